@@ -1,0 +1,59 @@
+// Application facts and process-wide switches.
+#include "engine/core/Application.h"
+
+#include "engine/io/Paths.h"
+
+#include <mutex>
+
+namespace engine {
+
+Event<> Application::quitting;
+Event<bool> Application::focusChanged;
+
+namespace {
+std::function<NetworkReachability()>& ReachabilityProvider() {
+    static std::function<NetworkReachability()> provider;
+    return provider;
+}
+} // namespace
+
+void Application::SetProductFacts(std::string version, std::string identifier, std::string productName,
+                                  std::string companyName) {
+    s_Version = std::move(version);
+    s_Identifier = std::move(identifier);
+    s_ProductName = std::move(productName);
+    s_CompanyName = std::move(companyName);
+}
+
+std::string Application::persistentDataPath() { return std::string(Paths::persistentDataPath()); }
+std::string Application::temporaryCachePath() { return std::string(Paths::temporaryCachePath()); }
+std::string Application::streamingAssetsPath() { return std::string(Paths::streamingAssetsPath()); }
+std::string Application::dataPath() { return std::string(Paths::packagePath()); }
+
+NetworkReachability Application::internetReachability() {
+    auto& p = ReachabilityProvider();
+    return p ? p() : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+void Application::SetReachabilityProvider(std::function<NetworkReachability()> provider) {
+    ReachabilityProvider() = std::move(provider);
+}
+
+void Application::Quit(int exitCode) {
+    s_QuitRequested = true;
+    s_ExitCode = exitCode;
+}
+
+void Application::ResetForTesting() {
+    s_Quitting = false;
+    s_Focused = true;
+    s_Paused = false;
+    s_QuitRequested = false;
+    s_ExitCode = 0;
+    s_TargetFrameRate = -1;
+    ReachabilityProvider() = nullptr;
+    quitting.Clear();
+    focusChanged.Clear();
+}
+
+} // namespace engine

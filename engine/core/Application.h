@@ -1,0 +1,71 @@
+// Application: facts about the running app and process-wide switches: platform, version and
+// identifier, target frame rate, focus, pause and quit, network reachability, and the folders
+// the app keeps its data in.
+#pragma once
+
+#include "engine/core/Delegate.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, LinuxEditor = 16 };
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class SystemLanguage { English, German, French, Japanese, Russian, ChineseSimplified, ChineseTraditional, Spanish, Portuguese, Arabic, Unknown };
+
+class Application {
+public:
+    static bool isPlaying() { return true; }
+    static bool isEditor() { return false; }
+    static bool isMobilePlatform() { return false; }
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool isQuitting() { return s_Quitting; }
+    static bool isFocused() { return s_Focused; }
+    static bool isPaused() { return s_Paused; }
+
+    static const std::string& version() { return s_Version; }
+    static const std::string& identifier() { return s_Identifier; }
+    static const std::string& productName() { return s_ProductName; }
+    static const std::string& companyName() { return s_CompanyName; }
+    static void SetProductFacts(std::string version, std::string identifier, std::string productName,
+                                std::string companyName);
+
+    // Frames per second the loop aims for; -1 means the platform default (60).
+    static int targetFrameRate() { return s_TargetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_TargetFrameRate = fps; }
+    static bool runInBackground() { return s_RunInBackground; }
+    static void SetRunInBackground(bool v) { s_RunInBackground = v; }
+
+    static std::string persistentDataPath();
+    static std::string temporaryCachePath();
+    static std::string streamingAssetsPath();
+    static std::string dataPath();
+
+    // Network reachability comes from the platform layer; the default answers local network.
+    static NetworkReachability internetReachability();
+    static void SetReachabilityProvider(std::function<NetworkReachability()> provider);
+
+    // Asks the frame loop to quit at the end of the frame.
+    static void Quit(int exitCode = 0);
+    static bool quitRequested() { return s_QuitRequested; }
+    static int exitCode() { return s_ExitCode; }
+
+    static Event<> quitting;
+    static Event<bool> focusChanged;
+
+    // Frame loop internals.
+    static void SetFocused(bool f) { s_Focused = f; }
+    static void SetPaused(bool p) { s_Paused = p; }
+    static void SetQuitting(bool q) { s_Quitting = q; }
+    static void ResetForTesting();
+
+private:
+    static inline bool s_Quitting = false, s_Focused = true, s_Paused = false, s_QuitRequested = false;
+    static inline bool s_RunInBackground = false;
+    static inline int s_TargetFrameRate = -1, s_ExitCode = 0;
+    static inline std::string s_Version = "1.0.0", s_Identifier = "com.pipkin.app", s_ProductName = "Pipkin",
+                              s_CompanyName = "Pipkin";
+};
+
+} // namespace engine

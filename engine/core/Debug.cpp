@@ -1,0 +1,83 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    std::map<int, Debug::Hook> hooks;
+    int nextId = 1;
+    LogType printLevel = LogType::Log;
+    bool print = true;
+};
+LogState& State() {
+    static LogState* s = new LogState();  // never destroyed: logging works during static teardown
+    return *s;
+}
+int Severity(LogType t) {
+    switch (t) {
+    case LogType::Error:
+    case LogType::Assert:
+    case LogType::Exception: return 0;
+    case LogType::Warning: return 1;
+    case LogType::Log: return 2;
+    }
+    return 2;
+}
+} // namespace
+
+void Debug::Write(LogType type, std::string_view message) {
+    auto& s = State();
+    std::map<int, Hook> hooks;
+    bool print;
+    LogType level;
+    {
+        std::lock_guard lock(s.mutex);
+        hooks = s.hooks;
+        print = s.print;
+        level = s.printLevel;
+    }
+    std::string text(message);
+    for (auto& [id, hook] : hooks) hook(type, text, std::string());
+    if (print && Severity(type) <= Severity(level)) {
+        const char* prefix = Severity(type) == 0 ? "E " : (Severity(type) == 1 ? "W " : "I ");
+        std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    }
+}
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
+
+int Debug::AddHook(Hook hook) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.hooks[id] = std::move(hook);
+    return id;
+}
+
+void Debug::RemoveHook(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.hooks.erase(id);
+}
+
+void Debug::SetPrintLevel(LogType mostVerbose) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.printLevel = mostVerbose;
+}
+
+void Debug::SetPrintEnabled(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.print = enabled;
+}
+
+} // namespace engine

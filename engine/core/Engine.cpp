@@ -1,0 +1,104 @@
+// Start-up phases and the frame loop's public face.
+#include "engine/core/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/internal/PlayerLoop.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct EntryPoint {
+    std::function<void()> fn;
+    std::string name;
+};
+std::map<RuntimeInitializeLoadType, std::vector<EntryPoint>>& EntryPoints() {
+    static auto* table = new std::map<RuntimeInitializeLoadType, std::vector<EntryPoint>>();
+    return *table;
+}
+double g_LastFrameRealtime = -1;
+} // namespace
+
+void RuntimeInitialize::Register(RuntimeInitializeLoadType phase, std::function<void()> fn, std::string name) {
+    EntryPoints()[phase].push_back({std::move(fn), std::move(name)});
+}
+
+void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
+    auto list = EntryPoints()[phase];
+    for (auto& e : list) {
+        try {
+            e.fn();
+        } catch (const std::exception& ex) {
+            Debug::LogError("Start-up entry point " + e.name + " failed: " + ex.what());
+        }
+    }
+}
+
+void RuntimeInitialize::Clear() { EntryPoints().clear(); }
+
+void Engine::Startup(std::string_view firstScene) {
+    RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
+    RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
+    RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
+    if (!firstScene.empty()) SceneManager::LoadScene(firstScene, LoadSceneMode::Single);
+    RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterSceneLoad);
+    g_LastFrameRealtime = Clock::Realtime();
+}
+
+void Engine::Frame() {
+    double now = Clock::Realtime();
+    double dt = g_LastFrameRealtime < 0 ? 0.0 : now - g_LastFrameRealtime;
+    g_LastFrameRealtime = now;
+    Frame(dt);
+}
+
+void Engine::Frame(double unscaledDelta) { PlayerLoop::Get().RunFrame(unscaledDelta); }
+
+void Engine::Pause(bool paused) {
+    if (Application::isPaused() == paused) return;
+    Application::SetPaused(paused);
+    PlayerLoop::Get().SendPause(paused);
+}
+
+void Engine::Focus(bool focused) {
+    if (Application::isFocused() == focused) return;
+    Application::SetFocused(focused);
+    Application::focusChanged.Invoke(focused);
+    PlayerLoop::Get().SendFocus(focused);
+}
+
+void Engine::Quit() {
+    if (Application::isQuitting()) return;
+    Application::SetQuitting(true);
+    Application::quitting.Invoke();
+    PlayerLoop::Get().SendQuit();
+    PlayerLoop::Get().DestroyAllScenesNow();
+}
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
+    return PlayerLoop::Get().AddPhaseHook(phase, std::move(fn), order);
+}
+
+void Engine::RemovePhaseHook(int id) { PlayerLoop::Get().RemovePhaseHook(id); }
+
+void Engine::AddFixedStepHook(std::function<void()> fn) { PlayerLoop::Get().AddFixedStepHook(std::move(fn)); }
+
+long long Engine::frameNumber() { return PlayerLoop::Get().frameNumber(); }
+
+void Engine::ResetForTesting(bool keepRegistrations) {
+    SceneManager::ResetForTesting(!keepRegistrations);
+    AsyncOperation::ClearAll();
+    PlayerLoop::Get().Reset();
+    Time::Reset();
+    Application::ResetForTesting();
+    g_LastFrameRealtime = -1;
+    if (!keepRegistrations) RuntimeInitialize::Clear();
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+// Engine: the frame loop and start-up, as the app and the tests drive it.
+//
+// Start-up runs the static entry points registered for the four load phases, in order:
+// SubsystemRegistration, AfterAssembliesLoaded, BeforeSceneLoad, then the first scene loads (its
+// objects wake), then AfterSceneLoad; the first frame follows (Start, then Update ...).
+//
+// One frame, in order:
+//   1. time advances; pending asynchronous operations step (scene loads complete here, waking
+//      their objects)
+//   2. Start of components that became active since the last frame
+//   3. fixed steps (FixedUpdate, then routines waiting for the fixed step, then physics hooks)
+//   4. Update, then routines (next frame, seconds, polled waits, other routines), then delayed calls
+//   5. LateUpdate
+//   6. destruction of objects destroyed during the frame
+//   7. drawing (skipped by the renderer when nothing visible changed)
+//   8. routines waiting for the end of the frame; late destruction; preferences flushed
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RuntimeInitializeLoadType { SubsystemRegistration = 0, AfterAssembliesLoaded = 1, BeforeSceneLoad = 2, AfterSceneLoad = 3 };
+
+// Static entry points run at a load phase.
+class RuntimeInitialize {
+public:
+    static void Register(RuntimeInitializeLoadType phase, std::function<void()> fn, std::string name = {});
+    static void Run(RuntimeInitializeLoadType phase);
+    static void Clear();
+};
+
+enum class FramePhase { BeforeUpdate, AfterLateUpdate, Render, AfterRender, EndOfFrame };
+
+class Engine {
+public:
+    // Runs the load phases and loads the first scene (single mode).
+    static void Startup(std::string_view firstScene);
+    // One frame. Without an argument the real time since the last frame is used.
+    static void Frame();
+    static void Frame(double unscaledDelta);
+
+    // App lifecycle, forwarded to every active component.
+    static void Pause(bool paused);
+    static void Focus(bool focused);
+    // Sends the quit hooks and destroys everything.
+    static void Quit();
+
+    // Hooks that other engine modules install (the renderer, input, physics, UI).
+    static int AddPhaseHook(FramePhase phase, std::function<void()> fn, int order = 0);
+    static void RemovePhaseHook(int id);
+    static void AddFixedStepHook(std::function<void()> fn);
+
+    // Number of frames run since start-up.
+    static long long frameNumber();
+    // Clears the whole engine state: scenes, objects, routines, time, hooks of the given kinds.
+    static void ResetForTesting(bool keepRegistrations = true);
+};
+
+} // namespace engine

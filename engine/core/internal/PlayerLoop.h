@@ -1,0 +1,117 @@
+// The engine's private frame machinery: component lifecycle, update lists, routines, delayed
+// calls and deferred destruction. Only engine/core includes this.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PlayerLoop {
+public:
+    static PlayerLoop& Get();
+
+    // Lifecycle.
+    void OnComponentAttached(Component* c);
+    void OnActivityChanged(GameObject* go, bool nowActive);
+    void OnEnabledChanged(Component* c);
+    void BeginBatch() { ++m_BatchDepth; }
+    void EndBatch();
+    bool InBatch() const { return m_BatchDepth > 0; }
+    int templateDepth = 0;
+
+    // Destruction.
+    void QueueDestroy(const Ref<Object>& obj, float delay);
+    void DestroyNow(Object* obj);
+    void DestroyAllScenesNow();
+
+    // Routines.
+    Coroutine StartRoutine(Component* host, std::string name, Routine routine);
+    void StopRoutine(const std::shared_ptr<RoutineState>& s);
+    void StopAllRoutines(Component* host);
+    void StopNamedRoutines(Component* host, std::string_view name);
+    void SetWait(Routine::Handle h, RoutineWait kind, double until, std::function<bool()> poll,
+                 std::shared_ptr<RoutineState> target, std::shared_ptr<void> keepAlive);
+
+    // Delayed calls.
+    void AddInvoke(Component* host, std::function<void()> fn, float delay, std::string name);
+    void CancelInvokes(Component* host, const std::string* name);
+    bool HasInvokes(const Component* host) const;
+
+    // Update lists.
+    void RemoveFromLists(Component* c);
+    void OnBaseUpdate(Component* c);
+    void OnBaseLateUpdate(Component* c);
+    void OnBaseFixedUpdate(Component* c);
+
+    // Frame.
+    void RunFrame(double unscaledDelta);
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    int AddPhaseHook(FramePhase phase, std::function<void()> fn, int order);
+    void RemovePhaseHook(int id);
+    void AddFixedStepHook(std::function<void()> fn) { m_FixedHooks.push_back(std::move(fn)); }
+    long long frameNumber() const { return m_FrameNumber; }
+    void Reset();
+
+private:
+    struct Invoke {
+        Component* host;
+        std::function<void()> fn;
+        double due;
+        std::string name;
+    };
+    struct Delayed {
+        Ref<Object> obj;
+        double due;
+    };
+    struct Hook {
+        int id;
+        int order;
+        std::function<void()> fn;
+    };
+
+    void Wake(Component* c);
+    void EnableRunning(Component* c);
+    void DisableRunning(Component* c);
+    void QueueStart(Component* c);
+    void ProcessStarts();
+    void AddToLists(Component* c);
+    void RunList(std::vector<Component*>& list, void (Component::*fn)());
+    void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
+    void FinishIfDone(const std::shared_ptr<RoutineState>& s);
+    void StepRoutines(bool fixedPhase, bool endOfFramePhase);
+    void ProcessInvokes();
+    void ProcessDestroys();
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(Component* c);
+    void RunHooks(FramePhase phase);
+    void Compact(std::vector<Component*>& list, int Component::*slot);
+    void ForEachActiveComponent(const std::function<void(Component*)>& fn);
+
+    int m_BatchDepth = 0;
+    std::vector<std::weak_ptr<Component>> m_BatchPending;
+    std::vector<std::weak_ptr<Component>> m_StartQueue;
+    std::vector<Component*> m_Update, m_LateUpdate, m_Fixed;
+    std::vector<std::shared_ptr<RoutineState>> m_Routines;
+    std::vector<Invoke> m_Invokes;
+    std::vector<Ref<Object>> m_DestroyQueue;
+    std::vector<Delayed> m_DelayedDestroy;
+    std::vector<std::shared_ptr<Object>> m_Graveyard;
+    std::map<FramePhase, std::vector<Hook>> m_Hooks;
+    std::vector<std::function<void()>> m_FixedHooks;
+    int m_NextHookId = 1;
+    long long m_FrameNumber = 0;
+    uint64_t m_FixedStepCount = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+// Scenes built in code: additive loads over frames, creation hooks during the load, unloading,
+// the active scene, and the start-up phases.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_Events = nullptr;
+
+class Controller : public Component {
+public:
+    void Awake() override {
+        if (g_Events) g_Events->push_back("Awake in " + gameObject()->scene().name() + ", active " +
+                                          SceneManager::GetActiveScene().name());
+    }
+    void Start() override {
+        if (g_Events) g_Events->push_back("Start");
+    }
+};
+
+class SceneTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_Events = &events;
+        SceneManager::RegisterScene("Assets/Games/Menu/_Scenes_/Menu.scene", [](Scene) {
+            auto root = GameObject::Create("MenuRoot");
+            root->AddComponent<Controller>();
+        });
+        SceneManager::RegisterScene("Assets/Start/Boot.scene", [](Scene) { GameObject::Create("BootRoot"); });
+    }
+    void TearDown() override {
+        g_Events = nullptr;
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneTest, ScenePathDropsRootFolderAndExtension) {
+    EXPECT_EQ(SceneManager::ToScenePath("Assets/Games/Menu/Main.unity"), "Games/Menu/Main");
+    EXPECT_EQ(SceneManager::ToScenePath("Main.unity"), "");
+    EXPECT_EQ(SceneManager::ToScenePath(""), "");
+}
+
+TEST_F(SceneTest, AdditiveLoadCompletesOverFramesAndWakesObjectsInTheLoadingScene) {
+    SceneManager::LoadScene("Boot");
+    auto op = SceneManager::LoadSceneAsync("Games/Menu/_Scenes_/Menu", LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    Frames(1);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_GT(op->progress(), 0.0f);
+    EXPECT_LT(op->progress(), 1.0f);
+    EXPECT_TRUE(events.empty());
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], "Awake in Menu, active Boot") << "additive loads leave the active scene alone";
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "Boot");
+    EXPECT_EQ(SceneManager::GetSceneAt(1).path(), "Assets/Games/Menu/_Scenes_/Menu.scene");
+    EXPECT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneAt(1)));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+}
+
+TEST_F(SceneTest, UnloadDestroysTheSceneObjects) {
+    SceneManager::LoadScene("Boot");
+    Scene menu = SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+    auto root = GameObject::Find("MenuRoot");
+    ASSERT_TRUE(root);
+    auto op = SceneManager::UnloadSceneAsync(menu);
+    ASSERT_TRUE(op);
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(menu.isLoaded());
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneTest, UnknownSceneIsAnErrorNotACrash) {
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(CountLogs(LogType::Error, "Nowhere"), 1);
+}
+
+TEST_F(SceneTest, StartupRunsLoadPhasesAroundTheFirstScene) {
+    using P = RuntimeInitializeLoadType;
+    RuntimeInitialize::Register(P::AfterSceneLoad, [this] { events.push_back("AfterSceneLoad"); });
+    RuntimeInitialize::Register(P::BeforeSceneLoad, [this] { events.push_back("BeforeSceneLoad"); });
+    RuntimeInitialize::Register(P::SubsystemRegistration, [this] { events.push_back("SubsystemRegistration"); });
+    RuntimeInitialize::Register(P::AfterAssembliesLoaded, [this] { events.push_back("AfterAssembliesLoaded"); });
+    Engine::Startup("Menu");
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSceneLoad",
+                                                "Awake in Menu, active Menu", "AfterSceneLoad", "Start"}));
+}
+
+TEST_F(SceneTest, NewObjectsGoToTheActiveScene) {
+    SceneManager::LoadScene("Boot");
+    SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+    auto go = GameObject::Create("Loose");
+    EXPECT_EQ(go->scene().name(), "Boot");
+}
+
+} // namespace

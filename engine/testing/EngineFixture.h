@@ -1,0 +1,70 @@
+// A GoogleTest fixture that gives each test a clean engine: no scenes or objects, a manual clock,
+// preferences and folders in a temporary home. Frames are stepped by hand with a fixed delta.
+#pragma once
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Home = std::make_unique<TempDir>("pipkin-home");
+        m_HomeEnv = std::make_unique<ScopedEnv>("PIPKIN_HOME", m_Home->path().string());
+        PlayerPrefs::ResetForTesting();
+        Engine::ResetForTesting(false);
+        Clock::SetManual(true);
+        m_LogHook = Debug::AddHook([this](LogType type, const std::string& msg, const std::string&) {
+            logs.push_back({type, msg});
+        });
+    }
+    void TearDown() override {
+        Debug::RemoveHook(m_LogHook);
+        Engine::ResetForTesting(false);
+        PlayerPrefs::ResetForTesting();
+        Clock::SetManual(false);
+        m_HomeEnv.reset();
+        m_Home.reset();
+    }
+
+    // Steps n frames of dt seconds each, the real-time clock moving with them.
+    void Frames(int n = 1, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < n; ++i) {
+            Clock::Advance(dt);
+            Engine::Frame(dt);
+        }
+    }
+
+    // Number of log lines of the given type containing the text.
+    int CountLogs(LogType type, const std::string& contains) const {
+        int n = 0;
+        for (auto& l : logs)
+            if (l.type == type && l.message.find(contains) != std::string::npos) ++n;
+        return n;
+    }
+
+    const std::filesystem::path& home() const { return m_Home->path(); }
+
+    struct Line {
+        LogType type;
+        std::string message;
+    };
+    std::vector<Line> logs;
+
+private:
+    std::unique_ptr<TempDir> m_Home;
+    std::unique_ptr<ScopedEnv> m_HomeEnv;
+    int m_LogHook = 0;
+};
+
+} // namespace engine::testing

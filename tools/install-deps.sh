@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test and run.
+# Idempotent: packages already present are skipped; apt-get update runs only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git python3 ccache
+  libsdl2-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libpng-dev
+  libbox2d-dev libbullet-dev libpolyclipping-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev
+  liblz4-dev liblzf-dev libsqlite3-dev libimgui-dev libstb-dev
+  libvorbis-dev libogg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin sox xvfb xauth
+  fonts-comfortaa fonts-noto-core fonts-droid-fallback
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
