@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
+#include "engine/io/PlayerPrefs.h"
 
 #include <map>
 #include <vector>
@@ -64,6 +65,8 @@ void Engine::Pause(bool paused) {
     if (Application::isPaused() == paused) return;
     Application::SetPaused(paused);
     PlayerLoop::Get().SendPause(paused);
+    // A paused app may be killed without another frame: keep what is stored.
+    if (paused) PlayerPrefs::Flush();
 }
 
 void Engine::Focus(bool focused) {
@@ -79,6 +82,7 @@ void Engine::Quit() {
     Application::quitting.Invoke();
     PlayerLoop::Get().SendQuit();
     PlayerLoop::Get().DestroyAllScenesNow();
+    PlayerPrefs::Flush();
 }
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/internal/SceneRegistry.h"
+#include "engine/io/PlayerPrefs.h"
 
 #include <algorithm>
 #include <exception>
@@ -553,6 +554,7 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     StepRoutines(false, true);
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroys();
+    if (PlayerPrefs::HasUnsavedChanges()) PlayerPrefs::Flush();
 
     m_Graveyard.clear();
     Compact(m_Update, &Component::m_UpdateSlot);

@@ -2,7 +2,9 @@
 // preferences and folders in a temporary home. Frames are stepped by hand with a fixed delta.
 #pragma once
 
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::testing {
@@ -23,6 +27,8 @@ protected:
         m_HomeEnv = std::make_unique<ScopedEnv>("PIPKIN_HOME", m_Home->path().string());
         PlayerPrefs::ResetForTesting();
         Engine::ResetForTesting(false);
+        AssetBundle::UnloadAllAssetBundles(false);
+        Resources::ResetForTesting();
         Clock::SetManual(true);
         m_LogHook = Debug::AddHook([this](LogType type, const std::string& msg, const std::string&) {
             logs.push_back({type, msg});
@@ -31,6 +37,8 @@ protected:
     void TearDown() override {
         Debug::RemoveHook(m_LogHook);
         Engine::ResetForTesting(false);
+        AssetBundle::UnloadAllAssetBundles(false);
+        Resources::ResetForTesting();
         PlayerPrefs::ResetForTesting();
         Clock::SetManual(false);
         m_HomeEnv.reset();
@@ -43,6 +51,19 @@ protected:
             Clock::Advance(dt);
             Engine::Frame(dt);
         }
+    }
+
+    // Steps frames until pred holds or `realSeconds` of wall time have passed (for work that runs
+    // on worker threads or against a local server). Returns whether pred held.
+    template <class Pred>
+    bool FramesUntil(Pred pred, double realSeconds = 10.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // Number of log lines of the given type containing the text.

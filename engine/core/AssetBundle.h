@@ -1,0 +1,85 @@
+// AssetBundle: a loaded bundle file (our own container, see engine/io/BundleFile.h) from which
+// assets load by path or bare name and type, at once or over frames. Unloading keeps the objects
+// already taken alive for their holders unless asked to destroy them. A bundle name (its file
+// name) can be loaded once at a time; a corrupt or truncated file gives an error text.
+#pragma once
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeOf.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetStore;
+class BundleFile;
+class AssetBundleCreateRequest;
+class AssetBundleRequest;
+
+class AssetBundle final : public Object {
+public:
+    // Null on failure, with the reason in `error` when given (and logged).
+    static Ref<AssetBundle> LoadFromFile(const std::filesystem::path& path, uint32_t crc = 0, std::string* error = nullptr);
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc = 0);
+    static Ref<AssetBundle> LoadFromMemory(std::string bytes, std::string name, std::string* error = nullptr);
+    static std::vector<Ref<AssetBundle>> GetAllLoadedAssetBundles();
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
+
+    explicit AssetBundle(std::unique_ptr<BundleFile> file, std::string name);
+    ~AssetBundle() override;
+
+    Ref<Object> LoadAsset(std::string_view name, const Type& type);
+    template <class T>
+    Ref<T> LoadAsset(std::string_view name) {
+        return LoadAsset(name, Type::Of<T>()).template As<T>();
+    }
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name, const Type& type);
+    template <class T>
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name) {
+        return LoadAssetAsync(name, Type::Of<T>());
+    }
+    bool Contains(std::string_view name) const;
+    std::vector<std::string> GetAllAssetNames() const;
+    // Asset paths of the scene stubs in this bundle.
+    std::vector<std::string> GetAllScenePaths() const;
+    bool isStreamedSceneAssetBundle() const { return !GetAllScenePaths().empty(); }
+
+    void Unload(bool unloadAllLoadedObjects);
+    bool isLoaded() const { return static_cast<bool>(m_Store); }
+    const std::string& lastError() const { return m_LastError; }
+
+    // Drops objects nobody else holds (the engine's release of unused assets calls this).
+    static bool ReleaseUnusedInAll();
+
+private:
+    std::unique_ptr<AssetStore> m_Store;
+    std::string m_LastError;
+};
+
+class AssetBundleCreateRequest : public AsyncOperation {
+public:
+    Ref<AssetBundle> assetBundle() const { return m_Bundle; }
+    const std::string& error() const { return m_Error; }
+
+private:
+    friend class AssetBundle;
+    Ref<AssetBundle> m_Bundle;
+    std::string m_Error;
+};
+
+class AssetBundleRequest : public AsyncOperation {
+public:
+    Ref<Object> asset() const { return m_Asset; }
+    std::vector<Ref<Object>> allAssets() const { return m_Asset ? std::vector<Ref<Object>>{m_Asset} : std::vector<Ref<Object>>{}; }
+
+private:
+    friend class AssetBundle;
+    Ref<Object> m_Asset;
+};
+
+} // namespace engine

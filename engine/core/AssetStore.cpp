@@ -1,0 +1,112 @@
+#include "engine/core/internal/AssetStore.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+
+namespace engine {
+
+std::vector<const BundleEntry*> AssetStore::Candidates(std::string_view key, Lookup lookup) const {
+    if (!m_File) return {};
+    if (lookup == Lookup::ResourcePath) return m_File->FindResources(key);
+    auto byPath = m_File->FindAll(key);
+    if (!byPath.empty()) return byPath;
+    return m_File->FindAllByName(key);
+}
+
+bool AssetStore::Contains(std::string_view key, Lookup lookup) const { return !Candidates(key, lookup).empty(); }
+
+Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
+    auto it = m_Imported.find(entry.index);
+    if (it != m_Imported.end() && it->second) return it->second;
+    std::string bytes;
+    IoResult read = m_File->ReadEntry(entry, bytes);
+    if (!read) {
+        if (error) *error = read.error();
+        return nullptr;
+    }
+    AssetImportContext ctx;
+    ctx.path = entry.path;
+    ctx.kind = entry.kind;
+    ctx.loadDependency = [this](std::string_view path, const Type& type) {
+        return Load(path, type, Lookup::PathOrName);
+    };
+    std::vector<uint8_t> data(bytes.begin(), bytes.end());
+    Ref<Object> obj = AssetImporters::Import(data, ctx);
+    if (!obj) {
+        if (error) *error = ctx.error;
+        return nullptr;
+    }
+    m_Imported[entry.index] = obj;
+    return obj;
+}
+
+Ref<Object> AssetStore::Load(std::string_view key, const Type& type, Lookup lookup, std::string* error) {
+    auto candidates = Candidates(key, lookup);
+    if (candidates.empty()) {
+        if (error) *error = "no asset named " + std::string(key);
+        return nullptr;
+    }
+    const Type& wanted = type.IsComponent() ? Type::Of<GameObject>() : type;
+    std::string lastError;
+    for (const BundleEntry* e : candidates) {
+        // Skip kinds that cannot give the wanted type without importing them.
+        if (wanted.IsGameObject() && e->kind != "template") continue;
+        std::string err;
+        Ref<Object> obj = Import(*e, &err);
+        if (!obj) {
+            lastError = err;
+            continue;
+        }
+        if (!wanted.IsInstance(obj.get()) && wanted.FullName() != "engine.Object") continue;
+        if (type.IsComponent()) {
+            auto go = obj.As<GameObject>();
+            return go ? Ref<Object>(go->GetComponent(type)) : nullptr;
+        }
+        return obj;
+    }
+    if (error) *error = lastError.empty() ? "no asset of type " + type.FullName() + " at " + std::string(key) : lastError;
+    return nullptr;
+}
+
+std::vector<Ref<Object>> AssetStore::LoadAll(std::string_view key, const Type& type, Lookup lookup) {
+    std::vector<Ref<Object>> out;
+    for (const BundleEntry* e : Candidates(key, lookup)) {
+        Ref<Object> obj = Import(*e, nullptr);
+        if (obj && (type.IsInstance(obj.get()) || type.FullName() == "engine.Object")) out.push_back(obj);
+    }
+    return out;
+}
+
+bool AssetStore::ReleaseUnused() {
+    bool dropped = false;
+    for (auto it = m_Imported.begin(); it != m_Imported.end();) {
+        if (!it->second || it->second.shared().use_count() == 1) {
+            it = m_Imported.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+void AssetStore::Clear(bool destroyObjects) {
+    if (destroyObjects) {
+        for (auto& [i, obj] : m_Imported)
+            if (obj) Object::DestroyImmediate(obj);
+    }
+    m_Imported.clear();
+}
+
+void AssetStore::Forget(const Object* obj) {
+    for (auto it = m_Imported.begin(); it != m_Imported.end(); ++it) {
+        if (it->second.get() == obj) {
+            m_Imported.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace engine

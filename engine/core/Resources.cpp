@@ -1,0 +1,109 @@
+// The built-in resources, opened on first use from the package folder.
+#include "engine/core/Resources.h"
+
+#include "engine/core/AssetBundle.h"
+#include "engine/core/Debug.h"
+#include "engine/core/internal/AssetStore.h"
+#include "engine/io/Paths.h"
+
+namespace engine {
+
+namespace {
+struct BuiltinState {
+    std::filesystem::path file;
+    bool opened = false;
+    std::unique_ptr<AssetStore> store;
+};
+BuiltinState& State() {
+    static auto* s = new BuiltinState();
+    return *s;
+}
+
+AssetStore* Store() {
+    auto& s = State();
+    if (!s.opened) {
+        s.opened = true;
+        auto path = s.file.empty() ? Paths::packagePath() / "Resources.bundle" : s.file;
+        std::unique_ptr<BundleFile> file;
+        IoResult r = BundleFile::Open(path, file);
+        if (!r) {
+            Debug::LogError("[Resources] The built-in resources could not be opened: " + r.error());
+            return nullptr;
+        }
+        s.store = std::make_unique<AssetStore>(std::move(file));
+    }
+    return s.store.get();
+}
+} // namespace
+
+Ref<Object> Resources::Load(std::string_view path, const Type& type) {
+    AssetStore* store = Store();
+    if (!store) return nullptr;
+    return store->Load(path, type, AssetStore::Lookup::ResourcePath);
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, const Type& type) {
+    auto req = std::make_shared<ResourceRequest>();
+    std::weak_ptr<ResourceRequest> weak = req;
+    std::string key(path);
+    const Type* t = &type;
+    AsyncOperation::Start([weak, key, t](AsyncOperation&) {
+        if (auto r = weak.lock()) {
+            r->m_Asset = Load(key, *t);
+            r->Complete();
+        }
+        return true;
+    });
+    return req;
+}
+
+std::vector<Ref<Object>> Resources::LoadAllImpl(std::string_view folder, const Type& type) {
+    std::vector<Ref<Object>> out;
+    AssetStore* store = Store();
+    if (!store) return out;
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    for (auto& [resourcePath, index] : store->file()->resourceRows()) {
+        if (resourcePath.size() <= prefix.size() || resourcePath.compare(0, prefix.size(), prefix) != 0) continue;
+        if (resourcePath.find('/', prefix.size()) != std::string::npos) continue;
+        for (auto& o : store->LoadAll(resourcePath, type, AssetStore::Lookup::ResourcePath)) {
+            if (out.empty() || out.back() != o) out.push_back(o);
+        }
+    }
+    return out;
+}
+
+void Resources::UnloadAsset(const Ref<Object>& asset) {
+    if (AssetStore* store = State().store.get()) store->Forget(asset.get());
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    return AsyncOperation::Start([](AsyncOperation&) {
+        // Releasing one object can free others it held (a material's texture), so repeat.
+        for (int pass = 0; pass < 8; ++pass) {
+            bool any = false;
+            if (AssetStore* store = State().store.get()) any |= store->ReleaseUnused();
+            any |= AssetBundle::ReleaseUnusedInAll();
+            if (!any) break;
+        }
+        return true;
+    });
+}
+
+void Resources::SetBuiltinFile(const std::filesystem::path& path) {
+    auto& s = State();
+    s.file = path;
+    s.opened = false;
+    s.store.reset();
+}
+
+bool Resources::IsAvailable() { return Store() != nullptr; }
+
+void Resources::ResetForTesting() {
+    auto& s = State();
+    s.opened = false;
+    s.store.reset();
+    s.file.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// ScriptableObject: an authored configuration object. Stored as JSON with a "$type" naming its
+// C++ type by full dotted name (the type must be registered with TypeRegistry::Register<T>()).
+// After its fields are read, OnAfterDeserialize runs: tables build their indexes there.
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Type;
+
+class ScriptableObject : public Object {
+public:
+    ScriptableObject() = default;
+    ScriptableObject(const ScriptableObject&) = default;
+
+    // Reads the fields of this object from its stored JSON (the "$type" member included).
+    virtual void Deserialize(const nlohmann::json& json) {}
+    // Called after Deserialize, and after CreateInstance.
+    virtual void OnAfterDeserialize() {}
+
+    // A fresh instance of T (a configuration object made in memory).
+    template <class T>
+    static Ref<T> CreateInstance() {
+        auto obj = MakeRef<T>();
+        obj->OnAfterDeserialize();
+        return obj;
+    }
+    // A fresh instance of a registered type found by name; null when unknown.
+    static Ref<ScriptableObject> CreateInstance(const Type& type);
+    // Builds an object from its stored JSON text; null with `error` set on failure.
+    static Ref<ScriptableObject> FromJson(const std::string& text, std::string& error);
+};
+
+} // namespace engine
