@@ -10,7 +10,7 @@ PACKAGES=(
   libbox2d-dev libbullet-dev libpolyclipping-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev
   liblz4-dev liblzf-dev libsqlite3-dev libimgui-dev libstb-dev
-  libvorbis-dev libogg-dev
+  libvorbis-dev libogg-dev libsamplerate0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback
