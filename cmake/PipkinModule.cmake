@@ -1,12 +1,28 @@
-# pipkin_module(<target> DIR <folder> [DEPS ...] [TEST_DEPS ...])
-# Makes one static library from <folder>/*.cpp (and <folder>/internal/*.cpp), and when
-# <folder>/tests/*.cpp exist, one GoogleTest executable <target>_tests registered with CTest.
+# pipkin_module(<target> DIR <folder> [RECURSIVE] [DEPS ...] [TEST_DEPS ...])
+# Makes one static library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
+# .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
+# tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest.
 function(pipkin_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "RECURSIVE" "DIR" "DEPS;TEST_DEPS" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${M_DIR}/*.cpp ${M_DIR}/internal/*.cpp)
+  if(M_RECURSIVE)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+    set(srcs "")
+    set(tests "")
+    foreach(f ${all})
+      file(RELATIVE_PATH rel ${M_DIR} ${f})
+      if(rel MATCHES "(^|/)tests/")
+        list(APPEND tests ${f})
+      elseif(NOT rel MATCHES "(^|/)main/")
+        list(APPEND srcs ${f})
+      endif()
+    endforeach()
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${M_DIR}/*.cpp ${M_DIR}/internal/*.cpp)
+    file(GLOB tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp)
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -17,13 +33,16 @@ function(pipkin_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp)
   if(tests)
+    set(workdir ${M_DIR})
+    if(EXISTS ${M_DIR}/tests)
+      set(workdir ${M_DIR}/tests)
+    endif()
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} pipkin_testing GTest::gmock GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${M_DIR}/tests
+      WORKING_DIRECTORY ${workdir}
       PROPERTIES ENVIRONMENT
         "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PIPKIN_PACKAGE_DIR=${PIPKIN_PACKAGE_DIR};PIPKIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()

@@ -1,0 +1,111 @@
+// One playing sound of the Mixer: the state an AudioSource component drives. Made by
+// Mixer::CreateVoice(); controlled from one thread (the main thread); destroying the handle
+// removes the voice. The handle keeps the mixer's state alive, so any destruction order is safe.
+//
+// Gains. A voice's two channel gains are
+//   gain(ch) = volume * ((1 - spatialBlend) * pan(panStereo, ch)
+//                        + spatialBlend * spatialGain * pan(spatialPan, ch))
+// i.e. the 2D sound and the 3D sound are mixed by the spatial blend. `pan` is a balance law:
+// the side panned towards keeps gain 1 and the other side falls along a quarter cosine,
+// pan(p, left) = p <= 0 ? 1 : cos(p * pi/2), pan(p, right) = p >= 0 ? 1 : cos(-p * pi/2).
+// So a centred sound is unchanged, half right leaves the left at -3 dB, full right silences
+// the left; a mono clip feeds both channels, a stereo clip's channels are scaled in place.
+// Gain changes while playing are ramped over one block so they do not click.
+//
+// Pitch is the playback rate (2 plays an octave up and ends in half the time), multiplied by the
+// pitch of every mixer group on the way to the listener, and resampled with 4-point cubic
+// interpolation. Negative pitch plays backwards: started from the beginning it starts at the
+// end. Pitch 0 holds the position: the voice stays playing and sounds nothing.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+
+namespace engine {
+
+class AudioMixerGroup;
+
+namespace audio_internal {
+class MixerCore;
+}
+
+class AudioVoice {
+public:
+    ~AudioVoice();
+    AudioVoice(const AudioVoice&) = delete;
+    AudioVoice& operator=(const AudioVoice&) = delete;
+
+    // Setting a clip stops the voice and rewinds it.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    std::shared_ptr<const AudioClip> clip() const;
+
+    // Starts from the current position (the start after Stop or a natural end; wherever
+    // SetTime put it; where Pause left it). Play on a playing voice restarts from the start.
+    // Without a clip nothing happens.
+    void Play();
+    // Stops and rewinds.
+    void Stop();
+    // Halts, keeping the position; UnPause continues from exactly there.
+    void Pause();
+    void UnPause();
+    // True while playing, not paused and the mixer is not globally paused.
+    bool isPlaying() const;
+    bool isPaused() const;
+
+    // Playback position in seconds, and in samples at the clip's own rate.
+    float time() const;
+    void SetTime(float seconds);
+    int timeSamples() const;
+    void SetTimeSamples(int samples);
+
+    bool loop() const;
+    void SetLoop(bool loop);
+    // -3 to 3.
+    float pitch() const;
+    void SetPitch(float pitch);
+    // 0 to 1.
+    float volume() const;
+    void SetVolume(float volume);
+    // -1 (left) to 1 (right).
+    float panStereo() const;
+    void SetPanStereo(float pan);
+    // 0 (plain 2D sound) to 1 (fully positioned by the spatial gain and pan).
+    float spatialBlend() const;
+    void SetSpatialBlend(float blend);
+    // The positioned part, worked out by the caller from the listener (AudioRolloff.h):
+    // distance gain 0..1 and pan -1..1.
+    void SetSpatial(float gain, float pan);
+    float spatialGain() const;
+    float spatialPan() const;
+    // A muted voice keeps time silently.
+    bool mute() const;
+    void SetMute(bool mute);
+    // 0 (most important) to 256; when more voices play than the mixer mixes, the ones with
+    // the highest numbers keep time silently.
+    int priority() const;
+    void SetPriority(int priority);
+    // Null routes to the listener directly. A group of another Mixer is refused (false).
+    bool SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
+    const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return m_Output; }
+
+    struct Passkey {
+    private:
+        Passkey() = default;
+        friend class Mixer;
+    };
+    AudioVoice(Passkey, std::shared_ptr<audio_internal::MixerCore> core);
+
+private:
+    std::shared_ptr<audio_internal::MixerCore> m_Core;
+    int m_Index = -1;
+    std::shared_ptr<AudioMixerGroup> m_Output;
+};
+
+// The balance law described above, for one pan value.
+void StereoPanGains(float pan, float& left, float& right);
+// The full per-channel gain of a voice's settings, as the mixer applies it.
+void VoiceChannelGains(float volume, float panStereo, float spatialBlend, float spatialGain, float spatialPan,
+                       float& left, float& right);
+
+} // namespace engine
