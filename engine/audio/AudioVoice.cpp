@@ -44,7 +44,7 @@ AudioVoice::AudioVoice(Passkey, std::shared_ptr<audio_internal::MixerCore> core)
 }
 
 AudioVoice::~AudioVoice() {
-    std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<const AudioClipData> clip;
     {
         std::lock_guard lock(m_Core->mutex);
         clip = std::move(m_Core->voices[m_Index].clip);
@@ -63,8 +63,8 @@ LockedVoice Lock(audio_internal::MixerCore& core, int index) {
 }
 } // namespace
 
-void AudioVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
-    std::shared_ptr<const AudioClip> old;
+void AudioVoice::SetClip(std::shared_ptr<const AudioClipData> clip) {
+    std::shared_ptr<const AudioClipData> old;
     auto locked = Lock(*m_Core, m_Index);
     VoiceSlot& v = locked.voice;
     old = std::exchange(v.clip, std::move(clip));
@@ -73,7 +73,7 @@ void AudioVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     v.ramp = false;
 }
 
-std::shared_ptr<const AudioClip> AudioVoice::clip() const {
+std::shared_ptr<const AudioClipData> AudioVoice::clip() const {
     auto locked = Lock(*m_Core, m_Index);
     VoiceSlot& v = locked.voice;
     return v.clip;

@@ -18,7 +18,7 @@
 // end. Pitch 0 holds the position: the voice stays playing and sounds nothing.
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 
 #include <memory>
 
@@ -37,8 +37,8 @@ public:
     AudioVoice& operator=(const AudioVoice&) = delete;
 
     // Setting a clip stops the voice and rewinds it.
-    void SetClip(std::shared_ptr<const AudioClip> clip);
-    std::shared_ptr<const AudioClip> clip() const;
+    void SetClip(std::shared_ptr<const AudioClipData> clip);
+    std::shared_ptr<const AudioClipData> clip() const;
 
     // Starts from the current position (the start after Stop or a natural end; wherever
     // SetTime put it; where Pause left it). Play on a playing voice restarts from the start.

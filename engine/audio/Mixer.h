@@ -19,7 +19,7 @@
 // Leans on SDL2 (audio devices) and the standard thread library.
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 
 #include <cstdint>
 #include <memory>

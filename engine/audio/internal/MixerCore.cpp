@@ -302,7 +302,7 @@ void MixerCore::RenderBlock(float* out, int n) {
 }
 
 void MixerCore::MixVoice(VoiceSlot& v, float* dst, int n, double rate, bool audible) {
-    const AudioClip& clip = *v.clip;
+    const AudioClipData& clip = *v.clip;
     const long frames = clip.mixerFrames();
     if (frames <= 0) {
         EndVoice(v);

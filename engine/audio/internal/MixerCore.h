@@ -4,7 +4,7 @@
 // Storage grows only on the controlling thread, so rendering never allocates.
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ struct Biquad {
 
 struct VoiceSlot {
     bool alive = false;
-    std::shared_ptr<const AudioClip> clip; // released only by the controlling thread
+    std::shared_ptr<const AudioClipData> clip; // released only by the controlling thread
     VoiceState state = VoiceState::Stopped;
     double position = 0.0; // in mixer-rate frames of the clip
     bool loop = false;

@@ -1,6 +1,6 @@
 // Clip decoding: every WAV encoding, the resampling to the mixer rate, Ogg Vorbis and AIFF made
 // by sox, and bad or cut-off data.
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 
 #include "engine/audio/tests/AudioTestSupport.h"
 #include "engine/testing/TempDir.h"
@@ -16,8 +16,8 @@ namespace {
 using audio_test::MakeWav;
 using audio_test::WavEncoding;
 
-std::shared_ptr<const AudioClip> Load(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr) {
-    return AudioClip::LoadFromMemory(std::span<const std::uint8_t>(bytes), "test", error);
+std::shared_ptr<const AudioClipData> Load(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr) {
+    return AudioClipData::LoadFromMemory(std::span<const std::uint8_t>(bytes), "test", error);
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WavCase{"Extensible16Stereo", WavEncoding::ExtensiblePcm, 16, 2, 1e-4f}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(AudioClip, ResamplesOnceToTheMixerRateKeepingLengthAndPitch) {
+TEST(AudioClipData, ResamplesOnceToTheMixerRateKeepingLengthAndPitch) {
     for (int rate : {8000, 22050, 44100, 96000}) {
         SCOPED_TRACE(rate);
         const auto samples = audio_test::Sine(1000.0, rate, rate); // one second
@@ -80,7 +80,7 @@ TEST(AudioClip, ResamplesOnceToTheMixerRateKeepingLengthAndPitch) {
     }
 }
 
-TEST(AudioClip, StereoChannelsStayApartThroughResampling) {
+TEST(AudioClipData, StereoChannelsStayApartThroughResampling) {
     std::vector<float> samples;
     const auto left = audio_test::Sine(440.0, 11025, 22050);
     for (float s : left) {
@@ -94,19 +94,19 @@ TEST(AudioClip, StereoChannelsStayApartThroughResampling) {
     EXPECT_LT(audio_test::Rms(data, 1), 1e-4);
 }
 
-TEST(AudioClip, CreateTakesSamplesMadeInCode) {
+TEST(AudioClipData, CreateTakesSamplesMadeInCode) {
     const auto samples = audio_test::Sine(200.0, 12000, 24000);
     std::string error;
-    auto clip = AudioClip::Create("beep", 1, 24000, samples, &error);
+    auto clip = AudioClipData::Create("beep", 1, 24000, samples, &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->name(), "beep");
     EXPECT_EQ(clip->samples(), 12000);
     EXPECT_EQ(clip->mixerFrames(), 24000);
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
 
-    EXPECT_FALSE(AudioClip::Create("wide", 3, 48000, std::vector<float>(9), &error));
+    EXPECT_FALSE(AudioClipData::Create("wide", 3, 48000, std::vector<float>(9), &error));
     EXPECT_NE(error.find("channel"), std::string::npos) << error;
-    EXPECT_FALSE(AudioClip::Create("ragged", 2, 48000, std::vector<float>(3), &error));
+    EXPECT_FALSE(AudioClipData::Create("ragged", 2, 48000, std::vector<float>(3), &error));
 }
 
 class SoxTest : public ::testing::Test {
@@ -115,14 +115,14 @@ protected:
         if (!audio_test::HaveSox()) GTEST_SKIP() << "sox is not installed; Ogg and AIFF decoding not checked";
     }
     // Makes a file with sox and loads it.
-    std::shared_ptr<const AudioClip> Make(const std::string& file, const std::string& format, std::string* error) {
+    std::shared_ptr<const AudioClipData> Make(const std::string& file, const std::string& format, std::string* error) {
         const auto path = dir / file;
         if (!audio_test::Sox("-n " + format + " " + path.string() + " synth 0.5 sine 440 vol 0.5")) {
             ADD_FAILURE() << "sox could not write " << file;
             return nullptr;
         }
         bytes = testing::ReadFile(path);
-        return AudioClip::LoadFromFile(path, error);
+        return AudioClipData::LoadFromFile(path, error);
     }
     testing::TempDir dir{"pipkin-audio"};
     std::string bytes;
@@ -205,7 +205,7 @@ std::vector<std::uint8_t> WavWithFmt(int format, int channels, int rate, int blo
     return out;
 }
 
-TEST(AudioClip, BadDataGivesAnErrorNamingTheClip) {
+TEST(AudioClipData, BadDataGivesAnErrorNamingTheClip) {
     auto truncated = WavWithFmt(1, 1, 48000, 2, 16, 100);
     truncated.resize(truncated.size() - 50);
     auto noData = WavWithFmt(1, 1, 48000, 2, 16, 0);
@@ -233,12 +233,12 @@ TEST(AudioClip, BadDataGivesAnErrorNamingTheClip) {
         EXPECT_NE(error.find(c.mention), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(AudioClip::LoadFromFile("/nonexistent/pipkin/missing.wav", &error));
+    EXPECT_FALSE(AudioClipData::LoadFromFile("/nonexistent/pipkin/missing.wav", &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
-    EXPECT_FALSE(AudioClip::LoadFromMemory(nullptr, 10, "null", &error));
+    EXPECT_FALSE(AudioClipData::LoadFromMemory(nullptr, 10, "null", &error));
 }
 
-TEST(AudioClip, EveryCutOfAWavIsDecodedOrRefused) {
+TEST(AudioClipData, EveryCutOfAWavIsDecodedOrRefused) {
     const auto whole = MakeWav(WavEncoding::Pcm, 24, 2, 44100, audio_test::Sine(300.0, 40, 44100, 0.5f, 2));
     for (std::size_t n = 0; n <= whole.size(); ++n) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
@@ -249,7 +249,7 @@ TEST(AudioClip, EveryCutOfAWavIsDecodedOrRefused) {
     }
 }
 
-TEST(AudioClip, StreamedWavWithoutADataSizeTakesTheRestOfTheFile) {
+TEST(AudioClipData, StreamedWavWithoutADataSizeTakesTheRestOfTheFile) {
     auto bytes = MakeWav(WavEncoding::Pcm, 16, 1, 48000, std::vector<float>(100, 0.25f));
     // Writers that stream to a pipe cannot go back to fill in the size.
     const std::size_t sizeField = bytes.size() - 200 - 4;

@@ -2,7 +2,7 @@
 // sox for the formats we do not write by hand (Ogg Vorbis, AIFF).
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
@@ -86,23 +86,23 @@ inline std::vector<float> Sine(double hertz, int frames, int rate, float amplitu
 // A mono clip at the mixer rate whose frame k holds k / 65536: every output sample names the
 // frame it came from.
 inline float RampValue(long k) { return static_cast<float>(k) / 65536.0f; }
-inline std::shared_ptr<const AudioClip> RampClip(int frames) {
+inline std::shared_ptr<const AudioClipData> RampClip(int frames) {
     std::vector<float> s(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) s[i] = RampValue(i);
-    return AudioClip::Create("ramp", 1, kAudioMixerRate, s);
+    return AudioClipData::Create("ramp", 1, kAudioMixerRate, s);
 }
 
-inline std::shared_ptr<const AudioClip> ConstantClip(int frames, float left, float right, int channels) {
+inline std::shared_ptr<const AudioClipData> ConstantClip(int frames, float left, float right, int channels) {
     std::vector<float> s;
     for (int i = 0; i < frames; ++i) {
         s.push_back(left);
         if (channels == 2) s.push_back(right);
     }
-    return AudioClip::Create("constant", channels, kAudioMixerRate, s);
+    return AudioClipData::Create("constant", channels, kAudioMixerRate, s);
 }
 
-inline std::shared_ptr<const AudioClip> SineClip(double hertz, int frames, float amplitude = 0.5f) {
-    return AudioClip::Create("sine", 1, kAudioMixerRate, Sine(hertz, frames, kAudioMixerRate, amplitude));
+inline std::shared_ptr<const AudioClipData> SineClip(double hertz, int frames, float amplitude = 0.5f) {
+    return AudioClipData::Create("sine", 1, kAudioMixerRate, Sine(hertz, frames, kAudioMixerRate, amplitude));
 }
 
 inline double Rms(const std::vector<float>& interleaved, int channel, std::size_t fromFrame = 0) {

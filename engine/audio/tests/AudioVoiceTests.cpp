@@ -18,7 +18,7 @@ using audio_test::RampValue;
 
 class AudioVoiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<AudioVoice> Voice(std::shared_ptr<const AudioClip> clip) {
+    std::unique_ptr<AudioVoice> Voice(std::shared_ptr<const AudioClipData> clip) {
         auto v = mixer.CreateVoice();
         v->SetClip(std::move(clip));
         return v;
@@ -180,7 +180,7 @@ TEST_F(AudioVoiceTest, LoopingAtAnOddPitchStaysSmoothAcrossTheSeam) {
     // A cosine puts the seam at the peak, where neighbours taken from the wrong end would show.
     std::vector<float> period(480);
     for (int i = 0; i < 480; ++i) period[i] = 0.5f * static_cast<float>(std::cos(2.0 * std::numbers::pi * i / 480.0));
-    auto v = Voice(AudioClip::Create("period", 1, kAudioMixerRate, period));
+    auto v = Voice(AudioClipData::Create("period", 1, kAudioMixerRate, period));
     v->SetLoop(true);
     v->SetPitch(1.5f);
     v->Play();
@@ -193,7 +193,7 @@ TEST_F(AudioVoiceTest, LoopingAtAnOddPitchStaysSmoothAcrossTheSeam) {
 
 TEST_F(AudioVoiceTest, PositionsCountInTheClipsOwnSamples) {
     std::vector<float> samples(44100, 0.1f);
-    auto v = Voice(AudioClip::Create("cd", 1, 44100, samples));
+    auto v = Voice(AudioClipData::Create("cd", 1, 44100, samples));
     v->SetTimeSamples(22050);
     EXPECT_EQ(v->timeSamples(), 22050);
     EXPECT_NEAR(v->time(), 0.5f, 1e-6f);

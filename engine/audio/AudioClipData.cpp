@@ -1,6 +1,6 @@
 // Clip construction: picks the decoder by the data's first bytes, then resamples once to the
 // mixer rate.
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 
 #include "engine/audio/internal/AudioDecoders.h"
 
@@ -14,28 +14,28 @@ namespace {
 
 using audio_internal::DecodedAudio;
 
-std::shared_ptr<const AudioClip> Fail(const std::string& name, const std::string& reason, std::string* error) {
+std::shared_ptr<const AudioClipData> Fail(const std::string& name, const std::string& reason, std::string* error) {
     if (error) *error = "audio clip \"" + name + "\": " + reason;
     return nullptr;
 }
 
 } // namespace
 
-AudioClip::AudioClip(Passkey, std::string name, int channels, int frequency, int samples, std::vector<float> mixerData)
+AudioClipData::AudioClipData(Passkey, std::string name, int channels, int frequency, int samples, std::vector<float> mixerData)
     : m_Name(std::move(name)), m_Channels(channels), m_Frequency(frequency), m_Samples(samples),
       m_MixerFrames(static_cast<int>(mixerData.size() / channels)), m_Data(std::move(mixerData)) {}
 
-float AudioClip::length() const {
+float AudioClipData::length() const {
     return m_Frequency > 0 ? static_cast<float>(static_cast<double>(m_Samples) / m_Frequency) : 0.0f;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadFromMemory(const void* data, std::size_t size, std::string name,
+std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(const void* data, std::size_t size, std::string name,
                                                            std::string* error) {
     return LoadFromMemory(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data), data ? size : 0),
                           std::move(name), error);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
+std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
                                                            std::string* error) {
     DecodedAudio decoded;
     std::string reason;
@@ -58,10 +58,10 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFromMemory(std::span<const std::
     const int frequency = decoded.frequency;
     std::vector<float> mixed;
     if (!audio_internal::Resample(decoded, kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
-    return std::make_shared<const AudioClip>(Passkey{}, std::move(name), channels, frequency, samples, std::move(mixed));
+    return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency, samples, std::move(mixed));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+std::shared_ptr<const AudioClipData> AudioClipData::LoadFromFile(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     const std::string name = path.stem().string();
     if (!in) return Fail(name, "cannot open " + path.string(), error);
@@ -70,7 +70,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFromFile(const std::filesystem::
     return LoadFromMemory(std::span<const std::uint8_t>(bytes), name, error);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
+std::shared_ptr<const AudioClipData> AudioClipData::Create(std::string name, int channels, int frequency,
                                                    std::span<const float> interleaved, std::string* error) {
     std::string reason;
     if (!audio_internal::CheckLayout(channels, frequency, reason)) return Fail(name, reason, error);
@@ -86,7 +86,7 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channel
     for (float v : interleaved) decoded.samples.push_back(std::isfinite(v) ? v : 0.0f);
     std::vector<float> mixed;
     if (!audio_internal::Resample(decoded, kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
-    return std::make_shared<const AudioClip>(Passkey{}, std::move(name), channels, frequency,
+    return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency,
                                              static_cast<int>(frames), std::move(mixed));
 }
 

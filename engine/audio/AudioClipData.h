@@ -17,22 +17,22 @@ namespace engine {
 // Every clip is stored at this rate, so the mixer never converts rates while it plays.
 inline constexpr int kAudioMixerRate = 48000;
 
-class AudioClip {
+class AudioClipData {
 public:
     // Decodes WAV (PCM 8/16/24/32-bit, float 32/64), AIFF/AIFC (PCM, float) or Ogg Vorbis,
     // mono or stereo, told apart by their first bytes. Null with a readable reason in `error`
     // when the bytes are not a sound we can play.
-    static std::shared_ptr<const AudioClip> LoadFromMemory(std::span<const std::uint8_t> bytes,
+    static std::shared_ptr<const AudioClipData> LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                            std::string name,
                                                            std::string* error = nullptr);
-    static std::shared_ptr<const AudioClip> LoadFromMemory(const void* data, std::size_t size,
+    static std::shared_ptr<const AudioClipData> LoadFromMemory(const void* data, std::size_t size,
                                                            std::string name,
                                                            std::string* error = nullptr);
     // Reads the file and decodes it; the clip is named after the file's stem.
-    static std::shared_ptr<const AudioClip> LoadFromFile(const std::filesystem::path& path,
+    static std::shared_ptr<const AudioClipData> LoadFromFile(const std::filesystem::path& path,
                                                          std::string* error = nullptr);
     // A clip from samples made in code (interleaved when stereo) at any rate.
-    static std::shared_ptr<const AudioClip> Create(std::string name, int channels, int frequency,
+    static std::shared_ptr<const AudioClipData> Create(std::string name, int channels, int frequency,
                                                    std::span<const float> interleaved,
                                                    std::string* error = nullptr);
 
@@ -53,9 +53,9 @@ public:
     struct Passkey {
     private:
         Passkey() = default;
-        friend class AudioClip;
+        friend class AudioClipData;
     };
-    AudioClip(Passkey, std::string name, int channels, int frequency, int samples,
+    AudioClipData(Passkey, std::string name, int channels, int frequency, int samples,
               std::vector<float> mixerData);
 
 private:
