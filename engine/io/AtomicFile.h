@@ -1,0 +1,30 @@
+// AtomicFile: whole-file reads and crash-safe whole-file writes. A write goes to a temporary file
+// in the same folder, is flushed to the disk, renamed over the target and the folder is flushed,
+// so after a crash or power loss the target holds either the old bytes or the new, never a mix.
+// Every save in the app goes through here.
+#pragma once
+
+#include "engine/io/IoResult.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // Creates missing parent folders. The new file gets the usual permissions (0666 less umask).
+    static IoResult Write(const std::filesystem::path& path, std::string_view bytes);
+    // Reads every byte of a regular file into bytes (replaced; cleared on failure).
+    static IoResult Read(const std::filesystem::path& path, std::string& bytes);
+    // Flushes a folder's entries (after a rename into it) so the rename survives a power loss.
+    static IoResult SyncFolder(const std::filesystem::path& folder);
+    // Opens a new, uniquely named temporary file beside target for writing; returns its
+    // descriptor (or -1) and its path. Callers that stream into a file use this, then
+    // fsync, close and rename it themselves.
+    static int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath,
+                                     std::string* error);
+};
+
+} // namespace engine

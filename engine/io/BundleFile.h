@@ -1,0 +1,139 @@
+// BundleFile: reader of Pipkin's asset-bundle container, from a file or from memory.
+// The writer is BundleWriter; the built-in resources are one such file, and so is every
+// downloadable or packaged asset bundle.
+//
+// [SECTION] Format (version 1; every number little-endian)
+//
+//   Header, 64 bytes:
+//     0  char[8] magic        "PIPKBNDL"
+//     8  u32     version      1
+//    12  u32     headerSize   64
+//    16  u64     fileSize     length of the whole file in bytes
+//    24  u32     entryCount
+//    28  u32     resourceCount rows of the resource index
+//    32  u32     stringsSize  bytes of the string pool
+//    36  u32     flags        bit 0: the file carries a resource index (the built-in resources)
+//    40  u64     dataOffset   start of the data area = stringsEnd rounded up to 16
+//    48  u32     bodyCrc      CRC-32 of bytes [64, fileSize)
+//    52  u32     reserved     0
+//    56  u32     reserved     0
+//    60  u32     headerCrc    CRC-32 of bytes [0, 60)
+//   Entry table at 64, entryCount records of 40 bytes, sorted by (lower-case path, kind):
+//     0  u32 pathOffset, 4 u32 pathLength   asset path in the string pool ("Assets/...")
+//     8  u32 kindOffset, 12 u32 kindLength  asset kind: "texture", "sprite", "text", ...
+//    16  u64 offset                         absolute file offset of the entry's bytes
+//    24  u64 size
+//    32  u32 crc                            CRC-32 of the entry's bytes
+//    36  u32 flags                          bit 0 main object of its file, bit 1 generated
+//   Resource index right after, resourceCount records of 12 bytes, sorted by lower-case path:
+//     0  u32 pathOffset, 4 u32 pathLength   built-in resource path ("VumoAudio/AudioManagerSettings")
+//     8  u32 entryIndex                     the entry it names
+//   String pool right after (UTF-8, no terminators), zero padding to 16, then the data area,
+//   each entry's bytes starting on a 16-byte boundary with zero padding between.
+//
+// An asset path may carry several kinds (a PNG's "texture" and its "sprite"); a (path, kind)
+// pair occurs once. Paths, names and resource paths are matched without regard to ASCII case.
+// Opening checks the magic, the version, both CRCs, the file size against the header (a cut-short
+// or lengthened file is refused), every count, offset and length against the file, and refuses
+// duplicates; reading an entry checks its CRC. Failures are texts, never exceptions.
+#pragma once
+
+#include "engine/io/IoResult.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class BundleOpenJob;
+
+struct BundleEntry {
+    static constexpr std::uint32_t kMainAsset = 1u << 0; // the object a bare load of the path gives
+    static constexpr std::uint32_t kGenerated = 1u << 1; // made by the build, not from a content file
+
+    std::uint32_t index = 0;
+    std::string path;
+    std::string kind;
+    std::uint32_t flags = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+};
+
+class BundleFile {
+public:
+    static constexpr char kMagic[8] = {'P', 'I', 'P', 'K', 'B', 'N', 'D', 'L'};
+    static constexpr std::uint32_t kVersion = 1;
+    static constexpr std::uint32_t kHeaderSize = 64;
+    static constexpr std::uint32_t kEntrySize = 40;
+    static constexpr std::uint32_t kResourceRowSize = 12;
+    static constexpr std::uint32_t kHasResourceIndex = 1u << 0;
+
+    // Called with the share of the file checked so far (0..1); answering true cancels.
+    using Progress = std::function<bool(float done)>;
+
+    ~BundleFile();
+    BundleFile(const BundleFile&) = delete;
+    BundleFile& operator=(const BundleFile&) = delete;
+
+    static IoResult Open(const std::filesystem::path& path, std::unique_ptr<BundleFile>& file,
+                         const Progress& progress = {});
+    static IoResult OpenMemory(std::string bytes, std::unique_ptr<BundleFile>& file);
+    // Opens on a worker thread; poll the job from the main thread.
+    static std::unique_ptr<BundleOpenJob> OpenAsync(const std::filesystem::path& path);
+
+    // The file name without its extensions, as assets are named in a bundle: "Assets/A/x.png" -> "x",
+    // "Assets/A/x.asset.json" -> "x".
+    static std::string AssetName(std::string_view path);
+    // The path with the extensions of its file name removed: "A/B/x.asset.json" -> "A/B/x".
+    static std::string StripExtension(std::string_view path);
+
+    // Where it was opened from (a path, or "<memory>"), for messages.
+    const std::string& source() const { return m_Source; }
+    std::uint64_t fileSize() const { return m_FileSize; }
+    const std::vector<BundleEntry>& entries() const { return m_Entries; }
+    bool hasResourceIndex() const { return m_HasResourceIndex; }
+
+    // By full asset path. An empty kind gives the path's main object (else its first entry).
+    const BundleEntry* Find(std::string_view assetPath, std::string_view kind = {}) const;
+    std::vector<const BundleEntry*> FindAll(std::string_view assetPath) const;
+    // By bare name (file name without extension); the first in table order when several match.
+    const BundleEntry* FindByName(std::string_view name, std::string_view kind = {}) const;
+    std::vector<const BundleEntry*> FindAllByName(std::string_view name) const;
+    // By built-in resource path; empty without a resource index.
+    const BundleEntry* FindResource(std::string_view resourcePath, std::string_view kind = {}) const;
+    std::vector<const BundleEntry*> FindResources(std::string_view resourcePath) const;
+    // Every resource path of the index with the entry it names, in table order.
+    const std::vector<std::pair<std::string, std::uint32_t>>& resourceRows() const { return m_ResourceRows; }
+
+    // The bytes of one of this file's entries (or a copy of one), checked against its CRC.
+    // Safe to call from several threads.
+    IoResult ReadEntry(const BundleEntry& entry, std::string& bytes) const;
+
+    // Where the bytes come from: memory or an open file (defined in BundleFile.cpp).
+    class Source;
+
+private:
+    BundleFile();
+    static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress);
+    const BundleEntry* Pick(const std::vector<std::uint32_t>* list, std::string_view kind) const;
+    std::vector<const BundleEntry*> All(const std::vector<std::uint32_t>* list) const;
+
+    std::unique_ptr<Source> m_Data;
+    std::string m_Source;
+    std::uint64_t m_FileSize = 0;
+    bool m_HasResourceIndex = false;
+    std::vector<BundleEntry> m_Entries;
+    std::vector<std::pair<std::string, std::uint32_t>> m_ResourceRows;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByPath;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByName;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByResource;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+// Crc32: the CRC-32 used by zip and PNG (zlib's crc32), which bundle files and the bundle
+// catalogue store. Incremental: start from 0 and feed the bytes piece by piece.
+#pragma once
+
+#include "engine/io/IoResult.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+class Crc32 {
+public:
+    static std::uint32_t Compute(std::string_view bytes) { return Update(0, bytes); }
+    static std::uint32_t Update(std::uint32_t crc, std::string_view bytes);
+    // The CRC (and size) of a whole file, read in pieces.
+    static IoResult ComputeFile(const std::filesystem::path& path, std::uint32_t& crc, std::uint64_t* size = nullptr);
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+// AtomicFile: round trips, failures as text, and a writer killed at random moments that never
+// leaves a torn file behind.
+#include "engine/io/AtomicFile.h"
+
+#include "engine/testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+using engine::testing::ReadFile;
+using engine::testing::TempDir;
+using engine::testing::WriteFile;
+
+TEST(AtomicFile, WriteThenReadGivesTheSameBytesAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const fs::path path = dir / "deep/er/save.bin";
+    std::string bytes("a\0b\xff\n", 5);
+    bytes += std::string(100000, 'x');
+    ASSERT_TRUE(AtomicFile::Write(path, bytes).ok());
+    std::string read;
+    ASSERT_TRUE(AtomicFile::Read(path, read).ok());
+    EXPECT_EQ(read, bytes);
+
+    ASSERT_TRUE(AtomicFile::Write(path, "short").ok());
+    ASSERT_TRUE(AtomicFile::Read(path, read).ok());
+    EXPECT_EQ(read, "short");
+    int files = 0;
+    for (const auto& item : fs::directory_iterator(path.parent_path())) {
+        (void)item;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST(AtomicFile, NewFilesGetTheUsualPermissions) {
+    TempDir dir;
+    mode_t old = ::umask(022);
+    ASSERT_TRUE(AtomicFile::Write(dir / "f", "x").ok());
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "f").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST(AtomicFile, FailuresAreTextsAndKeepTheOldFile) {
+    TempDir dir;
+    WriteFile(dir / "blocker", "i am a file");
+    engine::IoResult write = AtomicFile::Write(dir / "blocker" / "child", "x");
+    EXPECT_FALSE(write.ok());
+    EXPECT_NE(write.error().find("blocker"), std::string::npos) << write.error();
+
+    std::string bytes = "left over";
+    engine::IoResult missing = AtomicFile::Read(dir / "missing.txt", bytes);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("missing.txt"), std::string::npos);
+    EXPECT_TRUE(bytes.empty());
+
+    EXPECT_FALSE(AtomicFile::Read(dir.path(), bytes).ok()) << "a folder is not a file";
+    EXPECT_FALSE(AtomicFile::Write(fs::path(), "x").ok());
+    EXPECT_EQ(ReadFile(dir / "blocker"), "i am a file");
+}
+
+namespace {
+
+// Content that shows whether it is whole: a length, a body and a checksum of the body.
+std::string Framed(unsigned generation) {
+    std::string body(2000 + generation * 977 % 150000, static_cast<char>('a' + generation % 26));
+    return std::to_string(body.size()) + ":" + std::to_string(generation) + ":" + body + ":end";
+}
+
+bool IsWhole(const std::string& text) {
+    auto first = text.find(':');
+    auto second = text.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos) return false;
+    unsigned generation = static_cast<unsigned>(std::stoul(text.substr(first + 1, second - first - 1)));
+    return text == Framed(generation);
+}
+
+} // namespace
+
+TEST(AtomicFile, AWriterKilledAtRandomMomentsLeavesOldOrNewBytesNeverATornFile) {
+    TempDir dir;
+    const fs::path path = dir / "save.txt";
+    ASSERT_TRUE(AtomicFile::Write(path, Framed(0)).ok());
+    std::mt19937 rng(7);
+    for (int round = 0; round < 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            for (unsigned generation = 1;; ++generation) {
+                if (!AtomicFile::Write(path, Framed(generation + round * 100000u))) ::_exit(3);
+                if (generation == 1 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
+            }
+        }
+        ::close(ready[1]);
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::usleep(rng() % 20000);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(ready[0]);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        std::string text;
+        ASSERT_TRUE(AtomicFile::Read(path, text).ok());
+        EXPECT_TRUE(IsWhole(text)) << "round " << round << ": torn file of " << text.size() << " bytes";
+    }
+}

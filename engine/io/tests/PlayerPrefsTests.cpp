@@ -1,0 +1,199 @@
+// PlayerPrefs: typed values that persist only once saved, reads of another type giving the
+// default, recovery from a damaged file, and a writer killed mid-flush that never leaves a
+// half-written or mixed set of values.
+#include "engine/io/PlayerPrefs.h"
+
+#include "engine/io/Paths.h"
+#include "engine/testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+using engine::testing::ScopedEnv;
+using engine::testing::TempDir;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::ResetForTesting(); }
+    void TearDown() override { PlayerPrefs::ResetForTesting(); }
+    // Forget the in-memory table so the next read comes from the file.
+    static void Reopen() { PlayerPrefs::ResetForTesting(); }
+
+    TempDir m_Home{"pipkin-prefs"};
+    ScopedEnv m_Env{"PIPKIN_HOME", m_Home.path().string()};
+};
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, SavedValuesOfEachTypeComeBackFromTheFile) {
+    PlayerPrefs::SetInt("VumoCore.AssetBundles.AssetBundleMap.UseAutoRemoteAdaptorType", 1);
+    PlayerPrefs::SetInt("min", INT_MIN);
+    PlayerPrefs::SetInt("max", INT_MAX);
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetString("locale", "{\"localeIdentifier\":\"zh-Hans\"}");
+    PlayerPrefs::SetString("bytes", std::string("a\0b\xc3\xa9", 5));
+    PlayerPrefs::Save();
+    EXPECT_TRUE(fs::exists(engine::Paths::persistentDataPath() / "prefs.sqlite"));
+    Reopen();
+
+    EXPECT_EQ(PlayerPrefs::GetInt("VumoCore.AssetBundles.AssetBundleMap.UseAutoRemoteAdaptorType"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("locale"), "{\"localeIdentifier\":\"zh-Hans\"}");
+    EXPECT_EQ(PlayerPrefs::GetString("bytes"), std::string("a\0b\xc3\xa9", 5));
+}
+
+TEST_F(PlayerPrefsTest, ChangesStayInMemoryUntilSaved) {
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("pending", 2);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    EXPECT_EQ(PlayerPrefs::GetInt("pending"), 2);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("pending"));
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+}
+
+TEST_F(PlayerPrefsTest, ReadingWithAnotherTypeGivesTheDefault) {
+    PlayerPrefs::SetInt("i", 5);
+    PlayerPrefs::SetFloat("f", 2.5f);
+    PlayerPrefs::SetString("s", "7");
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("f"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("s"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("absent", 42), 42);
+    EXPECT_TRUE(PlayerPrefs::HasKey("s"));
+
+    PlayerPrefs::SetString("i", "now text");
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, DeletionsPersistAndDeleteAllStartsAfresh) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("after", 9);
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 9);
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndSavingWorksAgain) {
+    const fs::path file = engine::Paths::persistentDataPath() / "prefs.sqlite";
+    engine::testing::WriteFile(file, std::string(8192, 'z'));
+    EXPECT_EQ(PlayerPrefs::GetInt("anything", 3), 3);
+    PlayerPrefs::SetInt("fresh", 4);
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 4);
+    EXPECT_EQ(engine::testing::ReadFile(file.string() + ".corrupt"), std::string(8192, 'z'));
+}
+
+namespace {
+
+constexpr int kKeys = 8;
+
+std::string KeyName(int k) { return "PipkinTest.Key" + std::to_string(k); }
+
+// Each flush writes every key for one generation; the value's length and letters depend on
+// both, so a value from another generation or a torn write cannot pass for the right one.
+std::string ValueFor(int generation, int k) {
+    std::string value = "g" + std::to_string(generation) + "k" + std::to_string(k) + ":";
+    const int length = 500 + (generation * 37 + k * 101) % 9000;
+    for (int i = 0; i < length; ++i) value += static_cast<char>('a' + (i * 7 + generation + k) % 26);
+    return value;
+}
+
+[[noreturn]] void WriteGenerationsForever(int readyFd) {
+    int generation = PlayerPrefs::GetInt("PipkinTest.Generation", 0);
+    for (bool announced = false;; announced = true) {
+        ++generation;
+        for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetString(KeyName(k), ValueFor(generation, k));
+        PlayerPrefs::SetInt("PipkinTest.Generation", generation);
+        PlayerPrefs::SetFloat("PipkinTest.GenerationF", static_cast<float>(generation));
+        if (generation % 2 == 0) PlayerPrefs::SetInt("PipkinTest.Even", generation);
+        else PlayerPrefs::DeleteKey("PipkinTest.Even");
+        if (!PlayerPrefs::Flush()) ::_exit(3);
+        if (!announced && ::write(readyFd, "x", 1) != 1) ::_exit(4);
+    }
+}
+
+// Checks that the stored values are exactly one generation's; returns that generation.
+int ExpectOneWholeGeneration() {
+    const int generation = PlayerPrefs::GetInt("PipkinTest.Generation", 0);
+    for (int k = 0; k < kKeys; ++k) {
+        if (generation == 0) {
+            EXPECT_FALSE(PlayerPrefs::HasKey(KeyName(k)));
+            continue;
+        }
+        std::string value = PlayerPrefs::GetString(KeyName(k), "<missing>");
+        EXPECT_EQ(value, ValueFor(generation, k)) << "key " << k << " does not belong to generation " << generation;
+    }
+    if (generation > 0) {
+        EXPECT_EQ(PlayerPrefs::GetFloat("PipkinTest.GenerationF"), static_cast<float>(generation));
+        EXPECT_EQ(PlayerPrefs::HasKey("PipkinTest.Even"), generation % 2 == 0);
+        if (generation % 2 == 0) EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Even"), generation);
+    }
+    return generation;
+}
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, AWriterKilledMidFlushLeavesEveryKeyWholeAndFromOneFlush) {
+    std::mt19937 rng(20240611);
+    int last = 0;
+    for (int round = 0; round < 8; ++round) {
+        PlayerPrefs::ResetForTesting(); // the child must open its own connection
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            WriteGenerationsForever(ready[1]);
+        }
+        ::close(ready[1]);
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer never flushed";
+        ::usleep(rng() % 25000);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(ready[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with status " << WEXITSTATUS(status);
+
+        PlayerPrefs::ResetForTesting();
+        const int generation = ExpectOneWholeGeneration();
+        EXPECT_GT(generation, last) << "round " << round << " lost committed flushes";
+        last = generation;
+    }
+    EXPECT_FALSE(fs::exists(engine::Paths::persistentDataPath() / "prefs.sqlite.corrupt"));
+}

@@ -1,0 +1,57 @@
+// AssetImporters: the table that turns one content file into the objects a bundle stores.
+// A file is matched by the end of its name (longest first); each row is one function, so a new
+// kind (the vector pipeline's meshes for SVGs) is one more function and one more row.
+//
+//   .png                  texture (+ sprite when the .meta has a "sprite" object)
+//   .svg                  texture rasterized by rsvg-convert (+ sprite as for .png)
+//   .txt .bytes .csv .xml text
+//   .json                 text, or object when it carries "$type"
+//   .asset.json           object (needs "$type")     asset path drops ".json": "X.asset"
+//   .prefab.json          template (needs "$template") asset path "X.prefab"
+//   .mat.json             material                    asset path "X.mat"
+//   .wav .ogg             audio
+//   .ttf .otf             font
+//   .scene                scene (a small JSON file; scenes are built in code)
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pipkin::content {
+
+struct ImportedObject {
+    std::string kind;
+    std::string bytes;
+};
+
+// What an importer is given about one file.
+struct ImportSource {
+    std::filesystem::path file;  // on disk
+    std::string assetPath;       // "Assets/..."
+    std::string bytes;           // the file's bytes
+    const nlohmann::json* meta;  // the .meta object, or null when there is none
+};
+
+// Fills objects (the first is the file's main object) or returns false with error set.
+using ImportFunction = bool (*)(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error);
+
+struct Importer {
+    std::string_view suffix;       // lower-case end of the file name
+    std::string_view storedSuffix; // dropped from the file name to give the asset path ("" keeps it)
+    ImportFunction import;
+};
+
+// The importer for a file name (matched without regard to case), or null for an unknown type.
+const Importer* FindImporter(std::string_view fileName);
+// The asset path of a content file: its path with the importer's stored suffix dropped.
+std::string AssetPathFor(std::string_view filePath, const Importer& importer);
+
+// Width and height from a PNG's header; false when the bytes are not a PNG.
+bool ReadPngSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height);
+
+} // namespace pipkin::content

@@ -1,0 +1,191 @@
+// ContentBuilder: load and check the project, import every asset (in parallel; results kept in
+// asset order), build the bundles, then the built-in resources with the tables, and commit.
+//
+// [SECTION] Importing
+// [SECTION] Bundles
+// [SECTION] Build
+// [SECTION] Command line
+#include "tools/content_build/ContentBuilder.h"
+
+#include "tools/content_build/ContentProject.h"
+#include "tools/content_build/GeneratedTables.h"
+#include "tools/content_build/OutputSet.h"
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/BundleFile.h"
+#include "engine/io/BundleWriter.h"
+#include "engine/io/Crc32.h"
+#include "engine/io/Paths.h"
+
+#include <algorithm>
+#include <atomic>
+#include <ostream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace pipkin::content {
+namespace {
+
+// [SECTION] Importing
+
+using Imported = std::vector<std::vector<ImportedObject>>;
+
+Imported ImportAll(const ContentProject& project, unsigned threads, Diagnostics& diagnostics) {
+    const auto& assets = project.assets();
+    Imported imported(assets.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < assets.size();) {
+            const SourceAsset& asset = assets[i];
+            ImportSource source{asset.file, asset.assetPath, {}, asset.meta.is_object() ? &asset.meta : nullptr};
+            if (engine::IoResult r = engine::AtomicFile::Read(asset.file, source.bytes); !r) {
+                diagnostics.Error(asset.file, r.error());
+                continue;
+            }
+            std::string error;
+            if (!asset.importer->import(source, imported[i], error)) {
+                diagnostics.Error(asset.file, error);
+                imported[i].clear();
+            }
+        }
+    };
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(1, assets.size())));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return imported;
+}
+
+// [SECTION] Bundles
+
+bool AddObjects(engine::BundleWriter& writer, const SourceAsset& asset, const std::vector<ImportedObject>& objects,
+                Diagnostics& diagnostics) {
+    bool ok = true;
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        engine::IoResult r = writer.Add(asset.assetPath, objects[k].kind, objects[k].bytes,
+                                        k == 0 ? engine::BundleEntry::kMainAsset : 0);
+        if (!r) {
+            diagnostics.Error(asset.file, r.error());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::vector<BuiltBundle> BuildBundles(const ContentProject& project, const Imported& imported, Diagnostics& diagnostics) {
+    std::vector<BuiltBundle> built;
+    for (const BundleDeclaration& declared : project.bundles()) {
+        engine::BundleWriter writer;
+        for (std::size_t i = 0; i < project.assets().size(); ++i)
+            if (project.assets()[i].bundle == declared.name) AddObjects(writer, project.assets()[i], imported[i], diagnostics);
+        BuiltBundle bundle;
+        bundle.declared = &declared;
+        if (engine::IoResult r = writer.Build(bundle.bytes); !r) {
+            diagnostics.Error(project.root() / "bundles.json", "bundle " + declared.name + ": " + r.error());
+            continue;
+        }
+        bundle.crc = engine::Crc32::Compute(bundle.bytes);
+        bundle.hash = engine::Hash128::Compute(bundle.bytes);
+        built.push_back(std::move(bundle));
+    }
+    return built;
+}
+
+bool BuildBuiltInResources(const ContentProject& project, const Imported& imported,
+                           const std::vector<GeneratedTable>& tables, std::string& bytes, Diagnostics& diagnostics) {
+    engine::BundleWriter writer;
+    writer.SetHasResourceIndex(true);
+    for (std::size_t i = 0; i < project.assets().size(); ++i) {
+        const SourceAsset& asset = project.assets()[i];
+        if (asset.resourcePath.empty()) continue;
+        if (!AddObjects(writer, asset, imported[i], diagnostics)) continue;
+        for (const ImportedObject& object : imported[i])
+            if (engine::IoResult r = writer.AddResource(asset.resourcePath, asset.assetPath, object.kind); !r)
+                diagnostics.Error(asset.file, r.error());
+    }
+    for (const GeneratedTable& table : tables) {
+        // Generated tables have no content file; they live under a path of their own.
+        const std::string path = "Generated/" + table.resourcePath + (table.kind == "text" ? ".json" : ".asset");
+        engine::IoResult r = writer.Add(path, table.kind, table.text,
+                                        engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated);
+        if (r) r = writer.AddResource(table.resourcePath, path, table.kind);
+        if (!r) diagnostics.Error(project.root(), "generated table " + table.resourcePath + ": " + r.error());
+    }
+    if (!diagnostics.ok()) return false;
+    if (engine::IoResult r = writer.Build(bytes); !r) {
+        diagnostics.Error(project.root(), "built-in resources: " + r.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// [SECTION] Build
+
+BuildReport BuildContent(const BuildOptions& options) {
+    BuildReport report;
+    Diagnostics diagnostics;
+    ContentProject project;
+    auto finish = [&] {
+        report.errors = diagnostics.errors();
+        return report;
+    };
+    if (!project.Load(options.contentDir, diagnostics)) return finish();
+
+    Imported imported = ImportAll(project, options.threads, diagnostics);
+    if (!diagnostics.ok()) return finish();
+
+    std::vector<BuiltBundle> bundles = BuildBundles(project, imported, diagnostics);
+    std::vector<GeneratedTable> tables = GeneratedTables::All(project, bundles, diagnostics);
+    std::string resources;
+    if (!diagnostics.ok() || !BuildBuiltInResources(project, imported, tables, resources, diagnostics)) return finish();
+
+    OutputSet outputs(options.outDir);
+    outputs.Add(engine::Paths::kBuiltInResourcesFile, std::move(resources));
+    for (BuiltBundle& bundle : bundles) outputs.Add("StreamingAssets/" + bundle.declared->name, std::move(bundle.bytes));
+    OutputCounts counts;
+    outputs.Commit(diagnostics, counts);
+    report.written = counts.written;
+    report.unchanged = counts.unchanged;
+    report.removed = counts.removed;
+    return finish();
+}
+
+// [SECTION] Command line
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    BuildOptions options;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--content" || arg == "--out") && i + 1 < argc) {
+            (arg == "--content" ? options.contentDir : options.outDir) = argv[++i];
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else {
+            err << "pipkin_content_build: unexpected argument '" << arg << "'\n";
+            options = {};
+            break;
+        }
+    }
+    if (options.contentDir.empty() || options.outDir.empty()) {
+        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--quiet]\n";
+        return 2;
+    }
+    BuildReport report = BuildContent(options);
+    for (const BuildError& e : report.errors) err << (e.file.empty() ? "content" : e.file) << ": error: " << e.message << "\n";
+    if (!report.ok()) {
+        err << "pipkin_content_build: " << report.errors.size() << " error(s)\n";
+        return 1;
+    }
+    if (!quiet)
+        out << "pipkin_content_build: " << report.written << " written, " << report.unchanged << " up to date, "
+            << report.removed << " removed\n";
+    return 0;
+}
+
+} // namespace pipkin::content

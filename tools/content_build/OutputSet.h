@@ -1,0 +1,35 @@
+// OutputSet: the files one build makes in the package folder. Committing writes only the files
+// whose bytes changed (so an up-to-date package keeps its timestamps) and removes files an
+// earlier build made that this one no longer makes, using a manifest kept beside them.
+#pragma once
+
+#include "tools/content_build/Diagnostics.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace pipkin::content {
+
+struct OutputCounts {
+    int written = 0;
+    int unchanged = 0;
+    int removed = 0;
+};
+
+class OutputSet {
+public:
+    static constexpr const char* kManifestFile = "content-build.manifest";
+
+    explicit OutputSet(std::filesystem::path outDir) : m_OutDir(std::move(outDir)) {}
+
+    // relativePath uses "/" and stays inside the package folder.
+    void Add(const std::string& relativePath, std::string bytes);
+    bool Commit(Diagnostics& diagnostics, OutputCounts& counts) const;
+
+private:
+    std::filesystem::path m_OutDir;
+    std::map<std::string, std::string> m_Files;
+};
+
+} // namespace pipkin::content
