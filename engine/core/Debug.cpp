@@ -1,5 +1,7 @@
 #include "engine/core/Debug.h"
 
+#include "engine/io/IoLog.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -15,7 +17,16 @@ struct LogState {
     bool print = true;
 };
 LogState& State() {
-    static LogState* s = new LogState();  // never destroyed: logging works during static teardown
+    static LogState* s = [] {
+        auto* state = new LogState();  // never destroyed: logging works during static teardown
+        // The file layer below reports through the engine log from now on.
+        SetIoLogSink([](IoLogLevel level, const std::string& message) {
+            Debug::Write(level == IoLogLevel::Error ? LogType::Error
+                                                    : (level == IoLogLevel::Warning ? LogType::Warning : LogType::Log),
+                         message);
+        });
+        return state;
+    }();
     return *s;
 }
 int Severity(LogType t) {
