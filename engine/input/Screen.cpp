@@ -1,0 +1,277 @@
+// Screen: the state the window layer reports, the orientation rules and the simulated phone
+// insets. Leans on the engine's math types and events only.
+#include "engine/input/Screen.h"
+
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/input/internal/DeviceLink.h"
+
+#include <cmath>
+#include <optional>
+
+namespace engine {
+
+Event<int, int> Screen::sizeChanged;
+Event<ScreenOrientation> Screen::orientationChanged;
+
+namespace {
+
+struct ScreenState {
+    int width = 1136;
+    int height = 640;
+    float dpi = 0.0f;
+    std::optional<Rect> reportedSafeArea;
+    bool simulatePhone = false;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    bool autoRotation = false;
+    bool toPortrait = true, toPortraitUpsideDown = true, toLandscapeLeft = true, toLandscapeRight = true;
+    std::optional<Resolution> resolution;
+    bool fullScreen = false;
+    Screen::WindowRequestHandler handler;
+};
+
+ScreenState& S() {
+    static ScreenState s;
+    return s;
+}
+
+bool IsPortrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+
+bool IsFixed(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown ||
+           o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
+
+bool Allowed(ScreenOrientation o) {
+    auto& s = S();
+    switch (o) {
+    case ScreenOrientation::Portrait: return s.toPortrait;
+    case ScreenOrientation::PortraitUpsideDown: return s.toPortraitUpsideDown;
+    case ScreenOrientation::LandscapeLeft: return s.toLandscapeLeft;
+    case ScreenOrientation::LandscapeRight: return s.toLandscapeRight;
+    default: return false;
+    }
+}
+
+void SetOrientationState(ScreenOrientation o) {
+    auto& s = S();
+    if (s.orientation == o) return;
+    s.orientation = o;
+    Screen::orientationChanged.Invoke(o);
+}
+
+// Takes a size, turning the orientation when the shape changes between tall and wide.
+// Returns true when the size changed.
+bool TakeSize(int width, int height) {
+    auto& s = S();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == s.width && height == s.height) return false;
+    s.width = width;
+    s.height = height;
+    s.reportedSafeArea.reset();
+    return true;
+}
+
+void FollowShape() {
+    auto& s = S();
+    if (s.width > s.height && IsPortrait(s.orientation)) SetOrientationState(ScreenOrientation::LandscapeLeft);
+    else if (s.height > s.width && !IsPortrait(s.orientation)) SetOrientationState(ScreenOrientation::Portrait);
+}
+
+// Turns to a fixed orientation, swapping the size when the shape class changes.
+void RotateTo(ScreenOrientation o) {
+    auto& s = S();
+    if (!IsFixed(o) || o == s.orientation) return;
+    bool sizeChanged = false;
+    if (IsPortrait(o) != IsPortrait(s.orientation)) {
+        int w = s.width, h = s.height;
+        // A square screen has no shape to swap; a wrong-shaped one is made right.
+        bool wantTall = IsPortrait(o);
+        if ((wantTall && w > h) || (!wantTall && h > w)) std::swap(w, h);
+        sizeChanged = TakeSize(w, h);
+    }
+    s.orientation = o;
+    if (sizeChanged) {
+        if (s.handler) s.handler(s.width, s.height, s.fullScreen);
+        Screen::sizeChanged.Invoke(s.width, s.height);
+    }
+    Screen::orientationChanged.Invoke(o);
+}
+
+ScreenOrientation FromDevice(DeviceOrientation d) {
+    switch (d) {
+    case DeviceOrientation::Portrait: return ScreenOrientation::Portrait;
+    case DeviceOrientation::PortraitUpsideDown: return ScreenOrientation::PortraitUpsideDown;
+    case DeviceOrientation::LandscapeLeft: return ScreenOrientation::LandscapeLeft;
+    case DeviceOrientation::LandscapeRight: return ScreenOrientation::LandscapeRight;
+    default: return ScreenOrientation::Unknown;
+    }
+}
+
+// With auto-rotation on: follow the device when allowed, else leave an orientation that is no
+// longer allowed for the first one that is.
+void ApplyAutoRotation() {
+    auto& s = S();
+    if (!s.autoRotation) return;
+    ScreenOrientation device = FromDevice(Input::deviceOrientation());
+    if (device != ScreenOrientation::Unknown && Allowed(device)) {
+        RotateTo(device);
+        return;
+    }
+    if (Allowed(s.orientation)) return;
+    for (auto o : {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown, ScreenOrientation::LandscapeLeft,
+                   ScreenOrientation::LandscapeRight}) {
+        if (Allowed(o)) {
+            RotateTo(o);
+            return;
+        }
+    }
+}
+
+Rect PhoneSafeArea() {
+    auto& s = S();
+    float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    float shorter = std::min(w, h);
+    float notch = std::round(shorter * 0.117f);
+    if (IsPortrait(s.orientation)) {
+        float indicator = std::round(shorter * 0.091f);
+        // Upside down the notch sits at the bottom of the picture and the indicator at the top.
+        float top = s.orientation == ScreenOrientation::Portrait ? notch : indicator;
+        float bottom = s.orientation == ScreenOrientation::Portrait ? indicator : notch;
+        return {0.0f, bottom, w, h - top - bottom};
+    }
+    float bottom = std::round(shorter * 0.056f);
+    return {notch, bottom, w - 2.0f * notch, h - bottom};
+}
+
+} // namespace
+
+const char* ToString(ScreenOrientation orientation) {
+    switch (orientation) {
+    case ScreenOrientation::Portrait: return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case ScreenOrientation::AutoRotation: return "AutoRotation";
+    default: return "Unknown";
+    }
+}
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+
+Rect Screen::safeArea() {
+    auto& s = S();
+    if (s.simulatePhone) return PhoneSafeArea();
+    if (s.reportedSafeArea) return *s.reportedSafeArea;
+    return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+ScreenOrientation Screen::orientation() { return S().orientation; }
+bool Screen::autoRotation() { return S().autoRotation; }
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    auto& s = S();
+    if (orientation == ScreenOrientation::AutoRotation) {
+        s.autoRotation = true;
+        ApplyAutoRotation();
+        return;
+    }
+    if (!IsFixed(orientation)) {
+        Debug::LogWarning("[Screen] Ignoring a request for an unknown orientation.");
+        return;
+    }
+    s.autoRotation = false;
+    RotateTo(orientation);
+}
+
+bool Screen::autorotateToPortrait() { return S().toPortrait; }
+bool Screen::autorotateToPortraitUpsideDown() { return S().toPortraitUpsideDown; }
+bool Screen::autorotateToLandscapeLeft() { return S().toLandscapeLeft; }
+bool Screen::autorotateToLandscapeRight() { return S().toLandscapeRight; }
+
+void Screen::SetAutorotateToPortrait(bool allowed) {
+    S().toPortrait = allowed;
+    ApplyAutoRotation();
+}
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
+    S().toPortraitUpsideDown = allowed;
+    ApplyAutoRotation();
+}
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
+    S().toLandscapeLeft = allowed;
+    ApplyAutoRotation();
+}
+void Screen::SetAutorotateToLandscapeRight(bool allowed) {
+    S().toLandscapeRight = allowed;
+    ApplyAutoRotation();
+}
+
+Resolution Screen::currentResolution() {
+    auto& s = S();
+    if (s.resolution) return *s.resolution;
+    return {s.width, s.height, 60};
+}
+
+bool Screen::fullScreen() { return S().fullScreen; }
+
+void Screen::SetFullScreen(bool fullScreen) {
+    auto& s = S();
+    if (s.fullScreen == fullScreen) return;
+    s.fullScreen = fullScreen;
+    if (s.handler) s.handler(s.width, s.height, fullScreen);
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    auto& s = S();
+    bool changed = TakeSize(width, height);
+    bool modeChanged = s.fullScreen != fullScreen;
+    s.fullScreen = fullScreen;
+    if ((changed || modeChanged) && s.handler) s.handler(s.width, s.height, s.fullScreen);
+    if (changed) {
+        FollowShape();
+        sizeChanged.Invoke(s.width, s.height);
+    }
+}
+
+void Screen::SetSize(int width, int height) {
+    if (!TakeSize(width, height)) return;
+    FollowShape();
+    sizeChanged.Invoke(S().width, S().height);
+}
+
+void Screen::SetDpi(float dpi) { S().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f; }
+
+void Screen::SetSafeArea(const Rect& area) {
+    auto& s = S();
+    float x0 = std::max(area.xMin(), 0.0f), y0 = std::max(area.yMin(), 0.0f);
+    float x1 = std::min(area.xMax(), static_cast<float>(s.width));
+    float y1 = std::min(area.yMax(), static_cast<float>(s.height));
+    if (!(x1 > x0 && y1 > y0)) {
+        Debug::LogWarning("[Screen] Ignoring an empty safe area; using the whole screen.");
+        s.reportedSafeArea.reset();
+        return;
+    }
+    s.reportedSafeArea = Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+void Screen::SetCurrentResolution(const Resolution& resolution) { S().resolution = resolution; }
+
+void Screen::SetWindowRequestHandler(WindowRequestHandler handler) { S().handler = std::move(handler); }
+
+void Screen::SetSimulatePhoneSafeArea(bool on) { S().simulatePhone = on; }
+bool Screen::simulatePhoneSafeArea() { return S().simulatePhone; }
+
+void Screen::ResetForTesting() {
+    S() = ScreenState{};
+    sizeChanged.Clear();
+    orientationChanged.Clear();
+}
+
+void internal::ScreenFollowDevice() { ApplyAutoRotation(); }
+
+} // namespace engine
