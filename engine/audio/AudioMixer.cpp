@@ -2,20 +2,33 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerLoader.h"
 #include "engine/audio/internal/MixerCore.h"
+#include "engine/core/AssetImporters.h"
+#include "engine/core/TypeOf.h"
 
 #include <cmath>
 #include <utility>
 
 namespace engine {
 
+namespace {
+// Mixer assets load wherever mixers are used (AudioMixerLoader.h describes the kind "mixer").
+[[maybe_unused]] const bool s_Registered = [] {
+    TypeRegistry::Register<AudioMixer>();
+    return AssetImporters::Register("mixer", &AudioMixerLoader::Import);
+}();
+} // namespace
+
 AudioMixer::AudioMixer(Passkey, std::shared_ptr<audio_internal::MixerCore> core, std::string name)
-    : m_Core(std::move(core)), m_Name(std::move(name)) {}
+    : Object(std::move(name)), m_Core(std::move(core)) {}
 
 AudioMixer::~AudioMixer() = default;
 
+std::weak_ptr<AudioMixer> AudioMixer::Self() { return std::static_pointer_cast<AudioMixer>(shared_from_this()); }
+
 void AudioMixer::MakeMaster() {
-    auto master = std::make_shared<AudioMixerGroup>(AudioMixerGroup::Passkey{}, m_Core, "Master", weak_from_this(), nullptr);
+    auto master = std::make_shared<AudioMixerGroup>(AudioMixerGroup::Passkey{}, m_Core, "Master", Self(), nullptr);
     master->m_IsMaster = true;
     m_Groups.push_back(std::move(master));
 }
@@ -29,7 +42,7 @@ bool AudioMixer::Owns(const std::shared_ptr<AudioMixerGroup>& group) const {
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
     const std::shared_ptr<AudioMixerGroup>& under = parent ? parent : Master();
     if (!Owns(under)) return nullptr;
-    auto group = std::make_shared<AudioMixerGroup>(AudioMixerGroup::Passkey{}, m_Core, std::move(name), weak_from_this(), under);
+    auto group = std::make_shared<AudioMixerGroup>(AudioMixerGroup::Passkey{}, m_Core, std::move(name), Self(), under);
     m_Groups.push_back(group);
     return group;
 }

@@ -2,8 +2,11 @@
 // that scripts set by name. An exposed parameter drives one property of one group (volume in
 // dB, pitch, low-pass or high-pass cut-off in Hz), or is a plain named value the mixer only
 // stores (for effects this engine does not model, such as reverb levels).
-// Made by Mixer::CreateAudioMixer(); used from the controlling thread.
+// An engine asset (held by Ref<AudioMixer>): made by Mixer::CreateAudioMixer(), or loaded from its
+// authored description (AudioMixerLoader.h); used from the controlling thread.
 #pragma once
+
+#include "engine/core/Object.h"
 
 #include <map>
 #include <memory>
@@ -21,13 +24,12 @@ class MixerCore;
 
 enum class AudioMixerParameterTarget { Volume, Pitch, LowpassCutoff, HighpassCutoff, Value };
 
-class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer : public Object {
 public:
-    ~AudioMixer();
+    ~AudioMixer() override;
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    const std::string& name() const { return m_Name; }
     const std::shared_ptr<AudioMixerGroup>& Master() const { return m_Groups.front(); }
 
     // A new group under `parent` (the master when null). Null when the parent belongs to
@@ -77,8 +79,9 @@ private:
     static void Apply(const Parameter& p, float value);
     static float Read(const Parameter& p);
 
+    std::weak_ptr<AudioMixer> Self();
+
     std::shared_ptr<audio_internal::MixerCore> m_Core;
-    std::string m_Name;
     std::vector<std::shared_ptr<AudioMixerGroup>> m_Groups; // master first
     std::map<std::string, Parameter, std::less<>> m_Parameters;
 };

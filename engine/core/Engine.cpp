@@ -24,6 +24,21 @@ std::map<RuntimeInitializeLoadType, std::vector<EntryPoint>>& EntryPoints() {
     return *table;
 }
 double g_LastFrameRealtime = -1;
+
+// Pause and quit hooks of engine modules; like the phase hooks they outlive ResetForTesting.
+struct LifecycleHooks {
+    std::vector<std::pair<int, std::function<void(bool)>>> pause;
+    std::vector<std::pair<int, std::function<void()>>> quit;
+    int nextId = 1;
+};
+LifecycleHooks& Lifecycle() {
+    static auto* hooks = new LifecycleHooks();
+    return *hooks;
+}
+void RunPauseHooks(bool paused) {
+    auto hooks = Lifecycle().pause;
+    for (auto& [id, fn] : hooks) fn(paused);
+}
 } // namespace
 
 void RuntimeInitialize::Register(RuntimeInitializeLoadType phase, std::function<void()> fn, std::string name) {
@@ -64,7 +79,9 @@ void Engine::Frame(double unscaledDelta) { PlayerLoop::Get().RunFrame(unscaledDe
 void Engine::Pause(bool paused) {
     if (Application::isPaused() == paused) return;
     Application::SetPaused(paused);
+    if (!paused) RunPauseHooks(false);
     PlayerLoop::Get().SendPause(paused);
+    if (paused) RunPauseHooks(true);
     // A paused app may be killed without another frame: keep what is stored.
     if (paused) PlayerPrefs::Flush();
 }
@@ -82,6 +99,8 @@ void Engine::Quit() {
     Application::quitting.Invoke();
     PlayerLoop::Get().SendQuit();
     PlayerLoop::Get().DestroyAllScenesNow();
+    auto quitHooks = Lifecycle().quit;
+    for (auto& [id, fn] : quitHooks) fn();
     PlayerPrefs::Flush();
 }
 
@@ -92,6 +111,23 @@ int Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) 
 void Engine::RemovePhaseHook(int id) { PlayerLoop::Get().RemovePhaseHook(id); }
 
 void Engine::AddFixedStepHook(std::function<void()> fn) { PlayerLoop::Get().AddFixedStepHook(std::move(fn)); }
+
+int Engine::AddPauseHook(std::function<void(bool paused)> fn) {
+    const int id = Lifecycle().nextId++;
+    Lifecycle().pause.emplace_back(id, std::move(fn));
+    return id;
+}
+
+int Engine::AddQuitHook(std::function<void()> fn) {
+    const int id = Lifecycle().nextId++;
+    Lifecycle().quit.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::RemoveLifecycleHook(int id) {
+    std::erase_if(Lifecycle().pause, [id](const auto& h) { return h.first == id; });
+    std::erase_if(Lifecycle().quit, [id](const auto& h) { return h.first == id; });
+}
 
 long long Engine::frameNumber() { return PlayerLoop::Get().frameNumber(); }
 

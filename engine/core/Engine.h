@@ -52,6 +52,13 @@ public:
     static int AddPhaseHook(FramePhase phase, std::function<void()> fn, int order = 0);
     static void RemovePhaseHook(int id);
     static void AddFixedStepHook(std::function<void()> fn);
+    // Engine modules that must act around the components' pause calls (the audio mixer): called
+    // with true after every component has had OnApplicationPause(true), and with false before any
+    // has OnApplicationPause(false), so components see the module's state unchanged in both calls.
+    static int AddPauseHook(std::function<void(bool paused)> fn);
+    // Called at the end of Quit, after every scene was destroyed.
+    static int AddQuitHook(std::function<void()> fn);
+    static void RemoveLifecycleHook(int id);
 
     // Number of frames run since start-up.
     static long long frameNumber();

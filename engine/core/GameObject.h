@@ -139,6 +139,8 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(c);
+        // Copies of the object must copy the transform as its own kind (a rect transform).
+        static_cast<Component*>(c.get())->m_CloneFn = &detail::CloneComponentAs<T>;
     } else {
         Attach(c, &detail::CloneComponentAs<T>);
     }
