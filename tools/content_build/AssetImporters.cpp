@@ -183,6 +183,22 @@ bool ImportOgg(const ImportSource& source, std::vector<ImportedObject>& objects,
     return true;
 }
 
+bool ImportAiff(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    if (source.bytes.size() < 12 || !StartsWith(source.bytes, "FORM") ||
+        (source.bytes.compare(8, 4, "AIFF") != 0 && source.bytes.compare(8, 4, "AIFC") != 0)) {
+        error = "not an AIFF file";
+        return false;
+    }
+    objects.push_back({"audio", source.bytes});
+    return true;
+}
+
+bool ImportMixer(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    if (!RequireObjectWith(source, nullptr, error)) return false;
+    objects.push_back({"mixer", source.bytes});
+    return true;
+}
+
 bool ImportFont(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     const std::string_view b = source.bytes;
     if (!(StartsWith(b, std::string_view("\0\1\0\0", 4)) || StartsWith(b, "OTTO") || StartsWith(b, "true") ||
@@ -241,6 +257,7 @@ const Importer kImporters[] = {
     {".prefab.json", ".json", ImportTemplate},
     {".asset.json", ".json", ImportObject},
     {".mat.json", ".json", ImportMaterial},
+    {".mixer.json", ".json", ImportMixer},
     {".json", "", ImportJson},
     {".png", "", ImportPng},
     {".svg", "", ImportSvg},
@@ -250,6 +267,8 @@ const Importer kImporters[] = {
     {".xml", "", ImportText},
     {".wav", "", ImportWav},
     {".ogg", "", ImportOgg},
+    {".aiff", "", ImportAiff},
+    {".aif", "", ImportAiff},
     {".ttf", "", ImportFont},
     {".otf", "", ImportFont},
     {".scene", "", ImportScene},
