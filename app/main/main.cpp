@@ -1,0 +1,129 @@
+// Pipkin's entry point: opens the window that stands in for the phone, starts the engine with the
+// first scene and runs the frame loop until the window closes. Minimising and restoring the
+// window pause and resume the app, focus follows the window, closing quits.
+//
+//   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
+//
+// Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
+// with --screenshot writes what the screen shows as a PNG, then exits.
+#include "app/startup/AppStartup.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool portrait = false;
+    bool developer = false;
+    int frames = -1;
+    std::string screenshot;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", name);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--portrait") {
+            o.portrait = true;
+        } else if (a == "--developer") {
+            o.developer = true;
+        } else if (a == "--frames") {
+            const char* v = value("--frames");
+            if (!v) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 0 || n > 1000000) {
+                std::fprintf(stderr, "--frames wants a whole number, got '%s'\n", v);
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (a == "--help" || a == "-h") {
+            std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]\n");
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.headless && o.frames < 0) o.frames = 60;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+
+    engine::WindowSettings settings;
+    settings.headless = options.headless;
+    settings.orientation = options.portrait ? engine::WindowOrientation::Portrait : engine::WindowOrientation::Landscape;
+    if (options.portrait) std::swap(settings.width, settings.height);
+    std::string error;
+    engine::Window* window = engine::Window::Create(settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
+        return 1;
+    }
+
+    PipkinApp::AppStartup::Options startup;
+    startup.developerMode = options.developer;
+    PipkinApp::AppStartup::Register(startup);
+    engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+
+    if (options.frames >= 0) {
+        // A fixed step keeps headless runs the same from run to run.
+        for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
+            window->PumpEvents();
+            engine::Clock::Advance(1.0 / 60.0);
+            engine::Engine::Frame(1.0 / 60.0);
+        }
+    } else {
+        using clock = std::chrono::steady_clock;
+        auto next = clock::now();
+        while (window->PumpEvents() && !engine::Application::quitRequested()) {
+            engine::Engine::Frame();
+            int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+            next += std::chrono::microseconds(1000000 / fps);
+            auto now = clock::now();
+            if (next < now) next = now;  // a slow frame does not make the next ones hurry
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        if (!engine::ScreenCapture::CaptureScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "pipkin: could not write %s\n", options.screenshot.c_str());
+            code = 1;
+        }
+    }
+    engine::Engine::Quit();
+    engine::Window::Destroy();
+    return code != 0 ? code : engine::Application::exitCode();
+}

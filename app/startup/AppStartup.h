@@ -1,0 +1,19 @@
+// AppStartup: what the executable registers before the engine starts: the app's scenes, its
+// start-up entry points, and the first scene to load.
+#pragma once
+
+#include <string>
+
+namespace PipkinApp {
+
+class AppStartup {
+public:
+    struct Options {
+        bool developerMode = false;
+    };
+    static void Register(const Options& options);
+    static std::string FirstScene();
+    static const Options& options();
+};
+
+} // namespace PipkinApp
