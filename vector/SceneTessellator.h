@@ -1,0 +1,45 @@
+// Scene tessellation (namespace VectorUtils): a vector scene becomes a flat list of
+// geometries, one per shape fill and one per stroked contour, with per-node opacity,
+// clipping through the clip stack and the hidden-name rule (nodes whose name holds
+// "~hidden" count for bounds but are not drawn). Uses the static clip stack: one scene
+// at a time.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vector/Geometry.h"
+#include "vector/Scene.h"
+#include "vector/VectorUtils.h"
+
+namespace VumoVectorGraphics::VectorUtils {
+
+// Throws std::invalid_argument("stepDistance too small") for a step distance below Epsilon.
+GeometryList TessellateScene(const Scene& scene, const TessellationOptions& tessellationOptions,
+                             const NodeOpacityMap* nodeOpacities = nullptr);
+GeometryUsageFlags GetGeometryUsageFlags(const SceneNode* node, GeometryUsageFlags parentFlags);
+GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& node,
+                                              const TessellationOptions& tessellationOptions,
+                                              const Matrix2D& worldTransform, float worldOpacity,
+                                              const NodeOpacityMap* nodeOpacities, GeometryUsageFlags geomFlags);
+// One polygon per traced contour, in the root's coordinate space (stroke widths play no part).
+std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_ptr<SceneNode>& root,
+                                                             const TessellationOptions& tessellationOptions);
+void TessellateShape(const Shape& vectorShape, GeometryList& geoms, const TessellationOptions& tessellationOptions,
+                     bool isConvex, GeometryUsageFlags geomFlags);
+// The sampled outline of one contour, always walked round to its start.
+std::vector<glm::vec2> TraceShape(const BezierContour& contour, const std::shared_ptr<Stroke>& stroke,
+                                  const TessellationOptions& tessellateOptions);
+void TessellateConvexContour(const Shape& shape, const std::shared_ptr<Stroke>& stroke, VumoVectorGraphics::Color color,
+                             GeometryList& geoms, const TessellationOptions& tessellationOptions,
+                             GeometryUsageFlags geomFlags);
+void TessellateShapeLibTess(const Shape& vectorShape, VumoVectorGraphics::Color color, GeometryList& geoms,
+                            const TessellationOptions& tessellationOptions, GeometryUsageFlags geomFlags);
+// Swaps the first two indices of every triangle not already turning the asked way.
+void AdjustWinding(const std::vector<glm::vec2>& vertices, std::vector<int>& indices, WindingDir dir);
+bool IsSpecialHiddenName(const std::string& check);
+void SwapXY(glm::vec2& v);
+
+}  // namespace VumoVectorGraphics::VectorUtils

@@ -1,0 +1,214 @@
+// Stroke strips: caps, corners, dashes and closing of closed outlines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <stdexcept>
+
+#include "TestUtil.h"
+#include "vector/BezierMath.h"
+#include "vector/SceneTessellator.h"
+#include "vector/StrokeTessellator.h"
+
+using namespace VumoVectorGraphics;
+using namespace VumoVectorGraphics::VectorUtils;
+
+namespace {
+
+constexpr float kNoLimit = 3.4028235e38f;
+
+BezierContour Polyline(std::vector<glm::vec2> pts, bool closed) {
+    std::vector<BezierSegment> lines;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) lines.push_back(MakeLine(pts[i], pts[i + 1]));
+    BezierContour c;
+    c.Segments = BezierSegmentsToPath(lines);
+    if (closed) {  // the last element's controls lead straight back to the start
+        glm::vec2 last = c.Segments.back().P0, first = c.Segments.front().P0;
+        c.Segments.back().P1 = last + (first - last) / 3.0f;
+        c.Segments.back().P2 = last + 2.0f * (first - last) / 3.0f;
+    }
+    c.Closed = closed;
+    return c;
+}
+
+PathProperties Props(float halfThickness, PathEnding ends, PathCorner corners, float limit = 4,
+                     std::vector<float> pattern = {}) {
+    PathProperties p;
+    p.Stroke = std::make_shared<Stroke>();
+    p.Stroke->SetColor(Color(1, 1, 1, 1));
+    p.Stroke->SetHalfThickness(halfThickness);
+    p.Stroke->SetTippedCornerLimit(limit);
+    p.Stroke->SetPattern(std::move(pattern));
+    p.Head = p.Tail = ends;
+    p.Corners = corners;
+    return p;
+}
+
+TessellationOptions StepOptions(float stepDistance) {
+    TessellationOptions o;
+    o.SetStepDistance(stepDistance);
+    o.SetMaxCordDeviation(kNoLimit);
+    o.SetMaxTanAngleDeviation(1.5707964f);
+    o.SetSamplingStepSize(0.01f);
+    return o;
+}
+
+struct Strip {
+    std::vector<glm::vec2> v;
+    std::vector<int> i;
+    double UnionArea() const {
+        std::vector<glm::vec2> vv = v;
+        std::vector<int> ii = i;
+        AdjustWinding(vv, ii, WindingDir::CCW);
+        Geometry g(vv, ii, Geometry::TriangleUnion::NonZero);
+        return g.IsValid() ? vectortest::TriangleArea(g) : 0.0;
+    }
+};
+
+Strip Tessellate(const BezierContour& c, const PathProperties& p, const TessellationOptions& o) {
+    Strip s;
+    TessellatePath(c, p, o, s.v, s.i);
+    return s;
+}
+
+}  // namespace
+
+TEST(StrokeTessellator, StraightChoppedLineIsOneQuadPerStep) {
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    size_t quads = s.i.size() / 6;
+    EXPECT_EQ(s.i.size() % 6, 0u);
+    EXPECT_GE(quads, 10u);
+    EXPECT_LE(quads, 11u);
+    EXPECT_EQ(s.v.size(), 2 * (quads + 1));  // no extra vertices at the ends
+    EXPECT_NEAR(s.UnionArea(), 20.0, 1e-3);
+}
+
+TEST(StrokeTessellator, MitreLimitTurnsRightAnglesIntoBevels) {
+    struct Case { PathCorner corner; float limit; double area; };
+    const Case cases[] = {
+        {PathCorner::Tipped, 4.0f, 40.0},   // 1/sin(45) = 1.414 stays under the limit
+        {PathCorner::Tipped, 1.2f, 39.5},   // over the limit: bevelled
+        {PathCorner::Tipped, 0.5f, 40.0},   // a limit below 1 keeps every mitre
+        {PathCorner::Beveled, 4.0f, 39.5},
+        {PathCorner::Round, 4.0f, 39.0 + 0.75},  // three arc steps: 1.5 * sin(30 degrees)
+    };
+    for (const auto& c : cases) {
+        Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}}, false), Props(1, PathEnding::Chop, c.corner, c.limit),
+                             StepOptions(1));
+        EXPECT_NEAR(s.UnionArea(), c.area, 0.02) << int(c.corner) << " limit " << c.limit;
+    }
+}
+
+TEST(StrokeTessellator, ForeseenCornerKnowsItsSides) {
+    auto right = ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {10, 10}), 1, 10);
+    ASSERT_TRUE(right);
+    EXPECT_FALSE(right->RoundPosThickness);  // a left turn (y-up): the negative side is outside
+    EXPECT_VEC2_NEAR(right->NegThicknessClosingPoint, 11, -1, 1e-4);
+    EXPECT_VEC2_NEAR(right->InnerCornerVertex, 9, 1, 1e-3);
+    EXPECT_NEAR(right->InnerCornerDistToEnd, 9, 1e-2);
+    EXPECT_NEAR(right->InnerCornerDistFromStart, 1, 1e-2);
+    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {0, 0}), 1, 10));   // hairpin
+    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {20, 0}), 1, 10));  // straight on
+}
+
+TEST(StrokeTessellator, HairpinAddsNoCornerGeometry) {
+    // A mitre or bevel at the reversal would reach past x = 10; plain pairs stay within it.
+    Strip hairpin = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped),
+                               StepOptions(1));
+    ASSERT_FALSE(hairpin.v.empty());
+    for (auto v : hairpin.v) {
+        EXPECT_LE(v.x, 10.0f + 1e-4f);
+        EXPECT_LE(std::fabs(v.y), 1.0f + 1e-4f);
+    }
+}
+
+TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
+    EXPECT_EQ(CalculateArcSteps(1, 0, 3.1415927f, StepOptions(1)), 3);
+    auto chop = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    auto round = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
+    EXPECT_EQ(round.v.size(), chop.v.size() + 4);  // two arc points at each end
+    TessellationOptions fine = vectortest::FineOptions();
+    auto smooth = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), fine);
+    EXPECT_NEAR(smooth.UnionArea(), 20 + 3.14159265, 0.03);
+    auto square = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Square, PathCorner::Tipped), StepOptions(1));
+    EXPECT_NEAR(square.UnionArea(), 24.0, 1e-3);
+}
+
+TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), Props(1, PathEnding::Round, PathCorner::Tipped),
+                         StepOptions(1));
+    ASSERT_GE(s.i.size(), 6u);
+    const size_t n = s.v.size();
+    std::vector<int> last(s.i.end() - 6, s.i.end());
+    EXPECT_EQ(last, (std::vector<int>{0, 1, int(n) - 2, int(n) - 1, int(n) - 2, 1}));
+    EXPECT_NEAR(s.UnionArea(), 12.0 * 12.0 - 8.0 * 8.0, 1e-2);
+}
+
+TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
+    auto chopped = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}),
+                              StepOptions(1));
+    EXPECT_NEAR(chopped.UnionArea(), 2.0 * (2 + 2 + 2 + 1), 1e-2);  // dashes at 0, 3, 6 and 9
+    auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}),
+                              StepOptions(1));
+    EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2);  // each piece grows by h at both ends
+}
+
+TEST(StrokeTessellator, ClosedDashAfterALeadingGapIsCappedNotJoined) {
+    // Pattern [6, 5] from offset 7: the outline starts in a gap but ends inside a dash. Joining
+    // that last dash to the first vertices (which sit 4 units along) would span the gap.
+    auto props = Props(1, PathEnding::Chop, PathCorner::Beveled, 4, {6, 5});
+    props.Stroke->SetPatternOffset(7);
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), props, StepOptions(1));
+    ASSERT_FALSE(s.i.empty());
+    float longest = 0;
+    for (size_t k = 0; k + 2 < s.i.size(); k += 3)
+        for (int e = 0; e < 3; ++e)
+            longest = std::max(longest, glm::length(s.v[s.i[k + e]] - s.v[s.i[k + (e + 1) % 3]]));
+    EXPECT_LT(longest, 3.5f);
+}
+
+TEST(StrokeTessellator, SelfCrossingStrokeKeepsItsCrossing) {
+    // A bow tie crosses itself; the stroke geometry must still cover the crossing.
+    Shape shape;
+    shape.Contours().push_back(Polyline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, false));
+    shape.SetPathProps(Props(0.5f, PathEnding::Chop, PathCorner::Beveled));
+    GeometryList geoms;
+    TessellateShape(shape, geoms, StepOptions(1), false, GeometryUsageFlags::All);
+    ASSERT_EQ(geoms.size(), 1u);
+    bool covered = false;
+    for (const auto& poly : *geoms[0]->PolygonList()) covered |= ClipperLib::PointInPolygon({500000, 500000}, poly) != 0;
+    EXPECT_TRUE(covered);
+}
+
+TEST(StrokeTessellator, StepDistanceTooSmallIsRefused) {
+    TessellationOptions o = StepOptions(0);
+    std::vector<glm::vec2> v;
+    std::vector<int> i;
+    try {
+        TessellatePath(Polyline({{0, 0}, {1, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), o, v, i);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "stepDistance too small");
+    }
+}
+
+TEST(StrokeTessellator, PointWithinSegmentAllowsEpsilon) {
+    EXPECT_TRUE(PointOnLineIsWithinSegment({0, 0}, {1, 0}, {1.0000005f, 0}));
+    EXPECT_TRUE(PointOnLineIsWithinSegment({0, 0}, {1, 0}, {-0.0000005f, 0}));
+    EXPECT_FALSE(PointOnLineIsWithinSegment({0, 0}, {1, 0}, {1.0001f, 0}));
+}
+
+TEST(StrokeTessellator, RectAndBorder) {
+    std::vector<glm::vec2> v;
+    std::vector<int> i;
+    TessellateRect(Rect(0, 0, 2, 1), v, i);
+    EXPECT_EQ(v.size(), 4u);
+    EXPECT_EQ(i, (std::vector<int>{1, 0, 2, 2, 0, 3}));
+    TessellateRectBorder(Rect(0, 0, 10, 10), 1, v, i);
+    EXPECT_EQ(v.size(), 16u);
+    EXPECT_EQ(i.size(), 24u);
+    EXPECT_EQ(std::vector<int>(i.begin(), i.begin() + 6), (std::vector<int>{0, 3, 2, 2, 1, 0}));
+    AdjustWinding(v, i, WindingDir::CCW);
+    EXPECT_NEAR(std::fabs(vectortest::SignedArea(v, i)), 12 * 12 - 8 * 8, 1e-4);
+}

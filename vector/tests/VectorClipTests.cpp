@@ -1,0 +1,72 @@
+// Fixed-point conversion at 100000 per unit, the clip stack and triangle/polygon conversion.
+#include <gtest/gtest.h>
+
+#include "TestUtil.h"
+#include "vector/VectorClip.h"
+
+using namespace VumoVectorGraphics;
+using namespace VumoVectorGraphics::VectorUtils;
+
+namespace {
+std::vector<glm::vec2> Square(float x, float y, float s) { return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}}; }
+}  // namespace
+
+TEST(VectorClip, FixedPointTruncatesTowardZero) {
+    struct Case { glm::vec2 in; long long x, y; };
+    const Case cases[] = {{{1.234567f, -2.5f}, 123456, -250000}, {{-0.000019f, 0.000019f}, -1, 1}, {{1, 0}, 100000, 0}};
+    for (const auto& c : cases) {
+        auto p = VectorClip::ToIntPoint(c.in);
+        EXPECT_EQ(p.X, c.x);
+        EXPECT_EQ(p.Y, c.y);
+    }
+    EXPECT_VEC2_NEAR(VectorClip::ToVector2({150000, -250000}), 1.5f, -2.5f, 1e-7);
+}
+
+TEST(VectorClip, NestedRegionsClipToTheirOverlap) {
+    VectorClip::ResetClip();
+    VectorClip::PushClip({Square(0, 0, 10)}, Matrix2D::identity());
+    VectorClip::PushClip({Square(5, 5, 10)}, Matrix2D::identity());
+    auto big = vectortest::SquareGeometry(-100, -100, 300, Color(1, 1, 1, 1));
+    big->SetWorldTransform(Matrix2D::Translate({1, 1}));
+    VectorClip::ClipGeometry(*big);
+    EXPECT_TRUE(big->WorldTransform().Equals(Matrix2D::identity()));
+    EXPECT_NEAR(vectortest::TriangleArea(*big), 25.0, 1e-6);
+    EXPECT_EQ(big->UnclippedBounds(), Rect(5, 5, 5, 5));
+    VectorClip::ResetClip();
+}
+
+TEST(VectorClip, EmptyStackLeavesGeometryInItsOwnSpace) {
+    VectorClip::ResetClip();
+    auto g = vectortest::SquareGeometry(0, 0, 2, Color(1, 1, 1, 1));
+    g->SetWorldTransform(Matrix2D::Translate({3, 3}));
+    auto before = *g->PolygonList();
+    VectorClip::ClipGeometry(*g);
+    EXPECT_EQ(*g->PolygonList(), before);
+    EXPECT_FALSE(g->WorldTransform().Equals(Matrix2D::identity()));
+}
+
+TEST(VectorClip, TrianglesUniteAndPairsCancel) {
+    std::vector<glm::vec2> v{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto quad = VectorClip::BuildTriangleClipPaths(v, {0, 1, 2, 0, 2, 3}, Matrix2D::identity());
+    ASSERT_TRUE(quad);
+    ASSERT_EQ(quad->size(), 1u);
+    EXPECT_EQ((*quad)[0].size(), 4u);
+    EXPECT_FALSE(VectorClip::BuildTriangleClipPaths(v, {0, 1, 2, 0, 1, 2}, Matrix2D::identity()));
+    auto scaled = VectorClip::BuildTriangleClipPaths(v, {0, 1, 2}, Matrix2D::Scale({2, 2}));
+    EXPECT_NEAR(std::fabs(ClipperLib::Area((*scaled)[0])), 2.0 * 1e10, 1);
+}
+
+TEST(VectorClip, RebuiltSquareSharesVerticesAndNumbersOnFromACounter) {
+    PolygonList square{{{0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}}};
+    std::vector<glm::vec2> verts;
+    std::vector<int> inds;
+    int counter = 0;
+    VectorClip::BuildGeometryFromClipPaths(square, Matrix2D::identity(), verts, inds, counter);
+    EXPECT_EQ(verts.size(), 4u);
+    EXPECT_EQ(inds.size(), 6u);
+    EXPECT_EQ(counter, 4);
+    VectorClip::BuildGeometryFromClipPaths(square, Matrix2D::Translate({1, 0}), verts, inds, counter);
+    EXPECT_EQ(verts.size(), 8u);
+    EXPECT_EQ(*std::min_element(inds.begin() + 6, inds.end()), 4);
+    EXPECT_VEC2_NEAR(verts[4 + (inds[6] - 4)], verts[inds[6] - 4].x - 1, verts[inds[6] - 4].y, 1e-6);  // inverse applied
+}
