@@ -5,6 +5,7 @@
 // [SECTION] Table
 #include "tools/content_build/AssetImporters.h"
 
+#include "tools/content_build/LocaleTableWriter.h"
 #include "tools/content_build/SvgRasterizer.h"
 
 #include <array>
@@ -106,6 +107,14 @@ bool SpriteFromMeta(const ImportSource& source, std::uint32_t width, std::uint32
 
 bool ImportText(const ImportSource& source, std::vector<ImportedObject>& objects, std::string&) {
     objects.push_back({"text", source.bytes});
+    return true;
+}
+
+// A string-table source becomes the binary table, stored as a text asset of raw bytes.
+bool ImportLocaleTable(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    std::string table;
+    if (!WriteLocaleTable(source.bytes, table, error)) return false;
+    objects.push_back({"text", std::move(table)});
     return true;
 }
 
@@ -257,6 +266,7 @@ const Importer kImporters[] = {
     {".prefab.json", ".json", ImportTemplate},
     {".asset.json", ".json", ImportObject},
     {".mat.json", ".json", ImportMaterial},
+    {".loctable.json", ".json", ImportLocaleTable},
     {".mixer.json", ".json", ImportMixer},
     {".json", "", ImportJson},
     {".png", "", ImportPng},

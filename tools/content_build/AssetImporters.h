@@ -9,6 +9,7 @@
 //   .asset.json           object (needs "$type")     asset path drops ".json": "X.asset"
 //   .prefab.json          template (needs "$template") asset path "X.prefab"
 //   .mat.json             material                    asset path "X.mat"
+//   .loctable.json        text (the binary string table, LocaleTableWriter.h)  asset path "X.loctable"
 //   .wav .ogg             audio
 //   .ttf .otf             font
 //   .scene                scene (a small JSON file; scenes are built in code)

@@ -1,0 +1,50 @@
+#include "framework/core/AssetBundles/AssetBundleAdaptorType.h"
+
+#include <array>
+#include <utility>
+
+namespace VumoCore::AssetBundles {
+
+namespace {
+constexpr std::array<std::pair<AssetBundleAdaptorType, std::string_view>, 6> kNames = {{
+    {AssetBundleAdaptorType::Unknown, "Unknown"},
+    {AssetBundleAdaptorType::StreamingAssets, "StreamingAssets"},
+    {AssetBundleAdaptorType::OnDemandResources, "OnDemandResources"},
+    {AssetBundleAdaptorType::HostedAssetBundle, "HostedAssetBundle"},
+    {AssetBundleAdaptorType::CloudContentDelivery, "CloudContentDelivery"},
+    {AssetBundleAdaptorType::PlayAssetDelivery, "PlayAssetDelivery"},
+}};
+} // namespace
+
+std::string ToString(AssetBundleAdaptorType type) {
+    for (auto& [value, name] : kNames)
+        if (value == type) return std::string(name);
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+bool TryParseAdaptorType(std::string_view name, AssetBundleAdaptorType& type) {
+    for (auto& [value, text] : kNames) {
+        if (text == name) {
+            type = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::vector<AssetBundleAdaptorType>& AllAdaptorTypes() {
+    static const std::vector<AssetBundleAdaptorType> all = [] {
+        std::vector<AssetBundleAdaptorType> v;
+        for (auto& [value, name] : kNames) v.push_back(value);
+        return v;
+    }();
+    return all;
+}
+
+AssetBundleAdaptorType AdaptorTypeFromInt(int value) {
+    for (auto& [member, name] : kNames)
+        if (static_cast<int>(member) == value) return member;
+    return AssetBundleAdaptorType::Unknown;
+}
+
+} // namespace VumoCore::AssetBundles

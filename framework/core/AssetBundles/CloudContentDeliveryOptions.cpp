@@ -1,0 +1,32 @@
+#include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
+
+#include "framework/core/Platform/PlatformSettingsPrefab.h"
+#include "framework/core/internal/JsonFields.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VumoCore::AssetBundles {
+
+namespace {
+const bool kRegistered = (VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<CloudContentDeliveryOptions>(), true);
+} // namespace
+
+CloudContentDeliveryOptions::~CloudContentDeliveryOptions() = default;
+
+void CloudContentDeliveryOptions::Deserialize(const nlohmann::json& fields, engine::AssetImportContext&) {
+    m_ProjectId = VumoCore::internal::StringField(fields, "m_ProjectId");
+    m_BucketId = VumoCore::internal::StringField(fields, "m_BucketId");
+    m_HostAddress = VumoCore::internal::StringField(fields, "m_HostAddress");
+}
+
+std::function<engine::Ref<CloudContentDeliveryOptions>()>& CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() {
+    static auto* hook = new std::function<engine::Ref<CloudContentDeliveryOptions>()>();
+    return *hook;
+}
+
+engine::Ref<CloudContentDeliveryOptions> CloudContentDeliveryOptionsUtil::GetCurrentOptions() {
+    auto& hook = GetCurrentOptionFunc();
+    return hook ? hook() : engine::Ref<CloudContentDeliveryOptions>();
+}
+
+} // namespace VumoCore::AssetBundles

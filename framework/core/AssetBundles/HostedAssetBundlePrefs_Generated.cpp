@@ -1,0 +1,34 @@
+#include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/internal/JsonFields.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeOf.h"
+
+namespace VumoCore::AssetBundles {
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<HostedAssetBundlePrefs_Generated>(), true);
+
+engine::Ref<HostedAssetBundlePrefs_Generated>& Held() {
+    static auto* held = new engine::Ref<HostedAssetBundlePrefs_Generated>();
+    return *held;
+}
+} // namespace
+
+engine::Ref<HostedAssetBundlePrefs_Generated> HostedAssetBundlePrefs_Generated::Instance() {
+    auto& held = Held();
+    if (!held) held = engine::Resources::Load<HostedAssetBundlePrefs_Generated>(ResourceName);
+    if (!held) throw InvalidOperationException("Could not load HostedAssetBundlePrefs_Generated.");
+    return held;
+}
+
+void HostedAssetBundlePrefs_Generated::Deserialize(const nlohmann::json& json) {
+    m_DefaultHost = VumoCore::internal::StringField(json, "m_DefaultHost");
+    m_HostProviderUrl = VumoCore::internal::StringField(json, "m_HostProviderUrl");
+}
+
+void HostedAssetBundlePrefs_Generated::ResetForTesting() { Held().reset(); }
+
+} // namespace VumoCore::AssetBundles

@@ -1,0 +1,32 @@
+#include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
+
+#include "framework/core/internal/JsonFields.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeOf.h"
+
+namespace VumoCore::DownloadRegion {
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<IpApiPrefs_Generated>(), true);
+
+engine::Ref<IpApiPrefs_Generated>& Held() {
+    static auto* held = new engine::Ref<IpApiPrefs_Generated>();
+    return *held;
+}
+} // namespace
+
+engine::Ref<IpApiPrefs_Generated> IpApiPrefs_Generated::Instance() {
+    auto& held = Held();
+    if (!held) held = engine::Resources::Load<IpApiPrefs_Generated>(ResourceName);
+    return held;
+}
+
+void IpApiPrefs_Generated::Deserialize(const nlohmann::json& json) {
+    m_IpApiKey = internal::StringField(json, "m_IpApiKey");
+    m_IpApiUrl = internal::StringField(json, "m_IpApiUrl");
+}
+
+void IpApiPrefs_Generated::ResetForTesting() { Held().reset(); }
+
+} // namespace VumoCore::DownloadRegion

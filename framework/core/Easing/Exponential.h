@@ -1,0 +1,27 @@
+// Exponential easing: the curve 2^(10(t-1)) and its mirror images. The ends are exact: a time
+// within 0.0001 of the start gives the start value, within 0.0001 of the end the end value.
+// Public forms take (a, b, t): the value at t = 0, the value at t = 1 and the progress.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace VumoEasing {
+
+class Exponential {
+public:
+    static float EaseIn(float a, float b, float t);
+    static float EaseOut(float a, float b, float t);
+    static float EaseInOut(float a, float b, float t);
+    static engine::Vector3 EaseIn(const engine::Vector3& a, const engine::Vector3& b, float t);
+    static engine::Vector3 EaseOut(const engine::Vector3& a, const engine::Vector3& b, float t);
+    static engine::Vector3 EaseInOut(const engine::Vector3& a, const engine::Vector3& b, float t);
+
+private:
+    // The published equations: time, begin, change, duration.
+    static float _EaseIn(float t, float b, float c, float d);
+    static float _EaseOut(float t, float b, float c, float d);
+    static float _EaseInOut(float t, float b, float c, float d);
+    static bool _Approximately(float a, float b, float threshold);
+};
+
+} // namespace VumoEasing

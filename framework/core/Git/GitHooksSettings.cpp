@@ -1,0 +1,37 @@
+// GitHooksSettings: the cached settings object.
+#include "framework/core/Git/GitHooksSettings.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeOf.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VumoCore::Git {
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<GitHooksSettings>(), true);
+engine::Ref<GitHooksSettings> _Instance;
+} // namespace
+
+engine::Ref<GitHooksSettings> GitHooksSettings::GetCustomSettings() {
+    return engine::Resources::Load<GitHooksSettings>("VumoCore/GitHooksSettings");
+}
+
+engine::Ref<GitHooksSettings> GitHooksSettings::GetDefaultSettings() {
+    return engine::Resources::Load<GitHooksSettings>("VumoCore/DefaultGitHooksSettings");
+}
+
+engine::Ref<GitHooksSettings> GitHooksSettings::Instance() {
+    if (!_Instance) _Instance = GetCustomSettings();
+    if (!_Instance) _Instance = GetDefaultSettings();
+    if (!_Instance) _Instance = engine::ScriptableObject::CreateInstance<GitHooksSettings>();
+    return _Instance;
+}
+
+void GitHooksSettings::ResetForTesting() { _Instance = nullptr; }
+
+void GitHooksSettings::Deserialize(const nlohmann::json& json) {
+    m_ShouldAutoInstallGitHooks = json.value("m_ShouldAutoInstallGitHooks", true);
+}
+
+} // namespace VumoCore::Git

@@ -1,0 +1,73 @@
+// LocalizationSettings: the cached settings and their tables.
+#include "framework/core/Localization/LocalizationSettings.h"
+
+#include "framework/core/Resources/ResourceReference.h"
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VumoLocalization {
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<LocalizationSettings>(), true);
+engine::Ref<LocalizationSettings> _Instance;
+} // namespace
+
+engine::Ref<LocalizationSettings> LocalizationSettings::GetCustomSettings() {
+    return engine::Resources::Load<LocalizationSettings>("VumoLocalization/LocalizationSettings");
+}
+
+engine::Ref<LocalizationSettings> LocalizationSettings::GetDefaultSettings() {
+    return engine::Resources::Load<LocalizationSettings>("VumoLocalization/DefaultLocalizationSettings");
+}
+
+engine::Ref<LocalizationSettings> LocalizationSettings::Instance() {
+    if (!_Instance) _Instance = GetCustomSettings();
+    if (!_Instance) _Instance = GetDefaultSettings();
+    if (!_Instance) _Instance = engine::ScriptableObject::CreateInstance<LocalizationSettings>();
+    return _Instance;
+}
+
+void LocalizationSettings::ResetForTesting() { _Instance = nullptr; }
+
+void LocalizationSettings::Deserialize(const nlohmann::json& json) {
+    m_AllowPluralizationForNonPluralizedLanguages = json.value("m_AllowPluralizationForNonPluralizedLanguages", false);
+    m_LocalizedStringReferences.clear();
+    m_PendingGuids.clear();
+    auto list = json.find("m_LocalizedStringReferences");
+    if (list == json.end() || !list->is_array()) return;
+    for (const auto& entry : *list) {
+        if (entry.is_string()) {
+            m_PendingGuids.push_back(entry.get<std::string>());
+        } else if (entry.is_object()) {
+            auto table = engine::MakeRef<LocalizedStringReference>();
+            table->Deserialize(entry);
+            table->OnAfterDeserialize();
+            m_LocalizedStringReferences.push_back(table);
+        }
+    }
+}
+
+const std::vector<engine::Ref<LocalizedStringReference>>& LocalizationSettings::LocalizedStringReferences() {
+    for (const std::string& guid : m_PendingGuids) {
+        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<LocalizedStringReference>(
+            VumoCore::Resources::ResourceReference::Create(guid));
+        if (auto table = request ? request->assetAs<LocalizedStringReference>() : nullptr)
+            m_LocalizedStringReferences.push_back(table);
+        else
+            engine::Debug::LogWarning("[LocalizationSettings] Could not load the string table " + guid + ": " +
+                                      (request ? request->error() : std::string()));
+    }
+    m_PendingGuids.clear();
+    return m_LocalizedStringReferences;
+}
+
+void LocalizationSettings::SetLocalizedStringReferences(std::vector<engine::Ref<LocalizedStringReference>> tables) {
+    m_LocalizedStringReferences = std::move(tables);
+    m_PendingGuids.clear();
+}
+
+} // namespace VumoLocalization

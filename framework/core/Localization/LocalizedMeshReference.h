@@ -1,0 +1,12 @@
+// LocalizedMeshReference: a localized reference to meshes, one per language.
+#pragma once
+
+#include "framework/core/Localization/LocalizedResourceReference.h"
+
+#include "engine/render/Mesh.h"
+
+namespace VumoLocalization {
+
+class LocalizedMeshReference final : public LocalizedResourceReference<engine::Mesh> {};
+
+} // namespace VumoLocalization

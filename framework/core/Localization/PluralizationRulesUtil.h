@@ -1,0 +1,15 @@
+// PluralizationRulesUtil: at start-up, gives Japanese and Chinese ("ja", "zh-Hans", "zh-Hant")
+// a two-form plural rule (one for 1, one for every other count) when the localization settings
+// ask for it; otherwise those languages always take their first form.
+#pragma once
+
+namespace VumoLocalization {
+
+class PluralizationRulesUtil {
+public:
+    // Runs once when the code loads.
+    static void Initialize();
+    static void EnablePluralizationForNonPluralizedLanguages();
+};
+
+} // namespace VumoLocalization

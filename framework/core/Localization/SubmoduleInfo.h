@@ -1,0 +1,11 @@
+// VumoLocalization::SubmoduleInfo: the localization module's description; its name and folder come from the
+// submodule map.
+#pragma once
+
+#include "framework/core/Submodules/SubmoduleInfo.h"
+
+namespace VumoLocalization {
+
+class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {};
+
+} // namespace VumoLocalization

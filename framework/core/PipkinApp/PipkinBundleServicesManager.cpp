@@ -1,0 +1,53 @@
+#include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
+
+#include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
+#include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
+#include "framework/core/Platform/PlatformUtil.h"
+#include "framework/core/Platform/ProductInfo.h"
+#include "framework/core/Utils/AndroidDiskUtil.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
+namespace PipkinApp {
+
+using VumoCore::AssetBundles::HostedAssetBundleHostProvider;
+
+std::function<std::string()>& PipkinBundleServicesManager::ProductLineFunc() {
+    static auto* func = new std::function<std::string()>();
+    return *func;
+}
+
+std::function<std::string()>& PipkinBundleServicesManager::LocaleIdentifierFunc() {
+    static auto* func = new std::function<std::string()>();
+    return *func;
+}
+
+std::string PipkinBundleServicesManager::AppVersionText() {
+    if (auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>(); info && !info->Version().empty())
+        return info->Version() + "." + std::to_string(info->Build());
+    return engine::Application::version();
+}
+
+void PipkinBundleServicesManager::InitializeOnLoad() {
+    VumoCore::AssetBundles::LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow() = [] {
+        return VumoUtils::AndroidDiskUtil::IsAvailableDiskSpaceLow(0, false);
+    };
+    VumoUtils::AndroidDiskUtil::LowDiskSpaceThresholdFunc() = [](bool) { return LowDiskSpaceThresholdBytes; };
+    HostedAssetBundleHostProvider::CollectAppInfo() = [](HostedAssetBundleHostProvider::AppInfo* info) {
+        if (!info) return;
+        auto& productLine = ProductLineFunc();
+        auto& locale = LocaleIdentifierFunc();
+        (*info)[HostedAssetBundleHostProvider::AppProductLineKey] = productLine ? productLine() : std::string();
+        (*info)[HostedAssetBundleHostProvider::AppInfoAppVersionKey] = AppVersionText();
+        (*info)[HostedAssetBundleHostProvider::AppInfoLocaleKey] = locale ? locale() : std::string();
+        (*info)[HostedAssetBundleHostProvider::AppInfoPlatformKey] = VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
+    };
+}
+
+void PipkinBundleServicesManager::RegisterEntryPoints() {
+    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterAssembliesLoaded, &InitializeOnLoad,
+                                        "PipkinBundleServicesManager.InitializeOnLoad");
+}
+
+} // namespace PipkinApp

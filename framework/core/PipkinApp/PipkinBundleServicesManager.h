@@ -1,0 +1,30 @@
+// PipkinBundleServicesManager (its code-load entry point): installs the shell's hooks into the
+// asset-bundle layer before the first scene: the low-disk check for downloads (internal storage,
+// nothing requested), a low-space threshold of 200 MiB for either storage, and the app facts the
+// asset-host lookup sends (app version, locale, platform, product line; no bundle id).
+// The product line and the current locale come from modules above the framework, which install
+// them here (ProductLineFunc, LocaleIdentifierFunc); until then they are empty.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace PipkinApp {
+
+class PipkinBundleServicesManager {
+public:
+    static constexpr std::int64_t LowDiskSpaceThresholdBytes = 209715200; // 200 MiB
+
+    // Run when the app's code has loaded, before the first scene. Cannot fail.
+    static void InitializeOnLoad();
+    // Registers InitializeOnLoad at the engine's after-code-load phase.
+    static void RegisterEntryPoints();
+
+    static std::function<std::string()>& ProductLineFunc();
+    static std::function<std::string()>& LocaleIdentifierFunc();
+    // The version text "major.minor.build" of the product information, else the engine's version.
+    static std::string AppVersionText();
+};
+
+} // namespace PipkinApp

@@ -1,0 +1,38 @@
+#include "framework/core/Platform/AndroidProductInfo.h"
+
+#include "framework/core/Platform/PlatformSettingsPrefab.h"
+#include "framework/core/internal/JsonFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace VumoPlatform {
+
+void AndroidProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) {
+    ProductInfo::Deserialize(fields, context);
+    m_TargetSdkVersion = static_cast<std::int32_t>(VumoCore::internal::IntField(fields, "m_TargetSdkVersion"));
+    m_MinSdkVersion = static_cast<std::int32_t>(VumoCore::internal::IntField(fields, "m_MinSdkVersion"));
+    m_UrlScheme = VumoCore::internal::StringField(fields, "m_UrlScheme");
+}
+
+void AmazonProductInfo::SetUrlScheme(std::string scheme) {
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    m_UrlScheme = std::move(scheme);
+}
+
+void AmazonProductInfo::OnValidate() {
+    if (!m_UrlScheme.empty()) SetUrlScheme(m_UrlScheme);
+}
+
+namespace {
+const bool kRegistered = [] {
+    PlatformSettingsPrefab::RegisterSettingsComponent<AndroidProductInfo>();
+    PlatformSettingsPrefab::RegisterSettingsComponent<GooglePlayProductInfo>();
+    PlatformSettingsPrefab::RegisterSettingsComponent<AmazonProductInfo>();
+    return true;
+}();
+} // namespace
+
+} // namespace VumoPlatform

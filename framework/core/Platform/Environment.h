@@ -1,0 +1,14 @@
+// Environment: the server environments a build can target.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VumoPlatform {
+
+enum class Environment : std::int32_t { Production = 0, Staging = 1, Development = 2 };
+
+// The member name ("Production"); the number as text for a value outside the enumeration.
+std::string ToString(Environment environment);
+
+} // namespace VumoPlatform

@@ -1,0 +1,28 @@
+#include "framework/core/Platform/PlatformVariantUtil.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeOf.h"
+
+namespace VumoPlatform {
+
+namespace {
+engine::Ref<PlatformVariantManager>& Held() {
+    static auto* held = new engine::Ref<PlatformVariantManager>();
+    return *held;
+}
+} // namespace
+
+engine::Ref<PlatformVariantManager> PlatformVariantUtil::PrefabInstance() {
+    auto& held = Held();
+    if (!held) held = engine::Resources::Load<PlatformVariantManager>(_PrefabName);
+    return held;
+}
+
+engine::Ref<PlatformVariant> PlatformVariantUtil::ActivePlatformVariant() {
+    auto manager = PrefabInstance();
+    return manager ? manager->ActivePlatformVariant() : engine::Ref<PlatformVariant>();
+}
+
+void PlatformVariantUtil::ResetForTesting() { Held().reset(); }
+
+} // namespace VumoPlatform

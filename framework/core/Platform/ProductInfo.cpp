@@ -1,0 +1,54 @@
+#include "framework/core/Platform/ProductInfo.h"
+
+#include "framework/core/Platform/PlatformSettingsPrefab.h"
+#include "framework/core/internal/JsonFields.h"
+
+#include "engine/core/TypeOf.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <vector>
+
+namespace VumoPlatform {
+
+ProductInfo::~ProductInfo() = default;
+
+std::string ProductInfo::CheckVersion(const std::string& input) {
+    std::vector<long> parts;
+    size_t start = 0;
+    while (true) {
+        size_t dot = input.find('.', start);
+        std::string_view part(input.data() + start, (dot == std::string::npos ? input.size() : dot) - start);
+        long value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || value < 0) return "1.0";
+        parts.push_back(value);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 4) return "1.0";
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]);
+}
+
+void ProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) {
+    using VumoCore::internal::IntField;
+    using VumoCore::internal::StringField;
+    m_DisplayName = StringField(fields, "m_DisplayName");
+    m_AnalyticsName = StringField(fields, "m_AnalyticsName");
+    m_AppCode = StringField(fields, "m_AppCode");
+    m_Identifier = StringField(fields, "m_Identifier");
+    m_ShortIdentifier = StringField(fields, "m_ShortIdentifier");
+    m_Version = StringField(fields, "m_Version");
+    m_Build = static_cast<std::int32_t>(IntField(fields, "m_Build"));
+    std::string options = StringField(fields, "m_CloudConnectOptions");
+    if (!options.empty() && context.loadDependency)
+        m_CloudConnectOptions = context.loadDependency(options, engine::Type::Of<VumoPlatform::CloudConnectOptions>())
+                                    .As<VumoPlatform::CloudConnectOptions>();
+}
+
+namespace {
+const bool kRegistered = (PlatformSettingsPrefab::RegisterSettingsComponent<ProductInfo>(), true);
+} // namespace
+
+} // namespace VumoPlatform

@@ -1,0 +1,11 @@
+#include "framework/core/Platform/SubmoduleInfo.h"
+
+#include "engine/core/TypeOf.h"
+
+namespace VumoPlatform {
+SubmoduleInfo::~SubmoduleInfo() = default;
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(), true);
+} // namespace
+} // namespace VumoPlatform

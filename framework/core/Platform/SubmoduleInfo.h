@@ -1,0 +1,14 @@
+// VumoPlatform::SubmoduleInfo: the platform module's description; its name and folder come from
+// the submodule map.
+#pragma once
+
+#include "framework/core/Submodules/SubmoduleInfo.h"
+
+namespace VumoPlatform {
+
+class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {
+public:
+    ~SubmoduleInfo() override;
+};
+
+} // namespace VumoPlatform

@@ -1,0 +1,26 @@
+#include "framework/core/Resources/ResourceReference.h"
+
+#include "framework/core/Resources/ResourceMap.h"
+#include "framework/core/internal/JsonFields.h"
+
+#include "engine/core/TypeOf.h"
+
+namespace VumoCore::Resources {
+
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<ResourceReference>(), true);
+} // namespace
+
+std::string ResourceReference::AssetBundleName() const { return ResourceMap::GetAssetBundleName(m_Guid); }
+std::string ResourceReference::AssetPath() const { return ResourceMap::GetAssetPath(m_Guid); }
+std::string ResourceReference::ResourcePath() const { return ResourceMap::GetResourcePath(m_Guid); }
+
+void ResourceReference::Deserialize(const nlohmann::json& json) { m_Guid = internal::StringField(json, "m_Guid"); }
+
+engine::Ref<ResourceReference> ResourceReference::Create(const std::string& guid) {
+    auto reference = engine::ScriptableObject::CreateInstance<ResourceReference>();
+    reference->SetGuid(guid);
+    return reference;
+}
+
+} // namespace VumoCore::Resources

@@ -1,0 +1,57 @@
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+
+#include "framework/core/Resources/ResourceLoaderAdaptors.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+
+namespace VumoCore::Resources {
+
+namespace {
+engine::Ref<ResourceReferenceLoader>& Held() {
+    static auto* held = new engine::Ref<ResourceReferenceLoader>();
+    return *held;
+}
+} // namespace
+
+engine::Ref<ResourceReferenceLoader> ResourceReferenceLoader::Instance() {
+    auto& held = Held();
+    if (!held && !engine::Application::isQuitting()) {
+        auto go = engine::GameObject::Create("ResourceReferenceLoader");
+        held = go->AddComponent<ResourceReferenceLoader>();
+        engine::Object::DontDestroyOnLoad(go);
+    }
+    return held;
+}
+
+std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::Load(const engine::Ref<IResourceReference>& resourceReference,
+                                                                              const engine::Type& resourceType) {
+    return std::make_shared<ResourceReferenceLoaderRequest>(resourceReference, resourceType, false);
+}
+
+std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::LoadAsync(const engine::Ref<IResourceReference>& resourceReference,
+                                                                                   const engine::Type& resourceType) {
+    return std::make_shared<ResourceReferenceLoaderRequest>(resourceReference, resourceType, true);
+}
+
+ResourceReferenceLoaderRequest::ResourceReferenceLoaderRequest(const engine::Ref<IResourceReference>& resourceReference,
+                                                               const engine::Type& resourceType, bool async) {
+    try {
+        if (!resourceReference) {
+            m_Adaptor = std::make_shared<ErrorAdaptor>("Invalid resource reference: ");
+        } else if (std::string guid = resourceReference->Guid(); guid.empty()) {
+            m_Adaptor = std::make_shared<ErrorAdaptor>("Invalid resource reference: guid = " + guid);
+        } else if (!resourceReference->AssetBundleName().empty()) {
+            // An asset both in a bundle and in the built-in resources comes from the bundle.
+            m_Adaptor = AssetBundleAdaptor::Create(resourceReference, resourceType, async);
+        } else if (!resourceReference->ResourcePath().empty()) {
+            m_Adaptor = ResourcesAdaptor::Create(resourceReference, resourceType, async);
+        } else {
+            m_Adaptor = std::make_shared<ErrorAdaptor>("The referenced asset is not in an asset bundle or resources folder.");
+        }
+    } catch (const std::exception& e) {
+        m_Adaptor = std::make_shared<ErrorAdaptor>(std::string("Could not create adaptor: ") + e.what());
+    }
+}
+
+} // namespace VumoCore::Resources

@@ -1,0 +1,35 @@
+// ResourceReferenceLoader: turns a resource reference into a loaded asset, from the asset bundle
+// the resource map names for it (through the bundle handles), else from the built-in resources,
+// else an error. Load finishes before it returns (it never waits for a bundle that is not loaded
+// yet); LoadAsync finishes over later frames. Either gives a request with the asset and an error
+// text. The loader's persistent object "ResourceReferenceLoader" runs the loads' routines.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeOf.h"
+#include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
+
+#include <memory>
+
+namespace VumoCore::Resources {
+
+class ResourceReferenceLoader : public engine::Component {
+public:
+    // Created on first use and kept across scene changes; null while the app quits.
+    static engine::Ref<ResourceReferenceLoader> Instance();
+
+    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(const engine::Ref<IResourceReference>& resourceReference,
+                                                                const engine::Type& resourceType);
+    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(const engine::Ref<IResourceReference>& resourceReference,
+                                                                     const engine::Type& resourceType);
+    template <class T>
+    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(const engine::Ref<IResourceReference>& resourceReference) {
+        return Load(resourceReference, engine::Type::Of<T>());
+    }
+    template <class T>
+    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(const engine::Ref<IResourceReference>& resourceReference) {
+        return LoadAsync(resourceReference, engine::Type::Of<T>());
+    }
+};
+
+} // namespace VumoCore::Resources

@@ -1,0 +1,13 @@
+#include "framework/core/Scenes/SceneMapEditorAdaptor.h"
+
+#include "framework/core/Exceptions.h"
+
+namespace VumoCore::Scenes {
+
+bool SceneMapEditorAdaptor::Contains(const std::string&) { throw InvalidOperationException(); }
+std::string SceneMapEditorAdaptor::GetAssetBundleName(const std::string&) { throw InvalidOperationException(); }
+std::string SceneMapEditorAdaptor::GetAssetPath(const std::string&) { throw InvalidOperationException(); }
+std::string SceneMapEditorAdaptor::GetScenePath(const std::string&) { throw InvalidOperationException(); }
+SceneReference SceneMapEditorAdaptor::GetSceneReference(const std::string&) { throw InvalidOperationException(); }
+
+} // namespace VumoCore::Scenes

@@ -1,0 +1,19 @@
+// SceneMapPlayerAdaptor: the scene map's lookups answered from the built-in table.
+#pragma once
+
+#include "framework/core/Scenes/SceneReference.h"
+
+#include <string>
+
+namespace VumoCore::Scenes {
+
+class SceneMapPlayerAdaptor {
+public:
+    static bool Contains(const std::string& guid);
+    static std::string GetAssetBundleName(const std::string& guid);
+    static std::string GetAssetPath(const std::string& guid);
+    static std::string GetScenePath(const std::string& guid);
+    static SceneReference GetSceneReference(const std::string& assetPath);
+};
+
+} // namespace VumoCore::Scenes

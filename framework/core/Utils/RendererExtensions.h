@@ -1,0 +1,18 @@
+// RendererExtensions: a renderer's world bounds that never sit at the origin by accident: empty
+// bounds are placed at the renderer's object instead.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace VumoUtils {
+
+class RendererExtensions {
+public:
+    static engine::Bounds GetBounds(const engine::Renderer& renderer);
+};
+
+} // namespace VumoUtils

@@ -1,0 +1,11 @@
+// VumoUtils::SubmoduleInfo: the utilities module's description; its name and folder come from the
+// submodule map.
+#pragma once
+
+#include "framework/core/Submodules/SubmoduleInfo.h"
+
+namespace VumoUtils {
+
+class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {};
+
+} // namespace VumoUtils

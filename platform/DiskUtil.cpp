@@ -1,0 +1,20 @@
+// DiskUtil facade: forwards to the installed implementation, the platform's own by default.
+#include "platform/DiskUtil.h"
+
+namespace platform::vumoutils {
+
+namespace {
+std::shared_ptr<IDiskUtil>& Current() {
+    static auto* current = new std::shared_ptr<IDiskUtil>();
+    if (!*current) *current = MakePlatformDiskUtil();
+    return *current;
+}
+} // namespace
+
+std::int64_t DiskUtil::_GetAvailableBytes(bool externalStorage) { return Current()->_GetAvailableBytes(externalStorage); }
+
+std::int64_t DiskUtil::_GetTotalBytes(bool externalStorage) { return Current()->_GetTotalBytes(externalStorage); }
+
+void DiskUtil::SetImplementation(std::shared_ptr<IDiskUtil> implementation) { Current() = std::move(implementation); }
+
+} // namespace platform::vumoutils

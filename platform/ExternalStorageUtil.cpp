@@ -1,0 +1,22 @@
+// ExternalStorageUtil facade: forwards to the installed implementation, the platform's own by default.
+#include "platform/ExternalStorageUtil.h"
+
+namespace platform::vumoutils {
+
+namespace {
+std::shared_ptr<IExternalStorageUtil>& Current() {
+    static auto* current = new std::shared_ptr<IExternalStorageUtil>();
+    if (!*current) *current = MakePlatformExternalStorageUtil();
+    return *current;
+}
+} // namespace
+
+bool ExternalStorageUtil::_IsExternalStorageReadAndWritable() { return Current()->_IsExternalStorageReadAndWritable(); }
+
+std::string ExternalStorageUtil::_GetExternalPublicDirectory() { return Current()->_GetExternalPublicDirectory(); }
+
+void ExternalStorageUtil::SetImplementation(std::shared_ptr<IExternalStorageUtil> implementation) {
+    Current() = std::move(implementation);
+}
+
+} // namespace platform::vumoutils

@@ -1,0 +1,20 @@
+// Localization facade: forwards to the installed implementation, the platform's own by default.
+#include "platform/Localization.h"
+
+namespace platform::VumoLocalization {
+
+namespace {
+std::shared_ptr<ILocalization>& Current() {
+    static auto* current = new std::shared_ptr<ILocalization>();
+    if (!*current) *current = MakePlatformLocalization();
+    return *current;
+}
+} // namespace
+
+std::string Localization::_VumoLocalization_currentLocaleJson() { return Current()->_VumoLocalization_currentLocaleJson(); }
+
+void Localization::SetImplementation(std::shared_ptr<ILocalization> implementation) {
+    Current() = std::move(implementation);
+}
+
+} // namespace platform::VumoLocalization

@@ -1,0 +1,73 @@
+// MainThreadDispatcher: a locked queue drained by a frame hook; a failing item is logged and the
+// rest still run.
+#include "platform/MainThreadDispatcher.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+struct DispatcherState {
+    std::mutex mutex;
+    std::vector<std::function<void()>> queue;
+    std::thread::id mainThread;
+    bool installed = false;
+};
+DispatcherState& State() {
+    static auto* s = new DispatcherState();
+    return *s;
+}
+} // namespace
+
+void MainThreadDispatcher::Install() {
+    DispatcherState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.installed) return;
+        s.installed = true;
+        s.mainThread = std::this_thread::get_id();
+    }
+    engine::Engine::AddPhaseHook(engine::FramePhase::BeforeUpdate, [] { Drain(); }, -50);
+}
+
+void MainThreadDispatcher::Post(std::function<void()> work) {
+    if (!work) return;
+    DispatcherState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.queue.push_back(std::move(work));
+}
+
+void MainThreadDispatcher::Drain() {
+    DispatcherState& s = State();
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(s.mutex);
+        work.swap(s.queue);
+    }
+    for (auto& item : work) {
+        try {
+            item();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("[MainThreadDispatcher] Posted work failed: ") + e.what());
+        }
+    }
+}
+
+bool MainThreadDispatcher::IsMainThread() {
+    DispatcherState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.installed && s.mainThread == std::this_thread::get_id();
+}
+
+std::size_t MainThreadDispatcher::PendingCount() {
+    DispatcherState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.queue.size();
+}
+
+} // namespace platform

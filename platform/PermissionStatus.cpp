@@ -1,0 +1,31 @@
+// PermissionStatus facade: forwards to the installed implementation, the platform's own by default.
+#include "platform/PermissionStatus.h"
+
+namespace platform::vumoutils {
+
+namespace {
+std::shared_ptr<IPermissionStatus>& Current() {
+    static auto* current = new std::shared_ptr<IPermissionStatus>();
+    if (!*current) *current = MakePlatformPermissionStatus();
+    return *current;
+}
+} // namespace
+
+bool PermissionStatus::_IsPermissionGranted(Activity* activity, const std::string& permission) {
+    return Current()->_IsPermissionGranted(activity, permission);
+}
+
+bool PermissionStatus::_HasAskedForPermission(Activity* activity, const std::string& permission) {
+    return Current()->_HasAskedForPermission(activity, permission);
+}
+
+void PermissionStatus::_AskForPermission(Activity* activity, const std::string& permission,
+                                         std::shared_ptr<IPermissionListener> listener) {
+    Current()->_AskForPermission(activity, permission, std::move(listener));
+}
+
+void PermissionStatus::SetImplementation(std::shared_ptr<IPermissionStatus> implementation) {
+    Current() = std::move(implementation);
+}
+
+} // namespace platform::vumoutils

@@ -1,0 +1,130 @@
+// The desktop stand-ins of the device's plug-ins: disk figures from the file system, the
+// external-storage folder, permissions answered on a later frame through the main-thread
+// dispatcher, and asset packs served from the package folder.
+#include "platform/Activity.h"
+#include "platform/DiskUtil.h"
+#include "platform/ExternalStorageUtil.h"
+#include "platform/MainThreadDispatcher.h"
+#include "platform/PermissionStatus.h"
+#include "platform/PlayAssetDelivery.h"
+#include "platform/PluginException.h"
+
+#include "engine/core/TextAsset.h"
+#include "engine/io/BundleWriter.h"
+#include "engine/io/Paths.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace platform;
+using namespace platform::vumoutils;
+
+namespace {
+
+class PlatformTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        package = std::make_unique<engine::testing::TempDir>("pipkin-package");
+        packageEnv = std::make_unique<engine::testing::ScopedEnv>("PIPKIN_PACKAGE_DIR", package->path().string());
+    }
+    void TearDown() override {
+        packageEnv.reset();
+        package.reset();
+        EngineFixture::TearDown();
+    }
+    std::unique_ptr<engine::testing::TempDir> package;
+    std::unique_ptr<engine::testing::ScopedEnv> packageEnv;
+};
+
+TEST_F(PlatformTest, DiskFiguresComeFromTheFileSystem) {
+    for (bool external : {false, true}) {
+        std::int64_t total = DiskUtil::_GetTotalBytes(external);
+        std::int64_t available = DiskUtil::_GetAvailableBytes(external);
+        EXPECT_GT(total, 0);
+        EXPECT_GE(available, 0);
+        EXPECT_LE(available, total);
+    }
+    EXPECT_TRUE(ExternalStorageUtil::_IsExternalStorageReadAndWritable());
+    EXPECT_EQ(ExternalStorageUtil::_GetExternalPublicDirectory(), engine::Paths::externalStoragePath().string());
+}
+
+struct Listener : IPermissionListener {
+    std::vector<bool> answers;
+    std::thread::id thread;
+    void Invoke(bool granted) override {
+        answers.push_back(granted);
+        thread = std::this_thread::get_id();
+    }
+};
+
+TEST_F(PlatformTest, PermissionAnswerComesOnALaterFrameOnTheMainThread) {
+    auto activity = Activity::currentActivity();
+    const std::string permission = "android.permission.WRITE_EXTERNAL_STORAGE";
+    EXPECT_TRUE(PermissionStatus::_IsPermissionGranted(activity.get(), permission));
+    EXPECT_FALSE(PermissionStatus::_HasAskedForPermission(activity.get(), permission));
+    auto listener = std::make_shared<Listener>();
+    PermissionStatus::_AskForPermission(activity.get(), permission, listener);
+    EXPECT_TRUE(listener->answers.empty()) << "never on the caller's stack";
+    Frames(1);
+    EXPECT_EQ(listener->answers, std::vector<bool>{true});
+    EXPECT_EQ(listener->thread, std::this_thread::get_id());
+    EXPECT_TRUE(PermissionStatus::_HasAskedForPermission(activity.get(), permission));
+    EXPECT_THROW(PermissionStatus::_IsPermissionGranted(nullptr, permission), PluginException);
+}
+
+TEST_F(PlatformTest, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
+    MainThreadDispatcher::Install();
+    std::thread::id ranOn;
+    std::thread([&] { MainThreadDispatcher::Post([&] { ranOn = std::this_thread::get_id(); }); }).join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    Frames(1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(MainThreadDispatcher::IsMainThread());
+}
+
+TEST_F(PlatformTest, AssetPacksAreRetrievedFromThePackageFolder) {
+    engine::BundleWriter w;
+    ASSERT_TRUE(w.Add("Assets/Pack/Hello.txt", "text", std::string(5 << 20, 'h')));
+    ASSERT_TRUE(w.WriteTo(package->path() / "AssetPacks" / "extras" / "extras"));
+
+    EXPECT_FALSE(PlayAssetDelivery::IsDownloaded("extras"));
+    auto pack = PlayAssetDelivery::RetrieveAssetPackAsync("extras");
+    ASSERT_TRUE(pack);
+    Frames(1);
+    EXPECT_FALSE(pack->IsDone()) << "5 MiB take more than one frame";
+    EXPECT_GT(pack->DownloadProgress(), 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return pack->IsDone(); }));
+    EXPECT_EQ(pack->Error(), AssetDeliveryErrorCode::NoError);
+    EXPECT_TRUE(PlayAssetDelivery::IsDownloaded("extras"));
+
+    auto bundle = PlayAssetDelivery::RetrieveAssetBundleAsync("extras");
+    ASSERT_TRUE(FramesUntil([&] { return bundle->IsDone(); }));
+    ASSERT_EQ(bundle->Error(), AssetDeliveryErrorCode::NoError);
+    ASSERT_TRUE(bundle->AssetBundle());
+    EXPECT_TRUE(bundle->AssetBundle()->LoadAsset<engine::TextAsset>("Hello"));
+
+    auto missing = PlayAssetDelivery::RetrieveAssetPackAsync("nothing");
+    ASSERT_TRUE(FramesUntil([&] { return missing->IsDone(); }));
+    EXPECT_EQ(ToString(missing->Error()), "BundleUnavailable");
+    EXPECT_FALSE(PlayAssetDelivery::RetrieveAssetPackAsync("../escape")) << "no request at all";
+}
+
+TEST_F(PlatformTest, CancellingAPackLeavesNothingOnTheDevice) {
+    engine::BundleWriter w;
+    ASSERT_TRUE(w.Add("Assets/Pack/Big.txt", "text", std::string(12 << 20, 'b')));
+    ASSERT_TRUE(w.WriteTo(package->path() / "AssetPacks" / "big" / "big"));
+    auto pack = PlayAssetDelivery::RetrieveAssetPackAsync("big");
+    Frames(2);
+    ASSERT_FALSE(pack->IsDone());
+    PlayAssetDelivery::AttemptCancel(*pack);
+    Frames(1);
+    ASSERT_TRUE(pack->IsDone());
+    EXPECT_EQ(pack->Error(), AssetDeliveryErrorCode::Canceled);
+    EXPECT_FALSE(PlayAssetDelivery::IsDownloaded("big"));
+    EXPECT_FALSE(std::filesystem::exists(engine::Paths::persistentDataPath() / "AssetPacks" / "big"));
+}
+
+} // namespace
