@@ -1,0 +1,14 @@
+// VumoAudio::SubmoduleInfo and the module's authored types, registered so that tables and stored
+// objects can name them.
+#include "framework/presentation/Audio/SubmoduleInfo.h"
+
+#include "framework/presentation/Audio/AudioClipProcessorSettings.h"
+
+#include "engine/core/TypeOf.h"
+
+namespace VumoAudio {
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(),
+                          engine::TypeRegistry::Register<AudioClipProcessorSettings>(), true);
+} // namespace
+} // namespace VumoAudio

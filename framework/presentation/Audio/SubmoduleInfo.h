@@ -1,0 +1,11 @@
+// VumoAudio::SubmoduleInfo: the audio module's description; its name and folder come from the
+// submodule map.
+#pragma once
+
+#include "framework/core/Submodules/SubmoduleInfo.h"
+
+namespace VumoAudio {
+
+class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {};
+
+} // namespace VumoAudio

@@ -1,0 +1,68 @@
+// Test support for what the presentation draws: a headless GL window at 160 x 120 (a 4:3 view),
+// made for each test and closed after it, the engine in manual audio mode, and a host component
+// on which tests run routines the way the navigator would.
+#pragma once
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "engine/testing/EngineFixture.h"
+#include "framework/presentation/Audio/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+namespace pipkin_test {
+
+class RoutineHost : public engine::Component {};
+
+class RenderTest : public engine::testing::EngineFixture {
+protected:
+    static constexpr int kWidth = 160;
+    static constexpr int kHeight = 120;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::AudioEngine::SetManualRender(true);
+        engine::AudioEngine::ResetForTesting();
+        VumoAudio::AudioManager::ResetForTesting();
+        engine::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.headless = true;
+        window = engine::Window::Create(settings);
+        ASSERT_NE(window, nullptr) << "no headless GL context";
+        window->SetSize(kWidth, kHeight);
+        engine::RenderTexture::SetActive(nullptr);
+        host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
+    }
+    void TearDown() override {
+        engine::RenderTexture::SetActive(nullptr);
+        EngineFixture::TearDown();
+        // Other tests map touches on the default screen, which a live window would override.
+        engine::Window::Destroy();
+        engine::Screen::ResetForTesting();
+        VumoAudio::AudioManager::ResetForTesting();
+        engine::AudioEngine::ResetForTesting();
+    }
+
+    // The colour of a screen pixel (origin lower left) of the frame drawn last.
+    static engine::Color32 PixelAt(int x, int y) {
+        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!tex) return {};
+        auto pixels = tex->GetPixels32();  // rows from the bottom
+        size_t i = static_cast<size_t>(y * tex->width() + x);
+        return i < pixels.size() ? pixels[i] : engine::Color32{};
+    }
+    static bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 6) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    engine::Window* window = nullptr;
+    engine::Ref<RoutineHost> host;
+};
+
+} // namespace pipkin_test

@@ -1,0 +1,68 @@
+// Touch records: clamping, the running maximum of the distance moved, and the tap rule with and
+// without a reported screen density.
+#include "framework/presentation/Touch/Touch.h"
+
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using VumoTouch::Touch;
+
+namespace {
+
+class TouchTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::ResetForTesting();
+    }
+    void TearDown() override {
+        Screen::ResetForTesting();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(TouchTest, PositionsAreClampedAndTheDistanceNeverShrinks) {
+    Touch t;
+    t.SetPosition({-50, 700});
+    EXPECT_EQ(t.Position(), (Vector2{0, 640}));
+    EXPECT_EQ(t.InitialPosition(), t.Position());
+    t.SetPosition({100, 640});
+    t.SetPosition({0, 640});
+    EXPECT_FLOAT_EQ(t.DistanceMovedInPixels(), 100.0f);
+    EXPECT_EQ(t.PreviousPosition(), (Vector2{100, 640}));
+}
+
+TEST_F(TouchTest, TapNeedsAShortAgeAndASmallDistance) {
+    struct Case {
+        const char* name;
+        float dpi;
+        float pixels;
+        int frames;  // age in frames of 1/60 s
+        bool tap;
+    };
+    const Case cases[] = {
+        {"still, young", 320, 0, 1, true},
+        {"small move", 320, 70, 5, true},           // 0.22 inch
+        {"quarter inch", 320, 80, 5, false},        // exactly 0.25 is not below it
+        {"too old", 320, 0, 20, false},             // 0.333 s
+        {"just young enough", 320, 0, 19, true},
+        {"low density counts as 72", 30, 17, 1, true},
+        {"no density: a long quick drag", 0, 300, 3, false},  // 1.9 inch at the fallback density
+        {"no density: a small move", 0, 30, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetDpi(c.dpi);
+        Touch t;
+        t.SetPosition({100, 100});
+        t.SetPosition({100 + c.pixels, 100});
+        Frames(c.frames);
+        EXPECT_EQ(t.IsTap(), c.tap);
+    }
+    EXPECT_FLOAT_EQ(Screen::fallbackDpi(), 160.0f);
+}
+
+} // namespace
