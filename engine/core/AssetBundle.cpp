@@ -54,8 +54,9 @@ AssetBundle::~AssetBundle() {
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-Ref<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc, std::string* error) {
-    std::string name = path.filename().string();
+Ref<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc, std::string* error,
+                                           std::string name) {
+    if (name.empty()) name = path.filename().string();
     std::string err;
     if (IsNameLoaded(name)) err = DuplicateError(name);
     if (err.empty()) CheckFileCrc(path, crc, err);
@@ -72,9 +73,10 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, ui
     return MakeRef<AssetBundle>(std::move(file), name);
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc,
+                                                                         std::string name) {
     auto req = std::make_shared<AssetBundleCreateRequest>();
-    std::string name = path.filename().string();
+    if (name.empty()) name = path.filename().string();
     std::shared_ptr<BundleOpenJob> job;
     bool started = false;
     std::weak_ptr<AssetBundleCreateRequest> weak = req;

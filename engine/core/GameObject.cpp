@@ -149,7 +149,6 @@ std::shared_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMa
     Transform* st = src.m_Transform;
     Transform* dt = go->m_Transform;
     map.Add(&src, go);
-    map.Add(st, std::static_pointer_cast<Object>(dt->shared_from_this()));
     dt->m_LocalPosition = st->m_LocalPosition;
     dt->m_LocalRotation = st->m_LocalRotation;
     dt->m_LocalScale = st->m_LocalScale;
@@ -158,9 +157,12 @@ std::shared_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMa
         auto copyT = std::static_pointer_cast<Transform>(st->m_CloneFn(*st));
         if (copyT) {
             go->ReplaceTransform(copyT);
-            map.Add(st, copyT);
+            // A copy of the copy must again be of the transform's own kind.
+            static_cast<Component*>(copyT.get())->m_CloneFn = st->m_CloneFn;
         }
     }
+    // References to the original transform lead to the copy's (the replacement, when there is one).
+    map.Add(st, std::static_pointer_cast<Object>(go->m_Transform->shared_from_this()));
     for (size_t i = 1; i < src.m_Components.size(); ++i) {
         const auto& c = src.m_Components[i];
         if (c->IsDestroyed()) continue;

@@ -1,15 +1,16 @@
-// Crc32 over zlib.
+// Crc32 over libdeflate, whose CRC uses the processor's carry-less multiply: bundles are checked
+// whole when they open, so this sits on the load path of every game. Same values as zlib's crc32.
 #include "engine/io/Crc32.h"
+
+#include <libdeflate.h>
 
 #include <fstream>
 #include <vector>
-#include <zlib.h>
 
 namespace engine {
 
 std::uint32_t Crc32::Update(std::uint32_t crc, std::string_view bytes) {
-    return static_cast<std::uint32_t>(
-        ::crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    return static_cast<std::uint32_t>(::libdeflate_crc32(crc, bytes.data(), bytes.size()));
 }
 
 IoResult Crc32::ComputeFile(const std::filesystem::path& path, std::uint32_t& crc, std::uint64_t* size) {

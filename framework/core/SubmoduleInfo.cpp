@@ -1,3 +1,4 @@
+// VumoCore::SubmoduleInfo: registered so the submodule map can resolve its type name.
 #include "framework/core/SubmoduleInfo.h"
 
 #include "engine/core/TypeOf.h"

@@ -1,3 +1,4 @@
+// AssetBundleAdaptorType: member names as text, both ways.
 #include "framework/core/AssetBundles/AssetBundleAdaptorType.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// AssetBundleCache: asks the engine's download cache for a version.
 #include "framework/core/AssetBundles/AssetBundleCache.h"
 
 #include "framework/core/AssetBundles/AssetBundleMap.h"

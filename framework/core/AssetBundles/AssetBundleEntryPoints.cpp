@@ -1,3 +1,4 @@
+// The asset-bundle layer's registrations with the engine's load phases.
 #include "framework/core/AssetBundles/AssetBundleEntryPoints.h"
 
 #include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"

@@ -1,3 +1,4 @@
+// AssetBundleLoader: the kept host object of the asset-bundle routines.
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"

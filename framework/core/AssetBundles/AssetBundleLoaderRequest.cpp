@@ -1,3 +1,4 @@
+// AssetBundleLoaderRequest: one held reference on a bundle handle.
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 
 namespace VumoCore::AssetBundles {
@@ -7,9 +8,9 @@ AssetBundleLoaderRequest::AssetBundleLoaderRequest(const std::string& assetBundl
     if (m_AssetBundleReference) m_AssetBundleReference->Retain();
 }
 
-// A request dropped without Dispose keeps its reference, as the handle's holders decide when the
-// bundle goes; the handle's own registry keeps it alive meanwhile.
-AssetBundleLoaderRequest::~AssetBundleLoaderRequest() = default;
+// A request dropped without Dispose gives its reference back too, so a forgotten Dispose cannot
+// keep a bundle loaded for the rest of the run.
+AssetBundleLoaderRequest::~AssetBundleLoaderRequest() { Dispose(); }
 
 engine::Ref<engine::AssetBundle> AssetBundleLoaderRequest::assetBundle() const {
     return m_AssetBundleReference ? m_AssetBundleReference->assetBundle() : engine::Ref<engine::AssetBundle>();

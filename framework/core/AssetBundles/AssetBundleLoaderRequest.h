@@ -1,5 +1,5 @@
 // AssetBundleLoaderRequest: a waitable request that holds one reference on a bundle's handle
-// (AssetBundleReference) from its construction until Dispose.
+// (AssetBundleReference) from its construction until Dispose (or its destruction).
 #pragma once
 
 #include "framework/core/AssetBundles/AssetBundleReference.h"

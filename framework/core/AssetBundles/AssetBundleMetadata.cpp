@@ -1,3 +1,4 @@
+// AssetBundleMetadata: reading and writing the catalogue record, and channel sets as names.
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 
 #include "framework/core/internal/JsonFields.h"

@@ -1,3 +1,4 @@
+// AssetBundleReference: the registry, the counting with its automatic releases, loading and disposal.
 #include "framework/core/AssetBundles/AssetBundleReference.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"

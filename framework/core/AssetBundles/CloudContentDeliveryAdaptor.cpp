@@ -1,3 +1,4 @@
+// CloudContentDeliveryAdaptor: the cloud address from the current options, then the shared download.
 #include "framework/core/AssetBundles/CloudContentDeliveryAdaptor.h"
 
 #include "framework/core/AssetBundles/CloudContentDeliveryHostProvider.h"

@@ -1,3 +1,4 @@
+// CloudContentDeliveryHostProvider: filling the address form.
 #include "framework/core/AssetBundles/CloudContentDeliveryHostProvider.h"
 
 namespace VumoCore::AssetBundles {

@@ -1,3 +1,4 @@
+// CloudContentDeliveryOptions: fields, registration as a settings component, and the options hook.
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"

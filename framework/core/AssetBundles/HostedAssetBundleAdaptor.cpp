@@ -1,3 +1,4 @@
+// HostedAssetBundleAdaptor: the shared host lookup, the host choice, then the shared download.
 #include "framework/core/AssetBundles/HostedAssetBundleAdaptor.h"
 
 #include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"

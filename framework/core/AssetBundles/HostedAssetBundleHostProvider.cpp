@@ -1,3 +1,4 @@
+// HostedAssetBundleHostProvider: the lookup URL, the request and the deadline routines.
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
 
 #include "engine/core/Debug.h"

@@ -1,3 +1,4 @@
+// HostedAssetBundleOrCloudContentDeliveryAdaptor: wait for the region, then run and mirror one channel.
 #include "framework/core/AssetBundles/HostedAssetBundleOrCloudContentDeliveryAdaptor.h"
 
 #include "framework/core/AssetBundles/AssetBundleCache.h"

@@ -1,3 +1,4 @@
+// HostedAssetBundlePrefs_Generated: the kept settings object from the built-in resources.
 #include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
 
 #include "framework/core/Exceptions.h"

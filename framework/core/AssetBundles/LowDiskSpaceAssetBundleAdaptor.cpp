@@ -1,3 +1,4 @@
+// LowDiskSpaceAssetBundleAdaptor: the wait test that asks the disk hook.
 #include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
 
 #include "engine/core/Debug.h"

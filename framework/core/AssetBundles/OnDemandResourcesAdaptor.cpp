@@ -1,3 +1,4 @@
+// OnDemandResourcesAdaptor: the fixed failure of this platform.
 #include "framework/core/AssetBundles/OnDemandResourcesAdaptor.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// PlayAssetDeliveryAdaptor: polling the store library's pack or bundle request.
 #include "framework/core/AssetBundles/PlayAssetDeliveryAdaptor.h"
 
 #include "engine/core/Debug.h"

@@ -1,3 +1,4 @@
+// RefreshAssetBundlesOperation: one check per bundle, each its own routine on the runner.
 #include "framework/core/AssetBundles/RefreshAssetBundlesOperation.h"
 
 #include "framework/core/AssetBundles/AssetBundleCache.h"

@@ -1,3 +1,4 @@
+// ResourceQueryYieldInstruction: the table of open queries by id.
 #include "framework/core/AssetBundles/ResourceQueryYieldInstruction.h"
 
 #include "engine/core/Debug.h"

@@ -1,3 +1,4 @@
+// StreamingAssetsAdaptor: the engine's asynchronous load of the packaged file, polled once per frame.
 #include "framework/core/AssetBundles/StreamingAssetsAdaptor.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// CloudContentDeliveryPrefs: the options of the active settings object, installed as the hook.
 #include "framework/core/Build/CloudContentDeliveryPrefs.h"
 
 #include "framework/core/AssetBundles/CloudContentDeliveryHostProvider.h"

@@ -1,3 +1,4 @@
+// VumoBuild::SubmoduleInfo: registered so the submodule map can resolve its type name.
 #include "framework/core/Build/SubmoduleInfo.h"
 
 #include "engine/core/TypeOf.h"

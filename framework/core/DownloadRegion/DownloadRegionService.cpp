@@ -1,3 +1,4 @@
+// DownloadRegionService: the kept service object and its current check.
 #include "framework/core/DownloadRegion/DownloadRegionService.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// IpApiPrefs_Generated: the settings object from the built-in resources, kept once found.
 #include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 
 #include "framework/core/internal/JsonFields.h"

@@ -1,3 +1,4 @@
+// PipkinBundleAnalyticsService: the event-name tag and the app's tracker.
 #include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"

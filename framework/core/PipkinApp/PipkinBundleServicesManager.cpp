@@ -1,3 +1,4 @@
+// PipkinBundleServicesManager: the hooks installed into the asset-bundle layer at code load.
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"

@@ -1,3 +1,4 @@
+// Android product information and its store flavours: fields, the lower-cased Amazon scheme, registration.
 #include "framework/core/Platform/AndroidProductInfo.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"

@@ -1,3 +1,4 @@
+// Apple product information: reading its fields, and its registration as a settings component.
 #include "framework/core/Platform/AppleProductInfo.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"

@@ -1,3 +1,4 @@
+// CloudConnectOptions: fields, the current options and the build-time checks.
 #include "framework/core/Platform/CloudConnectOptions.h"
 
 #include "framework/core/Platform/PlatformSettingsMultiplexer.h"

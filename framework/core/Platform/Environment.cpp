@@ -1,3 +1,4 @@
+// Environment: member names as text.
 #include "framework/core/Platform/Environment.h"
 
 namespace VumoPlatform {

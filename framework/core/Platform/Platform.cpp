@@ -1,3 +1,4 @@
+// Platform: member names as text, both ways.
 #include "framework/core/Platform/Platform.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// PlatformEnvironmentUtil: the supported-environment callback and its default.
 #include "framework/core/Platform/PlatformEnvironmentUtil.h"
 
 namespace VumoPlatform {

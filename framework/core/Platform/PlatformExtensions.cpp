@@ -1,3 +1,4 @@
+// PlatformExtensions: the define-symbol table.
 #include "framework/core/Platform/PlatformExtensions.h"
 
 namespace VumoPlatform {

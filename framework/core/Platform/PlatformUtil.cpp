@@ -1,3 +1,4 @@
+// PlatformUtil: the supported-platform callback and the version suffix.
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "framework/core/Platform/ProductInfo.h"

@@ -1,3 +1,4 @@
+// PlatformVariant: parsing the platform and short name out of the variant's name.
 #include "framework/core/Platform/PlatformVariant.h"
 
 #include "engine/core/Debug.h"

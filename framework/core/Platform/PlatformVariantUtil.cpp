@@ -1,3 +1,4 @@
+// PlatformVariantUtil: the kept variant manager from the built-in resources.
 #include "framework/core/Platform/PlatformVariantUtil.h"
 
 #include "engine/core/Resources.h"

@@ -1,3 +1,4 @@
+// ProductInfo: the version validator and reading the component's fields from a settings template.
 #include "framework/core/Platform/ProductInfo.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"

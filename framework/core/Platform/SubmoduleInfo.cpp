@@ -1,3 +1,4 @@
+// VumoPlatform::SubmoduleInfo: registered so the submodule map can resolve its type name.
 #include "framework/core/Platform/SubmoduleInfo.h"
 
 #include "engine/core/TypeOf.h"

@@ -1,3 +1,4 @@
+// ResourceAssetUtility: the built-in-resource rules on project paths.
 #include "framework/core/Resources/ResourceAssetUtility.h"
 
 #include <filesystem>

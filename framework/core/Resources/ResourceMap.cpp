@@ -1,3 +1,4 @@
+// ResourceMap: reading the built-in table's rows and indexing them by asset path and GUID.
 #include "framework/core/Resources/ResourceMap.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// The resource map's authoring-tool lookups, which the app refuses.
 #include "framework/core/Resources/ResourceMapEditorAdaptor.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// The resource map's lookups, answered from the built-in table each time.
 #include "framework/core/Resources/ResourceMapPlayerAdaptor.h"
 
 #include "framework/core/Resources/ResourceMap.h"

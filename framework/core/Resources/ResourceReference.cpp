@@ -1,3 +1,4 @@
+// ResourceReference: every read of where the asset lives goes to the resource map.
 #include "framework/core/Resources/ResourceReference.h"
 
 #include "framework/core/Resources/ResourceMap.h"

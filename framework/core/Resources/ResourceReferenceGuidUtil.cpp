@@ -1,3 +1,4 @@
+// ResourceReferenceGuidUtil: in-memory references from GUID texts.
 #include "framework/core/Resources/ResourceReferenceGuidUtil.h"
 
 namespace VumoCore::Resources {

@@ -1,3 +1,4 @@
+// ResourceReferenceLoader: the persistent loader object, and each request's choice of adaptor.
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 
 #include "framework/core/Resources/ResourceLoaderAdaptors.h"

@@ -1,3 +1,4 @@
+// SceneMap: reading and indexing the built-in table, and the asset-path-to-scene-path rule.
 #include "framework/core/Scenes/SceneMap.h"
 
 #include "framework/core/Exceptions.h"

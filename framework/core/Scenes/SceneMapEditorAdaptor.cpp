@@ -1,3 +1,4 @@
+// The scene map's authoring-tool lookups, which the app refuses.
 #include "framework/core/Scenes/SceneMapEditorAdaptor.h"
 
 #include "framework/core/Exceptions.h"

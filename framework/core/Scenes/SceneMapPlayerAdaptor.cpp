@@ -1,3 +1,4 @@
+// The scene map's lookups, answered from the built-in table each time.
 #include "framework/core/Scenes/SceneMapPlayerAdaptor.h"
 
 #include "framework/core/Scenes/SceneMap.h"

@@ -1,3 +1,4 @@
+// SceneReference: reads through the scene map; the empty reference never touches it.
 #include "framework/core/Scenes/SceneReference.h"
 
 #include "framework/core/Scenes/SceneMap.h"

@@ -1,3 +1,4 @@
+// ScopedAssetMap: the tables of loaded scopes, scope loading and unloading, and the index.
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// ScopedAssetMapEditorAdaptor: the scoped-path rule; the project-folder loads are refused.
 #include "framework/core/ScopedAssetMaps/ScopedAssetMapEditorAdaptor.h"
 
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,4 @@
+// ScopedAssetMapPlayerAdaptor: a scope's maps from the built-in resources.
 #include "framework/core/ScopedAssetMaps/ScopedAssetMapPlayerAdaptor.h"
 
 #include "engine/core/Resources.h"

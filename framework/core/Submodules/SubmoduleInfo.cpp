@@ -1,3 +1,4 @@
+// SubmoduleInfo: name and folder of the object's own run-time type, from the submodule map.
 #include "framework/core/Submodules/SubmoduleInfo.h"
 
 #include "framework/core/Submodules/SubmoduleMap.h"

@@ -1,3 +1,4 @@
+// SubmoduleMap: the built-in table and its in-order lookups by type name and by path prefix.
 #include "framework/core/Submodules/SubmoduleMap.h"
 
 #include "framework/core/Exceptions.h"

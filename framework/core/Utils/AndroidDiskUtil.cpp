@@ -1,3 +1,4 @@
+// AndroidDiskUtil: plug-in queries with neutral answers, and the low-space rule without overflow.
 #include "framework/core/Utils/AndroidDiskUtil.h"
 
 #include "platform/DiskUtil.h"

@@ -1,3 +1,4 @@
+// AndroidExternalStorageUtil: plug-in queries with neutral answers and their log lines.
 #include "framework/core/Utils/AndroidExternalStorageUtil.h"
 
 #include "platform/ExternalStorageUtil.h"

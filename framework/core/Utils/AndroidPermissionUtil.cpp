@@ -1,3 +1,4 @@
+// AndroidPermissionUtil: plug-in queries, and the one live permission request with its listener.
 #include "framework/core/Utils/AndroidPermissionUtil.h"
 
 #include "framework/core/Utils/PermissionListenerProxy.h"

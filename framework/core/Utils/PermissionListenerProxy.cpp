@@ -1,3 +1,4 @@
+// PermissionListenerProxy: answers handed to the main thread before the callback runs.
 #include "framework/core/Utils/PermissionListenerProxy.h"
 
 #include "platform/MainThreadDispatcher.h"

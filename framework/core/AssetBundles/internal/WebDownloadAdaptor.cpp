@@ -1,3 +1,4 @@
+// WebDownloadAdaptor: URL joining and the download through the engine's bundle cache.
 #include "framework/core/AssetBundles/internal/WebDownloadAdaptor.h"
 
 #include "framework/core/AssetBundles/AssetBundleCache.h"

@@ -7,7 +7,9 @@
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Platform/ProductInfo.h"
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
+#include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
 #include "framework/core/Build/CloudContentDeliveryPrefs.h"
+#include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 
 #include "engine/testing/TempDir.h"
@@ -22,11 +24,14 @@ class PlatformTest : public pipkin::testing::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        const auto source = engine::testing::SourceDir() / "content/Assets/Framework/VumoPlatform";
-        for (const auto& item : std::filesystem::recursive_directory_iterator(source)) {
-            if (!item.is_regular_file()) continue;
-            content.Write("Assets/Framework/VumoPlatform/" + std::filesystem::relative(item.path(), source).string(),
-                          engine::testing::ReadFile(item.path()));
+        for (const char* folder : {"VumoPlatform", "VumoCore"}) {
+            const auto source = engine::testing::SourceDir() / "content/Assets/Framework" / folder;
+            for (const auto& item : std::filesystem::recursive_directory_iterator(source)) {
+                if (!item.is_regular_file()) continue;
+                content.Write(std::string("Assets/Framework/") + folder + "/" +
+                                  std::filesystem::relative(item.path(), source).string(),
+                              engine::testing::ReadFile(item.path()));
+            }
         }
         UsePackage(content.Build());
     }
@@ -69,7 +74,17 @@ TEST_F(PlatformTest, TheActiveVariantsSettingsCarryTheProductInformation) {
     EXPECT_EQ(options->ProjectId(), "");
 }
 
-TEST_F(PlatformTest, MissingPiecesAnswerNull) {
+TEST_F(PlatformTest, TheShippedDeliverySettingsReachNoRealHostAndCarryNoKey) {
+    auto hosted = VumoCore::AssetBundles::HostedAssetBundlePrefs_Generated::Instance();
+    EXPECT_TRUE(hosted->DefaultHost().find(".invalid") != std::string::npos) << hosted->DefaultHost();
+    EXPECT_TRUE(hosted->HostProviderUrl().find(".invalid") != std::string::npos) << hosted->HostProviderUrl();
+    auto ipApi = VumoCore::DownloadRegion::IpApiPrefs_Generated::Instance();
+    ASSERT_TRUE(ipApi);
+    EXPECT_EQ(ipApi->IpApiKey(), "");
+    EXPECT_EQ(ipApi->IpApiUrl().rfind("https://", 0), 0u);
+}
+
+TEST_F(PlatformTest, MissingSettingsAnswerNull) {
     engine::Resources::SetBuiltinFile(home() / "none");
     engine::Debug::SetPrintEnabled(false);
     EXPECT_FALSE(PlatformUtil::GetSettings<ProductInfo>());

@@ -1,8 +1,7 @@
 // The resource loader on real content built by the content build tool: the error text of each
 // kind of bad reference, loads from the built-in resources and from bundles (at once and over
-// frames), component types taken from templates, and the rules of what is a built-in resource.
-// The renderer's texture type is not available to these tests, so the bundled "texture-like"
-// asset is a text asset.
+// frames), a real texture from a bundle, component types taken from templates, and the rules of
+// what is a built-in resource.
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/AssetBundles/AssetBundleReference.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/TextAsset.h"
 #include "engine/io/Hash128.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,18 @@ namespace {
 const char* kBundled = "Assets/Games/A/_Resources_/Textures/Dot.txt";
 const char* kTemplate = "Assets/Games/A/_Resources_/Marker.prefab";
 const char* kBuiltIn = "Assets/Framework/X/Resources/X/Settings.txt";
+const char* kTexture = "Assets/Games/A/_Resources_/Textures/Dot.png";
+
+// A 4 x 2 PNG: red on the bottom row, blue on the top row.
+std::string DotPng() {
+    engine::Texture2D pixels(4, 2, engine::TextureFormat::RGBA32, false);
+    for (int x = 0; x < 4; ++x) {
+        pixels.SetPixel(x, 0, engine::Color(1, 0, 0, 1));
+        pixels.SetPixel(x, 1, engine::Color(0, 0, 1, 1));
+    }
+    auto png = pixels.EncodeToPNG();
+    return std::string(png.begin(), png.end());
+}
 
 engine::Ref<IResourceReference> Ref(const char* assetPath) {
     return ResourceReferenceGuidUtil::GetResourceReference(engine::Md5Hex(assetPath));
@@ -66,6 +78,7 @@ protected:
         content.Write(std::string(kBundled).c_str(), "a dot");
         content.Write("Assets/Games/A/_Resources_/Marker.prefab.json", R"({"$template":"LoaderTest.Marker","value":42})");
         content.Write(kBuiltIn, "settings");
+        content.Write(kTexture, DotPng());
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
                              {{{"name", "a"}, {"folders", {"Assets/Games/A"}}, {"adaptorTypes", {"StreamingAssets"}},
@@ -151,6 +164,25 @@ TEST_F(ResourceReferenceLoaderTest, ABundledAssetLoadsByGuidAndItsBundleGoesWith
     holder->Dispose();
     ASSERT_TRUE(FramesUntil([&] { return AssetBundleReference::References().empty(); }));
     EXPECT_FALSE(bundle->isLoaded());
+}
+
+TEST_F(ResourceReferenceLoaderTest, ATextureLoadsByGuidFromABundleOverFramesAndAtOnce) {
+    auto async = LoadAsync<engine::Texture2D>(Ref(kTexture));
+    ASSERT_EQ(async->error(), "");
+    auto texture = async->assetAs<engine::Texture2D>();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->GetPixel(1, 0), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(texture->GetPixel(2, 1), engine::Color(0, 0, 1, 1));
+
+    auto holder = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("a");
+    ASSERT_TRUE(FramesUntil([&] { return holder->isDone(); }));
+    auto sync = ResourceReferenceLoader::Load<engine::Texture2D>(Ref(kTexture));
+    ASSERT_TRUE(sync->isDone()) << "finished when Load returns";
+    ASSERT_EQ(sync->error(), "");
+    EXPECT_EQ(sync->assetAs<engine::Texture2D>()->GetPixel(0, 0), engine::Color(1, 0, 0, 1));
+    holder->Dispose();
 }
 
 TEST_F(ResourceReferenceLoaderTest, ComponentTypesComeFromTemplatesAndAMissingComponentIsAnError) {

@@ -1,3 +1,4 @@
+// Test support: content builds into temporary packages, and the reset of the framework core's state.
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"

@@ -2,7 +2,7 @@
 //   TestContent      a content project written into a temporary folder and built with the
 //                    content build tool into a temporary package folder (real bundles, real
 //                    built-in resources and tables);
-//   FrameworkFixture the engine fixture plus a package to run from and a reset of every piece of
+//   FrameworkFixture the engine fixture plus a package to run from and a reset of all the
 //                    state the framework keeps between calls (hooks, caches, singletons).
 #pragma once
 
