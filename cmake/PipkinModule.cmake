@@ -1,5 +1,5 @@
 # pipkin_module(<target> DIR <folder> [RECURSIVE] [DEPS ...] [TEST_DEPS ...])
-# Makes one static library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
+# Makes one shared library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
 # .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
 # tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest.
 function(pipkin_module name)
@@ -24,7 +24,9 @@ function(pipkin_module name)
     file(GLOB tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp)
   endif()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    # Shared, so that every object file is present: types, importers, template builders and
+    # start-up entry points register themselves from static initializers in their own files.
+    add_library(${name} SHARED ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)

@@ -1,6 +1,7 @@
 #include "app/startup/AppStartup.h"
 
-#include "app/startup/FirstScene.h"
+#include "app/startup/EntryPoints.h"
+#include "app/startup/NavigationDemo.h"
 
 namespace PipkinApp {
 
@@ -10,10 +11,11 @@ AppStartup::Options g_Options;
 
 void AppStartup::Register(const Options& options) {
     g_Options = options;
-    FirstScene::Register();
+    RegisterEntryPoints();
+    RegisterNavigationDemo();
 }
 
-std::string AppStartup::FirstScene() { return FirstScene::kAssetPath; }
+std::string AppStartup::FirstScene() { return kNavigationDemoMeadowScene; }
 
 const AppStartup::Options& AppStartup::options() { return g_Options; }
 

@@ -5,9 +5,9 @@
 // [SECTION] Shapes
 // [SECTION] Scene parts
 // [SECTION] Scenes
-#include "framework/presentation/Demo/NavigationDemo.h"
+#include "app/startup/NavigationDemo.h"
 
-#include "framework/presentation/Demo/NavigationDemoController.h"
+#include "app/startup/NavigationDemoController.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Navigation/LayerRootHelper.h"
 #include "framework/presentation/Touch/LayerRankedTouchPriority.h"
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace PipkinDemo {
+namespace PipkinApp {
 
 using engine::Color32;
 using engine::Ref;
@@ -285,4 +285,4 @@ void RegisterNavigationDemo() {
     engine::SceneManager::RegisterScene(kNavigationDemoPondScene, &BuildPond);
 }
 
-} // namespace PipkinDemo
+} // namespace PipkinApp

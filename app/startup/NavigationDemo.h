@@ -9,7 +9,7 @@
 // asset files are content/Assets/Pipkin/Demo/*.scene (the scene map names them).
 #pragma once
 
-namespace PipkinDemo {
+namespace PipkinApp {
 
 // The first scene's asset path, for Engine::Startup or SceneManager::LoadScene.
 inline constexpr const char* kNavigationDemoMeadowScene = "Assets/Pipkin/Demo/NavigationDemoMeadow.scene";
@@ -18,4 +18,4 @@ inline constexpr const char* kNavigationDemoPondScene = "Assets/Pipkin/Demo/Navi
 // Registers the two scene builders with the engine's scene manager.
 void RegisterNavigationDemo();
 
-} // namespace PipkinDemo
+} // namespace PipkinApp

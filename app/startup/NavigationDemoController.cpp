@@ -1,5 +1,5 @@
 // The navigation demo's controller: the button's looks and the navigation a tap starts.
-#include "framework/presentation/Demo/NavigationDemoController.h"
+#include "app/startup/NavigationDemoController.h"
 
 #include "framework/presentation/Navigation/CircleWipeTransition.h"
 #include "framework/presentation/Navigation/FadeTransition.h"
@@ -11,7 +11,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "framework/core/Scenes/SceneMap.h"
 
-namespace PipkinDemo {
+namespace PipkinApp {
 
 using engine::Ref;
 using VumoTouch::TouchPtr;
@@ -91,4 +91,4 @@ void NavigationDemoController::OnSceneDidTransitionIn(const Ref<VumoNavigation::
     if (auto dispatcher = VumoTouch::TouchDispatcher::Instance()) dispatcher->SetEnabled(true);
 }
 
-} // namespace PipkinDemo
+} // namespace PipkinApp

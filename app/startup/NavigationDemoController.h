@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace PipkinDemo {
+namespace PipkinApp {
 
 class NavigationDemoController : public VumoNavigation::SceneController {
 public:
@@ -45,4 +45,4 @@ private:
     bool m_NavigatePending = false;
 };
 
-} // namespace PipkinDemo
+} // namespace PipkinApp

@@ -2,19 +2,19 @@
 // SDL finger events through the touch dispatcher to a touch area, the scene controller starting a
 // navigation with transitions copied from the real built-in resources, the veil and the wipe on a
 // headless GL screen, and the wipe's sounds through the audio manager.
-#include "framework/presentation/Demo/NavigationDemo.h"
-#include "framework/presentation/Demo/NavigationDemoController.h"
+#include "app/startup/NavigationDemo.h"
+#include "app/startup/NavigationDemoController.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
-#include "RenderTestSupport.h"
-#include "SdlEvents.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+#include "framework/presentation/tests/SdlEvents.h"
 #include "engine/input/Input.h"
 
 #include <string>
 
 using namespace engine;
-using namespace PipkinDemo;
+using namespace PipkinApp;
 using namespace pipkin_test;
 using VumoNavigation::SceneNavigator;
 

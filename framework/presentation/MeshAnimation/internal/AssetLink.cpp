@@ -2,6 +2,7 @@
 // built-in resource path.
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
+#include "framework/core/internal/JsonFields.h"
 #include "framework/core/Resources/ResourceMap.h"
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -56,6 +57,12 @@ std::string AssetLinkText(const nlohmann::json& value) {
     }
     if (value.is_null()) return {};
     throw std::runtime_error("an asset link must be a string, an object with \"guid\" or \"path\", or null");
+}
+
+std::vector<std::string> AssetLinkTexts(const nlohmann::json& object, const char* name) {
+    std::vector<std::string> out;
+    for (const auto& v : VumoCore::internal::ArrayField(object, name)) out.push_back(AssetLinkText(v));
+    return out;
 }
 
 } // namespace MeshAnimationInternal

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <vector>
 
 namespace MeshAnimationInternal {
 
@@ -49,5 +50,32 @@ private:
     mutable engine::Ref<T> m_Asset;
     mutable bool m_Resolved = true;
 };
+
+// Array helpers of the records and assets that keep links.
+template <class T>
+std::vector<engine::Ref<T>> ResolveAll(const std::vector<AssetLink<T>>& links) {
+    std::vector<engine::Ref<T>> out;
+    out.reserve(links.size());
+    for (const auto& l : links) out.push_back(l.Get());
+    return out;
+}
+template <class T>
+std::vector<AssetLink<T>> LinksOf(const std::vector<engine::Ref<T>>& assets) {
+    return {assets.begin(), assets.end()};
+}
+// The entry's asset; none for a negative index or one past the end.
+template <class T>
+engine::Ref<T> LinkAt(const std::vector<AssetLink<T>>& links, int index) {
+    if (index < 0 || index >= static_cast<int>(links.size())) return {};
+    return links[static_cast<size_t>(index)].Get();
+}
+// The links of the JSON array under name (none when missing or null).
+std::vector<std::string> AssetLinkTexts(const nlohmann::json& object, const char* name);
+template <class T>
+std::vector<AssetLink<T>> LinksFromJson(const nlohmann::json& object, const char* name) {
+    std::vector<AssetLink<T>> out;
+    for (auto& text : AssetLinkTexts(object, name)) out.emplace_back(std::move(text));
+    return out;
+}
 
 } // namespace MeshAnimationInternal

@@ -1,0 +1,16 @@
+// IOverlayElement: an element shown for one kind of screen notch only.
+#pragma once
+
+#include "framework/presentation/Layout/OverlayType.h"
+
+namespace VumoLayout {
+
+class IOverlayElement {
+public:
+    virtual ~IOverlayElement() = default;
+    virtual OverlayType GetOverlayType() const = 0;
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+};
+
+} // namespace VumoLayout

@@ -1,0 +1,15 @@
+// IMeshAnimatorSource: a component that supplies a layered animator on the same object with its
+// animation.
+#pragma once
+
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
+
+namespace VumoMesh {
+
+class IMeshAnimatorSource {
+public:
+    virtual ~IMeshAnimatorSource() = default;
+    virtual engine::Ref<MeshAnimation> Animation() const = 0;
+};
+
+} // namespace VumoMesh

@@ -1,0 +1,12 @@
+// LocalizedMeshAnimationReference and the asset types without code of their own, registered so
+// content can name them by type.
+#include "framework/presentation/MeshAnimation/Mesh/LocalizedMeshAnimationReference.h"
+
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimationAtlas.h"
+
+namespace VumoMesh {
+namespace {
+const bool kRegistered = (engine::TypeRegistry::Register<LocalizedMeshAnimationReference>(),
+                          engine::TypeRegistry::Register<MeshAnimationAtlas>(), true);
+} // namespace
+} // namespace VumoMesh

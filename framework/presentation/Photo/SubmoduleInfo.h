@@ -1,0 +1,11 @@
+// VumoPhoto::SubmoduleInfo: the photo module's description; its name and folder come from the
+// submodule map.
+#pragma once
+
+#include "framework/core/Submodules/SubmoduleInfo.h"
+
+namespace VumoPhoto {
+
+class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {};
+
+} // namespace VumoPhoto
