@@ -10,6 +10,9 @@
 //   OnDisable  when it stops being active and enabled (also before OnDestroy).
 //   OnDestroy  when it (or its object) is destroyed, if Awake ran.
 //   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit  on every active component.
+//   OnCollision*/OnTrigger* (3D and 2D), OnJointBreak*  after the physics step that saw the
+//              contact, overlap or break, on every component of the objects involved (disabled
+//              ones too, so that a behaviour can switch itself on in response).
 // Deactivating or destroying the host object stops its routines silently; they do not resume when
 // the object is activated again. Disabling only the component keeps its routines running.
 #pragma once
@@ -27,6 +30,11 @@ namespace engine {
 class GameObject;
 class Transform;
 class PlayerLoop;
+class Collision;
+class Collider;
+class Collision2D;
+class Collider2D;
+class Joint2D;
 
 class Component : public Object {
 public:
@@ -89,6 +97,22 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
+    // Physics messages (engine/physics sends them; see the file comment).
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter(const Ref<Collider>& other) {}
+    virtual void OnTriggerStay(const Ref<Collider>& other) {}
+    virtual void OnTriggerExit(const Ref<Collider>& other) {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionStay2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter2D(const Ref<Collider2D>& other) {}
+    virtual void OnTriggerStay2D(const Ref<Collider2D>& other) {}
+    virtual void OnTriggerExit2D(const Ref<Collider2D>& other) {}
+    // A joint on this object broke under more than its break force (the force that broke it).
+    virtual void OnJointBreak(float breakForce) {}
+    virtual void OnJointBreak2D(const Ref<Joint2D>& joint) {}
     // Called on active components after a copy of their object tree was made, with a map from
     // original objects to their copies, so references inside the copied tree can be redirected.
     virtual void OnAfterInstantiate(const class CloneMap& map) {}
@@ -142,3 +166,6 @@ private:
 };
 
 } // namespace engine
+
+// The lookup templates above are defined with the scene object; whoever includes this header can use them.
+#include "engine/core/GameObject.h"
