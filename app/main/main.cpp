@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 
@@ -96,10 +97,32 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 
+    int code = 0;
+    bool captured = false;
+    if (!options.screenshot.empty()) {
+        // The picture is taken inside the last frame, once everything (overlays included) is drawn.
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&] {
+            if (!captured && engine::Application::quitRequested()) {
+                captured = true;
+                if (!engine::ScreenCapture::CaptureScreenshot(options.screenshot)) {
+                    std::fprintf(stderr, "pipkin: could not write %s\n", options.screenshot.c_str());
+                    code = 1;
+                }
+            }
+        });
+    }
     if (options.frames >= 0) {
-        // A fixed step keeps headless runs the same from run to run.
+        // A fixed step keeps headless runs the same from run to run; frames are still paced in
+        // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
+        auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
+            next += std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_until(next);
             window->PumpEvents();
+            if (i + 1 == options.frames) {
+                engine::Display::RequestRedraw();
+                engine::Application::Quit();
+            }
             engine::Clock::Advance(1.0 / 60.0);
             engine::Engine::Frame(1.0 / 60.0);
         }
@@ -116,12 +139,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    int code = 0;
-    if (!options.screenshot.empty()) {
-        if (!engine::ScreenCapture::CaptureScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "pipkin: could not write %s\n", options.screenshot.c_str());
-            code = 1;
-        }
+    if (!options.screenshot.empty() && !captured) {
+        engine::Display::RequestRedraw();
+        engine::Application::Quit();
+        engine::Engine::Frame(0.0);
     }
     engine::Engine::Quit();
     engine::Window::Destroy();

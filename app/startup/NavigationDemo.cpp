@@ -8,6 +8,7 @@
 #include "app/startup/NavigationDemo.h"
 
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/WelcomeOverlay.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Navigation/LayerRootHelper.h"
 #include "framework/presentation/Touch/LayerRankedTouchPriority.h"
@@ -241,6 +242,7 @@ void BuildMeadow(engine::Scene) {
     AddLayer(s.layers, "Props", props);
 
     AddButton(s.layers, *s.controller, {0.0f, -0.4f}, 1.5f, {kOrange, kOrangeDark, true});
+    AddWelcomeOverlay(s.root->transform(), {-3.9f, -3.1f, -1.0f});
 }
 
 void BuildPond(engine::Scene) {

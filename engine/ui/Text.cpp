@@ -38,7 +38,7 @@ Text::Text() = default;
 Text::Text(const Text& other)
     : MaskableGraphic(other), ILayoutElement(other), m_Text(other.m_Text), m_Font(other.m_Font), m_FontSize(other.m_FontSize),
       m_FontStyle(other.m_FontStyle), m_LineSpacing(other.m_LineSpacing), m_RichText(other.m_RichText),
-      m_Alignment(other.m_Alignment), m_HorizontalOverflow(other.m_HorizontalOverflow),
+      m_BidiReordering(other.m_BidiReordering), m_Alignment(other.m_Alignment), m_HorizontalOverflow(other.m_HorizontalOverflow),
       m_VerticalOverflow(other.m_VerticalOverflow), m_BestFit(other.m_BestFit), m_MinSize(other.m_MinSize),
       m_MaxSize(other.m_MaxSize) {}
 
@@ -94,6 +94,12 @@ void Text::SetLineSpacing(float spacing) {
 void Text::SetSupportRichText(bool v) {
     if (v == m_RichText) return;
     m_RichText = v;
+    Changed();
+}
+
+void Text::SetBidiReordering(bool v) {
+    if (v == m_BidiReordering) return;
+    m_BidiReordering = v;
     Changed();
 }
 
@@ -153,6 +159,7 @@ TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const
     RectTransform* rt = rectTransformPtr();
     s.pivot = rt ? rt->pivot() : Vector2(0.5f);
     s.richText = m_RichText;
+    s.bidiReordering = m_BidiReordering;
     s.lineSpacing = m_LineSpacing;
     s.fontStyle = m_FontStyle;
     s.resizeTextForBestFit = m_BestFit;

@@ -42,6 +42,10 @@ public:
     void SetLineSpacing(float spacing);
     bool supportRichText() const { return m_RichText; }
     void SetSupportRichText(bool v);
+    // Right-to-left runs are put in visual order by the layout unless the text already is (the
+    // localization layer hands Arabic over shaped and in visual order).
+    bool bidiReordering() const { return m_BidiReordering; }
+    void SetBidiReordering(bool v);
     TextAnchor alignment() const { return m_Alignment; }
     void SetAlignment(TextAnchor a);
     HorizontalWrapMode horizontalOverflow() const { return m_HorizontalOverflow; }
@@ -90,6 +94,7 @@ private:
     FontStyle m_FontStyle = FontStyle::Normal;
     float m_LineSpacing = 1.0f;
     bool m_RichText = true;
+    bool m_BidiReordering = true;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;

@@ -1,0 +1,34 @@
+// The executable's headless mode: it runs the given frames on the offscreen driver and writes
+// what the screen shows; the picture is the first scene, not a blank frame.
+#include "engine/render/Texture2D.h"
+#include "engine/testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
+    engine::testing::TempDir home("pipkin-headless");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
+    auto shot = home / "shot.png";
+    std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                      exe.string() + "' --headless --frames 45 --screenshot '" + shot.string() + "' > '" +
+                      (home / "log.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(home / "log.txt");
+    std::string png = engine::testing::ReadFile(shot);
+    ASSERT_FALSE(png.empty());
+    auto texture = engine::MakeRef<engine::Texture2D>(2, 2);
+    ASSERT_TRUE(texture->LoadImage(std::vector<uint8_t>(png.begin(), png.end())));
+    EXPECT_EQ(texture->width(), 1280);
+    EXPECT_EQ(texture->height(), 720);
+    std::set<uint32_t> colours;
+    for (const auto& c : texture->GetPixels32()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+    EXPECT_GT(colours.size(), 50u) << "a blank or one-colour frame";
+}
+
+} // namespace
