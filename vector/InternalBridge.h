@@ -17,7 +17,8 @@
 
 namespace VumoVectorGraphics::InternalBridge {
 
-// Depth given to interface vertices; the engine's interface toolkit draws at this depth.
+// Depth given to interface vertices. The engine's interface graphics lay their vertices in their
+// rectangle's plane at local z 0 (engine/ui), so a vector image drawn among them does the same.
 inline constexpr float kNearZ = 0.0f;
 
 struct VectorImageVertexBridge {

@@ -617,6 +617,12 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         return it == def->attributes.end() ? nullptr : &it->second;
     };
     const bool userSpace = attr("gradientUnits") && *attr("gradientUnits") == "userSpaceOnUse";
+    // A box without width or height (a straight horizontal or vertical line) cannot span a
+    // gradient in box units: such a paint falls back to its colour, as other renderers do.
+    if (!userSpace && !(bbox.width > 0.0f && bbox.height > 0.0f)) {
+        if (paint.hasFallbackColor) return solid(paint.fallbackIsCurrentColor ? style.color : paint.fallback);
+        return false;
+    }
     auto coord = [&](const char* k, svg::LengthAxis axis, double fallback) -> double {
         const std::string* v = attr(k);
         if (!v) return fallback;

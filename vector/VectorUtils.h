@@ -3,7 +3,8 @@
 // over a scene tree and the bounds of fixed-point polygon lists.
 // The toolkit's operations live in the same namespace, grouped by concern in
 // BezierMath.h, ShapeBuilder.h, GeometryBuilder.h, Gradients.h, SceneTessellator.h,
-// StrokeTessellator.h and AtlasBuilder.h.
+// StrokeTessellator.h, AtlasBuilder.h and VertexColorMesh.h. The Engine* files and VectorShaders.h
+// connect the toolkit to the engine.
 #pragma once
 
 #include <cstdint>

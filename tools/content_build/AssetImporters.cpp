@@ -7,6 +7,7 @@
 
 #include "tools/content_build/LocaleTableWriter.h"
 #include "tools/content_build/SvgRasterizer.h"
+#include "tools/content_build/VectorArt.h"
 
 #include <array>
 #include <cstring>
@@ -229,8 +230,10 @@ bool ImportPng(const ImportSource& source, std::vector<ImportedObject>& objects,
     return SpriteFromMeta(source, width, height, objects, error);
 }
 
-// The .meta's "svg" object may give "width" and/or "height" in pixels for the texture.
+// The .meta's "svg" object may give "width" and/or "height" in pixels for the texture; a "vector"
+// object sends the file through the vector toolkit instead.
 bool ImportSvg(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    if (IsVectorArt(source)) return ImportVectorArt(source, objects, error);
     std::uint32_t size[2] = {0, 0};
     if (const json* svg = MetaField(source, "svg")) {
         if (!svg->is_object()) {

@@ -3,7 +3,8 @@
 // kind (the vector pipeline's meshes for SVGs) is one more function and one more row.
 //
 //   .png                  texture (+ sprite when the .meta has a "sprite" object)
-//   .svg                  texture rasterized by rsvg-convert (+ sprite as for .png)
+//   .svg                  texture rasterized by rsvg-convert (+ sprite as for .png); with a "vector"
+//                         object in the .meta: mesh, sprite, atlas or mesh frame (VectorArt.h)
 //   .txt .bytes .csv .xml text
 //   .json                 text, or object when it carries "$type"
 //   .asset.json           object (needs "$type")     asset path drops ".json": "X.asset"
@@ -26,8 +27,14 @@
 namespace pipkin::content {
 
 struct ImportedObject {
+    ImportedObject(std::string kind_, std::string bytes_, std::string path_ = {})
+        : kind(std::move(kind_)), bytes(std::move(bytes_)), path(std::move(path_)) {}
+
     std::string kind;
     std::string bytes;
+    // Empty: stored under the file's asset path. Else a path of its own, made by the build (an
+    // atlas texture shared by several files); it is the main object there.
+    std::string path;
 };
 
 // What an importer is given about one file.

@@ -1,5 +1,6 @@
 // ContentBuilder: load and check the project, import every asset (in parallel; results kept in
-// asset order), build the bundles, then the built-in resources with the tables, and commit.
+// asset order), pack the vector atlases, build the bundles, then the built-in resources with the
+// tables, and commit.
 //
 // [SECTION] Importing
 // [SECTION] Bundles
@@ -10,6 +11,8 @@
 #include "tools/content_build/ContentProject.h"
 #include "tools/content_build/GeneratedTables.h"
 #include "tools/content_build/OutputSet.h"
+#include "tools/content_build/VectorArt.h"
+#include "tools/content_build/VectorAtlasPacker.h"
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/BundleFile.h"
@@ -65,8 +68,10 @@ bool AddObjects(engine::BundleWriter& writer, const SourceAsset& asset, const st
                 Diagnostics& diagnostics) {
     bool ok = true;
     for (std::size_t k = 0; k < objects.size(); ++k) {
-        engine::IoResult r = writer.Add(asset.assetPath, objects[k].kind, objects[k].bytes,
-                                        k == 0 ? engine::BundleEntry::kMainAsset : 0);
+        const bool own = !objects[k].path.empty();
+        const std::uint32_t flags = own ? engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated
+                                        : k == 0 ? engine::BundleEntry::kMainAsset : 0;
+        engine::IoResult r = writer.Add(own ? objects[k].path : asset.assetPath, objects[k].kind, objects[k].bytes, flags);
         if (!r) {
             diagnostics.Error(asset.file, r.error());
             ok = false;
@@ -102,9 +107,11 @@ bool BuildBuiltInResources(const ContentProject& project, const Imported& import
         const SourceAsset& asset = project.assets()[i];
         if (asset.resourcePath.empty()) continue;
         if (!AddObjects(writer, asset, imported[i], diagnostics)) continue;
-        for (const ImportedObject& object : imported[i])
+        for (const ImportedObject& object : imported[i]) {
+            if (!object.path.empty()) continue;  // reached through the objects that name it, not by resource path
             if (engine::IoResult r = writer.AddResource(asset.resourcePath, asset.assetPath, object.kind); !r)
                 diagnostics.Error(asset.file, r.error());
+        }
     }
     for (const GeneratedTable& table : tables) {
         // Generated tables have no content file; they live under a path of their own.
@@ -135,8 +142,12 @@ BuildReport BuildContent(const BuildOptions& options) {
         return report;
     };
     if (!project.Load(options.contentDir, diagnostics)) return finish();
+    CheckMeshFrameNames(project, diagnostics);
+    if (!diagnostics.ok()) return finish();
 
     Imported imported = ImportAll(project, options.threads, diagnostics);
+    if (!diagnostics.ok()) return finish();
+    PackVectorAtlases(project, imported, diagnostics);
     if (!diagnostics.ok()) return finish();
 
     std::vector<BuiltBundle> bundles = BuildBundles(project, imported, diagnostics);

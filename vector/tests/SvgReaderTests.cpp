@@ -82,11 +82,18 @@ TEST(SvgReader, ReadsTheMeadowArt) {
     EXPECT_EQ(sun->Type(), GradientFillType::Radial);
     EXPECT_VEC2_NEAR(sun->RadialFocus(), -0.3f, 0.3f, 1e-5);  // up-left of the centre, texture y up
     EXPECT_NEAR(sun->Stops()[1].Color.a, 0.95f, 1e-6);
+    // The grass line's box has no height, so its box-unit gradient gives way to the fallback colour.
     auto grass = ShapeOf(doc, "grass");
-    auto grassFill = std::dynamic_pointer_cast<GradientFill>(grass->PathProps().Stroke->Fill());
+    auto grassFill = std::dynamic_pointer_cast<SolidFill>(grass->PathProps().Stroke->Fill());
     ASSERT_TRUE(grassFill);
-    EXPECT_EQ(grassFill->Stops().size(), 2u);  // stops through the href
-    EXPECT_EQ(grass->Fill(), nullptr);         // lines are never filled
+    EXPECT_EQ(ToColor32(grassFill->Color()), (Color32{0x56, 0xB2, 0xA2, 255}));
+    EXPECT_EQ(grass->Fill(), nullptr);  // lines are never filled
+    auto hrefDoc = ReadOk(Doc(R"s(<linearGradient id="a"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/>
+        </linearGradient><linearGradient id="b" xlink:href="#a" gradientTransform="rotate(90)"/>
+        <rect id="r" width="10" height="10" fill="url(#b)"/>)s"));
+    auto viaHref = std::dynamic_pointer_cast<GradientFill>(ShapeOf(hrefDoc, "r")->Fill());
+    ASSERT_TRUE(viaHref);
+    EXPECT_EQ(viaHref->Stops().size(), 2u);  // stops through the href
 
     // Strokes.
     auto smile = ShapeOf(doc, "smile")->PathProps();

@@ -1,0 +1,45 @@
+// Meshes that carry their fills in the vertex colours (namespace VectorUtils), for drawing with a
+// plain vertex-colour shader and no atlas: solid fills keep their colour, gradient and texture
+// fills are sampled at the vertices after the triangles are split where the colour bends, so a
+// linear two-stop gradient adds no vertices and a radial one adds rings of them.
+// Builds on BuildMeshFromGeometry (GeometryBuilder.h) and the gradient sampling of Gradients.h.
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "vector/Color.h"
+#include "vector/Geometry.h"
+#include "vector/GeometryBuilder.h"
+#include "vector/Rect.h"
+
+namespace VumoVectorGraphics::VectorUtils {
+
+struct VertexColorOptions {
+    // An edge is split while the fill's colour at its middle differs from the mean of its ends
+    // by more than this in some channel (0..1).
+    float ColorTolerance = 1.5f / 255.0f;
+    // Edges this short (scene units) are never split.
+    float MinEdgeLength = 0.5f;
+    // Upper bound of vertices added per geometry, so a wild fill cannot explode the mesh.
+    int MaxAddedVertices = 20000;
+};
+
+// BuildMeshFromGeometry with the fills sampled into the colours. Splits the triangles of filled
+// geometries in place (their vertex arrays change; their polygons do not).
+MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect rect, float svgPixelsPerUnit,
+                             Alignment alignment, glm::vec2& customPivot, bool flipYAxis,
+                             const VertexColorOptions& options = {});
+
+// The fill's colour at a fill-space coordinate (GenerateShapeUVs): a gradient's stops after its
+// addressing and radial mapping, a texture's texel (bilinear); opaque white for other fills.
+VumoVectorGraphics::Color SampleFill(const IFill& fill, glm::vec2 uv);
+
+// Splits every edge, at its middle, for which split(a, b) holds; triangles keep their turning
+// direction and neighbours stay joined (the decision is taken per edge). Repeats while edges were
+// split, at most maxPasses times or until maxAddedVertices were added. Returns the vertices added.
+int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
+               const std::function<bool(glm::vec2, glm::vec2)>& split, int maxPasses, int maxAddedVertices);
+
+}  // namespace VumoVectorGraphics::VectorUtils
