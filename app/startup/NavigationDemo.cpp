@@ -242,7 +242,7 @@ void BuildMeadow(engine::Scene) {
     AddLayer(s.layers, "Props", props);
 
     AddButton(s.layers, *s.controller, {0.0f, -0.4f}, 1.5f, {kOrange, kOrangeDark, true});
-    AddWelcomeOverlay(s.root->transform(), {-3.9f, -3.1f, -1.0f});
+    AddWelcomeOverlay(s.root->transform(), {-3.9f, -3.1f, -1.0f}, {3.8f, -3.3f, -1.0f});
 }
 
 void BuildPond(engine::Scene) {

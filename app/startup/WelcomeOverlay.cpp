@@ -9,6 +9,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -109,7 +114,31 @@ Routine BundleSprite::Load() {
     m_Loaded = true;
 }
 
-void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition) {
+void BundleMesh::Start() { StartCoroutine(Load()); }
+
+Routine BundleMesh::Load() {
+    auto reference = VumoCore::Resources::ResourceReferenceGuidUtil::GetResourceReference(Guid);
+    auto request = VumoCore::Resources::ResourceReferenceLoader::LoadAsync<Mesh>(reference);
+    co_await request;
+    auto mesh = request->asset().As<Mesh>();
+    if (!mesh) {
+        m_Error = request->error().empty() ? "no mesh" : request->error();
+        Debug::LogError("[BundleMesh] Could not load " + Guid + ": " + m_Error);
+        co_return;
+    }
+    gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    // Shadows and cheeks are translucent layers of the art.
+    gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")));
+    m_Loaded = true;
+}
+
+void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition, Vector3 catPosition) {
+    auto cat = GameObject::Create("Pumpkin");
+    cat->transform()->SetParent(sceneRoot, false);
+    cat->transform()->SetLocalPosition(catPosition);
+    cat->AddComponent<BundleMesh>()->Guid = kPumpkinMeshGuid;
+
     // The pip, from its bundle.
     auto pip = GameObject::Create("Pip");
     pip->transform()->SetParent(sceneRoot, false);

@@ -17,11 +17,15 @@ namespace PipkinApp {
 
 // The pip picture's GUID (content/Assets/Pipkin/Core/PipkinPip.svg, bundle "pipkin_core").
 inline constexpr const char* kPipkinPipGuid = "f27554e0659a2538bd5a452a840f564a";
+// The cat, a vertex-coloured mesh tessellated from content/Assets/Pipkin/Core/Characters/Pumpkin.svg.
+inline constexpr const char* kPumpkinMeshGuid = "d839258623804c4dbb4f85977c937118";
 inline constexpr const char* kGreetingKey = "pipkin.title.greeting";
 inline constexpr const char* kGreetingDefault = "Hello! Let's play!";
 
-// Adds the overlay's objects under `sceneRoot`; `pipPosition` is where the picture stands.
-void AddWelcomeOverlay(const engine::Ref<engine::Transform>& sceneRoot, engine::Vector3 pipPosition);
+// Adds the overlay's objects under `sceneRoot`: the pip stands at `pipPosition`, the cat at
+// `catPosition`.
+void AddWelcomeOverlay(const engine::Ref<engine::Transform>& sceneRoot, engine::Vector3 pipPosition,
+                       engine::Vector3 catPosition);
 
 // Keeps a UI text showing a localized string.
 class LocalizedGreeting : public engine::Component {
@@ -42,6 +46,20 @@ class BundleSprite : public engine::Component {
 public:
     std::string Guid;
     float PixelsPerUnit = 100.0f;
+    void Start() override;
+    const std::string& error() const { return m_Error; }
+    bool loaded() const { return m_Loaded; }
+
+private:
+    engine::Routine Load();
+    std::string m_Error;
+    bool m_Loaded = false;
+};
+
+// Loads a mesh by GUID over frames and draws it on this object with the vertex-colour shader.
+class BundleMesh : public engine::Component {
+public:
+    std::string Guid;
     void Start() override;
     const std::string& error() const { return m_Error; }
     bool loaded() const { return m_Loaded; }

@@ -1,0 +1,1145 @@
+// The 3D world: Bullet set-up, registration, syncing transforms into Bullet, the step and the
+// write-back of poses, contact tracking and messages, joints, and the queries.
+//
+// Sections: [SECTION] Set-up, [SECTION] Registration, [SECTION] Shapes, [SECTION] Sync,
+// [SECTION] Step, [SECTION] Contacts, [SECTION] Joints, [SECTION] Single-collider queries,
+// [SECTION] World queries
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics_internal {
+
+namespace {
+
+Transform* TransformOf(const Component* c) {
+    GameObject* go = c->gameObjectPtr();
+    return go ? go->transformPtr() : nullptr;
+}
+
+int LayerOf(const Component* c) {
+    GameObject* go = c->gameObjectPtr();
+    return go ? go->layer() : 0;
+}
+
+btTransform BodyPose(const Rigidbody* b) {
+    Transform* t = TransformOf(b);
+    return t ? ToBt(t->position(), glm::normalize(t->rotation())) : btTransform::getIdentity();
+}
+
+template <class T>
+Ref<T> RefOf(T* p) {
+    if (!p) return {};
+    return Ref<T>(std::static_pointer_cast<T>(p->shared_from_this()));
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    const float eps = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > eps * eps) return false;
+    const btMatrix3x3 &ma = a.getBasis(), &mb = b.getBasis();
+    for (int i = 0; i < 3; ++i)
+        if ((ma[i] - mb[i]).length2() > eps * eps) return false;
+    return true;
+}
+
+const PhysicMaterial* MaterialOf(const btCollisionObject* o) {
+    auto* tag = static_cast<const ObjectTag*>(o->getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider->sharedMaterial().get();
+    if (tag->body && !tag->body->state().children.empty()) return tag->body->state().children.front()->sharedMaterial().get();
+    return nullptr;
+}
+
+btScalar CombineFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicMaterial *ma = MaterialOf(a), *mb = MaterialOf(b);
+    static const PhysicMaterial fallback;
+    if (!ma) ma = &fallback;
+    if (!mb) mb = &fallback;
+    return PhysicMaterial::Combine(ma->dynamicFriction(), ma->frictionCombine(), mb->dynamicFriction(), mb->frictionCombine());
+}
+
+btScalar CombineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicMaterial *ma = MaterialOf(a), *mb = MaterialOf(b);
+    static const PhysicMaterial fallback;
+    if (!ma) ma = &fallback;
+    if (!mb) mb = &fallback;
+    return PhysicMaterial::Combine(ma->bounciness(), ma->bounceCombine(), mb->bounciness(), mb->bounceCombine());
+}
+
+// Which pairs the broadphase lets through: the layer matrix, and the rule that something must
+// move: two colliders without bodies never meet; solid pairs need a dynamic body; triggers need a
+// body of any kind; a body's parts never meet each other.
+struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld* world;
+    explicit PairFilter(const PhysicsWorld* w) : world(w) {}
+
+    static int Layer(const ObjectTag& t) {
+        if (t.collider) return LayerOf(t.collider);
+        if (t.body && !t.body->state().children.empty()) return LayerOf(t.body->state().children.front());
+        return t.body ? LayerOf(t.body) : 0;
+    }
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        auto* a = static_cast<const ObjectTag*>(o0->getUserPointer());
+        auto* b = static_cast<const ObjectTag*>(o1->getUserPointer());
+        if (!a || !b) return false;
+        if (a->body && a->body == b->body) return false;
+        if ((a->body && !a->body->detectCollisions()) || (b->body && !b->body->detectCollisions())) return false;
+        const bool trigger = a->kind == ObjectKind::Trigger || b->kind == ObjectKind::Trigger;
+        if (trigger) {
+            if (!a->body && !b->body) return false;
+        } else {
+            const bool aDynamic = a->kind == ObjectKind::Body && !a->body->isKinematic();
+            const bool bDynamic = b->kind == ObjectKind::Body && !b->body->isKinematic();
+            if (!aDynamic && !bDynamic) return false;
+        }
+        return world->LayersCollide(Layer(*a), Layer(*b));
+    }
+};
+
+void Send(GameObject* go, const std::function<void(Component&)>& fn) {
+    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
+    auto components = go->components();
+    for (auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        try {
+            fn(*c);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+} // namespace
+
+// [SECTION] Set-up ---------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static auto* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    m_Filter = std::make_unique<PairFilter>(this);
+    CreateWorld();
+    gCalculateCombinedFrictionCallback = &CombineFriction;
+    gCalculateCombinedRestitutionCallback = &CombineRestitution;
+    ApplySettings();
+    Engine::AddFixedStepHook([] { PhysicsWorld::Get().FixedStep(); });
+    Engine::AddPhaseHook(FramePhase::AfterLateUpdate, [] { PhysicsWorld::Get().FrameStep(); }, 100);
+}
+
+void PhysicsWorld::CreateWorld() {
+    m_World.reset();
+    m_Solver.reset();
+    m_Broadphase.reset();
+    m_Dispatcher.reset();
+    m_Config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
+    m_Broadphase = std::make_unique<btDbvtBroadphase>();
+    m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(), m_Config.get());
+    m_World->getPairCache()->setOverlapFilterCallback(m_Filter.get());
+}
+
+void PhysicsWorld::ApplySettings() {
+    m_World->setGravity(ToBt(settings.gravity));
+    auto& info = m_World->getSolverInfo();
+    info.m_numIterations = std::max(1, settings.defaultSolverIterations + settings.defaultSolverVelocityIterations);
+    info.m_restitutionVelocityThreshold = settings.bounceThreshold;
+    for (Rigidbody* b : m_Bodies) b->ApplyProperties();
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    return (settings.layerCollisionMatrix[lo] >> hi) & 1u;
+}
+
+void PhysicsWorld::ResetForTesting() {
+    settings = PhysicsSettings{};
+    m_Pairs.clear();
+    // An empty world starts afresh, so that the same scene steps the same way every time.
+    if (m_Colliders.empty() && m_Bodies.empty() && m_Joints.empty()) CreateWorld();
+    ApplySettings();
+}
+
+// [SECTION] Registration -----------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* c) {
+    auto& s = c->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.serial = m_NextSerial++;
+    m_Colliders.push_back(c);
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    auto& s = c->state();
+    if (!s.registered) return;
+    RemoveOwnObject(c);
+    RemoveFromBody(c);
+    s.registered = false;
+    s.body = nullptr;
+    std::erase(m_Colliders, c);
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld::Register(Rigidbody* b) {
+    auto& s = b->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    s.tag = ObjectTag{ObjectKind::Body, nullptr, b};
+    m_Bodies.push_back(b);
+    m_StructureDirty = true;
+    for (Joint* j : m_Joints) j->state().dirty = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* b) {
+    auto& s = b->state();
+    if (!s.registered) return;
+    // Constraints go first: Bullet keeps pointers to their bodies.
+    for (Joint* j : m_Joints) {
+        auto& js = j->state();
+        if (js.bodyA == b || js.bodyB == b) {
+            if (js.constraint) m_World->removeConstraint(js.constraint.get());
+            js.constraint.reset();
+            js.bodyA = js.bodyB = nullptr;
+            js.built = false;
+            js.dirty = true;
+        }
+    }
+    if (s.inWorld) m_World->removeRigidBody(s.body.get());
+    s.inWorld = false;
+    s.registered = false;
+    for (Collider* c : s.children) c->state().body = nullptr;
+    s.children.clear();
+    s.childRelative.clear();
+    s.body.reset();
+    s.compound.reset();
+    std::erase(m_Bodies, b);
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld::Register(Joint* j) {
+    auto& s = j->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    m_Joints.push_back(j);
+}
+
+void PhysicsWorld::Unregister(Joint* j) {
+    auto& s = j->state();
+    if (!s.registered) return;
+    if (s.constraint) m_World->removeConstraint(s.constraint.get());
+    s.constraint.reset();
+    s.bodyA = s.bodyB = nullptr;
+    s.built = false;
+    s.registered = false;
+    std::erase(m_Joints, j);
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) const {
+    for (Transform* t = TransformOf(c); t; t = t->parentPtr()) {
+        GameObject* go = t->gameObjectPtr();
+        if (!go) break;
+        for (auto& comp : go->components()) {
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->state().registered) return b;
+        }
+    }
+    return nullptr;
+}
+
+btRigidBody* PhysicsWorld::BulletBody(Rigidbody* b) {
+    if (!b || !b->state().registered) return nullptr;
+    if (b->state().dirty || !b->state().body) Sync();
+    return b->state().body.get();
+}
+
+void PhysicsWorld::AddOwnObject(Collider* c) {
+    auto& s = c->state();
+    if (!s.shape) return;
+    const bool trigger = c->isTrigger();
+    s.object = std::make_unique<btCollisionObject>();
+    s.object->setCollisionShape(s.shape.get());
+    s.tag = ObjectTag{trigger ? ObjectKind::Trigger : ObjectKind::Static, c, s.body};
+    s.object->setUserPointer(&s.tag);
+    int flags = s.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    s.object->setCollisionFlags(flags);
+    if (s.body) s.object->setActivationState(DISABLE_DEACTIVATION);
+    s.object->setWorldTransform(ShapeTransform(c));
+    const PhysicMaterial* m = c->sharedMaterial().get();
+    s.object->setFriction(m ? m->dynamicFriction() : 0.6f);
+    s.object->setRestitution(m ? m->bounciness() : 0.0f);
+    s.syncedMatrix = TransformOf(c)->localToWorldMatrix();
+    s.layer = LayerOf(c);
+    m_World->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.objectInWorld = true;
+}
+
+void PhysicsWorld::RemoveOwnObject(Collider* c) {
+    auto& s = c->state();
+    if (s.object && s.objectInWorld) m_World->removeCollisionObject(s.object.get());
+    s.objectInWorld = false;
+    s.object.reset();
+}
+
+void PhysicsWorld::RemoveFromBody(Collider* c) {
+    Rigidbody* b = c->state().body;
+    if (!b) return;
+    auto& bs = b->state();
+    auto it = std::find(bs.children.begin(), bs.children.end(), c);
+    if (it == bs.children.end()) return;
+    // The compound must not keep pointing at this collider's shape; the body is rebuilt in full at
+    // the next sync.
+    const size_t index = static_cast<size_t>(it - bs.children.begin());
+    // Bullet removes a child by moving the last one into its place; the lists follow suit.
+    if (bs.compound && static_cast<int>(index) < bs.compound->getNumChildShapes())
+        bs.compound->removeChildShapeByIndex(static_cast<int>(index));
+    std::swap(bs.children[index], bs.children.back());
+    bs.children.pop_back();
+    if (index < bs.childRelative.size()) {
+        std::swap(bs.childRelative[index], bs.childRelative.back());
+        bs.childRelative.pop_back();
+    }
+    bs.dirty = true;
+}
+
+// [SECTION] Shapes -------------------------------------------------------------------------------
+
+btTransform PhysicsWorld::ShapeTransform(const Collider* c) {
+    Transform* t = TransformOf(c);
+    if (!t) return btTransform::getIdentity();
+    return ToBt(t->TransformPoint(c->ShapeCenter()), glm::normalize(t->rotation()));
+}
+
+btCollisionShape* PhysicsWorld::EnsureShape(Collider* c) {
+    auto& s = c->state();
+    Transform* t = TransformOf(c);
+    if (!t) return s.shape.get();
+    const Vector3 scale = t->lossyScale();
+    const uint64_t source = c->ShapeSourceVersion();
+    if (s.builtVersion == c->m_ShapeVersion && s.builtScale == scale && s.builtSource == source) return s.shape.get();
+    if (s.shape) s.retired.push_back(std::move(s.shape));
+    if (s.keepAlive) s.retiredData.push_back(std::move(s.keepAlive));
+    s.shape = c->BuildShape(scale, s.keepAlive);
+    s.builtVersion = c->m_ShapeVersion;
+    s.builtScale = scale;
+    s.builtSource = source;
+    if (s.registered) {
+        if (s.object) {
+            if (s.shape) {
+                s.object->setCollisionShape(s.shape.get());
+                s.object->setWorldTransform(ShapeTransform(c));
+                if (s.objectInWorld) m_World->updateSingleAabb(s.object.get());
+            } else {
+                RemoveOwnObject(c);
+            }
+        }
+        m_StructureDirty = true;
+        if (s.body) s.body->state().dirty = true;
+    }
+    return s.shape.get();
+}
+
+void PhysicsWorld::ClearRetired() {
+    for (Collider* c : m_Colliders) {
+        c->state().retired.clear();
+        c->state().retiredData.clear();
+    }
+}
+
+// [SECTION] Sync -----------------------------------------------------------------------------------
+
+void PhysicsWorld::ResolveAttachments() {
+    m_StructureDirty = false;
+    std::map<Rigidbody*, std::vector<Collider*>> wanted;
+    for (Collider* c : m_Colliders) {
+        auto& s = c->state();
+        EnsureShape(c);
+        Rigidbody* b = AttachedBody(c);
+        const bool own = !b || c->isTrigger();
+        if (own) {
+            const ObjectKind kind = c->isTrigger() ? ObjectKind::Trigger : ObjectKind::Static;
+            if (s.body && s.body != b) RemoveFromBody(c);
+            s.body = b;
+            const bool stale = !s.object || s.tag.kind != kind || s.tag.body != b ||
+                               s.object->getCollisionShape() != s.shape.get();
+            if (stale) {
+                RemoveOwnObject(c);
+                AddOwnObject(c);
+            }
+        } else {
+            RemoveOwnObject(c);
+            if (s.body && s.body != b) RemoveFromBody(c);
+            s.body = b;
+            if (s.shape) wanted[b].push_back(c);
+        }
+    }
+    for (Rigidbody* b : m_Bodies) {
+        auto& bs = b->state();
+        if (bs.children != wanted[b]) {
+            bs.children = wanted[b];
+            bs.dirty = true;
+        }
+    }
+    // Shapes built above may have set the flag again; their objects are in place now.
+    m_StructureDirty = false;
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody* b) {
+    auto& s = b->state();
+    if (s.inWorld) m_World->removeRigidBody(s.body.get());
+    s.inWorld = false;
+    if (!s.registered) return;
+    std::erase_if(s.children, [](Collider* c) { return !c->state().registered || !c->state().shape; });
+
+    const btTransform pose = BodyPose(b);
+    const btTransform inv = pose.inverse();
+    std::vector<btTransform> relative;
+    btVector3 com(0, 0, 0);
+    float weights = 0.0f;
+    for (Collider* c : s.children) {
+        relative.push_back(inv * ShapeTransform(c));
+        btVector3 mn, mx;
+        c->state().shape->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 e = mx - mn;
+        const float w = std::max(e.x() * e.y() * e.z(), 1e-9f);
+        com += relative.back().getOrigin() * w;
+        weights += w;
+    }
+    if (b->m_HasCenterOfMass) {
+        Transform* t = TransformOf(b);
+        com = inv * ToBt(t ? t->TransformPoint(b->m_CenterOfMass) : b->m_CenterOfMass);
+    } else if (weights > 0.0f) {
+        com /= weights;
+    }
+    s.com = FromBt(com);
+
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
+    btTransform shift(btQuaternion::getIdentity(), -com);
+    for (size_t i = 0; i < s.children.size(); ++i) compound->addChildShape(shift * relative[i], s.children[i]->state().shape.get());
+    s.childRelative.clear();
+    for (Collider* c : s.children) {
+        s.childRelative.push_back(TransformOf(c)->localToWorldMatrix());
+        c->state().layer = LayerOf(c);
+    }
+
+    const float mass = b->m_Mass;
+    btVector3 inertia(0, 0, 0);
+    btCollisionShape* shape = compound.get();
+    if (s.children.empty()) {
+        if (!s.empty) s.empty = std::make_unique<btEmptyShape>();
+        shape = s.empty.get();
+        inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+    } else if (s.children.size() == 1 && relative[0].getBasis() == btMatrix3x3::getIdentity()) {
+        s.children[0]->state().shape->calculateLocalInertia(mass, inertia);
+    } else {
+        compound->calculateLocalInertia(mass, inertia);
+    }
+    s.inertia = FromBt(inertia);
+
+    if (!s.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        s.body = std::make_unique<btRigidBody>(info);
+    }
+    s.body->setCollisionShape(shape);
+    s.compound = std::move(compound);
+    s.body->setUserPointer(&s.tag);
+    const btTransform world = pose * btTransform(btQuaternion::getIdentity(), com);
+    s.body->setWorldTransform(world);
+    s.body->setInterpolationWorldTransform(world);
+    int flags = s.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (b->m_IsKinematic) {
+        s.body->setMassProps(0.0f, btVector3(0, 0, 0));
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        s.body->setLinearVelocity(btVector3(0, 0, 0));
+        s.body->setAngularVelocity(btVector3(0, 0, 0));
+        s.body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        s.body->setMassProps(mass, inertia);
+        s.body->forceActivationState(ACTIVE_TAG);
+        s.body->activate(true);
+    }
+    if (s.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    s.body->setCollisionFlags(flags);
+    s.body->updateInertiaTensor();
+    const PhysicMaterial* m = MaterialOf(s.body.get());
+    s.body->setFriction(m ? m->dynamicFriction() : 0.6f);
+    s.body->setRestitution(m ? m->bounciness() : 0.0f);
+    m_World->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+    s.dirty = false;
+    if (Transform* t = TransformOf(b)) s.syncedMatrix = t->localToWorldMatrix();
+    b->ApplyProperties();
+    for (Joint* j : m_Joints) {
+        if (j->state().bodyA == b || j->state().bodyB == b || !j->state().constraint) j->state().dirty = true;
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody* b) {
+    auto& s = b->state();
+    Transform* t = TransformOf(b);
+    if (!t) return;
+    for (Collider* c : s.children)
+        if (c->state().layer != LayerOf(c)) s.dirty = true;
+    if (!s.dirty) {
+        // A child collider that moved against the body reshapes it.
+        const btTransform inv = BodyPose(b).inverse();
+        for (size_t i = 0; i < s.children.size() && !s.dirty; ++i) {
+            Collider* c = s.children[i];
+            const Matrix4x4& m = TransformOf(c)->localToWorldMatrix();
+            if (m == s.childRelative[i]) continue;
+            if (AttachedBody(c) != b) m_StructureDirty = true;
+            const btTransform shift(btQuaternion::getIdentity(), -ToBt(s.com));
+            if (!SameTransform(shift * (inv * ShapeTransform(c)), s.compound->getChildTransform(static_cast<int>(i)))) {
+                s.dirty = true;
+            } else {
+                s.childRelative[i] = m;
+            }
+        }
+    }
+    if (s.dirty) {
+        RebuildBody(b);
+        return;
+    }
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (m != s.syncedMatrix) {
+        // Moved by its transform: the body teleports there.
+        const btTransform world = BodyPose(b) * btTransform(btQuaternion::getIdentity(), ToBt(s.com));
+        s.body->setWorldTransform(world);
+        s.body->setInterpolationWorldTransform(world);
+        if (!b->m_IsKinematic) s.body->activate(true);
+        m_World->updateSingleAabb(s.body.get());
+        s.syncedMatrix = m;
+        for (size_t i = 0; i < s.children.size(); ++i) s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider* c) {
+    auto& s = c->state();
+    if (!s.object || !s.objectInWorld) return;
+    if (s.layer != LayerOf(c)) {
+        RemoveOwnObject(c);
+        AddOwnObject(c);
+        return;
+    }
+    const Matrix4x4& m = TransformOf(c)->localToWorldMatrix();
+    if (m == s.syncedMatrix) return;
+    // A move may come from a new parent: one with a body takes the collider in.
+    if (AttachedBody(c) != s.body) m_StructureDirty = true;
+    s.object->setWorldTransform(ShapeTransform(c));
+    m_World->updateSingleAabb(s.object.get());
+    s.syncedMatrix = m;
+}
+
+void PhysicsWorld::Sync() {
+    if (m_FilterDirty) {
+        m_FilterDirty = false;
+        for (Collider* c : m_Colliders) {
+            if (!c->state().object) continue;
+            RemoveOwnObject(c);
+            AddOwnObject(c);
+        }
+        for (Rigidbody* b : m_Bodies) b->state().dirty = true;
+    }
+    // A second pass takes in colliders that syncing found under a new body.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (m_StructureDirty) ResolveAttachments();
+        for (size_t i = 0; i < m_Colliders.size(); ++i) EnsureShape(m_Colliders[i]);
+        if (m_StructureDirty) ResolveAttachments();
+        for (Rigidbody* b : std::vector<Rigidbody*>(m_Bodies)) SyncBody(b);
+        for (Collider* c : m_Colliders) SyncCollider(c);
+        if (!m_StructureDirty) break;
+    }
+    for (Joint* j : std::vector<Joint*>(m_Joints)) {
+        if (!j->state().dirty) continue;
+        auto& js = j->state();
+        if (js.constraint) m_World->removeConstraint(js.constraint.get());
+        js.constraint.reset();
+        js.bodyA = js.bodyB = nullptr;
+        js.built = false;
+        js.dirty = false;
+        Rigidbody* a = nullptr;
+        if (GameObject* go = j->gameObjectPtr()) {
+            for (auto& comp : go->components())
+                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->state().registered) a = rb;
+        }
+        if (!a || !a->state().body) continue;
+        Rigidbody* b = j->m_ConnectedBody ? j->m_ConnectedBody.get() : nullptr;
+        if (b && (!b->state().registered || !b->state().body || b == a)) continue;
+        Transform* ta = TransformOf(a);
+        const Vector3 anchor = ta->TransformPoint(j->m_Anchor);
+        Vector3 connected;
+        if (j->m_AutoConfigure) {
+            connected = anchor;
+            j->m_ConnectedAnchor = b ? TransformOf(b)->InverseTransformPoint(anchor) : anchor;
+        } else {
+            connected = b ? TransformOf(b)->TransformPoint(j->m_ConnectedAnchor) : j->m_ConnectedAnchor;
+        }
+        Vector3 axis = ta->TransformDirection(j->m_Axis);
+        axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3::right;
+        js.constraint = j->CreateConstraint(*a->state().body, b ? b->state().body.get() : nullptr, anchor, connected, axis);
+        js.bodyA = a;
+        js.bodyB = b;
+        js.built = true;
+        a->state().body->activate(true);
+        if (!js.constraint) continue;
+        js.constraint->setJointFeedback(&js.feedback);
+        if (std::isfinite(j->m_BreakForce)) js.constraint->setBreakingImpulseThreshold(j->m_BreakForce * m_LastDt);
+        m_World->addConstraint(js.constraint.get(), !j->m_EnableCollision);
+    }
+    ClearRetired();
+}
+
+// [SECTION] Step -------------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep() {
+    if (settings.simulationMode == SimulationMode::FixedUpdate) Simulate(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld::FrameStep() {
+    if (settings.simulationMode == SimulationMode::Update && Time::deltaTime() > 0.0f) Simulate(Time::deltaTime());
+}
+
+void PhysicsWorld::Simulate(float dt) {
+    if (!(dt > 0.0f)) return;
+    if (std::fabs(dt - m_LastDt) > 1e-7f) {
+        m_LastDt = dt;
+        for (Joint* j : m_Joints) j->state().dirty = true;
+    }
+    Sync();
+    for (Rigidbody* b : m_Bodies) {
+        auto& s = b->state();
+        if (!s.inWorld) continue;
+        s.velocityBefore = FromBt(s.body->getLinearVelocity());
+        // Drag as a per-second damping: v /= 1 + drag * dt in each step.
+        auto damping = [dt](float drag) { return 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt); };
+        s.body->setDamping(std::clamp(damping(b->m_Drag), 0.0f, 1.0f), std::clamp(damping(b->m_AngularDrag), 0.0f, 1.0f));
+        if (s.hasMovePosition || s.hasMoveRotation) {
+            btTransform target = s.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(s.com));
+            if (s.hasMovePosition) target.setOrigin(ToBt(s.movePosition));
+            if (s.hasMoveRotation) target.setRotation(ToBt(s.moveRotation));
+            const btTransform world = target * btTransform(btQuaternion::getIdentity(), ToBt(s.com));
+            s.body->setWorldTransform(world);
+            if (!b->m_IsKinematic) {
+                s.body->setInterpolationWorldTransform(world);
+                s.body->activate(true);
+                s.hasMovePosition = s.hasMoveRotation = false;
+                if (Transform* t = TransformOf(b)) {
+                    t->SetPositionAndRotation(FromBt(target.getOrigin()), FromBt(target.getRotation()));
+                    s.syncedMatrix = t->localToWorldMatrix();
+                }
+            }
+        }
+    }
+    for (Joint* j : m_Joints) {
+        auto& js = j->state();
+        js.feedback = btJointFeedback();
+        j->m_ForceByHand = Vector3(0.0f);
+        if (js.built && js.bodyA)
+            j->PreStep(js.constraint.get(), *js.bodyA->state().body, js.bodyB ? js.bodyB->state().body.get() : nullptr, dt);
+    }
+
+    m_World->stepSimulation(dt, 0, dt);
+
+    WriteBack();
+    TrackContacts();
+    CheckJoints();
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* b : m_Bodies) {
+        auto& s = b->state();
+        Transform* t = TransformOf(b);
+        if (!s.inWorld || !t) continue;
+        if (b->m_IsKinematic) {
+            if (!s.hasMovePosition && !s.hasMoveRotation) continue;
+            s.hasMovePosition = s.hasMoveRotation = false;
+        } else if (!s.body->isActive()) {
+            continue;
+        }
+        const btTransform pose = s.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(s.com));
+        t->SetPositionAndRotation(FromBt(pose.getOrigin()), glm::normalize(FromBt(pose.getRotation())));
+        s.syncedMatrix = t->localToWorldMatrix();
+        for (size_t i = 0; i < s.children.size(); ++i) s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
+        if (!b->m_IsKinematic) {
+            const btVector3 w = s.body->getAngularVelocity();
+            const float max = b->m_MaxAngularVelocity;
+            if (w.length2() > max * max) s.body->setAngularVelocity(w * (max / w.length()));
+        }
+    }
+    // Triggers ride along with their bodies.
+    for (Collider* c : m_Colliders) {
+        if (c->state().body) SyncCollider(c);
+    }
+}
+
+// [SECTION] Contacts ------------------------------------------------------------------------------
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) const {
+    auto* tag = static_cast<const ObjectTag*>(o->getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->kind != ObjectKind::Body) return tag->collider;
+    const auto& children = tag->body->state().children;
+    if (children.empty()) return nullptr;
+    if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[childIndex];
+    return children.front();
+}
+
+void PhysicsWorld::TrackContacts() {
+    for (auto& [key, pair] : m_Pairs) {
+        pair.seen = false;
+        pair.contacts.clear();
+    }
+    std::map<std::pair<uint64_t, uint64_t>, Pair> fresh;
+    const int manifolds = m_Dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = m_Dispatcher->getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            Collider* c0 = ColliderOf(m->getBody0(), pt.m_index0);
+            Collider* c1 = ColliderOf(m->getBody1(), pt.m_index1);
+            if (!c0 || !c1 || c0 == c1 || !c0->state().registered || !c1->state().registered) continue;
+            const bool swap = c0->state().serial > c1->state().serial;
+            Collider* a = swap ? c1 : c0;
+            Collider* b = swap ? c0 : c1;
+            const auto key = std::make_pair(a->state().serial, b->state().serial);
+            auto it = m_Pairs.find(key);
+            Pair* pair = nullptr;
+            if (it != m_Pairs.end()) {
+                pair = &it->second;
+            } else {
+                // A new pair starts touching only within the contact offset; once touching it
+                // stays so while Bullet keeps any point, so resting contacts do not flicker.
+                const float offset = std::max(a->contactOffset(), b->contactOffset());
+                if (pt.getDistance() > offset) continue;
+                pair = &fresh[key];
+                pair->a = std::static_pointer_cast<Collider>(a->shared_from_this());
+                pair->b = std::static_pointer_cast<Collider>(b->shared_from_this());
+                pair->trigger = a->isTrigger() || b->isTrigger();
+            }
+            pair->seen = true;
+            // Bullet's normal points from body 1 to body 0; ours from b to a.
+            btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            const btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+            pair->contacts.emplace_back(FromBt(point), FromBt(normal), pt.getDistance(), RefOf(a), RefOf(b));
+        }
+    }
+
+    struct Message {
+        enum Kind { Enter, Stay, Exit } kind;
+        bool trigger;
+        std::shared_ptr<Collider> a, b;
+        std::vector<ContactPoint> contacts;
+    };
+    std::vector<Message> messages;
+    for (auto it = m_Pairs.begin(); it != m_Pairs.end();) {
+        auto& p = it->second;
+        auto a = p.a.lock(), b = p.b.lock();
+        if (!p.seen) {
+            messages.push_back({Message::Exit, p.trigger, a, b, {}});
+            it = m_Pairs.erase(it);
+        } else {
+            messages.push_back({Message::Stay, p.trigger, a, b, p.contacts});
+            ++it;
+        }
+    }
+    for (auto& [key, p] : fresh) {
+        messages.push_back({Message::Enter, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
+        m_Pairs.emplace(key, std::move(p));
+    }
+    // Enter before stay before exit only matters within one pair, which has one message a step.
+    // Enter messages tell the velocities of the approach, from before the step resolved it.
+    auto velocityOf = [](const Collider* c, bool before) {
+        Rigidbody* b = c ? c->state().body : nullptr;
+        if (!b || !b->state().inWorld) return Vector3(0.0f);
+        return before ? b->state().velocityBefore : FromBt(b->state().body->getLinearVelocity());
+    };
+    for (auto& msg : messages) {
+        for (int side = 0; side < 2; ++side) {
+            std::shared_ptr<Collider> self = side == 0 ? msg.a : msg.b;
+            std::shared_ptr<Collider> other = side == 0 ? msg.b : msg.a;
+            if (!self || self->IsDestroyed()) continue;
+            std::vector<GameObject*> targets{self->gameObjectPtr()};
+            Rigidbody* body = self->state().body;
+            if (body && body->gameObjectPtr() != self->gameObjectPtr()) targets.push_back(body->gameObjectPtr());
+            if (msg.trigger) {
+                Ref<Collider> otherRef(other);
+                for (GameObject* go : targets) {
+                    Send(go, [&](Component& c) {
+                        if (msg.kind == Message::Enter) c.OnTriggerEnter(otherRef);
+                        else if (msg.kind == Message::Stay) c.OnTriggerStay(otherRef);
+                        else c.OnTriggerExit(otherRef);
+                    });
+                }
+                continue;
+            }
+            Collision col;
+            col.m_Collider = Ref<Collider>(other);
+            if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+            const bool enter = msg.kind == Message::Enter;
+            col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+            for (const ContactPoint& cp : msg.contacts) {
+                if (side == 0) col.m_Contacts.push_back(cp);
+                else col.m_Contacts.emplace_back(cp.point(), -cp.normal(), cp.separation(), cp.otherCollider(), cp.thisCollider());
+            }
+            for (GameObject* go : targets) {
+                Send(go, [&](Component& c) {
+                    if (msg.kind == Message::Enter) c.OnCollisionEnter(col);
+                    else if (msg.kind == Message::Stay) c.OnCollisionStay(col);
+                    else c.OnCollisionExit(col);
+                });
+            }
+        }
+    }
+}
+
+// [SECTION] Joints ---------------------------------------------------------------------------------
+
+void PhysicsWorld::CheckJoints() {
+    std::vector<std::pair<Joint*, float>> broken;
+    for (Joint* j : m_Joints) {
+        auto& js = j->state();
+        if (!js.built) continue;
+        const float torque = js.feedback.m_appliedTorqueBodyA.length();
+        if (js.constraint && !js.constraint->isEnabled()) broken.emplace_back(j, j->m_BreakForce);
+        else if (!js.constraint && glm::length(j->m_ForceByHand) > j->m_BreakForce) broken.emplace_back(j, j->m_BreakForce);
+        else if (std::isfinite(j->m_BreakTorque) && torque > j->m_BreakTorque) broken.emplace_back(j, j->m_BreakTorque);
+    }
+    for (auto& [j, force] : broken) {
+        Ref<Joint> keep = RefOf(j);
+        Send(j->gameObjectPtr(), [f = force](Component& c) { c.OnJointBreak(f); });
+        Unregister(j);
+        Object::Destroy(keep);
+    }
+}
+
+// [SECTION] Single-collider queries --------------------------------------------------------------------
+
+namespace {
+
+struct NearestRay : btCollisionWorld::RayResultCallback {
+    btVector3 normal;
+    int triangle = -1;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return r.m_hitFraction;
+    }
+};
+
+// Nearest point of triangle abc to p (Ericson, Real-Time Collision Detection 5.1.5).
+btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = p - a;
+    const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const btVector3 bp = p - b;
+    const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = p - c;
+    const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const btScalar denom = 1 / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+// How far along a ray it is worth looking for this shape: past its far side, at most max.
+float RayLength(const btCollisionShape* shape, const btTransform& tr, const Ray& ray, float maxDistance, float pad) {
+    btVector3 mn, mx;
+    shape->getAabb(tr, mn, mx);
+    const btVector3 center = (mn + mx) * 0.5f;
+    const float reach = (center - ToBt(ray.origin)).length() + (mx - mn).length() * 0.5f + pad + 1.0f;
+    return std::min(maxDistance, reach);
+}
+
+} // namespace
+
+bool PhysicsWorld::WorldShape(const Collider* c, btCollisionShape*& shape, btTransform& tr) const {
+    const auto& s = c->state();
+    shape = nullptr;
+    if (!s.registered) return false;
+    if (s.object && s.objectInWorld) {
+        shape = s.object->getCollisionShape();
+        tr = s.object->getWorldTransform();
+        return shape != nullptr;
+    }
+    if (!s.body) return false;
+    const auto& bs = s.body->state();
+    if (!bs.inWorld || !bs.compound) return false;
+    for (size_t i = 0; i < bs.children.size(); ++i) {
+        if (bs.children[i] != c || static_cast<int>(i) >= bs.compound->getNumChildShapes()) continue;
+        shape = bs.compound->getChildShape(static_cast<int>(i));
+        tr = bs.body->getWorldTransform() * bs.compound->getChildTransform(static_cast<int>(i));
+        return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::RayCollider(Collider* c, const Ray& ray, float maxDistance, RaycastHit& hit, bool inWorld) {
+    btCollisionShape* shape = nullptr;
+    btTransform tr;
+    if (!inWorld) {
+        shape = EnsureShape(c);
+        tr = ShapeTransform(c);
+    } else if (!WorldShape(c, shape, tr)) {
+        return false;
+    }
+    if (!shape || glm::dot(ray.direction, ray.direction) < 1e-12f) return false;
+    const float length = RayLength(shape, tr, ray, maxDistance, 0.0f);
+    if (!(length > 0.0f)) return false;
+    if (shape->isConvex()) {
+        // A ray that starts inside does not hit.
+        btGjkEpaSolver2::sResults r;
+        const btScalar d = btGjkEpaSolver2::SignedDistance(ToBt(ray.origin), 0, static_cast<btConvexShape*>(shape), tr, r);
+        if (d < -1e-5f) return false;
+    }
+    const Vector3 dir = glm::normalize(ray.direction);
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
+    auto& s = c->state();
+    s.query.setCollisionShape(shape);
+    s.query.setWorldTransform(tr);
+    s.query.setUserPointer(&s.tag);
+    NearestRay cb;
+    cb.m_flags = settings.queriesHitBackfaces ? 0 : btTriangleRaycastCallback::kF_FilterBackfaces;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+                                    &s.query, shape, tr, cb);
+    if (!cb.hasHit()) return false;
+    const float distance = cb.m_closestHitFraction * length;
+    if (distance > maxDistance) return false;
+    hit = RaycastHit();
+    hit.SetDistance(distance);
+    hit.SetPoint(ray.origin + dir * distance);
+    btVector3 n = cb.normal;
+    if (n.length2() > 0) n.normalize();
+    hit.SetNormal(FromBt(n));
+    hit.SetCollider(RefOf(c));
+    if (c->IsConcave()) c->CompleteMeshHit(hit, cb.triangle, TransformOf(c)->localToWorldMatrix());
+    return true;
+}
+
+float PhysicsWorld::DistanceToCollider(Collider* c, const Vector3& p, Vector3& closest, bool inWorld) {
+    closest = p;
+    btCollisionShape* shape = nullptr;
+    btTransform tr;
+    if (!inWorld) {
+        shape = EnsureShape(c);
+        tr = ShapeTransform(c);
+    } else if (!WorldShape(c, shape, tr)) {
+        return Mathf::Infinity;
+    }
+    if (!shape) return Mathf::Infinity;
+    if (shape->isConvex()) {
+        btGjkEpaSolver2::sResults r;
+        const btScalar d = btGjkEpaSolver2::SignedDistance(ToBt(p), 0, static_cast<btConvexShape*>(shape), tr, r);
+        if (d == SIMD_INFINITY) return 0.0f;  // no answer: treat as touching
+        if (d > 0) closest = FromBt(r.witnesses[0]);
+        return d;
+    }
+    auto data = std::static_pointer_cast<MeshShapeData>(c->state().keepAlive);
+    if (!data) return Mathf::Infinity;
+    const btVector3 local = tr.invXform(ToBt(p));
+    btScalar best = SIMD_INFINITY;
+    btVector3 bestPoint = local;
+    for (size_t i = 0; i + 2 < data->indices.size(); i += 3) {
+        const btVector3 q = ClosestOnTriangle(local, data->vertices[data->indices[i]], data->vertices[data->indices[i + 1]],
+                                              data->vertices[data->indices[i + 2]]);
+        const btScalar d = (q - local).length2();
+        if (d < best) {
+            best = d;
+            bestPoint = q;
+        }
+    }
+    if (best == SIMD_INFINITY) return Mathf::Infinity;
+    closest = FromBt(tr * bestPoint);
+    return std::sqrt(best);
+}
+
+bool PhysicsWorld::SphereCastCollider(Collider* c, const Ray& ray, float radius, float maxDistance, RaycastHit& hit,
+                                      bool inWorld) {
+    btCollisionShape* shape = nullptr;
+    btTransform tr;
+    if (!inWorld) {
+        shape = EnsureShape(c);
+        tr = ShapeTransform(c);
+    } else if (!WorldShape(c, shape, tr)) {
+        return false;
+    }
+    if (!shape || glm::dot(ray.direction, ray.direction) < 1e-12f) return false;
+    Vector3 closest;
+    if (DistanceToCollider(c, ray.origin, closest, inWorld) <= radius) return false;  // overlapping at the start
+    const float length = RayLength(shape, tr, ray, maxDistance, radius);
+    if (!(length > 0.0f)) return false;
+    const Vector3 dir = glm::normalize(ray.direction);
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    auto& s = c->state();
+    s.query.setCollisionShape(shape);
+    s.query.setWorldTransform(tr);
+    s.query.setUserPointer(&s.tag);
+    btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+    btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &s.query, shape, tr, cb, 0.0f);
+    if (!cb.hasHit()) return false;
+    const float distance = cb.m_closestHitFraction * length;
+    if (distance > maxDistance) return false;
+    hit = RaycastHit();
+    hit.SetDistance(distance);
+    hit.SetPoint(FromBt(cb.m_hitPointWorld));
+    btVector3 n = cb.m_hitNormalWorld;
+    if (n.length2() > 0) n.normalize();
+    hit.SetNormal(FromBt(n));
+    hit.SetCollider(RefOf(c));
+    return true;
+}
+
+// [SECTION] World queries -------------------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Collider* c, const QueryFilter& f) const {
+    if (!c->state().registered) return false;
+    if (!((f.layerMask >> LayerOf(c)) & 1)) return false;
+    if (c->isTrigger() && !f.hitTriggers) return false;
+    return true;
+}
+
+namespace {
+
+void Expand(const btCollisionObject* o, std::vector<Collider*>& out) {
+    auto* tag = static_cast<const ObjectTag*>(o->getUserPointer());
+    if (!tag) return;
+    if (tag->kind != ObjectKind::Body) {
+        if (tag->collider) out.push_back(tag->collider);
+        return;
+    }
+    for (Collider* c : tag->body->state().children) out.push_back(c);
+}
+
+struct AabbCollect : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct RayCollect : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*> objects;
+    RayCollect(const btVector3& from, const btVector3& to) {
+        btVector3 dir = to - from;
+        const btScalar len = dir.length();
+        dir /= len;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = len;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+void SortBySerial(std::vector<Collider*>& v) {
+    std::sort(v.begin(), v.end(), [](Collider* a, Collider* b) { return a->state().serial < b->state().serial; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+} // namespace
+
+std::vector<Collider*> PhysicsWorld::Candidates(const btVector3& mn, const btVector3& mx, const QueryFilter& f) {
+    AabbCollect cb;
+    m_Broadphase->aabbTest(mn, mx, cb);
+    std::vector<Collider*> all, out;
+    for (auto* o : cb.objects) Expand(o, all);
+    SortBySerial(all);
+    for (Collider* c : all)
+        if (Accepts(c, f)) out.push_back(c);
+    return out;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& f, bool nearestOnly) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance > 0.0f) || glm::dot(ray.direction, ray.direction) < 1e-12f) return hits;
+    SyncIfAuto();
+    const Vector3 dir = glm::normalize(ray.direction);
+    const float reach = std::min(maxDistance, 1e6f);
+    RayCollect cb(ToBt(ray.origin), ToBt(ray.origin + dir * reach));
+    m_Broadphase->rayTest(ToBt(ray.origin), ToBt(ray.origin + dir * reach), cb);
+    std::vector<Collider*> all;
+    for (auto* o : cb.objects) Expand(o, all);
+    SortBySerial(all);
+    for (Collider* c : all) {
+        if (!Accepts(c, f)) continue;
+        RaycastHit hit;
+        if (RayCollider(c, ray, maxDistance, hit, true)) hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    if (nearestOnly && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, const QueryFilter& f,
+                                                    bool nearestOnly) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance > 0.0f) || glm::dot(ray.direction, ray.direction) < 1e-12f) return hits;
+    SyncIfAuto();
+    const Vector3 dir = glm::normalize(ray.direction);
+    const float reach = std::min(maxDistance, 1e6f);
+    const Vector3 end = ray.origin + dir * reach;
+    const Vector3 r(radius);
+    std::vector<Collider*> candidates;
+    if (reach < 1e5f) {
+        candidates = Candidates(ToBt(glm::min(ray.origin, end) - r), ToBt(glm::max(ray.origin, end) + r), f);
+    } else {
+        candidates = m_Colliders;
+        SortBySerial(candidates);
+        std::erase_if(candidates, [&](Collider* c) { return !Accepts(c, f); });
+    }
+    for (Collider* c : candidates) {
+        RaycastHit hit;
+        if (SphereCastCollider(c, ray, radius, maxDistance, hit, true)) hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    if (nearestOnly && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& p, float radius, const QueryFilter& f) {
+    SyncIfAuto();
+    std::vector<Collider*> out;
+    const Vector3 r(std::max(radius, 0.0f));
+    for (Collider* c : Candidates(ToBt(p - r), ToBt(p + r), f)) {
+        Vector3 closest;
+        if (DistanceToCollider(c, p, closest, true) <= radius) out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace engine::physics_internal

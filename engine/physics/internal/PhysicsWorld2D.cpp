@@ -1,0 +1,871 @@
+// The 2D world: Box2D set-up, registration, syncing transforms into bodies and fixtures, the
+// step and the write-back of poses, contact tracking and messages, joints, and the queries.
+//
+// Sections: [SECTION] Set-up, [SECTION] Registration, [SECTION] Sync, [SECTION] Step,
+// [SECTION] Contacts, [SECTION] Joints, [SECTION] Queries
+#include "engine/physics/internal/PhysicsWorld2D.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics_internal {
+
+namespace {
+
+Transform* TransformOf(const Component* c) {
+    GameObject* go = c ? c->gameObjectPtr() : nullptr;
+    return go ? go->transformPtr() : nullptr;
+}
+
+int LayerOf(const Component* c) {
+    GameObject* go = c->gameObjectPtr();
+    return go ? go->layer() : 0;
+}
+
+template <class T>
+Ref<T> RefOf(T* p) {
+    if (!p) return {};
+    return Ref<T>(std::static_pointer_cast<T>(p->shared_from_this()));
+}
+
+// The turn of a transform about z, in radians, read from where its x axis points.
+float AngleOf(const Transform* t) {
+    const Vector3 x = t->rotation() * Vec3::right;
+    return std::atan2(x.y, x.x);
+}
+
+Matrix4x4 Frame(const b2Vec2& p, float angle) {
+    return TRS(Vector3(p.x, p.y, 0.0f), Quat::AngleAxis(angle * Mathf::Rad2Deg, Vec3::forward), Vector3(1.0f));
+}
+
+Matrix4x4 FrameOf(const Transform* t) {
+    const Vector3 p = t->position();
+    return Frame(b2Vec2(p.x, p.y), AngleOf(t));
+}
+
+bool Near(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (std::fabs(a[c][r] - b[c][r]) > 1e-5f) return false;
+    return true;
+}
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+void Send(GameObject* go, const std::function<void(Component&)>& fn) {
+    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
+    auto components = go->components();
+    for (auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        try {
+            fn(*c);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+} // namespace
+
+struct PhysicsWorld2D::Filter : b2ContactFilter {
+    PhysicsWorld2D* world;
+    explicit Filter(PhysicsWorld2D* w) : world(w) {}
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return false;
+        if (!world->LayersCollide(LayerOf(a), LayerOf(b))) return false;
+        return !world->Ignored(a, b);
+    }
+};
+
+struct PhysicsWorld2D::Goodbye : b2DestructionListener {
+    PhysicsWorld2D* world;
+    explicit Goodbye(PhysicsWorld2D* w) : world(w) {}
+    void SayGoodbye(b2Joint* joint) override {
+        for (Joint2D* j : world->m_Joints) {
+            if (j->state().joint == joint) {
+                j->state().joint = nullptr;
+                j->state().dirty = true;
+            }
+        }
+    }
+    void SayGoodbye(b2Fixture*) override {}
+};
+
+// [SECTION] Set-up ---------------------------------------------------------------------------------
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+    static auto* world = new PhysicsWorld2D();
+    return *world;
+}
+
+PhysicsWorld2D::PhysicsWorld2D() {
+    m_World = std::make_unique<b2World>(ToB2(settings.gravity));
+    m_Filter = std::make_unique<Filter>(this);
+    m_Goodbye = std::make_unique<Goodbye>(this);
+    m_World->SetContactFilter(m_Filter.get());
+    m_World->SetDestructionListener(m_Goodbye.get());
+    ApplySettings();
+    Engine::AddFixedStepHook([] { PhysicsWorld2D::Get().FixedStep(); });
+    Engine::AddPhaseHook(FramePhase::AfterLateUpdate, [] { PhysicsWorld2D::Get().FrameStep(); }, 101);
+}
+
+void PhysicsWorld2D::ApplySettings() { m_World->SetGravity(ToB2(settings.gravity)); }
+
+bool PhysicsWorld2D::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (settings.layerCollisionMatrix[std::min(a, b)] >> std::max(a, b)) & 1u;
+}
+
+bool PhysicsWorld2D::Ignored(const Collider2D* a, const Collider2D* b) const {
+    if (a > b) std::swap(a, b);
+    return m_Ignored.count({a, b}) > 0;
+}
+
+void PhysicsWorld2D::SetIgnored(Collider2D* a, Collider2D* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    const Collider2D *lo = std::min(a, b), *hi = std::max(a, b);
+    if (ignore) m_Ignored.insert({lo, hi});
+    else m_Ignored.erase({lo, hi});
+    Refilter(a);
+    Refilter(b);
+}
+
+void PhysicsWorld2D::Forget(const Collider2D* c) {
+    std::erase_if(m_Ignored, [c](const auto& p) { return p.first == c || p.second == c; });
+}
+
+void PhysicsWorld2D::Refilter(Collider2D* c) {
+    for (b2Fixture* f : c->state().fixtures) f->Refilter();
+}
+
+void PhysicsWorld2D::RefilterAll() {
+    for (Collider2D* c : m_Colliders) Refilter(c);
+}
+
+b2Body* PhysicsWorld2D::Ground() {
+    if (!m_Ground) {
+        b2BodyDef def;
+        m_Ground = m_World->CreateBody(&def);
+    }
+    return m_Ground;
+}
+
+void PhysicsWorld2D::ResetForTesting() {
+    settings = Physics2DSettings{};
+    m_Pairs.clear();
+    m_Ignored.clear();
+    // An empty world starts afresh, so that the same scene steps the same way every time.
+    if (m_Colliders.empty() && m_Bodies.empty() && m_Joints.empty()) {
+        m_World = std::make_unique<b2World>(ToB2(settings.gravity));
+        m_World->SetContactFilter(m_Filter.get());
+        m_World->SetDestructionListener(m_Goodbye.get());
+        m_Ground = nullptr;
+    }
+    ApplySettings();
+}
+
+// [SECTION] Registration -----------------------------------------------------------------------------
+
+void PhysicsWorld2D::Register(Collider2D* c) {
+    auto& s = c->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.serial = m_NextSerial++;
+    s.built = false;
+    m_Colliders.push_back(c);
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld2D::Unregister(Collider2D* c) {
+    auto& s = c->state();
+    if (!s.registered) return;
+    DestroyFixtures(c);
+    if (s.ownBody) m_World->DestroyBody(s.ownBody);
+    s.ownBody = nullptr;
+    if (s.body) s.body->state().massDirty = true;
+    s.body = nullptr;
+    s.host = nullptr;
+    s.registered = false;
+    std::erase(m_Colliders, c);
+    if (!settings.callbacksOnDisable) {
+        std::erase_if(m_Pairs, [&](const auto& kv) { return kv.first.first == s.serial || kv.first.second == s.serial; });
+    }
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld2D::Register(Rigidbody2D* b) {
+    auto& s = b->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.massDirty = true;
+    m_Bodies.push_back(b);
+    m_StructureDirty = true;
+    for (Joint2D* j : m_Joints) j->state().dirty = true;
+}
+
+void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
+    auto& s = b->state();
+    if (!s.registered) return;
+    for (Joint2D* j : m_Joints) {
+        auto& js = j->state();
+        if (js.bodyA == b || js.bodyB == b) {
+            if (js.joint) m_World->DestroyJoint(js.joint);
+            js.joint = nullptr;
+            js.bodyA = js.bodyB = nullptr;
+            js.dirty = true;
+        }
+    }
+    // Destroying the Box2D body takes its fixtures along: forget them first.
+    for (Collider2D* c : m_Colliders) {
+        auto& cs = c->state();
+        if (cs.body == b) {
+            cs.fixtures.clear();
+            cs.host = nullptr;
+            cs.body = nullptr;
+            cs.built = false;
+        }
+    }
+    if (s.body) m_World->DestroyBody(s.body);
+    s.body = nullptr;
+    s.registered = false;
+    std::erase(m_Bodies, b);
+    m_StructureDirty = true;
+}
+
+void PhysicsWorld2D::Register(Joint2D* j) {
+    auto& s = j->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    m_Joints.push_back(j);
+}
+
+void PhysicsWorld2D::Unregister(Joint2D* j) {
+    auto& s = j->state();
+    if (!s.registered) return;
+    if (s.joint) m_World->DestroyJoint(s.joint);
+    s.joint = nullptr;
+    s.bodyA = s.bodyB = nullptr;
+    s.registered = false;
+    std::erase(m_Joints, j);
+}
+
+Rigidbody2D* PhysicsWorld2D::AttachedBody(const Collider2D* c) const {
+    for (Transform* t = TransformOf(c); t; t = t->parentPtr()) {
+        GameObject* go = t->gameObjectPtr();
+        if (!go) break;
+        for (auto& comp : go->components())
+            if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->state().registered) return b;
+    }
+    return nullptr;
+}
+
+b2Body* PhysicsWorld2D::BodyOf(Rigidbody2D* b) {
+    if (!b || !b->state().registered) return nullptr;
+    if (!b->state().body || m_StructureDirty || b->state().massDirty) Sync();
+    return b->state().body;
+}
+
+// [SECTION] Sync -----------------------------------------------------------------------------------
+
+void PhysicsWorld2D::DestroyFixtures(Collider2D* c) {
+    auto& s = c->state();
+    for (b2Fixture* f : s.fixtures) s.host->DestroyFixture(f);
+    s.fixtures.clear();
+    s.built = false;
+}
+
+void PhysicsWorld2D::BuildFixtures(Collider2D* c) {
+    auto& s = c->state();
+    if (!s.host) return;
+    if (!s.fixtures.empty()) DestroyFixtures(c);
+    Transform* t = TransformOf(c);
+    const Matrix4x4 hostFrame = Frame(s.host->GetPosition(), s.host->GetAngle());
+    ShapeFrame2D frame;
+    s.relative = glm::inverse(hostFrame) * t->localToWorldMatrix();
+    frame.toFrame = s.relative;
+    frame.offset = c->offset();
+    const Vector3 scale = t->lossyScale();
+    frame.radiusScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    c->BuildShapes(frame, shapes);
+    for (auto& shape : shapes) {
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.density = c->density();
+        def.friction = c->friction();
+        def.restitution = c->bounciness();
+        def.isSensor = c->isTrigger();
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        s.fixtures.push_back(s.host->CreateFixture(&def));
+    }
+    s.built = true;
+    s.layer = LayerOf(c);
+    s.builtVersion = c->m_ShapeVersion;
+    s.syncedMatrix = t->localToWorldMatrix();
+    if (s.body) s.body->state().massDirty = true;
+}
+
+void PhysicsWorld2D::ResolveAttachments() {
+    m_StructureDirty = false;
+    for (Rigidbody2D* b : m_Bodies) {
+        auto& s = b->state();
+        if (s.body) continue;
+        Transform* t = TransformOf(b);
+        b2BodyDef def;
+        const Vector3 p = t->position();
+        def.position = b2Vec2(p.x, p.y);
+        def.angle = AngleOf(t);
+        def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+        def.awake = b->m_SleepMode != RigidbodySleepMode2D::StartAsleep;
+        s.body = m_World->CreateBody(&def);
+        s.syncedMatrix = t->localToWorldMatrix();
+        s.massDirty = true;
+        b->Apply();
+    }
+    for (Collider2D* c : m_Colliders) {
+        auto& s = c->state();
+        Rigidbody2D* b = AttachedBody(c);
+        b2Body* host = b ? b->state().body : s.ownBody;
+        if (s.body == b && s.host && s.host == host) continue;
+        if (s.host && !s.fixtures.empty()) DestroyFixtures(c);
+        if (s.body && s.body != b) s.body->state().massDirty = true;
+        s.body = b;
+        if (b) {
+            if (s.ownBody) m_World->DestroyBody(s.ownBody);
+            s.ownBody = nullptr;
+            s.host = b->state().body;
+        } else {
+            if (!s.ownBody) {
+                Transform* t = TransformOf(c);
+                b2BodyDef def;
+                const Vector3 p = t->position();
+                def.position = b2Vec2(p.x, p.y);
+                def.angle = AngleOf(t);
+                s.ownBody = m_World->CreateBody(&def);
+            }
+            s.host = s.ownBody;
+        }
+        s.built = false;
+    }
+}
+
+void PhysicsWorld2D::SyncBody(Rigidbody2D* b) {
+    auto& s = b->state();
+    Transform* t = TransformOf(b);
+    if (!s.body || !t) return;
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (m == s.syncedMatrix) return;
+    // Moved by its transform: the body teleports there.
+    const Vector3 p = t->position();
+    s.body->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
+    s.body->SetAwake(true);
+    s.syncedMatrix = m;
+}
+
+void PhysicsWorld2D::SyncCollider(Collider2D* c) {
+    auto& s = c->state();
+    if (!s.host) return;
+    Transform* t = TransformOf(c);
+    if (s.built && s.layer != LayerOf(c)) {
+        s.layer = LayerOf(c);
+        Refilter(c);
+    }
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (s.built && s.builtVersion == c->m_ShapeVersion && m == s.syncedMatrix) return;
+    // A move may come from a new parent: one with a body takes the collider in.
+    if (AttachedBody(c) != s.body) {
+        m_StructureDirty = true;
+        return;
+    }
+    if (s.ownBody) {
+        const Vector3 p = t->position();
+        s.ownBody->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
+    }
+    const Matrix4x4 relative = glm::inverse(Frame(s.host->GetPosition(), s.host->GetAngle())) * m;
+    if (!s.built || s.builtVersion != c->m_ShapeVersion || !Near(relative, s.relative)) BuildFixtures(c);
+    s.syncedMatrix = m;
+}
+
+void PhysicsWorld2D::UpdateMass(Rigidbody2D* b) {
+    auto& s = b->state();
+    s.massDirty = false;
+    if (!s.body || s.body->GetType() != b2_dynamicBody) return;
+    s.body->ResetMassData();
+    if (b->m_UseAutoMass) return;
+    b2MassData md;
+    s.body->GetMassData(&md);
+    const float mass = b->m_Mass;
+    if (md.mass > 0.0f && s.body->GetFixtureList()) {
+        const float centred = md.I - md.mass * b2Dot(md.center, md.center);
+        md.I = centred * (mass / md.mass) + mass * b2Dot(md.center, md.center);
+    } else {
+        md.center = b2Vec2(0, 0);
+        md.I = mass * 0.1f;
+    }
+    md.mass = mass;
+    s.body->SetMassData(&md);
+}
+
+void PhysicsWorld2D::Sync() {
+    // A second pass takes in colliders that syncing found under a new body.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (m_StructureDirty) ResolveAttachments();
+        for (Rigidbody2D* b : m_Bodies) SyncBody(b);
+        for (Collider2D* c : m_Colliders) SyncCollider(c);
+        if (!m_StructureDirty) break;
+    }
+    for (Rigidbody2D* b : m_Bodies)
+        if (b->state().massDirty) UpdateMass(b);
+    BuildJoints();
+}
+
+// [SECTION] Step -------------------------------------------------------------------------------------
+
+void PhysicsWorld2D::FixedStep() {
+    if (settings.simulationMode == SimulationMode::FixedUpdate) Simulate(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld2D::FrameStep() {
+    if (settings.simulationMode == SimulationMode::Update && Time::deltaTime() > 0.0f) Simulate(Time::deltaTime());
+}
+
+void PhysicsWorld2D::Simulate(float dt) {
+    if (!(dt > 0.0f)) return;
+    Sync();
+    struct Saved {
+        Rigidbody2D* body;
+        b2Vec2 velocity;
+        float angular;
+        b2Vec2 position;
+        float angle;
+        bool moved;
+    };
+    std::vector<Saved> saved;
+    for (Rigidbody2D* b : m_Bodies) {
+        auto& s = b->state();
+        if (!s.body) continue;
+        s.velocityBefore = FromB2(s.body->GetLinearVelocity());
+        Saved rec{b, s.body->GetLinearVelocity(), s.body->GetAngularVelocity(), s.body->GetPosition(), s.body->GetAngle(), false};
+        // A move is a velocity that arrives in this step, free of gravity and drag.
+        if ((s.hasMovePosition || s.hasMoveRotation) && s.body->GetType() != b2_staticBody) {
+            rec.moved = true;
+            if (s.hasMovePosition) s.body->SetLinearVelocity(1.0f / dt * (ToB2(s.movePosition) - s.body->GetPosition()));
+            if (s.hasMoveRotation) {
+                float delta = s.moveRotation * Mathf::Deg2Rad - s.body->GetAngle();
+                s.body->SetAngularVelocity(delta / dt);
+            }
+            s.body->SetGravityScale(0.0f);
+            s.body->SetLinearDamping(0.0f);
+            s.body->SetAwake(true);
+        }
+        saved.push_back(rec);
+    }
+    for (Joint2D* j : m_Joints)
+        if (j->state().joint) j->PreStep(*j->state().joint);
+
+    m_World->Step(dt, std::max(1, settings.velocityIterations), std::max(1, settings.positionIterations));
+
+    for (const Saved& rec : saved) {
+        Rigidbody2D* b = rec.body;
+        auto& s = b->state();
+        if (rec.moved) {
+            s.body->SetLinearVelocity(s.hasMovePosition ? rec.velocity : s.body->GetLinearVelocity());
+            if (s.hasMoveRotation) s.body->SetAngularVelocity(rec.angular);
+            s.hasMovePosition = s.hasMoveRotation = false;
+            b->Apply();
+        }
+        // Frozen axes keep their coordinate.
+        const int frozen = static_cast<int>(b->m_Constraints);
+        if (frozen & 3) {
+            b2Vec2 p = s.body->GetPosition(), v = s.body->GetLinearVelocity();
+            if (frozen & 1) p.x = rec.position.x, v.x = 0;
+            if (frozen & 2) p.y = rec.position.y, v.y = 0;
+            s.body->SetTransform(p, s.body->GetAngle());
+            s.body->SetLinearVelocity(v);
+        }
+    }
+    WriteBack();
+    TrackContacts();
+    CheckJoints(dt);
+}
+
+void PhysicsWorld2D::WriteBack() {
+    for (Rigidbody2D* b : m_Bodies) {
+        auto& s = b->state();
+        Transform* t = TransformOf(b);
+        if (!s.body || !t || s.body->GetType() == b2_staticBody || !s.body->IsEnabled()) continue;
+        const b2Vec2 p = s.body->GetPosition();
+        const Vector3 old = t->position();
+        const float turn = (s.body->GetAngle() - AngleOf(t)) * Mathf::Rad2Deg;
+        Quaternion rotation = t->rotation();
+        if (std::fabs(turn) > 1e-6f) rotation = glm::normalize(Quat::AngleAxis(turn, Vec3::forward) * rotation);
+        t->SetPositionAndRotation(Vector3(p.x, p.y, old.z), rotation);
+        s.syncedMatrix = t->localToWorldMatrix();
+        for (Collider2D* c : m_Colliders)
+            if (c->state().body == b) c->state().syncedMatrix = TransformOf(c)->localToWorldMatrix();
+    }
+}
+
+// [SECTION] Contacts ------------------------------------------------------------------------------
+
+void PhysicsWorld2D::TrackContacts() {
+    for (auto& [key, pair] : m_Pairs) {
+        pair.seen = false;
+        pair.contacts.clear();
+    }
+    std::map<std::pair<uint64_t, uint64_t>, Pair> fresh;
+    for (b2Contact* contact = m_World->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider2D* ca = ColliderOf(contact->GetFixtureA());
+        Collider2D* cb = ColliderOf(contact->GetFixtureB());
+        if (!ca || !cb || ca == cb) continue;
+        const bool swap = ca->state().serial > cb->state().serial;
+        Collider2D* a = swap ? cb : ca;
+        Collider2D* b = swap ? ca : cb;
+        const auto key = std::make_pair(a->state().serial, b->state().serial);
+        auto it = m_Pairs.find(key);
+        Pair* pair;
+        if (it != m_Pairs.end()) {
+            pair = &it->second;
+        } else {
+            pair = &fresh[key];
+            pair->a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
+            pair->b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+            pair->trigger = a->isTrigger() || b->isTrigger();
+        }
+        pair->seen = true;
+        if (pair->trigger) continue;
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const b2Manifold* m = contact->GetManifold();
+        // Box2D's normal points from fixture A to B; ours from b towards a.
+        const b2Vec2 normal = swap ? wm.normal : -wm.normal;
+        for (int i = 0; i < m->pointCount; ++i) {
+            ContactPoint2D cp;
+            cp.m_Point = FromB2(wm.points[i]);
+            cp.m_Normal = FromB2(normal);
+            cp.m_Separation = wm.separations[i];
+            cp.m_NormalImpulse = m->points[i].normalImpulse;
+            cp.m_TangentImpulse = m->points[i].tangentImpulse;
+            pair->contacts.push_back(cp);
+        }
+    }
+
+    struct Message {
+        enum Kind { Enter, Stay, Exit } kind;
+        bool trigger;
+        std::shared_ptr<Collider2D> a, b;
+        std::vector<ContactPoint2D> contacts;
+    };
+    std::vector<Message> messages;
+    for (auto it = m_Pairs.begin(); it != m_Pairs.end();) {
+        auto& p = it->second;
+        if (!p.seen) {
+            messages.push_back({Message::Exit, p.trigger, p.a.lock(), p.b.lock(), {}});
+            it = m_Pairs.erase(it);
+        } else {
+            messages.push_back({Message::Stay, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
+            ++it;
+        }
+    }
+    for (auto& [key, p] : fresh) {
+        messages.push_back({Message::Enter, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
+        m_Pairs.emplace(key, std::move(p));
+    }
+    auto velocityOf = [](const Collider2D* c, bool before) {
+        Rigidbody2D* b = c ? c->state().body : nullptr;
+        if (!b || !b->state().body) return Vector2(0.0f);
+        return before ? b->state().velocityBefore : FromB2(b->state().body->GetLinearVelocity());
+    };
+    for (auto& msg : messages) {
+        for (int side = 0; side < 2; ++side) {
+            std::shared_ptr<Collider2D> self = side == 0 ? msg.a : msg.b;
+            std::shared_ptr<Collider2D> other = side == 0 ? msg.b : msg.a;
+            if (!self || self->IsDestroyed()) continue;
+            std::vector<GameObject*> targets{self->gameObjectPtr()};
+            Rigidbody2D* body = self->state().body;
+            if (body && body->gameObjectPtr() != self->gameObjectPtr()) targets.push_back(body->gameObjectPtr());
+            if (msg.trigger) {
+                Ref<Collider2D> otherRef(other);
+                for (GameObject* go : targets) {
+                    Send(go, [&](Component& c) {
+                        if (msg.kind == Message::Enter) c.OnTriggerEnter2D(otherRef);
+                        else if (msg.kind == Message::Stay) c.OnTriggerStay2D(otherRef);
+                        else c.OnTriggerExit2D(otherRef);
+                    });
+                }
+                continue;
+            }
+            Collision2D col;
+            col.m_Collider = Ref<Collider2D>(other);
+            col.m_OtherCollider = Ref<Collider2D>(self);
+            if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+            if (self->state().body) col.m_OtherRigidbody = RefOf(self->state().body);
+            const bool enter = msg.kind == Message::Enter;
+            col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+            for (ContactPoint2D cp : msg.contacts) {
+                if (side == 1) cp.m_Normal = -cp.m_Normal;
+                cp.m_Collider = col.m_Collider;
+                cp.m_OtherCollider = col.m_OtherCollider;
+                cp.m_Rigidbody = col.m_Rigidbody;
+                cp.m_OtherRigidbody = col.m_OtherRigidbody;
+                cp.m_RelativeVelocity = col.m_RelativeVelocity;
+                col.m_Contacts.push_back(cp);
+            }
+            for (GameObject* go : targets) {
+                Send(go, [&](Component& c) {
+                    if (msg.kind == Message::Enter) c.OnCollisionEnter2D(col);
+                    else if (msg.kind == Message::Stay) c.OnCollisionStay2D(col);
+                    else c.OnCollisionExit2D(col);
+                });
+            }
+        }
+    }
+}
+
+bool PhysicsWorld2D::Touching(const Collider2D* a, const Collider2D* b) const {
+    if (!a || !b || !a->state().registered || !b->state().registered) return false;
+    uint64_t x = a->state().serial, y = b->state().serial;
+    if (x > y) std::swap(x, y);
+    return m_Pairs.count({x, y}) > 0;
+}
+
+bool PhysicsWorld2D::TouchingLayers(const Collider2D* c, int mask) const {
+    if (!c->state().registered) return false;
+    const uint64_t serial = c->state().serial;
+    for (const auto& [key, pair] : m_Pairs) {
+        if (key.first != serial && key.second != serial) continue;
+        auto other = (key.first == serial ? pair.b : pair.a).lock();
+        if (other && !other->IsDestroyed() && ((mask >> LayerOf(other.get())) & 1)) return true;
+    }
+    return false;
+}
+
+// [SECTION] Joints ---------------------------------------------------------------------------------
+
+void PhysicsWorld2D::BuildJoints() {
+    for (Joint2D* j : m_Joints) {
+        auto& js = j->state();
+        if (!js.dirty) continue;
+        if (js.joint) m_World->DestroyJoint(js.joint);
+        js.joint = nullptr;
+        js.bodyA = js.bodyB = nullptr;
+        js.dirty = false;
+        Rigidbody2D* a = nullptr;
+        if (GameObject* go = j->gameObjectPtr())
+            for (auto& comp : go->components())
+                if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->state().registered && !a) a = rb;
+        if (!a || !a->state().body) continue;
+        Rigidbody2D* b = j->m_ConnectedBody ? j->m_ConnectedBody.get() : nullptr;
+        if (b && (!b->state().registered || !b->state().body || b == a)) continue;
+        Vector2 anchor, connected;
+        j->WorldAnchors(anchor, connected);
+        js.joint = j->CreateJoint(*m_World, *a->state().body, b ? *b->state().body : *Ground(), anchor, connected);
+        js.bodyA = a;
+        js.bodyB = b;
+        if (js.joint) a->state().body->SetAwake(true);
+    }
+}
+
+void PhysicsWorld2D::CheckJoints(float dt) {
+    std::vector<Joint2D*> broken;
+    for (Joint2D* j : m_Joints) {
+        auto& js = j->state();
+        if (!js.joint) continue;
+        const float inv = 1.0f / dt;
+        js.reactionForce = FromB2(js.joint->GetReactionForce(inv));
+        js.reactionTorque = js.joint->GetReactionTorque(inv);
+        if (glm::length(js.reactionForce) > j->m_BreakForce || std::fabs(js.reactionTorque) > j->m_BreakTorque)
+            broken.push_back(j);
+    }
+    for (Joint2D* j : broken) {
+        Ref<Joint2D> keep = RefOf(j);
+        Send(j->gameObjectPtr(), [&](Component& c) { c.OnJointBreak2D(keep); });
+        Unregister(j);
+        Object::Destroy(keep);
+    }
+}
+
+// [SECTION] Queries ---------------------------------------------------------------------------------
+
+bool PhysicsWorld2D::Accepts(const Collider2D* c, const QueryFilter2D& f) const {
+    if (!c->state().registered) return false;
+    if (!((f.layerMask >> LayerOf(c)) & 1)) return false;
+    if (c->isTrigger() && !f.hitTriggers) return false;
+    if (c->state().body && !c->state().body->simulated()) return false;
+    Transform* t = TransformOf(c);
+    const float z = t ? t->position().z : 0.0f;
+    return z >= f.minDepth && z <= f.maxDepth;
+}
+
+const std::vector<std::unique_ptr<b2Shape>>& PhysicsWorld2D::QueryShapes(Collider2D* c) {
+    auto& s = c->state();
+    Transform* t = TransformOf(c);
+    if (!t) return s.queryShapes;
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (s.queryVersion == c->m_ShapeVersion && m == s.queryMatrix) return s.queryShapes;
+    s.queryShapes.clear();
+    ShapeFrame2D frame;
+    frame.toFrame = m;
+    frame.offset = c->offset();
+    const Vector3 scale = t->lossyScale();
+    frame.radiusScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    c->BuildShapes(frame, s.queryShapes);
+    // Queries see the exact outline, without the skin Box2D keeps around polygons.
+    for (auto& shape : s.queryShapes)
+        if (shape->GetType() != b2Shape::e_circle) shape->m_radius = 0.0f;
+    s.queryMatrix = m;
+    s.queryVersion = c->m_ShapeVersion;
+    return s.queryShapes;
+}
+
+namespace {
+
+struct RayCollect : b2RayCastCallback {
+    struct Hit {
+        Collider2D* collider;
+        b2Vec2 point, normal;
+        float fraction;
+    };
+    std::vector<Hit> hits;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        hits.push_back({ColliderOf(fixture), point, normal, fraction});
+        return 1.0f;  // keep going: every fixture along the ray
+    }
+};
+
+struct AabbCollect : b2QueryCallback {
+    std::vector<b2Fixture*> fixtures;
+    bool ReportFixture(b2Fixture* fixture) override {
+        fixtures.push_back(fixture);
+        return true;
+    }
+};
+
+void SortBySerial(std::vector<Collider2D*>& v) {
+    std::sort(v.begin(), v.end(), [](Collider2D* a, Collider2D* b) { return a->state().serial < b->state().serial; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+} // namespace
+
+std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                                  const QueryFilter2D& f, bool nearestOnly) {
+    std::vector<RaycastHit2D> out;
+    if (glm::dot(direction, direction) < 1e-12f || !(distance >= 0.0f)) return out;
+    SyncIfAuto();
+    const Vector2 dir = glm::normalize(direction);
+    const float length = std::min(distance, 1e5f);
+    std::map<Collider2D*, RaycastHit2D> best;
+    if (length > 0.0f) {
+        RayCollect cb;
+        m_World->RayCast(&cb, ToB2(origin), ToB2(origin + dir * length));
+        for (auto& h : cb.hits) {
+            if (!h.collider || !Accepts(h.collider, f)) continue;
+            const float d = h.fraction * length;
+            auto it = best.find(h.collider);
+            if (it != best.end() && it->second.distance() <= d) continue;
+            RaycastHit2D hit;
+            hit.SetCollider(RefOf(h.collider));
+            hit.SetPoint(FromB2(h.point));
+            hit.SetNormal(FromB2(h.normal));
+            hit.SetDistance(d);
+            hit.SetFraction(std::isfinite(distance) && distance > 0 ? d / distance : 0.0f);
+            best[h.collider] = hit;
+        }
+    }
+    // Colliders the ray starts in: hit at its origin, or not at all.
+    for (Collider2D* c : OverlapPoint(origin, f)) {
+        if (settings.queriesStartInColliders) {
+            RaycastHit2D hit;
+            hit.SetCollider(RefOf(c));
+            hit.SetPoint(origin);
+            hit.SetNormal(-dir);
+            best[c] = hit;
+        } else {
+            best.erase(c);
+        }
+    }
+    for (auto& [c, hit] : best) out.push_back(hit);
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance() != b.distance()) return a.distance() < b.distance();
+        return a.collider()->state().serial < b.collider()->state().serial;
+    });
+    if (nearestOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapPoint(const Vector2& p, const QueryFilter2D& f) {
+    SyncIfAuto();
+    AabbCollect cb;
+    b2AABB box;
+    box.lowerBound = b2Vec2(p.x - 1e-4f, p.y - 1e-4f);
+    box.upperBound = b2Vec2(p.x + 1e-4f, p.y + 1e-4f);
+    m_World->QueryAABB(&cb, box);
+    std::vector<Collider2D*> out;
+    for (b2Fixture* fixture : cb.fixtures) {
+        Collider2D* c = ColliderOf(fixture);
+        if (c && Accepts(c, f) && fixture->TestPoint(ToB2(p))) out.push_back(c);
+    }
+    SortBySerial(out);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(const b2Shape& shape, const QueryFilter2D& f) {
+    SyncIfAuto();
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    shape.ComputeAABB(&box, identity, 0);
+    AabbCollect cb;
+    m_World->QueryAABB(&cb, box);
+    std::vector<Collider2D*> out;
+    for (b2Fixture* fixture : cb.fixtures) {
+        Collider2D* c = ColliderOf(fixture);
+        if (!c || !Accepts(c, f)) continue;
+        const b2Shape* other = fixture->GetShape();
+        for (int child = 0; child < other->GetChildCount(); ++child) {
+            if (b2TestOverlap(&shape, 0, other, child, identity, fixture->GetBody()->GetTransform())) {
+                out.push_back(c);
+                break;
+            }
+        }
+    }
+    SortBySerial(out);
+    return out;
+}
+
+RaycastHit2D PhysicsWorld2D::GetRayIntersection(const Ray& ray, float distance, const QueryFilter2D& f) {
+    SyncIfAuto();
+    RaycastHit2D best;
+    float bestDistance = Mathf::Infinity;
+    if (std::fabs(ray.direction.z) < 1e-9f) return best;
+    for (Collider2D* c : m_Colliders) {
+        if (!Accepts(c, f)) continue;
+        const float z = TransformOf(c)->position().z;
+        const float t = (z - ray.origin.z) / ray.direction.z;
+        if (t < 0.0f || t > distance || t >= bestDistance) continue;
+        const Vector3 p = ray.GetPoint(t);
+        bool inside = false;
+        for (b2Fixture* fixture : c->state().fixtures) inside = inside || fixture->TestPoint(b2Vec2(p.x, p.y));
+        if (!inside) continue;
+        bestDistance = t;
+        best = RaycastHit2D();
+        best.SetCollider(RefOf(c));
+        best.SetPoint(Vector2(p.x, p.y));
+        best.SetNormal(Vector2(0.0f));
+        best.SetDistance(t);
+    }
+    return best;
+}
+
+} // namespace engine::physics_internal
