@@ -1,3 +1,4 @@
+// ImageCompare: PNG reading and writing through libpng, pixel differences, reference checks.
 #include "engine/testing/ImageCompare.h"
 
 #include <png.h>

@@ -1,0 +1,142 @@
+// Camera: what part of the world is drawn, into which target and in which order.
+//
+// A camera looks along its object's local +z with local +y up; the view matrix is the inverse
+// of the camera's world pose (position and rotation, without scale) with z flipped, so that
+// view space has the camera looking down -z as GL expects. Projection is orthographic (half
+// height `orthographicSize`) or perspective (vertical `fieldOfView` in degrees).
+//
+// Every enabled camera renders in each drawn frame, lower `depth` first, into its target
+// texture or the screen, inside its normalized viewport `rect`. A disabled camera renders only
+// when asked (Render()). Screen coordinates are pixels with the origin at the lower left of the
+// camera's target; viewport coordinates run 0..1 over the camera's rect; the z of a screen or
+// viewport point is the distance in world units in front of the camera.
+//
+// Components on the camera's object that implement ICameraRenderListener hear before and after
+// each render of that camera.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+class RenderTexture;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+class ICameraRenderListener {
+public:
+    virtual ~ICameraRenderListener() = default;
+    virtual void OnPreRender() {}
+    // After the camera drew; the camera's target is the active render target and GL's matrices
+    // are the camera's, so immediate drawing lands on the picture.
+    virtual void OnPostRender() {}
+};
+
+class Camera : public Component {
+public:
+    Camera() = default;
+    Camera(const Camera& other);
+    ~Camera() override;
+
+    // The first enabled camera tagged "MainCamera", or null.
+    static Ref<Camera> main();
+    // Enabled cameras, in drawing order.
+    static std::vector<Ref<Camera>> allCameras();
+    static int allCamerasCount();
+    // The camera rendering right now, or null.
+    static Camera* current();
+
+    bool orthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool v);
+    float orthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float v);
+    float fieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float degrees);
+    float nearClipPlane() const { return m_Near; }
+    void SetNearClipPlane(float v);
+    float farClipPlane() const { return m_Far; }
+    void SetFarClipPlane(float v);
+    // Width over height: the pixel rect's unless set.
+    float aspect() const;
+    void SetAspect(float aspect);
+    void ResetAspect();
+
+    CameraClearFlags clearFlags() const { return m_ClearFlags; }
+    void SetClearFlags(CameraClearFlags flags);
+    const Color& backgroundColor() const { return m_Background; }
+    void SetBackgroundColor(const Color& c);
+    float depth() const { return m_Depth; }
+    void SetDepth(float depth);
+    // Layers drawn: bit (1 << layer) per render layer.
+    int cullingMask() const { return m_CullingMask; }
+    void SetCullingMask(int mask);
+
+    // Normalized viewport on the target.
+    const Rect& rect() const { return m_Rect; }
+    void SetRect(const Rect& r);
+    // The viewport in pixels of the target.
+    Rect pixelRect() const;
+    void SetPixelRect(const Rect& r);
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    const Ref<RenderTexture>& targetTexture() const { return m_Target; }
+    void SetTargetTexture(const Ref<RenderTexture>& texture);
+
+    // Renders now into the target, whether the camera is enabled or not (needs a context).
+    void Render();
+
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const { return glm::inverse(worldToCameraMatrix()); }
+    Matrix4x4 projectionMatrix() const;
+    // Replaces the computed projection until ResetProjectionMatrix.
+    void SetProjectionMatrix(const Matrix4x4& m);
+    void ResetProjectionMatrix();
+
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // Rays from the near plane through the point.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // Accepted for familiarity; nothing here uses occlusion culling.
+    bool useOcclusionCulling() const { return m_UseOcclusion; }
+    void SetUseOcclusionCulling(bool v) { m_UseOcclusion = v; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Internal: enabled cameras in drawing order (depth, then the order they were enabled).
+    static std::vector<Camera*> enabledCamerasSorted();
+    // Internal: size in pixels of the target (texture or screen).
+    void TargetSize(int& width, int& height) const;
+
+private:
+    void Changed();
+
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_FieldOfView = 60.0f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+    float m_Aspect = 0.0f;  // 0: from the pixel rect
+    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
+    Color m_Background{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    float m_Depth = 0.0f;
+    int m_CullingMask = -1;
+    Rect m_Rect{0, 0, 1, 1};
+    Ref<RenderTexture> m_Target;
+    bool m_CustomProjection = false;
+    Matrix4x4 m_Projection{1};
+    bool m_UseOcclusion = true;
+    long long m_EnableOrder = -1;
+};
+
+} // namespace engine

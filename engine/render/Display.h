@@ -1,0 +1,18 @@
+// Display: the drawing surface as the renderer sees it: its size (the window's, or Screen's
+// when there is no window, as in tests that never open one) and the request for a redraw when
+// something changed that the change count does not see.
+#pragma once
+
+namespace engine {
+
+class Display {
+public:
+    static int renderingWidth();
+    static int renderingHeight();
+    // No window, or a headless one.
+    static bool headless();
+    // Draws the next frame even if nothing visible changed.
+    static void RequestRedraw();
+};
+
+} // namespace engine

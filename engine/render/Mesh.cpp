@@ -1,0 +1,560 @@
+// Mesh: CPU data with its checks, bounds and normals, GPU upload, the binary format and the
+// "mesh" importer.
+#include "engine/render/Mesh.h"
+
+#include "engine/core/AssetImporters.h"
+#include "engine/core/ChangeTracker.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TypeOf.h"
+#include "engine/render/internal/Drawing.h"
+
+#include <bit>
+#include <cstring>
+
+namespace engine {
+
+using render_internal::BatchVertex;
+using render_internal::GraphicsDevice;
+
+Mesh::Mesh() { m_SubMeshes.resize(1); }
+
+Mesh::Mesh(const Mesh& other)
+    : Object(other), m_Vertices(other.m_Vertices), m_Normals(other.m_Normals), m_UV(other.m_UV), m_Colors(other.m_Colors),
+      m_SubMeshes(other.m_SubMeshes), m_IndexFormat(other.m_IndexFormat), m_Bounds(other.m_Bounds),
+      m_Dynamic(other.m_Dynamic), m_Readable(other.m_Readable) {}
+
+Mesh::~Mesh() { ReleaseGpu(); }
+
+Ref<Object> Mesh::CloneAsset() const {
+    if (!m_Readable) {
+        Debug::LogError("Mesh '" + name() + "' is not readable and cannot be copied.");
+        return nullptr;
+    }
+    return MakeRef<Mesh>(*this);
+}
+
+void Mesh::OnObjectDestroyed() { ReleaseGpu(); }
+
+void Mesh::ReleaseGpu() {
+    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, m_Vao);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Vbo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Ibo);
+}
+
+void Mesh::Changed() {
+    ++m_Version;
+    m_GpuDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+namespace {
+bool CheckReadable(const Mesh& m, const char* what) {
+    if (m.isReadable()) return true;
+    Debug::LogError(std::string("Mesh '") + m.name() + "' is not readable: " + what + " needs its data on the CPU.");
+    return false;
+}
+} // namespace
+
+void Mesh::ResizeAttributes(size_t count) {
+    if (!m_Normals.empty()) m_Normals.resize(count, Vector3(0, 0, -1));
+    if (!m_UV.empty()) m_UV.resize(count, Vector2(0));
+    if (!m_Colors.empty()) m_Colors.resize(count, Color32(255, 255, 255, 255));
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    if (!CheckReadable(*this, "SetVertices")) return;
+    uint32_t maxIndex = 0;
+    bool any = false;
+    for (auto& sm : m_SubMeshes)
+        for (uint32_t i : sm) {
+            maxIndex = std::max(maxIndex, i);
+            any = true;
+        }
+    if (any && maxIndex >= vertices.size()) {
+        Debug::LogError("Mesh.vertices is too small. The supplied vertex array has less vertices than are referenced "
+                        "by the triangles array.");
+        return;
+    }
+    m_Vertices = std::move(vertices);
+    ResizeAttributes(m_Vertices.size());
+    Changed();
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    if (!CheckReadable(*this, "SetNormals")) return;
+    if (!normals.empty() && normals.size() != m_Vertices.size()) {
+        Debug::LogError("Mesh.normals is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        return;
+    }
+    m_Normals = std::move(normals);
+    Changed();
+}
+
+void Mesh::SetUVs(std::vector<Vector2> uv) {
+    if (!CheckReadable(*this, "SetUVs")) return;
+    if (!uv.empty() && uv.size() != m_Vertices.size()) {
+        Debug::LogError("Mesh.uv is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        return;
+    }
+    m_UV = std::move(uv);
+    Changed();
+}
+
+void Mesh::SetColors32(std::vector<Color32> colors) {
+    if (!CheckReadable(*this, "SetColors32")) return;
+    if (!colors.empty() && colors.size() != m_Vertices.size()) {
+        Debug::LogError("Mesh.colors is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        return;
+    }
+    m_Colors = std::move(colors);
+    Changed();
+}
+
+std::vector<Color> Mesh::colors() const {
+    std::vector<Color> out;
+    out.reserve(m_Colors.size());
+    for (auto& c : m_Colors) out.push_back(c);
+    return out;
+}
+
+void Mesh::SetColors(const std::vector<Color>& colors) {
+    std::vector<Color32> c;
+    c.reserve(colors.size());
+    for (auto& x : colors) c.emplace_back(x);
+    SetColors32(std::move(c));
+}
+
+void Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == m_IndexFormat) return;
+    if (format == IndexFormat::UInt16) {
+        for (auto& sm : m_SubMeshes)
+            for (uint32_t i : sm)
+                if (i > 65535) {
+                    Debug::LogError("Mesh.indexFormat: the triangles address vertices beyond 65535; keeping 32-bit indices.");
+                    return;
+                }
+    }
+    m_IndexFormat = format;
+    Changed();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 0) count = 0;
+    m_SubMeshes.resize(static_cast<size_t>(count));
+    Changed();
+}
+
+std::vector<int> Mesh::triangles() const {
+    std::vector<int> out;
+    for (auto& sm : m_SubMeshes) out.insert(out.end(), sm.begin(), sm.end());
+    return out;
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Debug::LogError("Mesh.GetTriangles: sub-mesh index out of range.");
+        return {};
+    }
+    auto& sm = m_SubMeshes[static_cast<size_t>(subMesh)];
+    return std::vector<int>(sm.begin(), sm.end());
+}
+
+const std::vector<uint32_t>& Mesh::GetIndices(int subMesh) const {
+    static const std::vector<uint32_t> empty;
+    if (subMesh < 0 || subMesh >= subMeshCount()) return empty;
+    return m_SubMeshes[static_cast<size_t>(subMesh)];
+}
+
+bool Mesh::CheckIndices(const std::vector<uint32_t>& indices) const {
+    if (indices.size() % 3 != 0) {
+        Debug::LogError("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.");
+        return false;
+    }
+    for (uint32_t i : indices) {
+        if (i >= m_Vertices.size()) {
+            Debug::LogError("Failed setting triangles. Some indices are referencing out of bounds vertices. IndexCount: " +
+                            std::to_string(indices.size()) + ", VertexCount: " + std::to_string(m_Vertices.size()));
+            return false;
+        }
+        if (m_IndexFormat == IndexFormat::UInt16 && i > 65535) {
+            Debug::LogError("Failed setting triangles. Indices beyond 65535 need the 32-bit index format.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh, bool calculateBounds, bool replaceAll) {
+    if (!CheckReadable(*this, "SetTriangles")) return;
+    std::vector<uint32_t> idx;
+    idx.reserve(triangles.size());
+    for (int t : triangles) {
+        if (t < 0) {
+            Debug::LogError("Failed setting triangles. Some indices are negative.");
+            return;
+        }
+        idx.push_back(static_cast<uint32_t>(t));
+    }
+    if (replaceAll) {
+        if (!CheckIndices(idx)) return;
+        m_SubMeshes.assign(1, std::move(idx));
+        if (calculateBounds) RecalculateBounds();
+        Changed();
+        return;
+    }
+    SetIndices(std::move(idx), subMesh, calculateBounds);
+}
+
+void Mesh::SetIndices(std::vector<uint32_t> indices, int subMesh, bool calculateBounds) {
+    if (!CheckReadable(*this, "SetIndices")) return;
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Debug::LogError("Failed setting triangles. Submesh index is out of bounds.");
+        return;
+    }
+    if (!CheckIndices(indices)) return;
+    m_SubMeshes[static_cast<size_t>(subMesh)] = std::move(indices);
+    if (calculateBounds) RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SetBounds(const Bounds& b) {
+    m_Bounds = b;
+    Changed();
+}
+
+void Mesh::RecalculateBounds() {
+    if (!CheckReadable(*this, "RecalculateBounds")) return;
+    if (m_Vertices.empty()) {
+        m_Bounds = Bounds();
+    } else {
+        Vector3 mn = m_Vertices[0], mx = m_Vertices[0];
+        for (auto& v : m_Vertices) {
+            mn = glm::min(mn, v);
+            mx = glm::max(mx, v);
+        }
+        m_Bounds.SetMinMax(mn, mx);
+    }
+    Changed();
+}
+
+void Mesh::RecalculateNormals() {
+    if (!CheckReadable(*this, "RecalculateNormals")) return;
+    std::vector<Vector3> n(m_Vertices.size(), Vector3(0));
+    for (auto& sm : m_SubMeshes) {
+        for (size_t t = 0; t + 2 < sm.size(); t += 3) {
+            const Vector3& a = m_Vertices[sm[t]];
+            const Vector3& b = m_Vertices[sm[t + 1]];
+            const Vector3& c = m_Vertices[sm[t + 2]];
+            Vector3 face = glm::cross(b - a, c - a);
+            n[sm[t]] += face;
+            n[sm[t + 1]] += face;
+            n[sm[t + 2]] += face;
+        }
+    }
+    for (auto& v : n) {
+        float len = glm::length(v);
+        v = len > 1e-12f ? v / len : Vector3(0, 0, -1);
+    }
+    m_Normals = std::move(n);
+    Changed();
+}
+
+void Mesh::Clear(bool) {
+    if (!m_Readable) {
+        m_Readable = true;
+    }
+    m_Vertices.clear();
+    m_Normals.clear();
+    m_UV.clear();
+    m_Colors.clear();
+    m_SubMeshes.assign(1, {});
+    m_Bounds = Bounds();
+    Changed();
+}
+
+void Mesh::MarkDynamic() {
+    if (m_Dynamic) return;
+    m_Dynamic = true;
+    m_GpuDirty = true;
+    ReleaseGpu();  // buffers are made again with the dynamic usage
+}
+
+void Mesh::UploadMeshData(bool markNoLongerReadable) {
+    if (markNoLongerReadable) m_DropAfterUpload = true;
+    if (GraphicsDevice::CanIssueCommands()) Upload();
+}
+
+// [SECTION] GPU
+
+void Mesh::Upload() {
+    if (!m_Readable) return;
+    const uint32_t gen = GraphicsDevice::generation();
+    if (!m_Vao.Valid()) {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        m_Vao = {vao, gen};
+        m_Vbo = {vbo, gen};
+        m_Ibo = {ibo, gen};
+        GraphicsDevice::BindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        render_internal::SetVertexLayout();
+    } else {
+        GraphicsDevice::BindVertexArray(m_Vao.id);
+        glBindBuffer(GL_ARRAY_BUFFER, m_Vbo.id);
+    }
+    const GLenum usage = m_Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    const size_t n = m_Vertices.size();
+    std::vector<BatchVertex> verts(n);
+    for (size_t i = 0; i < n; ++i) {
+        verts[i].position = m_Vertices[i];
+        verts[i].normal = m_Normals.empty() ? Vector3(0, 0, -1) : m_Normals[i];
+        verts[i].uv = m_UV.empty() ? Vector2(0) : m_UV[i];
+        verts[i].color = m_Colors.empty() ? Color32(255, 255, 255, 255) : m_Colors[i];
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(BatchVertex)), verts.data(), usage);
+
+    m_Uploaded32 = m_IndexFormat == IndexFormat::UInt32 || n > 65535;
+    size_t total = 0;
+    for (auto& sm : m_SubMeshes) total += sm.size();
+    m_SubMeshOffsets.clear();
+    m_SubMeshCounts.clear();
+    if (m_Uploaded32) {
+        std::vector<uint32_t> all;
+        all.reserve(total);
+        for (auto& sm : m_SubMeshes) {
+            m_SubMeshOffsets.push_back(all.size());
+            m_SubMeshCounts.push_back(static_cast<int>(sm.size()));
+            all.insert(all.end(), sm.begin(), sm.end());
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 4), all.data(), usage);
+    } else {
+        std::vector<uint16_t> all;
+        all.reserve(total);
+        for (auto& sm : m_SubMeshes) {
+            m_SubMeshOffsets.push_back(all.size());
+            m_SubMeshCounts.push_back(static_cast<int>(sm.size()));
+            for (uint32_t i : sm) all.push_back(static_cast<uint16_t>(i));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 2), all.data(), usage);
+    }
+    m_GpuDirty = false;
+    if (m_DropAfterUpload) {
+        m_DropAfterUpload = false;
+        m_Readable = false;
+        m_Vertices = {};
+        m_Normals = {};
+        m_UV = {};
+        m_Colors = {};
+        for (auto& sm : m_SubMeshes) sm = {};
+    }
+}
+
+bool Mesh::BindForDrawing() {
+    if (!GraphicsDevice::CanIssueCommands() || IsDestroyed()) return false;
+    if (m_GpuDirty || !m_Vao.Valid()) Upload();
+    if (!m_Vao.Valid()) return false;
+    GraphicsDevice::BindVertexArray(m_Vao.id);
+    return true;
+}
+
+void Mesh::SubMeshRange(int subMesh, size_t& byteOffset, int& count, GLenum& type) const {
+    type = m_Uploaded32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    if (subMesh < 0 || subMesh >= static_cast<int>(m_SubMeshOffsets.size())) {
+        byteOffset = 0;
+        count = 0;
+        return;
+    }
+    byteOffset = m_SubMeshOffsets[static_cast<size_t>(subMesh)] * (m_Uploaded32 ? 4 : 2);
+    count = m_SubMeshCounts[static_cast<size_t>(subMesh)];
+}
+
+// [SECTION] Binary format
+
+namespace {
+
+class Writer {
+public:
+    std::vector<uint8_t> bytes;
+    void U16(uint16_t v) { Raw(&v, 2); }
+    void U32(uint32_t v) { Raw(&v, 4); }
+    void F32(float v) { Raw(&v, 4); }
+    void Raw(const void* p, size_t n) {
+        auto* b = static_cast<const uint8_t*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    }
+};
+
+class Reader {
+public:
+    Reader(const uint8_t* d, size_t n) : m_Data(d), m_Size(n) {}
+    bool Raw(void* out, size_t n) {
+        if (m_Size - m_Pos < n) return false;
+        std::memcpy(out, m_Data + m_Pos, n);
+        m_Pos += n;
+        return true;
+    }
+    bool U16(uint16_t& v) { return Raw(&v, 2); }
+    bool U32(uint32_t& v) { return Raw(&v, 4); }
+    bool F32(float& v) { return Raw(&v, 4); }
+    size_t remaining() const { return m_Size - m_Pos; }
+
+private:
+    const uint8_t* m_Data;
+    size_t m_Size;
+    size_t m_Pos = 0;
+};
+
+static_assert(std::endian::native == std::endian::little, "the mesh format is written as the machine stores it");
+
+} // namespace
+
+std::vector<uint8_t> Mesh::Serialize() const {
+    Writer w;
+    if (!m_Readable) {
+        Debug::LogError("Mesh '" + name() + "' is not readable and cannot be serialized.");
+        return {};
+    }
+    bool wide = m_IndexFormat == IndexFormat::UInt32;
+    w.Raw("PKMS", 4);
+    w.U16(1);
+    uint16_t flags = (m_Normals.empty() ? 0 : 1) | (m_UV.empty() ? 0 : 2) | (m_Colors.empty() ? 0 : 4) | (wide ? 8 : 0);
+    w.U16(flags);
+    w.U32(static_cast<uint32_t>(m_Vertices.size()));
+    w.U32(static_cast<uint32_t>(m_SubMeshes.size()));
+    for (int i = 0; i < 3; ++i) w.F32(m_Bounds.center[i]);
+    for (int i = 0; i < 3; ++i) w.F32(m_Bounds.extents[i]);
+    w.Raw(m_Vertices.data(), m_Vertices.size() * sizeof(Vector3));
+    if (!m_Normals.empty()) w.Raw(m_Normals.data(), m_Normals.size() * sizeof(Vector3));
+    if (!m_UV.empty()) w.Raw(m_UV.data(), m_UV.size() * sizeof(Vector2));
+    if (!m_Colors.empty()) w.Raw(m_Colors.data(), m_Colors.size() * sizeof(Color32));
+    for (auto& sm : m_SubMeshes) {
+        w.U32(static_cast<uint32_t>(sm.size()));
+        for (uint32_t i : sm) {
+            if (wide) w.U32(i);
+            else w.U16(static_cast<uint16_t>(i));
+        }
+    }
+    std::string n = name().substr(0, 65535);
+    w.U16(static_cast<uint16_t>(n.size()));
+    w.Raw(n.data(), n.size());
+    return w.bytes;
+}
+
+Ref<Mesh> Mesh::Deserialize(const uint8_t* data, size_t size, std::string& error) {
+    Reader r(data, size);
+    char magic[4];
+    uint16_t version = 0, flags = 0;
+    uint32_t count = 0, subCount = 0;
+    if (!r.Raw(magic, 4) || std::memcmp(magic, "PKMS", 4) != 0) {
+        error = "not a mesh file";
+        return nullptr;
+    }
+    if (!r.U16(version) || version != 1) {
+        error = "unknown mesh format version " + std::to_string(version);
+        return nullptr;
+    }
+    if (!r.U16(flags) || !r.U32(count) || !r.U32(subCount)) {
+        error = "truncated header";
+        return nullptr;
+    }
+    const bool hasNormals = flags & 1, hasUV = flags & 2, hasColors = flags & 4, wide = flags & 8;
+    size_t perVertex = 12 + (hasNormals ? 12 : 0) + (hasUV ? 8 : 0) + (hasColors ? 4 : 0);
+    if (count > r.remaining() / perVertex || subCount > r.remaining() / 4) {
+        error = "truncated vertex data";
+        return nullptr;
+    }
+    float b[6];
+    for (float& f : b)
+        if (!r.F32(f)) {
+            error = "truncated header";
+            return nullptr;
+        }
+    auto mesh = MakeRef<Mesh>();
+    mesh->m_Vertices.resize(count);
+    if (!r.Raw(mesh->m_Vertices.data(), count * sizeof(Vector3))) {
+        error = "truncated vertex data";
+        return nullptr;
+    }
+    if (hasNormals) {
+        mesh->m_Normals.resize(count);
+        if (!r.Raw(mesh->m_Normals.data(), count * sizeof(Vector3))) {
+            error = "truncated normals";
+            return nullptr;
+        }
+    }
+    if (hasUV) {
+        mesh->m_UV.resize(count);
+        if (!r.Raw(mesh->m_UV.data(), count * sizeof(Vector2))) {
+            error = "truncated UVs";
+            return nullptr;
+        }
+    }
+    if (hasColors) {
+        mesh->m_Colors.resize(count);
+        if (!r.Raw(mesh->m_Colors.data(), count * sizeof(Color32))) {
+            error = "truncated colours";
+            return nullptr;
+        }
+    }
+    mesh->m_IndexFormat = wide ? IndexFormat::UInt32 : IndexFormat::UInt16;
+    mesh->m_SubMeshes.assign(subCount, {});
+    for (auto& sm : mesh->m_SubMeshes) {
+        uint32_t n = 0;
+        if (!r.U32(n) || n > r.remaining() / (wide ? 4 : 2)) {
+            error = "truncated indices";
+            return nullptr;
+        }
+        sm.resize(n);
+        for (uint32_t k = 0; k < n; ++k) {
+            uint32_t v = 0;
+            if (wide) {
+                r.U32(v);
+            } else {
+                uint16_t s = 0;
+                r.U16(s);
+                v = s;
+            }
+            if (v >= count) {
+                error = "an index addresses vertex " + std::to_string(v) + " of " + std::to_string(count);
+                return nullptr;
+            }
+            sm[k] = v;
+        }
+    }
+    uint16_t nameLen = 0;
+    if (!r.U16(nameLen) || nameLen > r.remaining()) {
+        error = "truncated name";
+        return nullptr;
+    }
+    std::string n(nameLen, '\0');
+    r.Raw(n.data(), nameLen);
+    if (r.remaining() != 0) {
+        error = "unexpected bytes after the mesh";
+        return nullptr;
+    }
+    mesh->SetName(n);
+    mesh->m_Bounds.center = {b[0], b[1], b[2]};
+    mesh->m_Bounds.extents = {b[3], b[4], b[5]};
+    return mesh;
+}
+
+namespace {
+
+Ref<Object> ImportMesh(const std::vector<uint8_t>& bytes, AssetImportContext& ctx) {
+    std::string error;
+    auto mesh = Mesh::Deserialize(bytes.data(), bytes.size(), error);
+    if (!mesh) ctx.error = "Mesh " + ctx.path + ": " + error;
+    return mesh;
+}
+
+const bool s_Registered = [] {
+    TypeRegistry::Register<Mesh>();
+    return AssetImporters::Register("mesh", &ImportMesh);
+}();
+
+} // namespace
+
+} // namespace engine

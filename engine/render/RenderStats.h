@@ -1,0 +1,27 @@
+// RenderStats: what the renderer did, for tests, benchmarks and the developer overlay.
+// The per-frame figures describe the last frame that was drawn (a skipped frame leaves them);
+// the totals count since start-up (or the last Reset).
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct RenderStats {
+    // The last drawn frame.
+    int drawCalls = 0;     // GL draw calls of every kind
+    int batches = 0;       // draw calls that joined several renderers into one
+    int batchedRenderers = 0;
+    int vertices = 0;
+    int cameras = 0;       // cameras rendered
+    // Totals.
+    uint64_t framesDrawn = 0;    // frames drawn by the render phase
+    uint64_t framesSkipped = 0;  // frames where nothing visible changed
+    uint64_t totalDrawCalls = 0; // including manual camera renders and immediate drawing
+
+    // The renderer's counters.
+    static const RenderStats& Get();
+    static void Reset();
+};
+
+} // namespace engine

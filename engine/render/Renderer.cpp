@@ -1,0 +1,130 @@
+// Renderer: the registry of drawable renderers, materials and instances, visibility, sorting.
+#include "engine/render/Renderer.h"
+
+#include "engine/core/ChangeTracker.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static auto* r = new std::vector<Renderer*>();
+    return *r;
+}
+} // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other), m_Materials(other.m_Materials), m_Block(other.m_Block), m_SortingOrder(other.m_SortingOrder),
+      m_SortingLayer(other.m_SortingLayer), m_ShadowCasting(other.m_ShadowCasting),
+      m_ReceiveShadows(other.m_ReceiveShadows), m_LightProbes(other.m_LightProbes),
+      m_ReflectionProbes(other.m_ReflectionProbes) {}
+
+Renderer::~Renderer() {
+    if (m_RegistryIndex >= 0) OnDisable();
+}
+
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return Registry(); }
+
+void Renderer::OnEnable() {
+    if (m_RegistryIndex >= 0) return;
+    auto& r = Registry();
+    m_RegistryIndex = static_cast<int>(r.size());
+    r.push_back(this);
+    m_GeometryDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Renderer::OnDisable() {
+    if (m_RegistryIndex < 0) return;
+    auto& r = Registry();
+    // Order here means nothing (drawing ties are broken by creation order), so swap out.
+    Renderer* last = r.back();
+    r[static_cast<size_t>(m_RegistryIndex)] = last;
+    last->m_RegistryIndex = m_RegistryIndex;
+    r.pop_back();
+    m_RegistryIndex = -1;
+    ChangeTracker::MarkVisualChange();
+}
+
+Ref<Material> Renderer::sharedMaterial() const { return m_Materials.empty() ? Ref<Material>() : m_Materials.front(); }
+
+void Renderer::SetSharedMaterial(const Ref<Material>& material) {
+    if (m_Materials.empty()) m_Materials.resize(1);
+    m_Materials[0] = material;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
+    m_Materials = std::move(materials);
+    ChangeTracker::MarkVisualChange();
+}
+
+Ref<Material> Renderer::material() {
+    if (m_Materials.empty() || !m_Materials[0]) return nullptr;
+    if (m_OwnedInstances.size() < m_Materials.size()) m_OwnedInstances.resize(m_Materials.size());
+    if (m_OwnedInstances[0] && m_OwnedInstances[0] == m_Materials[0]) return m_Materials[0];
+    auto copy = MakeRef<Material>(*m_Materials[0]);
+    copy->SetName(m_Materials[0]->name() + " (Instance)");
+    m_Materials[0] = copy;
+    m_OwnedInstances[0] = copy;
+    ChangeTracker::MarkVisualChange();
+    return copy;
+}
+
+std::vector<Ref<Material>> Renderer::materials() {
+    if (m_OwnedInstances.size() < m_Materials.size()) m_OwnedInstances.resize(m_Materials.size());
+    for (size_t i = 0; i < m_Materials.size(); ++i) {
+        if (!m_Materials[i] || (m_OwnedInstances[i] && m_OwnedInstances[i] == m_Materials[i])) continue;
+        auto copy = MakeRef<Material>(*m_Materials[i]);
+        copy->SetName(m_Materials[i]->name() + " (Instance)");
+        m_Materials[i] = copy;
+        m_OwnedInstances[i] = copy;
+    }
+    ChangeTracker::MarkVisualChange();
+    return m_Materials;
+}
+
+bool Renderer::isVisible() const {
+    return m_RegistryIndex >= 0 && m_VisibleEpoch != 0 && m_VisibleEpoch == render_internal::VisibilityEpoch();
+}
+
+Bounds Renderer::bounds() const {
+    auto* self = const_cast<Renderer*>(this);
+    if (!gameObjectPtr() || !self->PrepareForRender()) return {};
+    return m_WorldBounds;
+}
+
+void Renderer::SetSortingOrder(int order) {
+    if (order == m_SortingOrder) return;
+    m_SortingOrder = order;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Renderer::SetSortingLayerID(int layer) {
+    if (layer == m_SortingLayer) return;
+    m_SortingLayer = layer;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    m_Block = block;
+    ChangeTracker::MarkVisualChange();
+}
+
+bool Renderer::RefreshMatrix() {
+    GameObject* go = gameObjectPtr();
+    if (!go || !go->transformPtr()) return false;
+    const Matrix4x4& m = go->transformPtr()->localToWorldMatrix();
+    if (!m_GeometryDirty && std::memcmp(&m, &m_Matrix, sizeof(Matrix4x4)) == 0) return false;
+    m_Matrix = m;
+    m_GeometryDirty = false;
+    return true;
+}
+
+} // namespace engine

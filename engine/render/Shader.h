@@ -1,0 +1,122 @@
+// Shader: a GLSL 330 program chosen by name, with the render state it draws with (blending,
+// depth test and write, culling, default render queue) and the properties materials may set.
+//
+// The built-in set (always present): "Vumo Vumo/Core/Vertex Color Opaque",
+// "Vumo Vumo/Core/Vertex Color Transparent", "Vumo/Transparent Color", "Unlit/Color",
+// "Unlit/Texture", "Unlit/Transparent", "Sprites/Default", "UI/Default", "GUI/Text Shader"
+// (alpha atlas) and "Hidden/BlitCopy". Other modules add theirs with Register.
+//
+// Sources are written after a common prelude that the engine puts in front of them:
+//   vertex:   #version 330 core, inputs a_Position (vec3, location 0), a_Normal (vec3, 1),
+//             a_UV (vec2, 2), a_Color (vec4, 3, 0..1), and uniforms u_ObjectToWorld, u_MatrixV,
+//             u_MatrixP, u_MatrixVP (mat4)
+//   fragment: #version 330 core and the output o_Color (vec4)
+// A property is a uniform of the same name: vec4 for colours and vectors, float for floats,
+// sampler2D for textures; for a texture "_X" the engine also sets "_X_ST" (scale xy, offset zw)
+// and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them.
+// Programs compile lazily on the main thread once a context exists; a shader that fails to
+// compile logs the compiler's text and draws in magenta.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class BlendMode : uint8_t {
+    Opaque,         // no blending
+    Alpha,          // src * a + dst * (1 - a)
+    Premultiplied,  // src + dst * (1 - a)
+    Additive,       // src * a + dst
+};
+enum class CompareFunction : uint8_t { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+enum class CullMode : uint8_t { Off, Front, Back };
+enum class ShaderPropertyType : uint8_t { Color, Vector, Float, Texture };
+
+// Render queues: lower draws first; from Transparent's threshold on, back to front.
+namespace RenderQueue {
+inline constexpr int Background = 1000;
+inline constexpr int Geometry = 2000;
+inline constexpr int AlphaTest = 2450;
+inline constexpr int TransparentThreshold = 2500;
+inline constexpr int Transparent = 3000;
+inline constexpr int Overlay = 4000;
+} // namespace RenderQueue
+
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type = ShaderPropertyType::Float;
+    Vector4 defaultValue{0};
+    // For textures: "white", "black", "clear" or "gray".
+    std::string defaultTexture = "white";
+};
+
+struct ShaderDesc {
+    std::string name;
+    std::string vertexSource;    // after the prelude
+    std::string fragmentSource;  // after the prelude
+    std::vector<ShaderProperty> properties;
+    // Optional sources for draws whose vertex colours are all opaque white (untinted sprites):
+    // the renderer uses them when given, saving the colour's interpolation. They must declare
+    // the same properties and produce the same picture for white vertices.
+    std::string whiteVertexSource;
+    std::string whiteFragmentSource;
+    int renderQueue = RenderQueue::Geometry;
+    BlendMode blend = BlendMode::Opaque;
+    bool zWrite = true;
+    CompareFunction zTest = CompareFunction::LessEqual;
+    CullMode cull = CullMode::Off;
+};
+
+namespace render_internal {
+struct ShaderProgram;
+}
+
+class Shader final : public Object {
+public:
+    // The shader registered under the name, or null (with an error logged) when there is none.
+    static Ref<Shader> Find(std::string_view name);
+    // Adds a shader to the set Find knows, replacing one of the same name (materials made from
+    // the old one keep it).
+    static Ref<Shader> Register(ShaderDesc desc);
+    // Property names are interned: the id is stable for the process.
+    static int PropertyToID(std::string_view name);
+    static const std::string& IDToPropertyName(int id);
+
+    explicit Shader(ShaderDesc desc);
+    ~Shader() override;
+
+    int renderQueue() const { return m_Desc.renderQueue; }
+    const ShaderDesc& desc() const { return m_Desc; }
+    // False after a failed compile; true before the first compile.
+    bool isSupported() const { return !m_Failed; }
+    // The declared property with that id, or null.
+    const ShaderProperty* FindProperty(int id) const;
+    int PropertyIndex(int id) const;
+    const std::vector<int>& propertyIds() const { return m_PropertyIds; }
+    // Ids of "_X_ST" for each declared property (-1 for non-textures).
+    const std::vector<int>& scaleOffsetIds() const { return m_ScaleOffsetIds; }
+
+    // Internal: the program of the live context, compiled on first use; null without a context.
+    // With `whiteVertexColors`, the white-colour variant when the shader has one.
+    const render_internal::ShaderProgram* program(bool whiteVertexColors = false);
+
+protected:
+    void OnObjectDestroyed() override;
+
+private:
+    ShaderDesc m_Desc;
+    std::vector<int> m_PropertyIds;
+    std::vector<int> m_ScaleOffsetIds;
+    std::unique_ptr<render_internal::ShaderProgram> m_Program;
+    std::unique_ptr<render_internal::ShaderProgram> m_WhiteProgram;
+    bool m_Failed = false;
+    bool m_WhiteFailed = false;
+};
+
+} // namespace engine

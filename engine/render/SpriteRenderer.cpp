@@ -1,0 +1,104 @@
+// SpriteRenderer: the quad in world space, refreshed when the object or the sprite changed.
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/ChangeTracker.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+const uint32_t kQuad[6] = {0, 1, 2, 2, 3, 0};
+}
+
+const Ref<Material>& SpriteRenderer::defaultMaterial() {
+    static const Ref<Material>& m = *new Ref<Material>([] {
+        auto mat = MakeRef<Material>(Shader::Find("Sprites/Default"));
+        mat->SetName("Sprites-Default");
+        return mat;
+    }());
+    return m;
+}
+
+SpriteRenderer::SpriteRenderer() { SetSharedMaterial(defaultMaterial()); }
+
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
+    : Renderer(o), m_Sprite(o.m_Sprite), m_Color(o.m_Color), m_FlipX(o.m_FlipX), m_FlipY(o.m_FlipY) {}
+
+void SpriteRenderer::SetSprite(const Ref<Sprite>& sprite) {
+    if (m_Sprite.get() == sprite.get()) return;
+    m_Sprite = sprite;
+    m_GeometryDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+void SpriteRenderer::SetColor(const Color& color) {
+    if (m_Color == color) return;
+    m_Color = color;
+    m_GeometryDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+    if (m_FlipX == flip) return;
+    m_FlipX = flip;
+    m_GeometryDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+    if (m_FlipY == flip) return;
+    m_FlipY = flip;
+    m_GeometryDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+Bounds SpriteRenderer::localBounds() const {
+    if (!m_Sprite) return {};
+    Bounds b = m_Sprite->bounds();
+    if (m_FlipX) b.center.x = -b.center.x;
+    if (m_FlipY) b.center.y = -b.center.y;
+    return b;
+}
+
+bool SpriteRenderer::PrepareForRender() {
+    Sprite* s = m_Sprite.get();
+    if (!s || s->IsDestroyed() || !s->texture()) return false;
+    if (!RefreshMatrix()) return true;
+    const Matrix4x4& m = cachedMatrix();
+    const Vector3 origin(m[3]), ax(m[0]), ay(m[1]);
+    const Vector3 normal = glm::normalize(glm::cross(ax, ay) * -1.0f);
+    const Color32 tint(m_Color);
+    const float fx = m_FlipX ? -1.0f : 1.0f, fy = m_FlipY ? -1.0f : 1.0f;
+    const auto& v = s->vertices();
+    const auto& uv = s->uv();
+    Vector3 mn(0), mx(0);
+    for (int i = 0; i < 4; ++i) {
+        auto& w = m_World[i];
+        w.position = origin + ax * (v[static_cast<size_t>(i)].x * fx) + ay * (v[static_cast<size_t>(i)].y * fy);
+        w.normal = normal;
+        w.uv = uv[static_cast<size_t>(i)];
+        w.color = tint;
+        if (i == 0) mn = mx = w.position;
+        mn = glm::min(mn, w.position);
+        mx = glm::max(mx, w.position);
+    }
+    m_WorldBounds.SetMinMax(mn, mx);
+    return true;
+}
+
+void SpriteRenderer::CollectDraws(const Camera&, render_internal::DrawList& out) {
+    Material* mat = firstMaterial();
+    if (!mat || mat->IsDestroyed() || !m_Sprite) return;
+    render_internal::DrawSource s;
+    s.material = mat;
+    s.mainTexture = m_Sprite->texture().get();
+    s.vertices = m_World;
+    s.vertexCount = 4;
+    s.indices = kQuad;
+    s.indexCount = 6;
+    s.whiteVertexColors = m_Color.r >= 1.0f && m_Color.g >= 1.0f && m_Color.b >= 1.0f && m_Color.a >= 1.0f;
+    out.push_back(s);
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+// Texture: sampler state and the life of the GL texture.
+#include "engine/render/Texture.h"
+
+#include "engine/core/ChangeTracker.h"
+
+namespace engine {
+
+using render_internal::GraphicsDevice;
+
+Texture::Texture(const Texture& other)
+    : Object(other), m_Width(other.m_Width), m_Height(other.m_Height), m_Filter(other.m_Filter), m_Wrap(other.m_Wrap) {}
+
+Texture::~Texture() { ReleaseGpu(); }
+
+void Texture::OnObjectDestroyed() { ReleaseGpu(); }
+
+void Texture::ReleaseGpu() { GraphicsDevice::Release(GraphicsDevice::Kind::Texture, m_Texture); }
+
+Vector2 Texture::texelSize() const {
+    return {m_Width > 0 ? 1.0f / static_cast<float>(m_Width) : 0.0f, m_Height > 0 ? 1.0f / static_cast<float>(m_Height) : 0.0f};
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    if (m_Filter == mode) return;
+    m_Filter = mode;
+    m_SamplerDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Texture::SetWrapMode(TextureWrapMode mode) {
+    if (m_Wrap == mode) return;
+    m_Wrap = mode;
+    m_SamplerDirty = true;
+    ChangeTracker::MarkVisualChange();
+}
+
+uint32_t Texture::GetNativeTextureID() {
+    if (!GraphicsDevice::CanIssueCommands() || IsDestroyed()) return 0;
+    UpdateGpu();
+    return m_Texture.Valid() ? m_Texture.id : 0;
+}
+
+bool Texture::Bind(int unit) {
+    if (!GraphicsDevice::CanIssueCommands() || IsDestroyed()) return false;
+    UpdateGpu();
+    if (!m_Texture.Valid()) return false;
+    GraphicsDevice::BindTexture(unit, m_Texture.id);
+    ApplySamplerState();
+    return true;
+}
+
+void Texture::ApplySamplerState() {
+    if (!m_SamplerDirty) return;
+    GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
+    if (m_Filter == FilterMode::Point) {
+        minFilter = hasMipmaps() ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+        magFilter = GL_NEAREST;
+    } else if (hasMipmaps()) {
+        minFilter = m_Filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    }
+    GLint wrap = m_Wrap == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : m_Wrap == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    m_SamplerDirty = false;
+}
+
+} // namespace engine

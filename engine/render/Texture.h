@@ -1,0 +1,54 @@
+// Texture: the common face of images the GPU samples (Texture2D, RenderTexture): size,
+// filtering and wrapping, and the GL texture behind it, made lazily on the main thread once a
+// context exists and released when the asset is destroyed or freed.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/internal/GraphicsDevice.h"
+
+namespace engine {
+
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
+
+class Texture : public Object {
+public:
+    ~Texture() override;
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    // (1 / width, 1 / height).
+    Vector2 texelSize() const;
+
+    FilterMode filterMode() const { return m_Filter; }
+    void SetFilterMode(FilterMode mode);
+    TextureWrapMode wrapMode() const { return m_Wrap; }
+    void SetWrapMode(TextureWrapMode mode);
+
+    // The GL texture name, made and brought up to date first; 0 without a context.
+    uint32_t GetNativeTextureID();
+
+    // Internal: binds the texture (brought up to date) to a texture unit; false without a context.
+    bool Bind(int unit);
+
+protected:
+    Texture() = default;
+    Texture(const Texture& other);
+    void OnObjectDestroyed() override;
+    // Makes or refreshes the GL texture; called with a live context on the main thread.
+    virtual void UpdateGpu() = 0;
+    virtual bool hasMipmaps() const { return false; }
+    // Sets filtering and wrapping on the bound texture when they changed.
+    void ApplySamplerState();
+    void ReleaseGpu();
+
+    int m_Width = 0;
+    int m_Height = 0;
+    FilterMode m_Filter = FilterMode::Bilinear;
+    TextureWrapMode m_Wrap = TextureWrapMode::Repeat;
+    bool m_SamplerDirty = true;
+    render_internal::GpuHandle m_Texture;
+};
+
+} // namespace engine

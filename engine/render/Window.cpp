@@ -1,0 +1,276 @@
+// Window: SDL window and GL context, the headless framebuffer, events, size reports to Screen.
+#include "engine/render/Window.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/input/SystemInfo.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/internal/GraphicsDevice.h"
+#include "engine/render/internal/RenderLoop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+using render_internal::GraphicsDevice;
+using render_internal::RenderLoop;
+
+namespace {
+Window* g_Main = nullptr;
+
+bool EnvWantsOffscreen() {
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    return v && std::strcmp(v, "offscreen") == 0;
+}
+} // namespace
+
+Window* Window::main() { return g_Main; }
+
+Window* Window::Create(const WindowSettings& settings, std::string* error) {
+    if (g_Main) return g_Main;
+    auto* w = new Window();
+    std::string why;
+    if (!w->Init(settings, why)) {
+        Debug::LogError("Window: " + why);
+        if (error) *error = why;
+        delete w;
+        return nullptr;
+    }
+    g_Main = w;
+    return w;
+}
+
+void Window::Destroy() {
+    Window* w = std::exchange(g_Main, nullptr);
+    delete w;
+}
+
+bool Window::Init(const WindowSettings& settings, std::string& error) {
+    m_Headless = settings.headless || EnvWantsOffscreen();
+    m_Title = settings.title;
+    int w = settings.width > 0 ? settings.width : 1280;
+    int h = settings.height > 0 ? settings.height : 720;
+    if ((settings.orientation == WindowOrientation::Portrait) == (w > h)) std::swap(w, h);
+
+    if (m_Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("SDL video could not start: ") + SDL_GetError();
+            return false;
+        }
+        m_OwnsVideo = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_Headless) flags |= SDL_WINDOW_HIDDEN;
+    else if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    m_Window = SDL_CreateWindow(m_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!m_Window) {
+        error = std::string("the window could not be made: ") + SDL_GetError();
+        return false;
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    GraphicsDevice::OnContextCreated();
+
+    if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) SystemInfo::SetGraphicsDeviceName(renderer);
+    GLint maxTex = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTex);
+    SystemInfo::SetMaxTextureSize(maxTex);
+
+    if (m_Headless) {
+        if (!MakeScreenFramebuffer(w, h)) {
+            error = "the offscreen framebuffer could not be made";
+            return false;
+        }
+        m_Width = w;
+        m_Height = h;
+    } else {
+        SDL_GL_GetDrawableSize(m_Window, &m_Width, &m_Height);
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0)
+            Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
+    }
+    GraphicsDevice::InvalidateState();
+    Screen::SetSize(m_Width, m_Height);
+    Screen::SetWindowRequestHandler([](int width, int height, bool fullScreen) {
+        if (Window* win = Window::main()) {
+            win->SetFullScreen(fullScreen);
+            win->SetSize(width, height);
+        }
+    });
+    RenderLoop::Install();
+    RenderLoop::RequestRedraw();
+    return true;
+}
+
+Window::~Window() {
+    if (m_Context) {
+        SDL_GL_MakeCurrent(m_Window, m_Context);
+        WaitForGpu();
+        RenderTexture::ResetTemporaryPool();
+        RenderLoop::OnContextLost();
+        GraphicsDevice::FlushReleases();
+        ReleaseScreenFramebuffer();
+        GraphicsDevice::OnContextDestroyed();
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    Screen::SetWindowRequestHandler({});
+    if (m_OwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::MakeScreenFramebuffer(int width, int height) {
+    ReleaseScreenFramebuffer();
+    glGenFramebuffers(1, &m_Fbo);
+    glGenRenderbuffers(1, &m_ColorRb);
+    glGenRenderbuffers(1, &m_DepthRb);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ColorRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_DepthRb);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    GraphicsDevice::SetScreenFramebuffer(ok ? m_Fbo : 0);
+    GraphicsDevice::ForgetFramebuffer();
+    return ok;
+}
+
+void Window::ReleaseScreenFramebuffer() {
+    if (!m_Fbo) return;
+    glDeleteFramebuffers(1, &m_Fbo);
+    glDeleteRenderbuffers(1, &m_ColorRb);
+    glDeleteRenderbuffers(1, &m_DepthRb);
+    m_Fbo = m_ColorRb = m_DepthRb = 0;
+    GraphicsDevice::SetScreenFramebuffer(0);
+    GraphicsDevice::ForgetFramebuffer();
+}
+
+void Window::SetTitle(std::string title) {
+    m_Title = std::move(title);
+    if (m_Window) SDL_SetWindowTitle(m_Window, m_Title.c_str());
+}
+
+void Window::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == m_Width && height == m_Height)) return;
+    if (m_Headless) {
+        if (!MakeScreenFramebuffer(width, height)) {
+            Debug::LogError("Window: the offscreen framebuffer could not be resized; keeping the old size.");
+            MakeScreenFramebuffer(m_Width, m_Height);
+            return;
+        }
+        OnResized(width, height);
+        return;
+    }
+    SDL_SetWindowSize(m_Window, width, height);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_Window, &w, &h);
+    OnResized(w, h);
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (fullScreen == m_FullScreen) return;
+    m_FullScreen = fullScreen;
+    if (m_Headless || !m_Window) return;
+    SDL_SetWindowFullscreen(m_Window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_Window, &w, &h);
+    OnResized(w, h);
+}
+
+void Window::OnResized(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    bool changed = width != m_Width || height != m_Height;
+    m_Width = width;
+    m_Height = height;
+    if (changed) Screen::SetSize(width, height);
+    RenderLoop::RequestRedraw();
+}
+
+bool Window::PumpEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) HandleEvent(ev);
+    return !m_CloseRequested;
+}
+
+void Window::HandleEvent(const SDL_Event& ev) {
+    if (ev.type == SDL_QUIT) {
+        m_CloseRequested = true;
+        Application::Quit(0);
+    } else if (ev.type == SDL_WINDOWEVENT && m_Window && ev.window.windowID == SDL_GetWindowID(m_Window)) {
+        switch (ev.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (m_Headless) break;
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(m_Window, &w, &h);
+            OnResized(w, h);
+            break;
+        }
+        case SDL_WINDOWEVENT_EXPOSED: RenderLoop::RequestRedraw(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Focus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Focus(false); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            m_CloseRequested = true;
+            Application::Quit(0);
+            break;
+        default: break;
+        }
+    }
+    Input::ProcessEvent(ev);
+}
+
+void Window::Present() {
+    if (!m_Window) return;
+    if (m_Headless) {
+        // Nothing to show. Behave like a double-buffered swap: the GPU may still be drawing this
+        // frame while the next one is prepared, but not the one before it.
+        glFlush();
+        if (m_PreviousFrame) {
+            glClientWaitSync(static_cast<GLsync>(m_PreviousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+        }
+        m_PreviousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        return;
+    }
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void Window::WaitForGpu() {
+    if (!m_Context) return;
+    glFinish();
+    if (m_PreviousFrame) {
+        glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+        m_PreviousFrame = nullptr;
+    }
+}
+
+} // namespace engine

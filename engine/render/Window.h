@@ -1,0 +1,91 @@
+// Window: the one SDL window with its OpenGL 3.3 core context, standing in for the phone's
+// screen. Landscape or portrait by setting (the size is turned to match); resizable; vsync off
+// unless asked. Headless mode runs on SDL's offscreen driver and draws into a framebuffer of
+// its own, so it behaves the same on machines without a display.
+//
+// The window reports its size to Screen (engine/input) and follows Screen's requests (turning
+// the orientation, full screen). PumpEvents handles window events and passes every event to
+// Input. Creating the window installs the renderer's frame hooks.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+enum class WindowOrientation { Landscape, Portrait };
+
+struct WindowSettings {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Pipkin";
+    WindowOrientation orientation = WindowOrientation::Landscape;
+    // Offscreen drawing without a visible window (also chosen when SDL_VIDEODRIVER=offscreen).
+    bool headless = false;
+    bool resizable = true;
+    bool vsync = false;
+};
+
+class Window {
+public:
+    // Creates the window and its context; null (with the reason in `error` and logged) when SDL
+    // or the driver refuses. A second call returns the existing window.
+    static Window* Create(const WindowSettings& settings = {}, std::string* error = nullptr);
+    // The window, or null before Create and after Destroy.
+    static Window* main();
+    // Destroys the window and its context; textures and meshes keep their CPU data and upload
+    // again into the next context. Call it before shutting SDL down.
+    static void Destroy();
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Size of the drawing surface in pixels.
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    bool headless() const { return m_Headless; }
+    const std::string& title() const { return m_Title; }
+    void SetTitle(std::string title);
+    void SetSize(int width, int height);
+    bool fullScreen() const { return m_FullScreen; }
+    void SetFullScreen(bool fullScreen);
+
+    // Handles all waiting events; false once the window was asked to close (Application::Quit
+    // has then been called).
+    bool PumpEvents();
+    // Handles one event polled elsewhere.
+    void HandleEvent(const SDL_Event& event);
+    bool closeRequested() const { return m_CloseRequested; }
+
+    // Shows the drawn frame (the renderer calls this at the end of a drawn frame). Like a swap,
+    // it lets the GPU finish one frame while the next is prepared, and waits for the one before.
+    void Present();
+    // Blocks until the GPU has finished everything asked of it (for measurements and tools).
+    void WaitForGpu();
+
+    SDL_Window* sdlWindow() const { return m_Window; }
+
+private:
+    Window() = default;
+    bool Init(const WindowSettings& settings, std::string& error);
+    bool MakeScreenFramebuffer(int width, int height);
+    void ReleaseScreenFramebuffer();
+    void OnResized(int width, int height);
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::string m_Title;
+    bool m_Headless = false;
+    bool m_FullScreen = false;
+    bool m_CloseRequested = false;
+    bool m_OwnsVideo = false;
+    unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
+    void* m_PreviousFrame = nullptr;  // fence of the last presented headless frame
+};
+
+} // namespace engine

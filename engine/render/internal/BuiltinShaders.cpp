@@ -1,0 +1,167 @@
+// The built-in shaders: unlit vertex colour (opaque and transparent), flat colour, textures,
+// sprites, the UI default, the text atlas shader and the blit copy. All are unlit and draw both
+// faces, since 2D content comes with either winding.
+#include "engine/render/Shader.h"
+#include "engine/render/internal/ShaderProgram.h"
+
+namespace engine::render_internal {
+
+namespace {
+
+ShaderProperty ColorProp(const char* name, Vector4 def = {1, 1, 1, 1}) { return {name, ShaderPropertyType::Color, def, ""}; }
+ShaderProperty TextureProp(const char* name, const char* def = "white") { return {name, ShaderPropertyType::Texture, Vector4(0), def}; }
+ShaderProperty FloatProp(const char* name, float def) { return {name, ShaderPropertyType::Float, Vector4(def, 0, 0, 0), ""}; }
+ShaderProperty VectorProp(const char* name, Vector4 def) { return {name, ShaderPropertyType::Vector, def, ""}; }
+
+const char* kColorVertex = R"(
+out vec4 v_Color;
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+    v_Color = a_Color;
+}
+)";
+
+const char* kVertexColorFragment = R"(
+uniform vec4 _Color;
+in vec4 v_Color;
+void main() { o_Color = v_Color * _Color; }
+)";
+
+const char* kFlatColorFragment = R"(
+uniform vec4 _Color;
+void main() { o_Color = _Color; }
+)";
+
+const char* kTexturedVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+    v_Color = a_Color;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
+const char* kTextureFragment = R"(
+uniform sampler2D _MainTex;
+in vec2 v_UV;
+void main() { o_Color = texture(_MainTex, v_UV); }
+)";
+
+const char* kSpriteFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec4 v_Color;
+in vec2 v_UV;
+void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
+)";
+
+const char* kUIVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+out vec2 v_World;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_Color = a_Color;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_World = world.xy;
+}
+)";
+
+// _ClipRect is (xmin, ymin, xmax, ymax) in world units; it applies while _UseClipRect is 1.
+const char* kUIFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _ClipRect;
+uniform float _UseClipRect;
+in vec4 v_Color;
+in vec2 v_UV;
+in vec2 v_World;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    if (_UseClipRect > 0.5) {
+        vec2 inside = step(_ClipRect.xy, v_World) * step(v_World, _ClipRect.zw);
+        c.a *= inside.x * inside.y;
+    }
+    o_Color = c;
+}
+)";
+
+// Sprites/Default for draws whose vertex colours are all white.
+const char* kTexturedWhiteVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_UV;
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
+const char* kSpriteWhiteFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 v_UV;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
+)";
+
+// The atlas holds coverage in alpha (an Alpha8 texture samples as (1, 1, 1, a)).
+const char* kTextFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec4 v_Color;
+in vec2 v_UV;
+void main() {
+    vec4 c = v_Color * _Color;
+    c.a *= texture(_MainTex, v_UV).a;
+    o_Color = c;
+}
+)";
+
+} // namespace
+
+std::vector<ShaderDesc> BuiltinShaderDescs() {
+    std::vector<ShaderDesc> out;
+    auto add = [&](const char* name, const char* vs, const char* fs, std::vector<ShaderProperty> props, int queue,
+                   BlendMode blend, bool zWrite, CompareFunction zTest = CompareFunction::LessEqual) {
+        ShaderDesc d;
+        d.name = name;
+        d.vertexSource = vs;
+        d.fragmentSource = fs;
+        d.properties = std::move(props);
+        d.renderQueue = queue;
+        d.blend = blend;
+        d.zWrite = zWrite;
+        d.zTest = zTest;
+        out.push_back(std::move(d));
+    };
+    using enum BlendMode;
+    add("Vumo Vumo/Core/Vertex Color Opaque", kColorVertex, kVertexColorFragment, {ColorProp("_Color")},
+        RenderQueue::Geometry, Opaque, true);
+    add("Vumo Vumo/Core/Vertex Color Transparent", kColorVertex, kVertexColorFragment, {ColorProp("_Color")},
+        RenderQueue::Transparent, Alpha, false);
+    add("Vumo/Transparent Color", kColorVertex, kFlatColorFragment, {ColorProp("_Color")}, RenderQueue::Transparent,
+        Alpha, false);
+    add("Unlit/Color", kColorVertex, kFlatColorFragment, {ColorProp("_Color")}, RenderQueue::Geometry, Opaque, true);
+    add("Unlit/Texture", kTexturedVertex, kTextureFragment, {TextureProp("_MainTex")}, RenderQueue::Geometry, Opaque,
+        true);
+    add("Unlit/Transparent", kTexturedVertex, kTextureFragment, {TextureProp("_MainTex")}, RenderQueue::Transparent,
+        Alpha, false);
+    add("Sprites/Default", kTexturedVertex, kSpriteFragment, {TextureProp("_MainTex"), ColorProp("_Color")},
+        RenderQueue::Transparent, Alpha, false);
+    out.back().whiteVertexSource = kTexturedWhiteVertex;
+    out.back().whiteFragmentSource = kSpriteWhiteFragment;
+    add("UI/Default", kUIVertex, kUIFragment,
+        {TextureProp("_MainTex"), ColorProp("_Color"), VectorProp("_ClipRect", {-1e9f, -1e9f, 1e9f, 1e9f}),
+         FloatProp("_UseClipRect", 0)},
+        RenderQueue::Transparent, Alpha, false);
+    add("GUI/Text Shader", kTexturedVertex, kTextFragment, {TextureProp("_MainTex"), ColorProp("_Color")},
+        RenderQueue::Transparent, Alpha, false);
+    add("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, {TextureProp("_MainTex")}, RenderQueue::Overlay, Opaque,
+        false, CompareFunction::Always);
+    return out;
+}
+
+} // namespace engine::render_internal

@@ -1,0 +1,218 @@
+// Shared drawing: vertex layout, view matrices, material binding, streaming and mesh draws.
+#include "engine/render/internal/Drawing.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/internal/PropertySheet.h"
+#include "engine/render/internal/ShaderProgram.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::render_internal {
+
+namespace {
+
+ViewMatrices g_View;
+const ShaderProgram* g_Bound = nullptr;
+bool g_DepthClear = false;
+Ref<Material> g_PassMaterial;
+
+struct StreamBuffers {
+    GpuHandle vao, vbo, ibo;
+};
+StreamBuffers g_Stream;
+StreamBuffers g_Frame;
+
+void MakeBuffers(StreamBuffers& b) {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    const uint32_t gen = GraphicsDevice::generation();
+    b = {{vao, gen}, {vbo, gen}, {ibo, gen}};
+    GraphicsDevice::BindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    SetVertexLayout();
+}
+
+Texture* DefaultTexture(const std::string& name) {
+    if (name == "black") return Texture2D::blackTexture().get();
+    if (name == "clear") return Texture2D::clearTexture().get();
+    if (name == "gray" || name == "grey") return Texture2D::grayTexture().get();
+    return Texture2D::whiteTexture().get();
+}
+
+const PropertyValue* Lookup(int id, const PropertySheet* block, const PropertySheet& material) {
+    if (id < 0) return nullptr;
+    if (block)
+        if (auto* v = block->Find(id)) return v;
+    return material.Find(id);
+}
+
+} // namespace
+
+void SetVertexLayout() {
+    const GLsizei stride = sizeof(BatchVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+}
+
+void SetViewMatrices(const ViewMatrices& m) { g_View = m; }
+void SetDepthBufferClear(bool clear) { g_DepthClear = clear; }
+const ViewMatrices& viewMatrices() { return g_View; }
+
+bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors) {
+    if (!GraphicsDevice::CanIssueCommands()) return false;
+    Shader* shader = material.shader().get();
+    if (shader && shader->IsDestroyed()) shader = nullptr;
+    const ShaderProgram* prog = shader ? shader->program(whiteVertexColors) : &ErrorProgram();
+    if (!prog || !prog->program.Valid()) return false;
+    GraphicsDevice::UseProgram(prog->program.id);
+    g_Bound = prog;
+
+    if (shader) {
+        const ShaderDesc& d = shader->desc();
+        GraphicsDevice::SetBlend(d.blend);
+        if (g_View.overlay) {
+            GraphicsDevice::SetDepth(false, CompareFunction::Always, false);
+        } else if (g_DepthClear && !d.zWrite && (d.zTest == CompareFunction::LessEqual || d.zTest == CompareFunction::Always)) {
+            // Against the cleared far value every fragment passes.
+            GraphicsDevice::SetDepth(false, d.zTest, false);
+        } else {
+            // GL writes depth only while testing, so an "always" test that writes stays enabled.
+            GraphicsDevice::SetDepth(d.zTest != CompareFunction::Disabled && (d.zTest != CompareFunction::Always || d.zWrite),
+                                     d.zTest, d.zWrite);
+            if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
+        }
+        GraphicsDevice::SetCull(d.cull);
+    } else {
+        GraphicsDevice::SetBlend(BlendMode::Opaque);
+        GraphicsDevice::SetDepth(!g_View.overlay, CompareFunction::LessEqual, !g_View.overlay);
+        GraphicsDevice::SetCull(CullMode::Off);
+        if (!g_View.overlay) g_DepthClear = false;
+    }
+    if (prog->matrixV >= 0) glUniformMatrix4fv(prog->matrixV, 1, GL_FALSE, glm::value_ptr(g_View.view));
+    if (prog->matrixP >= 0) glUniformMatrix4fv(prog->matrixP, 1, GL_FALSE, glm::value_ptr(g_View.projection));
+    if (prog->matrixVP >= 0) glUniformMatrix4fv(prog->matrixVP, 1, GL_FALSE, glm::value_ptr(g_View.viewProjection));
+    if (prog->objectToWorld >= 0) {
+        static const Matrix4x4 identity(1.0f);
+        glUniformMatrix4fv(prog->objectToWorld, 1, GL_FALSE, glm::value_ptr(identity));
+    }
+    if (!shader || prog->failed) return true;
+
+    const auto& props = shader->desc().properties;
+    const auto& ids = shader->propertyIds();
+    const auto& stIds = shader->scaleOffsetIds();
+    const PropertySheet& sheet = material.sheet();
+    for (size_t i = 0; i < props.size() && i < prog->properties.size(); ++i) {
+        const auto& loc = prog->properties[i];
+        if (loc.location < 0) continue;
+        const ShaderProperty& p = props[i];
+        const PropertyValue* v = Lookup(ids[i], block, sheet);
+        switch (p.type) {
+        case ShaderPropertyType::Texture: {
+            Texture* tex = nullptr;
+            if (ids[i] == Material::s_MainTexId && mainTexture) tex = mainTexture;
+            else if (v && v->texture && !v->texture->IsDestroyed()) tex = v->texture.get();
+            if (!tex) tex = DefaultTexture(p.defaultTexture);
+            if (!tex->Bind(loc.unit)) {
+                tex = Texture2D::whiteTexture().get();
+                tex->Bind(loc.unit);
+            }
+            if (loc.scaleOffset >= 0) {
+                const PropertyValue* st = Lookup(stIds[i], block, sheet);
+                Vector4 so = st ? st->value : Vector4(1, 1, 0, 0);
+                glUniform4f(loc.scaleOffset, so.x, so.y, so.z, so.w);
+            }
+            if (loc.texelSize >= 0) {
+                float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+                glUniform4f(loc.texelSize, w > 0 ? 1 / w : 0, h > 0 ? 1 / h : 0, w, h);
+            }
+            break;
+        }
+        case ShaderPropertyType::Float: glUniform1f(loc.location, v ? v->value.x : p.defaultValue.x); break;
+        default: {
+            Vector4 c = v ? v->value : p.defaultValue;
+            glUniform4f(loc.location, c.x, c.y, c.z, c.w);
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+void SetObjectToWorld(const Matrix4x4& m) {
+    if (g_Bound && g_Bound->objectToWorld >= 0) glUniformMatrix4fv(g_Bound->objectToWorld, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount, GLenum mode) {
+    if (!GraphicsDevice::CanIssueCommands() || vertexCount <= 0 || indexCount <= 0) return;
+    if (!g_Stream.vao.Valid()) MakeBuffers(g_Stream);
+    GraphicsDevice::BindVertexArray(g_Stream.vao.id);
+    glBindBuffer(GL_ARRAY_BUFFER, g_Stream.vbo.id);
+    // A fresh store each draw: the driver need not wait for the previous draw to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(BatchVertex)), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices, GL_STREAM_DRAW);
+    glDrawElements(mode, indexCount, GL_UNSIGNED_INT, nullptr);
+    GraphicsDevice::CountDraw(vertexCount);
+}
+
+void UploadFrameVertices(const BatchVertex* vertices, int vertexCount) {
+    if (!GraphicsDevice::CanIssueCommands() || vertexCount <= 0) return;
+    if (!g_Frame.vao.Valid()) MakeBuffers(g_Frame);
+    GraphicsDevice::BindVertexArray(g_Frame.vao.id);
+    glBindBuffer(GL_ARRAY_BUFFER, g_Frame.vbo.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(BatchVertex)), vertices, GL_STREAM_DRAW);
+}
+
+void DrawFrameIndexed(const uint32_t* indices, int indexCount, int vertexCount) {
+    if (!GraphicsDevice::CanIssueCommands() || indexCount <= 0 || !g_Frame.vao.Valid()) return;
+    GraphicsDevice::BindVertexArray(g_Frame.vao.id);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    GraphicsDevice::CountDraw(vertexCount);
+}
+
+void DrawMesh(Mesh& mesh, int subMesh) {
+    if (!mesh.BindForDrawing()) return;
+    int first = subMesh < 0 ? 0 : subMesh;
+    int last = subMesh < 0 ? mesh.subMeshCount() - 1 : subMesh;
+    for (int s = first; s <= last; ++s) {
+        size_t offset = 0;
+        int count = 0;
+        GLenum type = GL_UNSIGNED_SHORT;
+        mesh.SubMeshRange(s, offset, count, type);
+        if (count <= 0) continue;
+        glDrawElements(GL_TRIANGLES, count, type, reinterpret_cast<void*>(offset));
+        GraphicsDevice::CountDraw(mesh.isReadable() ? mesh.vertexCount() : count);
+    }
+}
+
+bool SetPassMaterial(const Ref<Material>& material) {
+    g_PassMaterial = material;
+    if (!material) return false;
+    return BindMaterial(*material, nullptr, nullptr);
+}
+
+Material* passMaterial() { return g_PassMaterial && !g_PassMaterial->IsDestroyed() ? g_PassMaterial.get() : nullptr; }
+
+void ReleaseStreamBuffers() {
+    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, g_Stream.vao);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.vbo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.ibo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, g_Frame.vao);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Frame.vbo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Frame.ibo);
+    g_Bound = nullptr;
+    g_PassMaterial.reset();
+}
+
+} // namespace engine::render_internal

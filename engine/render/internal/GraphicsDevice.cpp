@@ -1,0 +1,296 @@
+// The live GL context's bookkeeping: thread, generation, deferred releases, state cache, stats.
+#include "engine/render/internal/GraphicsDevice.h"
+
+#include "engine/render/Shader.h"
+
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace engine::render_internal {
+
+namespace {
+
+struct PendingRelease {
+    GraphicsDevice::Kind kind;
+    GpuHandle handle;
+};
+
+struct State {
+    bool hasContext = false;
+    std::thread::id thread;
+    uint32_t generation = 0;
+    std::mutex releaseMutex;
+    std::vector<PendingRelease> pending;
+    GLuint screenFbo = 0;
+
+    // Cache; "unknown" values force the next call through.
+    bool known = false;
+    GLuint program = 0;
+    GLuint vao = 0;
+    GLuint fbo = 0;
+    std::array<GLuint, 16> textures{};
+    int activeUnit = -1;
+    BlendMode blend = BlendMode::Opaque;
+    bool depthTest = false, depthWrite = true;
+    CompareFunction depthFunc = CompareFunction::LessEqual;
+    CullMode cull = CullMode::Off;
+    int vx = -1, vy = -1, vw = -1, vh = -1;
+
+    RenderStats stats;
+    int verticesSinceFlush = 0;
+};
+
+constexpr int kFlushVertices = 12000;
+
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+void DeleteNow(GraphicsDevice::Kind kind, GLuint id) {
+    switch (kind) {
+    case GraphicsDevice::Kind::Texture: glDeleteTextures(1, &id); break;
+    case GraphicsDevice::Kind::Buffer: glDeleteBuffers(1, &id); break;
+    case GraphicsDevice::Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+    case GraphicsDevice::Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    case GraphicsDevice::Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+    case GraphicsDevice::Kind::Program: glDeleteProgram(id); break;
+    }
+}
+
+GLenum ToGL(CompareFunction f) {
+    switch (f) {
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::LessEqual: return GL_LEQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    default: return GL_ALWAYS;
+    }
+}
+
+} // namespace
+
+bool GpuHandle::Valid() const { return id != 0 && generation == S().generation && S().hasContext; }
+
+void GraphicsDevice::OnContextCreated() {
+    auto& s = S();
+    s.hasContext = true;
+    s.thread = std::this_thread::get_id();
+    ++s.generation;
+    {
+        std::lock_guard lock(s.releaseMutex);
+        s.pending.clear();  // handles of an older context
+    }
+    s.screenFbo = 0;
+    InvalidateState();
+}
+
+void GraphicsDevice::OnContextDestroyed() {
+    auto& s = S();
+    s.hasContext = false;
+    ++s.generation;  // every handle made so far is void
+    std::lock_guard lock(s.releaseMutex);
+    s.pending.clear();
+    s.screenFbo = 0;
+}
+
+bool GraphicsDevice::HasContext() { return S().hasContext; }
+
+bool GraphicsDevice::CanIssueCommands() { return S().hasContext && S().thread == std::this_thread::get_id(); }
+
+uint32_t GraphicsDevice::generation() { return S().generation; }
+
+void GraphicsDevice::Release(Kind kind, GpuHandle& handle) {
+    auto& s = S();
+    GpuHandle h = handle;
+    handle = {};
+    if (h.id == 0 || h.generation != s.generation || !s.hasContext) return;
+    if (CanIssueCommands()) {
+        if (kind == Kind::Texture) {
+            for (auto& t : s.textures)
+                if (t == h.id) t = 0;
+        }
+        if (kind == Kind::Program && s.program == h.id) s.program = 0;
+        if (kind == Kind::VertexArray && s.vao == h.id) s.vao = 0;
+        if (kind == Kind::Framebuffer && s.fbo == h.id) s.fbo = static_cast<GLuint>(-1);
+        DeleteNow(kind, h.id);
+        return;
+    }
+    std::lock_guard lock(s.releaseMutex);
+    s.pending.push_back({kind, h});
+}
+
+void GraphicsDevice::FlushReleases() {
+    if (!CanIssueCommands()) return;
+    auto& s = S();
+    std::vector<PendingRelease> list;
+    {
+        std::lock_guard lock(s.releaseMutex);
+        list.swap(s.pending);
+    }
+    for (auto& p : list) {
+        if (p.handle.generation == s.generation) DeleteNow(p.kind, p.handle.id);
+    }
+    if (!list.empty()) InvalidateState();
+}
+
+GLuint GraphicsDevice::screenFramebuffer() { return S().screenFbo; }
+void GraphicsDevice::SetScreenFramebuffer(GLuint fbo) { S().screenFbo = fbo; }
+
+void GraphicsDevice::BindFramebuffer(GLuint fbo) {
+    auto& s = S();
+    if (s.known && s.fbo == fbo) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    s.fbo = fbo;
+}
+
+void GraphicsDevice::ForgetFramebuffer() { S().fbo = static_cast<GLuint>(-1); }
+
+void GraphicsDevice::SetViewport(int x, int y, int w, int h) {
+    auto& s = S();
+    if (s.known && s.vx == x && s.vy == y && s.vw == w && s.vh == h) return;
+    glViewport(x, y, w, h);
+    s.vx = x, s.vy = y, s.vw = w, s.vh = h;
+}
+
+void GraphicsDevice::UseProgram(GLuint program) {
+    auto& s = S();
+    if (s.known && s.program == program) return;
+    glUseProgram(program);
+    s.program = program;
+}
+
+void GraphicsDevice::BindVertexArray(GLuint vao) {
+    auto& s = S();
+    if (s.known && s.vao == vao) return;
+    glBindVertexArray(vao);
+    s.vao = vao;
+}
+
+void GraphicsDevice::BindTexture(int unit, GLuint texture) {
+    auto& s = S();
+    if (unit < 0 || unit >= static_cast<int>(s.textures.size())) return;
+    // The unit is left active, so texture parameters and uploads that follow apply to this texture.
+    if (!s.known || s.activeUnit != unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        s.activeUnit = unit;
+    }
+    if (s.known && s.textures[unit] == texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    s.textures[unit] = texture;
+}
+
+void GraphicsDevice::SetBlend(BlendMode mode) {
+    auto& s = S();
+    if (s.known && s.blend == mode) return;
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        switch (mode) {
+        case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        default: break;
+        }
+    }
+    s.blend = mode;
+}
+
+void GraphicsDevice::SetDepth(bool test, CompareFunction func, bool write) {
+    auto& s = S();
+    if (func == CompareFunction::Disabled) test = false;
+    if (!s.known || s.depthTest != test) {
+        if (test) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        s.depthTest = test;
+    }
+    if (test && (!s.known || s.depthFunc != func)) {
+        glDepthFunc(ToGL(func));
+        s.depthFunc = func;
+    }
+    if (!s.known || s.depthWrite != write) {
+        glDepthMask(write ? GL_TRUE : GL_FALSE);
+        s.depthWrite = write;
+    }
+}
+
+void GraphicsDevice::SetCull(CullMode mode) {
+    auto& s = S();
+    if (s.known && s.cull == mode) return;
+    if (mode == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
+    }
+    s.cull = mode;
+}
+
+void GraphicsDevice::InvalidateState() {
+    auto& s = S();
+    s.known = false;
+    if (!CanIssueCommands()) return;
+    // Put GL into the cached values so that the cache is right again.
+    s.program = 0;
+    glUseProgram(0);
+    s.vao = 0;
+    glBindVertexArray(0);
+    s.textures.fill(0);
+    for (int i = 0; i < static_cast<int>(s.textures.size()); ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    s.activeUnit = 0;
+    glDisable(GL_BLEND);
+    s.blend = BlendMode::Opaque;
+    glDisable(GL_DEPTH_TEST);
+    s.depthTest = false;
+    glDepthFunc(GL_LEQUAL);
+    s.depthFunc = CompareFunction::LessEqual;
+    glDepthMask(GL_TRUE);
+    s.depthWrite = true;
+    glDisable(GL_CULL_FACE);
+    s.cull = CullMode::Off;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLint fbo = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
+    s.fbo = static_cast<GLuint>(fbo);
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    s.vx = vp[0], s.vy = vp[1], s.vw = vp[2], s.vh = vp[3];
+    s.known = true;
+}
+
+RenderStats& GraphicsDevice::stats() { return S().stats; }
+
+void GraphicsDevice::CountDraw(int vertices) {
+    auto& s = S();
+    ++s.stats.drawCalls;
+    ++s.stats.totalDrawCalls;
+    s.stats.vertices += vertices;
+    // Hand finished work to the driver now and then: a software rasterizer (llvmpipe) only
+    // starts drawing at a flush, so without one it would set up a whole frame before drawing
+    // any of it; with one, setting up the next part overlaps drawing this one.
+    s.verticesSinceFlush += vertices;
+    if (s.verticesSinceFlush >= kFlushVertices) {
+        glFlush();
+        s.verticesSinceFlush = 0;
+    }
+}
+
+} // namespace engine::render_internal
+
+namespace engine {
+
+const RenderStats& RenderStats::Get() { return render_internal::GraphicsDevice::stats(); }
+
+void RenderStats::Reset() { render_internal::GraphicsDevice::stats() = RenderStats{}; }
+
+} // namespace engine

@@ -1,0 +1,58 @@
+// A small list of named shader values (colours, vectors, floats, textures) keyed by property id:
+// the storage of materials and property blocks. Private to engine/render.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Shader.h"
+
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+namespace render_internal {
+
+struct PropertyValue {
+    int id = -1;
+    ShaderPropertyType type = ShaderPropertyType::Float;
+    Vector4 value{0};
+    Ref<Texture> texture;
+};
+
+class PropertySheet {
+public:
+    void Set(int id, ShaderPropertyType type, const Vector4& v) {
+        PropertyValue& p = Slot(id);
+        p.type = type;
+        p.value = v;
+        p.texture.reset();
+    }
+    void SetTexture(int id, const Ref<Texture>& t) {
+        PropertyValue& p = Slot(id);
+        p.type = ShaderPropertyType::Texture;
+        p.texture = t;
+    }
+    const PropertyValue* Find(int id) const {
+        for (auto& p : m_Values)
+            if (p.id == id) return &p;
+        return nullptr;
+    }
+    bool empty() const { return m_Values.empty(); }
+    void Clear() { m_Values.clear(); }
+    const std::vector<PropertyValue>& values() const { return m_Values; }
+
+private:
+    PropertyValue& Slot(int id) {
+        for (auto& p : m_Values)
+            if (p.id == id) return p;
+        m_Values.push_back({});
+        m_Values.back().id = id;
+        return m_Values.back();
+    }
+    std::vector<PropertyValue> m_Values;
+};
+
+} // namespace render_internal
+} // namespace engine

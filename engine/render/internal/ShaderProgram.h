@@ -1,0 +1,40 @@
+// A shader's compiled GL program and the uniform locations the renderer sets. Private to
+// engine/render.
+#pragma once
+
+#include "engine/render/internal/GraphicsDevice.h"
+
+#include <vector>
+
+namespace engine {
+
+struct ShaderDesc;
+
+namespace render_internal {
+
+struct ShaderProgram {
+    GpuHandle program;
+    GLint objectToWorld = -1, matrixV = -1, matrixP = -1, matrixVP = -1;
+    struct Property {
+        GLint location = -1;
+        GLint scaleOffset = -1;  // "_X_ST" of a texture
+        GLint texelSize = -1;    // "_X_TexelSize" of a texture
+        int unit = -1;           // texture unit of a texture property
+    };
+    std::vector<Property> properties;  // parallel to the shader's declared properties
+    bool failed = false;
+};
+
+// Compiles the program of a description; on failure `failed` is set and the log goes to `log`.
+void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log);
+// The same with other sources (a variant) against the description's properties.
+void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
+                    ShaderProgram& out, std::string& log);
+
+// The sources of the built-in shaders.
+std::vector<ShaderDesc> BuiltinShaderDescs();
+// The magenta program drawn in place of a shader that did not compile.
+const ShaderProgram& ErrorProgram();
+
+} // namespace render_internal
+} // namespace engine

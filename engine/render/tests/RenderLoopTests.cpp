@@ -1,0 +1,333 @@
+// The frame's drawing: frames are drawn only when something visible changed, batching joins
+// renderers of one material and texture, property blocks, visibility and bounds, manual camera
+// renders and the post-render step.
+#include "RenderFixture.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class RenderLoopTest : public RenderFixture {
+protected:
+    Ref<Sprite> SolidSprite(Color32 c) {
+        auto tex = MakeRef<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+        tex->SetPixels32(std::vector<Color32>(4, c));
+        tex->Apply(false);
+        return Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 4.0f);
+    }
+    Ref<SpriteRenderer> MakeSprite(const Ref<Sprite>& s, Vector3 pos) {
+        auto go = GameObject::Create("Sprite");
+        go->transform()->SetPosition(pos);
+        auto r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(s);
+        return r;
+    }
+    Ref<MeshRenderer> MakeQuad(const Ref<Material>& m, Vector3 pos, float size = 1.0f) {
+        auto go = GameObject::Create("Quad");
+        go->transform()->SetPosition(pos);
+        go->transform()->SetLocalScale({size, size, 1});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::GetMesh(PrimitiveType::Quad));
+        auto r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(m);
+        return r;
+    }
+    // Draws one frame and answers whether it was drawn.
+    bool FrameDrawn() {
+        uint64_t before = RenderStats::Get().framesDrawn;
+        Frames(1);
+        return RenderStats::Get().framesDrawn == before + 1;
+    }
+};
+
+class PostRenderProbe : public Component, public ICameraRenderListener {
+public:
+    int pre = 0, post = 0;
+    Camera* currentDuringPost = nullptr;
+    Ref<Material> overlay;
+    void OnPreRender() override { ++pre; }
+    void OnPostRender() override {
+        ++post;
+        currentDuringPost = Camera::current();
+        if (!overlay) return;
+        // A 4 x 4 pixel square in the lower-left corner of the camera's picture.
+        GL::PushMatrix();
+        overlay->SetPass(0);
+        GL::LoadPixelMatrix();
+        Graphics::DrawMeshNow(Primitives::GetMesh(PrimitiveType::Quad), TRS({2, 2, 0}, Quat::identity, {4, 4, 1}));
+        GL::PopMatrix();
+    }
+};
+
+} // namespace
+
+TEST_F(RenderLoopTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
+    MakeCamera();
+    auto sprite = MakeSprite(SolidSprite({255, 0, 0}), {0, 0, 0});
+    ASSERT_TRUE(FrameDrawn());
+    const uint64_t calls = RenderStats::Get().totalDrawCalls;
+    const uint64_t skipped = RenderStats::Get().framesSkipped;
+    EXPECT_FALSE(FrameDrawn()) << "nothing changed";
+    EXPECT_EQ(RenderStats::Get().totalDrawCalls, calls);
+    EXPECT_EQ(RenderStats::Get().framesSkipped, skipped + 1);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    auto mat = MakeRef<Material>(Shader::Find("Sprites/Default"));
+    const Change changes[] = {
+        {"a transform moved", [&] { sprite->transform()->SetPosition({0.5f, 0, 0}); }},
+        {"a renderer's colour", [&] { sprite->SetColor(Color::green()); }},
+        {"a material", [&] { sprite->SetSharedMaterial(mat); }},
+        {"a material value", [&] { mat->SetColor(Color::blue()); }},
+        {"a texture upload", [&] { sprite->sprite()->texture()->Apply(); }},
+        {"a camera setting", [&] { Camera::allCameras()[0]->SetBackgroundColor(Color::white()); }},
+        {"an object hidden", [&] { sprite->gameObject()->SetActive(false); }},
+        {"a redraw request", [] { Display::RequestRedraw(); }},
+        {"the window's size", [&] { window->SetSize(kWidth + 2, kHeight); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_TRUE(FrameDrawn()) << c.what;
+        EXPECT_FALSE(FrameDrawn()) << "after " << c.what;
+    }
+}
+
+TEST_F(RenderLoopTest, SpritesOfOneTextureDrawInOneCall) {
+    MakeCamera();
+    auto red = SolidSprite({255, 0, 0});
+    for (int i = 0; i < 50; ++i) MakeSprite(red, {-2.5f + 0.1f * i, 0, 0.01f * i});
+    Frames(1);
+    const RenderStats& st = RenderStats::Get();
+    EXPECT_EQ(st.drawCalls, 1);
+    EXPECT_EQ(st.batches, 1);
+    EXPECT_EQ(st.batchedRenderers, 50);
+    EXPECT_EQ(st.vertices, 200);
+}
+
+TEST_F(RenderLoopTest, BatchesBreakWhereTheTextureChangesInDrawingOrder) {
+    MakeCamera();
+    auto red = SolidSprite({255, 0, 0});
+    auto blue = SolidSprite({0, 0, 255});
+    // Interleaved in depth: red, blue, red, blue from far to near.
+    for (int i = 0; i < 4; ++i) MakeSprite(i % 2 ? blue : red, {0, 0, 4.0f - i});
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().drawCalls, 4);
+    // Sorting order groups them again: reds below, blues above.
+    for (auto* r : Renderer::enabledRenderers()) {
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        sr->SetSortingOrder(sr->sprite() == blue ? 1 : 0);
+    }
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().drawCalls, 2);
+    EXPECT_TRUE(ScreenImage().width > 0);
+    EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(0, 0, 255, 255)) << "blue is drawn last";
+}
+
+TEST_F(RenderLoopTest, SmallMeshesBatchAndBigOnesDrawAlone) {
+    MakeCamera();
+    auto mat = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    for (int i = 0; i < 10; ++i) MakeQuad(mat, {-2.0f + 0.4f * i, 0, 0}, 0.3f);
+    auto big = MakeRef<Mesh>();
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    for (int i = 0; i < 400; ++i) v.push_back({0.001f * i, 0, 0});
+    for (int i = 0; i + 2 < 400; i += 3) t.insert(t.end(), {i, i + 1, i + 2});
+    big->SetVertices(v);
+    big->SetTriangles(t);
+    auto go = GameObject::Create("Big");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(big);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(MakeRef<Material>(Shader::Find("Unlit/Color")));
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().drawCalls, 2);
+    EXPECT_EQ(RenderStats::Get().batchedRenderers, 10);
+}
+
+TEST_F(RenderLoopTest, PropertyBlocksGiveOneMaterialPerRendererValues) {
+    MakeCamera();
+    auto mat = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    mat->SetColor(Color::white());
+    auto left = MakeQuad(mat, {-1.5f, 0, 0}, 1.5f);
+    auto right = MakeQuad(mat, {1.5f, 0, 0}, 1.5f);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::red());
+    left->SetPropertyBlock(block);
+    block.SetColor("_Color", Color::green());
+    right->SetPropertyBlock(block);
+    Frames(1);
+    Image img = ScreenImage();
+    EXPECT_EQ(PixelAt(img, 24, 32), Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(img, 72, 32), Color32(0, 255, 0, 255));
+    EXPECT_EQ(RenderStats::Get().drawCalls, 2);
+    EXPECT_EQ(mat->color(), Color::white());
+}
+
+TEST_F(RenderLoopTest, VisibleMeansDrawnBySomeCameraInTheLastDrawnFrame) {
+    auto cam = MakeCamera();
+    auto s = SolidSprite({255, 255, 255});
+    auto inView = MakeSprite(s, {0, 0, 0});
+    auto outside = MakeSprite(s, {40, 0, 0});
+    auto otherLayer = MakeSprite(s, {0.5f, 0, 0});
+    otherLayer->gameObject()->SetLayer(5);
+    cam->SetCullingMask(~(1 << 5));
+    EXPECT_FALSE(inView->isVisible()) << "nothing drawn yet";
+    Frames(1);
+    EXPECT_TRUE(inView->isVisible());
+    EXPECT_FALSE(outside->isVisible());
+    EXPECT_FALSE(otherLayer->isVisible());
+    Frames(1);  // skipped: answers stay
+    EXPECT_TRUE(inView->isVisible());
+    inView->SetEnabled(false);
+    EXPECT_FALSE(inView->isVisible());
+}
+
+TEST_F(RenderLoopTest, BoundsAreWorldSpaceAndEmptyWithoutSomethingToDraw) {
+    auto s = SolidSprite({255, 255, 255});  // 0.5 x 0.5 units
+    auto r = MakeSprite(s, {3, 4, 5});
+    r->transform()->SetLocalScale({2, 4, 1});
+    Bounds b = r->bounds();
+    EXPECT_TRUE(ApproximatelyEqual(b.center, Vector3(3, 4, 5)));
+    EXPECT_TRUE(ApproximatelyEqual(b.extents, Vector3(0.5f, 1, 0)));
+    r->SetSprite(nullptr);
+    EXPECT_EQ(r->bounds().center, Vector3(0));
+    EXPECT_EQ(r->bounds().size(), Vector3(0));
+    auto q = MakeQuad(MakeRef<Material>(Shader::Find("Unlit/Color")), {1, 0, 0}, 2.0f);
+    q->transform()->SetEulerAngles({0, 0, 45});
+    EXPECT_NEAR(q->bounds().extents.x, std::sqrt(2.0f), 1e-5f);
+}
+
+TEST_F(RenderLoopTest, DisabledCameraRendersIntoItsTargetOnlyWhenAsked) {
+    auto rt = MakeRef<RenderTexture>(16, 16, 16);
+    auto cam = MakeCamera("Photo", 1.0f, Color::green());
+    cam->SetTargetTexture(rt);
+    cam->SetEnabled(false);
+    MakeCamera("Screen", 2.0f, Color::black());
+    Frames(1);
+    auto read = [&] {
+        RenderTexture::SetActive(rt);
+        auto tex = MakeRef<Texture2D>(16, 16, TextureFormat::RGBA32, false);
+        tex->ReadPixels(Rect(0, 0, 16, 16), 0, 0);
+        RenderTexture::SetActive(nullptr);
+        return Color32(tex->GetPixel(8, 8));
+    };
+    EXPECT_EQ(read(), Color32(0, 0, 0, 0)) << "a disabled camera does not render by itself";
+    cam->Render();
+    EXPECT_EQ(read(), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RenderLoopTest, PostRenderListenersDrawOnTheCamerasPicture) {
+    auto rt = MakeRef<RenderTexture>(16, 16, 0);
+    auto cam = MakeCamera("Photo", 1.0f, Color::black());
+    cam->SetTargetTexture(rt);
+    auto probe = cam->gameObject()->AddComponent<PostRenderProbe>();
+    probe->overlay = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    probe->overlay->SetColor(Color::white());
+    Frames(1);
+    EXPECT_EQ(probe->pre, 1);
+    EXPECT_EQ(probe->post, 1);
+    EXPECT_EQ(probe->currentDuringPost, cam.get());
+    EXPECT_EQ(Camera::current(), nullptr);
+    RenderTexture::SetActive(rt);
+    auto tex = MakeRef<Texture2D>(16, 16, TextureFormat::RGBA32, false);
+    tex->ReadPixels(Rect(0, 0, 16, 16), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(Color32(tex->GetPixel(1, 1)), Color32(255, 255, 255, 255));
+    EXPECT_EQ(Color32(tex->GetPixel(3, 3)), Color32(255, 255, 255, 255));
+    EXPECT_EQ(Color32(tex->GetPixel(4, 4)), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderLoopTest, TemporaryTexturesAreReusedAfterRelease) {
+    auto a = RenderTexture::GetTemporary(32, 32, 24);
+    auto b = RenderTexture::GetTemporary(32, 32, 24);
+    EXPECT_NE(a, b);
+    RenderTexture::ReleaseTemporary(a);
+    auto c = RenderTexture::GetTemporary(32, 32, 24);
+    EXPECT_EQ(c, a);
+    auto d = RenderTexture::GetTemporary(32, 32, 24, RenderTextureFormat::ARGB32, RenderTextureReadWrite::Default, 8);
+    EXPECT_NE(d, a) << "other settings, other texture";
+    EXPECT_EQ(d->antiAliasing(), 8);
+    RenderTexture::ReleaseTemporary(b);
+    RenderTexture::ReleaseTemporary(c);
+    RenderTexture::ReleaseTemporary(d);
+}
+
+TEST_F(RenderLoopTest, BlitCopiesThroughAMaterial) {
+    auto src = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    src->SetPixels32(std::vector<Color32>(16, Color32(200, 100, 50, 255)));
+    src->Apply(false);
+    auto dst = RenderTexture::GetTemporary(4, 4);
+    auto tint = MakeRef<Material>(Shader::Find("Sprites/Default"));
+    tint->SetColor({0.5f, 1, 1, 1});
+    auto read = [&] {
+        auto tex = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+        tex->ReadPixels(Rect(0, 0, 4, 4), 0, 0);
+        return Color32(tex->GetPixel(2, 2));
+    };
+    Graphics::Blit(src, dst);
+    EXPECT_EQ(RenderTexture::active(), dst);
+    EXPECT_EQ(read(), Color32(200, 100, 50, 255));
+    Graphics::Blit(src, dst, tint);
+    EXPECT_EQ(read(), Color32(100, 100, 50, 255));
+    RenderTexture::SetActive(nullptr);
+    RenderTexture::ReleaseTemporary(dst);
+}
+
+TEST_F(RenderLoopTest, RenderQueueOutranksDistance) {
+    MakeCamera();
+    auto nearMat = MakeRef<Material>(Shader::Find("Vumo/Transparent Color"));
+    nearMat->SetColor(Color::red());
+    auto farMat = MakeRef<Material>(Shader::Find("Vumo/Transparent Color"));
+    farMat->SetColor(Color::green());
+    MakeQuad(nearMat, {0, 0, -1}, 2.0f);
+    MakeQuad(farMat, {0, 0, 1}, 2.0f);
+    Frames(1);
+    EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(255, 0, 0, 255)) << "same queue: the nearer is on top";
+    farMat->SetRenderQueue(3010);
+    Frames(1);
+    EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(0, 255, 0, 255)) << "a later queue draws last";
+}
+
+TEST_F(RenderLoopTest, OpaqueGeometryHidesTransparentThingsBehindIt) {
+    MakeCamera();
+    auto wall = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    wall->SetColor(Color::blue());
+    MakeQuad(wall, {0, 0, 0}, 2.0f);
+    auto behind = MakeSprite(SolidSprite({255, 0, 0}), {-1.0f, 0, 1});
+    auto before = MakeSprite(SolidSprite({0, 255, 0}), {0.5f, 0, -1});
+    behind->transform()->SetLocalScale({2, 2, 1});
+    before->transform()->SetLocalScale({2, 2, 1});
+    Frames(1);
+    Image img = ScreenImage();
+    EXPECT_EQ(PixelAt(img, 36, 32), Color32(0, 0, 255, 255)) << "the red sprite is behind the wall";
+    EXPECT_EQ(PixelAt(img, 56, 32), Color32(0, 255, 0, 255)) << "the green one in front of it";
+    EXPECT_EQ(PixelAt(img, 28, 32), Color32(255, 0, 0, 255)) << "red beside the wall";
+}
+
+TEST_F(RenderLoopTest, UntintedSpritesLookTheSameThroughTheWhiteColourVariant) {
+    MakeCamera();
+    auto tex = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    std::vector<Color32> px(16);
+    for (int i = 0; i < 16; ++i) px[static_cast<size_t>(i)] = Color32(static_cast<uint8_t>(i * 16), 200, static_cast<uint8_t>(255 - i * 10), static_cast<uint8_t>(60 + i * 12));
+    tex->SetPixels32(px);
+    tex->Apply(false);
+    auto sprite = MakeSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 2.0f), {0, 0, 0});
+    Frames(1);
+    Image white = ScreenImage();
+    // Not quite white as a float, so the plain program draws it; as 8-bit colour it is the same.
+    sprite->SetColor(Color(1, 1, 1, 0.9999f));
+    Frames(1);
+    Image plain = ScreenImage();
+    ImageDifference d = Compare(white, plain);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_EQ(d.maxDifference, 0);
+}
