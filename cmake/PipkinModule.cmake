@@ -44,8 +44,8 @@ function(pipkin_module name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} pipkin_testing GTest::gmock GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${workdir}
-      PROPERTIES ENVIRONMENT
-        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PIPKIN_PACKAGE_DIR=${PIPKIN_PACKAGE_DIR};PIPKIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      WORKING_DIRECTORY ${workdir})
+    # The test environment (offscreen video, no sound device, the built package) is set by
+    # pipkin_testing when the test starts; see engine/testing/TestEnvironment.cpp.
   endif()
 endfunction()

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+namespace detail {
+const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const Transform* t) { return t->childObjects(); }
+const Transform* ParentOf(const Transform* t) { return t->parentPtr(); }
+const GameObject* ObjectOf(const Transform* t) { return t->gameObjectPtr(); }
+} // namespace detail
+
 GameObject::GameObject(Key) {}
 GameObject::~GameObject() = default;
 

@@ -117,6 +117,12 @@ private:
 };
 
 namespace detail {
+// Hierarchy access for the lookup templates below, which may be instantiated before Transform is
+// a complete type (Transform.h includes this header).
+const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const Transform* t);
+const Transform* ParentOf(const Transform* t);
+const GameObject* ObjectOf(const Transform* t);
+
 template <class T>
 std::shared_ptr<Component> CloneComponentAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -173,7 +179,7 @@ void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactiv
             if (firstOnly) return;
         }
     }
-    for (auto& child : m_Transform->childObjects()) {
+    for (auto& child : detail::ChildrenOf(m_Transform)) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
@@ -195,8 +201,8 @@ std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) co
 
 template <class T>
 Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const Transform* t = m_Transform; t; t = t->parentPtr()) {
-        const GameObject* go = t->gameObjectPtr();
+    for (const Transform* t = m_Transform; t; t = detail::ParentOf(t)) {
+        const GameObject* go = detail::ObjectOf(t);
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (auto c = go->GetComponent<T>()) return c;
     }
@@ -206,8 +212,8 @@ Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 std::vector<Ref<T>> GameObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    for (const Transform* t = m_Transform; t; t = t->parentPtr()) {
-        const GameObject* go = t->gameObjectPtr();
+    for (const Transform* t = m_Transform; t; t = detail::ParentOf(t)) {
+        const GameObject* go = detail::ObjectOf(t);
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (auto& c : go->GetComponents<T>()) out.push_back(c);
     }

@@ -13,6 +13,12 @@
 // Starting runs the first step at once, inside the start call. Waiting on a routine's handle always
 // takes at least one frame; waiting on a yield instruction that is already done does not wait.
 // A routine that throws is ended and the exception is logged.
+//
+// Compiler note (GCC 12): a lambda temporary inside a co_await expression is destroyed twice, so
+// a lambda that owns what it captures (a shared_ptr, a string, a std::function) must not be
+// written there, nor passed straight into a routine call that is awaited. Capture by reference
+// (the routine's frame outlives its waits) or name the lambda first. WaitUntil and WaitWhile
+// refuse such a temporary at compile time.
 #pragma once
 
 #include <coroutine>
@@ -93,13 +99,31 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+namespace detail {
+// GCC 12 destroys a lambda temporary that is part of a co_await expression twice. Lambdas written
+// straight into the wait must therefore capture nothing that owns (capture by reference: the
+// routine's own frame outlives the wait); name an owning predicate first and pass it by name.
+template <class F>
+constexpr void CheckWaitPredicate() {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "a predicate written inside co_await must not own its captures (capture by reference, "
+                  "or make the predicate a named variable and pass that)");
+}
+} // namespace detail
+
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        detail::CheckWaitPredicate<F>();
+    }
 };
 struct WaitWhile {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
+        detail::CheckWaitPredicate<F>();
+    }
 };
 
 enum class RoutineWait : uint8_t { None, NextFrame, ScaledTime, UnscaledTime, EndOfFrame, FixedUpdate, Poll, Routine };
@@ -134,6 +158,7 @@ template <class T>
 concept Yieldable = std::is_base_of_v<CustomYieldInstruction, std::remove_cvref_t<T>>;
 
 struct SimpleAwaiter {
+    SimpleAwaiter(RoutineWait k, double u = 0) : kind(k), until(u) {}
     RoutineWait kind;
     double until = 0;
     std::function<bool()> poll;
@@ -179,17 +204,16 @@ struct Routine::promise_type {
     }
     detail::SimpleAwaiter await_transform(WaitForEndOfFrame) { return {RoutineWait::EndOfFrame}; }
     detail::SimpleAwaiter await_transform(WaitForFixedUpdate) { return {RoutineWait::FixedUpdate}; }
-    detail::SimpleAwaiter await_transform(WaitUntil w) {
+    detail::SimpleAwaiter await_transform(const WaitUntil& w) {
         detail::SimpleAwaiter a{RoutineWait::Poll};
         a.ready = w.predicate();
-        auto p = std::move(w.predicate);
-        a.poll = [p = std::move(p)] { return !p(); };
+        a.poll = [p = w.predicate] { return !p(); };
         return a;
     }
-    detail::SimpleAwaiter await_transform(WaitWhile w) {
+    detail::SimpleAwaiter await_transform(const WaitWhile& w) {
         detail::SimpleAwaiter a{RoutineWait::Poll};
         a.ready = !w.predicate();
-        a.poll = std::move(w.predicate);
+        a.poll = w.predicate;
         return a;
     }
     detail::SimpleAwaiter await_transform(const Coroutine& c) {

@@ -1,6 +1,7 @@
 // RenderStats: what the renderer did, for tests, benchmarks and the developer overlay.
-// The per-frame figures describe the last frame that was drawn (a skipped frame leaves them);
-// the totals count since start-up (or the last Reset).
+// The per-frame figures count from the start of the last drawn frame (a skipped frame leaves
+// them; immediate drawing and manual camera renders after it add to them); the totals count
+// since start-up (or the last Reset).
 #pragma once
 
 #include <cstdint>

@@ -58,12 +58,20 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::filesystem::path SourceDir() {
     if (const char* s = std::getenv("PIPKIN_SOURCE_DIR")) return s;
+#ifdef PIPKIN_DEFAULT_SOURCE_DIR
+    return PIPKIN_DEFAULT_SOURCE_DIR;
+#else
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+#endif
 }
 
 std::filesystem::path PackageDir() {
     if (const char* s = std::getenv("PIPKIN_PACKAGE_DIR")) return s;
+#ifdef PIPKIN_DEFAULT_PACKAGE_DIR
+    return PIPKIN_DEFAULT_PACKAGE_DIR;
+#else
     return SourceDir() / "build" / "package";
+#endif
 }
 
 } // namespace engine::testing

@@ -270,6 +270,28 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     EXPECT_TRUE(done);
 }
 
+Routine UntilShared(std::shared_ptr<int> counter, bool& done) {
+    // An owning predicate is named first; one written in place captures by reference.
+    auto reached = [counter] { return *counter >= 1; };
+    co_await WaitUntil(reached);
+    co_await WaitWhile([&counter] { return *counter < 2; });
+    done = true;
+}
+
+TEST_F(RoutineTest, WaitPredicatesKeepTheirCapturesExactlyOnce) {
+    auto host = MakeHost();
+    auto counter = std::make_shared<int>(0);
+    bool done = false;
+    host->StartCoroutine(UntilShared(counter, done));
+    Frames(2);
+    *counter = 1;
+    Frames(2);
+    *counter = 2;
+    Frames(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(counter.use_count(), 1) << "the routine's copies are all released, none twice";
+}
+
 TEST_F(RoutineTest, InvokeCallsAfterDelayUnlessCancelled) {
     auto host = MakeHost();
     int calls = 0;

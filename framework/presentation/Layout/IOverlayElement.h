@@ -8,7 +8,7 @@ namespace VumoLayout {
 class IOverlayElement {
 public:
     virtual ~IOverlayElement() = default;
-    virtual OverlayType GetOverlayType() const = 0;
+    virtual VumoLayout::OverlayType OverlayType() const = 0;
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
 };

@@ -9,7 +9,7 @@ namespace VumoLayout {
 
 void Overlay::OnOverlayTypeChanged() {
     for (auto& element : GetComponentsInChildren<IOverlayElement>(true)) {
-        if (element->GetOverlayType() == m_ActiveOverlay) element->Activate();
+        if (element->OverlayType() == m_ActiveOverlay) element->Activate();
         else element->Deactivate();
     }
 }

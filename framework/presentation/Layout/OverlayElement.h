@@ -12,9 +12,8 @@ public:
     OverlayElement() = default;
     explicit OverlayElement(VumoLayout::OverlayType type) : m_OverlayType(type) {}
 
-    VumoLayout::OverlayType OverlayType() const { return m_OverlayType; }
+    VumoLayout::OverlayType OverlayType() const override { return m_OverlayType; }
     void SetOverlayType(VumoLayout::OverlayType type) { m_OverlayType = type; }
-    VumoLayout::OverlayType GetOverlayType() const override { return m_OverlayType; }
     void Activate() override;
     void Deactivate() override;
 

@@ -10,7 +10,7 @@ namespace VumoMesh {
 class MeshAnimatorCanvasLayer : public AbstractMeshAnimatorLayer {
 public:
     MeshAnimatorCanvasLayer() = default;
-    MeshAnimatorCanvasLayer(const MeshAnimatorCanvasLayer&) {}
+    MeshAnimatorCanvasLayer(const MeshAnimatorCanvasLayer& other) : AbstractMeshAnimatorLayer(other) {}
 
     // A new child of parent (with a rect transform, on the parent's object layer) named after
     // the index, keeping its local pose, whose mesh graphic neither aligns nor scales the mesh by

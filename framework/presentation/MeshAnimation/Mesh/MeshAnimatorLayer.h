@@ -14,7 +14,7 @@ namespace VumoMesh {
 class MeshAnimatorLayer : public AbstractMeshAnimatorLayer {
 public:
     MeshAnimatorLayer() = default;
-    MeshAnimatorLayer(const MeshAnimatorLayer&) {}
+    MeshAnimatorLayer(const MeshAnimatorLayer& other) : AbstractMeshAnimatorLayer(other) {}
 
     // A new child of parent named after the index, keeping an identity local pose, with a mesh
     // filter, a mesh renderer (no shadows, no probes) given `material`, and the layer.

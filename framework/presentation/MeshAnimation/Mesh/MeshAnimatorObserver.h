@@ -15,7 +15,7 @@ public:
     using Delegate = engine::Event<const engine::Ref<MeshAnimator>&>;
 
     MeshAnimatorObserver() = default;
-    MeshAnimatorObserver(const MeshAnimatorObserver&) {}
+    MeshAnimatorObserver(const MeshAnimatorObserver& other) : engine::Component(other) {}
 
     Delegate& JumpDelegate() { return m_Jump; }
     Delegate& PlayDelegate() { return m_Play; }

@@ -1,0 +1,31 @@
+// SaveScreenshot facade: forwards to the installed implementation, the platform's own by default.
+#include "platform/SaveScreenshot.h"
+
+#include "platform/PluginException.h"
+
+namespace platform::savescreenshot {
+
+namespace {
+std::shared_ptr<ISaveScreenshot>& Current() {
+    static auto* current = new std::shared_ptr<ISaveScreenshot>();
+    return *current;
+}
+} // namespace
+
+std::shared_ptr<ISaveScreenshot> SaveScreenshot::instance() {
+    auto& current = Current();
+    if (!current) current = MakePlatformSaveScreenshot();
+    if (!current) throw PluginException("com.vumovumo.savescreenshot.SaveScreenshot is not available");
+    return current;
+}
+
+void SaveScreenshot::SetImplementation(std::shared_ptr<ISaveScreenshot> implementation) { Current() = std::move(implementation); }
+
+bool SaveScreenshot::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+} // namespace platform::savescreenshot
