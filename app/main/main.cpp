@@ -3,6 +3,11 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
+//          [--phone-safe-area]
+//
+// --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
+// right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
+// gives the window a phone's notch and rounded-corner insets.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits.
@@ -29,6 +34,7 @@ struct Options {
     bool headless = false;
     bool portrait = false;
     bool developer = false;
+    bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
 };
@@ -49,6 +55,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.portrait = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--phone-safe-area") {
+            o.phoneSafeArea = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!v) return false;
@@ -64,7 +72,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!v) return false;
             o.screenshot = v;
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]\n");
+            std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
+                        "[--phone-safe-area]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
 
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
+    startup.phoneSafeArea = options.phoneSafeArea;
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 

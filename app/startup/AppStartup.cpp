@@ -3,6 +3,11 @@
 #include "app/startup/EntryPoints.h"
 #include "app/startup/NavigationDemo.h"
 
+#include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/DeveloperGui.h"
+
 namespace PipkinApp {
 
 namespace {
@@ -11,6 +16,11 @@ AppStartup::Options g_Options;
 
 void AppStartup::Register(const Options& options) {
     g_Options = options;
+    if (options.developerMode) {
+        engine::Input::SetDeveloperSimulation(true);
+        engine::DeveloperGui::SetEnabled(true);
+    }
+    VumoLayout::PhoneSafeAreaSetting::Apply(options.phoneSafeArea);
     RegisterEntryPoints();
     RegisterNavigationDemo();
 }

@@ -10,6 +10,7 @@ class AppStartup {
 public:
     struct Options {
         bool developerMode = false;
+        bool phoneSafeArea = false;
     };
     static void Register(const Options& options);
     static std::string FirstScene();

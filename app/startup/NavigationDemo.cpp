@@ -8,6 +8,7 @@
 #include "app/startup/NavigationDemo.h"
 
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/Showcase.h"
 #include "app/startup/WelcomeOverlay.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Navigation/LayerRootHelper.h"
@@ -242,7 +243,9 @@ void BuildMeadow(engine::Scene) {
     AddLayer(s.layers, "Props", props);
 
     AddButton(s.layers, *s.controller, {0.0f, -0.4f}, 1.5f, {kOrange, kOrangeDark, true});
-    AddWelcomeOverlay(s.root->transform(), {-3.9f, -3.1f, -1.0f}, {3.8f, -3.3f, -1.0f});
+    AddWelcomeOverlay(s.root->transform(), {-4.6f, -3.2f, -1.0f}, {3.2f, -3.3f, -1.0f});
+    AddBouncingPip(s.layers, {-2.3f, -2.9f, -0.5f}, 0.8f);
+    AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, -0.5f}, 0.8f);
 }
 
 void BuildPond(engine::Scene) {

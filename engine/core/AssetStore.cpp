@@ -2,8 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -79,10 +82,31 @@ std::vector<Ref<Object>> AssetStore::LoadAll(std::string_view key, const Type& t
     return out;
 }
 
+namespace {
+// A template is in use while anything outside it holds one of its objects or components (a
+// settings component kept by a service keeps its template, as any reference does).
+bool TemplateHeldFromOutside(const GameObject& go) {
+    for (auto& c : go.components())
+        if (c.use_count() > 1) return true;
+    if (Transform* t = go.transformPtr()) {
+        for (auto& child : t->childObjects())
+            if (child.use_count() > 1 || TemplateHeldFromOutside(*child)) return true;
+    }
+    return false;
+}
+
+bool Unused(const Ref<Object>& obj) {
+    if (!obj) return true;
+    if (obj.shared().use_count() != 1) return false;
+    if (auto go = dynamic_cast<const GameObject*>(obj.get())) return !TemplateHeldFromOutside(*go);
+    return true;
+}
+} // namespace
+
 bool AssetStore::ReleaseUnused() {
     bool dropped = false;
     for (auto it = m_Imported.begin(); it != m_Imported.end();) {
-        if (!it->second || it->second.shared().use_count() == 1) {
+        if (Unused(it->second)) {
             it = m_Imported.erase(it);
             dropped = true;
         } else {
@@ -92,12 +116,29 @@ bool AssetStore::ReleaseUnused() {
     return dropped;
 }
 
+namespace {
+// Objects of an unloaded store that something still uses; kept until nothing does.
+std::vector<Ref<Object>>& Orphans() {
+    static auto* list = new std::vector<Ref<Object>>();
+    return *list;
+}
+} // namespace
+
 void AssetStore::Clear(bool destroyObjects) {
-    if (destroyObjects) {
-        for (auto& [i, obj] : m_Imported)
-            if (obj) Object::DestroyImmediate(obj);
+    for (auto& [i, obj] : m_Imported) {
+        if (!obj) continue;
+        if (destroyObjects) Object::DestroyImmediate(obj);
+        // A template whose components are still used lives on (the store was its only owner).
+        else if (!Unused(obj)) Orphans().push_back(obj);
     }
     m_Imported.clear();
+}
+
+bool AssetStore::ReleaseUnusedOrphans() {
+    auto& list = Orphans();
+    auto before = list.size();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Object>& o) { return Unused(o); }), list.end());
+    return list.size() != before;
 }
 
 void AssetStore::Forget(const Object* obj) {

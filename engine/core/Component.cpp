@@ -13,13 +13,11 @@ Component::Component(const Component& other) : Object(other), m_CloneFn(other.m_
 
 Component::~Component() = default;
 
-Ref<GameObject> Component::gameObject() const {
-    if (m_GameObject && !m_GameObject->IsDestroyed()) return m_GameObject->self();
-    return Ref<GameObject>(m_GameObjectWeak.lock());
-}
+Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(m_GameObjectWeak.lock()); }
 
 Ref<Transform> Component::transform() const {
-    if (m_GameObject && m_GameObject->transformPtr()) return m_GameObject->transform();
+    GameObject* go = gameObjectPtr();
+    if (go && go->transformPtr()) return go->transform();
     return {};
 }
 
@@ -30,12 +28,14 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return m_Enabled && m_Awoken && m_GameObject && m_GameObject->activeInHierarchy() && !IsDestroyed();
+    GameObject* go = gameObjectPtr();
+    return m_Enabled && m_Awoken && go && go->activeInHierarchy() && !IsDestroyed();
 }
 
 const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
-    return m_GameObject ? m_GameObject->tag() : untagged;
+    GameObject* go = gameObjectPtr();
+    return go ? go->tag() : untagged;
 }
 
 bool Component::CompareTag(std::string_view t) const { return tag() == t; }

@@ -45,8 +45,9 @@ public:
     // The object this component is attached to; null once that object is gone.
     Ref<GameObject> gameObject() const;
     Ref<Transform> transform() const;
-    // Raw access for hot paths inside the engine; null when detached.
-    GameObject* gameObjectPtr() const { return m_GameObject; }
+    // Raw access for hot paths inside the engine; null when detached or when the object is gone
+    // (a component kept after its template was released).
+    GameObject* gameObjectPtr() const { return m_GameObjectWeak.expired() ? nullptr : m_GameObject; }
 
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);

@@ -223,27 +223,33 @@ std::vector<Ref<T>> GameObject::GetComponentsInParent(bool includeInactive) cons
 // Component forwards.
 template <class T>
 Ref<T> Component::GetComponent() const {
-    return m_GameObject ? m_GameObject->GetComponent<T>() : Ref<T>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponent<T>() : Ref<T>();
 }
 template <class T>
 std::vector<Ref<T>> Component::GetComponents() const {
-    return m_GameObject ? m_GameObject->GetComponents<T>() : std::vector<Ref<T>>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponents<T>() : std::vector<Ref<T>>();
 }
 template <class T>
 Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
-    return m_GameObject ? m_GameObject->GetComponentInChildren<T>(includeInactive) : Ref<T>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponentInChildren<T>(includeInactive) : Ref<T>();
 }
 template <class T>
 std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
-    return m_GameObject ? m_GameObject->GetComponentsInChildren<T>(includeInactive) : std::vector<Ref<T>>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponentsInChildren<T>(includeInactive) : std::vector<Ref<T>>();
 }
 template <class T>
 Ref<T> Component::GetComponentInParent(bool includeInactive) const {
-    return m_GameObject ? m_GameObject->GetComponentInParent<T>(includeInactive) : Ref<T>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponentInParent<T>(includeInactive) : Ref<T>();
 }
 template <class T>
 std::vector<Ref<T>> Component::GetComponentsInParent(bool includeInactive) const {
-    return m_GameObject ? m_GameObject->GetComponentsInParent<T>(includeInactive) : std::vector<Ref<T>>();
+    GameObject* go = gameObjectPtr();
+    return go ? go->GetComponentsInParent<T>(includeInactive) : std::vector<Ref<T>>();
 }
 
 } // namespace engine

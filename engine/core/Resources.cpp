@@ -84,6 +84,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
             bool any = false;
             if (AssetStore* store = State().store.get()) any |= store->ReleaseUnused();
             any |= AssetBundle::ReleaseUnusedInAll();
+            any |= AssetStore::ReleaseUnusedOrphans();
             if (!any) break;
         }
         return true;

@@ -236,6 +236,12 @@ void Window::HandleEvent(const SDL_Event& ev) {
             break;
         }
         case SDL_WINDOWEVENT_EXPOSED: RenderLoop::RequestRedraw(); break;
+        // A minimised window is the app sent to the background: it pauses until restored.
+        case SDL_WINDOWEVENT_MINIMIZED: Engine::Pause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            Engine::Pause(false);
+            RenderLoop::RequestRedraw();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Focus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Focus(false); break;
         case SDL_WINDOWEVENT_CLOSE:

@@ -32,6 +32,8 @@ public:
     bool ReleaseUnused();
     // Forgets every imported object (they live on with their holders), optionally destroying them.
     void Clear(bool destroyObjects);
+    // Releases objects of unloaded stores that nothing uses any more; true when one was released.
+    static bool ReleaseUnusedOrphans();
     void Forget(const Object* obj);
     bool Contains(std::string_view key, Lookup lookup) const;
 

@@ -90,6 +90,26 @@ TEST_F(AssetBundleTest, UnloadKeepsTakenObjectsAndRefusesFurtherLoads) {
     EXPECT_TRUE(AssetBundle::LoadFromFile(bundlePath)) << "after unloading the name can load again";
 }
 
+TEST_F(AssetBundleTest, AKeptComponentKeepsItsTemplate) {
+    auto bundle = AssetBundle::LoadFromFile(bundlePath);
+    auto marker = bundle->LoadAsset<Demo::Marker>("Marker");
+    ASSERT_TRUE(marker);
+    auto op = Resources::UnloadUnusedAssets();
+    Frames(1);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_TRUE(marker->gameObject()) << "releasing unused assets keeps a template whose component is held";
+    bundle->Unload(false);
+    Resources::UnloadUnusedAssets();
+    Frames(1);
+    ASSERT_TRUE(marker->gameObject()) << "unloading the bundle keeps what was taken from it";
+    EXPECT_EQ(marker->gameObject()->GetComponent<Demo::Marker>(), marker);
+    WeakRef<Demo::Marker> weak(marker);
+    marker.reset();
+    Resources::UnloadUnusedAssets();
+    Frames(1);
+    EXPECT_TRUE(weak.Expired()) << "and lets it go once nothing holds it";
+}
+
 TEST_F(AssetBundleTest, AsyncLoadReportsProgressAndDone) {
     auto req = AssetBundle::LoadFromFileAsync(bundlePath);
     EXPECT_FALSE(req->isDone());

@@ -4,18 +4,18 @@
 // with the logo in the lower right corner. Both build into an existing scene; they need the
 // built-in resources of the content package (PipkinDemo/...).
 //
-//   auto pip = PipkinShowcase::AddBouncingPip(layers, {-3.5f, -2.6f, 0}, 1.0f);
-//   auto button = PipkinShowcase::AddPhotoButton(layers, camera, {6.8f, -3.6f, 0}, 0.8f);
+//   auto pip = PipkinApp::AddBouncingPip(layers, {-3.5f, -2.6f, 0}, 1.0f);
+//   auto button = PipkinApp::AddPhotoButton(layers, camera, {6.8f, -3.6f, 0}, 0.8f);
 #pragma once
 
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
-#include "framework/presentation/Showcase/PhotoButton.h"
+#include "app/startup/PhotoButton.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
-namespace PipkinShowcase {
+namespace PipkinApp {
 
 // Resource paths of the showcase's content.
 inline constexpr const char* kBouncingPipAnimation = "PipkinDemo/BouncingPip/BouncingPip";
@@ -33,4 +33,4 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
 engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent, const engine::Ref<engine::Camera>& camera,
                                         const engine::Vector3& localPosition, float radius = 0.84f);
 
-} // namespace PipkinShowcase
+} // namespace PipkinApp

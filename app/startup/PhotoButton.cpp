@@ -1,6 +1,6 @@
 // PhotoButton: the photo camera beside the scene camera, the capture with the logo preset, the
 // album save and the flash.
-#include "framework/presentation/Showcase/PhotoButton.h"
+#include "app/startup/PhotoButton.h"
 
 #include "framework/presentation/Photo/CameraRoll.h"
 #include "framework/presentation/Photo/PhotoFlash.h"
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace PipkinShowcase {
+namespace PipkinApp {
 
 engine::Ref<VumoPhoto::PhotoCamera> PhotoButton::EnsurePhotoCamera() {
     if (m_PhotoCamera || !SceneCamera) return m_PhotoCamera;
@@ -77,4 +77,4 @@ void PhotoButton::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>& touchArea, 
     if (touchArea && touchArea->HitTest(touch)) TakePhoto();
 }
 
-} // namespace PipkinShowcase
+} // namespace PipkinApp

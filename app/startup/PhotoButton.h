@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
-namespace PipkinShowcase {
+namespace PipkinApp {
 
 class PhotoButton : public engine::Component, public VumoTouch::ITouchAreaObserver {
 public:
@@ -42,4 +42,4 @@ private:
     int m_PhotosSaved = 0;
 };
 
-} // namespace PipkinShowcase
+} // namespace PipkinApp

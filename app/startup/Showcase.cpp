@@ -1,6 +1,6 @@
 // The showcase pieces: the layered animation with its authored layer objects, and the photo
 // button's art, touch area and observer.
-#include "framework/presentation/Showcase/Showcase.h"
+#include "app/startup/Showcase.h"
 
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorLayer.h"
@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 
-namespace PipkinShowcase {
+namespace PipkinApp {
 
 namespace {
 // Vertex colours with their alpha: the art's shadows and cheeks are translucent.
@@ -78,4 +78,4 @@ engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& pa
     return button;
 }
 
-} // namespace PipkinShowcase
+} // namespace PipkinApp

@@ -1,7 +1,7 @@
 // The showcase pieces against the real content package and GL: Bouncing Pip loads its SVG frames
 // and loops through them, and a tap on the photo button saves a PNG with the logo in its lower
 // right corner to the pictures folder, flashing meanwhile.
-#include "framework/presentation/Showcase/Showcase.h"
+#include "app/startup/Showcase.h"
 
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorLayer.h"
 #include "framework/presentation/Photo/Presets/CameraRollPhotoPreset.h"
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(ShowcaseTest, BouncingPipLoadsItsFramesAndLoops) {
-    auto pip = PipkinShowcase::AddBouncingPip(root->transform(), {0, -4, 0});
-    ASSERT_TRUE(pip) << "the package holds no " << PipkinShowcase::kBouncingPipAnimation;
+    auto pip = PipkinApp::AddBouncingPip(root->transform(), {0, -4, 0});
+    ASSERT_TRUE(pip) << "the package holds no " << PipkinApp::kBouncingPipAnimation;
     ASSERT_EQ(pip->Layers().size(), 3u);
     EXPECT_TRUE(pip->IsLoop());
     EXPECT_TRUE(pip->IsPlaying());
@@ -95,9 +95,9 @@ TEST_F(ShowcaseTest, BouncingPipLoadsItsFramesAndLoops) {
 }
 
 TEST_F(ShowcaseTest, ATapOnThePhotoButtonSavesAPhotoWithTheLogoInTheLowerRightCorner) {
-    auto button = PipkinShowcase::AddPhotoButton(root->transform(), camera, {-4.5f, 3.0f, 0}, 0.8f);
+    auto button = PipkinApp::AddPhotoButton(root->transform(), camera, {-4.5f, 3.0f, 0}, 0.8f);
     ASSERT_TRUE(button);
-    PipkinShowcase::AddBouncingPip(root->transform(), {-2, -4.5f, 0});
+    PipkinApp::AddBouncingPip(root->transform(), {-2, -4.5f, 0});
     Frames(1);
     Input::ProcessEvent(Finger(SDL_FINGERDOWN, {-4.5f, 3.0f}));
     Frames(1);
@@ -141,7 +141,7 @@ TEST_F(ShowcaseTest, ATapOnThePhotoButtonSavesAPhotoWithTheLogoInTheLowerRightCo
 }
 
 TEST_F(ShowcaseTest, SlidingOffTheButtonBeforeLiftingTakesNoPhoto) {
-    auto button = PipkinShowcase::AddPhotoButton(root->transform(), camera, {3, 2, 0}, 0.8f);
+    auto button = PipkinApp::AddPhotoButton(root->transform(), camera, {3, 2, 0}, 0.8f);
     Frames(1);
     Input::ProcessEvent(Finger(SDL_FINGERDOWN, {3, 2}));
     Frames(1);
