@@ -1,6 +1,9 @@
 // Fixed-point conversions, the clip stack and triangle <-> polygon conversion.
 #include "vector/VectorClip.h"
 
+#include <array>
+#include <unordered_map>
+
 #include <cmath>
 
 #include "vector/Matrix2DDouble.h"
@@ -106,6 +109,64 @@ std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const VectorUtils
     return BuildTriangleClipPaths(geom.Vertices(), geom.Indices(), geom.WorldTransform());
 }
 
+namespace {
+
+struct EdgeKey {
+    ClipperLib::cInt ax, ay, bx, by;
+    bool operator==(const EdgeKey&) const = default;
+};
+struct EdgeKeyHash {
+    size_t operator()(const EdgeKey& k) const noexcept {
+        uint64_t h = 1469598103934665603ull;
+        for (ClipperLib::cInt v : {k.ax, k.ay, k.bx, k.by}) h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
+
+// Joins each triangle with one not yet joined neighbour of the same turn that shares an edge
+// (the edge walked the other way), giving one four-point path. The shared edge cancels, so the
+// winding number at every point is unchanged and the union is the same region under either fill
+// rule, while Clipper has about half the paths to merge.
+ClipperLib::Paths PairTriangles(const std::vector<std::array<ClipperLib::IntPoint, 3>>& tris) {
+    std::unordered_map<EdgeKey, std::pair<int, int>, EdgeKeyHash> edges;  // directed edge -> (triangle, slot)
+    edges.reserve(tris.size() * 3);
+    for (int t = 0; t < static_cast<int>(tris.size()); ++t) {
+        for (int e = 0; e < 3; ++e) {
+            const auto& p = tris[t][e];
+            const auto& q = tris[t][(e + 1) % 3];
+            edges.emplace(EdgeKey{p.X, p.Y, q.X, q.Y}, std::make_pair(t, e));
+        }
+    }
+    std::vector<char> joined(tris.size(), 0);
+    ClipperLib::Paths out;
+    out.reserve(tris.size());
+    for (int t = 0; t < static_cast<int>(tris.size()); ++t) {
+        if (joined[t]) continue;
+        joined[t] = 1;
+        const auto& tri = tris[t];
+        bool paired = false;
+        for (int e = 0; e < 3 && !paired; ++e) {
+            const auto& p = tri[e];
+            const auto& q = tri[(e + 1) % 3];
+            const auto& r = tri[(e + 2) % 3];
+            auto it = edges.find(EdgeKey{q.X, q.Y, p.X, p.Y});
+            if (it == edges.end()) continue;
+            int other = it->second.first;
+            if (other == t || joined[other]) continue;
+            // In the other triangle the edge runs q -> p; its third point follows p.
+            const auto& s = tris[other][(it->second.second + 2) % 3];
+            if (s == r) continue;  // the same triangle walked backwards: keep them apart
+            joined[other] = 1;
+            out.push_back({q, r, p, s});
+            paired = true;
+        }
+        if (!paired) out.push_back({tri[0], tri[1], tri[2]});
+    }
+    return out;
+}
+
+} // namespace
+
 std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector<glm::vec2>& vertices,
                                                                const std::vector<int>& triangles,
                                                                const Matrix2D& transform,
@@ -113,14 +174,15 @@ std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector
     std::vector<ClipperLib::IntPoint> fixed;
     fixed.reserve(vertices.size());
     for (auto v : vertices) fixed.push_back(ToIntPoint(transform.MultiplyPoint(v)));
-    ClipperLib::Paths tris;
-    tris.reserve(triangles.size() / 3);
+    std::vector<std::array<ClipperLib::IntPoint, 3>> valid;
+    valid.reserve(triangles.size() / 3);
     const int count = static_cast<int>(fixed.size());
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;  // malformed index
-        tris.push_back({fixed[a], fixed[b], fixed[c]});
+        valid.push_back({fixed[a], fixed[b], fixed[c]});
     }
+    ClipperLib::Paths tris = PairTriangles(valid);
     ClipperLib::Clipper clipper;
     ClipperLib::Paths solution;
     if (AddPathsSafely(clipper, tris, ClipperLib::ptClip))
