@@ -48,7 +48,7 @@ public:
     }
     bool Contains(std::string_view name) const;
     std::vector<std::string> GetAllAssetNames() const;
-    // Asset paths of the scene stubs in this bundle.
+    // Asset paths of the scene entries in this bundle.
     std::vector<std::string> GetAllScenePaths() const;
     bool isStreamedSceneAssetBundle() const { return !GetAllScenePaths().empty(); }
 
