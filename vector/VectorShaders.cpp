@@ -1,9 +1,11 @@
-// The vector and expand-edges shaders in GLSL 330, after the engine's prelude.
+// The vector and expand-edges shaders in GLSL 330, after the engine's prelude; the expand-edges
+// pass takes the engine's colourless textured vertex stage.
 #include "vector/VectorShaders.h"
 
 #include <mutex>
 
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
 #include "vector/AtlasBuilder.h"
 
 namespace VumoVectorGraphics::VectorShaders {
@@ -82,15 +84,6 @@ void main() {
 }
 )";
 
-const char* kBlitVertex = R"(
-uniform vec4 _MainTex_ST;
-out vec2 v_UV;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-}
-)";
-
 // Covered texels pass through; every other texel takes the coverage-weighted colour of its
 // eight neighbours with zero alpha, so the sprite drawn over it keeps its colour to the edge.
 const char* kExpandEdgesFragment = R"(
@@ -140,7 +133,7 @@ engine::ShaderDesc VectorDesc() {
 engine::ShaderDesc ExpandEdgesDesc() {
     engine::ShaderDesc d;
     d.name = VectorUtils::kExpandEdgesShader;
-    d.vertexSource = kBlitVertex;
+    d.vertexSource = engine::ShaderSources::kTexturedVertexNoColor;
     d.fragmentSource = kExpandEdgesFragment;
     d.properties = {Property("_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "clear")};
     d.renderQueue = engine::RenderQueue::Overlay;

@@ -4,20 +4,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/Change.h"
 
 namespace engine {
 
-void ContentSizeFitter::SetHorizontalFit(FitMode m) {
-    if (m_HorizontalFit == m) return;
-    m_HorizontalFit = m;
-    SetDirty();
-}
+using ui_internal::Change;
 
-void ContentSizeFitter::SetVerticalFit(FitMode m) {
-    if (m_VerticalFit == m) return;
-    m_VerticalFit = m;
-    SetDirty();
-}
+void ContentSizeFitter::SetHorizontalFit(FitMode m) { if (Change(m_HorizontalFit, m)) SetDirty(); }
+void ContentSizeFitter::SetVerticalFit(FitMode m) { if (Change(m_VerticalFit, m)) SetDirty(); }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     FitMode fit = axis == 0 ? m_HorizontalFit : m_VerticalFit;

@@ -2,6 +2,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/Change.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,14 +10,16 @@
 
 namespace engine {
 
-void GridLayoutGroup::SetStartCorner(Corner c) { if (m_StartCorner != c) { m_StartCorner = c; SetDirty(); } }
-void GridLayoutGroup::SetStartAxis(Axis a) { if (m_StartAxis != a) { m_StartAxis = a; SetDirty(); } }
-void GridLayoutGroup::SetCellSize(const Vector2& v) { if (m_CellSize != v) { m_CellSize = v; SetDirty(); } }
-void GridLayoutGroup::SetSpacing(const Vector2& v) { if (m_Spacing != v) { m_Spacing = v; SetDirty(); } }
-void GridLayoutGroup::SetConstraint(Constraint c) { if (m_Constraint != c) { m_Constraint = c; SetDirty(); } }
+using ui_internal::Change;
+
+void GridLayoutGroup::SetStartCorner(Corner c) { if (Change(m_StartCorner, c)) SetDirty(); }
+void GridLayoutGroup::SetStartAxis(Axis a) { if (Change(m_StartAxis, a)) SetDirty(); }
+void GridLayoutGroup::SetCellSize(const Vector2& v) { if (Change(m_CellSize, v)) SetDirty(); }
+void GridLayoutGroup::SetSpacing(const Vector2& v) { if (Change(m_Spacing, v)) SetDirty(); }
+void GridLayoutGroup::SetConstraint(Constraint c) { if (Change(m_Constraint, c)) SetDirty(); }
 void GridLayoutGroup::SetConstraintCount(int n) {
     n = std::max(1, n);
-    if (m_ConstraintCount != n) { m_ConstraintCount = n; SetDirty(); }
+    if (Change(m_ConstraintCount, n)) SetDirty();
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {

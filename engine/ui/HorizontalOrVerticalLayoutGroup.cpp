@@ -3,19 +3,13 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/Change.h"
 
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-template <class T>
-bool Change(T& field, T v) {
-    if (field == v) return false;
-    field = v;
-    return true;
-}
-} // namespace
+using ui_internal::Change;
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float v) { if (Change(m_Spacing, v)) SetDirty(); }
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v) { if (Change(m_ChildForceExpandWidth, v)) SetDirty(); }

@@ -3,17 +3,11 @@
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/Change.h"
 
 namespace engine {
 
-namespace {
-template <class T>
-bool Change(T& field, T v) {
-    if (field == v) return false;
-    field = v;
-    return true;
-}
-} // namespace
+using ui_internal::Change;
 
 void LayoutElement::SetIgnoreLayout(bool v) { if (Change(m_IgnoreLayout, v)) SetDirty(); }
 void LayoutElement::SetMinWidth(float v) { if (Change(m_MinWidth, v)) SetDirty(); }

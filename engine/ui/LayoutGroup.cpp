@@ -5,20 +5,14 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/Change.h"
 
 namespace engine {
 
-void LayoutGroup::SetPadding(const RectOffset& p) {
-    if (m_Padding == p) return;
-    m_Padding = p;
-    SetDirty();
-}
+using ui_internal::Change;
 
-void LayoutGroup::SetChildAlignment(TextAnchor a) {
-    if (m_ChildAlignment == a) return;
-    m_ChildAlignment = a;
-    SetDirty();
-}
+void LayoutGroup::SetPadding(const RectOffset& p) { if (Change(m_Padding, p)) SetDirty(); }
+void LayoutGroup::SetChildAlignment(TextAnchor a) { if (Change(m_ChildAlignment, a)) SetDirty(); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();

@@ -1,5 +1,5 @@
 // The 3D world: Bullet set-up, registration, syncing transforms into Bullet, the step and the
-// write-back of poses, contact tracking and messages, joints, and the queries.
+// write-back of poses, contact tracking and messages (on ContactPairs), joints, and the queries.
 //
 // Sections: [SECTION] Set-up, [SECTION] Registration, [SECTION] Shapes, [SECTION] Sync,
 // [SECTION] Step, [SECTION] Contacts, [SECTION] Joints, [SECTION] Single-collider queries,
@@ -35,12 +35,6 @@ int LayerOf(const Component* c) {
 btTransform BodyPose(const Rigidbody* b) {
     Transform* t = TransformOf(b);
     return t ? ToBt(t->position(), glm::normalize(t->rotation())) : btTransform::getIdentity();
-}
-
-template <class T>
-Ref<T> RefOf(T* p) {
-    if (!p) return {};
-    return Ref<T>(std::static_pointer_cast<T>(p->shared_from_this()));
 }
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
@@ -108,19 +102,6 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-void Send(GameObject* go, const std::function<void(Component&)>& fn) {
-    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    auto components = go->components();
-    for (auto& c : components) {
-        if (c->IsDestroyed()) continue;
-        try {
-            fn(*c);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
-    }
-}
-
 } // namespace
 
 // [SECTION] Set-up ---------------------------------------------------------------------------------
@@ -169,7 +150,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 void PhysicsWorld::ResetForTesting() {
     settings = PhysicsSettings{};
-    m_Pairs.clear();
+    m_Contacts.Clear();
     // An empty world starts afresh, so that the same scene steps the same way every time.
     if (m_Colliders.empty() && m_Bodies.empty() && m_Joints.empty()) CreateWorld();
     ApplySettings();
@@ -703,11 +684,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) c
 }
 
 void PhysicsWorld::TrackContacts() {
-    for (auto& [key, pair] : m_Pairs) {
-        pair.seen = false;
-        pair.contacts.clear();
-    }
-    std::map<std::pair<uint64_t, uint64_t>, Pair> fresh;
+    m_Contacts.BeginStep();
     const int manifolds = m_Dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_Dispatcher->getManifoldByIndexInternal(i);
@@ -717,98 +694,59 @@ void PhysicsWorld::TrackContacts() {
             Collider* c0 = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* c1 = ColliderOf(m->getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !c0->state().registered || !c1->state().registered) continue;
-            const bool swap = c0->state().serial > c1->state().serial;
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            const auto key = std::make_pair(a->state().serial, b->state().serial);
-            auto it = m_Pairs.find(key);
-            Pair* pair = nullptr;
-            if (it != m_Pairs.end()) {
-                pair = &it->second;
-            } else {
+            const Contacts::Ordered o = Contacts::Order(c0, c1);
+            Contacts::Pair* pair = m_Contacts.Touch(o.key);
+            if (!pair) {
                 // A new pair starts touching only within the contact offset; once touching it
                 // stays so while Bullet keeps any point, so resting contacts do not flicker.
-                const float offset = std::max(a->contactOffset(), b->contactOffset());
+                const float offset = std::max(o.a->contactOffset(), o.b->contactOffset());
                 if (pt.getDistance() > offset) continue;
-                pair = &fresh[key];
-                pair->a = std::static_pointer_cast<Collider>(a->shared_from_this());
-                pair->b = std::static_pointer_cast<Collider>(b->shared_from_this());
-                pair->trigger = a->isTrigger() || b->isTrigger();
+                pair = &m_Contacts.Start(o);
             }
-            pair->seen = true;
             // Bullet's normal points from body 1 to body 0; ours from b to a.
-            btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            btVector3 normal = o.swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
             const btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-            pair->contacts.emplace_back(FromBt(point), FromBt(normal), pt.getDistance(), RefOf(a), RefOf(b));
+            pair->contacts.emplace_back(FromBt(point), FromBt(normal), pt.getDistance(), RefOf(o.a), RefOf(o.b));
         }
     }
 
-    struct Message {
-        enum Kind { Enter, Stay, Exit } kind;
-        bool trigger;
-        std::shared_ptr<Collider> a, b;
-        std::vector<ContactPoint> contacts;
-    };
-    std::vector<Message> messages;
-    for (auto it = m_Pairs.begin(); it != m_Pairs.end();) {
-        auto& p = it->second;
-        auto a = p.a.lock(), b = p.b.lock();
-        if (!p.seen) {
-            messages.push_back({Message::Exit, p.trigger, a, b, {}});
-            it = m_Pairs.erase(it);
-        } else {
-            messages.push_back({Message::Stay, p.trigger, a, b, p.contacts});
-            ++it;
-        }
-    }
-    for (auto& [key, p] : fresh) {
-        messages.push_back({Message::Enter, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
-        m_Pairs.emplace(key, std::move(p));
-    }
-    // Enter before stay before exit only matters within one pair, which has one message a step.
     // Enter messages tell the velocities of the approach, from before the step resolved it.
     auto velocityOf = [](const Collider* c, bool before) {
         Rigidbody* b = c ? c->state().body : nullptr;
         if (!b || !b->state().inWorld) return Vector3(0.0f);
         return before ? b->state().velocityBefore : FromBt(b->state().body->getLinearVelocity());
     };
-    for (auto& msg : messages) {
-        for (int side = 0; side < 2; ++side) {
-            std::shared_ptr<Collider> self = side == 0 ? msg.a : msg.b;
-            std::shared_ptr<Collider> other = side == 0 ? msg.b : msg.a;
-            if (!self || self->IsDestroyed()) continue;
-            std::vector<GameObject*> targets{self->gameObjectPtr()};
-            Rigidbody* body = self->state().body;
-            if (body && body->gameObjectPtr() != self->gameObjectPtr()) targets.push_back(body->gameObjectPtr());
-            if (msg.trigger) {
-                Ref<Collider> otherRef(other);
-                for (GameObject* go : targets) {
-                    Send(go, [&](Component& c) {
-                        if (msg.kind == Message::Enter) c.OnTriggerEnter(otherRef);
-                        else if (msg.kind == Message::Stay) c.OnTriggerStay(otherRef);
-                        else c.OnTriggerExit(otherRef);
-                    });
-                }
-                continue;
-            }
-            Collision col;
-            col.m_Collider = Ref<Collider>(other);
-            if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
-            const bool enter = msg.kind == Message::Enter;
-            col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
-            for (const ContactPoint& cp : msg.contacts) {
-                if (side == 0) col.m_Contacts.push_back(cp);
-                else col.m_Contacts.emplace_back(cp.point(), -cp.normal(), cp.separation(), cp.otherCollider(), cp.thisCollider());
-            }
+    Contacts::Deliver(m_Contacts.EndStep(), [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider>& self,
+                                                const std::shared_ptr<Collider>& other,
+                                                const std::vector<GameObject*>& targets) {
+        if (msg.trigger) {
+            Ref<Collider> otherRef(other);
             for (GameObject* go : targets) {
                 Send(go, [&](Component& c) {
-                    if (msg.kind == Message::Enter) c.OnCollisionEnter(col);
-                    else if (msg.kind == Message::Stay) c.OnCollisionStay(col);
-                    else c.OnCollisionExit(col);
+                    if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter(otherRef);
+                    else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay(otherRef);
+                    else c.OnTriggerExit(otherRef);
                 });
             }
+            return;
         }
-    }
+        Collision col;
+        col.m_Collider = Ref<Collider>(other);
+        if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+        const bool enter = msg.kind == Contacts::Message::Enter;
+        col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+        for (const ContactPoint& cp : msg.contacts) {
+            if (side == 0) col.m_Contacts.push_back(cp);
+            else col.m_Contacts.emplace_back(cp.point(), -cp.normal(), cp.separation(), cp.otherCollider(), cp.thisCollider());
+        }
+        for (GameObject* go : targets) {
+            Send(go, [&](Component& c) {
+                if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter(col);
+                else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay(col);
+                else c.OnCollisionExit(col);
+            });
+        }
+    });
 }
 
 // [SECTION] Joints ---------------------------------------------------------------------------------

@@ -12,10 +12,10 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ContactPairs.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -202,14 +202,8 @@ private:
     uint64_t m_NextSerial = 1;
     float m_LastDt = 0.02f;
 
-    struct Pair {
-        std::weak_ptr<Collider> a, b;
-        bool trigger = false;
-        bool seen = false;
-        std::vector<ContactPoint> contacts;  // from a's side
-        Vector3 relativeVelocity{0.0f};      // b relative to a
-    };
-    std::map<std::pair<uint64_t, uint64_t>, Pair> m_Pairs;
+    using Contacts = ContactPairs<Collider, ContactPoint>;
+    Contacts m_Contacts;
 };
 
 } // namespace engine::physics_internal

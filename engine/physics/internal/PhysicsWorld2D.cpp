@@ -28,12 +28,6 @@ int LayerOf(const Component* c) {
     return go ? go->layer() : 0;
 }
 
-template <class T>
-Ref<T> RefOf(T* p) {
-    if (!p) return {};
-    return Ref<T>(std::static_pointer_cast<T>(p->shared_from_this()));
-}
-
 // The turn of a transform about z, in radians, read from where its x axis points.
 float AngleOf(const Transform* t) {
     const Vector3 x = t->rotation() * Vec3::right;
@@ -57,19 +51,6 @@ bool Near(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
-void Send(GameObject* go, const std::function<void(Component&)>& fn) {
-    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    auto components = go->components();
-    for (auto& c : components) {
-        if (c->IsDestroyed()) continue;
-        try {
-            fn(*c);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
-    }
-}
 
 } // namespace
 
@@ -160,7 +141,7 @@ b2Body* PhysicsWorld2D::Ground() {
 
 void PhysicsWorld2D::ResetForTesting() {
     settings = Physics2DSettings{};
-    m_Pairs.clear();
+    m_Contacts.Clear();
     m_Ignored.clear();
     // An empty world starts afresh, so that the same scene steps the same way every time.
     if (m_Colliders.empty() && m_Bodies.empty() && m_Joints.empty()) {
@@ -196,7 +177,7 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
     s.registered = false;
     std::erase(m_Colliders, c);
     if (!settings.callbacksOnDisable) {
-        std::erase_if(m_Pairs, [&](const auto& kv) { return kv.first.first == s.serial || kv.first.second == s.serial; });
+        m_Contacts.Forget(s.serial);
     }
     m_StructureDirty = true;
 }
@@ -518,37 +499,21 @@ void PhysicsWorld2D::WriteBack() {
 // [SECTION] Contacts ------------------------------------------------------------------------------
 
 void PhysicsWorld2D::TrackContacts() {
-    for (auto& [key, pair] : m_Pairs) {
-        pair.seen = false;
-        pair.contacts.clear();
-    }
-    std::map<std::pair<uint64_t, uint64_t>, Pair> fresh;
+    m_Contacts.BeginStep();
     for (b2Contact* contact = m_World->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         Collider2D* ca = ColliderOf(contact->GetFixtureA());
         Collider2D* cb = ColliderOf(contact->GetFixtureB());
         if (!ca || !cb || ca == cb) continue;
-        const bool swap = ca->state().serial > cb->state().serial;
-        Collider2D* a = swap ? cb : ca;
-        Collider2D* b = swap ? ca : cb;
-        const auto key = std::make_pair(a->state().serial, b->state().serial);
-        auto it = m_Pairs.find(key);
-        Pair* pair;
-        if (it != m_Pairs.end()) {
-            pair = &it->second;
-        } else {
-            pair = &fresh[key];
-            pair->a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
-            pair->b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
-            pair->trigger = a->isTrigger() || b->isTrigger();
-        }
-        pair->seen = true;
+        const Contacts::Ordered o = Contacts::Order(ca, cb);
+        Contacts::Pair* pair = m_Contacts.Touch(o.key);
+        if (!pair) pair = &m_Contacts.Start(o);
         if (pair->trigger) continue;
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         const b2Manifold* m = contact->GetManifold();
         // Box2D's normal points from fixture A to B; ours from b towards a.
-        const b2Vec2 normal = swap ? wm.normal : -wm.normal;
+        const b2Vec2 normal = o.swapped ? wm.normal : -wm.normal;
         for (int i = 0; i < m->pointCount; ++i) {
             ContactPoint2D cp;
             cp.m_Point = FromB2(wm.points[i]);
@@ -560,89 +525,62 @@ void PhysicsWorld2D::TrackContacts() {
         }
     }
 
-    struct Message {
-        enum Kind { Enter, Stay, Exit } kind;
-        bool trigger;
-        std::shared_ptr<Collider2D> a, b;
-        std::vector<ContactPoint2D> contacts;
-    };
-    std::vector<Message> messages;
-    for (auto it = m_Pairs.begin(); it != m_Pairs.end();) {
-        auto& p = it->second;
-        if (!p.seen) {
-            messages.push_back({Message::Exit, p.trigger, p.a.lock(), p.b.lock(), {}});
-            it = m_Pairs.erase(it);
-        } else {
-            messages.push_back({Message::Stay, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
-            ++it;
-        }
-    }
-    for (auto& [key, p] : fresh) {
-        messages.push_back({Message::Enter, p.trigger, p.a.lock(), p.b.lock(), p.contacts});
-        m_Pairs.emplace(key, std::move(p));
-    }
     auto velocityOf = [](const Collider2D* c, bool before) {
         Rigidbody2D* b = c ? c->state().body : nullptr;
         if (!b || !b->state().body) return Vector2(0.0f);
         return before ? b->state().velocityBefore : FromB2(b->state().body->GetLinearVelocity());
     };
-    for (auto& msg : messages) {
-        for (int side = 0; side < 2; ++side) {
-            std::shared_ptr<Collider2D> self = side == 0 ? msg.a : msg.b;
-            std::shared_ptr<Collider2D> other = side == 0 ? msg.b : msg.a;
-            if (!self || self->IsDestroyed()) continue;
-            std::vector<GameObject*> targets{self->gameObjectPtr()};
-            Rigidbody2D* body = self->state().body;
-            if (body && body->gameObjectPtr() != self->gameObjectPtr()) targets.push_back(body->gameObjectPtr());
-            if (msg.trigger) {
-                Ref<Collider2D> otherRef(other);
-                for (GameObject* go : targets) {
-                    Send(go, [&](Component& c) {
-                        if (msg.kind == Message::Enter) c.OnTriggerEnter2D(otherRef);
-                        else if (msg.kind == Message::Stay) c.OnTriggerStay2D(otherRef);
-                        else c.OnTriggerExit2D(otherRef);
-                    });
-                }
-                continue;
-            }
-            Collision2D col;
-            col.m_Collider = Ref<Collider2D>(other);
-            col.m_OtherCollider = Ref<Collider2D>(self);
-            if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
-            if (self->state().body) col.m_OtherRigidbody = RefOf(self->state().body);
-            const bool enter = msg.kind == Message::Enter;
-            col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
-            for (ContactPoint2D cp : msg.contacts) {
-                if (side == 1) cp.m_Normal = -cp.m_Normal;
-                cp.m_Collider = col.m_Collider;
-                cp.m_OtherCollider = col.m_OtherCollider;
-                cp.m_Rigidbody = col.m_Rigidbody;
-                cp.m_OtherRigidbody = col.m_OtherRigidbody;
-                cp.m_RelativeVelocity = col.m_RelativeVelocity;
-                col.m_Contacts.push_back(cp);
-            }
+    Contacts::Deliver(m_Contacts.EndStep(), [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider2D>& self,
+                                                const std::shared_ptr<Collider2D>& other,
+                                                const std::vector<GameObject*>& targets) {
+        if (msg.trigger) {
+            Ref<Collider2D> otherRef(other);
             for (GameObject* go : targets) {
                 Send(go, [&](Component& c) {
-                    if (msg.kind == Message::Enter) c.OnCollisionEnter2D(col);
-                    else if (msg.kind == Message::Stay) c.OnCollisionStay2D(col);
-                    else c.OnCollisionExit2D(col);
+                    if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter2D(otherRef);
+                    else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay2D(otherRef);
+                    else c.OnTriggerExit2D(otherRef);
                 });
             }
+            return;
         }
-    }
+        Collision2D col;
+        col.m_Collider = Ref<Collider2D>(other);
+        col.m_OtherCollider = Ref<Collider2D>(self);
+        if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+        if (self->state().body) col.m_OtherRigidbody = RefOf(self->state().body);
+        const bool enter = msg.kind == Contacts::Message::Enter;
+        col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+        for (ContactPoint2D cp : msg.contacts) {
+            if (side == 1) cp.m_Normal = -cp.m_Normal;
+            cp.m_Collider = col.m_Collider;
+            cp.m_OtherCollider = col.m_OtherCollider;
+            cp.m_Rigidbody = col.m_Rigidbody;
+            cp.m_OtherRigidbody = col.m_OtherRigidbody;
+            cp.m_RelativeVelocity = col.m_RelativeVelocity;
+            col.m_Contacts.push_back(cp);
+        }
+        for (GameObject* go : targets) {
+            Send(go, [&](Component& c) {
+                if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter2D(col);
+                else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay2D(col);
+                else c.OnCollisionExit2D(col);
+            });
+        }
+    });
 }
 
 bool PhysicsWorld2D::Touching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b || !a->state().registered || !b->state().registered) return false;
     uint64_t x = a->state().serial, y = b->state().serial;
     if (x > y) std::swap(x, y);
-    return m_Pairs.count({x, y}) > 0;
+    return m_Contacts.Contains({x, y});
 }
 
 bool PhysicsWorld2D::TouchingLayers(const Collider2D* c, int mask) const {
     if (!c->state().registered) return false;
     const uint64_t serial = c->state().serial;
-    for (const auto& [key, pair] : m_Pairs) {
+    for (const auto& [key, pair] : m_Contacts.pairs()) {
         if (key.first != serial && key.second != serial) continue;
         auto other = (key.first == serial ? pair.b : pair.a).lock();
         if (other && !other->IsDestroyed() && ((mask >> LayerOf(other.get())) & 1)) return true;

@@ -9,10 +9,10 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/ContactPairs.h"
 
 #include <box2d/box2d.h>
 
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -157,13 +157,8 @@ private:
     bool m_StructureDirty = true;
     uint64_t m_NextSerial = 1;
 
-    struct Pair {
-        std::weak_ptr<Collider2D> a, b;
-        bool trigger = false;
-        bool seen = false;
-        std::vector<ContactPoint2D> contacts;  // from a's side
-    };
-    std::map<std::pair<uint64_t, uint64_t>, Pair> m_Pairs;
+    using Contacts = ContactPairs<Collider2D, ContactPoint2D>;
+    Contacts m_Contacts;
 };
 
 } // namespace engine::physics_internal

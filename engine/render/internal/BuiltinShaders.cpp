@@ -2,6 +2,7 @@
 // sprites, the UI default, the text atlas shader and the blit copy. All are unlit and draw both
 // faces, since 2D content comes with either winding.
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/internal/ShaderProgram.h"
 
 namespace engine::render_internal {
@@ -90,16 +91,8 @@ void main() {
 }
 )";
 
-// Sprites/Default for draws whose vertex colours are all white.
-const char* kTexturedWhiteVertex = R"(
-uniform vec4 _MainTex_ST;
-out vec2 v_UV;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-}
-)";
-
+// Sprites/Default for draws whose vertex colours are all white: this fragment stage after
+// ShaderSources::kTexturedVertexNoColor.
 const char* kSpriteWhiteFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -151,7 +144,7 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
         Alpha, false);
     add("Sprites/Default", kTexturedVertex, kSpriteFragment, {TextureProp("_MainTex"), ColorProp("_Color")},
         RenderQueue::Transparent, Alpha, false);
-    out.back().whiteVertexSource = kTexturedWhiteVertex;
+    out.back().whiteVertexSource = ShaderSources::kTexturedVertexNoColor;
     out.back().whiteFragmentSource = kSpriteWhiteFragment;
     add("UI/Default", kUIVertex, kUIFragment,
         {TextureProp("_MainTex"), ColorProp("_Color"), VectorProp("_ClipRect", {-1e9f, -1e9f, 1e9f, 1e9f}),

@@ -39,12 +39,7 @@ engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDel
         self->Fail(kTexts, "Missing cloud content delivery project or bucket id");
         co_return;
     }
-    std::vector<std::string> parts;
-    parts.push_back(base);
-    parts.push_back(entry.Path());
-    parts.push_back(entry.Name());
-    std::string url = CombineUrl(parts);
-    co_await Download(self, url, entry, kTexts);
+    co_await Download(self, BundleUrl(base, entry), entry, kTexts);
 }
 
 } // namespace VumoCore::AssetBundles

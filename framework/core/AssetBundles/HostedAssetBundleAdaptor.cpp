@@ -61,12 +61,7 @@ engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleA
         self->Fail(kTexts, "No asset host");
         co_return;
     }
-    std::vector<std::string> parts;
-    parts.push_back(base);
-    parts.push_back(entry.Path());
-    parts.push_back(entry.Name());
-    std::string url = CombineUrl(parts);
-    co_await Download(self, url, entry, kTexts);
+    co_await Download(self, BundleUrl(base, entry), entry, kTexts);
 }
 
 } // namespace VumoCore::AssetBundles

@@ -26,6 +26,10 @@ std::string WebDownloadAdaptor::CombineUrl(const std::vector<std::string>& parts
     return url;
 }
 
+std::string WebDownloadAdaptor::BundleUrl(const std::string& base, const AssetBundleMetadata& entry) {
+    return CombineUrl({base, entry.Path(), entry.Name()});
+}
+
 bool WebDownloadAdaptor::Begin(const AssetBundleMetadata& entry, const Texts& texts) {
     m_AssetBundle.reset();
     m_AssetBundleName = entry.Name();

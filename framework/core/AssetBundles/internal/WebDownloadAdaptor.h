@@ -23,6 +23,8 @@ public:
     // Joins the non-empty parts with single slashes: each later part follows the text so far
     // without its trailing slashes, then one "/", then the part without its leading slashes.
     static std::string CombineUrl(const std::vector<std::string>& parts);
+    // Where a bundle lies below a host's base address: <base>/<path>/<name>, joined as above.
+    static std::string BundleUrl(const std::string& base, const AssetBundleMetadata& entry);
 
     struct Texts {
         const char* prefix;        // "[HAB] "
