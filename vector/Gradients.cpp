@@ -98,6 +98,11 @@ std::vector<PackRectItem> PackRects(const std::vector<FillSize>& fillSizes, glm:
 }
 
 void BlitRawTexture(const RawTexture& src, RawTexture& dest, int destX, int destY, bool rotate) {
+    // A texture whose pixel array is shorter than its stated size is refused rather than overrun.
+    auto holds = [](const RawTexture& t) {
+        return t.Width >= 0 && t.Height >= 0 && t.Rgba.size() >= static_cast<size_t>(t.Width) * t.Height;
+    };
+    if (!holds(src) || !holds(dest)) return;
     for (int r = 0; r < src.Height; ++r)
         for (int c = 0; c < src.Width; ++c) {
             int dx = rotate ? destX + r : destX + c;

@@ -28,7 +28,7 @@ using FillSize = std::pair<std::shared_ptr<IFill>, glm::vec2>;
 // Top-to-bottom columns of limited height (1024, or the tallest item); writes the size used.
 std::vector<PackRectItem> PackRects(const std::vector<FillSize>& fillSizes, glm::vec2& atlasDims);
 
-// Texels falling outside dest are skipped.
+// Texels falling outside dest are skipped; a texture with fewer pixels than its size copies nothing.
 void BlitRawTexture(const RawTexture& src, RawTexture& dest, int destX, int destY, bool rotate);
 // Two integers up to 255*255+254 in base 255: (v0 / 255, v0 % 255, v1 / 255, v1 % 255).
 void WriteRawInt2Packed(RawTexture& dest, int v0, int v1, int destX, int destY);

@@ -288,9 +288,11 @@ bool IntersectSegments(IntPoint a0, IntPoint a1, IntPoint b0, IntPoint b1, IntPo
     std::int64_t h = w.Y * db.X - w.X * db.Y;
     std::int64_t s = Dot(w, n);
     if (!InUnitRange(h, denom) || !InUnitRange(s, denom)) return false;
+    // The whole point is computed in double and only then truncated toward zero.
     double f = static_cast<double>(h) / static_cast<double>(denom);
-    intersection = {a0.X + VumoVectorGraphics::internal::SaturatingTrunc(f * static_cast<double>(da.X)),
-                    a0.Y + VumoVectorGraphics::internal::SaturatingTrunc(f * static_cast<double>(da.Y))};
+    using VumoVectorGraphics::internal::SaturatingTrunc;
+    intersection = {SaturatingTrunc(static_cast<double>(a0.X) + f * static_cast<double>(da.X)),
+                    SaturatingTrunc(static_cast<double>(a0.Y) + f * static_cast<double>(da.Y))};
     return true;
 }
 

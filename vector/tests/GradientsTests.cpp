@@ -80,4 +80,7 @@ TEST(Gradients, TexelPackersAndBlits) {
     EXPECT_EQ(dst.At(1, 2).r, 3);
     BlitRawTexture(src, dst, 2, 2, false);  // mostly outside: clipped, no overrun
     EXPECT_EQ(dst.At(2, 2).r, 1);
+    RawTexture shortSrc{{{9, 0, 0, 0}}, 2, 2};  // claims four pixels, holds one
+    BlitRawTexture(shortSrc, dst, 0, 0, false);
+    EXPECT_EQ(dst.At(0, 0).r, 0);
 }

@@ -78,6 +78,10 @@ TEST(VumoClipper, RayAndSegmentHits) {
     EXPECT_TRUE(IntersectSegments({0, 0}, {10, 10}, {0, 10}, {10, 0}, hit));
     EXPECT_EQ(hit.X, 5);
     EXPECT_EQ(hit.Y, 5);
+    // The crossing (-9.33, 0.67) is truncated as a whole point, not as an offset from a0.
+    EXPECT_TRUE(IntersectSegments({-10, 0}, {-7, 3}, {-10, 1}, {-8, 0}, hit));
+    EXPECT_EQ(hit.X, -9);
+    EXPECT_EQ(hit.Y, 0);
     auto nearest = IntersectSegment({-5, 5}, {15, 5}, Square(0, 0, 10));
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->Intersection.X, 0);

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 
 namespace VumoCore::EventSystems {
 
@@ -13,7 +15,16 @@ engine::Ref<engine::GameObject> _EventSystemObject;
 } // namespace
 
 EventSystemProvider::EngineBinding& EventSystemProvider::Binding() {
-    static EngineBinding binding;
+    static EngineBinding binding{
+        [](const engine::Ref<engine::GameObject>& go) -> engine::Ref<engine::Component> {
+            return go ? go->GetComponent<engine::EventSystem>() : nullptr;
+        },
+        [](const engine::Ref<engine::GameObject>& go) -> engine::Ref<engine::Component> {
+            auto eventSystem = go->AddComponent<engine::EventSystem>();
+            go->AddComponent<engine::StandaloneInputModule>();
+            return eventSystem;
+        },
+    };
     return binding;
 }
 

@@ -4,9 +4,9 @@
 // "EventSystem" gets the engine's event-system component and its standard input module. Either
 // way the object is kept across scene loads.
 //
-// How the engine's event system is found on an object and added to one is the UI layer's part,
-// given through Binding(); until the UI layer installs it the object is made and kept, and the
-// event system itself is null.
+// How the event system is found on an object and added to one is given through Binding(): by
+// default the engine's EventSystem and StandaloneInputModule. Without a binding the object is
+// still made and kept, and the event system itself is null.
 #pragma once
 
 #include "engine/core/Component.h"

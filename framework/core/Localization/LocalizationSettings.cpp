@@ -41,7 +41,9 @@ void LocalizationSettings::Deserialize(const nlohmann::json& json) {
     if (list == json.end() || !list->is_array()) return;
     for (const auto& entry : *list) {
         if (entry.is_string()) {
-            m_PendingGuids.push_back(entry.get<std::string>());
+            // A slot kept in list order, filled when the table is first asked for.
+            m_PendingGuids.emplace_back(m_LocalizedStringReferences.size(), entry.get<std::string>());
+            m_LocalizedStringReferences.push_back(nullptr);
         } else if (entry.is_object()) {
             auto table = engine::MakeRef<LocalizedStringReference>();
             table->Deserialize(entry);
@@ -52,16 +54,19 @@ void LocalizationSettings::Deserialize(const nlohmann::json& json) {
 }
 
 const std::vector<engine::Ref<LocalizedStringReference>>& LocalizationSettings::LocalizedStringReferences() {
-    for (const std::string& guid : m_PendingGuids) {
+    if (m_PendingGuids.empty()) return m_LocalizedStringReferences;
+    for (const auto& [slot, guid] : m_PendingGuids) {
         auto request = VumoCore::Resources::ResourceReferenceLoader::Load<LocalizedStringReference>(
             VumoCore::Resources::ResourceReference::Create(guid));
         if (auto table = request ? request->assetAs<LocalizedStringReference>() : nullptr)
-            m_LocalizedStringReferences.push_back(table);
+            m_LocalizedStringReferences[slot] = table;
         else
             engine::Debug::LogWarning("[LocalizationSettings] Could not load the string table " + guid + ": " +
                                       (request ? request->error() : std::string()));
     }
     m_PendingGuids.clear();
+    // Tables that did not load leave no gap; the others keep their authored order.
+    std::erase_if(m_LocalizedStringReferences, [](const auto& table) { return !table; });
     return m_LocalizedStringReferences;
 }
 

@@ -3,7 +3,7 @@
 // "VumoLocalization/LocalizationSettings", else "VumoLocalization/DefaultLocalizationSettings",
 // else empty settings; cached. A table is written inline in the settings (an object with
 // "name", "m_Identifiers" and "m_Guids") or named by the GUID of a string-table asset, which is
-// loaded on first use.
+// loaded on first use; either way the tables keep the order in which the settings list them.
 #pragma once
 
 #include "framework/core/Localization/LocalizedStringReference.h"
@@ -11,6 +11,7 @@
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VumoLocalization {
@@ -30,7 +31,8 @@ public:
 
 private:
     std::vector<engine::Ref<LocalizedStringReference>> m_LocalizedStringReferences;
-    std::vector<std::string> m_PendingGuids;  // tables named by GUID, not loaded yet
+    // Tables named by GUID, not loaded yet: their slot in m_LocalizedStringReferences and GUID.
+    std::vector<std::pair<size_t, std::string>> m_PendingGuids;
     bool m_AllowPluralizationForNonPluralizedLanguages = false;
 };
 

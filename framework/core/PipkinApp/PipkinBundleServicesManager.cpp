@@ -3,6 +3,7 @@
 
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
 #include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
+#include "framework/core/Localization/Locale.h"
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Platform/ProductInfo.h"
 #include "framework/core/Utils/AndroidDiskUtil.h"
@@ -41,7 +42,8 @@ void PipkinBundleServicesManager::InitializeOnLoad() {
         auto& locale = LocaleIdentifierFunc();
         (*info)[HostedAssetBundleHostProvider::AppProductLineKey] = productLine ? productLine() : std::string();
         (*info)[HostedAssetBundleHostProvider::AppInfoAppVersionKey] = AppVersionText();
-        (*info)[HostedAssetBundleHostProvider::AppInfoLocaleKey] = locale ? locale() : std::string();
+        (*info)[HostedAssetBundleHostProvider::AppInfoLocaleKey] =
+            locale ? locale() : VumoLocalization::Locale::Current().Identifier();
         (*info)[HostedAssetBundleHostProvider::AppInfoPlatformKey] = VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
     };
 }

@@ -2,8 +2,9 @@
 // asset-bundle layer before the first scene: the low-disk check for downloads (internal storage,
 // nothing requested), a low-space threshold of 200 MiB for either storage, and the app facts the
 // asset-host lookup sends (app version, locale, platform, product line; no bundle id).
-// The product line and the current locale come from modules above the framework, which install
-// them here (ProductLineFunc, LocaleIdentifierFunc); until then they are empty.
+// The product line comes from the shell's web-service settings, above the framework, which installs
+// it here (ProductLineFunc; empty until then). The locale is the current locale's identifier unless
+// LocaleIdentifierFunc replaces it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
-// DepthGroupElement: the component that makes its object stackable by a DepthGroup.
+// DepthGroupElement: the component that makes its object stackable by a DepthGroup. When it is
+// destroyed it leaves its group, so the group never stacks against an element that is gone.
 #pragma once
 
+#include "framework/core/Utils/DepthGroup.h"
 #include "framework/core/Utils/IDepthGroupElement.h"
 
 #include "engine/core/Component.h"
@@ -14,6 +16,9 @@ public:
     engine::Ref<engine::Transform> Transform() override {
         if (!m_Transform) m_Transform = transform();
         return m_Transform;
+    }
+    void OnDestroy() override {
+        if (m_DepthGroup) m_DepthGroup->RemoveElement(this);
     }
 
 private:

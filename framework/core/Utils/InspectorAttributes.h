@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Object;
@@ -51,6 +52,8 @@ public:
     // The two values are ordered so that min <= max.
     MinMaxAttribute(float a, float b) : Min(std::min(a, b)), Max(std::max(a, b)) {}
     MinMaxAttribute(int a, int b) : Min(static_cast<float>(std::min(a, b))), Max(static_cast<float>(std::max(a, b))), IsInteger(true) {}
+    // (min, max).
+    std::pair<float, float> Range() const { return {Min, Max}; }
     float Min;
     float Max;
     bool IsInteger = false;

@@ -389,7 +389,9 @@ std::pair<std::string, int> LocaleService::LineBrokenTextConstrainedToAutoresize
         return std::make_pair(LineBrokenTextWithFontSizeAndWidth(text, font, static_cast<float>(lower), rect.x, isRTL), lower);
     };
     if (limits.x > static_cast<float>(upper)) return atLower();
-    int probe = font.fontSize();
+    // The search starts at the font's own size; one outside the limits starts at the nearer
+    // limit, so the size found always lies within them.
+    int probe = std::clamp(font.fontSize(), lower, upper);
     for (int iteration = 0; iteration < 20; ++iteration) {
         std::string wrapped = LineBrokenTextWithFontSizeAndWidth(text, font, static_cast<float>(probe), rect.x, isRTL);
         const int height = HeightOfTextWithFontSize(wrapped, font, static_cast<float>(probe));

@@ -100,7 +100,7 @@ public:
                                                           float maxWidth, bool isRTL);
     static std::string LineBrokenParagraphWithFontSizeAndWidth(const std::string& paragraph, engine::Font& font,
                                                                float fontSize, float maxWidth, bool isRTL);
-    // The wrapped text and the size it settled on.
+    // The wrapped text and the size it settled on, within fontSizeLimits (x smallest, y largest).
     static std::pair<std::string, int> LineBrokenTextConstrainedToAutoresizedRect(const std::string& text,
                                                                                   engine::Font& font,
                                                                                   const engine::Vector2& rect,

@@ -14,6 +14,12 @@ class AudioPlayer : public engine::Component {
 public:
     using Delegate = engine::Delegate<void(engine::Ref<AudioPlayer>)>;
 
+    AudioPlayer() = default;
+    // A copy (its object copied with a parent that was sounding) plays nothing yet: it drives
+    // its own copied source, is not armed and tells nobody when it ends.
+    AudioPlayer(const AudioPlayer& other)
+        : engine::Component(other), DontPool(other.DontPool), ApplicationIsPaused(other.ApplicationIsPaused) {}
+
     // Never returned to the pool on completion.
     bool DontPool = false;
     // Called with the player when its playback completes.

@@ -14,7 +14,8 @@ namespace VumoLayout {
 
 class Artboard : public LayoutComponent {
 public:
-    engine::Color32 BackgroundColor{255, 255, 255, 255};
+    // Fields start zero or false; Reset gives the authoring defaults (opaque white, -1, layer lock).
+    engine::Color32 BackgroundColor{0, 0, 0, 0};
     // Clear to the colour (true) or clear depth only.
     bool BackgroundOpaque = false;
     int CameraDepth = 0;

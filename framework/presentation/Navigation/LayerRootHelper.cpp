@@ -34,6 +34,10 @@ void LayerRootHelper::Awake() {
 
 void LayerRootHelper::OnDestroy() { Unsubscribe(); }
 
+void LayerRootHelper::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (auto& layer : m_RootLayers) map.Remap(layer);
+}
+
 engine::Ref<SceneController> LayerRootHelper::GetSceneController() {
     if (!m_SceneController) m_SceneController = GetComponentInParent<SceneController>(true);
     return m_SceneController;

@@ -19,6 +19,10 @@ namespace VumoNavigation::Depth {
 
 class LayerRootHelper : public engine::Component {
 public:
+    LayerRootHelper() = default;
+    // A copy finds its own controller, and root layers inside the copied tree follow the copy.
+    LayerRootHelper(const LayerRootHelper& other) : engine::Component(other), m_RootLayers(other.m_RootLayers) {}
+
     void SetRootLayers(std::vector<engine::Ref<VumoCore::Depth::Layer>> layers) { m_RootLayers = std::move(layers); }
     const std::vector<engine::Ref<VumoCore::Depth::Layer>>& RootLayers() const { return m_RootLayers; }
 
@@ -28,6 +32,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     // The authoring start: the child "Layers" of the hierarchy's top object, when it has a layer.
     void Reset();
 

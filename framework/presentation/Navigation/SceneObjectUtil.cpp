@@ -4,6 +4,7 @@
 #include "framework/presentation/Navigation/SceneController.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 
@@ -12,6 +13,10 @@ namespace VumoNavigation {
 using engine::Ref;
 
 Ref<engine::Transform> SceneObjectUtil::RootTransform() {
+    // Authoring mode has no scene navigation: say so, then answer as usual.
+    if (!engine::Application::isPlaying()) {
+        engine::Debug::LogWarning("SceneObjectUtil.RootTransform is not supported in edit mode!");
+    }
     auto navigator = SceneNavigator::Instance();
     if (!navigator) return nullptr;
     auto controller = navigator->CurrentSceneController();

@@ -15,6 +15,9 @@ float CubicBezierCurveUtil::GetClosestParam(const engine::Vector3& pos, const en
     float begin = 0.0f, end = 1.0f;
     while (end - begin >= paramThreshold) {
         float mid = (begin + end) / 2.0f;
+        // A threshold of 0 (or below) would never be reached once the interval is down to
+        // neighbouring floats: stop when halving no longer narrows it.
+        if (mid <= begin || mid >= end) break;
         float first = squared((begin + mid) / 2.0f);
         float second = squared((mid + end) / 2.0f);
         if (second > first) end = mid;

@@ -1,5 +1,6 @@
-// Mesh touch areas: the camera ray against the triangles of each mesh, in world space. This is
-// the test a temporary mesh collider per filter would make, without building one.
+// Mesh touch areas: the camera ray against the triangles of each mesh, in world space, each mesh
+// placed by its own filter's object (where it is drawn), also for filters on child objects. This
+// is the test a temporary mesh collider per filter would make, without building one.
 #include "framework/presentation/Touch/MeshTouchArea.h"
 
 #include "engine/core/GameObject.h"

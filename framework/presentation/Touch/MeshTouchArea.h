@@ -14,6 +14,10 @@ namespace VumoTouch {
 
 class MeshTouchArea : public TouchArea {
 public:
+    MeshTouchArea() = default;
+    // A copy gathers the mesh filters of its own tree, not the original's.
+    MeshTouchArea(const MeshTouchArea& other) : TouchArea(other), IsDirty(other.IsDirty) {}
+
     bool IsDirty = false;
 
     bool HitTest(const engine::Vector3& screenPoint) override;

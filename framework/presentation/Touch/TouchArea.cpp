@@ -15,6 +15,17 @@ namespace VumoTouch {
 using engine::Ref;
 using engine::Vector3;
 
+TouchArea::TouchArea(const TouchArea& other)
+    : engine::Component(other), Camera(other.Camera), UseUnboundTouches(other.UseUnboundTouches),
+      DetectTouchExit(other.DetectTouchExit), TouchAnywhere(other.TouchAnywhere),
+      UseRendererBounds(other.UseRendererBounds), RendererSearchRoot(other.RendererSearchRoot), Center(other.Center),
+      Extents(other.Extents), m_Priority(other.m_Priority), m_PassTouchesThrough(other.m_PassTouchesThrough) {}
+
+void TouchArea::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(Camera);
+    map.Remap(RendererSearchRoot);
+}
+
 Ref<engine::Transform> TouchArea::CachedTransform() {
     if (!m_Transform) m_Transform = transform();
     return m_Transform;

@@ -18,7 +18,9 @@ namespace VumoTouch {
 class TouchArea : public engine::Component, public ISingleTouchObserver, public IUnboundSingleTouchObserver {
 public:
     TouchArea() = default;
-    TouchArea(const TouchArea& other) = default;
+    // A copy measures its own object: its transform cache starts empty, and references into the
+    // copied tree (camera, renderer search root) follow the copy (OnAfterInstantiate).
+    TouchArea(const TouchArea& other);
 
     engine::Ref<engine::Camera> Camera;
     // A finger that began elsewhere may be taken when it moves over the area.
@@ -60,6 +62,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     // The authoring start: priority 0, swallowing, no touch-anywhere, renderer bounds.
     void Reset();
 

@@ -13,6 +13,10 @@ class TouchAreaObserver : public engine::Component, public ITouchAreaObserver {
 public:
     using Delegate = engine::Delegate<void(engine::Ref<TouchArea>, TouchPtr)>;
 
+    TouchAreaObserver() = default;
+    // A copy starts without callbacks: those were set by the original's owner for the original.
+    TouchAreaObserver(const TouchAreaObserver& other) : engine::Component(other) {}
+
     Delegate TouchCancelledDelegate;
     Delegate TouchDownDelegate;
     Delegate TouchEnterDelegate;

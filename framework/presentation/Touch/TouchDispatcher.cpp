@@ -128,23 +128,28 @@ void TouchDispatcher::Update() {
     UpdateTouches();
     for (auto& list : m_Phases) list.clear();
     for (auto& touch : m_Touches) m_Phases[static_cast<size_t>(touch->Phase())].push_back(touch);
+    m_UndeliveredPhases = 0x1Fu;
     for (TouchPhase phase : {TouchPhase::Cancelled, TouchPhase::Ended, TouchPhase::Stationary, TouchPhase::Moved,
                              TouchPhase::Began}) {
         // An observer may switch the dispatcher off (cancelling every touch); the phases left
         // would hand out touches that are gone.
         if (!enabled()) break;
+        m_UndeliveredPhases &= ~(1u << static_cast<unsigned>(phase));
         Dispatch(phase, m_Phases[static_cast<size_t>(phase)]);
     }
+    m_UndeliveredPhases = 0;
 }
 
 void TouchDispatcher::OnDisable() {
     if (!m_Woken) return;
     // Touches that already had their end (this frame or the last) are not cancelled again, so
     // every touch passes through exactly one end, also when an observer switches the dispatcher
-    // off from inside a dispatch.
+    // off from inside a dispatch. An end this frame's update has not handed out yet is replaced
+    // by the cancel.
     std::vector<TouchPtr> cancelled;
     for (auto& touch : m_Touches) {
-        if (touch->IsCancelledOrEnded()) continue;
+        bool endDelivered = (m_UndeliveredPhases & (1u << static_cast<unsigned>(touch->Phase()))) == 0;
+        if (touch->IsCancelledOrEnded() && endDelivered) continue;
         touch->SetPhase(TouchPhase::Cancelled);
         cancelled.push_back(touch);
     }

@@ -63,6 +63,9 @@ private:
     std::array<std::vector<TouchPtr>, 5> m_Phases;
     SingleTouchHandler m_SingleTouchHandler;
     std::vector<TouchPtr> m_Touches;
+    // Bits (1 << phase) of the phases this frame's update has yet to hand out; switching off
+    // mid-update must still end the touches that wait in them.
+    unsigned m_UndeliveredPhases = 0;
     bool m_Woken = false;
 };
 

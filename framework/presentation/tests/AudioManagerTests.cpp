@@ -179,6 +179,25 @@ TEST_F(AudioManagerTest, APlayerOfAnExistingSourceIsNeverPooled) {
     EXPECT_EQ(PoolSize(), 0);
 }
 
+TEST_F(AudioManagerTest, ACopiedPlayerDrivesItsOwnSourceAndIsNotArmed) {
+    // A game copies an object while a sound plays under it.
+    auto parent = GameObject::Create("Parent");
+    auto player = manager->Play(Clip(), parent->transform());
+    ASSERT_TRUE(player);
+    std::vector<Ref<AudioPlayer>> completed;
+    player->PlaybackCompleteDelegate = [&](Ref<AudioPlayer> p) { completed.push_back(p); };
+    player->Source();
+
+    auto copyParent = Object::Instantiate(parent);
+    auto copy = copyParent->GetComponentInChildren<AudioPlayer>(true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Source()->gameObject(), copy->gameObject());
+    EXPECT_FALSE(copy->PlaybackCompleteEnabled);
+    PlayOut();
+    EXPECT_EQ(completed, std::vector<Ref<AudioPlayer>>{player});
+    EXPECT_EQ(PoolSize(), 1) << "only the player that was asked to play goes back to the pool";
+}
+
 TEST_F(AudioManagerTest, OneManagerServesAndNoneAfterQuit) {
     auto second = GameObject::Create("Second")->AddComponent<AudioManager>();
     Frames(1);

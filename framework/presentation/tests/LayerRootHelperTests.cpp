@@ -85,4 +85,17 @@ TEST_F(LayerRootHelperTest, ASceneLoadedDuringANavigationIsRebuiltWhenItComesIn)
     EXPECT_EQ(g_Rebuilds, rebuilds) << "the unload moved nothing";
 }
 
+TEST_F(LayerRootHelperTest, ACopyRebuildsItsOwnRootLayers) {
+    auto root = GameObject::Create("Root");
+    auto layers = GameObject::Create("Layers");
+    layers->transform()->SetParent(root->transform(), false);
+    auto rootLayer = layers->AddComponent<Layer>();
+    root->AddComponent<Depth::LayerRootHelper>()->SetRootLayers({rootLayer});
+
+    auto copy = Object::Instantiate(root)->GetComponent<Depth::LayerRootHelper>();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->RootLayers().size(), 1u);
+    EXPECT_EQ(copy->RootLayers()[0]->gameObject()->transform()->parent(), copy->transform());
+}
+
 } // namespace

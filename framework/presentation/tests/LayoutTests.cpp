@@ -102,6 +102,20 @@ TEST_F(LayoutTest, OrientationFlagsDecideWhichAspectTheVisibleBoxTakes) {
     EXPECT_EQ(CountLogs(LogType::Warning, "Invalid auto rotation setting, camera aspect may not be correct."), 1);
 }
 
+TEST_F(LayoutTest, AnArtboardMadeInCodeIsBlankUntilResetGivesTheAuthoringDefaults) {
+    auto artboard = GameObject::Create("Artboard")->AddComponent<Artboard>();
+    EXPECT_EQ(artboard->BackgroundColor, Color32(0, 0, 0, 0));
+    EXPECT_FALSE(artboard->BackgroundOpaque);
+    EXPECT_FALSE(artboard->LockToLayer);
+    EXPECT_EQ(artboard->CameraDepth, 0);
+    artboard->Reset();
+    EXPECT_EQ(artboard->BackgroundColor, Color32(255, 255, 255, 255));
+    EXPECT_TRUE(artboard->BackgroundOpaque);
+    EXPECT_TRUE(artboard->LockToLayer);
+    EXPECT_EQ(artboard->CameraDepth, -1);
+    EXPECT_EQ(artboard->Size, Vector2(1136, 640));
+}
+
 TEST_F(LayoutTest, LockToLayerPutsTheTreeOnTheLayerAndTheCameraSeesOnlyIt) {
     auto go = GameObject::Create("Artboard");
     auto child = GameObject::Create("Child");

@@ -133,6 +133,9 @@ TEST_F(PathTest, ClosestBezierParameterFindsTheNearestPoint) {
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({1.5f, 1, 0}, p0, p1, p2, p3), 0.5f, 1e-3f);
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({-4, 0, 0}, p0, p1, p2, p3), 0.0f, 1e-5f);
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({2.4f, -1, 0}, p0, p1, p2, p3), 0.8f, 1e-3f);
+    // A threshold the halving can never undercut still ends.
+    EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({1.5f, 1, 0}, p0, p1, p2, p3, 0.0f), 0.5f, 1e-3f);
+    EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({2.4f, -1, 0}, p0, p1, p2, p3, -1.0f), 0.8f, 1e-3f);
 }
 
 } // namespace

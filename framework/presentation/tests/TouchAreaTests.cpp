@@ -183,6 +183,32 @@ TEST_F(TouchAreaTest, AMeshAreaNeedsTheRectangleAndThenTheMesh) {
     EXPECT_FALSE(area->HitTest(screen(0.5f, 0.3f))) << "the rectangle is tested first";
 }
 
+TEST_F(TouchAreaTest, ACopyOfAUsedAreaTestsItsOwnRectangleAndMeshes) {
+    // As a pool copies a live button: the original has been hit-tested, so its caches are full.
+    auto area = MakeArea<MeshTouchArea>("original", {0, 0, 0}, {2, 2});
+    auto mesh = MakeRef<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    area->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto screen = [](float x, float y) { return Vector3{568.0f + x * 64.0f, 320.0f + y * 64.0f, 0}; };
+    ASSERT_TRUE(area->HitTest(screen(0, 0)));
+
+    auto copyObject = Object::Instantiate(area->gameObject());
+    copyObject->transform()->SetPosition({5, 0, 0});
+    auto copy = copyObject->GetComponent<MeshTouchArea>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Camera, camera) << "a camera outside the copied tree stays";
+    EXPECT_NEAR(copy->Bounds().center.x, 5, 1e-5);
+    EXPECT_TRUE(copy->HitTest(screen(5, 0)));
+    EXPECT_FALSE(copy->HitTest(screen(0, 0))) << "the original's place is not the copy's";
+    EXPECT_TRUE(area->HitTest(screen(0, 0)));
+
+    auto copyObserver = copyObject->GetComponent<TouchAreaObserver>();
+    ASSERT_TRUE(copyObserver);
+    EXPECT_FALSE(copyObserver->TouchDownDelegate) << "the original's callbacks stay with the original";
+    EXPECT_FALSE(copyObserver->TouchUpDelegate);
+}
+
 TEST_F(TouchAreaTest, PrioritiesFollowTheRanksOfDepthLayers) {
     // A root layer with two children; the later child lies deeper, nearer the viewer.
     auto root = GameObject::Create("Layers")->AddComponent<Layer>();

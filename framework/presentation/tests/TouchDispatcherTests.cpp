@@ -313,6 +313,37 @@ TEST_F(TouchDispatcherTest, AnObserverMaySwitchTheDispatcherOffFromItsCallback) 
     EXPECT_NO_THROW(dispatcher->Clear());
 }
 
+TEST_F(TouchDispatcherTest, SwitchingOffBeforeAnEndIsHandedOutStillEndsThatTouch) {
+    // The cancelled phase comes first: switching off there must not swallow an end that waits
+    // in a later phase of the same frame.
+    struct Switcher : Recorder {
+        using Recorder::Recorder;
+        Ref<TouchDispatcher> dispatcher;
+        void OnTouchCancelled(const TouchPtr& t) override {
+            Recorder::OnTouchCancelled(t);
+            dispatcher->SetEnabled(false);
+        }
+    } switcher{"switch", log};
+    switcher.dispatcher = dispatcher;
+    dispatcher->Add(&switcher, 10, true);
+    dispatcher->Add(&low, 0, true);
+    Input::InjectTouch(1, engine::TouchPhase::Began, {100, 100});
+    Frame();
+    std::string first = Finger(0);
+    switcher.takes = false;
+    Input::InjectTouch(2, engine::TouchPhase::Began, {300, 100});
+    Frame();  // low holds the second finger
+    std::string second = Finger(1);
+    Take();
+    Input::InjectTouch(1, engine::TouchPhase::Canceled, {100, 100});
+    Input::InjectTouch(2, engine::TouchPhase::Ended, {300, 100});
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"switch cancelled " + first, "low cancelled " + second}));
+    EXPECT_EQ(dispatcher->TouchCount(), 0);
+    dispatcher->Remove(&switcher);
+    dispatcher->SetEnabled(true);
+}
+
 TEST_F(TouchDispatcherTest, InstanceIsKeptAcrossScenesAndNotCreatedAfterQuit) {
     EXPECT_EQ(dispatcher->gameObject()->name(), "TouchDispatcher");
     EXPECT_EQ(dispatcher->gameObject()->scene(), SceneManager::DontDestroyOnLoadScene());

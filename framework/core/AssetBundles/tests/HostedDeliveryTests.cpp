@@ -11,6 +11,7 @@
 #include "framework/core/AssetBundles/HostedAssetBundleAdaptor.h"
 #include "framework/core/AssetBundles/HostedAssetBundleOrCloudContentDeliveryAdaptor.h"
 #include "framework/core/AssetBundles/internal/WebDownloadAdaptor.h"
+#include "framework/core/Localization/Locale.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/Resources/ResourceReferenceGuidUtil.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -96,6 +97,11 @@ TEST_F(HostedDeliveryTest, TheLookupUrlCarriesTheEncodedAppFacts) {
               "https://h.example/config/hab?appVersion=&locale=&platform=&bundleId=")
         << "no hook: empty values; a single slash before config/hab";
     PipkinApp::PipkinBundleServicesManager::InitializeOnLoad();
+    VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("fr-CA"));
+    EXPECT_EQ(HostedAssetBundleHostProvider::GetRequestUrl("https://h.example"),
+              "https://h.example/config/hab?appVersion=1.0.0&locale=fr-CA&platform=GooglePlay&bundleId=")
+        << "without a locale hook the current locale is sent";
+    VumoLocalization::Locale::ResetCurrentForTesting();
     PipkinApp::PipkinBundleServicesManager::LocaleIdentifierFunc() = [] { return std::string("zh-Hans"); };
     EXPECT_EQ(HostedAssetBundleHostProvider::GetRequestUrl("https://h.example/"),
               "https://h.example/config/hab?appVersion=1.0.0&locale=zh-Hans&platform=GooglePlay&bundleId=");

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         EventSystemProvider::ResetForTesting();
+        saved = EventSystemProvider::Binding();
         EventSystemProvider::Binding().AddStandard = [this](const Ref<GameObject>& go) -> Ref<Component> {
             ++added;
             go->AddComponent<FakeInputModule>();
@@ -30,11 +33,12 @@ protected:
         };
     }
     void TearDown() override {
-        EventSystemProvider::Binding() = {};
+        EventSystemProvider::Binding() = saved;
         EventSystemProvider::ResetForTesting();
         EngineFixture::TearDown();
     }
     int added = 0;
+    EventSystemProvider::EngineBinding saved;
 };
 
 TEST_F(EventSystemProviderTest, WithoutATemplateTheStandardObjectIsMadeOnceAndKept) {
@@ -46,6 +50,29 @@ TEST_F(EventSystemProviderTest, WithoutATemplateTheStandardObjectIsMadeOnceAndKe
     EXPECT_EQ(EventSystemProvider::EventSystem(), first);
     EXPECT_EQ(added, 1);
     EXPECT_EQ(first->gameObject()->scene(), SceneManager::DontDestroyOnLoadScene());
+}
+
+class EngineEventSystemTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        EventSystemProvider::ResetForTesting();
+    }
+    void TearDown() override {
+        EventSystemProvider::ResetForTesting();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(EngineEventSystemTest, TheHeldEventSystemIsTheEnginesWithItsStandardInputModule) {
+    EventSystemProvider::InitializeOnLoad();
+    Ref<Component> held = EventSystemProvider::EventSystem();
+    ASSERT_TRUE(held);
+    Ref<GameObject> go = held->gameObject();
+    EXPECT_EQ(go->name(), "EventSystem");
+    EXPECT_EQ(go->GetComponent<engine::EventSystem>(), held);
+    EXPECT_TRUE(go->GetComponent<engine::StandaloneInputModule>());
+    EXPECT_EQ(engine::EventSystem::current(), held.get()) << "the engine routes input through the same one";
 }
 
 } // namespace

@@ -156,6 +156,29 @@ TEST_F(LocalizationUtilTest, InitializeAddsTheSettingsTables) {
     EXPECT_EQ(LocalizationUtil::GetString("greeting", "x"), "Hello!");
 }
 
+TEST_F(LocalizationUtilTest, SettingsTablesNamedByGuidKeepTheirPlaceInTheList) {
+    MakeTable("Files", {{"en", Table({{"greeting", {"From the first table"}}})},
+                        {"en-GB", Table({{"greeting", {"From the second table"}}})}});
+    const nlohmann::json byGuid = {{"$type", "VumoLocalization.LocalizedStringReference"},
+                                   {"name", "First"},
+                                   {"m_Identifiers", {"en"}},
+                                   {"m_Guids", {resources[0].guid}}};
+    resources.push_back({"Tables/First", Guid(98), byGuid.dump(), "object"});
+    const nlohmann::json settings = {
+        {"$type", "VumoLocalization.LocalizationSettings"},
+        {"m_LocalizedStringReferences",
+         {Guid(98), {{"name", "Second"}, {"m_Identifiers", {"en"}}, {"m_Guids", {resources[1].guid}}}}}};
+    resources.push_back({"VumoLocalization/LocalizationSettings", Guid(99), settings.dump(), "object"});
+    localization_tests::WriteBuiltIn(home() / "ResourcesSettings.bundle", resources);
+
+    const auto& tables = LocalizationSettings::Instance()->LocalizedStringReferences();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0]->name(), "First");
+    EXPECT_EQ(tables[1]->name(), "Second");
+    LocalizationUtil::Initialize();
+    EXPECT_EQ(LocalizationUtil::GetString("greeting", "x"), "From the first table");
+}
+
 } // namespace
 
 namespace {

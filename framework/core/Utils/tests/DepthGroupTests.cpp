@@ -42,6 +42,22 @@ TEST_F(DepthGroupTest, ElementsStackFrontwardsAndRemovalMayCloseTheGap) {
     }
 }
 
+TEST_F(DepthGroupTest, ADestroyedElementLeavesItsGroup) {
+    auto group = MakeGroup(10, false);
+    auto a = MakeElement(), b = MakeElement();
+    group->AddElement(a.get());
+    group->AddElement(b.get());
+    int removed = 0;
+    group->OnRemoveElement.Add([&](DepthGroup*, IDepthGroupElement*) { ++removed; });
+    Object::DestroyImmediate(b->gameObject());
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(group->Elements().size(), 1u);
+    EXPECT_EQ(group->LastElement(), a.get());
+    auto c = MakeElement();
+    group->AddElement(c.get());
+    EXPECT_FLOAT_EQ(Z(c), 9.5f) << "stacked in front of the element that is still there";
+}
+
 TEST_F(DepthGroupTest, AnElementInAnotherGroupLeavesItFirst) {
     auto first = MakeGroup(0, false), second = MakeGroup(5, false);
     second->IsElementContainer = true;

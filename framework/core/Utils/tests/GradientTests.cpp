@@ -64,6 +64,7 @@ TEST_F(GradientTest, EmptyRendererBoundsSitAtTheObject) {
 
 TEST(InspectorAttributes, RangesAndBitDepthsAreNormalised) {
     EXPECT_EQ(MinMaxAttribute(5.0f, 2.0f).Min, 2.0f);
+    EXPECT_EQ(MinMaxAttribute(5, 2).Range(), std::make_pair(2.0f, 5.0f));
     EXPECT_TRUE(MinMaxAttribute(5, 2).IsInteger);
     EXPECT_EQ(BitMaskAttribute(40).BitDepth, 32);
     EXPECT_EQ(BitMaskAttribute(0).BitDepth, 1);

@@ -220,6 +220,8 @@ TEST_F(TextFitTest, BestFitSettlesOnTheLargestSizeThatFits) {
     const auto [text, size] = LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 40}, false);
     EXPECT_EQ(size, 40);
     EXPECT_EQ(text, "ab");
+    // The font's own size (20) lies above these limits: the search still ends within them.
+    EXPECT_EQ(LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 15}, false).second, 15);
     const int height = LocaleService::HeightOfTextWithFontSize("ab cd\nef", *font, 20);
     EXPECT_EQ(height, 2 * static_cast<int>(std::ceil(font->lineHeight())) + 1);
     const int small = LocaleService::Instance().BestFitFontSizeForText("ab cd ef gh", *font, {10, 40}, {advance * 6, 60.0f}, "en");

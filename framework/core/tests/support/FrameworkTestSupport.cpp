@@ -13,6 +13,7 @@
 #include "framework/core/DownloadRegion/DownloadRegionOperation.h"
 #include "framework/core/DownloadRegion/DownloadRegionService.h"
 #include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
+#include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/Platform/PlatformEnvironmentUtil.h"
 #include "framework/core/Platform/PlatformSettingsMultiplexer.h"
 #include "framework/core/Platform/PlatformUtil.h"
@@ -68,6 +69,8 @@ void ResetFrameworkCoreState() {
     AssetBundles::HostedAssetBundleAdaptor::ResetForTesting();
     AssetBundles::HostedAssetBundlePrefs_Generated::ResetForTesting();
     AssetBundles::HostedAssetBundleHostProvider::CollectAppInfo() = nullptr;
+    PipkinApp::PipkinBundleServicesManager::ProductLineFunc() = nullptr;
+    PipkinApp::PipkinBundleServicesManager::LocaleIdentifierFunc() = nullptr;
     AssetBundles::LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow() = nullptr;
     AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() = nullptr;
     AssetBundles::CloudContentDeliveryHostProvider::HostAddress() = AssetBundles::CloudContentDeliveryHostProvider::DefaultHostAddress;
