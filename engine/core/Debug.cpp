@@ -53,7 +53,20 @@ void Debug::Write(LogType type, std::string_view message) {
         level = s.printLevel;
     }
     std::string text(message);
-    for (auto& [id, hook] : hooks) hook(type, text, std::string());
+    // A line a hook logs itself is printed but not handed to the hooks again (that would never
+    // end), and a hook that throws must not take the caller down with it.
+    thread_local bool inHook = false;
+    if (!inHook) {
+        inHook = true;
+        for (auto& [id, hook] : hooks) {
+            try {
+                hook(type, text, std::string());
+            } catch (...) {
+                std::fprintf(stderr, "E a log hook failed while handling a line\n");
+            }
+        }
+        inHook = false;
+    }
     if (print && Severity(type) <= Severity(level)) {
         const char* prefix = Severity(type) == 0 ? "E " : (Severity(type) == 1 ? "W " : "I ");
         std::fprintf(stderr, "%s%s\n", prefix, text.c_str());

@@ -179,6 +179,7 @@ void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactiv
             if (firstOnly) return;
         }
     }
+    if (!m_Transform) return;  // destroyed: no children any more
     for (auto& child : detail::ChildrenOf(m_Transform)) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;

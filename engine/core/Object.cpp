@@ -72,6 +72,10 @@ Ref<Object> Object::InstantiateImpl(const Ref<Object>& original, const Transform
         if (srcComponent) srcGo = srcComponent->gameObject();
     }
     if (!srcGo) return original->CloneAsset();
+    if (parent && (parent->IsDestroyed() || !parent->gameObjectPtr() || parent->gameObjectPtr()->IsDestroyed())) {
+        Debug::LogError("The parent you want to instantiate under has been destroyed.");
+        return nullptr;
+    }
 
     CloneMap map;
     Ref<GameObject> copy;

@@ -301,7 +301,11 @@ void PlayerLoop::DestroyGameObject(GameObject* root) {
     m_Graveyard.insert(m_Graveyard.end(), keep.begin(), keep.end());
     // Break ownership so that references between destroyed objects cannot keep each other alive.
     for (GameObject* go : tree) {
-        if (Transform* t = go->transformPtr()) t->m_Children.clear();
+        if (Transform* t = go->transformPtr()) {
+            t->m_Children.clear();
+            // A handle kept to a destroyed transform must not reach a parent that is released.
+            t->m_Parent = nullptr;
+        }
         go->m_Components.clear();
         go->m_Transform = nullptr;
     }
@@ -341,7 +345,8 @@ Coroutine PlayerLoop::StartRoutine(Component* host, std::string name, Routine ro
         Debug::LogError("Coroutine couldn't be started because its host is destroyed");
         return {};
     }
-    if (!go->activeInHierarchy()) {
+    // A template never runs: its routines would outlive it once its asset is released.
+    if (!go->activeInHierarchy() || go->isTemplate()) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" + go->name() + "' is inactive!");
         return {};
     }
@@ -464,6 +469,12 @@ void PlayerLoop::StepRoutines(bool fixedPhase, bool endOfFramePhase) {
 // [SECTION] Delayed calls --------------------------------------------------------------------------
 
 void PlayerLoop::AddInvoke(Component* host, std::function<void()> fn, float delay, std::string name) {
+    // Only a scene object's component is cancelled when it goes away; nothing else may be called later.
+    GameObject* go = host ? host->gameObjectPtr() : nullptr;
+    if (!host || host->IsDestroyed() || !go || go->IsDestroyed() || go->isTemplate()) {
+        Debug::LogError("Invoke needs a component of a live scene object");
+        return;
+    }
     m_Invokes.push_back({host, std::move(fn), Time::timeAsDouble() + std::max(0.0f, delay), std::move(name)});
 }
 

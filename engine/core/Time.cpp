@@ -77,7 +77,7 @@ double Time::realtimeSinceStartupAsDouble() { return Clock::Realtime(); }
 
 void Time::BeginFrame(double unscaledDelta) {
     ++s_FrameCount;
-    double dt = std::clamp(unscaledDelta, 0.0, static_cast<double>(s_MaxDelta));
+    double dt = unscaledDelta >= 0 ? std::min(unscaledDelta, static_cast<double>(s_MaxDelta)) : 0.0;
     s_UnscaledDelta = dt;
     s_UnscaledTime += dt;
     s_Delta = dt * s_TimeScale;

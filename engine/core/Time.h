@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -17,13 +18,14 @@ public:
     static float unscaledDeltaTime() { return static_cast<float>(s_UnscaledDelta); }
     static float smoothDeltaTime() { return static_cast<float>(s_SmoothDelta); }
     static float timeScale() { return s_TimeScale; }
-    static void SetTimeScale(float scale) { s_TimeScale = scale < 0 ? 0 : scale; }
+    // Negative or non-finite scales stop time rather than run it backwards or poison it.
+    static void SetTimeScale(float scale) { s_TimeScale = scale >= 0 && std::isfinite(scale) ? scale : 0; }
     static float fixedDeltaTime() { return s_FixedDelta; }
     static void SetFixedDeltaTime(float dt) { s_FixedDelta = dt > 0.0001f ? dt : 0.0001f; }
     static float fixedTime() { return static_cast<float>(s_FixedTime); }
     static float fixedUnscaledDeltaTime() { return s_FixedDelta; }
     static float maximumDeltaTime() { return s_MaxDelta; }
-    static void SetMaximumDeltaTime(float dt) { s_MaxDelta = dt; }
+    static void SetMaximumDeltaTime(float dt) { s_MaxDelta = dt > 0.0001f ? dt : 0.0001f; }
     static bool inFixedTimeStep() { return s_InFixedStep; }
     static int frameCount() { return static_cast<int>(s_FrameCount); }
     static uint64_t frameCount64() { return s_FrameCount; }

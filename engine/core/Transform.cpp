@@ -164,6 +164,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
     const GameObject* go = gameObjectPtr();
+    if (!go) return 0;
     if (m_Parent) {
         auto& list = m_Parent->m_Children;
         for (size_t i = 0; i < list.size(); ++i)
@@ -179,6 +180,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* go = gameObjectPtr();
+    if (!go) return;
     std::vector<std::shared_ptr<GameObject>>* list = nullptr;
     if (m_Parent) list = &m_Parent->m_Children;
     else if (auto* d = SceneRegistry::Get().Find(go->sceneHandle())) list = &d->roots;
@@ -218,6 +220,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObjectPtr();
     if (!go || go->IsDestroyed()) return;
     if (newParent == m_Parent) return;
+    if (newParent && (newParent->IsDestroyed() || !newParent->gameObjectPtr() || newParent->gameObjectPtr()->IsDestroyed())) {
+        Debug::LogError("Cannot make an object the child of a destroyed object.");
+        return;
+    }
     if (newParent && newParent->IsChildOf(this)) {
         Debug::LogError("Cannot make an object the child of its own descendant.");
         return;

@@ -507,6 +507,11 @@ Ref<Mesh> Mesh::Deserialize(const uint8_t* data, size_t size, std::string& error
             error = "truncated indices";
             return nullptr;
         }
+        // A partial triangle would shift every triangle drawn after it in a batch.
+        if (n % 3 != 0) {
+            error = "a sub-mesh has " + std::to_string(n) + " indices, not whole triangles";
+            return nullptr;
+        }
         sm.resize(n);
         for (uint32_t k = 0; k < n; ++k) {
             uint32_t v = 0;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -21,9 +22,14 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, cons
         Debug::LogError("Sprite.Create: pixelsPerUnit must be above 0.");
         return nullptr;
     }
+    if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y) || !std::isfinite(pixelsPerUnit)) {
+        Debug::LogError("Sprite.Create: the pivot and pixelsPerUnit must be finite numbers.");
+        return nullptr;
+    }
     const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.xMax() > tw + 0.001f ||
-        rect.yMax() > th + 0.001f) {
+    // Written so that a NaN anywhere in the rect fails as well.
+    if (!(rect.width > 0 && rect.height > 0 && rect.x >= 0 && rect.y >= 0 && rect.xMax() <= tw + 0.001f &&
+          rect.yMax() <= th + 0.001f)) {
         Debug::LogError("Sprite.Create: the rect lies outside the texture.");
         return nullptr;
     }

@@ -213,6 +213,7 @@ void Graphic::UpdateGeometry() {
             if (auto* m = dynamic_cast<IMeshModifier*>(c.get())) m->ModifyMesh(vh);
         }
     }
+    vh.DropInvalidTriangles();
     m_Verts = std::move(vh.vertices());
     m_Indices = std::move(vh.indices());
     ui_internal::MarkCanvasDirty();

@@ -47,8 +47,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_ConstraintCount;
     } else {
         float width = rectTransformPtr() ? rectTransformPtr()->rect().width : 0.0f;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
-                                                                 (m_CellSize.x + m_Spacing.x))));
+        // Cells that take no room all fit in one row, as the placement below puts them.
+        int cellCountX = m_CellSize.x + m_Spacing.x <= 0
+                             ? INT_MAX
+                             : std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
+                                                                       (m_CellSize.x + m_Spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     float minSpace = m_Padding.vertical() + (m_CellSize.y + m_Spacing.y) * minRows - m_Spacing.y;

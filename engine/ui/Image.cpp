@@ -155,6 +155,8 @@ void Image::SetFillClockwise(bool v) {
 }
 
 void Image::SetFillOrigin(int v) {
+    // Radial fills index the rectangle's four corners by the origin: keep it one of them.
+    v = std::clamp(v, 0, 3);
     if (v == m_FillOrigin) return;
     m_FillOrigin = v;
     SetVerticesDirty();

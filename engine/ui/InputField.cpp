@@ -745,14 +745,13 @@ void InputField::UpdateLabel() {
         measure.Populate(ToUtf8(full), s);
         const auto& chars = measure.characters();
         float ppu = m_TextComponent->pixelsPerUnit();
-        std::vector<float> widths(len, 0.0f);
-        for (int i = 0; i < len && i < static_cast<int>(chars.size()); ++i) widths[i] = chars[i].charWidth / ppu;
+        // Running sums of the character widths: the width of any run is one subtraction, so a
+        // long pasted text does not make every key press quadratic.
+        std::vector<float> before(len + 1, 0.0f);
+        for (int i = 0; i < len; ++i)
+            before[i + 1] = before[i] + (i < static_cast<int>(chars.size()) ? chars[i].charWidth / ppu : 0.0f);
         float W = rt->rect().width;
-        auto width = [&](int a, int b) {
-            float w = 0;
-            for (int i = a; i < b; ++i) w += widths[i];
-            return w;
-        };
+        auto width = [&](int a, int b) { return before[b] - before[a]; };
         int caret = std::clamp(m_CaretSelectPosition, 0, len);
         m_DrawStart = std::clamp(m_DrawStart, 0, len);
         if (caret < m_DrawStart) m_DrawStart = caret;

@@ -41,12 +41,15 @@ void VertexHelper::AddUIVertexQuad(const UIVertex (&verts)[4]) {
 
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& verts, const std::vector<int>& indices) {
     int start = currentVertCount();
+    int count = static_cast<int>(verts.size());
     m_Verts.insert(m_Verts.end(), verts.begin(), verts.end());
-    for (int i : indices) {
-        if (i >= 0 && i < static_cast<int>(verts.size())) m_Indices.push_back(start + i);
+    // A triangle naming a vertex that is not there is dropped whole, so the ones after it keep
+    // their corners; a partial triangle at the end is dropped too.
+    for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        AddTriangle(start + a, start + b, start + c);
     }
-    // A partial triangle from a bad index list is dropped.
-    m_Indices.resize(m_Indices.size() - m_Indices.size() % 3);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& verts) {
@@ -60,7 +63,27 @@ void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& verts)
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
     stream.clear();
     stream.reserve(m_Indices.size());
-    for (int i : m_Indices) stream.push_back(m_Verts[i]);
+    int count = currentVertCount();
+    for (size_t t = 0; t + 3 <= m_Indices.size(); t += 3) {
+        int a = m_Indices[t], b = m_Indices[t + 1], c = m_Indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        stream.push_back(m_Verts[a]);
+        stream.push_back(m_Verts[b]);
+        stream.push_back(m_Verts[c]);
+    }
+}
+
+void VertexHelper::DropInvalidTriangles() {
+    int count = currentVertCount();
+    size_t out = 0;
+    for (size_t t = 0; t + 3 <= m_Indices.size(); t += 3) {
+        int a = m_Indices[t], b = m_Indices[t + 1], c = m_Indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        m_Indices[out++] = a;
+        m_Indices[out++] = b;
+        m_Indices[out++] = c;
+    }
+    m_Indices.resize(out);
 }
 
 } // namespace engine

@@ -33,6 +33,9 @@ public:
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& verts);
     // The content as a flat triangle list (vertices repeated per triangle).
     void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+    // Removes triangles that name missing vertices (and a partial one at the end), so what the
+    // canvas draws never reads past the vertex list.
+    void DropInvalidTriangles();
 
     const std::vector<UIVertex>& vertices() const { return m_Verts; }
     const std::vector<int>& indices() const { return m_Indices; }

@@ -138,6 +138,36 @@ TEST_F(LifecycleTest, DestroyImmediateAndAliveChecks) {
     EXPECT_FALSE(Ref<GameObject>());
 }
 
+TEST_F(LifecycleTest, HandlesOfADestroyedTreeAreSafeToTouchAfterTheFrame) {
+    auto root = GameObject::Create("Root");
+    root->transform()->SetLocalPosition({5, 0, 0});
+    auto child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    Ref<Transform> childTransform = child->transform();
+    Ref<Transform> rootTransform = root->transform();
+    root.reset();
+    Object::Destroy(child->transform()->root()->gameObject());
+    Frames(1);  // the frame ends: the engine lets go of the destroyed tree
+    ASSERT_FALSE(child);
+    ASSERT_FALSE(childTransform);
+
+    EXPECT_FALSE(child->GetComponentInChildren<Recorder>());
+    EXPECT_TRUE(child->GetComponentsInChildren<Recorder>(true).empty());
+    EXPECT_EQ(childTransform->parentPtr(), nullptr) << "no pointer into the released tree is left behind";
+    EXPECT_EQ(childTransform->position(), Vector3(1, 0, 0));
+    EXPECT_EQ(childTransform->GetSiblingIndex(), 0);
+    childTransform->SetSiblingIndex(0);
+
+    // A live object cannot be hung under a destroyed one.
+    auto live = GameObject::Create("Live");
+    live->transform()->SetParent(rootTransform);
+    EXPECT_FALSE(live->transform()->parent());
+    EXPECT_FALSE(Object::Instantiate(live, rootTransform));
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+    EXPECT_EQ(CountLogs(LogType::Error, "destroyed"), 2);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     auto go = GameObject::Create("A");
     auto r = go->AddComponent<Recorder>();

@@ -1,5 +1,6 @@
 // Resumable routines: stepping order, waits, nesting, stopping, and their tie to the host object.
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/testing/EngineFixture.h"
@@ -204,6 +205,26 @@ TEST_F(RoutineTest, StartOnInactiveObjectStartsNothing) {
     EXPECT_TRUE(c.IsNull());
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(CountLogs(LogType::Error, "inactive"), 1);
+}
+
+TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
+    int ticks = 0;
+    int calls = 0;
+    {
+        Ref<Host> templateHost;
+        {
+            TemplateScope scope;
+            templateHost = GameObject::Create("Template")->AddComponent<Host>();
+        }
+        auto detached = MakeRef<Host>();
+        for (Host* host : {templateHost.get(), detached.get()}) {
+            EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
+            host->Invoke([&calls] { ++calls; }, 0.0f);
+        }
+    }  // both are released here; nothing of theirs may run later
+    Frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(calls, 0);
 }
 
 Routine DestroysOwnHost(Ref<GameObject> go, int& after) {

@@ -415,8 +415,13 @@ void RenderLoop::RenderCameraNow(Camera& camera) {
         return;
     }
     if (L().current == &camera) return;  // a camera cannot render inside its own render
+    const bool outsideFrameDrawing = L().current == nullptr;
     GraphicsDevice::FlushReleases();
     RenderCamera(camera, true);
+    // Whatever samples the target shows a new picture, so the next frame must be drawn. A render
+    // asked for while a frame draws is part of that frame; marking it would redraw for ever.
+    const Ref<RenderTexture>& target = camera.targetTexture();
+    if (outsideFrameDrawing && target && !target->IsDestroyed()) ChangeTracker::MarkVisualChange();
 }
 
 bool RenderLoop::DrawScreenNow() {

@@ -130,6 +130,12 @@ TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {
         std::memcpy(&b[40 + 4 * 12 + 4], &value, 2);
         return b;
     };
+    // The first sub-mesh's index count (after the header and 4 positions) says 5, and the
+    // file holds exactly 5 indices.
+    auto partial = good;
+    const uint32_t five = 5;
+    std::memcpy(&partial[40 + 4 * 12], &five, 4);
+    partial.erase(partial.begin() + 40 + 4 * 12 + 4 + 5 * 2, partial.begin() + 40 + 4 * 12 + 4 + 6 * 2);
     auto trailing = good;
     trailing.push_back(0);
     auto huge = good;
@@ -143,6 +149,7 @@ TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {
         {"cut in the name", cut(good.size() - 1), "truncated"},
         {"index past the vertices", withIndex(4), "addresses vertex 4"},
         {"bytes after the end", trailing, "unexpected bytes"},
+        {"a partial triangle", partial, "not whole triangles"},
         {"absurd vertex count", huge, "truncated"},
     };
     for (const auto& c : cases) {

@@ -73,6 +73,9 @@ public:
 TEST_F(RenderLoopTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
     MakeCamera();
     auto sprite = MakeSprite(SolidSprite({255, 0, 0}), {0, 0, 0});
+    auto photo = MakeCamera("Photo", 1.0f, Color::green());
+    photo->SetTargetTexture(MakeRef<RenderTexture>(8, 8, 0));
+    photo->SetEnabled(false);
     ASSERT_TRUE(FrameDrawn());
     const uint64_t calls = RenderStats::Get().totalDrawCalls;
     const uint64_t skipped = RenderStats::Get().framesSkipped;
@@ -94,6 +97,7 @@ TEST_F(RenderLoopTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
         {"a camera setting", [&] { Camera::allCameras()[0]->SetBackgroundColor(Color::white()); }},
         {"an object hidden", [&] { sprite->gameObject()->SetActive(false); }},
         {"a redraw request", [] { Display::RequestRedraw(); }},
+        {"a render into a texture on request", [&] { photo->Render(); }},
         {"the window's size", [&] { window->SetSize(kWidth + 2, kHeight); }},
     };
     for (const auto& c : changes) {

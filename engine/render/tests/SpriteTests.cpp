@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -47,7 +49,12 @@ TEST_F(SpriteTest, CreateRefusesWhatCannotBeDrawn) {
     EXPECT_FALSE(Sprite::Create(texture, Rect(40, 0, 32, 32), {0.5f, 0.5f}));
     EXPECT_FALSE(Sprite::Create(texture, Rect(0, 0, 0, 10), {0.5f, 0.5f}));
     EXPECT_FALSE(Sprite::Create(texture, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 0.0f));
-    EXPECT_EQ(CountLogs(LogType::Error, "Sprite.Create"), 4);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Sprite::Create(texture, Rect(nan, 0, 8, 8), {0.5f, 0.5f}));
+    EXPECT_FALSE(Sprite::Create(texture, Rect(0, 0, 8, nan), {0.5f, 0.5f}));
+    EXPECT_FALSE(Sprite::Create(texture, Rect(0, 0, 8, 8), {nan, 0.5f}));
+    EXPECT_FALSE(Sprite::Create(texture, Rect(0, 0, 8, 8), {0.5f, 0.5f}, std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(CountLogs(LogType::Error, "Sprite.Create"), 8);
 }
 
 TEST_F(SpriteTest, SpriteAssetsDefaultToTheirOwnTextureAndWholeRect) {

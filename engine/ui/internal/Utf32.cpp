@@ -6,23 +6,29 @@ namespace engine::ui_internal {
 std::u32string ToUtf32(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
+    auto cont = [&](size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         char32_t cp = 0xFFFD;
         size_t len = 1;
+        // A lead byte whose continuation bytes are missing becomes one U+FFFD, and the byte
+        // after it starts the next character (so no following letter is swallowed).
         if (c < 0x80) {
             cp = c;
-        } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
+        } else if ((c >> 5) == 0x6 && cont(i + 1)) {
             cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
             len = 2;
-        } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
+            if (cp < 0x80) cp = 0xFFFD;
+        } else if ((c >> 4) == 0xE && cont(i + 1) && cont(i + 2)) {
             cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 2]) & 0x3F);
             len = 3;
-        } else if ((c >> 3) == 0x1E && i + 3 < s.size()) {
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        } else if ((c >> 3) == 0x1E && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
             cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12) |
                  ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3F);
             len = 4;
+            if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
         }
         out.push_back(cp);
         i += len;

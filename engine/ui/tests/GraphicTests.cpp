@@ -50,6 +50,22 @@ public:
     }
 };
 
+// Fills from a vertex list and an index list as given, as a graphic showing an authored mesh does.
+class IndexedMesh : public MaskableGraphic {
+public:
+    std::vector<int> givenIndices;
+    std::vector<int> extraTriangle;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override {
+        vh.Clear();
+        std::vector<UIVertex> verts(4);
+        for (int i = 0; i < 4; ++i) verts[i].position = Vector3(static_cast<float>(i), 0, 0);
+        vh.AddUIVertexStream(verts, givenIndices);
+        if (!extraTriangle.empty()) vh.AddTriangle(extraTriangle[0], extraTriangle[1], extraTriangle[2]);
+    }
+};
+
 class GraphicTest : public engine::testing::UIFixture {};
 
 TEST_F(GraphicTest, FillsOnlyWhenDirtyAndIdleFramesChangeNothing) {
@@ -157,6 +173,39 @@ TEST_F(GraphicTest, DisabledGraphicsAreNotDrawnAndLoseTheirDepth) {
     EXPECT_EQ(a->depth(), -1);
     EXPECT_EQ(b->depth(), 0);
     EXPECT_EQ(canvas->GetComponent<Canvas>()->batches().positions.size(), 3u);
+}
+
+TEST_F(GraphicTest, TrianglesNamingMissingVerticesAreDroppedWhole) {
+    struct Case {
+        std::vector<int> indices;
+        std::vector<int> extra;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 2, 3, 0}, {}, {0, 1, 2, 2, 3, 0}},
+        // A bad corner drops its own triangle; the next keeps its corners.
+        {{0, 1, 9, 2, 3, 0}, {}, {2, 3, 0}},
+        {{0, -1, 2, 1, 2, 3}, {}, {1, 2, 3}},
+        {{0, 1, 2, 3}, {}, {0, 1, 2}},
+        // A triangle added by hand that names a missing vertex never reaches the canvas.
+        {{0, 1, 2}, {0, 1, 7}, {0, 1, 2}},
+    };
+    auto canvas = MakeCanvas();
+    auto go = MakeRect("mesh", canvas, Vector2(0), Vector2(100, 100));
+    auto mesh = go->AddComponent<IndexedMesh>();
+    go->AddComponent<Shadow>();  // reads the triangles back as a stream
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(::testing::PrintToString(tc.indices));
+        mesh->givenIndices = tc.indices;
+        mesh->extraTriangle = tc.extra;
+        mesh->SetVerticesDirty();
+        Frames(1);
+        // The shadow doubles each kept triangle into a flat list of its corners.
+        const auto& v = mesh->meshVertices();
+        ASSERT_EQ(v.size(), tc.expected.size() * 2);
+        for (size_t i = 0; i < tc.expected.size(); ++i) EXPECT_EQ(v[tc.expected.size() + i].position.x, tc.expected[i]);
+        for (int i : mesh->meshIndices()) EXPECT_LT(i, static_cast<int>(v.size()));
+    }
 }
 
 } // namespace

@@ -54,6 +54,13 @@ TEST_F(GridLayoutGroupTest, FlexibleGridWrapsByWidthAndAFitterSizesIt) {
     Frames(1);
     // Two cells fit across 250, so five need three rows.
     EXPECT_NEAR(RT(grid)->rect().height, 300, 1e-3f);
+
+    // Cells without width all sit in one row, and the fitter sizes the grid to that row.
+    g->SetCellSize(Vector2(0, 100));
+    Frames(1);
+    EXPECT_NEAR(RT(grid)->rect().height, 100, 1e-3f);
+    EXPECT_EQ(RT(grid->transform()->GetChild(4)->gameObject())->anchoredPosition().y,
+              RT(grid->transform()->GetChild(0)->gameObject())->anchoredPosition().y);
 }
 
 } // namespace

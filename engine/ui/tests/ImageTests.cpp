@@ -103,6 +103,9 @@ TEST_F(ImageTest, FilledImagesCoverTheirShare) {
         {"radial 360 counter-clockwise", Image::FillMethod::Radial360, 2, false, 0.75f, 0.75f},
         {"empty", Image::FillMethod::Radial360, 0, true, 0.0f, 0.0f},
         {"full", Image::FillMethod::Radial360, 0, true, 1.0f, 1.0f},
+        // Origins past the corners are held to the nearest one.
+        {"radial 90 origin too high", Image::FillMethod::Radial90, 7, true, 0.5f, 0.5f},
+        {"radial 360 origin negative", Image::FillMethod::Radial360, -5, false, 0.25f, 0.25f},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);

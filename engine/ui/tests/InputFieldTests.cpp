@@ -119,6 +119,21 @@ TEST_F(InputFieldTest, CharacterLimitHolds) {
     EXPECT_EQ(field->text(), "0123");
 }
 
+TEST_F(InputFieldTest, BrokenUtf8SetByCodeBecomesReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xC3" "b", "a\uFFFD" "b"},          // a lead byte without its continuation
+        {"\xE2\x82" "c", "\uFFFD" "\uFFFD" "c"},  // a three-byte sequence cut short
+        {"\x80x", "\uFFFD" "x"},               // a stray continuation byte
+        {"\xC0\xAF", "\uFFFD"},               // an overlong form
+        {"\xF0\x9F\x98\x80", "\U0001F600"},   // a well-formed four-byte character
+    };
+    for (const auto& [in, expected] : cases) {
+        SCOPED_TRACE(expected);
+        field->SetText(in);
+        EXPECT_EQ(field->text(), expected);
+    }
+}
+
 TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndDelete) {
     Focus();
     Type("hello");
