@@ -39,6 +39,7 @@ struct Job {
     std::uint64_t total = 0, copied = 0;
     std::ifstream in;
     std::ofstream out;
+    std::vector<char> buffer; // the copy's chunk, made on the first frame that copies
     std::shared_ptr<engine::AssetBundleCreateRequest> open;
 };
 
@@ -77,6 +78,8 @@ public:
 
 private:
     void Start(const std::shared_ptr<PlayAssetPackRequest>& request, PlayAssetBundleRequest* bundleRequest) {
+        // Finished jobs drop out here, so the list holds only the requests still running.
+        std::erase_if(m_Jobs, [](const std::weak_ptr<Job>& j) { return j.expired(); });
         auto job = std::make_shared<Job>();
         job->request = request;
         job->bundleRequest = bundleRequest;
@@ -157,7 +160,8 @@ private:
     }
 
     static bool CopySome(Job& job) {
-        std::vector<char> buffer(1 << 16);
+        std::vector<char>& buffer = job.buffer;
+        if (buffer.empty()) buffer.resize(1 << 16);
         std::size_t budget = kBytesPerFrame;
         const fs::path store = StoreFolder(job.pack), device = DeviceFolder(job.pack);
         while (budget > 0 && job.fileIndex < job.files.size()) {

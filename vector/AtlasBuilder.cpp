@@ -11,6 +11,7 @@
 #include "vector/InternalBridge.h"
 #include "vector/VectorLog.h"
 #include "vector/internal/MathUtil.h"
+#include "vector/internal/ShapeUVs.h"
 
 namespace VumoVectorGraphics::VectorUtils {
 
@@ -140,11 +141,7 @@ void FillUVs(const GeometryList& geoms, const TextureAtlas& texAtlas) {
 
 std::vector<glm::vec2> GenerateShapeUVs(const std::vector<glm::vec2>& verts, const VumoVectorGraphics::Rect& bounds,
                                         const Matrix2D& uvTransform) {
-    // A flat box would divide by zero; it has no area to texture anyway.
-    float w = bounds.width != 0.0f ? bounds.width : 1.0f;
-    float h = bounds.height != 0.0f ? bounds.height : 1.0f;
-    Matrix2D m = Matrix2D::Translate({0, 1}) * Matrix2D::Scale({1, -1}) * uvTransform * Matrix2D::Scale({1.0f / w, 1.0f / h}) *
-                 Matrix2D::Translate({-bounds.xMin(), -bounds.yMin()});
+    const Matrix2D m = internal::ShapeUVMatrix(bounds, uvTransform);
     std::vector<glm::vec2> uvs;
     uvs.reserve(verts.size());
     for (auto v : verts) uvs.push_back(m.MultiplyPoint(v));

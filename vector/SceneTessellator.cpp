@@ -133,20 +133,12 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
     }
 }
 
-namespace {
-bool AllFinite(const std::vector<BezierPathSegment>& segments) {
-    for (const auto& s : segments)
-        if (!internal::IsFinite(s.P0) || !internal::IsFinite(s.P1) || !internal::IsFinite(s.P2)) return false;
-    return true;
-}
-}  // namespace
-
 std::vector<glm::vec2> TraceShape(const BezierContour& contour, const std::shared_ptr<Stroke>& stroke,
                                   const TessellationOptions& options) {
     if (options.StepDistance() < Epsilon) throw std::invalid_argument("stepDistance too small");
     std::vector<glm::vec2> points;
     if (contour.Segments.size() < 2) return points;
-    if (!AllFinite(contour.Segments)) {
+    if (!internal::AllFinite(contour.Segments)) {
         VectorLog::Warning("Shape has coordinates that are not finite, skipping...");
         return points;
     }

@@ -417,12 +417,6 @@ void SkipRange(float distance, StrokeWalk& w) {
     }
 }
 
-bool AllFinite(const std::vector<BezierPathSegment>& segments) {
-    for (const auto& s : segments)
-        if (!internal::IsFinite(s.P0) || !internal::IsFinite(s.P1) || !internal::IsFinite(s.P2)) return false;
-    return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] entry points
@@ -433,7 +427,7 @@ void TessellatePath(const BezierContour& contour, const PathProperties& pathProp
     vertices.clear();
     indices.clear();
     if (contour.Segments.size() < 2 || !pathProps.Stroke) return;
-    if (!AllFinite(contour.Segments)) {
+    if (!internal::AllFinite(contour.Segments)) {
         VectorLog::Warning("Stroke has coordinates that are not finite, skipping...");
         return;
     }

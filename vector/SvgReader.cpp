@@ -804,9 +804,7 @@ std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::x
         Fail(el, e.what());
     }
     for (const auto& c : shape->Contours())
-        for (const auto& s : c.Segments)
-            if (!internal::IsFinite(s.P0) || !internal::IsFinite(s.P1) || !internal::IsFinite(s.P2))
-                Fail(el, "coordinates out of range");
+        if (!internal::AllFinite(c.Segments)) Fail(el, "coordinates out of range");
     if (shape->Contours().empty()) return nullptr;
     return shape;
 }

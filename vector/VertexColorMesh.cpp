@@ -8,6 +8,7 @@
 #include "vector/AtlasBuilder.h"
 #include "vector/Gradients.h"
 #include "vector/Scene.h"
+#include "vector/internal/ShapeUVs.h"
 
 namespace VumoVectorGraphics::VectorUtils {
 
@@ -43,14 +44,6 @@ VumoVectorGraphics::Color Texel(const RawTexture& t, int x, int y) {
 // The fills whose colour changes across the shape.
 bool IsVaryingFill(const std::shared_ptr<IFill>& fill) {
     return std::dynamic_pointer_cast<GradientFill>(fill) || std::dynamic_pointer_cast<TextureFill>(fill);
-}
-
-// The same mapping GenerateShapeUVs applies, for single points.
-Matrix2D ShapeUVMatrix(const VumoVectorGraphics::Rect& bounds, const Matrix2D& uvTransform) {
-    float w = bounds.width != 0.0f ? bounds.width : 1.0f;
-    float h = bounds.height != 0.0f ? bounds.height : 1.0f;
-    return Matrix2D::Translate({0, 1}) * Matrix2D::Scale({1, -1}) * uvTransform * Matrix2D::Scale({1.0f / w, 1.0f / h}) *
-           Matrix2D::Translate({-bounds.xMin(), -bounds.yMin()});
 }
 
 }  // namespace
@@ -135,7 +128,7 @@ MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect
     // Split the varying fills' triangles first, in each geometry's own space.
     for (const auto& g : geoms) {
         if (!g || !g->IsVisibleMesh() || !IsVaryingFill(g->Fill)) continue;
-        const Matrix2D uv = ShapeUVMatrix(g->UnclippedBounds(), g->FillTransform);
+        const Matrix2D uv = internal::ShapeUVMatrix(g->UnclippedBounds(), g->FillTransform);
         const IFill& fill = *g->Fill;
         const float minEdge2 = options.MinEdgeLength * options.MinEdgeLength;
         auto bends = [&](glm::vec2 a, glm::vec2 b) {

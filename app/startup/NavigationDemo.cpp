@@ -10,6 +10,7 @@
 #include "app/startup/NavigationDemoController.h"
 #include "app/startup/Showcase.h"
 #include "app/startup/WelcomeOverlay.h"
+#include "app/startup/internal/ArtMaterial.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Navigation/LayerRootHelper.h"
 #include "framework/presentation/Touch/LayerRankedTouchPriority.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Shader.h"
 
 #include <cmath>
 #include <string>
@@ -116,12 +116,6 @@ struct Shapes {
 
 // [SECTION] Scene parts ----------------------------------------------------------------------------
 
-Ref<engine::Material> SharedMaterial() {
-    static Ref<engine::Material> material;
-    if (!material) material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
-    return material;
-}
-
 // A depth layer under `parent` holding one drawn mesh.
 Ref<engine::GameObject> AddLayer(const Ref<engine::Transform>& parent, const std::string& name, const Shapes& shapes,
                                  Vector2 position = {0, 0}) {
@@ -130,7 +124,7 @@ Ref<engine::GameObject> AddLayer(const Ref<engine::Transform>& parent, const std
     go->transform()->SetLocalPosition({position.x, position.y, 0.0f});
     go->AddComponent<Layer>();
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(shapes.Build(name));
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial());
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColorArtMaterial());
     return go;
 }
 
@@ -181,7 +175,7 @@ void AddButton(const Ref<engine::Transform>& layers, NavigationDemoController& c
     visual->transform()->SetParent(button->transform(), false);
     visual->AddComponent<engine::MeshFilter>()->SetSharedMesh(face.Build("ButtonFace"));
     auto renderer = visual->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(SharedMaterial());
+    renderer->SetSharedMaterial(VertexColorArtMaterial());
 
     controller.Button = area;
     controller.ButtonVisual = visual->transform();

@@ -2,6 +2,8 @@
 // button's art, touch area and observer.
 #include "app/startup/Showcase.h"
 
+#include "app/startup/internal/ArtMaterial.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorLayer.h"
 #include "framework/presentation/Touch/TouchArea.h"
@@ -12,18 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 
 namespace PipkinApp {
-
-namespace {
-// Vertex colours with their alpha: the art's shadows and cheeks are translucent.
-engine::Ref<engine::Material> ArtMaterial() {
-    static auto* material = new engine::Ref<engine::Material>();
-    if (!*material) *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
-    return *material;
-}
-} // namespace
 
 engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Transform>& parent,
                                                    const engine::Vector3& localPosition, float scale) {
@@ -39,7 +31,7 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
     // The layer objects, made before the animator so it keeps them (with their material):
     // the shadow behind, the face in front.
     for (int i = 0; i < animation->LayerCount(); ++i) {
-        auto layer = VumoMesh::MeshAnimatorLayer::CreateLayer(go->transform(), i, ArtMaterial());
+        auto layer = VumoMesh::MeshAnimatorLayer::CreateLayer(go->transform(), i, VertexColorArtMaterial());
         layer->transform()->SetLocalPosition({0.0f, 0.0f, 0.01f * static_cast<float>(animation->LayerCount() - 1 - i)});
     }
     go->AddComponent<VumoMesh::MeshAnimationSource>(animation);
@@ -63,7 +55,7 @@ engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& pa
         art->transform()->SetParent(face->transform(), false);
         art->transform()->SetLocalScale(engine::Vector3(radius / kArtRadius));
         art->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        art->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ArtMaterial());
+        art->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColorArtMaterial());
     } else {
         engine::Debug::LogError(std::string("[Showcase] The button art ") + kPhotoButtonMesh + " is not in the built-in resources.");
     }

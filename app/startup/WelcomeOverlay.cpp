@@ -1,5 +1,7 @@
 #include "app/startup/WelcomeOverlay.h"
 
+#include "app/startup/internal/ArtMaterial.h"
+
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Resources/ResourceReferenceGuidUtil.h"
@@ -13,7 +15,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -61,29 +62,37 @@ public:
             };
     }
     void LateUpdate() override {
-        m_Drawn = false;
         if (Display && Display->Display()) Display->OnGUI();
         else if (Panel && Panel->activeSelf()) Panel->SetActive(false);
     }
     void OnDestroy() override { VumoVersionUtil::VersionDisplayUtil::DrawLabelFunc() = nullptr; }
-
-private:
-    bool m_Drawn = false;
 };
+
+// Loads the asset that `guid` names into `asset` over frames, for the components below; when it
+// cannot, `error` says why and the failure is logged under `who`.
+template <class T>
+Routine LoadByGuid(std::string guid, const char* who, const char* missing, Ref<T>* asset, std::string* error) {
+    auto reference = VumoCore::Resources::ResourceReferenceGuidUtil::GetResourceReference(guid);
+    auto request = VumoCore::Resources::ResourceReferenceLoader::LoadAsync<T>(reference);
+    co_await request;
+    *asset = request->asset().template As<T>();
+    if (!*asset) {
+        *error = request->error().empty() ? missing : request->error();
+        Debug::LogError(std::string("[") + who + "] Could not load " + guid + ": " + *error);
+    }
+}
 
 } // namespace
 
 void LocalizedGreeting::Start() {
     Refresh();
-    VumoLocalization::Locale::OnLocaleDidChange.Add(engine::Delegate<void(const VumoLocalization::Locale&, const VumoLocalization::Locale&)>(
-        this, &LocalizedGreeting::OnLocaleChanged));
+    VumoLocalization::Locale::OnLocaleDidChange.Add(this, &LocalizedGreeting::OnLocaleChanged);
     m_Subscribed = true;
 }
 
 void LocalizedGreeting::OnDestroy() {
     if (m_Subscribed)
-        VumoLocalization::Locale::OnLocaleDidChange.Remove(engine::Delegate<void(const VumoLocalization::Locale&, const VumoLocalization::Locale&)>(
-            this, &LocalizedGreeting::OnLocaleChanged));
+        VumoLocalization::Locale::OnLocaleDidChange.Remove(this, &LocalizedGreeting::OnLocaleChanged);
 }
 
 void LocalizedGreeting::OnLocaleChanged(const VumoLocalization::Locale&, const VumoLocalization::Locale&) { Refresh(); }
@@ -97,15 +106,9 @@ void LocalizedGreeting::Refresh() {
 void BundleSprite::Start() { StartCoroutine(Load()); }
 
 Routine BundleSprite::Load() {
-    auto reference = VumoCore::Resources::ResourceReferenceGuidUtil::GetResourceReference(Guid);
-    auto request = VumoCore::Resources::ResourceReferenceLoader::LoadAsync<Texture2D>(reference);
-    co_await request;
-    auto texture = request->asset().As<Texture2D>();
-    if (!texture) {
-        m_Error = request->error().empty() ? "no texture" : request->error();
-        Debug::LogError("[BundleSprite] Could not load " + Guid + ": " + m_Error);
-        co_return;
-    }
+    Ref<Texture2D> texture;
+    co_await LoadByGuid(Guid, "BundleSprite", "no texture", &texture, &m_Error);
+    if (!texture) co_return;
     auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
                                  {0.5f, 0.0f}, PixelsPerUnit);
     auto renderer = GetComponent<SpriteRenderer>();
@@ -117,19 +120,11 @@ Routine BundleSprite::Load() {
 void BundleMesh::Start() { StartCoroutine(Load()); }
 
 Routine BundleMesh::Load() {
-    auto reference = VumoCore::Resources::ResourceReferenceGuidUtil::GetResourceReference(Guid);
-    auto request = VumoCore::Resources::ResourceReferenceLoader::LoadAsync<Mesh>(reference);
-    co_await request;
-    auto mesh = request->asset().As<Mesh>();
-    if (!mesh) {
-        m_Error = request->error().empty() ? "no mesh" : request->error();
-        Debug::LogError("[BundleMesh] Could not load " + Guid + ": " + m_Error);
-        co_return;
-    }
+    Ref<Mesh> mesh;
+    co_await LoadByGuid(Guid, "BundleMesh", "no mesh", &mesh, &m_Error);
+    if (!mesh) co_return;
     gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    // Shadows and cheeks are translucent layers of the art.
-    gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(
-        MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")));
+    gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(VertexColorArtMaterial());
     m_Loaded = true;
 }
 

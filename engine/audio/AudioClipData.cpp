@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -57,7 +58,7 @@ std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(std::span<con
     const int channels = decoded.channels;
     const int frequency = decoded.frequency;
     std::vector<float> mixed;
-    if (!audio_internal::Resample(decoded, kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
+    if (!audio_internal::Resample(std::move(decoded), kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
     return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency, samples, std::move(mixed));
 }
 
@@ -85,7 +86,7 @@ std::shared_ptr<const AudioClipData> AudioClipData::Create(std::string name, int
     decoded.samples.reserve(interleaved.size());
     for (float v : interleaved) decoded.samples.push_back(std::isfinite(v) ? v : 0.0f);
     std::vector<float> mixed;
-    if (!audio_internal::Resample(decoded, kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
+    if (!audio_internal::Resample(std::move(decoded), kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
     return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency,
                                              static_cast<int>(frames), std::move(mixed));
 }

@@ -42,6 +42,15 @@ bool CheckFileCrc(const std::filesystem::path& path, uint32_t crc, std::string& 
     }
     return true;
 }
+
+// What must hold before a bundle file is opened: no bundle of that name is loaded, and the file
+// has the expected CRC when one is given. Empty when both hold.
+std::string CheckBeforeOpen(const std::string& name, const std::filesystem::path& path, uint32_t crc) {
+    if (IsNameLoaded(name)) return DuplicateError(name);
+    std::string err;
+    CheckFileCrc(path, crc, err);
+    return err;
+}
 } // namespace
 
 AssetBundle::AssetBundle(std::unique_ptr<BundleFile> file, std::string name)
@@ -57,9 +66,7 @@ AssetBundle::~AssetBundle() {
 Ref<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc, std::string* error,
                                            std::string name) {
     if (name.empty()) name = path.filename().string();
-    std::string err;
-    if (IsNameLoaded(name)) err = DuplicateError(name);
-    if (err.empty()) CheckFileCrc(path, crc, err);
+    std::string err = CheckBeforeOpen(name, path, crc);
     std::unique_ptr<BundleFile> file;
     if (err.empty()) {
         IoResult r = BundleFile::Open(path, file);
@@ -86,9 +93,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
         if (!r) return true;
         if (!started) {
             started = true;
-            std::string err;
-            if (IsNameLoaded(name)) err = DuplicateError(name);
-            if (err.empty() && !CheckFileCrc(path, crc, err)) {}
+            std::string err = CheckBeforeOpen(name, path, crc);
             if (!err.empty()) {
                 r->m_Error = err;
                 Debug::LogError(err);

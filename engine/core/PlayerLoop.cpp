@@ -37,6 +37,14 @@ void Guarded(F&& f) {
     }
 }
 
+// Takes a component out of an update list: its slot is emptied (the list is compacted at the end
+// of the frame, so a list being run keeps its length) and the component forgets the slot.
+void Unlist(std::vector<Component*>& list, int& slot) {
+    if (slot < 0) return;
+    list[static_cast<size_t>(slot)] = nullptr;
+    slot = -1;
+}
+
 void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     if (Transform* t = go->transformPtr()) {
@@ -165,40 +173,22 @@ void PlayerLoop::AddToLists(Component* c) {
 }
 
 void PlayerLoop::RemoveFromLists(Component* c) {
-    if (c->m_UpdateSlot >= 0) {
-        m_Update[static_cast<size_t>(c->m_UpdateSlot)] = nullptr;
-        c->m_UpdateSlot = -1;
-    }
-    if (c->m_LateUpdateSlot >= 0) {
-        m_LateUpdate[static_cast<size_t>(c->m_LateUpdateSlot)] = nullptr;
-        c->m_LateUpdateSlot = -1;
-    }
-    if (c->m_FixedUpdateSlot >= 0) {
-        m_Fixed[static_cast<size_t>(c->m_FixedUpdateSlot)] = nullptr;
-        c->m_FixedUpdateSlot = -1;
-    }
+    Unlist(m_Update, c->m_UpdateSlot);
+    Unlist(m_LateUpdate, c->m_LateUpdateSlot);
+    Unlist(m_Fixed, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::OnBaseUpdate(Component* c) {
     c->m_WantsUpdate = false;
-    if (c->m_UpdateSlot >= 0) {
-        m_Update[static_cast<size_t>(c->m_UpdateSlot)] = nullptr;
-        c->m_UpdateSlot = -1;
-    }
+    Unlist(m_Update, c->m_UpdateSlot);
 }
 void PlayerLoop::OnBaseLateUpdate(Component* c) {
     c->m_WantsLateUpdate = false;
-    if (c->m_LateUpdateSlot >= 0) {
-        m_LateUpdate[static_cast<size_t>(c->m_LateUpdateSlot)] = nullptr;
-        c->m_LateUpdateSlot = -1;
-    }
+    Unlist(m_LateUpdate, c->m_LateUpdateSlot);
 }
 void PlayerLoop::OnBaseFixedUpdate(Component* c) {
     c->m_WantsFixedUpdate = false;
-    if (c->m_FixedUpdateSlot >= 0) {
-        m_Fixed[static_cast<size_t>(c->m_FixedUpdateSlot)] = nullptr;
-        c->m_FixedUpdateSlot = -1;
-    }
+    Unlist(m_Fixed, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)()) {

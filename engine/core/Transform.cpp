@@ -3,7 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/internal/ChangeTracker.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/internal/SceneRegistry.h"
 
 #include <algorithm>

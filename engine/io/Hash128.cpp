@@ -1,10 +1,10 @@
 // Hash128: MD5 through OpenSSL's EVP digest interface.
 #include "engine/io/Hash128.h"
 
-#include <fstream>
+#include "engine/io/internal/FileChunks.h"
+
 #include <memory>
 #include <openssl/evp.h>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -64,19 +64,12 @@ Hash128 Hash128::Compute(std::string_view bytes) {
 }
 
 IoResult Hash128::ComputeFile(const std::filesystem::path& path, Hash128& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return IoResult::Fail("Could not open " + path.string());
     Digest ctx = NewMd5();
     if (!ctx) return IoResult::Fail("MD5 is not available");
-    std::vector<char> buffer(1 << 20);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        std::streamsize n = in.gcount();
-        if (n <= 0) break;
-        if (EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(n)) != 1)
-            return IoResult::Fail("MD5 failed on " + path.string());
-    }
-    if (in.bad()) return IoResult::Fail("Could not read " + path.string());
+    IoResult r = file_chunks::ForEachChunk(
+        path, [&](std::string_view chunk) { return EVP_DigestUpdate(ctx.get(), chunk.data(), chunk.size()) == 1; },
+        "MD5 failed on " + path.string());
+    if (!r) return r;
     out = Finish(ctx.get());
     return IoResult::Ok();
 }

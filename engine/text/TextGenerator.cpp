@@ -402,19 +402,19 @@ Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings&
 }
 
 struct Plan {
-    Prepared prepared;
+    const Prepared* prepared = nullptr;
     float scale = 1;
     float fontSizeUnits = 16;
     int basePx = 16;
 };
 
-Plan MakePlan(FontData& font, std::string_view text, const TextGenerationSettings& s)
+Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSettings& s)
 {
     Plan plan;
+    plan.prepared = &prepared;
     plan.scale = s.scaleFactor > 0 ? s.scaleFactor : 1.0f;
     plan.fontSizeUnits = static_cast<float>(s.fontSize > 0 ? s.fontSize : font.fontSize);
     plan.basePx = ClampPx(std::lround(plan.fontSizeUnits * plan.scale));
-    plan.prepared = Prepare(font, text, s);
     return plan;
 }
 
@@ -422,7 +422,40 @@ Plan MakePlan(FontData& font, std::string_view text, const TextGenerationSetting
 
 // [SECTION] TextGenerator
 
-void TextGenerator::Invalidate() { m_HasLast = false; }
+struct TextGenerator::PreparedText {
+    std::string text;
+    std::weak_ptr<Font> font;  // the cache does not keep a font alive
+    glm::vec4 color{0};
+    bool richText = true;
+    FontStyle fontStyle = FontStyle::Normal;
+    bool bidiReordering = true;
+    Prepared prepared;
+};
+
+const TextGenerator::PreparedText& TextGenerator::PrepareText(std::string_view text, const TextGenerationSettings& s)
+{
+    if (const PreparedText* last = m_Prepared.get(); last && last->font.lock() == s.font && last->text == text &&
+                                                     last->color == s.color && last->richText == s.richText &&
+                                                     last->fontStyle == s.fontStyle &&
+                                                     last->bidiReordering == s.bidiReordering)
+        return *last;
+    auto fresh = std::make_shared<PreparedText>();
+    fresh->text.assign(text);
+    fresh->font = s.font;
+    fresh->color = s.color;
+    fresh->richText = s.richText;
+    fresh->fontStyle = s.fontStyle;
+    fresh->bidiReordering = s.bidiReordering;
+    fresh->prepared = Prepare(s.font->data(), text, s);
+    m_Prepared = std::move(fresh);
+    return *m_Prepared;
+}
+
+void TextGenerator::Invalidate()
+{
+    m_HasLast = false;
+    m_Prepared.reset();
+}
 
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings)
 {
@@ -440,7 +473,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     if (m_HasLast && m_LastGeneration == font.atlas.generation() && m_LastText == text && m_LastSettings == settings)
         return true;
 
-    Plan plan = MakePlan(font, text, settings);
+    Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
     const float W = settings.generationExtents.x * plan.scale, H = settings.generationExtents.y * plan.scale;
     const float wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap ? W : 0.0f;
@@ -453,7 +486,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         px = lo;  // the smallest size when nothing fits
         for (int a = lo, b = hi; a <= b;) {
             const int mid = a + (b - a) / 2;
-            if (Fits(Measure(plan.prepared, metrics, mid, plan.fontSizeUnits, wrap), W, H,
+            if (Fits(Measure(*plan.prepared, metrics, mid, plan.fontSizeUnits, wrap), W, H,
                      settings.lineSpacing)) {
                 px = mid;
                 a = mid + 1;
@@ -463,8 +496,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         }
     }
     // Size tags keep their ratio to the base size, so best fit scales them along.
-    const Measured measured = Measure(plan.prepared, metrics, px, plan.fontSizeUnits, wrap);
-    Result result = Place(plan.prepared, measured, settings, plan.scale);
+    const Measured measured = Measure(*plan.prepared, metrics, px, plan.fontSizeUnits, wrap);
+    Result result = Place(*plan.prepared, measured, settings, plan.scale);
 
     std::vector<GlyphRequest> requests;
     requests.reserve(result.placements.size());
@@ -508,9 +541,9 @@ float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerati
 {
     if (!settings.font) return 0;
     FontData& font = settings.font->data();
-    Plan plan = MakePlan(font, text, settings);
+    Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
-    const Measured m = Measure(plan.prepared, metrics, plan.basePx, plan.fontSizeUnits, 0.0f);
+    const Measured m = Measure(*plan.prepared, metrics, plan.basePx, plan.fontSizeUnits, 0.0f);
     float width = 0;
     for (const auto& line : m.lines) width = std::max(width, line.width);
     return width;
@@ -520,12 +553,12 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
 {
     if (!settings.font) return 0;
     FontData& font = settings.font->data();
-    Plan plan = MakePlan(font, text, settings);
+    Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
     const float wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap
                            ? settings.generationExtents.x * plan.scale
                            : 0.0f;
-    const Measured m = Measure(plan.prepared, metrics, plan.basePx, plan.fontSizeUnits, wrap);
+    const Measured m = Measure(*plan.prepared, metrics, plan.basePx, plan.fontSizeUnits, wrap);
     return BlockHeight(m.lines, m.lines.size(), settings.lineSpacing);
 }
 

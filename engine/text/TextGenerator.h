@@ -25,6 +25,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,12 @@ private:
     std::string m_LastText;
     TextGenerationSettings m_LastSettings;
     uint64_t m_LastGeneration = 0;
+
+    // The last text's markup and shaped paragraphs. They depend on neither size nor rectangle,
+    // so the preferred-size queries and the populate that follow for one text share them.
+    struct PreparedText;
+    const PreparedText& PrepareText(std::string_view text, const TextGenerationSettings& settings);
+    std::shared_ptr<const PreparedText> m_Prepared;
 };
 
 } // namespace engine

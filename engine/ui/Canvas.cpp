@@ -50,6 +50,15 @@ struct CanvasLists {
 const std::vector<Canvas*>& Canvas::allCanvases() { return CanvasLists::Get().enabled; }
 
 namespace ui_internal {
+Canvas* EnabledCanvasOn(GameObject* go) {
+    if (!go) return nullptr;
+    for (auto& c : go->components()) {
+        auto* cv = dynamic_cast<Canvas*>(c.get());
+        if (cv && !cv->IsDestroyed() && cv->isActiveAndEnabled()) return cv;
+    }
+    return nullptr;
+}
+
 void ForgetGraphic(Graphic* g) {
     auto& lists = CanvasLists::Get();
     auto drop = [g](std::vector<Graphic*>& v) { v.erase(std::remove(v.begin(), v.end(), g), v.end()); };
@@ -107,13 +116,7 @@ void Canvas::OnTransformParentChanged() {
 // [SECTION] Properties ------------------------------------------------------------------------------
 
 namespace {
-Canvas* EnabledCanvasOn(GameObject* go) {
-    for (auto& c : go->components()) {
-        auto* cv = dynamic_cast<Canvas*>(c.get());
-        if (cv && !cv->IsDestroyed() && cv->isActiveAndEnabled()) return cv;
-    }
-    return nullptr;
-}
+using ui_internal::EnabledCanvasOn;
 
 Canvas* ParentCanvas(const Canvas* self) {
     Transform* t = self->gameObjectPtr() ? self->gameObjectPtr()->transformPtr()->parentPtr() : nullptr;

@@ -144,13 +144,9 @@ Canvas* Graphic::canvas() const {
     m_CachedCanvas = nullptr;
     m_CanvasGeneration = gen;
     for (Transform* t = transform().get(); t; t = t->parentPtr()) {
-        GameObject* go = t->gameObjectPtr();
-        for (auto& c : go->components()) {
-            auto* cv = dynamic_cast<Canvas*>(c.get());
-            if (cv && !cv->IsDestroyed() && cv->isActiveAndEnabled()) {
-                m_CachedCanvas = cv;
-                return cv;
-            }
+        if (Canvas* cv = ui_internal::EnabledCanvasOn(t->gameObjectPtr())) {
+            m_CachedCanvas = cv;
+            return cv;
         }
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "tools/content_build/LocaleTableWriter.h"
 #include "tools/content_build/SvgRasterizer.h"
 #include "tools/content_build/VectorArt.h"
+#include "tools/content_build/internal/PathText.h"
 
 #include <array>
 #include <cstring>
@@ -18,13 +19,6 @@ namespace pipkin::content {
 namespace {
 
 // [SECTION] Helpers
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool ParseJson(const std::string& bytes, json& value, std::string& error) {
     try {

@@ -8,6 +8,8 @@
 // [SECTION] Scoped paths
 #include "tools/content_build/ContentProject.h"
 
+#include "tools/content_build/internal/PathText.h"
+
 #include "engine/io/AtomicFile.h"
 #include "engine/io/BundleFile.h"
 #include "engine/io/Hash128.h"
@@ -37,13 +39,6 @@ bool ReadJson(const fs::path& file, json& value, Diagnostics& diagnostics) {
         diagnostics.Error(file, std::string("bad JSON: ") + e.what());
         return false;
     }
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 bool IsUtf8(std::string_view s) {
@@ -82,10 +77,6 @@ bool IsAssetsFolder(const std::string& s) {
         start = end + 1;
     }
     return true;
-}
-
-bool Under(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
 }
 
 // Checks that an object holds only the given fields.
@@ -366,7 +357,7 @@ void ContentProject::AssignBundles(Diagnostics&) {
         std::size_t best = 0;
         for (const BundleDeclaration& bundle : m_Bundles)
             for (const std::string& folder : bundle.folders)
-                if (Under(asset.filePath, folder) && folder.size() > best) {
+                if (IsUnder(asset.filePath, folder) && folder.size() > best) {
                     best = folder.size();
                     asset.bundle = bundle.name;
                 }

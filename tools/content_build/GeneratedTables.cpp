@@ -2,16 +2,14 @@
 // same content always gives the same tables.
 #include "tools/content_build/GeneratedTables.h"
 
+#include "tools/content_build/internal/PathText.h"
+
 #include <map>
 
 using nlohmann::ordered_json;
 
 namespace pipkin::content {
 namespace {
-
-bool InFolder(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
-}
 
 ordered_json Table(const char* type, const char* field, ordered_json rows) {
     ordered_json table = ordered_json::object();
@@ -71,7 +69,7 @@ std::vector<GeneratedTable> GeneratedTables::ScopedMaps(const ContentProject& pr
         ordered_json sceneRows = ordered_json::array(), resourceRows = ordered_json::array();
         std::map<std::string, const SourceAsset*> scenes, resources;
         for (const SourceAsset& asset : project.assets()) {
-            if (!InFolder(asset.filePath, module.SubmodulePath)) continue;
+            if (!IsUnder(asset.filePath, module.SubmodulePath)) continue;
             const std::string scoped = asset.isScene ? ContentProject::ScopedScenePath(asset.assetPath)
                                                      : ContentProject::ScopedResourcePath(asset.assetPath);
             if (scoped.empty()) continue;

@@ -3,6 +3,7 @@
 
 #include "tools/content_build/ContentProject.h"
 #include "tools/content_build/VectorArt.h"
+#include "tools/content_build/internal/PathText.h"
 
 #include "engine/render/Texture2D.h"
 #include "vector/Gradients.h"
@@ -24,12 +25,6 @@ struct Member {
     std::vector<engine::Color32> pixels;  // bottom row first
     json sprite;
 };
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string Folder(const std::string& assetPath) { return assetPath.substr(0, assetPath.rfind('/')); }
 

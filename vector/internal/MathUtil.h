@@ -45,6 +45,15 @@ inline glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, float t) { return a + (b - a) * 
 
 inline bool IsFinite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Whether every stored point (P0, P1, P2) of a path's segments is finite; over the segment
+// type so that this header needs no scene types.
+template <class Segment>
+bool AllFinite(const std::vector<Segment>& segments) {
+    for (const auto& s : segments)
+        if (!IsFinite(s.P0) || !IsFinite(s.P1) || !IsFinite(s.P2)) return false;
+    return true;
+}
+
 
 // Truncates toward zero. Values beyond the polygon library's coordinate range saturate just
 // past it (and NaN becomes 0) instead of overflowing the integer conversion; the library then

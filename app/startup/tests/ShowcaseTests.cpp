@@ -8,6 +8,7 @@
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "framework/presentation/tests/RenderTestSupport.h"
+#include "framework/presentation/tests/SdlEvents.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 using namespace engine;
@@ -51,17 +51,10 @@ protected:
         RenderTest::TearDown();
         Input::ResetForTesting();
     }
-    // A finger event at a world point of the z = 0 plane (SDL's fractions, from the top left).
+    // A finger event at a world point of the z = 0 plane.
     SDL_Event Finger(Uint32 type, Vector2 world) const {
         Vector3 v = camera->WorldToViewportPoint({world.x, world.y, 0});
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 7;
-        e.tfinger.fingerId = 1;
-        e.tfinger.x = v.x;
-        e.tfinger.y = 1.0f - v.y;
-        e.tfinger.pressure = 1.0f;
-        return e;
+        return pipkin_test::Finger(type, 1, v.x * pipkin_test::kScreenW, (1.0f - v.y) * pipkin_test::kScreenH);
     }
     static constexpr Color32 kMint{159, 220, 204, 255};
 
@@ -114,8 +107,8 @@ TEST_F(ShowcaseTest, ATapOnThePhotoButtonSavesAPhotoWithTheLogoInTheLowerRightCo
     for (auto& e : fs::directory_iterator(album)) photos.push_back(e.path());
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].extension(), ".png");
-    std::ifstream in(photos[0], std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = engine::testing::ReadFile(photos[0]);
+    std::vector<uint8_t> bytes(file.begin(), file.end());
     Texture2D photo(1, 1);
     ASSERT_TRUE(photo.LoadImage(bytes));
     ASSERT_EQ(photo.width(), 1024);

@@ -33,8 +33,9 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::stri
 bool CheckLayout(int channels, long long frequency, std::string& error);
 
 // Converts to `targetRate` with a band-limited sinc resampler; the result has exactly
-// round(frames * targetRate / frequency) frames.
-bool Resample(const DecodedAudio& in, int targetRate, std::vector<float>& out, std::string& error);
+// round(frames * targetRate / frequency) frames. Consumes `in`: at the target rate its samples
+// are moved, not copied.
+bool Resample(DecodedAudio&& in, int targetRate, std::vector<float>& out, std::string& error);
 
 // Little- and big-endian readers over a byte span; reads past the end return 0 and are
 // prevented by the callers' length checks.

@@ -8,16 +8,17 @@
 #include <samplerate.h>
 
 #include <cmath>
+#include <utility>
 
 namespace engine::audio_internal {
 
-bool Resample(const DecodedAudio& in, int targetRate, std::vector<float>& out, std::string& error) {
+bool Resample(DecodedAudio&& in, int targetRate, std::vector<float>& out, std::string& error) {
     const int channels = in.channels;
     const std::size_t frames = static_cast<std::size_t>(in.frames());
     const std::size_t expected =
         static_cast<std::size_t>(std::llround(static_cast<double>(frames) * targetRate / in.frequency));
     if (in.frequency == targetRate || frames == 0) {
-        out.assign(in.samples.begin(), in.samples.begin() + static_cast<std::ptrdiff_t>(frames * channels));
+        out = std::move(in.samples);
         out.resize(expected * channels, 0.0f);
         return true;
     }

@@ -196,10 +196,7 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
     for (Joint* j : m_Joints) {
         auto& js = j->state();
         if (js.bodyA == b || js.bodyB == b) {
-            if (js.constraint) m_World->removeConstraint(js.constraint.get());
-            js.constraint.reset();
-            js.bodyA = js.bodyB = nullptr;
-            js.built = false;
+            DropConstraint(j);
             js.dirty = true;
         }
     }
@@ -226,12 +223,17 @@ void PhysicsWorld::Register(Joint* j) {
 void PhysicsWorld::Unregister(Joint* j) {
     auto& s = j->state();
     if (!s.registered) return;
+    DropConstraint(j);
+    s.registered = false;
+    std::erase(m_Joints, j);
+}
+
+void PhysicsWorld::DropConstraint(Joint* j) {
+    auto& s = j->state();
     if (s.constraint) m_World->removeConstraint(s.constraint.get());
     s.constraint.reset();
     s.bodyA = s.bodyB = nullptr;
     s.built = false;
-    s.registered = false;
-    std::erase(m_Joints, j);
 }
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) const {
@@ -551,10 +553,7 @@ void PhysicsWorld::Sync() {
     for (Joint* j : std::vector<Joint*>(m_Joints)) {
         if (!j->state().dirty) continue;
         auto& js = j->state();
-        if (js.constraint) m_World->removeConstraint(js.constraint.get());
-        js.constraint.reset();
-        js.bodyA = js.bodyB = nullptr;
-        js.built = false;
+        DropConstraint(j);
         js.dirty = false;
         Rigidbody* a = nullptr;
         if (GameObject* go = j->gameObjectPtr()) {
@@ -865,7 +864,7 @@ bool PhysicsWorld::RayCollider(Collider* c, const Ray& ray, float maxDistance, R
     s.query.setWorldTransform(tr);
     s.query.setUserPointer(&s.tag);
     NearestRay cb;
-    cb.m_flags = settings.queriesHitBackfaces ? 0 : btTriangleRaycastCallback::kF_FilterBackfaces;
+    cb.m_flags = settings.queriesHitBackfaces ? 0u : unsigned(btTriangleRaycastCallback::kF_FilterBackfaces);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
                                     &s.query, shape, tr, cb);
     if (!cb.hasHit()) return false;

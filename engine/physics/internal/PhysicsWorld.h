@@ -182,6 +182,8 @@ private:
     void AddOwnObject(Collider* c);
     void RemoveOwnObject(Collider* c);
     void RemoveFromBody(Collider* c);
+    // Takes a joint's constraint out of Bullet and forgets its bodies.
+    void DropConstraint(Joint* j);
     void WriteBack();
     void TrackContacts();
     void CheckJoints();

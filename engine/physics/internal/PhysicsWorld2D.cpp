@@ -38,11 +38,6 @@ Matrix4x4 Frame(const b2Vec2& p, float angle) {
     return TRS(Vector3(p.x, p.y, 0.0f), Quat::AngleAxis(angle * Mathf::Rad2Deg, Vec3::forward), Vector3(1.0f));
 }
 
-Matrix4x4 FrameOf(const Transform* t) {
-    const Vector3 p = t->position();
-    return Frame(b2Vec2(p.x, p.y), AngleOf(t));
-}
-
 bool Near(const Matrix4x4& a, const Matrix4x4& b) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
@@ -198,9 +193,7 @@ void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
     for (Joint2D* j : m_Joints) {
         auto& js = j->state();
         if (js.bodyA == b || js.bodyB == b) {
-            if (js.joint) m_World->DestroyJoint(js.joint);
-            js.joint = nullptr;
-            js.bodyA = js.bodyB = nullptr;
+            DropJoint(j);
             js.dirty = true;
         }
     }
@@ -232,11 +225,16 @@ void PhysicsWorld2D::Register(Joint2D* j) {
 void PhysicsWorld2D::Unregister(Joint2D* j) {
     auto& s = j->state();
     if (!s.registered) return;
+    DropJoint(j);
+    s.registered = false;
+    std::erase(m_Joints, j);
+}
+
+void PhysicsWorld2D::DropJoint(Joint2D* j) {
+    auto& s = j->state();
     if (s.joint) m_World->DestroyJoint(s.joint);
     s.joint = nullptr;
     s.bodyA = s.bodyB = nullptr;
-    s.registered = false;
-    std::erase(m_Joints, j);
 }
 
 Rigidbody2D* PhysicsWorld2D::AttachedBody(const Collider2D* c) const {
@@ -594,9 +592,7 @@ void PhysicsWorld2D::BuildJoints() {
     for (Joint2D* j : m_Joints) {
         auto& js = j->state();
         if (!js.dirty) continue;
-        if (js.joint) m_World->DestroyJoint(js.joint);
-        js.joint = nullptr;
-        js.bodyA = js.bodyB = nullptr;
+        DropJoint(j);
         js.dirty = false;
         Rigidbody2D* a = nullptr;
         if (GameObject* go = j->gameObjectPtr())

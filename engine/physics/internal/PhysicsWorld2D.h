@@ -139,6 +139,8 @@ private:
     void SyncCollider(Collider2D* c);
     void UpdateMass(Rigidbody2D* b);
     void BuildJoints();
+    // Destroys a joint's Box2D joint and forgets its bodies.
+    void DropJoint(Joint2D* j);
     void WriteBack();
     void TrackContacts();
     void CheckJoints(float dt);

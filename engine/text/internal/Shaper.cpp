@@ -173,21 +173,26 @@ void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script)
         if (run.face.embolden && pos[i].x_advance != 0) g.advance += kEmboldenEm;
     }
 
-    // Each cluster's advance is shared by the characters it covers.
-    std::vector<int> clusters;
-    clusters.reserve(count);
-    for (const auto& g : run.glyphs) clusters.push_back(g.cluster);
-    std::sort(clusters.begin(), clusters.end());
-    clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
-    for (size_t k = 0; k < clusters.size(); ++k) {
-        const int c = clusters[k];
-        const int end = k + 1 < clusters.size() ? clusters[k + 1] : run.end;
-        float sum = 0;
-        for (const auto& g : run.glyphs) {
-            if (g.cluster == c) sum += g.advance;
+    // Each cluster's advance is shared by the characters it covers, up to the next cluster.
+    // One pass sums the glyphs per cluster (HarfBuzz keeps clusters inside the run).
+    const int length = run.end - run.start;
+    std::vector<float> sums(static_cast<size_t>(length), 0.0f);
+    std::vector<uint8_t> starts(static_cast<size_t>(length), 0);
+    for (const auto& g : run.glyphs) {
+        const int at = g.cluster - run.start;
+        sums[at] += g.advance;
+        starts[at] = 1;
+    }
+    for (int c = 0; c < length;) {
+        if (!starts[c]) {
+            ++c;
+            continue;
         }
-        p.flags[c] |= ShapedParagraph::kClusterStart;
-        for (int j = c; j < end; ++j) p.advance[j] = sum / static_cast<float>(end - c);
+        int end = c + 1;
+        while (end < length && !starts[end]) ++end;
+        p.flags[run.start + c] |= ShapedParagraph::kClusterStart;
+        for (int j = c; j < end; ++j) p.advance[run.start + j] = sums[c] / static_cast<float>(end - c);
+        c = end;
     }
 }
 

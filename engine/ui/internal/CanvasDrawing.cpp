@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/internal/CanvasBatches.h"
+#include "engine/ui/internal/UIRegistry.h"
 
 #include <algorithm>
 
@@ -163,14 +164,7 @@ protected:
     }
 
 private:
-    Canvas* CanvasOf() const {
-        GameObject* go = gameObjectPtr();
-        if (!go) return nullptr;
-        for (auto& comp : go->components()) {
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->IsDestroyed() && c->isActiveAndEnabled()) return c;
-        }
-        return nullptr;
-    }
+    Canvas* CanvasOf() const { return EnabledCanvasOn(gameObjectPtr()); }
 
     std::vector<render_internal::BatchVertex> m_Vertices;
     uint64_t m_Version = 0;

@@ -1,10 +1,12 @@
-// Steps of the canvas update that live with the types they concern; the update registry calls
-// them in order each frame.
+// Steps of the canvas update that live with the types they concern (the update registry calls
+// them in order each frame), and the canvas lookup that graphics and drawing share.
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
+class Canvas;
+class GameObject;
 class Graphic;
 }
 
@@ -21,5 +23,7 @@ void MarkCanvasDirty();
 uint64_t canvasDirtyCount();
 // Drops a graphic from every draw list (it is being disabled or destroyed).
 void ForgetGraphic(Graphic* g);
+// The first live, enabled canvas on the object itself (not its parents), or null.
+Canvas* EnabledCanvasOn(GameObject* go);
 
 } // namespace engine::ui_internal

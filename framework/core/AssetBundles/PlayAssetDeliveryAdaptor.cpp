@@ -24,52 +24,36 @@ engine::Routine PlayAssetDeliveryAdaptor::Run(std::shared_ptr<PlayAssetDeliveryA
         self->m_Error = "[PlayAssetDelivery] Missing asset bundle name";
         co_return;
     }
-    if (downloadOnly) {
-        self->m_AssetPackRequest = platform::PlayAssetDelivery::RetrieveAssetPackAsync(name);
-        if (self->m_AssetPackRequest) {
-            while (self->m_AssetPackRequest && !self->m_AssetPackRequest->IsDone()) {
-                self->m_Progress = self->m_AssetPackRequest->DownloadProgress();
-                co_await engine::NextFrame();
-            }
-            if (!self->m_AssetPackRequest) co_return; // disposed meanwhile
-            self->m_AssetBundle.reset();
-            AssetDeliveryErrorCode code = self->m_AssetPackRequest->Error();
-            if (code != AssetDeliveryErrorCode::NoError) {
-                std::string codeName(platform::ToString(code));
-                engine::Debug::LogError("Couldn't download asset pack " + name + " : " + codeName);
-                self->m_Progress = -1.0f;
-                self->m_Error = codeName;
-            } else {
-                self->m_Error.clear();
-                self->m_Progress = 1.0f;
-            }
-            self->m_AssetPackRequest.reset();
-            self->m_KeepWaiting = false;
-            co_return;
+    // One request either way: download-only fetches the pack, otherwise the bundle is fetched and
+    // opened. The adaptor holds it in the member of its kind, so that Dispose can cancel it.
+    std::shared_ptr<platform::PlayAssetPackRequest> request;
+    if (downloadOnly) request = self->m_AssetPackRequest = platform::PlayAssetDelivery::RetrieveAssetPackAsync(name);
+    else request = self->m_AssetBundleRequest = platform::PlayAssetDelivery::RetrieveAssetBundleAsync(name);
+    if (request) {
+        auto held = [&self, downloadOnly] {
+            return downloadOnly ? self->m_AssetPackRequest != nullptr : self->m_AssetBundleRequest != nullptr;
+        };
+        while (held() && !request->IsDone()) {
+            self->m_Progress = request->DownloadProgress();
+            co_await engine::NextFrame();
         }
-    } else {
-        self->m_AssetBundleRequest = platform::PlayAssetDelivery::RetrieveAssetBundleAsync(name);
-        if (self->m_AssetBundleRequest) {
-            while (self->m_AssetBundleRequest && !self->m_AssetBundleRequest->IsDone()) {
-                self->m_Progress = self->m_AssetBundleRequest->DownloadProgress();
-                co_await engine::NextFrame();
-            }
-            if (!self->m_AssetBundleRequest) co_return; // disposed meanwhile
-            AssetDeliveryErrorCode code = self->m_AssetBundleRequest->Error();
-            if (code != AssetDeliveryErrorCode::NoError) {
-                std::string codeName(platform::ToString(code));
-                engine::Debug::LogError("Couldn't load bundle " + name + " : " + codeName);
-                self->m_Progress = -1.0f;
-                self->m_Error = codeName;
-            } else {
-                self->m_AssetBundle = self->m_AssetBundleRequest->AssetBundle();
-                self->m_Error.clear();
-                self->m_Progress = 1.0f;
-            }
-            self->m_AssetBundleRequest.reset();
-            self->m_KeepWaiting = false;
-            co_return;
+        if (!held()) co_return; // disposed meanwhile
+        AssetDeliveryErrorCode code = request->Error();
+        if (code != AssetDeliveryErrorCode::NoError) {
+            std::string codeName(platform::ToString(code));
+            engine::Debug::LogError((downloadOnly ? "Couldn't download asset pack " : "Couldn't load bundle ") + name +
+                                    " : " + codeName);
+            self->m_Progress = -1.0f;
+            self->m_Error = codeName;
+        } else {
+            if (!downloadOnly) self->m_AssetBundle = self->m_AssetBundleRequest->AssetBundle();
+            self->m_Error.clear();
+            self->m_Progress = 1.0f;
         }
+        self->m_AssetPackRequest.reset();
+        self->m_AssetBundleRequest.reset();
+        self->m_KeepWaiting = false;
+        co_return;
     }
     // The library gave no request at all: that is a failure, not a success without a bundle.
     self->m_Error = "[PlayAssetDelivery] Could not request asset pack " + name;

@@ -15,10 +15,14 @@ float Back::EaseIn(float a, float b, float t) { return EaseIn(a, b, t, DefaultOv
 float Back::EaseOut(float a, float b, float t) { return EaseOut(a, b, t, DefaultOvershoot); }
 float Back::EaseInOut(float a, float b, float t) { return EaseInOut(a, b, t, DefaultOvershoot); }
 
-float Back::EaseIn(float a, float b, float t, float overshoot) { return _EaseIn(t, a, b - a, 1.0f, Overshoot(overshoot)); }
-float Back::EaseOut(float a, float b, float t, float overshoot) { return _EaseOut(t, a, b - a, 1.0f, Overshoot(overshoot)); }
+float Back::EaseIn(float a, float b, float t, float overshoot) {
+    return internal::Scalar(a, b, t, _EaseIn, Overshoot(overshoot));
+}
+float Back::EaseOut(float a, float b, float t, float overshoot) {
+    return internal::Scalar(a, b, t, _EaseOut, Overshoot(overshoot));
+}
 float Back::EaseInOut(float a, float b, float t, float overshoot) {
-    return _EaseInOut(t, a, b - a, 1.0f, Overshoot(overshoot));
+    return internal::Scalar(a, b, t, _EaseInOut, Overshoot(overshoot));
 }
 
 engine::Vector3 Back::EaseIn(const engine::Vector3& a, const engine::Vector3& b, float t) {
@@ -31,13 +35,13 @@ engine::Vector3 Back::EaseInOut(const engine::Vector3& a, const engine::Vector3&
     return EaseInOut(a, b, t, DefaultOvershoot);
 }
 engine::Vector3 Back::EaseIn(const engine::Vector3& a, const engine::Vector3& b, float t, float overshoot) {
-    return a + (b - a) * _EaseIn(t, 0.0f, 1.0f, 1.0f, Overshoot(overshoot));
+    return internal::Vector(a, b, t, _EaseIn, Overshoot(overshoot));
 }
 engine::Vector3 Back::EaseOut(const engine::Vector3& a, const engine::Vector3& b, float t, float overshoot) {
-    return a + (b - a) * _EaseOut(t, 0.0f, 1.0f, 1.0f, Overshoot(overshoot));
+    return internal::Vector(a, b, t, _EaseOut, Overshoot(overshoot));
 }
 engine::Vector3 Back::EaseInOut(const engine::Vector3& a, const engine::Vector3& b, float t, float overshoot) {
-    return a + (b - a) * _EaseInOut(t, 0.0f, 1.0f, 1.0f, Overshoot(overshoot));
+    return internal::Vector(a, b, t, _EaseInOut, Overshoot(overshoot));
 }
 
 float Back::_EaseIn(float t, float b, float c, float d, float s) {

@@ -27,13 +27,13 @@ float Elastic::EaseOut(float a, float b, float t) { return EaseOut(a, b, t, 0.0f
 float Elastic::EaseInOut(float a, float b, float t) { return EaseInOut(a, b, t, 0.0f, 0.0f); }
 
 float Elastic::EaseIn(float a, float b, float t, float amplitude, float period) {
-    return _EaseIn(t, a, b - a, 1.0f, amplitude, period);
+    return internal::Scalar(a, b, t, _EaseIn, amplitude, period);
 }
 float Elastic::EaseOut(float a, float b, float t, float amplitude, float period) {
-    return _EaseOut(t, a, b - a, 1.0f, amplitude, period);
+    return internal::Scalar(a, b, t, _EaseOut, amplitude, period);
 }
 float Elastic::EaseInOut(float a, float b, float t, float amplitude, float period) {
-    return _EaseInOut(t, a, b - a, 1.0f, amplitude, period);
+    return internal::Scalar(a, b, t, _EaseInOut, amplitude, period);
 }
 
 engine::Vector3 Elastic::EaseIn(const engine::Vector3& a, const engine::Vector3& b, float t) {
@@ -47,15 +47,15 @@ engine::Vector3 Elastic::EaseInOut(const engine::Vector3& a, const engine::Vecto
 }
 engine::Vector3 Elastic::EaseIn(const engine::Vector3& a, const engine::Vector3& b, float t, float amplitude,
                                 float period) {
-    return a + (b - a) * _EaseIn(t, 0.0f, 1.0f, 1.0f, amplitude, period);
+    return internal::Vector(a, b, t, _EaseIn, amplitude, period);
 }
 engine::Vector3 Elastic::EaseOut(const engine::Vector3& a, const engine::Vector3& b, float t, float amplitude,
                                  float period) {
-    return a + (b - a) * _EaseOut(t, 0.0f, 1.0f, 1.0f, amplitude, period);
+    return internal::Vector(a, b, t, _EaseOut, amplitude, period);
 }
 engine::Vector3 Elastic::EaseInOut(const engine::Vector3& a, const engine::Vector3& b, float t, float amplitude,
                                    float period) {
-    return a + (b - a) * _EaseInOut(t, 0.0f, 1.0f, 1.0f, amplitude, period);
+    return internal::Vector(a, b, t, _EaseInOut, amplitude, period);
 }
 
 float Elastic::_EaseIn(float t, float b, float c, float d, float a, float p) {

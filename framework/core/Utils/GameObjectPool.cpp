@@ -2,6 +2,7 @@
 #include "framework/core/Utils/GameObjectPool.h"
 
 #include "framework/core/Utils/IPooledObject.h"
+#include "framework/core/internal/Random.h"
 
 #include "engine/core/Debug.h"
 
@@ -18,10 +19,7 @@ using engine::Transform;
 
 namespace {
 
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
+using VumoCore::internal::Rng;
 
 int RandomIndex(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Rng()); }
 

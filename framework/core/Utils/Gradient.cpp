@@ -17,11 +17,16 @@ void Gradient::EnsureMesh() {
 }
 
 void Gradient::Update() {
+    const bool fresh = !m_Mesh;
     EnsureMesh();
     // Top left, top right, bottom right, bottom left.
     const bool vertical = Orientation == GradientOrientation::Vertical;
-    m_Colors = {engine::Color32(From), engine::Color32(vertical ? From : To), engine::Color32(To),
-                engine::Color32(vertical ? To : From)};
+    const std::array<engine::Color32, 4> colors = {engine::Color32(From), engine::Color32(vertical ? From : To),
+                                                   engine::Color32(To), engine::Color32(vertical ? To : From)};
+    // Setting the colours marks the mesh changed (a new upload and a redrawn frame): a gradient
+    // that holds still keeps its mesh as it is.
+    if (!fresh && colors == m_Colors) return;
+    m_Colors = colors;
     m_Mesh->SetColors32({m_Colors.begin(), m_Colors.end()});
 }
 

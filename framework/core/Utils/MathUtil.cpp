@@ -1,6 +1,8 @@
 // MathUtil: the formulas.
 #include "framework/core/Utils/MathUtil.h"
 
+#include "framework/core/internal/Random.h"
+
 #include <cmath>
 #include <random>
 
@@ -81,8 +83,7 @@ float MathUtil::Gaussian(float mean, float standardDeviation, float x) {
 }
 
 float MathUtil::RandomSign() {
-    static std::mt19937 rng{std::random_device{}()};
-    return std::bernoulli_distribution(0.5)(rng) ? -1.0f : 1.0f;
+    return std::bernoulli_distribution(0.5)(VumoCore::internal::Rng()) ? -1.0f : 1.0f;
 }
 
 } // namespace VumoUtils

@@ -1,6 +1,8 @@
 // RandomArrayIndex: shuffle, no-repeat reshuffle, repair and resize of the bag.
 #include "framework/core/Utils/RandomArrayIndex.h"
 
+#include "framework/core/internal/Random.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,10 +12,7 @@
 namespace VumoUtils {
 
 namespace {
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
+using VumoCore::internal::Rng;
 int RandomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng()); }
 float Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Rng()); }
 } // namespace

@@ -14,7 +14,7 @@ void ShakeDetector::Start() {
 
 void ShakeDetector::FixedUpdate() {
     const engine::Vector3 reading = engine::Input::acceleration();
-    LowPassValue += (engine::Input::acceleration() - LowPassValue) * engine::Mathf::Clamp01(LowPassFilterFactor);
+    LowPassValue += (reading - LowPassValue) * engine::Mathf::Clamp01(LowPassFilterFactor);
     if (glm::length2(reading - LowPassValue) >= m_ShakeAllowance) ShakeDetected.Invoke(this);
 }
 

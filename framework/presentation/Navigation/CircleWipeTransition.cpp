@@ -8,6 +8,7 @@
 
 #include "framework/presentation/Audio/AudioManager.h"
 #include "framework/presentation/Navigation/SceneController.h"
+#include "framework/presentation/Navigation/internal/TemplateCopy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -16,8 +17,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "framework/core/Easing/Cubic.h"
-#include "framework/core/Resources/ResourceReference.h"
-#include "framework/core/Resources/ResourceReferenceLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -323,12 +322,7 @@ const bool kBuilderRegistered = (engine::TemplateRegistry::Register(CircleWipeTr
 Ref<CircleWipeTransition> CircleWipeTransition::Create() {
     (void)kBuilderRegistered;
     RegisterTemplateBuilder();
-    auto reference = VumoCore::Resources::ResourceReference::Create(kTemplateGuid);
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
-    auto original = request ? request->assetAs<engine::GameObject>() : Ref<engine::GameObject>();
-    if (!original) return nullptr;
-    auto copy = engine::Object::Instantiate(original);
-    return copy ? copy->GetComponent<CircleWipeTransition>() : Ref<CircleWipeTransition>();
+    return internal::CopyOfTemplate<CircleWipeTransition>(kTemplateGuid);
 }
 
 } // namespace VumoNavigation

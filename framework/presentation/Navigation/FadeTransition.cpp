@@ -2,12 +2,11 @@
 #include "framework/presentation/Navigation/FadeTransition.h"
 
 #include "framework/presentation/Navigation/SceneController.h"
+#include "framework/presentation/Navigation/internal/TemplateCopy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TypeOf.h"
-#include "framework/core/Resources/ResourceReference.h"
-#include "framework/core/Resources/ResourceReferenceLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,12 +50,7 @@ const bool kBuilderRegistered = (FadeTransition::RegisterTemplateBuilder(), true
 Ref<FadeTransition> FadeTransition::Create() {
     (void)kBuilderRegistered;
     RegisterTemplateBuilder();
-    auto reference = VumoCore::Resources::ResourceReference::Create(kTemplateGuid);
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
-    auto original = request ? request->assetAs<engine::GameObject>() : Ref<engine::GameObject>();
-    if (!original) return nullptr;
-    auto copy = engine::Object::Instantiate(original);
-    return copy ? copy->GetComponent<FadeTransition>() : Ref<FadeTransition>();
+    return internal::CopyOfTemplate<FadeTransition>(kTemplateGuid);
 }
 
 Ref<engine::Camera> FadeTransition::Camera() {

@@ -31,7 +31,7 @@ bool Guarded(Fn&& fn, bool onFailure) {
 
 SingleTouchBinding::SingleTouchBinding(ISingleTouchObserver* observer, int priority, bool swallowsTouches)
     : Identifier(UniqueIdentifier++), Observer(observer), Priority(priority), SwallowsTouches(swallowsTouches),
-      m_Handle(observer) {}
+      m_Handle(observer), m_UnboundObserver(dynamic_cast<IUnboundSingleTouchObserver*>(observer)) {}
 
 int SingleTouchBinding::Compare(const SingleTouchBinding& binding, const SingleTouchBinding& other) {
     if (binding.Priority != other.Priority) return binding.Priority > other.Priority ? -1 : 1;
@@ -199,7 +199,7 @@ void SingleTouchHandler::DispatchTouch(TouchPhase phase, const TouchPtr& touch, 
     // Unbound pass: a touch nobody took may be claimed by an observer it reaches later.
     for (size_t i = 0; i < m_Bindings.size(); ++i) {
         BindingPtr b = m_Bindings[i];
-        auto* u = dynamic_cast<IUnboundSingleTouchObserver*>(b->Observer);
+        IUnboundSingleTouchObserver* u = b->UnboundObserver();
         if (!u || !b->Handle().IsActive()) continue;
         bool claimed = false;
         switch (phase) {

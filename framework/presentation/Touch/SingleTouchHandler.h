@@ -38,9 +38,13 @@ public:
     void Take(const TouchPtr& touch);
     void Release(const TouchPtr& touch);
     const internal::ObserverHandle<ISingleTouchObserver>& Handle() const { return m_Handle; }
+    // The observer's unbound interface, or null; found once when the binding is made, so the
+    // unbound pass neither casts per touch nor reaches into an observer whose memory is gone.
+    IUnboundSingleTouchObserver* UnboundObserver() const { return m_UnboundObserver; }
 
 private:
     internal::ObserverHandle<ISingleTouchObserver> m_Handle;
+    IUnboundSingleTouchObserver* m_UnboundObserver = nullptr;
 };
 
 class SingleTouchHandler {

@@ -15,15 +15,6 @@ namespace {
 
 class CircleWipeTransitionTest : public pipkin_test::RenderTest {
 protected:
-    Ref<CircleWipeTransition> MakeWipe(SceneTransition::Directions direction, float duration) {
-        auto wipe = CircleWipeTransition::Create();
-        EXPECT_TRUE(wipe) << "the wipe template is in the built-in resources";
-        if (!wipe) return nullptr;
-        wipe->SetDirection(direction);
-        wipe->Duration = duration;
-        wipe->gameObject()->SetActive(false);
-        return wipe;
-    }
     static float HoleRadius() {
         const auto& v = CircleWipeTransition::SharedMesh()->vertices();
         Vector3 centre = (v[0] + v[2]) * 0.5f;
@@ -43,7 +34,7 @@ protected:
 };
 
 TEST_F(CircleWipeTransitionTest, CreateCopiesTheAuthoredTemplateWithItsParts) {
-    auto wipe = MakeWipe(SceneTransition::Directions::Out, 0.6f);
+    auto wipe = MakeTransition<CircleWipeTransition>(SceneTransition::Directions::Out, 0.6f);
     ASSERT_TRUE(wipe);
     EXPECT_EQ(wipe->Layer, 1);
     auto camera = wipe->transform()->Find("Camera");
@@ -86,7 +77,7 @@ TEST_F(CircleWipeTransitionTest, TheFullHoleContainsTheWholeView) {
 }
 
 TEST_F(CircleWipeTransitionTest, ADelayHoldsTheHoleAndTheSoundUntilItHasPassed) {
-    auto wipe = MakeWipe(SceneTransition::Directions::Out, 1.0f);
+    auto wipe = MakeTransition<CircleWipeTransition>(SceneTransition::Directions::Out, 1.0f);
     ASSERT_TRUE(wipe);
     wipe->SetDelay(0.2f);
     wipe->SetAudioClipIn(Clip(2.0f));
@@ -110,7 +101,7 @@ TEST_F(CircleWipeTransitionTest, ADelayHoldsTheHoleAndTheSoundUntilItHasPassed) 
 }
 
 TEST_F(CircleWipeTransitionTest, ThePitchFitsTheSoundToTheWipe) {
-    auto wipe = MakeWipe(SceneTransition::Directions::In, 0.5f);
+    auto wipe = MakeTransition<CircleWipeTransition>(SceneTransition::Directions::In, 0.5f);
     ASSERT_TRUE(wipe);
     wipe->SetAudioClipOut(Clip(1.0f));
     wipe->SetScalePitchWithDuration(true);
@@ -129,7 +120,7 @@ TEST_F(CircleWipeTransitionTest, WhileClosingTheFillCoversTheOutsideOfTheHole) {
     camera->SetClearFlags(CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color32(0x4F, 0xA8, 0xE0));
     camera->SetCullingMask(~(1 << 1));
-    auto wipe = MakeWipe(SceneTransition::Directions::Out, 1.0f);
+    auto wipe = MakeTransition<CircleWipeTransition>(SceneTransition::Directions::Out, 1.0f);
     ASSERT_TRUE(wipe);
     auto run = host->StartCoroutine(wipe->Run());
     Frames(12);  // the cubic ease-out has closed the hole to about half its size

@@ -24,31 +24,13 @@ using namespace VumoTouch;
 
 namespace {
 
-class ColliderTouchAreaTest : public engine::testing::EngineFixture {
+class ColliderTouchAreaTest : public TouchFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        TouchFixture::SetUp();
         Physics::ResetForTesting();
         Physics2D::ResetForTesting();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        TouchDispatcher::ResetForTesting();
-        TouchDispatcher::Instance();
-        // One world unit is 64 pixels: the 1136 x 640 screen shows x -8.875..8.875, y -5..5.
-        auto go = GameObject::Create("Main Camera");
-        go->transform()->SetPosition({0, 0, -10});
-        camera = go->AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f);
-        camera->SetNearClipPlane(0.1f);
-        camera->SetFarClipPlane(100.0f);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Screen::ResetForTesting();
+        camera = MakeCamera();
     }
     // An area at the origin whose rectangle spans x and y -2..2.
     Ref<ColliderTouchArea> MakeArea() {

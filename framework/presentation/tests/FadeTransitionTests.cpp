@@ -14,15 +14,6 @@ namespace {
 
 class FadeTransitionTest : public pipkin_test::RenderTest {
 protected:
-    Ref<FadeTransition> MakeFade(SceneTransition::Directions direction, float duration) {
-        auto fade = FadeTransition::Create();
-        EXPECT_TRUE(fade) << "the fade template is in the built-in resources";
-        if (!fade) return nullptr;
-        fade->SetDirection(direction);
-        fade->Duration = duration;
-        fade->gameObject()->SetActive(false);  // as the navigator leaves it
-        return fade;
-    }
     static float Alpha(const Ref<FadeTransition>& fade) {
         auto veil = fade->transform()->Find("Fade");
         return veil ? veil->GetComponent<MeshRenderer>()->material()->color().a : -1.0f;
@@ -52,7 +43,7 @@ TEST_F(FadeTransitionTest, CreateCopiesTheAuthoredTemplate) {
 }
 
 TEST_F(FadeTransitionTest, TheVeilFadesAlongHalfACosineInFrontOfItsOwnCamera) {
-    auto fade = MakeFade(SceneTransition::Directions::Out, 0.5f);
+    auto fade = MakeTransition<FadeTransition>(SceneTransition::Directions::Out, 0.5f);
     ASSERT_TRUE(fade);
     Frames(1);  // started inside a frame of 1/60 s, as a navigation does
     auto run = host->StartCoroutine(fade->Run());
@@ -84,7 +75,7 @@ TEST_F(FadeTransitionTest, TheVeilFadesAlongHalfACosineInFrontOfItsOwnCamera) {
 }
 
 TEST_F(FadeTransitionTest, AFadeOfNoDurationEndsAtTheNextFrame) {
-    auto fade = MakeFade(SceneTransition::Directions::In, 0.0f);
+    auto fade = MakeTransition<FadeTransition>(SceneTransition::Directions::In, 0.0f);
     ASSERT_TRUE(fade);
     auto run = host->StartCoroutine(fade->Run());
     EXPECT_FLOAT_EQ(Alpha(fade), 0.0f) << "the final alpha in the first step";
@@ -95,7 +86,7 @@ TEST_F(FadeTransitionTest, AFadeOfNoDurationEndsAtTheNextFrame) {
 
 TEST_F(FadeTransitionTest, TheVeilCoversTheSceneAndUncoversIt) {
     SceneCamera(Color32(0x7C, 0xC4, 0x5E));
-    auto fade = MakeFade(SceneTransition::Directions::In, 0.25f);
+    auto fade = MakeTransition<FadeTransition>(SceneTransition::Directions::In, 0.25f);
     ASSERT_TRUE(fade);
     auto run = host->StartCoroutine(fade->Run());
     Frames(1);

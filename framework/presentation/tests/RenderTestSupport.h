@@ -1,6 +1,7 @@
 // Test support for what the presentation draws: a headless GL window at 160 x 120 (a 4:3 view),
-// made for each test and closed after it, the engine in manual audio mode, and a host component
-// on which tests run routines the way the navigator would.
+// made for each test and closed after it, the engine in manual audio mode, a host component
+// on which tests run routines the way the navigator would, and copies of the transitions'
+// templates.
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/Navigation/SceneTransition.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,19 @@ protected:
     }
     static bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 6) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    // A copy of transition T's template (T::Create) with the given direction and duration, left
+    // inactive as the navigator leaves it; null (and a failure) when the template is missing.
+    template <class T>
+    static engine::Ref<T> MakeTransition(VumoNavigation::SceneTransition::Directions direction, float duration) {
+        auto transition = T::Create();
+        EXPECT_TRUE(transition) << "the transition's template is in the built-in resources";
+        if (!transition) return nullptr;
+        transition->SetDirection(direction);
+        transition->Duration = duration;
+        transition->gameObject()->SetActive(false);
+        return transition;
     }
 
     engine::Window* window = nullptr;

@@ -26,34 +26,11 @@ using VumoCore::Depth::Layer;
 
 namespace {
 
-class TouchAreaTest : public engine::testing::EngineFixture {
+class TouchAreaTest : public TouchFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        TouchDispatcher::ResetForTesting();
-        TouchDispatcher::Instance();
-        // One world unit is 64 pixels: the 1136 x 640 screen shows x -8.875..8.875, y -5..5.
-        auto go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->transform()->SetPosition({0, 0, -10});
-        camera = go->AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f);
-        camera->SetNearClipPlane(0.1f);
-        camera->SetFarClipPlane(100.0f);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Screen::ResetForTesting();
-    }
-    void Frame(std::initializer_list<SDL_Event> events = {}) {
-        for (auto& e : events) Input::ProcessEvent(e);
-        Frames(1);
+        TouchFixture::SetUp();
+        camera = MakeCamera("MainCamera");
     }
     // An area at a world position with a rectangle of the given half size, logging its events.
     template <class Area = TouchArea>

@@ -75,26 +75,15 @@ public:
     void OnTouchesCancelled(std::vector<TouchPtr> ts) override { Write("cancelled", ts); }
 };
 
-class TouchDispatcherTest : public engine::testing::EngineFixture {
+class TouchDispatcherTest : public TouchFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        TouchDispatcher::ResetForTesting();
+        TouchFixture::SetUp();
         dispatcher = TouchDispatcher::Instance();
     }
     void TearDown() override {
         if (dispatcher) dispatcher->Clear();
-        EngineFixture::TearDown();
-        TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Screen::ResetForTesting();
-    }
-    void Frame(std::initializer_list<SDL_Event> events = {}) {
-        for (auto& e : events) Input::ProcessEvent(e);
-        Frames(1);
+        TouchFixture::TearDown();
     }
     // Finger ids as the engine gives them out, in the order the fingers came down.
     std::string Finger(int index) { return std::to_string(dispatcher->Touches().at(static_cast<size_t>(index))->Identifier()); }

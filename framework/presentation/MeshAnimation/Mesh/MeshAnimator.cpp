@@ -103,8 +103,9 @@ engine::Bounds MeshAnimator::Bounds() const {
     return out;
 }
 
-int MeshAnimator::Normalize(int index) const {
-    int frames = FrameCount(Animation());
+int MeshAnimator::Normalize(int index) const { return NormalizeTo(index, FrameCount(Animation())); }
+
+int MeshAnimator::NormalizeTo(int index, int frames) const {
     if (frames <= 0) return 0;
     if (m_IsLoop) return ((index % frames) + frames) % frames;
     return index < 0 ? 0 : (index > frames - 1 ? frames - 1 : index);
@@ -123,10 +124,11 @@ int MeshAnimator::RatioToIndex(float ratio) const {
     return index < 0 ? 0 : (index > frames - 1 ? frames - 1 : index);
 }
 
-void MeshAnimator::Jump(int index) {
+void MeshAnimator::Jump(int index) { JumpIn(Animation(), index); }
+
+void MeshAnimator::JumpIn(const engine::Ref<MeshAnimation>& animation, int index) {
     const int old = m_CurrentIndex;
-    auto animation = Animation();
-    m_CurrentIndex = Normalize(index);
+    m_CurrentIndex = NormalizeTo(index, FrameCount(animation));
     for (size_t i = 0; i < m_Layers.size(); ++i) {
         if (m_Layers[i]) m_Layers[i]->ApplyMesh(MeshAnimation::GetMesh(animation, m_CurrentIndex, static_cast<int>(i)));
     }
@@ -150,14 +152,18 @@ void MeshAnimator::Stop() {
     NotifyStop();
 }
 
+// Each step looks the animation up once (a localized source loads it on every read); it is
+// looked up again for the next step, as an observer of the jump may have changed it.
 void MeshAnimator::StepForward(int count) {
     for (int i = 0; i < count; ++i) {
-        if (!m_IsLoop && m_CurrentIndex == LastIndex()) {
+        auto animation = Animation();
+        const int frames = FrameCount(animation);
+        if (!m_IsLoop && m_CurrentIndex == (frames > 0 ? frames - 1 : 0)) {
             m_IsComplete = true;
             Stop();
             return;
         }
-        Jump(m_CurrentIndex + 1);
+        JumpIn(animation, m_CurrentIndex + 1);
     }
 }
 

@@ -117,6 +117,9 @@ private:
     void NotifyPlay();
     void NotifyStop();
     int FrameCount(const engine::Ref<MeshAnimation>& animation) const;
+    // Normalize and Jump for an animation the caller has already looked up.
+    int NormalizeTo(int index, int frames) const;
+    void JumpIn(const engine::Ref<MeshAnimation>& animation, int index);
 
     bool m_AutoPlay = false;
     int m_CurrentIndex = 0;

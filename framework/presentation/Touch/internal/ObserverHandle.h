@@ -14,9 +14,11 @@ template <class Observer>
 class ObserverHandle {
 public:
     ObserverHandle() = default;
+    // The cast is made once here: the dispatcher asks IsActive per binding and touch every frame.
     explicit ObserverHandle(Observer* observer) : m_Observer(observer) {
         if (auto* c = dynamic_cast<engine::Component*>(observer)) {
             m_IsComponent = true;
+            m_ComponentPtr = c;
             m_Component = c->weak_from_this();
         }
     }
@@ -29,14 +31,14 @@ public:
     bool IsActive() const {
         if (!Exists()) return false;
         if (!m_IsComponent) return true;
-        auto* c = dynamic_cast<engine::Component*>(m_Observer);
-        engine::GameObject* go = c ? c->gameObjectPtr() : nullptr;
-        return go && !c->IsDestroyed() && go->activeInHierarchy();
+        engine::GameObject* go = m_ComponentPtr->gameObjectPtr();
+        return go && !m_ComponentPtr->IsDestroyed() && go->activeInHierarchy();
     }
 
 private:
     Observer* m_Observer = nullptr;
     bool m_IsComponent = false;
+    engine::Component* m_ComponentPtr = nullptr;  // valid while m_Component has not expired
     std::weak_ptr<const engine::Object> m_Component;
 };
 

@@ -1,0 +1,16 @@
+// The one material the start-up scenes draw their vertex-coloured art with, shared by every mesh
+// of the meadow, the pond, the showcase pieces and the welcome overlay.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Material;
+}
+
+namespace PipkinApp {
+
+// Vertex colours with their alpha: the art's shadows and cheeks are translucent layers.
+engine::Ref<engine::Material> VertexColorArtMaterial();
+
+} // namespace PipkinApp
