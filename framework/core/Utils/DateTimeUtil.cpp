@@ -142,8 +142,13 @@ icu::UnicodeString QuoteLiteral(const icu::UnicodeString& text) {
     return out;
 }
 
+// The offset from universal time that holds on the date itself (so a summer date shows the
+// summer offset in winter); an unspecified date reads as local, a universal date has none.
 std::string OffsetText(const DateTime& date, int digits) {
-    const long seconds = engine::Clock::LocalOffsetSeconds(engine::Clock::UtcNow());
+    const long seconds =
+        date.Kind() == DateTimeKind::Utc
+            ? 0
+            : static_cast<long>((date.Ticks() - date.ToUniversalTime().Ticks()) / DateTime::TicksPerSecond);
     const long minutes = std::labs(seconds) / 60;
     std::string out = seconds < 0 ? "-" : "+";
     if (digits == 1) return out + std::to_string(minutes / 60);

@@ -108,3 +108,25 @@ TEST_F(DateTimeUtilTest, APatternNoCultureAcceptsIsLoggedThenThrown) {
 }
 
 } // namespace
+
+TEST(DateTimeUtilOffsetTest, AnOffsetIsTheOneThatHoldsOnTheDateItself) {
+    // A zone with summer time, so a winter date and a summer date have different offsets.
+    auto tz = std::make_unique<engine::testing::ScopedEnv>("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    struct Case {
+        DateTime date;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DateTime(2020, 1, 15, 12, 0, 0, 0, DateTimeKind::Local), "zzz", "+01:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Local), "zzz", "+02:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Unspecified), "zz", "+02"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Local), "%K", "+02:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Utc), "zzz", "+00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DateTimeUtil::ToLocalizedString(c.date, "en", c.format, false), c.expected) << c.format;
+    tz.reset();
+    tzset();
+}
+
