@@ -1,7 +1,7 @@
 // Logical-to-visual reordering of plain strings with FriBidi (see BidiReorderer.h).
 #include "engine/text/BidiReorderer.h"
 
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <fribidi.h>
 
@@ -11,7 +11,7 @@ namespace engine {
 
 std::string BidiReorderer::LogicalToVisual(std::string_view text)
 {
-    const std::u32string logical = text_internal::DecodeUtf8(text);
+    const std::u32string logical = DecodeUtf8(text);
     std::u32string out;
     out.reserve(logical.size());
     size_t start = 0;
@@ -36,12 +36,12 @@ std::string BidiReorderer::LogicalToVisual(std::string_view text)
         out.push_back(U'\n');
         start = end + 1;
     }
-    return text_internal::EncodeUtf8(out);
+    return EncodeUtf8(out);
 }
 
 bool BidiReorderer::HasRightToLeft(std::string_view text)
 {
-    for (char32_t c : text_internal::DecodeUtf8(text)) {
+    for (char32_t c : DecodeUtf8(text)) {
         if (FRIBIDI_IS_RTL(fribidi_get_bidi_type(static_cast<FriBidiChar>(c)))) return true;
     }
     return false;

@@ -8,7 +8,7 @@
 
 #include "engine/text/FontRegistry.h"
 #include "engine/text/internal/FontData.h"
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <hb.h>
 
@@ -266,7 +266,7 @@ bool Font::HasCharacter(char32_t ch) const
 void Font::RequestCharactersInTexture(std::string_view characters, int size, FontStyle style)
 {
     const int px = ClampSize(size, m_Data->fontSize);
-    const std::u32string text = text_internal::DecodeUtf8(characters);
+    const std::u32string text = DecodeUtf8(characters);
     std::vector<GlyphRequest> requests;
     std::vector<std::pair<char32_t, uint64_t>> found;
     std::set<char32_t> seen;

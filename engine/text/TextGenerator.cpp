@@ -11,7 +11,7 @@
 #include "engine/text/internal/FontData.h"
 #include "engine/text/internal/RichText.h"
 #include "engine/text/internal/Shaper.h"
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

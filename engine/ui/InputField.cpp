@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerEventData.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
 #include "engine/ui/internal/InputFieldCaret.h"
-#include "engine/ui/internal/Utf32.h"
 
 #include <SDL.h>
 #include <unicode/uchar.h>
@@ -29,8 +29,6 @@
 
 namespace engine {
 
-using ui_internal::ToUtf32;
-using ui_internal::ToUtf8;
 
 void ui_internal::InputFieldCaret::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
@@ -54,7 +52,7 @@ InputField::~InputField() = default;
 // [SECTION] Text and validation ---------------------------------------------------------------------
 
 void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
-    std::u32string val = ToUtf32(value);
+    std::u32string val = DecodeUtf8(value);
     val.erase(std::remove(val.begin(), val.end(), U'\0'), val.end());
     if (m_LineType == LineType::SingleLine)
         val.erase(std::remove_if(val.begin(), val.end(), [](char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t'; }), val.end());
@@ -63,7 +61,7 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
         // Text set by code passes the same checks as typing, one character at a time.
         size_t n = m_CharacterLimit > 0 ? std::min<size_t>(m_CharacterLimit, val.size()) : val.size();
         for (size_t i = 0; i < n; ++i) {
-            char32_t c = m_OnValidateInput ? m_OnValidateInput(ToUtf8(result), static_cast<int>(result.size()), val[i])
+            char32_t c = m_OnValidateInput ? m_OnValidateInput(EncodeUtf8(result), static_cast<int>(result.size()), val[i])
                                            : Validate(result, static_cast<int>(result.size()), val[i]);
             if (c != 0) result.push_back(c);
         }
@@ -75,7 +73,7 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
         return;
     }
     m_Text = result;
-    m_TextUtf8 = ToUtf8(m_Text);
+    m_TextUtf8 = EncodeUtf8(m_Text);
     if (m_Keyboard) m_Keyboard->SetText(m_TextUtf8);
     ClampPositions();
     if (sendCallback) m_OnValueChanged.Invoke(m_TextUtf8);
@@ -89,7 +87,7 @@ void InputField::ClampPositions() {
 }
 
 void InputField::SendOnValueChanged() {
-    m_TextUtf8 = ToUtf8(m_Text);
+    m_TextUtf8 = EncodeUtf8(m_Text);
     if (m_Keyboard) m_Keyboard->SetText(m_TextUtf8);
     m_OnValueChanged.Invoke(m_TextUtf8);
 }
@@ -170,7 +168,7 @@ void InputField::Append(char32_t c) {
         int hi = std::max(m_CaretPosition, m_CaretSelectPosition);
         before.erase(at, hi - at);
     }
-    if (m_OnValidateInput) c = m_OnValidateInput(ToUtf8(before), at, c);
+    if (m_OnValidateInput) c = m_OnValidateInput(EncodeUtf8(before), at, c);
     else if (m_CharacterValidation != CharacterValidation::None) c = Validate(before, at, c);
     if (c == 0) return;
     Insert(c);
@@ -206,7 +204,7 @@ std::u32string InputField::DisplayString() const {
 
 std::string InputField::SelectedText() const {
     int lo = std::min(m_CaretPosition, m_CaretSelectPosition), hi = std::max(m_CaretPosition, m_CaretSelectPosition);
-    return ToUtf8(m_Text.substr(lo, hi - lo));
+    return EncodeUtf8(m_Text.substr(lo, hi - lo));
 }
 
 // [SECTION] Properties ------------------------------------------------------------------------------
@@ -529,7 +527,7 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
     if (!isFocused()) return;
     bool consumed = false;
     EditState state = EditState::Continue;
-    for (char32_t c : ToUtf32(Input::inputString())) {
+    for (char32_t c : DecodeUtf8(Input::inputString())) {
         consumed = true;
         if (ProcessTyped(c) == EditState::Finish) {
             state = EditState::Finish;
@@ -608,7 +606,7 @@ InputField::EditState InputField::KeyPressed(KeyCode key, bool ctrl, bool shift)
     case KeyCode::V:
         if (!m_ReadOnly && SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasClipboardText()) {
             char* clip = SDL_GetClipboardText();
-            std::u32string pasted = ToUtf32(clip ? clip : "");
+            std::u32string pasted = DecodeUtf8(clip ? clip : "");
             SDL_free(clip);
             for (char32_t c : pasted) {
                 if ((c == U'\n' || c == U'\r') && m_LineType != LineType::MultiLineNewline) continue;
@@ -742,7 +740,7 @@ void InputField::UpdateLabel() {
         s.richText = false;
         s.resizeTextForBestFit = false;
         TextGenerator measure;
-        measure.Populate(ToUtf8(full), s);
+        measure.Populate(EncodeUtf8(full), s);
         const auto& chars = measure.characters();
         float ppu = m_TextComponent->pixelsPerUnit();
         // Running sums of the character widths: the width of any run is one subtraction, so a
@@ -763,7 +761,7 @@ void InputField::UpdateLabel() {
         m_DrawStart = 0;
         m_DrawEnd = len;
     }
-    m_TextComponent->SetText(ToUtf8(full.substr(m_DrawStart, m_DrawEnd - m_DrawStart)));
+    m_TextComponent->SetText(EncodeUtf8(full.substr(m_DrawStart, m_DrawEnd - m_DrawStart)));
 
     if (m_Caret) {
         // The caret covers the text's rectangle.

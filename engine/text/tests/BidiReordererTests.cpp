@@ -1,12 +1,12 @@
 // Logical-to-visual reordering of plain strings.
 #include "engine/text/BidiReorderer.h"
 
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
-using text_internal::DecodeUtf8;
+using engine::DecodeUtf8;
 
 namespace {
 

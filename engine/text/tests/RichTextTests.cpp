@@ -1,6 +1,6 @@
 // Rich-text markup: which tags are taken out, what each character's style ends up as.
 #include "engine/text/internal/RichText.h"
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

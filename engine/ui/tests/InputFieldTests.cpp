@@ -132,6 +132,11 @@ TEST_F(InputFieldTest, BrokenUtf8SetByCodeBecomesReplacementCharacters) {
         field->SetText(in);
         EXPECT_EQ(field->text(), expected);
     }
+    // A validation callback that answers with no character at all (a lone surrogate) still
+    // leaves well-formed text behind.
+    field->SetOnValidateInput([](const std::string&, int, char32_t c) -> char32_t { return c == U'x' ? 0xD800 : c; });
+    field->SetText("axb");
+    EXPECT_EQ(field->text(), "a\uFFFD" "b");
 }
 
 TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndDelete) {

@@ -16,8 +16,8 @@
 #include "engine/core/TextAsset.h"
 #include "engine/text/BidiReorderer.h"
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -85,28 +85,10 @@ const std::map<std::string, std::string>& ChineseIdentifiers() {
     return table;
 }
 
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    int32_t i = 0;
-    const int32_t n = static_cast<int32_t>(s.size());
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, n, c);
-        out.push_back(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
-    }
-    return out;
-}
-
+// The characters [from, to) of a decoded text, as UTF-8.
 std::string Encode(const std::u32string& s, size_t from, size_t to) {
-    std::string out;
-    for (size_t i = from; i < to; ++i) {
-        char buf[4];
-        int32_t n = 0;
-        UBool error = false;
-        U8_APPEND(reinterpret_cast<uint8_t*>(buf), n, 4, static_cast<UChar32>(s[i]), error);
-        if (!error) out.append(buf, static_cast<size_t>(n));
-    }
-    return out;
+    from = std::min(from, s.size());
+    return engine::EncodeUtf8(std::u32string_view(s).substr(from, to > from ? to - from : 0));
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -322,7 +304,7 @@ std::string LocaleService::LineBrokenParagraphWithFontSizeAndWidth(const std::st
                                                                    float fontSize, float maxWidth, bool isRTL) {
     font.RequestCharactersInTexture(paragraph);
     const float scale = fontSize / static_cast<float>(font.fontSize());
-    const std::u32string chars = Decode(paragraph);
+    const std::u32string chars = engine::DecodeUtf8(paragraph);
     const size_t n = chars.size();
     std::string out;
     float width = 0.0f, widthBeforeBreak = 0.0f;
@@ -414,7 +396,7 @@ std::pair<std::string, int> LocaleService::LineBrokenTextConstrainedToAutoresize
 
 engine::Vector2 LocaleService::CalculateTextDimensions(const std::string& text, engine::Font& font, float fontSize) {
     font.RequestCharactersInTexture(text);
-    const std::u32string chars = Decode(text);
+    const std::u32string chars = engine::DecodeUtf8(text);
     float widest = 0.0f, sum = 0.0f;
     int lines = 0;
     for (size_t i = 0; i < chars.size(); ++i) {

@@ -1,7 +1,7 @@
 // UTF-8 decoding and encoding (see Utf8.h).
-#include "engine/text/internal/Utf8.h"
+#include "engine/text/Utf8.h"
 
-namespace engine::text_internal {
+namespace engine {
 
 std::u32string DecodeUtf8(std::string_view s)
 {
@@ -28,13 +28,13 @@ std::u32string DecodeUtf8(std::string_view s)
             if ((b & 0xC0) != 0x80) ok = false;
             else cp = (cp << 6) | (b & 0x3F);
         }
-        if (ok && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (!ok) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
-        out.push_back(cp);
+        const bool named = cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        out.push_back(named ? cp : 0xFFFD);
         i += len;
     }
     return out;
@@ -68,4 +68,4 @@ std::string EncodeUtf8(std::u32string_view text)
     return out;
 }
 
-} // namespace engine::text_internal
+} // namespace engine
