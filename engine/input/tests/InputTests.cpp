@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/SdlEvents.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,50 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float W = 1136.0f, H = 640.0f;
+using namespace engine::testing;
+constexpr float W = kScreenW, H = kScreenH;
 
-// Events as SDL sends them; positions in SDL's own terms (window pixels, origin top left).
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = device;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x / W;
-    e.tfinger.y = y / H;
-    e.tfinger.pressure = 1.0f;
-    return e;
-}
-SDL_Event Down(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERDOWN, id, x, y); }
-SDL_Event Move(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERMOTION, id, x, y); }
-SDL_Event Up(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERUP, id, x, y); }
-
-SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = which;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT) { return MouseButton(SDL_MOUSEBUTTONDOWN, button, x, y); }
-SDL_Event MouseUp(int x, int y, Uint8 button = SDL_BUTTON_LEFT) { return MouseButton(SDL_MOUSEBUTTONUP, button, x, y); }
-SDL_Event MouseMove(int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.which = which;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = sym;
-    e.key.repeat = repeat ? 1 : 0;
-    return e;
-}
 SDL_Event KeyDown(SDL_Keycode sym, bool repeat = false) { return Key(SDL_KEYDOWN, sym, repeat); }
 SDL_Event KeyUp(SDL_Keycode sym) { return Key(SDL_KEYUP, sym); }
 
@@ -131,11 +91,11 @@ TEST_F(InputTest, FingerSequenceGivesPhasesPositionsAndDeltasFrameByFrame) {
         float deltaTime;
     };
     const std::vector<Step> steps = {
-        {"down", {Down(1, 100, 40)}, TouchPhase::Began, FingerAt(100, 40), {0, 0}, 0},
-        {"move", {Move(1, 104, 40), Move(1, 110, 30)}, TouchPhase::Moved, FingerAt(110, 30), {10, 10}, dt},
+        {"down", {FingerDown(1, 100, 40)}, TouchPhase::Began, FingerAt(100, 40), {0, 0}, 0},
+        {"move", {FingerMove(1, 104, 40), FingerMove(1, 110, 30)}, TouchPhase::Moved, FingerAt(110, 30), {10, 10}, dt},
         {"hold", {}, TouchPhase::Stationary, FingerAt(110, 30), {0, 0}, dt},
         {"hold on", {}, TouchPhase::Stationary, FingerAt(110, 30), {0, 0}, 2 * dt},
-        {"up", {Up(1, 110, 30)}, TouchPhase::Ended, FingerAt(110, 30), {0, 0}, 3 * dt},
+        {"up", {FingerUp(1, 110, 30)}, TouchPhase::Ended, FingerAt(110, 30), {0, 0}, 3 * dt},
         {"gone", {}, std::nullopt, {}, {}, 0},
     };
     for (auto& step : steps) {
@@ -160,7 +120,7 @@ TEST_F(InputTest, FingerSequenceGivesPhasesPositionsAndDeltasFrameByFrame) {
 }
 
 TEST_F(InputTest, OriginIsFlippedToTheLowerLeftCorner) {
-    Frame({Down(1, 0, 0), Down(2, W, H), MouseMove(0, 0)});
+    Frame({FingerDown(1, 0, 0), FingerDown(2, W, H), MouseMove(0, 0)});
     ExpectTouches({{0, TouchPhase::Began, {0, H}}, {1, TouchPhase::Began, {W, 0}}}, "corners");
     EXPECT_EQ(Input::mousePosition(), Vector3(0, H - 1, 0));
     Frame({MouseMove(static_cast<int>(W) - 1, static_cast<int>(H) - 1)});
@@ -168,15 +128,15 @@ TEST_F(InputTest, OriginIsFlippedToTheLowerLeftCorner) {
 }
 
 TEST_F(InputTest, TwoFingersKeepIdsAndAFreedIdRestsOneFrame) {
-    Frame({Down(10, 100, 100)});
-    Frame({Down(20, 500, 300), Move(10, 120, 100)});
+    Frame({FingerDown(10, 100, 100)});
+    Frame({FingerDown(20, 500, 300), FingerMove(10, 120, 100)});
     ExpectTouches({{0, TouchPhase::Moved, FingerAt(120, 100)}, {1, TouchPhase::Began, FingerAt(500, 300)}}, "second down");
-    Frame({Up(10, 120, 100)});
+    Frame({FingerUp(10, 120, 100)});
     ExpectTouches({{0, TouchPhase::Ended, FingerAt(120, 100)}, {1, TouchPhase::Stationary, FingerAt(500, 300)}}, "first up");
     // A new finger in the very next frame must not look like the one that just left.
-    Frame({Down(30, 50, 50)});
+    Frame({FingerDown(30, 50, 50)});
     ExpectTouches({{1, TouchPhase::Stationary, FingerAt(500, 300)}, {2, TouchPhase::Began, FingerAt(50, 50)}}, "next down");
-    Frame({Down(40, 60, 60)});
+    Frame({FingerDown(40, 60, 60)});
     ExpectTouches({{1, TouchPhase::Stationary, FingerAt(500, 300)},
                    {2, TouchPhase::Stationary, FingerAt(50, 50)},
                    {0, TouchPhase::Began, FingerAt(60, 60)}},
@@ -184,7 +144,7 @@ TEST_F(InputTest, TwoFingersKeepIdsAndAFreedIdRestsOneFrame) {
 }
 
 TEST_F(InputTest, TouchThatBeginsAndEndsInOneFrameIsSeenBeganThenEnded) {
-    Frame({Down(1, 200, 200), Move(1, 201, 200), Up(1, 201, 200)});
+    Frame({FingerDown(1, 200, 200), FingerMove(1, 201, 200), FingerUp(1, 201, 200)});
     ExpectTouches({{0, TouchPhase::Began, FingerAt(201, 200)}}, "frame of the tap");
     Frame();
     ExpectTouches({{0, TouchPhase::Ended, FingerAt(201, 200)}}, "next frame");
@@ -193,7 +153,7 @@ TEST_F(InputTest, TouchThatBeginsAndEndsInOneFrameIsSeenBeganThenEnded) {
 }
 
 TEST_F(InputTest, TwoTapsInOneFrameArriveAsTwoTouchesAndCountAsADoubleTap) {
-    Frame({Down(1, 200, 200), Up(1, 200, 200), Down(1, 202, 200), Up(1, 202, 200)});
+    Frame({FingerDown(1, 200, 200), FingerUp(1, 200, 200), FingerDown(1, 202, 200), FingerUp(1, 202, 200)});
     ExpectTouches({{0, TouchPhase::Began, FingerAt(200, 200)}}, "1");
     EXPECT_EQ(Input::GetTouch(0).tapCount(), 1);
     Frame();
@@ -218,10 +178,10 @@ TEST_F(InputTest, TapCountGrowsOnlyForQuickTapsOnTheSameSpot) {
     for (auto c : {Case{"same spot, quick", 205, 3, 2}, Case{"far away", 300, 3, 1}, Case{"too late", 205, 30, 1}}) {
         SCOPED_TRACE(c.name);
         Input::ResetForTesting();
-        Frame({Down(1, 200, 200)});
-        Frame({Up(1, 200, 200)});
+        Frame({FingerDown(1, 200, 200)});
+        Frame({FingerUp(1, 200, 200)});
         Frames(c.framesBetween);
-        Frame({Down(2, c.secondX, 200)});
+        Frame({FingerDown(2, c.secondX, 200)});
         ASSERT_EQ(Input::touchCount(), 1);
         EXPECT_EQ(Input::GetTouch(0).tapCount(), c.expected);
     }
@@ -229,14 +189,14 @@ TEST_F(InputTest, TapCountGrowsOnlyForQuickTapsOnTheSameSpot) {
 
 TEST_F(InputTest, SyntheticEventsBetweenMouseAndTouchAreNotCountedTwice) {
     // A finger as SDL reports it, together with the mouse events SDL makes up from it.
-    Frame({Down(1, 100, 100), MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100, SDL_TOUCH_MOUSEID),
+    Frame({FingerDown(1, 100, 100), MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
            MouseMove(100, 100, SDL_TOUCH_MOUSEID)});
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vector3(0, 0, 0));
     // The mouse as SDL reports it, together with the touch SDL makes up from it.
-    Frame({Up(1, 100, 100), MouseDown(300, 300), Finger(SDL_FINGERDOWN, 0, 300, 300, SDL_MOUSE_TOUCHID)});
+    Frame({FingerUp(1, 100, 100), MouseDown(300, 300), Finger(SDL_FINGERDOWN, 0, 300, 300, SDL_MOUSE_TOUCHID)});
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase(), TouchPhase::Ended);
@@ -244,16 +204,16 @@ TEST_F(InputTest, SyntheticEventsBetweenMouseAndTouchAreNotCountedTwice) {
 
 TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerIsReported) {
     Input::SetMultiTouchEnabled(false);
-    Frame({Down(1, 100, 100), Down(2, 400, 100)});
+    Frame({FingerDown(1, 100, 100), FingerDown(2, 400, 100)});
     ExpectTouches({{0, TouchPhase::Began, FingerAt(100, 100)}}, "two down");
-    Frame({Up(1, 100, 100), Move(2, 410, 100)});
+    Frame({FingerUp(1, 100, 100), FingerMove(2, 410, 100)});
     ExpectTouches({{0, TouchPhase::Ended, FingerAt(100, 100)}}, "first up, second ignored");
-    Frame({Move(2, 420, 100)});
+    Frame({FingerMove(2, 420, 100)});
     ExpectTouches({}, "the second never began");
 }
 
 TEST_F(InputTest, LosingFocusCancelsTouchesAndReleasesKeysAndButtons) {
-    Frame({Down(1, 100, 100), KeyDown(SDLK_a), MouseDown(10, 10)});
+    Frame({FingerDown(1, 100, 100), KeyDown(SDLK_a), MouseDown(10, 10)});
     Frame({FocusLost()});
     ExpectTouches({{0, TouchPhase::Canceled, FingerAt(100, 100)}}, "focus lost");
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
@@ -354,19 +314,19 @@ TEST_F(InputTest, DispatcherGetsThePhasesItExpectsFromScriptedEvents) {
           {{}, {{-1, TouchPhase::Ended, MouseAt(5, 5)}}},
           {{}, {}}}},
         {"finger down, moved, held still, lifted",
-         {{{Down(3, 300, 200)}, {{0, TouchPhase::Began, FingerAt(300, 200)}}},
-          {{Move(3, 320, 200)}, {{0, TouchPhase::Moved, FingerAt(320, 200)}}},
+         {{{FingerDown(3, 300, 200)}, {{0, TouchPhase::Began, FingerAt(300, 200)}}},
+          {{FingerMove(3, 320, 200)}, {{0, TouchPhase::Moved, FingerAt(320, 200)}}},
           {{}, {{0, TouchPhase::Stationary, FingerAt(320, 200)}}},
-          {{Up(3, 320, 200)}, {{0, TouchPhase::Ended, FingerAt(320, 200)}}},
+          {{FingerUp(3, 320, 200)}, {{0, TouchPhase::Ended, FingerAt(320, 200)}}},
           {{}, {}}}},
         // A tap shorter than a frame must end, not be cancelled, or buttons would miss it.
         {"finger tap inside one frame",
-         {{{Down(3, 10, 10), Up(3, 10, 10)}, {{0, TouchPhase::Began, FingerAt(10, 10)}}},
+         {{{FingerDown(3, 10, 10), FingerUp(3, 10, 10)}, {{0, TouchPhase::Began, FingerAt(10, 10)}}},
           {{}, {{0, TouchPhase::Ended, FingerAt(10, 10)}}},
           {{}, {}}}},
         {"mouse pressed while a finger is down makes no mouse touch",
-         {{{Down(3, 10, 10), MouseDown(90, 90)}, {{0, TouchPhase::Began, FingerAt(10, 10)}}},
-          {{Up(3, 10, 10)}, {{0, TouchPhase::Ended, FingerAt(10, 10)}}},
+         {{{FingerDown(3, 10, 10), MouseDown(90, 90)}, {{0, TouchPhase::Began, FingerAt(10, 10)}}},
+          {{FingerUp(3, 10, 10)}, {{0, TouchPhase::Ended, FingerAt(10, 10)}}},
           {{MouseUp(90, 90)}, {}}}},
     };
     for (auto& script : scripts) {

@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/SdlEvents.h"
 
 #include <SDL.h>
 
@@ -20,41 +21,16 @@
 
 namespace pipkin_test {
 
-constexpr float kScreenW = 1136.0f, kScreenH = 640.0f;
-
-inline SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 7;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x / kScreenW;
-    e.tfinger.y = y / kScreenH;
-    e.tfinger.pressure = 1.0f;
-    return e;
-}
-inline SDL_Event FingerDown(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERDOWN, id, x, y); }
-inline SDL_Event FingerMove(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERMOTION, id, x, y); }
-inline SDL_Event FingerUp(SDL_FingerID id, float x, float y) { return Finger(SDL_FINGERUP, id, x, y); }
-
-inline SDL_Event MouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = 0;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-inline SDL_Event MouseDown(int x, int y) { return MouseButton(SDL_MOUSEBUTTONDOWN, x, y); }
-inline SDL_Event MouseUp(int x, int y) { return MouseButton(SDL_MOUSEBUTTONUP, x, y); }
-inline SDL_Event MouseMove(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.which = 0;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
+using engine::testing::Finger;
+using engine::testing::FingerDown;
+using engine::testing::FingerMove;
+using engine::testing::FingerUp;
+using engine::testing::kScreenH;
+using engine::testing::kScreenW;
+using engine::testing::MouseButton;
+using engine::testing::MouseDown;
+using engine::testing::MouseMove;
+using engine::testing::MouseUp;
 
 // SDL's top-left finger position in the engine's lower-left pixels.
 inline engine::Vector2 FingerAt(float x, float y) { return {x, kScreenH - y}; }
