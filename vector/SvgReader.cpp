@@ -17,6 +17,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/io/AsciiText.h"
 #include "vector/BezierMath.h"
 #include "vector/ShapeBuilder.h"
 #include "vector/internal/MathUtil.h"
@@ -63,11 +64,11 @@ std::string Href(const pugi::xml_node& el) {
 
 // "url(#id)" or "#id" to "id"; empty when the text is neither.
 std::string ReferenceId(std::string_view v) {
-    v = svg::Trim(v);
+    v = engine::TrimSpace(v);
     if (v.size() > 5 && v.substr(0, 4) == "url(") {
         auto close = v.find(')');
         if (close == std::string_view::npos) return {};
-        v = svg::Trim(v.substr(4, close - 4));
+        v = engine::TrimSpace(v.substr(4, close - 4));
         if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
     }
     if (!v.empty() && v.front() == '#') return std::string(v.substr(1));
@@ -144,10 +145,10 @@ std::vector<std::pair<std::string, std::string>> ParseDeclarations(std::string_v
         i = semi + 1;
         auto colon = decl.find(':');
         if (colon == std::string_view::npos) continue;
-        std::string name = svg::ToLower(svg::Trim(decl.substr(0, colon)));
-        std::string value(svg::Trim(decl.substr(colon + 1)));
+        std::string name = engine::AsciiLower(engine::TrimSpace(decl.substr(0, colon)));
+        std::string value(engine::TrimSpace(decl.substr(colon + 1)));
         auto imp = value.find("!important");
-        if (imp != std::string::npos) value = std::string(svg::Trim(std::string_view(value).substr(0, imp)));
+        if (imp != std::string::npos) value = std::string(engine::TrimSpace(std::string_view(value).substr(0, imp)));
         if (!name.empty()) out.emplace_back(std::move(name), std::move(value));
     }
     return out;
@@ -267,7 +268,7 @@ void Reader::ParseStyleSheet(std::string_view cssIn) {
     while (i < css.size()) {
         size_t open = css.find('{', i);
         if (open == std::string::npos) break;
-        std::string selectors(svg::Trim(std::string_view(css).substr(i, open - i)));
+        std::string selectors(engine::TrimSpace(std::string_view(css).substr(i, open - i)));
         // Find the matching close brace (at-rules may nest blocks).
         int depth = 1;
         size_t j = open + 1;
@@ -282,7 +283,7 @@ void Reader::ParseStyleSheet(std::string_view cssIn) {
         std::stringstream list(selectors);
         std::string sel;
         while (std::getline(list, sel, ',')) {
-            std::string s(svg::Trim(sel));
+            std::string s(engine::TrimSpace(sel));
             if (s.empty()) continue;
             if (s.find_first_of(" >+~:[") != std::string::npos) {
                 WarnOnce("style sheet selector '" + s + "' is not supported (only tag, .class and #id)");
@@ -350,7 +351,7 @@ Style Reader::Cascade(const pugi::xml_node& el, const Style& parent) {
 }
 
 float Reader::ParseOpacity(const std::string& value, const pugi::xml_node& el) const {
-    std::string_view v = svg::Trim(value);
+    std::string_view v = engine::TrimSpace(value);
     try {
         if (!v.empty() && v.back() == '%')
             return static_cast<float>(std::clamp(svg::ParseNumber(v.substr(0, v.size() - 1)) / 100.0, 0.0, 1.0));
@@ -361,9 +362,9 @@ float Reader::ParseOpacity(const std::string& value, const pugi::xml_node& el) c
 }
 
 Paint Reader::ParsePaint(const std::string& raw, const pugi::xml_node& el) const {
-    std::string value(svg::Trim(raw));
+    std::string value(engine::TrimSpace(raw));
     Paint p;
-    std::string lower = svg::ToLower(value);
+    std::string lower = engine::AsciiLower(value);
     if (lower == "none") return p;
     try {
         if (lower.rfind("url(", 0) == 0) {
@@ -371,8 +372,8 @@ Paint Reader::ParsePaint(const std::string& raw, const pugi::xml_node& el) const
             if (close == std::string::npos) Fail(el, "malformed paint '" + value + "'");
             p.kind = Paint::Kind::Server;
             p.server = ReferenceId(value.substr(0, close + 1));
-            std::string rest(svg::Trim(std::string_view(value).substr(close + 1)));
-            if (!rest.empty() && svg::ToLower(rest) != "none") {
+            std::string rest(engine::TrimSpace(std::string_view(value).substr(close + 1)));
+            if (!rest.empty() && engine::AsciiLower(rest) != "none") {
                 auto c = svg::ParseColor(rest);
                 p.hasFallbackColor = true;
                 p.fallback = c.color;
@@ -391,8 +392,8 @@ Paint Reader::ParsePaint(const std::string& raw, const pugi::xml_node& el) const
 
 void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& name, const std::string& rawValue,
                            const pugi::xml_node& el) {
-    const std::string value(svg::Trim(rawValue));
-    const bool inherit = svg::ToLower(value) == "inherit";
+    const std::string value(engine::TrimSpace(rawValue));
+    const bool inherit = engine::AsciiLower(value) == "inherit";
     try {
         if (name == "fill") {
             s.fill = inherit ? parent.fill : ParsePaint(value, el);
@@ -438,7 +439,7 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
         } else if (name == "stroke-dasharray") {
             if (inherit) {
                 s.dashes = parent.dashes;
-            } else if (svg::ToLower(value) == "none") {
+            } else if (engine::AsciiLower(value) == "none") {
                 s.dashes.clear();
             } else {
                 std::vector<float> dashes;
@@ -472,7 +473,7 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
         } else if (name == "opacity") {
             s.opacity = inherit ? parent.opacity : ParseOpacity(value, el);
         } else if (name == "display") {
-            s.display = inherit ? parent.display : svg::ToLower(value) != "none";
+            s.display = inherit ? parent.display : engine::AsciiLower(value) != "none";
         } else if (name == "visibility") {
             if (inherit) s.visible = parent.visible;
             else s.visible = !(value == "hidden" || value == "collapse");
@@ -484,17 +485,17 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
                 s.color = c.isCurrentColor ? parent.color : c.color;
             }
         } else if (name == "clip-path") {
-            s.clipPath = svg::ToLower(value) == "none" ? std::string() : ReferenceId(value);
-            if (svg::ToLower(value) != "none" && s.clipPath.empty()) Fail(el, "malformed clip-path '" + value + "'");
+            s.clipPath = engine::AsciiLower(value) == "none" ? std::string() : ReferenceId(value);
+            if (engine::AsciiLower(value) != "none" && s.clipPath.empty()) Fail(el, "malformed clip-path '" + value + "'");
         } else if (name == "stop-color") {
             auto c = svg::ParseColor(value);
             s.stopColor = c.isCurrentColor ? s.color : c.color;
         } else if (name == "stop-opacity") {
             s.stopOpacity = ParseOpacity(value, el);
         } else if (name == "mask") {
-            if (svg::ToLower(value) != "none") WarnOnce("masks are not read; masked elements are drawn unmasked");
+            if (engine::AsciiLower(value) != "none") WarnOnce("masks are not read; masked elements are drawn unmasked");
         } else if (name == "filter") {
-            if (svg::ToLower(value) != "none") WarnOnce("filters are not read; filtered elements are drawn plain");
+            if (engine::AsciiLower(value) != "none") WarnOnce("filters are not read; filtered elements are drawn plain");
         }
     } catch (const svg::SvgSyntaxError& e) {
         Fail(el, name + ": " + e.what());
@@ -538,7 +539,7 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
                 haveStops = true;
                 Style st = Cascade(stop, Style());
                 float offset = 0;
-                std::string_view ov = svg::Trim(Attr(stop, "offset"));
+                std::string_view ov = engine::TrimSpace(Attr(stop, "offset"));
                 try {
                     if (!ov.empty() && ov.back() == '%')
                         offset = static_cast<float>(svg::ParseNumber(ov.substr(0, ov.size() - 1)) / 100.0);
@@ -627,7 +628,7 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         const std::string* v = attr(k);
         if (!v) return fallback;
         try {
-            std::string_view t = svg::Trim(*v);
+            std::string_view t = engine::TrimSpace(*v);
             if (!userSpace) {  // fractions of the bounding box
                 if (!t.empty() && t.back() == '%') return svg::ParseNumber(t.substr(0, t.size() - 1)) / 100.0;
                 return svg::ParseNumber(t);
@@ -819,7 +820,7 @@ Matrix2D Reader::ViewBoxTransform(const pugi::xml_node& el, double width, double
     }
     if (vb.size() != 4) Fail(el, "viewBox needs four numbers");
     if (!(vb[2] > 0) || !(vb[3] > 0)) Fail(el, "viewBox must have a positive width and height");
-    std::string par = svg::ToLower(svg::Trim(Attr(el, "preserveAspectRatio")));
+    std::string par = engine::AsciiLower(engine::TrimSpace(Attr(el, "preserveAspectRatio")));
     double sx = width / vb[2], sy = height / vb[3];
     double tx = 0, ty = 0;
     if (par.rfind("none", 0) == 0) {
@@ -1004,7 +1005,7 @@ SvgReadResult Reader::Run() {
     }
     auto sizeAttr = [&](const char* n, double reference) -> std::optional<double> {
         if (!HasAttr(root, n)) return std::nullopt;
-        std::string_view v = svg::Trim(Attr(root, n));
+        std::string_view v = engine::TrimSpace(Attr(root, n));
         if (v == "auto") return std::nullopt;
         try {
             if (!v.empty() && v.back() == '%') return svg::ParseNumber(v.substr(0, v.size() - 1)) / 100.0 * reference;

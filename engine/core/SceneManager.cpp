@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/internal/PlayerLoop.h"
 #include "engine/core/internal/SceneRegistry.h"
+#include "engine/io/AsciiText.h"
 
 #include <algorithm>
 
@@ -96,20 +97,12 @@ std::vector<GameObject*> SceneRegistry::AllRoots() const {
     return out;
 }
 
-namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-} // namespace
-
 const SceneRegistry::Registration* SceneRegistry::FindRegistration(std::string_view key) const {
     auto exact = registrations.find(std::string(key));
     if (exact != registrations.end()) return &exact->second;
-    std::string k = Lower(key);
+    std::string k = AsciiLower(key);
     for (auto& [path, reg] : registrations) {
-        if (Lower(reg.assetPath) == k || Lower(reg.scenePath) == k || Lower(reg.name) == k) return &reg;
+        if (AsciiLower(reg.assetPath) == k || AsciiLower(reg.scenePath) == k || AsciiLower(reg.name) == k) return &reg;
     }
     return nullptr;
 }
@@ -299,11 +292,11 @@ std::vector<Scene> SceneManager::GetLoadedScenes() {
 
 Scene SceneManager::GetSceneByPath(std::string_view key) {
     auto& reg = SceneRegistry::Get();
-    std::string k = Lower(key);
+    std::string k = AsciiLower(key);
     for (int h : reg.loadOrder) {
         auto* d = reg.Find(h);
         if (!d) continue;
-        if (Lower(d->assetPath) == k || Lower(ToScenePath(d->assetPath)) == k || Lower(d->name) == k) return Scene{h};
+        if (AsciiLower(d->assetPath) == k || AsciiLower(ToScenePath(d->assetPath)) == k || AsciiLower(d->name) == k) return Scene{h};
     }
     return {};
 }

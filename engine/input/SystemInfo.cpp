@@ -3,6 +3,7 @@
 #include "engine/input/SystemInfo.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/AsciiText.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 
@@ -32,24 +33,17 @@ Facts& F() {
     return f;
 }
 
-std::string Trim(std::string s) {
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
-}
-
 std::string FirstLine(const char* path) {
     std::ifstream in(path);
     std::string line;
     if (in) std::getline(in, line);
-    return Trim(line);
+    return std::string(TrimSpace(line));
 }
 
 std::string ReadModel() {
     std::string vendor = FirstLine("/sys/class/dmi/id/sys_vendor");
     std::string product = FirstLine("/sys/class/dmi/id/product_name");
-    std::string model = Trim(vendor + " " + product);
+    std::string model(TrimSpace(vendor + " " + product));
     return model.empty() ? "Linux PC" : model;
 }
 
@@ -85,7 +79,7 @@ std::string LoadOrMakeIdentifier() {
     auto path = Paths::persistentDataPath() / "device_id";
     std::string bytes;
     if (AtomicFile::Read(path, bytes)) {
-        std::string id = Trim(bytes);
+        std::string id(TrimSpace(bytes));
         if (IsIdentifier(id)) return id;
         Debug::LogWarning("[SystemInfo] The saved device identifier is damaged; making a new one.");
     }

@@ -7,6 +7,7 @@
 // [SECTION] Lookups and reads
 #include "engine/io/BundleFile.h"
 
+#include "engine/io/AsciiText.h"
 #include "engine/io/BundleOpenJob.h"
 #include "engine/io/Crc32.h"
 #include "engine/io/internal/BundleFormat.h"
@@ -206,10 +207,10 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
         if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
             return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        if (!seen.emplace(Lower(entry.path), entry.kind).second)
+        if (!seen.emplace(AsciiLower(entry.path), entry.kind).second)
             return IoResult::Fail("duplicate entry " + entry.path + " (" + entry.kind + ")");
-        result->m_ByPath[Lower(entry.path)].push_back(i);
-        result->m_ByName[Lower(AssetName(entry.path))].push_back(i);
+        result->m_ByPath[AsciiLower(entry.path)].push_back(i);
+        result->m_ByName[AsciiLower(AssetName(entry.path))].push_back(i);
         result->m_Entries.push_back(std::move(entry));
     }
 
@@ -221,9 +222,9 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
         if (!text(r, path) || !IsValidPath(path)) return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
         std::uint32_t index = ReadU32(r + 8);
         if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        if (!seenResources.emplace(Lower(path), result->m_Entries[index].kind).second)
+        if (!seenResources.emplace(AsciiLower(path), result->m_Entries[index].kind).second)
             return IoResult::Fail("duplicate resource " + path + " (" + result->m_Entries[index].kind + ")");
-        result->m_ByResource[Lower(path)].push_back(index);
+        result->m_ByResource[AsciiLower(path)].push_back(index);
         result->m_ResourceRows.emplace_back(std::move(path), index);
     }
     if (progress) progress(1.0f);
@@ -275,7 +276,7 @@ std::vector<const BundleEntry*> BundleFile::All(const std::vector<std::uint32_t>
 namespace {
 template <typename Map>
 const std::vector<std::uint32_t>* Lookup(const Map& map, std::string_view key) {
-    auto it = map.find(Lower(key));
+    auto it = map.find(AsciiLower(key));
     return it == map.end() ? nullptr : &it->second;
 }
 } // namespace

@@ -2,6 +2,7 @@
 // boundaries and fills in both CRCs last.
 #include "engine/io/BundleWriter.h"
 
+#include "engine/io/AsciiText.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/BundleFile.h"
 #include "engine/io/Crc32.h"
@@ -22,7 +23,7 @@ IoResult BundleWriter::Add(std::string_view assetPath, std::string_view kind, st
     if (!IsValidKind(kind)) return IoResult::Fail("Bad asset kind '" + std::string(kind) + "' for " + std::string(assetPath));
     if (flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
         return IoResult::Fail("Unknown entry flags for " + std::string(assetPath));
-    auto [it, added] = m_EntryIndex.emplace(std::make_pair(Lower(assetPath), std::string(kind)), m_Entries.size());
+    auto [it, added] = m_EntryIndex.emplace(std::make_pair(AsciiLower(assetPath), std::string(kind)), m_Entries.size());
     if (!added) {
         const Entry& e = m_Entries[it->second];
         return IoResult::Fail("Bundle already holds " + e.path + " (" + e.kind + "); cannot add " + std::string(assetPath));
@@ -33,12 +34,12 @@ IoResult BundleWriter::Add(std::string_view assetPath, std::string_view kind, st
 
 IoResult BundleWriter::AddResource(std::string_view resourcePath, std::string_view assetPath, std::string_view kind) {
     if (!IsValidPath(resourcePath)) return IoResult::Fail("Bad resource path '" + std::string(resourcePath) + "'");
-    auto entry = m_EntryIndex.find(std::make_pair(Lower(assetPath), std::string(kind)));
+    auto entry = m_EntryIndex.find(std::make_pair(AsciiLower(assetPath), std::string(kind)));
     if (entry == m_EntryIndex.end())
         return IoResult::Fail("Resource " + std::string(resourcePath) + " names " + std::string(assetPath) + " (" +
                               std::string(kind) + "), which is not in the bundle");
     auto [it, added] =
-        m_ResourceIndex.emplace(std::make_pair(Lower(resourcePath), std::string(kind)), m_Resources.size());
+        m_ResourceIndex.emplace(std::make_pair(AsciiLower(resourcePath), std::string(kind)), m_Resources.size());
     if (!added)
         return IoResult::Fail("Resource " + std::string(resourcePath) + " (" + std::string(kind) + ") is given by both " +
                               m_Resources[it->second].assetPath + " and " + std::string(assetPath));
@@ -55,16 +56,16 @@ IoResult BundleWriter::Build(std::string& out) const {
     std::vector<const Entry*> entries;
     for (const Entry& e : m_Entries) entries.push_back(&e);
     std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
-        return std::forward_as_tuple(Lower(a->path), a->kind, a->path) < std::forward_as_tuple(Lower(b->path), b->kind, b->path);
+        return std::forward_as_tuple(AsciiLower(a->path), a->kind, a->path) < std::forward_as_tuple(AsciiLower(b->path), b->kind, b->path);
     });
     std::map<std::pair<std::string, std::string>, std::uint32_t> indexOf;
-    for (std::uint32_t i = 0; i < entries.size(); ++i) indexOf[{Lower(entries[i]->path), entries[i]->kind}] = i;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) indexOf[{AsciiLower(entries[i]->path), entries[i]->kind}] = i;
 
     std::vector<const Resource*> resources;
     for (const Resource& r : m_Resources) resources.push_back(&r);
     std::sort(resources.begin(), resources.end(), [](const Resource* a, const Resource* b) {
-        return std::forward_as_tuple(Lower(a->resourcePath), a->kind, a->resourcePath) <
-               std::forward_as_tuple(Lower(b->resourcePath), b->kind, b->resourcePath);
+        return std::forward_as_tuple(AsciiLower(a->resourcePath), a->kind, a->resourcePath) <
+               std::forward_as_tuple(AsciiLower(b->resourcePath), b->kind, b->resourcePath);
     });
 
     // String pool: each distinct text once, in the order first used.
@@ -125,7 +126,7 @@ IoResult BundleWriter::Build(std::string& out) const {
         const std::size_t at = static_cast<std::size_t>(resourcesAt + i * BundleFile::kResourceRowSize);
         PutU32(bytes, at + 0, resourceTexts[i]);
         PutU32(bytes, at + 4, static_cast<std::uint32_t>(resources[i]->resourcePath.size()));
-        PutU32(bytes, at + 8, indexOf.at({Lower(resources[i]->assetPath), resources[i]->kind}));
+        PutU32(bytes, at + 8, indexOf.at({AsciiLower(resources[i]->assetPath), resources[i]->kind}));
     }
     std::memcpy(bytes.data() + stringsAt, pool.data(), pool.size());
 

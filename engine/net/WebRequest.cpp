@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/io/AsciiText.h"
 
 #include <curl/curl.h>
 
@@ -55,13 +56,6 @@ void InstallHook() {
     Engine::AddPhaseHook(FramePhase::BeforeUpdate, [] { WebRequest::PollAll(); }, -100);
 }
 
-std::string Trim(std::string_view text) {
-    size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\r' || text[e - 1] == '\n')) --e;
-    return std::string(text.substr(b, e - b));
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -99,7 +93,7 @@ struct WebRequestCallbacks {
         std::string_view line(data, n);
         if (line.rfind("HTTP/", 0) == 0) {
             // A new status line (after a redirect or an interim answer) starts the headers anew.
-            request->m_StatusLine = Trim(line);
+            request->m_StatusLine = TrimSpace(line);
             request->m_ResponseHeaders.clear();
             request->m_ExpectedBytes = 0;
             auto space = line.find(' ');
@@ -108,8 +102,8 @@ struct WebRequestCallbacks {
         }
         auto colon = line.find(':');
         if (colon != std::string_view::npos) {
-            std::string name = Trim(line.substr(0, colon));
-            std::string value = Trim(line.substr(colon + 1));
+            std::string name(TrimSpace(line.substr(0, colon)));
+            std::string value(TrimSpace(line.substr(colon + 1)));
             if (EqualsNoCase(name, "Content-Length")) request->m_ExpectedBytes = std::strtoull(value.c_str(), nullptr, 10);
             request->m_ResponseHeaders.emplace_back(std::move(name), std::move(value));
         }

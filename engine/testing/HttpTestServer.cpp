@@ -2,6 +2,7 @@
 // can stop the acceptor, and interruptible waits for scripted delays.
 #include "engine/testing/HttpTestServer.h"
 
+#include "engine/io/AsciiText.h"
 #include "engine/testing/TempDir.h"
 
 #include <arpa/inet.h>
@@ -18,19 +19,6 @@
 namespace engine::testing {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 const char* Reason(int status) {
     switch (status) {
@@ -201,7 +189,7 @@ void HttpTestServer::Serve(int fd) {
         if (end == std::string::npos) end = head.size();
         std::string line = head.substr(pos, end - pos);
         size_t colon = line.find(':');
-        if (colon != std::string::npos) request.headers[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
+        if (colon != std::string::npos) request.headers[AsciiLower(TrimSpace(line.substr(0, colon)))] = TrimSpace(line.substr(colon + 1));
         pos = end + 2;
     }
     size_t contentLength = 0;

@@ -284,7 +284,7 @@ const Importer kImporters[] = {
 } // namespace
 
 const Importer* FindImporter(std::string_view fileName) {
-    const std::string name = Lower(fileName);
+    const std::string name = engine::AsciiLower(fileName);
     for (const Importer& importer : kImporters)
         if (name.size() > importer.suffix.size() && name.ends_with(importer.suffix)) return &importer;
     return nullptr;

@@ -373,7 +373,7 @@ void ContentProject::CheckUnique(Diagnostics& diagnostics) {
         if (!newGuid)
             diagnostics.Error(asset.file, "GUID " + asset.guid + " is given to both " + g->second->filePath + " and " +
                                               asset.filePath);
-        auto [p, newPath] = byPath.emplace(Lower(asset.assetPath), &asset);
+        auto [p, newPath] = byPath.emplace(engine::AsciiLower(asset.assetPath), &asset);
         if (!newPath)
             diagnostics.Error(asset.file, "asset path " + asset.assetPath + " is given by both " + p->second->filePath +
                                               " and " + asset.filePath + " (asset paths are compared without case)");

@@ -121,13 +121,13 @@ void PackVectorAtlases(const ContentProject& project, std::vector<std::vector<Im
     std::map<std::string, std::vector<std::size_t>> atlases;  // atlas path -> members
     std::set<std::string> paths;
     for (std::size_t i = 0; i < assets.size(); ++i) {
-        paths.insert(Lower(assets[i].assetPath));
+        paths.insert(engine::AsciiLower(assets[i].assetPath));
         if (VectorArtKind(assets[i].meta) != "atlas" || imported[i].empty()) continue;
         atlases[Folder(assets[i].assetPath) + "/" + AtlasName(assets[i]) + ".atlas"].push_back(i);
     }
     for (auto& [atlasPath, members] : atlases) {
         // No importer gives a path ending in ".atlas" today; the check keeps it that way.
-        if (paths.count(Lower(atlasPath))) {
+        if (paths.count(engine::AsciiLower(atlasPath))) {
             diagnostics.Error(assets[members.front()].file,
                               "atlas " + atlasPath + " would take the asset path of a content file; rename the atlas");
             continue;

@@ -7,25 +7,13 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/io/AsciiText.h"
 #include "vector/ShapeBuilder.h"
 #include "vector/internal/MathUtil.h"
 
 namespace VumoVectorGraphics::internal::svg {
 
 
-
-std::string_view Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
-
-std::string ToLower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 namespace {
 
@@ -75,7 +63,7 @@ void SkipSeparators(std::string_view s, size_t& i) {
 }  // namespace
 
 double ParseNumber(std::string_view s) {
-    std::string_view t = Trim(s);
+    std::string_view t = engine::TrimSpace(s);
     size_t i = 0;
     double v = 0;
     if (!ScanNumber(t, i, v) || i != t.size()) throw SvgSyntaxError("not a number: '" + std::string(s) + "'");
@@ -96,11 +84,11 @@ std::vector<double> ParseNumberList(std::string_view s) {
 }
 
 double ParseLength(std::string_view s, LengthAxis axis, const Viewport& vp) {
-    std::string_view t = Trim(s);
+    std::string_view t = engine::TrimSpace(s);
     size_t i = 0;
     double v = 0;
     if (!ScanNumber(t, i, v)) throw SvgSyntaxError("not a length: '" + std::string(s) + "'");
-    std::string unit = ToLower(Trim(t.substr(i)));
+    std::string unit = engine::AsciiLower(engine::TrimSpace(t.substr(i)));
     if (unit.empty() || unit == "px") return v;
     if (unit == "pt") return v * 4.0 / 3.0;
     if (unit == "pc") return v * 16.0;
@@ -207,7 +195,7 @@ float HueToRgb(float p, float q, float t) {
 }  // namespace
 
 ParsedColor ParseColor(std::string_view raw) {
-    std::string s = ToLower(Trim(raw));
+    std::string s = engine::AsciiLower(engine::TrimSpace(raw));
     ParsedColor out;
     if (s.empty()) throw SvgSyntaxError("empty colour");
     if (s == "currentcolor") {
@@ -237,7 +225,7 @@ ParsedColor ParseColor(std::string_view raw) {
     size_t paren = s.find('(');
     if (paren != std::string::npos) {
         if (s.back() != ')') throw SvgSyntaxError("malformed colour '" + std::string(raw) + "'");
-        std::string fn = std::string(Trim(std::string_view(s).substr(0, paren)));
+        std::string fn = std::string(engine::TrimSpace(std::string_view(s).substr(0, paren)));
         auto args = FunctionArgs(std::string_view(s).substr(paren + 1, s.size() - paren - 2), std::string(raw));
         if (args.size() != 3 && args.size() != 4) throw SvgSyntaxError("malformed colour '" + std::string(raw) + "'");
         float alpha = 1.0f;

@@ -21,9 +21,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string_view Trim(std::string_view s);
-std::string ToLower(std::string_view s);
-
 // A whole string as one finite number (no unit).
 double ParseNumber(std::string_view s);
 // Numbers separated by whitespace and/or commas.

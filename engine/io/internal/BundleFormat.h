@@ -1,5 +1,5 @@
-// Little helpers shared by the bundle reader and writer: little-endian fields, ASCII case
-// folding and the rules for what a kind and a path may hold.
+// Little helpers shared by the bundle reader and writer: little-endian fields and
+// the rules for what a kind and a path may hold.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +25,6 @@ inline void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
 inline void PutU64(std::string& out, std::size_t at, std::uint64_t v) {
     PutU32(out, at, static_cast<std::uint32_t>(v));
     PutU32(out, at + 4, static_cast<std::uint32_t>(v >> 32));
-}
-
-inline std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 inline constexpr std::uint64_t AlignUp(std::uint64_t v, std::uint64_t to) { return (v + to - 1) / to * to; }

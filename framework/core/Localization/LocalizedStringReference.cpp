@@ -5,6 +5,7 @@
 #include "framework/core/Utils/CompositeFormat.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/AsciiText.h"
 #include "engine/text/BidiReorderer.h"
 
 #include <algorithm>
@@ -15,15 +16,11 @@ namespace VumoLocalization {
 namespace {
 const bool kRegistered = (engine::TypeRegistry::Register<LocalizedStringReference>(), true);
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 } // namespace
 
 bool LocalizedStringReference::IsKeyExtern(const std::string& key) {
     const std::string tag = ExternTag;
-    return key.size() >= tag.size() && Lower(key.substr(0, tag.size())) == tag;
+    return key.size() >= tag.size() && engine::AsciiLower(key.substr(0, tag.size())) == tag;
 }
 
 std::string LocalizedStringReference::FormatStringValue(const std::string& text, const Args* args) {

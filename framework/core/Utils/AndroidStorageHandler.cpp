@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
+#include "engine/io/AsciiText.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -45,16 +46,9 @@ namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
-std::string Trim(std::string_view s) {
-    const size_t b = s.find_first_not_of(" \t\r\n\f\v");
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(" \t\r\n\f\v");
-    return std::string(s.substr(b, e - b + 1));
-}
-
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    std::string s = Trim(text);
+    std::string s(engine::TrimSpace(text));
     if (!s.empty() && s[0] == '+') s.erase(0, 1);
     if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -65,11 +59,6 @@ std::string DoubleText(double value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // [SECTION] Backup file
@@ -247,7 +236,7 @@ bool AndroidStorageHandler::ReadBoolFromStore(const std::string& key, bool defau
     if (!StoreContainsKey(key)) return defaultValue;
     auto text = ReadStringFromStore(key);
     if (!text) return defaultValue;
-    const std::string v = Lower(Trim(*text));
+    const std::string v = engine::AsciiLower(engine::TrimSpace(*text));
     if (v == "true") return true;
     if (v == "false") return false;
     return defaultValue;

@@ -1,19 +1,12 @@
-// Small text helpers for asset paths, shared by the content build's steps: ASCII case folding
-// (asset paths are told apart without regard to ASCII case, as the bundles match them) and
-// whether a path lies below a folder.
+// Path helpers shared by the content build's steps: whether a path lies below a folder. Asset
+// paths are told apart without regard to ASCII case (engine::AsciiLower), as the bundles match them.
 #pragma once
 
-#include <string>
+#include "engine/io/AsciiText.h"
+
 #include <string_view>
 
 namespace pipkin::content {
-
-inline std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // "Assets/A/x.png" is under "Assets/A" and "Assets", not under "Assets/A/x.png" or "Assets/Ab".
 inline bool IsUnder(std::string_view path, std::string_view folder) {
