@@ -86,7 +86,8 @@ double BundleLoad(bool& ok) {
     auto request = AssetBundleLoader::LoadAsync("bench");
     while (request->keepWaiting()) IdleFrame();
     auto bundle = request->assetBundle();
-    auto asset = bundle ? bundle->LoadAsset<engine::TextAsset>("Assets/Bench/Readme.txt") : engine::Ref<engine::TextAsset>();
+    auto asset =
+        bundle ? bundle->LoadAsset<engine::TextAsset>("Assets/Bench/Readme.txt") : engine::Ref<engine::TextAsset>();
     double seconds = Seconds(Clock::now() - start);
     ok = asset && asset->text() == "one asset";
     request->Dispose();
@@ -116,7 +117,8 @@ int main() {
     // The bundle: a 20 MB payload and one small asset.
     engine::BundleWriter bundle;
     if (!bundle.Add("Assets/Bench/Payload.bytes", "text", Payload(kBundleBytes)) ||
-        !bundle.Add("Assets/Bench/Readme.txt", "text", "one asset") || !bundle.WriteTo(package / "StreamingAssets" / "bench")) {
+        !bundle.Add("Assets/Bench/Readme.txt", "text", "one asset") ||
+        !bundle.WriteTo(package / "StreamingAssets" / "bench")) {
         std::fprintf(stderr, "could not write the bundle\n");
         return 1;
     }
@@ -127,11 +129,15 @@ int main() {
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     // The built-in catalogue listing it as a packaged bundle.
-    nlohmann::json catalogue = {
-        {"remoteAdaptorTypes", nlohmann::json::array()},
-        {"assetBundles",
-         {{{"name", "bench"}, {"hash", engine::Hash128::Compute(bytes).ToString()}, {"crc", engine::Crc32::Compute(bytes)},
-           {"path", ""}, {"size", bytes.size()}, {"adaptorTypes", {"StreamingAssets"}}, {"installTimeDelivery", false}}}}};
+    nlohmann::json catalogue = {{"remoteAdaptorTypes", nlohmann::json::array()},
+                                {"assetBundles",
+                                 {{{"name", "bench"},
+                                   {"hash", engine::Hash128::Compute(bytes).ToString()},
+                                   {"crc", engine::Crc32::Compute(bytes)},
+                                   {"path", ""},
+                                   {"size", bytes.size()},
+                                   {"adaptorTypes", {"StreamingAssets"}},
+                                   {"installTimeDelivery", false}}}}};
     engine::BundleWriter resources;
     if (!resources.Add("Assets/Resources/AssetBundleMap.json", "text", catalogue.dump()) ||
         !resources.AddResource("AssetBundleMap", "Assets/Resources/AssetBundleMap.json", "text") ||

@@ -71,7 +71,8 @@ int main() {
     auto material = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     for (int i = 0; i < 400; ++i) {
         auto go = GameObject::Create("Shape");
-        go->transform()->SetPosition({-8.5f + static_cast<float>(i % 20) * 0.9f, -4.5f + static_cast<float>(i / 20) * 0.45f, 0});
+        go->transform()->SetPosition(
+            {-8.5f + static_cast<float>(i % 20) * 0.9f, -4.5f + static_cast<float>(i / 20) * 0.45f, 0});
         go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     }

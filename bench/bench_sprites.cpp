@@ -58,7 +58,7 @@ int main() {
     camGo->transform()->SetPosition({0, 0, -10});
     auto cam = camGo->AddComponent<Camera>();
     cam->SetOrthographic(true);
-    cam->SetOrthographicSize(kHeight / 2.0f);  // one unit per pixel
+    cam->SetOrthographicSize(kHeight / 2.0f); // one unit per pixel
     cam->SetClearFlags(CameraClearFlags::SolidColor);
     cam->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
 
@@ -68,7 +68,8 @@ int main() {
         for (int x = 0; x < 16; ++x) {
             int dx = x - 8, dy = y - 8;
             uint8_t a = dx * dx + dy * dy < 56 ? 255 : 0;
-            px[static_cast<size_t>(y * 16 + x)] = Color32(static_cast<uint8_t>(128 + x * 8), static_cast<uint8_t>(255 - y * 8), 200, a);
+            px[static_cast<size_t>(y * 16 + x)] =
+                Color32(static_cast<uint8_t>(128 + x * 8), static_cast<uint8_t>(255 - y * 8), 200, a);
         }
     tex->SetPixels32(px);
     tex->Apply(false);
@@ -97,7 +98,7 @@ int main() {
         Clock::Advance(dt);
         Engine::Frame(dt);
     }
-    Window::main()->WaitForGpu();  // the last frame counts in full
+    Window::main()->WaitForGpu(); // the last frame counts in full
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     const RenderStats& st = RenderStats::Get();
     std::printf("sprites=%d frames=%d drawn=%llu draw_calls=%d batches=%d vertices=%d\n", kSprites, frames,

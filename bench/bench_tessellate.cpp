@@ -68,7 +68,7 @@ std::shared_ptr<Scene> MakePath(Lcg& rng, int index) {
     return scene;
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     constexpr int kPaths = 1000;
@@ -84,7 +84,7 @@ int main() {
 
     auto tessellate = [&](const Scene& scene, size_t& triangles) {
         GeometryList geoms = TessellateScene(scene, options, nullptr);
-        for (const auto& g : geoms) triangles += g->Indices().size() / 3;  // realise the triangles
+        for (const auto& g : geoms) triangles += g->Indices().size() / 3; // realise the triangles
     };
     size_t warm = 0;
     for (int i = 0; i < 50; ++i) tessellate(*scenes[i], warm);
@@ -104,8 +104,8 @@ int main() {
     std::sort(sorted.begin(), sorted.end());
     auto pct = [&](double p) { return sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
     std::printf("paths=%d triangles=%zu (%.1f per path)\n", kPaths, triangles, double(triangles) / kPaths);
-    std::printf("per_path_us min=%.1f p50=%.1f p90=%.1f p99=%.1f max=%.1f\n", sorted.front(), pct(0.5), pct(0.9), pct(0.99),
-                sorted.back());
+    std::printf("per_path_us min=%.1f p50=%.1f p90=%.1f p99=%.1f max=%.1f\n", sorted.front(), pct(0.5), pct(0.9),
+                pct(0.99), sorted.back());
     std::printf("per_path_us first10=");
     for (int i = 0; i < 10; ++i) std::printf("%s%.1f", i ? "," : "", us[i]);
     std::printf("\ntessellate_us_per_path=%.1f\n", sum / kPaths);

@@ -11,7 +11,9 @@ std::shared_ptr<IDiskUtil>& Current() {
 }
 } // namespace
 
-std::int64_t DiskUtil::_GetAvailableBytes(bool externalStorage) { return Current()->_GetAvailableBytes(externalStorage); }
+std::int64_t DiskUtil::_GetAvailableBytes(bool externalStorage) {
+    return Current()->_GetAvailableBytes(externalStorage);
+}
 
 std::int64_t DiskUtil::_GetTotalBytes(bool externalStorage) { return Current()->_GetTotalBytes(externalStorage); }
 

@@ -11,7 +11,9 @@ std::shared_ptr<ILocalization>& Current() {
 }
 } // namespace
 
-std::string Localization::_VumoLocalization_currentLocaleJson() { return Current()->_VumoLocalization_currentLocaleJson(); }
+std::string Localization::_VumoLocalization_currentLocaleJson() {
+    return Current()->_VumoLocalization_currentLocaleJson();
+}
 
 void Localization::SetImplementation(std::shared_ptr<ILocalization> implementation) {
     Current() = std::move(implementation);

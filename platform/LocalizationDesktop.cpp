@@ -54,7 +54,8 @@ public:
         }
         std::vector<std::string> preferred;
         auto add = [&](const std::string& id) {
-            if (!id.empty() && std::find(preferred.begin(), preferred.end(), id) == preferred.end()) preferred.push_back(id);
+            if (!id.empty() && std::find(preferred.begin(), preferred.end(), id) == preferred.end())
+                preferred.push_back(id);
         };
         // Unlike the C library, LANGUAGE counts even when no locale is set: it is the one
         // setting that names an order of languages.

@@ -32,7 +32,8 @@ void MainThreadDispatcher::Install() {
         s.installed = true;
         s.mainThread = std::this_thread::get_id();
     }
-    engine::Engine::AddPhaseHook(engine::FramePhase::BeforeUpdate, [] { Drain(); }, -50);
+    engine::Engine::AddPhaseHook(
+        engine::FramePhase::BeforeUpdate, [] { Drain(); }, -50);
 }
 
 void MainThreadDispatcher::Post(std::function<void()> work) {

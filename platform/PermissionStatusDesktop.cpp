@@ -38,6 +38,8 @@ public:
 };
 } // namespace
 
-std::shared_ptr<IPermissionStatus> MakePlatformPermissionStatus() { return std::make_shared<PermissionStatusDesktop>(); }
+std::shared_ptr<IPermissionStatus> MakePlatformPermissionStatus() {
+    return std::make_shared<PermissionStatusDesktop>();
+}
 
 } // namespace platform::vumoutils

@@ -36,13 +36,16 @@ std::shared_ptr<IPlayAssetDelivery>& Current() {
 }
 } // namespace
 
-bool PlayAssetDelivery::IsDownloaded(const std::string& assetPackName) { return Current()->IsDownloaded(assetPackName); }
+bool PlayAssetDelivery::IsDownloaded(const std::string& assetPackName) {
+    return Current()->IsDownloaded(assetPackName);
+}
 
 std::shared_ptr<PlayAssetPackRequest> PlayAssetDelivery::RetrieveAssetPackAsync(const std::string& assetPackName) {
     return Current()->RetrieveAssetPackAsync(assetPackName);
 }
 
-std::shared_ptr<PlayAssetBundleRequest> PlayAssetDelivery::RetrieveAssetBundleAsync(const std::string& assetBundleName) {
+std::shared_ptr<PlayAssetBundleRequest> PlayAssetDelivery::RetrieveAssetBundleAsync(
+    const std::string& assetBundleName) {
     return Current()->RetrieveAssetBundleAsync(assetBundleName);
 }
 

@@ -115,8 +115,8 @@ private:
                     job.request->Finish(AssetDeliveryErrorCode::BundleUnavailable);
                     return true;
                 }
-                for (auto it = fs::recursive_directory_iterator(store, ec); !ec && it != fs::recursive_directory_iterator();
-                     it.increment(ec)) {
+                for (auto it = fs::recursive_directory_iterator(store, ec);
+                     !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
                     if (!it->is_regular_file(ec)) continue;
                     job.files.push_back(fs::relative(it->path(), store, ec));
                     job.total += it->file_size(ec);
@@ -194,7 +194,8 @@ private:
                 ++job.fileIndex;
             }
         }
-        job.request->SetProgress(job.total ? static_cast<float>(static_cast<double>(job.copied) / job.total) * 0.99f : 0.99f);
+        job.request->SetProgress(job.total ? static_cast<float>(static_cast<double>(job.copied) / job.total) * 0.99f
+                                           : 0.99f);
         if (job.fileIndex == job.files.size()) {
             std::ofstream marker(device / kCompleteMarker);
             if (!marker) {
@@ -210,6 +211,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<IPlayAssetDelivery> MakePlatformPlayAssetDelivery() { return std::make_shared<PlayAssetDeliveryDesktop>(); }
+std::shared_ptr<IPlayAssetDelivery> MakePlatformPlayAssetDelivery() {
+    return std::make_shared<PlayAssetDeliveryDesktop>();
+}
 
 } // namespace platform

@@ -19,7 +19,9 @@ std::shared_ptr<ISaveScreenshot> SaveScreenshot::instance() {
     return current;
 }
 
-void SaveScreenshot::SetImplementation(std::shared_ptr<ISaveScreenshot> implementation) { Current() = std::move(implementation); }
+void SaveScreenshot::SetImplementation(std::shared_ptr<ISaveScreenshot> implementation) {
+    Current() = std::move(implementation);
+}
 
 bool SaveScreenshot::IsPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;

@@ -16,7 +16,8 @@ namespace platform::savescreenshot {
 class ISaveScreenshot {
 public:
     virtual ~ISaveScreenshot() = default;
-    virtual void SaveImage(const std::string& name, const std::string& path, const std::shared_ptr<Activity>& activity) = 0;
+    virtual void SaveImage(const std::string& name, const std::string& path,
+                           const std::shared_ptr<Activity>& activity) = 0;
 };
 
 class SaveScreenshot {

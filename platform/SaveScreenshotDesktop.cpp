@@ -14,7 +14,8 @@ namespace {
 class SaveScreenshotDesktop final : public ISaveScreenshot {
 public:
     void SaveImage(const std::string& name, const std::string& path, const std::shared_ptr<Activity>&) override {
-        if (!SaveScreenshot::IsPlainFileName(name)) throw PluginException("SaveImage: not a plain file name: \"" + name + "\"");
+        if (!SaveScreenshot::IsPlainFileName(name))
+            throw PluginException("SaveImage: not a plain file name: \"" + name + "\"");
         std::string bytes;
         if (auto read = engine::AtomicFile::Read(path, bytes); !read)
             throw PluginException("SaveImage: cannot read " + path + ": " + read.error());

@@ -41,7 +41,7 @@ const AtlasEntry* Find(const FillAtlasEntries& fills, const IFill* fill) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<TextureAtlas> GenerateAtlasAndFillUVs(const GeometryList& geoms, int rasterSize) {
     auto atlas = GenerateAtlas(geoms, rasterSize, true, true);
@@ -67,7 +67,8 @@ std::optional<TextureAtlas> GenerateAtlas(const GeometryList& geoms, int rasterS
     std::vector<FillSize> sizes;
     sizes.reserve(map.entries.size() + 1);
     for (const auto& [fill, entry] : map.entries)
-        sizes.emplace_back(fill, glm::vec2(static_cast<float>(entry.Texture.Width), static_cast<float>(entry.Texture.Height)));
+        sizes.emplace_back(
+            fill, glm::vec2(static_cast<float>(entry.Texture.Width), static_cast<float>(entry.Texture.Height)));
     sizes.emplace_back(nullptr, glm::vec2(2, 2));
     glm::vec2 dims;
     std::vector<PackRectItem> items = PackRects(sizes, dims);
@@ -178,8 +179,8 @@ bool FillVertexChannels(const GeometryList& geoms, float pixelsPerUnit, bool has
     return true;
 }
 
-VectorSpritePtr BuildSprite(const GeometryList& geoms, float svgPixelsPerUnit, Alignment alignment, glm::vec2 customPivot,
-                            int gradientResolution, bool flipYAxis) {
+VectorSpritePtr BuildSprite(const GeometryList& geoms, float svgPixelsPerUnit, Alignment alignment,
+                            glm::vec2 customPivot, int gradientResolution, bool flipYAxis) {
     return BuildSprite(geoms, VumoVectorGraphics::Rect::zero(), svgPixelsPerUnit, alignment, customPivot,
                        gradientResolution, flipYAxis);
 }
@@ -201,8 +202,8 @@ VectorSpritePtr BuildSprite(const GeometryList& geoms, VumoVectorGraphics::Rect 
         FlipVerticesInBounds(vertices, rect);
         ClampVerticesInBounds(vertices, rect);
     }
-    auto sprite = InternalBridge::CreateSprite(rect, GetPivot(alignment, customPivot, rect, flipYAxis), svgPixelsPerUnit,
-                                               atlas ? atlas->Texture : nullptr);
+    auto sprite = InternalBridge::CreateSprite(rect, GetPivot(alignment, customPivot, rect, flipYAxis),
+                                               svgPixelsPerUnit, atlas ? atlas->Texture : nullptr);
     sprite->vertices = std::move(vertices);
     sprite->indices = std::move(indices);
     if (!colors.empty()) {
@@ -216,13 +217,15 @@ VectorSpritePtr BuildSprite(const GeometryList& geoms, VumoVectorGraphics::Rect 
     return sprite;
 }
 
-void FillMesh(VumoPolygon::Meshes::VectorMesh& mesh, const GeometryList& geoms, float svgPixelsPerUnit, bool flipYAxis) {
+void FillMesh(VumoPolygon::Meshes::VectorMesh& mesh, const GeometryList& geoms, float svgPixelsPerUnit,
+              bool flipYAxis) {
     bool hasUVs = false;
     for (const auto& g : geoms) hasUVs |= g && !g->UVs.empty();
     std::vector<glm::vec2> vertices, uvs, settings;
     std::vector<int> indices;
     std::vector<VumoVectorGraphics::Color> colors;
-    VectorUtils::FillVertexChannels(geoms, svgPixelsPerUnit, hasUVs, vertices, indices, colors, uvs, settings, flipYAxis);
+    VectorUtils::FillVertexChannels(geoms, svgPixelsPerUnit, hasUVs, vertices, indices, colors, uvs, settings,
+                                    flipYAxis);
     if (flipYAxis) FlipYAxis(vertices);
     mesh.Clear();
     mesh.vertices.reserve(vertices.size());
@@ -240,8 +243,8 @@ void FlipYAxis(std::vector<glm::vec2>& vertices) {
     for (auto& v : vertices) v.y = b.yMin() + (b.height - (v.y - b.yMin()));
 }
 
-void FlipRangeIfNecessary(const std::vector<glm::vec2>& vertices, std::vector<int>& indices, int indexStart, int indexEnd,
-                          bool flipYAxis) {
+void FlipRangeIfNecessary(const std::vector<glm::vec2>& vertices, std::vector<int>& indices, int indexStart,
+                          int indexEnd, bool flipYAxis) {
     const int count = static_cast<int>(vertices.size());
     auto valid = [&](int i) { return i >= 0 && i < count; };
     for (int i = indexStart; i + 3 <= indexEnd; i += 3) {
@@ -307,7 +310,8 @@ std::shared_ptr<RawTexture> RenderSpriteToTexture2D(IVectorRenderer& renderer, c
     if (skipAlphaPremultiply) material.EnableKeyword("SKIP_ALPHA_PREMULTIPLY");
 
     const VectorMaterial* expand = expandEdges ? ExpandEdgesMaterial(renderer) : nullptr;
-    if (expandEdges && !expand) VectorLog::Warning(std::string("Shader not found: ") + kExpandEdgesShader + "; edges not expanded");
+    if (expandEdges && !expand)
+        VectorLog::Warning(std::string("Shader not found: ") + kExpandEdgesShader + "; edges not expanded");
 
     RenderTargetId target;
     if (!expand) {
@@ -339,4 +343,4 @@ std::shared_ptr<RawTexture> RenderSpriteToTexture2D(IVectorRenderer& renderer, c
     return result;
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -65,4 +65,4 @@ std::shared_ptr<RawTexture> RenderSpriteToTexture2D(IVectorRenderer& renderer, c
 // Created on first use and cached for the process; null while the shader is missing.
 const VectorMaterial* ExpandEdgesMaterial(const IVectorRenderer& renderer);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -3,8 +3,8 @@
 #include "vector/BezierMath.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 #include <cmath>
+#include <glm/common.hpp>
 #include <limits>
 #include <stdexcept>
 
@@ -107,7 +107,7 @@ namespace {
 glm::vec2 TransformPoint(glm::vec2 p, glm::vec2 translation, const Matrix2D& rotation, glm::vec2 scaling) {
     return rotation.MultiplyVector({p.x * scaling.x, p.y * scaling.y}) + translation;
 }
-}  // namespace
+} // namespace
 
 BezierSegment TransformSegment(const BezierSegment& s, glm::vec2 translation, float rotation, glm::vec2 scaling) {
     Matrix2D r = Matrix2D::RotateLH(rotation);
@@ -123,7 +123,8 @@ BezierPath TransformBezierPath(const BezierPath& path, glm::vec2 translation, fl
     Matrix2D r = Matrix2D::RotateLH(rotation);
     BezierPath out(path.size());
     for (size_t i = 0; i < path.size(); ++i)
-        out[i] = {TransformPoint(path[i].P0, translation, r, scaling), TransformPoint(path[i].P1, translation, r, scaling),
+        out[i] = {TransformPoint(path[i].P0, translation, r, scaling),
+                  TransformPoint(path[i].P1, translation, r, scaling),
                   TransformPoint(path[i].P2, translation, r, scaling)};
     return out;
 }
@@ -148,11 +149,12 @@ glm::vec2 RawTangent(const BezierSegment& s, float t) {
     return (3.0f * s.P1 - 3.0f * s.P0) + 2.0f * (3.0f * s.P2 - 6.0f * s.P1 + 3.0f * s.P0) * t +
            3.0f * (s.P3 - 3.0f * s.P2 + 3.0f * s.P1 - s.P0) * (t * t);
 }
-}  // namespace
+} // namespace
 
 glm::vec2 EvalTangent(const BezierSegment& s, float t) {
     glm::vec2 tan = RawTangent(s, t);
-    if (SqrMagnitude(tan) < kEpsilon) tan = t > 0.5f ? Eval(s, t) - Eval(s, t - 0.01f) : Eval(s, t + 0.01f) - Eval(s, t);
+    if (SqrMagnitude(tan) < kEpsilon)
+        tan = t > 0.5f ? Eval(s, t) - Eval(s, t - 0.01f) : Eval(s, t + 0.01f) - Eval(s, t);
     return internal::Normalized(tan);
 }
 
@@ -184,8 +186,8 @@ std::array<glm::vec2, 4> BezierCoefficients(const BezierSegment& s) {
 
 bool HasLargeCoordinates(const BezierSegment& s) {
     const float limit = 10000.0f;
-    return s.P0.x > limit || s.P0.y > limit || s.P1.x > limit || s.P1.y > limit || s.P2.x > limit ||
-           s.P2.y > limit || s.P3.x > limit || s.P3.y > limit;
+    return s.P0.x > limit || s.P0.y > limit || s.P1.x > limit || s.P1.y > limit || s.P2.x > limit || s.P2.y > limit ||
+           s.P3.x > limit || s.P3.y > limit;
 }
 
 float SegmentLengthIterative(const BezierSegment& s, int steps) {
@@ -220,13 +222,14 @@ float MidPointQuadraticApproxLength(const BezierSegment& s) {
     double m = 4.0 * g * h - l * l;
     double r = (0.25 / h) * ((2.0 * h + l) * std::sqrt(h + l + g) - std::sqrt(g) * l);
     if (std::fabs(m) <= static_cast<double>(kEpsilon)) return static_cast<float>(r);
-    double result = r + (std::log(2.0 * h + l + 2.0 * std::sqrt((h + l + g) * h)) - std::log(2.0 * std::sqrt(g * h) + l)) *
-                            m / (8.0 * std::pow(h, 1.5));
+    double result =
+        r + (std::log(2.0 * h + l + 2.0 * std::sqrt((h + l + g) * h)) - std::log(2.0 * std::sqrt(g * h) + l)) * m /
+                (8.0 * std::pow(h, 1.5));
     return static_cast<float>(result);
 }
 
 float SegmentLength(const BezierSegment& segment, float precision) {
-    if (!(precision > 0.0f)) precision = 0.001f;  // a zero precision would split forever
+    if (!(precision > 0.0f)) precision = 0.001f; // a zero precision would split forever
     if (HasLargeCoordinates(segment))
         return SegmentLengthIterative(segment, std::min(100, static_cast<int>(1.0f / precision)));
     auto quadLength = [](const BezierSegment& s) {
@@ -282,7 +285,7 @@ void DerivativeRoots(float a, float b, float c, float& r1, float& r2) {
     r1 = q / a;
     if (q != 0.0f) r2 = c / q;
 }
-}  // namespace
+} // namespace
 
 void Bounds(const BezierSegment& s, glm::vec2& min, glm::vec2& max) {
     min = glm::min(s.P0, s.P3);
@@ -436,11 +439,13 @@ std::vector<float> LowerDegreeRoots(double b, double c, double d) {
         if (r >= 0.0 && r <= 1.0) out.push_back(static_cast<float>(r));
     return out;
 }
-}  // namespace
+} // namespace
 
 std::vector<float> CubicRoots(double a, double b, double c, double d) {
     if (std::fabs(a) <= 1e-12 * std::max({std::fabs(b), std::fabs(c), std::fabs(d)})) return LowerDegreeRoots(b, c, d);
-    auto cbrtSigned = [](double v) { return (v < 0 ? -1.0 : (v > 0 ? 1.0 : 0.0)) * std::pow(std::fabs(v), 0.3333333333333333); };
+    auto cbrtSigned = [](double v) {
+        return (v < 0 ? -1.0 : (v > 0 ? 1.0 : 0.0)) * std::pow(std::fabs(v), 0.3333333333333333);
+    };
     double B = b / a;
     double Q = (3.0 * c / a - B * B) / 9.0;
     double R = (9.0 * B * c / a - 27.0 * d / a - 2.0 * B * B * B) / 54.0;
@@ -480,4 +485,4 @@ void SolveQuadratic(float a, float b, float c, float& s1, float& s2) {
     s2 = std::fabs(a) > internal::kFloatMinPositive ? (-b - sq) / (2.0f * a) : NAN;
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -41,8 +41,8 @@ BezierPath TransformBezierPath(const BezierPath& path, const Matrix2D& matrix);
 
 // --- evaluation
 glm::vec2 Eval(const BezierSegment& segment, float t);
-glm::vec2 EvalTangent(const BezierSegment& segment, float t);  // unit tangent
-glm::vec2 EvalNormal(const BezierSegment& segment, float t);   // tangent turned (-y, x)
+glm::vec2 EvalTangent(const BezierSegment& segment, float t); // unit tangent
+glm::vec2 EvalNormal(const BezierSegment& segment, float t);  // tangent turned (-y, x)
 glm::vec2 EvalFull(const BezierSegment& segment, float t, glm::vec2& tangent);
 glm::vec2 EvalFull(const BezierSegment& segment, float t, glm::vec2& tangent, glm::vec2& normal);
 // Power-form coefficients c3, c2, c1, c0.
@@ -78,4 +78,4 @@ std::vector<float> FindBezierLineIntersections(const BezierSegment& segment, glm
 std::vector<float> CubicRoots(double a, double b, double c, double d);
 void SolveQuadratic(float a, float b, float c, float& s1, float& s2);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -19,8 +19,12 @@ struct Color {
     friend constexpr bool operator==(const Color& x, const Color& y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     }
-    friend constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+    friend constexpr Color operator+(const Color& x, const Color& y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(const Color& x, const Color& y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
     friend constexpr Color operator*(const Color& x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
 };
 
@@ -34,7 +38,7 @@ struct Color32 {
 
 // Each channel clamped to [0, 1], scaled by 255 and rounded to nearest, exact halves to even.
 inline std::uint8_t ToByteChannel(float v) {
-    if (!(v > 0.0f)) return 0;  // also NaN
+    if (!(v > 0.0f)) return 0; // also NaN
     if (v >= 1.0f) return 255;
     return static_cast<std::uint8_t>(std::nearbyint(v * 255.0f));
 }
@@ -43,8 +47,6 @@ inline Color32 ToColor32(const Color& c) {
     return {ToByteChannel(c.r), ToByteChannel(c.g), ToByteChannel(c.b), ToByteChannel(c.a)};
 }
 
-inline Color ToColor(const Color32& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
+inline Color ToColor(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

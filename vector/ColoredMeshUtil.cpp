@@ -43,8 +43,9 @@ MeshPtr CombineColoredMeshesImpl(const std::vector<MeshPtr>& meshes, std::vector
         std::vector<ColoredPolygonList> parts;
         for (const auto& part : Split(meshes[i])) {
             auto region = VumoClipper::CreatePolygons(*part, matrices[i]);
-            if (!region) continue;  // a part covering no area neither draws nor cuts
-            for (auto& earlier : collected) earlier.PolygonList = Flatten(VumoClipper::Remove(earlier.PolygonList, *region));
+            if (!region) continue; // a part covering no area neither draws nor cuts
+            for (auto& earlier : collected)
+                earlier.PolygonList = Flatten(VumoClipper::Remove(earlier.PolygonList, *region));
             parts.push_back({*region, FirstColor(*part)});
         }
         collected.insert(collected.end(), parts.begin(), parts.end());
@@ -75,7 +76,7 @@ MeshPtr CombineColoredMeshesImpl(const std::vector<MeshPtr>& meshes, std::vector
     return Triangulator::CombineMeshes(out);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<MeshPtr> Split(const MeshPtr& mesh) {
     if (!mesh) return {};
@@ -158,7 +159,7 @@ MeshPtr RemoveMeshImpl(const MeshPtr& coloredMesh, const glm::mat4& coloredMeshM
     }
     return Combine(parts);
 }
-}  // namespace
+} // namespace
 
 MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const MeshPtr& meshToRemove, const std::string& name) {
     return RemoveMesh(coloredMesh, glm::mat4(1.0f), meshToRemove, glm::mat4(1.0f), name);
@@ -171,4 +172,4 @@ MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const glm::mat4& coloredMeshMatri
     return m;
 }
 
-}  // namespace VumoPolygon::Meshes::ColoredMeshUtil
+} // namespace VumoPolygon::Meshes::ColoredMeshUtil

@@ -30,4 +30,4 @@ MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const MeshPtr& meshToRemove, cons
 MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const glm::mat4& coloredMeshMatrix, const MeshPtr& meshToRemove,
                    const glm::mat4& meshToRemoveMatrix, const std::string& name);
 
-}  // namespace VumoPolygon::Meshes::ColoredMeshUtil
+} // namespace VumoPolygon::Meshes::ColoredMeshUtil

@@ -25,7 +25,7 @@ glm::mat4 FilterMatrix(const engine::MeshFilter& filter) {
     return transform ? transform->localToWorldMatrix() : glm::mat4(1.0f);
 }
 
-}  // namespace
+} // namespace
 
 Polygon ToPolygon(const std::vector<glm::vec3>& vertices, const engine::Transform& relativeTo) {
     return ToPolygon(vertices, relativeTo.localToWorldMatrix());
@@ -74,4 +74,4 @@ std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter, const
     return First(CreatePolygons(meshFilter, relativeTo));
 }
 
-}  // namespace VumoPolygon::VumoClipper
+} // namespace VumoPolygon::VumoClipper

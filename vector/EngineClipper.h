@@ -12,7 +12,7 @@ namespace engine {
 class Mesh;
 class MeshFilter;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 namespace VumoPolygon::VumoClipper {
 
@@ -40,4 +40,4 @@ std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const engine::Tra
 std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter);
 std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter, const engine::Transform& relativeTo);
 
-}  // namespace VumoPolygon::VumoClipper
+} // namespace VumoPolygon::VumoClipper

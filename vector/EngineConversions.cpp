@@ -58,7 +58,7 @@ std::vector<engine::Vector3> RowsAsNormals(const std::vector<glm::vec2>& rows, s
     return normals;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- meshes
 
@@ -115,7 +115,7 @@ engine::Ref<engine::Texture2D> ToTexture2D(const VectorUtils::RawTexture& raw) {
 VectorUtils::RawTexture ToRawTexture(const engine::Texture2D& texture) {
     VectorUtils::RawTexture raw;
     if (!texture.isReadable()) {
-        (void)texture.GetPixels32();  // logs the engine's "not readable" error
+        (void)texture.GetPixels32(); // logs the engine's "not readable" error
         return raw;
     }
     auto pixels = texture.GetPixels32();
@@ -128,13 +128,14 @@ VectorUtils::RawTexture ToRawTexture(const engine::Texture2D& texture) {
 
 // ---------------------------------------------------------------- sprites
 
-engine::Ref<engine::Sprite> ToSprite(IVectorRenderer& renderer, const VectorSprite& sprite, float scale, int antiAliasing) {
+engine::Ref<engine::Sprite> ToSprite(IVectorRenderer& renderer, const VectorSprite& sprite, float scale,
+                                     int antiAliasing) {
     if (!(scale > 0.0f) || !(sprite.pixelsPerUnit > 0.0f)) return nullptr;
     const int w = static_cast<int>(std::ceil(sprite.rect.width * scale - 0.001f));
     const int h = static_cast<int>(std::ceil(sprite.rect.height * scale - 0.001f));
     if (w < 1 || h < 1) return nullptr;
-    auto pixels = VectorUtils::RenderSpriteToTexture2D(renderer, sprite, w, h, VectorMaterial{VectorShaders::kVectorShader, {}},
-                                                       antiAliasing, true, false);
+    auto pixels = VectorUtils::RenderSpriteToTexture2D(
+        renderer, sprite, w, h, VectorMaterial{VectorShaders::kVectorShader, {}}, antiAliasing, true, false);
     if (!pixels || pixels->Width != w || pixels->Height != h) return nullptr;
     auto texture = ToTexture2D(*pixels);
     texture->SetName("VectorSprite");
@@ -173,7 +174,8 @@ VectorImageMesh ToVectorImageMesh(const InternalBridge::VectorImageAsset* asset,
     std::vector<Color32> colors;
     bool anyRow = false;
     for (const auto& v : asset->vertices) {
-        positions.push_back({v.position.x / pixelsPerUnit, (asset->size.y - v.position.y) / pixelsPerUnit, v.position.z});
+        positions.push_back(
+            {v.position.x / pixelsPerUnit, (asset->size.y - v.position.y) / pixelsPerUnit, v.position.z});
         uvs.push_back(v.uv);
         colors.push_back(v.tint);
         normals.push_back({static_cast<float>(v.settingIndex), 0.0f, 0.0f});
@@ -197,4 +199,4 @@ VectorImageMesh ToVectorImageMesh(const InternalBridge::VectorImageAsset* asset,
     return out;
 }
 
-}  // namespace VumoVectorGraphics::EngineConversions
+} // namespace VumoVectorGraphics::EngineConversions

@@ -26,7 +26,7 @@ class Material;
 class Mesh;
 class Sprite;
 class Texture2D;
-}  // namespace engine
+} // namespace engine
 
 namespace VumoVectorGraphics::EngineConversions {
 
@@ -68,10 +68,10 @@ engine::Ref<engine::Mesh> ToMesh(const VectorSprite& sprite);
 // (BuildAtlasWithEncodedSettings) and a material on the vector shader that reads it.
 struct VectorImageMesh {
     engine::Ref<engine::Mesh> mesh;
-    engine::Ref<engine::Texture2D> texture;  // null when the image has no atlas
+    engine::Ref<engine::Texture2D> texture; // null when the image has no atlas
     engine::Ref<engine::Material> material;
 };
 // Empty (all null) for a missing asset, a pixelsPerUnit that is not positive or a missing shader.
 VectorImageMesh ToVectorImageMesh(const InternalBridge::VectorImageAsset* asset, float pixelsPerUnit);
 
-}  // namespace VumoVectorGraphics::EngineConversions
+} // namespace VumoVectorGraphics::EngineConversions

@@ -10,4 +10,4 @@ void Connect();
 // Puts the toolkit's own handler (standard error) back.
 void Disconnect();
 
-}  // namespace VumoVectorGraphics::EngineVectorLog
+} // namespace VumoVectorGraphics::EngineVectorLog

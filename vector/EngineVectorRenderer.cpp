@@ -59,7 +59,8 @@ void EngineVectorRenderer::SetActiveTarget(RenderTargetId target) {
 RenderTargetId EngineVectorRenderer::GetTemporary(const RenderTargetDesc& desc) {
     auto texture = engine::RenderTexture::GetTemporary(
         std::max(desc.Width, 1), std::max(desc.Height, 1), 0, engine::RenderTextureFormat::ARGB32,
-        desc.SRGB ? engine::RenderTextureReadWrite::sRGB : engine::RenderTextureReadWrite::Default, std::max(desc.Samples, 1));
+        desc.SRGB ? engine::RenderTextureReadWrite::sRGB : engine::RenderTextureReadWrite::Default,
+        std::max(desc.Samples, 1));
     const RenderTargetId id = m_NextId++;
     m_Targets.emplace(id, texture);
     m_Temporaries.insert(id);
@@ -123,7 +124,7 @@ void EngineVectorRenderer::DrawTriangles(const VectorMaterial& material, const V
     }
     mesh->SetSubMeshCount(1);
     mesh->SetIndices(*arrays.Indices, 0, false);
-    if (mesh->GetIndices(0).size() != arrays.Indices->size()) return;  // the engine logged why
+    if (mesh->GetIndices(0).size() != arrays.Indices->size()) return; // the engine logged why
 
     engine::Ref<engine::Texture2D> texture = mainTex ? EngineConversions::ToTexture2D(*mainTex) : nullptr;
     mat->SetMainTexture(texture);
@@ -164,4 +165,4 @@ bool EngineVectorRenderer::HasShader(const std::string& name) const {
     return found;
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -18,7 +18,7 @@
 namespace engine {
 class Material;
 class RenderTexture;
-}  // namespace engine
+} // namespace engine
 
 namespace VumoVectorGraphics {
 
@@ -59,4 +59,4 @@ private:
     mutable std::map<std::string, bool> m_KnownShaders;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

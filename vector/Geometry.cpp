@@ -6,8 +6,7 @@
 
 namespace VumoVectorGraphics::VectorUtils {
 
-Geometry::Geometry(std::vector<glm::vec2> vertices, std::vector<int> indices, TriangleUnion rule)
-    : m_UnionRule(rule) {
+Geometry::Geometry(std::vector<glm::vec2> vertices, std::vector<int> indices, TriangleUnion rule) : m_UnionRule(rule) {
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
     InitPolygonList();
@@ -16,9 +15,8 @@ Geometry::Geometry(std::vector<glm::vec2> vertices, std::vector<int> indices, Tr
 void Geometry::InitPolygonList() {
     if (m_PolygonList || !m_Vertices || !m_Indices) return;
     m_PolygonList = VectorClip::BuildTriangleClipPaths(*m_Vertices, *m_Indices, Matrix2D::identity(),
-                                                       m_UnionRule == TriangleUnion::NonZero
-                                                           ? ClipperLib::pftNonZero
-                                                           : ClipperLib::pftEvenOdd);
+                                                       m_UnionRule == TriangleUnion::NonZero ? ClipperLib::pftNonZero
+                                                                                             : ClipperLib::pftEvenOdd);
     m_Vertices.reset();
     m_Indices.reset();
 }
@@ -80,4 +78,4 @@ void Geometry::ResetCachedFields() const {
     m_UnclippedBounds = VumoVectorGraphics::Rect::zero();
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -25,9 +25,9 @@ public:
     // Keeps only the union of the triangles (even-odd unless told); the arrays are rebuilt on demand.
     Geometry(std::vector<glm::vec2> vertices, std::vector<int> indices, TriangleUnion rule = TriangleUnion::EvenOdd);
 
-    std::vector<glm::vec2> UVs;  // one per vertex once the atlas code has run
+    std::vector<glm::vec2> UVs; // one per vertex once the atlas code has run
     VumoVectorGraphics::Color Color{0, 0, 0, 0};
-    std::shared_ptr<IFill> Fill;  // the non-solid fill drawn through the atlas
+    std::shared_ptr<IFill> Fill; // the non-solid fill drawn through the atlas
     Matrix2D FillTransform = Matrix2D::zero();
     int SettingIndex = 0;
     GeometryUsageFlags UsageFlags = GeometryUsageFlags::All;
@@ -83,4 +83,4 @@ private:
     VectorUtils::PolygonList m_PolygonList;
 };
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -39,21 +39,21 @@ void ClampVerticesInBounds(std::vector<glm::vec2>& vertices, const VumoVectorGra
 
 glm::vec2 GetPivot(Alignment alignment, glm::vec2 customPivot, const VumoVectorGraphics::Rect& bbox, bool flipYAxis) {
     switch (alignment) {
-        case Alignment::Center: return {0.5f, 0.5f};
-        case Alignment::TopLeft: return {0.0f, 1.0f};
-        case Alignment::TopCenter: return {0.5f, 1.0f};
-        case Alignment::TopRight: return {1.0f, 1.0f};
-        case Alignment::LeftCenter: return {0.0f, 0.5f};
-        case Alignment::RightCenter: return {1.0f, 0.5f};
-        case Alignment::BottomLeft: return {0.0f, 0.0f};
-        case Alignment::BottomCenter: return {0.5f, 0.0f};
-        case Alignment::BottomRight: return {1.0f, 0.0f};
-        case Alignment::Custom: return customPivot;
-        case Alignment::SVGOrigin: {
-            float x = -bbox.x / bbox.width;
-            float y = -bbox.y / bbox.height;
-            return {x, flipYAxis ? 1.0f - y : y};
-        }
+    case Alignment::Center: return {0.5f, 0.5f};
+    case Alignment::TopLeft: return {0.0f, 1.0f};
+    case Alignment::TopCenter: return {0.5f, 1.0f};
+    case Alignment::TopRight: return {1.0f, 1.0f};
+    case Alignment::LeftCenter: return {0.0f, 0.5f};
+    case Alignment::RightCenter: return {1.0f, 0.5f};
+    case Alignment::BottomLeft: return {0.0f, 0.0f};
+    case Alignment::BottomCenter: return {0.5f, 0.0f};
+    case Alignment::BottomRight: return {1.0f, 0.0f};
+    case Alignment::Custom: return customPivot;
+    case Alignment::SVGOrigin: {
+        float x = -bbox.x / bbox.width;
+        float y = -bbox.y / bbox.height;
+        return {x, flipYAxis ? 1.0f - y : y};
+    }
     }
     return {0.0f, 0.0f};
 }
@@ -94,7 +94,8 @@ void FillVertexChannels(const GeometryList& geoms, float pixelsPerUnit, bool has
         FlipRangeIfNecessary(vertices, indices, indexStart, indexStart + static_cast<int>(gi.size()), flipYAxis);
         if (hasUVs) {
             uvs.insert(uvs.end(), g->UVs.begin(), g->UVs.end());
-            settingIndices.insert(settingIndices.end(), g->UVs.size(), glm::vec2(static_cast<float>(g->SettingIndex), 0.0f));
+            settingIndices.insert(settingIndices.end(), g->UVs.size(),
+                                  glm::vec2(static_cast<float>(g->SettingIndex), 0.0f));
         }
     }
 }
@@ -150,7 +151,7 @@ void FlattenGeometry(GeometryList& geoms) {
     std::vector<PolygonizedGeometry> working;
     working.reserve(geoms.size());
     for (const auto& g : geoms) {
-        if (!g || !g->IsValid()) continue;  // nothing to flatten without a shape
+        if (!g || !g->IsValid()) continue; // nothing to flatten without a shape
         PolygonizedGeometry rec;
         rec.Geometry = g;
         rec.SetPolygonList(VectorClip::GetTransformedPolygons(*g));
@@ -295,11 +296,11 @@ MeshPtr SliceMeshForBending(const MeshPtr& mesh, float sliceThickness, float sta
         MeshPtr slice = CMU::Join(bandMeshes, "slice");
         if (slice) slices.push_back(slice);
         float next = y + height;
-        if (!(next > y)) break;  // no progress at this magnitude of y
+        if (!(next > y)) break; // no progress at this magnitude of y
         y = next;
         height = (y + sliceThickness) - y;
     }
     return CMU::Join(slices, mesh->name);
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

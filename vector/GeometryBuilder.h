@@ -44,4 +44,4 @@ void RemoveTransparentGeometry(GeometryList& geoms);
 // Null (with a warning) for a missing mesh or a slice thickness that is not positive.
 MeshPtr SliceMeshForBending(const MeshPtr& mesh, float sliceThickness, float startOffset);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -45,7 +45,8 @@ std::vector<Color32> RasterizeGradient(const GradientFill& gradient, int width, 
     std::vector<Color32> texels(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0});
     const float wd = static_cast<float>(width - 1), hd = static_cast<float>(height - 1);
     if (gradient.Type() == GradientFillType::Linear) {
-        for (int x = 0; x < width; ++x) texels[x] = ToColor32(SampleGradient(gradient.Stops(), static_cast<float>(x) / wd));
+        for (int x = 0; x < width; ++x)
+            texels[x] = ToColor32(SampleGradient(gradient.Stops(), static_cast<float>(x) / wd));
         for (int y = 1; y < height; ++y)
             std::copy(texels.begin(), texels.begin() + width, texels.begin() + static_cast<ptrdiff_t>(y) * width);
     } else if (gradient.Type() == GradientFillType::Radial) {
@@ -77,7 +78,7 @@ std::vector<PackRectItem> PackRects(const std::vector<FillSize>& fillSizes, glm:
     for (const auto& [fill, size] : fillSizes) {
         if (limit < y + size.y) {
             if (limit < size.y) limit = size.y;
-            if (y != 0.0f) colX += colWidth;  // an empty column is reused
+            if (y != 0.0f) colX += colWidth; // an empty column is reused
             colWidth = size.x;
             y = 0;
         }
@@ -114,12 +115,13 @@ void BlitRawTexture(const RawTexture& src, RawTexture& dest, int destX, int dest
 
 namespace {
 bool InBounds(const RawTexture& t, int x, int y) { return x >= 0 && y >= 0 && x < t.Width && y < t.Height; }
-}  // namespace
+} // namespace
 
 void WriteRawInt2Packed(RawTexture& dest, int v0, int v1, int destX, int destY) {
     if (!InBounds(dest, destX, destY)) return;
     auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
-    dest.Rgba[static_cast<size_t>(destY) * dest.Width + destX] = {low(v0 / 255), low(v0 % 255), low(v1 / 255), low(v1 % 255)};
+    dest.Rgba[static_cast<size_t>(destY) * dest.Width + destX] = {low(v0 / 255), low(v0 % 255), low(v1 / 255),
+                                                                  low(v1 % 255)};
 }
 
 void WriteRawFloat4Packed(RawTexture& dest, float f0, float f1, float f2, float f3, int destX, int destY) {
@@ -128,4 +130,4 @@ void WriteRawFloat4Packed(RawTexture& dest, float f0, float f1, float f2, float 
     dest.Rgba[static_cast<size_t>(destY) * dest.Width + destX] = {pack(f0), pack(f1), pack(f2), pack(f3)};
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -35,4 +35,4 @@ void WriteRawInt2Packed(RawTexture& dest, int v0, int v1, int destX, int destY);
 // Each value as the low byte of (int)(f * 255 + 0.5).
 void WriteRawFloat4Packed(RawTexture& dest, float f0, float f1, float f2, float f3, int destX, int destY);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -30,19 +30,19 @@ struct VectorMaterial {
 
 struct RenderTargetDesc {
     int Width = 0, Height = 0;
-    int Samples = 1;    // anti-aliasing samples
-    bool SRGB = false;  // sRGB when the project renders in linear colour space
+    int Samples = 1;   // anti-aliasing samples
+    bool SRGB = false; // sRGB when the project renders in linear colour space
 };
 
-using RenderTargetId = std::int64_t;  // 0 is the default (no temporary) target
+using RenderTargetId = std::int64_t; // 0 is the default (no temporary) target
 
 // Triangles in the unit square, drawn with an orthographic unit-square projection.
 struct TriangleArrays {
     const std::vector<glm::vec2>* Vertices = nullptr;
     const std::vector<std::uint32_t>* Indices = nullptr;
-    const std::vector<glm::vec2>* UVs = nullptr;       // texture coordinate 0
-    const std::vector<Color>* Colors = nullptr;        // may be null: opaque white
-    const std::vector<glm::vec2>* Settings = nullptr;  // texture coordinate 2, may be null
+    const std::vector<glm::vec2>* UVs = nullptr;      // texture coordinate 0
+    const std::vector<Color>* Colors = nullptr;       // may be null: opaque white
+    const std::vector<glm::vec2>* Settings = nullptr; // texture coordinate 2, may be null
 };
 
 class IVectorRenderer {
@@ -65,4 +65,4 @@ public:
     virtual bool HasShader(const std::string& name) const = 0;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -3,7 +3,8 @@
 
 namespace VumoVectorGraphics::InternalBridge {
 
-VectorImageAssetPtr MakeVectorImageAsset(std::vector<VectorImageVertexBridge> vertices, std::vector<std::uint16_t> indices,
+VectorImageAssetPtr MakeVectorImageAsset(std::vector<VectorImageVertexBridge> vertices,
+                                         std::vector<std::uint16_t> indices,
                                          std::shared_ptr<const VectorUtils::RawTexture> atlas,
                                          std::vector<GradientSettingsBridge> settings, glm::vec2 size) {
     auto asset = std::make_shared<VectorImageAsset>();
@@ -16,8 +17,9 @@ VectorImageAssetPtr MakeVectorImageAsset(std::vector<VectorImageVertexBridge> ve
 }
 
 bool GetDataFromVectorImage(const VectorImageAsset* o, std::vector<glm::vec2>& vertices,
-                            std::vector<std::uint16_t>& indices, std::vector<glm::vec2>& uvs, std::vector<Color>& colors,
-                            std::vector<glm::vec2>& settingIndices, std::vector<GradientSettingsBridge>& settings,
+                            std::vector<std::uint16_t>& indices, std::vector<glm::vec2>& uvs,
+                            std::vector<Color>& colors, std::vector<glm::vec2>& settingIndices,
+                            std::vector<GradientSettingsBridge>& settings,
                             std::shared_ptr<const VectorUtils::RawTexture>& texture, glm::vec2& size) {
     if (!o) return false;
     vertices.clear();
@@ -47,4 +49,4 @@ VectorSpritePtr CreateSprite(const VumoVectorGraphics::Rect& rect, glm::vec2 piv
     return sprite;
 }
 
-}  // namespace VumoVectorGraphics::InternalBridge
+} // namespace VumoVectorGraphics::InternalBridge

@@ -25,7 +25,7 @@ struct VectorImageVertexBridge {
     glm::vec3 position{0};
     Color32 tint;
     glm::vec2 uv{0};                // atlas coordinate
-    std::uint32_t settingIndex = 0;  // row in the settings table
+    std::uint32_t settingIndex = 0; // row in the settings table
 };
 
 enum class GradientTypeBridge { Linear = 0, Radial = 1 };
@@ -39,28 +39,30 @@ struct GradientSettingsBridge {
     GradientTypeBridge gradientType = GradientTypeBridge::Linear;
     AddressModeBridge addressMode = AddressModeBridge::Wrap;
     glm::vec2 radialFocus{0};
-    RectInt location;  // the fill's texels in the atlas
+    RectInt location; // the fill's texels in the atlas
 };
 
 struct VectorImageAsset {
     std::vector<VectorImageVertexBridge> vertices;
     std::vector<std::uint16_t> indices;
-    std::shared_ptr<const VectorUtils::RawTexture> atlas;  // none when no fill needs one
+    std::shared_ptr<const VectorUtils::RawTexture> atlas; // none when no fill needs one
     std::vector<GradientSettingsBridge> settings;
     glm::vec2 size{0};
 };
 
 using VectorImageAssetPtr = std::shared_ptr<VectorImageAsset>;
 
-VectorImageAssetPtr MakeVectorImageAsset(std::vector<VectorImageVertexBridge> vertices, std::vector<std::uint16_t> indices,
+VectorImageAssetPtr MakeVectorImageAsset(std::vector<VectorImageVertexBridge> vertices,
+                                         std::vector<std::uint16_t> indices,
                                          std::shared_ptr<const VectorUtils::RawTexture> atlas,
                                          std::vector<GradientSettingsBridge> settings, glm::vec2 size);
 // Reads an asset back in the form the renderer takes; false for a missing asset.
 bool GetDataFromVectorImage(const VectorImageAsset* o, std::vector<glm::vec2>& vertices,
-                            std::vector<std::uint16_t>& indices, std::vector<glm::vec2>& uvs, std::vector<Color>& colors,
-                            std::vector<glm::vec2>& settingIndices, std::vector<GradientSettingsBridge>& settings,
+                            std::vector<std::uint16_t>& indices, std::vector<glm::vec2>& uvs,
+                            std::vector<Color>& colors, std::vector<glm::vec2>& settingIndices,
+                            std::vector<GradientSettingsBridge>& settings,
                             std::shared_ptr<const VectorUtils::RawTexture>& texture, glm::vec2& size);
 VectorSpritePtr CreateSprite(const VumoVectorGraphics::Rect& rect, glm::vec2 pivot, float svgPixelsPerUnit,
                              std::shared_ptr<const VectorUtils::RawTexture> texture);
 
-}  // namespace VumoVectorGraphics::InternalBridge
+} // namespace VumoVectorGraphics::InternalBridge

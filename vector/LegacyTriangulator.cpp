@@ -50,7 +50,9 @@ std::int64_t LegacyTriangulator::Area(const ClipperLib::Path& points) {
 }
 
 bool LegacyTriangulator::InsideTriangle(IntPoint A, IntPoint B, IntPoint C, IntPoint P) {
-    auto cross = [](IntPoint o, IntPoint a, IntPoint p) { return (a.X - o.X) * (p.Y - o.Y) - (a.Y - o.Y) * (p.X - o.X); };
+    auto cross = [](IntPoint o, IntPoint a, IntPoint p) {
+        return (a.X - o.X) * (p.Y - o.Y) - (a.Y - o.Y) * (p.X - o.X);
+    };
     return cross(B, C, P) >= 0 && cross(C, A, P) >= 0 && cross(A, B, P) >= 0;
 }
 
@@ -77,7 +79,7 @@ std::vector<std::uint32_t> LegacyTriangulator::Triangulate(const ClipperLib::Pat
     int nv = n;
     int budget = 2 * nv;
     for (int v = nv - 1; nv >= 3;) {
-        if (budget-- <= 0) return result;  // self-intersecting or degenerate outline
+        if (budget-- <= 0) return result; // self-intersecting or degenerate outline
         int u = v < nv ? v : 0;
         v = u + 1 < nv ? u + 1 : 0;
         int w = v + 1 < nv ? v + 1 : 0;
@@ -94,4 +96,4 @@ std::vector<std::uint32_t> LegacyTriangulator::Triangulate(const ClipperLib::Pat
     return result;
 }
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

@@ -11,7 +11,7 @@ namespace VumoPolygon::Meshes {
 class LegacyTriangulator : public ITriangulator {
 public:
     MeshPtr CreateMesh(const ClipperLib::Path& polygon) override;
-    MeshPtr CreateMesh(const ClipperLib::Paths& polygons) override;  // with hole merging
+    MeshPtr CreateMesh(const ClipperLib::Paths& polygons) override; // with hole merging
     MeshPtr CreateMesh(const ClipperLib::Paths& polygons, bool mergeHoles);
     MeshPtr CreateMesh(const ClipperLib::PolyTree& polyTree) override;
     void UpdateMesh(VectorMesh& mesh, const ClipperLib::Path& mergedPolygon);
@@ -25,4 +25,4 @@ public:
                                ClipperLib::IntPoint P);
 };
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

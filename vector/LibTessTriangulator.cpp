@@ -58,4 +58,4 @@ void LibTessTriangulator::Triangulate(const ClipperLib::PolyTree& polyTree, std:
     triangles.assign(tess.Indices.rbegin(), tess.Indices.rend());
 }
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

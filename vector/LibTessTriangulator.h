@@ -18,4 +18,4 @@ public:
                      std::vector<std::uint32_t>& triangles);
 };
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

@@ -39,4 +39,4 @@ std::int32_t Matrix2D::GetHashCode() const { return internal::MatrixHash(*this);
 std::string Matrix2D::ToString() const { return ToString("%.5f"); }
 std::string Matrix2D::ToString(const char* f) const { return internal::MatrixToString(*this, f); }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

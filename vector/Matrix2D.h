@@ -25,7 +25,7 @@ struct Matrix2D {
     float operator[](int index) const;
     float& operator[](int index);
 
-    glm::vec2 GetColumn(int index) const;  // throws "Invalid column index!"
+    glm::vec2 GetColumn(int index) const; // throws "Invalid column index!"
     void SetColumn(int index, glm::vec2 column);
 
     glm::vec2 MultiplyPoint(glm::vec2 p) const { return {m00 * p.x + m01 * p.y + m02, m10 * p.x + m11 * p.y + m12}; }
@@ -41,7 +41,7 @@ struct Matrix2D {
     static Matrix2D SkewX(float angleRadians);
     static Matrix2D SkewY(float angleRadians);
 
-    bool Equals(const Matrix2D& o) const;  // exact
+    bool Equals(const Matrix2D& o) const; // exact
     std::int32_t GetHashCode() const;
     std::string ToString() const;
     std::string ToString(const char* printfFormat) const;
@@ -54,4 +54,4 @@ struct Matrix2D {
     friend bool operator!=(const Matrix2D& a, const Matrix2D& b) { return !(a == b); }
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -19,18 +19,20 @@ struct Matrix2DDouble {
     constexpr Matrix2DDouble(glm::vec2 column0, glm::vec2 column1, glm::vec2 column2)
         : m00(column0.x), m10(column0.y), m01(column1.x), m11(column1.y), m02(column2.x), m12(column2.y) {}
     // Each float field widened to double.
-    constexpr Matrix2DDouble(const Matrix2D& m)  // NOLINT: implicit widening is intended
+    constexpr Matrix2DDouble(const Matrix2D& m) // NOLINT: implicit widening is intended
         : m00(m.m00), m10(m.m10), m01(m.m01), m11(m.m11), m02(m.m02), m12(m.m12) {}
 
     static constexpr Matrix2DDouble zero() { return {}; }
-    static constexpr Matrix2DDouble identity() { return {Vector2Double{1, 0}, Vector2Double{0, 1}, Vector2Double{0, 0}}; }
+    static constexpr Matrix2DDouble identity() {
+        return {Vector2Double{1, 0}, Vector2Double{0, 1}, Vector2Double{0, 0}};
+    }
 
     double operator()(int row, int column) const { return (*this)[row + 2 * column]; }
     double& operator()(int row, int column) { return (*this)[row + 2 * column]; }
-    double operator[](int index) const;  // throws std::out_of_range("Invalid matrix index!")
+    double operator[](int index) const; // throws std::out_of_range("Invalid matrix index!")
     double& operator[](int index);
 
-    Vector2Double GetColumn(int index) const;  // throws "Invalid column index!"
+    Vector2Double GetColumn(int index) const; // throws "Invalid column index!"
     void SetColumn(int index, Vector2Double column);
 
     Vector2Double MultiplyPoint(Vector2Double p) const {
@@ -47,7 +49,7 @@ struct Matrix2DDouble {
     static Matrix2DDouble SkewX(float angleRadians);
     static Matrix2DDouble SkewY(float angleRadians);
 
-    bool Equals(const Matrix2DDouble& o) const;  // columns compared exactly
+    bool Equals(const Matrix2DDouble& o) const; // columns compared exactly
     std::int32_t GetHashCode() const;
     std::string ToString() const;
     std::string ToString(const char* printfFormat) const;
@@ -58,4 +60,4 @@ struct Matrix2DDouble {
     friend bool operator!=(const Matrix2DDouble& a, const Matrix2DDouble& b) { return !(a == b); }
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -37,4 +37,4 @@ void MeshData::UpdateMesh(VectorMesh& mesh) const {
     mesh.RecalculateBounds();
 }
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

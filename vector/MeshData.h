@@ -28,4 +28,4 @@ public:
     void UpdateMesh(VectorMesh& mesh) const;
 };
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

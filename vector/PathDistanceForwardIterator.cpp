@@ -15,9 +15,7 @@ using namespace VectorUtils;
 PathDistanceForwardIterator::PathDistanceForwardIterator(const std::vector<BezierPathSegment>& pathSegments,
                                                          bool closed_, float maxCordDeviationSq_,
                                                          float maxTanAngleDevCosine_, float stepSizeT_)
-    : closed(closed_),
-      maxCordDeviationSq(maxCordDeviationSq_),
-      maxTanAngleDevCosine(maxTanAngleDevCosine_),
+    : closed(closed_), maxCordDeviationSq(maxCordDeviationSq_), maxTanAngleDevCosine(maxTanAngleDevCosine_),
       stepSizeT(stepSizeT_ > 0.0f ? stepSizeT_ : Epsilon) {
     if (pathSegments.size() <= 1) throw std::invalid_argument("Cannot iterate a path with no segments in it");
     m_Segments = pathSegments;
@@ -39,7 +37,7 @@ float SqrDistanceToLine(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     float n = p.x * (b.y - a.y) - p.y * (b.x - a.x) + a.y * b.x - a.x * b.y;
     return n * n / lenSq;
 }
-}  // namespace
+} // namespace
 
 PathDistanceForwardIterator::Result PathDistanceForwardIterator::AdvanceBy(float units, float& unitsRemaining) {
     unitsRemaining = units;
@@ -100,4 +98,4 @@ PathDistanceForwardIterator::Result PathDistanceForwardIterator::AdvanceBy(float
     }
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -42,4 +42,4 @@ private:
     BezierSegment currentBezSeg;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

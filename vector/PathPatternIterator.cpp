@@ -45,10 +45,8 @@ PathPatternIterator::Location PathPatternIterator::Locate(float u) const {
     int cycles = static_cast<int>(std::fabs(p) / m_PatternLength);
     float pos = p < 0.0f ? m_PatternLength - std::fmod(-p, m_PatternLength) : std::fmod(p, m_PatternLength);
     bool solid;
-    if (m_Pattern.size() % 2 == 0)
-        solid = true;
-    else
-        solid = p >= 0.0f ? (cycles % 2 == 0) : (cycles % 2 == 1);
+    if (m_Pattern.size() % 2 == 0) solid = true;
+    else solid = p >= 0.0f ? (cycles % 2 == 0) : (cycles % 2 == 1);
     int index = 0;
     const int n = static_cast<int>(m_Pattern.size());
     // A position exactly on an entry's end belongs to that entry.
@@ -60,4 +58,4 @@ PathPatternIterator::Location PathPatternIterator::Locate(float u) const {
     return {solid, index, m_Pattern[index] - pos};
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

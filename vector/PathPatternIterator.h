@@ -34,4 +34,4 @@ private:
     float m_PatternOffset = 0;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -16,4 +16,4 @@ struct RawTexture {
     Color32 At(int x, int y) const { return Rgba[static_cast<size_t>(y) * Width + x]; }
 };
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

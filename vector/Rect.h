@@ -32,4 +32,4 @@ struct Rect {
     }
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -30,4 +30,4 @@ std::int32_t RectLong::GetHashCode() const {
            (h(m_Height) >> 1);
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -34,24 +34,47 @@ public:
 
     IntPoint position() const { return {m_XMin, m_YMin}; }
     IntPoint size() const { return {m_Width, m_Height}; }
-    void Setposition(IntPoint p) { m_XMin = p.X; m_YMin = p.Y; }
-    void Setsize(IntPoint s) { m_Width = s.X; m_Height = s.Y; }
+    void Setposition(IntPoint p) {
+        m_XMin = p.X;
+        m_YMin = p.Y;
+    }
+    void Setsize(IntPoint s) {
+        m_Width = s.X;
+        m_Height = s.Y;
+    }
 
     std::int64_t xMin() const { return std::min(m_XMin, m_XMin + m_Width); }
     std::int64_t xMax() const { return std::max(m_XMin, m_XMin + m_Width); }
     std::int64_t yMin() const { return std::min(m_YMin, m_YMin + m_Height); }
     std::int64_t yMax() const { return std::max(m_YMin, m_YMin + m_Height); }
     // Keeps xMax where it is.
-    void SetxMin(std::int64_t v) { std::int64_t oldMax = xMax(); m_XMin = v; m_Width = oldMax - m_XMin; }
-    void SetyMin(std::int64_t v) { std::int64_t oldMax = yMax(); m_YMin = v; m_Height = oldMax - m_YMin; }
+    void SetxMin(std::int64_t v) {
+        std::int64_t oldMax = xMax();
+        m_XMin = v;
+        m_Width = oldMax - m_XMin;
+    }
+    void SetyMin(std::int64_t v) {
+        std::int64_t oldMax = yMax();
+        m_YMin = v;
+        m_Height = oldMax - m_YMin;
+    }
     void SetxMax(std::int64_t v) { m_Width = v - m_XMin; }
     void SetyMax(std::int64_t v) { m_Height = v - m_YMin; }
 
     IntPoint min() const { return {xMin(), yMin()}; }
     IntPoint max() const { return {xMax(), yMax()}; }
-    void Setmin(IntPoint p) { SetxMin(p.X); SetyMin(p.Y); }
-    void Setmax(IntPoint p) { m_Width = p.X - m_XMin; m_Height = p.Y - m_YMin; }
-    void SetMinMax(IntPoint min, IntPoint max) { Setmin(min); Setmax(max); }
+    void Setmin(IntPoint p) {
+        SetxMin(p.X);
+        SetyMin(p.Y);
+    }
+    void Setmax(IntPoint p) {
+        m_Width = p.X - m_XMin;
+        m_Height = p.Y - m_YMin;
+    }
+    void SetMinMax(IntPoint min, IntPoint max) {
+        Setmin(min);
+        Setmax(max);
+    }
 
     // Integer division truncates toward zero.
     IntPoint center() const { return {m_XMin + m_Width / 2, m_YMin + m_Height / 2}; }
@@ -77,4 +100,4 @@ private:
     std::int64_t m_XMin = 0, m_YMin = 0, m_Width = 0, m_Height = 0;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -8,4 +8,4 @@ Color Stroke::Color() const {
     return VumoVectorGraphics::Color(0, 0, 0, 0);
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

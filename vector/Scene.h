@@ -53,7 +53,7 @@ class IFill {
 public:
     virtual ~IFill() = default;
     float Opacity() const { return m_Opacity; }
-    void SetOpacity(float v) { m_Opacity = v; }  // stored as given, not clamped
+    void SetOpacity(float v) { m_Opacity = v; } // stored as given, not clamped
     FillMode Mode() const { return m_Mode; }
     void SetMode(FillMode v) { m_Mode = v; }
 
@@ -75,7 +75,7 @@ private:
 
 struct GradientStop {
     VumoVectorGraphics::Color Color;
-    float StopPercentage = 0;  // position in [0, 1], stops in ascending order
+    float StopPercentage = 0; // position in [0, 1], stops in ascending order
 };
 
 class GradientFill : public IFill {
@@ -212,4 +212,4 @@ private:
     std::shared_ptr<SceneNode> m_Root;
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -18,7 +18,8 @@
 
 namespace VumoVectorGraphics::VectorUtils {
 
-GeometryList TessellateScene(const Scene& scene, const TessellationOptions& options, const NodeOpacityMap* nodeOpacities) {
+GeometryList TessellateScene(const Scene& scene, const TessellationOptions& options,
+                             const NodeOpacityMap* nodeOpacities) {
     VectorClip::ResetClip();
     const auto& root = scene.Root();
     if (!root) return {};
@@ -41,9 +42,10 @@ bool IsSpecialHiddenName(const std::string& check) {
 
 void SwapXY(glm::vec2& v) { std::swap(v.x, v.y); }
 
-GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& node, const TessellationOptions& options,
-                                              const Matrix2D& worldTransform, float worldOpacity,
-                                              const NodeOpacityMap* nodeOpacities, GeometryUsageFlags geomFlags) {
+GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& node,
+                                              const TessellationOptions& options, const Matrix2D& worldTransform,
+                                              float worldOpacity, const NodeOpacityMap* nodeOpacities,
+                                              GeometryUsageFlags geomFlags) {
     GeometryList geoms;
     if (!node) return geoms;
     const bool clips = node->Clipper() != nullptr;
@@ -104,18 +106,15 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
         color.a *= fill->Opacity();
         if (isConvex && shape.Contours().size() == 1)
             TessellateConvexContour(shape, shape.PathProps().Stroke, color, geoms, options, geomFlags);
-        else
-            TessellateShapeLibTess(shape, color, geoms, options, geomFlags);
+        else TessellateShapeLibTess(shape, color, geoms, options, geomFlags);
     }
 
     const auto& stroke = shape.PathProps().Stroke;
     if (!stroke || !(stroke->HalfThickness() > Epsilon)) return;
     VumoVectorGraphics::Color strokeColor = VumoVectorGraphics::Color::white();
     std::shared_ptr<IFill> strokeFill;
-    if (auto solid = std::dynamic_pointer_cast<SolidFill>(stroke->Fill()))
-        strokeColor = solid->Color();
-    else
-        strokeFill = stroke->Fill();
+    if (auto solid = std::dynamic_pointer_cast<SolidFill>(stroke->Fill())) strokeColor = solid->Color();
+    else strokeFill = stroke->Fill();
     for (const auto& contour : shape.Contours()) {
         std::vector<glm::vec2> vertices;
         std::vector<int> indices;
@@ -124,7 +123,8 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
         if (indices.empty()) continue;
         // The strip's triangles all turn one way after the rewinding, so a non-zero union
         // keeps places the stroke covers twice (self-crossing paths, tight inner curves).
-        auto geom = std::make_shared<Geometry>(std::move(vertices), std::move(indices), Geometry::TriangleUnion::NonZero);
+        auto geom =
+            std::make_shared<Geometry>(std::move(vertices), std::move(indices), Geometry::TriangleUnion::NonZero);
         geom->Color = strokeColor;
         geom->Fill = strokeFill;
         geom->FillTransform = stroke->FillTransform();
@@ -151,7 +151,8 @@ std::vector<glm::vec2> TraceShape(const BezierContour& contour, const std::share
         return points;
     }
     const float stepDistance = internal::BoundedStepDistance(options.StepDistance(), sum);
-    if (stepDistance > options.StepDistance()) VectorLog::Warning("Shape too long for its step distance; tracing it more coarsely");
+    if (stepDistance > options.StepDistance())
+        VectorLog::Warning("Shape too long for its step distance; tracing it more coarsely");
     size_t capacity = static_cast<size_t>(std::max(static_cast<int>(sum / stepDistance + 0.5f), 2));
     static const std::vector<float> kNoPattern;
     const auto& pattern = stroke && !internal::PatternTooFine(stroke->Pattern(), sum) ? stroke->Pattern() : kNoPattern;
@@ -238,7 +239,8 @@ void TessellateShapeLibTess(const Shape& shape, VumoVectorGraphics::Color color,
         contours.push_back(std::move(c));
     }
     const bool oddEven = shape.Fill() && shape.Fill()->Mode() == FillMode::OddEven;
-    auto tess = internal::Tessellate(contours, oddEven ? internal::TessWinding::OddEven : internal::TessWinding::NonZero);
+    auto tess =
+        internal::Tessellate(contours, oddEven ? internal::TessWinding::OddEven : internal::TessWinding::NonZero);
     if (tess.Failed) {
         VectorLog::Warning("Shape tessellation failed, skipping...");
         return;
@@ -268,4 +270,4 @@ void AdjustWinding(const std::vector<glm::vec2>& vertices, std::vector<int>& ind
     }
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -42,4 +42,4 @@ void AdjustWinding(const std::vector<glm::vec2>& vertices, std::vector<int>& ind
 bool IsSpecialHiddenName(const std::string& check);
 void SwapXY(glm::vec2& v);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

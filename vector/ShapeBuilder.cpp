@@ -83,11 +83,11 @@ int QuadrantAtAngle(float angle) {
 
 BezierSegment ArcSegmentForQuadrant(int quadrant) {
     switch (quadrant) {
-        case 0: return MakeArcQuarter({0, 0}, 0.0f, kHalfPi);
-        case 1: return MakeArcQuarter({0, 0}, -kHalfPi, kHalfPi);
-        case 2: return MakeArcQuarter({0, 0}, -kPi, kHalfPi);
-        case 3: return MakeArcQuarter({0, 0}, -4.712389f, kHalfPi);
-        default: return BezierSegment{};
+    case 0: return MakeArcQuarter({0, 0}, 0.0f, kHalfPi);
+    case 1: return MakeArcQuarter({0, 0}, -kHalfPi, kHalfPi);
+    case 2: return MakeArcQuarter({0, 0}, -kPi, kHalfPi);
+    case 3: return MakeArcQuarter({0, 0}, -4.712389f, kHalfPi);
+    default: return BezierSegment{};
     }
 }
 
@@ -149,8 +149,8 @@ void EnsureRadiiAreLargeEnough(glm::vec2 p, float& rx, float& ry) {
     }
 }
 
-void ComputeEllipseParameters(glm::vec2 p0, glm::vec2 p1, float phi, float rx, float ry, bool fa, bool fs,
-                              glm::vec2& c, float& theta1, float& sweepTheta, float& adjustedRx, float& adjustedRy) {
+void ComputeEllipseParameters(glm::vec2 p0, glm::vec2 p1, float phi, float rx, float ry, bool fa, bool fs, glm::vec2& c,
+                              float& theta1, float& sweepTheta, float& adjustedRx, float& adjustedRy) {
     float cs = std::cos(phi), sn = std::sin(phi);
     glm::vec2 h = (p0 - p1) / 2.0f;
     float xp = cs * h.x - sn * h.y;
@@ -207,4 +207,4 @@ BezierPath BuildEllipsePath(glm::vec2 p0, glm::vec2 p1, float rotation, float rx
     return TransformBezierPath(MakeArc({0, 0}, theta1, sweepTheta, 1.0f), c, rotation, {arx, ary});
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

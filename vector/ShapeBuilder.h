@@ -30,8 +30,8 @@ BezierSegment MakeArcQuarter(glm::vec2 center, float startAngleRads, float sweep
 // The path from p0 to p1 along the ellipse; rotation is in this toolkit's RotateLH sense.
 BezierPath BuildEllipsePath(glm::vec2 p0, glm::vec2 p1, float rotation, float rx, float ry, bool largeArc, bool sweep);
 // The endpoint-to-centre conversion of an SVG elliptical arc; angles come back in radians.
-void ComputeEllipseParameters(glm::vec2 p0, glm::vec2 p1, float phi, float rx, float ry, bool fa, bool fs,
-                              glm::vec2& c, float& theta1, float& sweepTheta, float& adjustedRx, float& adjustedRy);
+void ComputeEllipseParameters(glm::vec2 p0, glm::vec2 p1, float phi, float rx, float ry, bool fa, bool fs, glm::vec2& c,
+                              float& theta1, float& sweepTheta, float& adjustedRx, float& adjustedRy);
 void EnsureRadiiAreLargeEnough(glm::vec2 p, float& rx, float& ry);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -30,4 +30,4 @@ MeshPtr CreateStencilledMesh(const MeshPtr& meshToBeStencilled, const glm::mat4&
     return ColoredMeshUtil::Join(parts, meshToBeStencilled->name + "-" + stencilMesh->name);
 }
 
-}  // namespace VumoPolygon::Meshes::StencilledMeshUtil
+} // namespace VumoPolygon::Meshes::StencilledMeshUtil

@@ -12,4 +12,4 @@ MeshPtr CreateStencilledMesh(const MeshPtr& meshToBeStencilled, const MeshPtr& s
 MeshPtr CreateStencilledMesh(const MeshPtr& meshToBeStencilled, const glm::mat4& meshToBeStencilledMatrix,
                              const MeshPtr& stencilMesh, const glm::mat4& stencilMeshMatrix);
 
-}  // namespace VumoPolygon::Meshes::StencilledMeshUtil
+} // namespace VumoPolygon::Meshes::StencilledMeshUtil

@@ -36,7 +36,7 @@ struct StrokeWalk {
     float totalLength;
     std::vector<glm::vec2>& verts;
     std::vector<int>& inds;
-    bool firstPairAtPathStart = false;  // vertices 0 and 1 sit at the path's start point
+    bool firstPairAtPathStart = false; // vertices 0 and 1 sit at the path's start point
 };
 
 float HalfThickness(const PathProperties& p) { return p.Stroke ? p.Stroke->HalfThickness() : 0.0f; }
@@ -53,7 +53,7 @@ void PushTri(std::vector<int>& inds, int a, int b, int c) {
     inds.push_back(c);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- [SECTION] corner foresight
 
@@ -74,7 +74,7 @@ std::optional<std::pair<glm::vec2, glm::vec2>> LineBezierThicknessIntersect(cons
     while (t < 1.0f) {
         t += 0.01f;
         glm::vec2 tan, nrm;
-        glm::vec2 point = EvalFull(seg, t, tan, nrm);  // sets nrm: keep it a statement of its own
+        glm::vec2 point = EvalFull(seg, t, tan, nrm); // sets nrm: keep it a statement of its own
         point += nrm * thickness;
         glm::vec2 hit = IntersectLines(lineFrom, lineTo, prev, point);
         if (std::isfinite(hit.x) && std::isfinite(hit.y) && PointOnLineIsWithinSegment(prev, point, hit)) {
@@ -179,7 +179,8 @@ void AddSegment(const BezierSegment& segment, float toT, float h, const JoiningS
         const auto& j1 = (*joiningInfo)[1];
         if (j0 && segmentLengthSoFar < j0->InnerCornerDistFromStart)
             (j0->RoundPosThickness ? neg : pos) = j0->InnerCornerVertex;
-        if (j1 && segmentLengthSoFar > j1->InnerCornerDistToEnd) (j1->RoundPosThickness ? neg : pos) = j1->InnerCornerVertex;
+        if (j1 && segmentLengthSoFar > j1->InnerCornerDistToEnd)
+            (j1->RoundPosThickness ? neg : pos) = j1->InnerCornerVertex;
     }
     int s = static_cast<int>(verts.size());
     verts.push_back(pos);
@@ -195,47 +196,47 @@ void GenerateTip(const BezierSegment& segment, bool atStart, float t, PathEnding
     glm::vec2 p = EvalFull(segment, t, d, n);
     int s = static_cast<int>(verts.size());
     switch (ending) {
-        case PathEnding::Chop:
-            if (atStart) {
-                verts.push_back(p + n * h);
-                verts.push_back(p - n * h);
-            }
-            break;
-        case PathEnding::Square:
-            if (atStart) {
-                verts.push_back(p + n * h - d * h);
-                verts.push_back(p - n * h - d * h);
-                verts.push_back(p + n * h);
-                verts.push_back(p - n * h);
-                PushTri(inds, s, s + 3, s + 1);
-                PushTri(inds, s, s + 2, s + 3);
-            } else {
-                if (s < 2) break;
-                verts.push_back(p + n * h + d * h);
-                verts.push_back(p - n * h + d * h);
-                PushTri(inds, s - 2, s + 1, s - 1);
-                PushTri(inds, s - 2, s, s + 1);
-            }
-            break;
-        case PathEnding::Round: {
-            if (!atStart && s < 2) break;
-            int m = CalculateArcSteps(h, 0.0f, kPi, options);
-            float sign = atStart ? -1.0f : 1.0f;
-            for (int j = 1; j < m; ++j) {
-                glm::vec2 r = Matrix2D::RotateLH(static_cast<float>(j) / static_cast<float>(m) * kPi).MultiplyVector(n);
-                verts.push_back(p + sign * r * h);
-            }
-            if (atStart) {
-                int a = static_cast<int>(verts.size());
-                verts.push_back(p + n * h);
-                verts.push_back(p - n * h);
-                for (int k = s; k <= s + m - 2; ++k) PushTri(inds, a + 1, k, k + 1);
-            } else {
-                PushTri(inds, s - 1, s - 2, s);
-                for (int k = s; k <= s + m - 3; ++k) PushTri(inds, s - 1, k, k + 1);
-            }
-            break;
+    case PathEnding::Chop:
+        if (atStart) {
+            verts.push_back(p + n * h);
+            verts.push_back(p - n * h);
         }
+        break;
+    case PathEnding::Square:
+        if (atStart) {
+            verts.push_back(p + n * h - d * h);
+            verts.push_back(p - n * h - d * h);
+            verts.push_back(p + n * h);
+            verts.push_back(p - n * h);
+            PushTri(inds, s, s + 3, s + 1);
+            PushTri(inds, s, s + 2, s + 3);
+        } else {
+            if (s < 2) break;
+            verts.push_back(p + n * h + d * h);
+            verts.push_back(p - n * h + d * h);
+            PushTri(inds, s - 2, s + 1, s - 1);
+            PushTri(inds, s - 2, s, s + 1);
+        }
+        break;
+    case PathEnding::Round: {
+        if (!atStart && s < 2) break;
+        int m = CalculateArcSteps(h, 0.0f, kPi, options);
+        float sign = atStart ? -1.0f : 1.0f;
+        for (int j = 1; j < m; ++j) {
+            glm::vec2 r = Matrix2D::RotateLH(static_cast<float>(j) / static_cast<float>(m) * kPi).MultiplyVector(n);
+            verts.push_back(p + sign * r * h);
+        }
+        if (atStart) {
+            int a = static_cast<int>(verts.size());
+            verts.push_back(p + n * h);
+            verts.push_back(p - n * h);
+            for (int k = s; k <= s + m - 2; ++k) PushTri(inds, a + 1, k, k + 1);
+        } else {
+            PushTri(inds, s - 1, s - 2, s);
+            for (int k = s; k <= s + m - 3; ++k) PushTri(inds, s - 1, k, k + 1);
+        }
+        break;
+    }
     }
 }
 
@@ -257,62 +258,62 @@ void GenerateJoining(const JoiningInfo& ji, PathCorner corner, float h, float ti
         float lenProduct = internal::Magnitude(ji.TanAtEnd) * internal::Magnitude(ji.TanAtStart);
         float angle = 0.0f;
         if (lenProduct >= 1e-15f)
-            angle = std::acos(std::clamp(-Dot(ji.TanAtEnd, ji.TanAtStart) / lenProduct, -1.0f, 1.0f)) * internal::kRad2Deg;
+            angle =
+                std::acos(std::clamp(-Dot(ji.TanAtEnd, ji.TanAtStart) / lenProduct, -1.0f, 1.0f)) * internal::kRad2Deg;
         if (tippedCornerLimit < 1.0f / std::sin(angle * internal::kDeg2Rad * 0.5f)) corner = PathCorner::Beveled;
     }
 
     switch (corner) {
-        case PathCorner::Beveled:
-            verts.push_back(endPos);
-            verts.push_back(endNeg);
-            verts.push_back(startPos);
-            verts.push_back(startNeg);
-            PushTri(inds, s - 2, s, s - 1);
-            PushTri(inds, s - 1, s, s + 1);
-            if (rp)
-                PushTri(inds, s, s + 2, s + 1);
-            else
-                PushTri(inds, s + 1, s, s + 3);
-            break;
-        case PathCorner::Tipped:
-            verts.push_back(ji.PosThicknessClosingPoint);
-            verts.push_back(ji.NegThicknessClosingPoint);
-            verts.push_back(startPos);
-            verts.push_back(startNeg);
-            PushTri(inds, s - 2, s + 1, s - 1);
-            PushTri(inds, s - 2, s, s + 1);
-            PushTri(inds, s + 2, s + 1, s);
-            PushTri(inds, s + 2, s + 3, s + 1);
-            break;
-        case PathCorner::Round: {
-            float sweep = std::acos(std::clamp(Dot(ji.NormAtEnd, ji.NormAtStart), -1.0f, 1.0f));
-            if (!rp) sweep = -sweep;
-            const int c = s;
-            verts.push_back(ji.InnerCornerVertex);
-            int k = CalculateArcSteps(h, 0.0f, sweep, options);
-            for (int i = 0; i <= k; ++i) {
-                glm::vec2 r = Matrix2D::RotateLH(sweep * static_cast<float>(i) / static_cast<float>(k)).MultiplyVector(ji.NormAtEnd);
-                verts.push_back(rp ? ji.JoinPos + r * h : ji.JoinPos - r * h);
-                if (i == 0) {
-                    if (rp) {
-                        PushTri(inds, s - 2, s + 1, s);
-                        PushTri(inds, s - 2, s, s - 1);
-                    } else {
-                        PushTri(inds, s - 2, s + 1, s - 1);
-                        PushTri(inds, s - 2, s, s + 1);
-                    }
-                } else if (rp) {
-                    PushTri(inds, s + i, s + 1 + i, c);
+    case PathCorner::Beveled:
+        verts.push_back(endPos);
+        verts.push_back(endNeg);
+        verts.push_back(startPos);
+        verts.push_back(startNeg);
+        PushTri(inds, s - 2, s, s - 1);
+        PushTri(inds, s - 1, s, s + 1);
+        if (rp) PushTri(inds, s, s + 2, s + 1);
+        else PushTri(inds, s + 1, s, s + 3);
+        break;
+    case PathCorner::Tipped:
+        verts.push_back(ji.PosThicknessClosingPoint);
+        verts.push_back(ji.NegThicknessClosingPoint);
+        verts.push_back(startPos);
+        verts.push_back(startNeg);
+        PushTri(inds, s - 2, s + 1, s - 1);
+        PushTri(inds, s - 2, s, s + 1);
+        PushTri(inds, s + 2, s + 1, s);
+        PushTri(inds, s + 2, s + 3, s + 1);
+        break;
+    case PathCorner::Round: {
+        float sweep = std::acos(std::clamp(Dot(ji.NormAtEnd, ji.NormAtStart), -1.0f, 1.0f));
+        if (!rp) sweep = -sweep;
+        const int c = s;
+        verts.push_back(ji.InnerCornerVertex);
+        int k = CalculateArcSteps(h, 0.0f, sweep, options);
+        for (int i = 0; i <= k; ++i) {
+            glm::vec2 r =
+                Matrix2D::RotateLH(sweep * static_cast<float>(i) / static_cast<float>(k)).MultiplyVector(ji.NormAtEnd);
+            verts.push_back(rp ? ji.JoinPos + r * h : ji.JoinPos - r * h);
+            if (i == 0) {
+                if (rp) {
+                    PushTri(inds, s - 2, s + 1, s);
+                    PushTri(inds, s - 2, s, s - 1);
                 } else {
-                    PushTri(inds, s + 1 + i, s + i, c);
+                    PushTri(inds, s - 2, s + 1, s - 1);
+                    PushTri(inds, s - 2, s, s + 1);
                 }
+            } else if (rp) {
+                PushTri(inds, s + i, s + 1 + i, c);
+            } else {
+                PushTri(inds, s + 1 + i, s + i, c);
             }
-            int q = static_cast<int>(verts.size());
-            verts.push_back(startPos);
-            verts.push_back(startNeg);
-            PushTri(inds, q - 1, q, c);
-            break;
         }
+        int q = static_cast<int>(verts.size());
+        verts.push_back(startPos);
+        verts.push_back(startNeg);
+        PushTri(inds, q - 1, q, c);
+        break;
+    }
     }
 }
 
@@ -347,7 +348,8 @@ void HandleNewSegmentJoining(StrokeWalk& w) {
         return;
     }
     if (cur + 1 > count - 2) return;
-    slots[1] = ForeseeJoining(PathSegmentAtIndex(segs, cur), PathSegmentAtIndex(segs, cur + 1), h, w.segmentLengths[cur]);
+    slots[1] =
+        ForeseeJoining(PathSegmentAtIndex(segs, cur), PathSegmentAtIndex(segs, cur + 1), h, w.segmentLengths[cur]);
 }
 
 void TessellateRange(float distance, StrokeWalk& w, int rangeIndex) {
@@ -377,8 +379,7 @@ void TessellateRange(float distance, StrokeWalk& w, int rangeIndex) {
             if (w.joiningInfo[1])
                 GenerateJoining(*w.joiningInfo[1], w.props.Corners, h, stroke.TippedCornerLimit(), w.options, w.verts,
                                 w.inds);
-            else
-                AddSegment(CurrentCurve(it), it.CurrentT(), h, nullptr, it.SegmentLengthSoFar(), w.verts, w.inds);
+            else AddSegment(CurrentCurve(it), it.CurrentT(), h, nullptr, it.SegmentLengthSoFar(), w.verts, w.inds);
             HandleNewSegmentJoining(w);
         } else if (result == PathDistanceForwardIterator::Result::Ended) {
             if (!it.Closed()) break;
@@ -392,7 +393,8 @@ void TessellateRange(float distance, StrokeWalk& w, int rangeIndex) {
             }
             break;
         }
-        if (unitsRemaining <= Epsilon && !TryGetMoreRemainingUnits(unitsRemaining, it, startingLength, distance, stepDistance))
+        if (unitsRemaining <= Epsilon &&
+            !TryGetMoreRemainingUnits(unitsRemaining, it, startingLength, distance, stepDistance))
             break;
         if (result == PathDistanceForwardIterator::Result::Stepped)
             AddSegment(CurrentCurve(it), it.CurrentT(), h, &w.joiningInfo, it.SegmentLengthSoFar(), w.verts, w.inds);
@@ -417,7 +419,7 @@ void SkipRange(float distance, StrokeWalk& w) {
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- [SECTION] entry points
 
@@ -469,16 +471,15 @@ void TessellatePath(const BezierContour& contour, const PathProperties& pathProp
     int rangeIndex = 0;
     while (!pathIt.Ended()) {
         float distance = patternIt.segmentLength();
-        if (patternIt.solid())
-            TessellateRange(distance, walk, rangeIndex++);
-        else
-            SkipRange(distance, walk);
+        if (patternIt.solid()) TessellateRange(distance, walk, rangeIndex++);
+        else SkipRange(distance, walk);
         patternIt.Advance();
     }
 }
 
 void TessellateRect(const VumoVectorGraphics::Rect& rect, std::vector<glm::vec2>& vertices, std::vector<int>& indices) {
-    vertices = {{rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()}, {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
+    vertices = {
+        {rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()}, {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
     indices = {1, 0, 2, 2, 0, 3};
 }
 
@@ -486,10 +487,10 @@ void TessellateRectBorder(const VumoVectorGraphics::Rect& rect, float h, std::ve
                           std::vector<int>& indices) {
     const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
     vertices = {
-        {x0 - h, y1 + h}, {x0 - h, y0 - h}, {x0 + h, y0 + h}, {x0 + h, y1 - h},  // left
-        {x0 - h, y0 - h}, {x1 + h, y0 - h}, {x1 - h, y0 + h}, {x0 + h, y0 + h},  // bottom
-        {x1 + h, y0 - h}, {x1 + h, y1 + h}, {x1 - h, y1 - h}, {x1 - h, y0 + h},  // right
-        {x1 + h, y1 + h}, {x0 - h, y1 + h}, {x0 + h, y1 - h}, {x1 - h, y1 - h},  // top
+        {x0 - h, y1 + h}, {x0 - h, y0 - h}, {x0 + h, y0 + h}, {x0 + h, y1 - h}, // left
+        {x0 - h, y0 - h}, {x1 + h, y0 - h}, {x1 - h, y0 + h}, {x0 + h, y0 + h}, // bottom
+        {x1 + h, y0 - h}, {x1 + h, y1 + h}, {x1 - h, y1 - h}, {x1 - h, y0 + h}, // right
+        {x1 + h, y1 + h}, {x0 - h, y1 + h}, {x0 + h, y1 - h}, {x1 - h, y1 - h}, // top
     };
     indices.clear();
     for (int k = 0; k < 4; ++k) {
@@ -499,4 +500,4 @@ void TessellateRectBorder(const VumoVectorGraphics::Rect& rect, float h, std::ve
     }
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -20,8 +20,8 @@ namespace VumoVectorGraphics::VectorUtils {
 // The whole stroke of one contour. Throws std::invalid_argument("stepDistance too small")
 // when the options' step distance is below Epsilon; a contour with fewer than two path
 // elements, or with a non-finite coordinate, gives empty arrays.
-void TessellatePath(const BezierContour& contour, const PathProperties& pathProps, TessellationOptions tessellateOptions,
-                    std::vector<glm::vec2>& vertices, std::vector<int>& indices);
+void TessellatePath(const BezierContour& contour, const PathProperties& pathProps,
+                    TessellationOptions tessellateOptions, std::vector<glm::vec2>& vertices, std::vector<int>& indices);
 
 // The foreseen geometry of the corner between an ending and a starting curve; none for
 // parallel or reversing curves.
@@ -44,4 +44,4 @@ void TessellateRect(const VumoVectorGraphics::Rect& rect, std::vector<glm::vec2>
 void TessellateRectBorder(const VumoVectorGraphics::Rect& rect, float halfThickness, std::vector<glm::vec2>& vertices,
                           std::vector<int>& indices);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

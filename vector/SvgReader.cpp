@@ -44,7 +44,7 @@ std::string LocalName(const pugi::xml_node& el) {
     auto colon = name.find(':');
     if (colon == std::string::npos) return name;
     if (name.compare(0, colon, "svg") == 0) return name.substr(colon + 1);
-    return {};  // another vocabulary (editor metadata): not ours
+    return {}; // another vocabulary (editor metadata): not ours
 }
 
 std::string_view Attr(const pugi::xml_node& el, const char* name) {
@@ -80,7 +80,7 @@ std::string ReferenceId(std::string_view v) {
 struct Paint {
     enum class Kind { None, Color, CurrentColor, Server } kind = Kind::None;
     Color color;
-    std::string server;  // id of a gradient
+    std::string server; // id of a gradient
     // What to use when the server is missing: none, or a colour.
     bool hasFallbackColor = false;
     Color fallback;
@@ -154,10 +154,26 @@ std::vector<std::pair<std::string, std::string>> ParseDeclarations(std::string_v
     return out;
 }
 
-const char* const kPresentationAttributes[] = {
-    "fill", "fill-opacity", "fill-rule", "stroke", "stroke-opacity", "stroke-width", "stroke-linejoin",
-    "stroke-linecap", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "display",
-    "visibility", "color", "clip-path", "stop-color", "stop-opacity", "mask", "filter"};
+const char* const kPresentationAttributes[] = {"fill",
+                                               "fill-opacity",
+                                               "fill-rule",
+                                               "stroke",
+                                               "stroke-opacity",
+                                               "stroke-width",
+                                               "stroke-linejoin",
+                                               "stroke-linecap",
+                                               "stroke-miterlimit",
+                                               "stroke-dasharray",
+                                               "stroke-dashoffset",
+                                               "opacity",
+                                               "display",
+                                               "visibility",
+                                               "color",
+                                               "clip-path",
+                                               "stop-color",
+                                               "stop-opacity",
+                                               "mask",
+                                               "filter"};
 
 class Reader {
 public:
@@ -255,7 +271,7 @@ void Reader::ReadStyleSheets(const pugi::xml_node& node) {
 
 void Reader::ParseStyleSheet(std::string_view cssIn) {
     std::string css;
-    for (size_t i = 0; i < cssIn.size(); ++i) {  // drop comments
+    for (size_t i = 0; i < cssIn.size(); ++i) { // drop comments
         if (cssIn.compare(i, 2, "/*") == 0) {
             size_t end = cssIn.find("*/", i + 2);
             if (end == std::string_view::npos) break;
@@ -298,10 +314,8 @@ void Reader::ParseStyleSheet(std::string_view cssIn) {
                 size_t start = k;
                 while (k < s.size() && s[k] != '.' && s[k] != '#') ++k;
                 std::string part = s.substr(start, k - start);
-                if (kind == '.')
-                    rule.classes.push_back(part);
-                else
-                    rule.id = part;
+                if (kind == '.') rule.classes.push_back(part);
+                else rule.id = part;
             }
             rule.specificity = (rule.id.empty() ? 0 : 10000) + static_cast<int>(rule.classes.size()) * 100 +
                                (rule.tag.empty() || rule.tag == "*" ? 0 : 1);
@@ -486,7 +500,8 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
             }
         } else if (name == "clip-path") {
             s.clipPath = engine::AsciiLower(value) == "none" ? std::string() : ReferenceId(value);
-            if (engine::AsciiLower(value) != "none" && s.clipPath.empty()) Fail(el, "malformed clip-path '" + value + "'");
+            if (engine::AsciiLower(value) != "none" && s.clipPath.empty())
+                Fail(el, "malformed clip-path '" + value + "'");
         } else if (name == "stop-color") {
             auto c = svg::ParseColor(value);
             s.stopColor = c.isCurrentColor ? s.color : c.color;
@@ -495,7 +510,8 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
         } else if (name == "mask") {
             if (engine::AsciiLower(value) != "none") WarnOnce("masks are not read; masked elements are drawn unmasked");
         } else if (name == "filter") {
-            if (engine::AsciiLower(value) != "none") WarnOnce("filters are not read; filtered elements are drawn plain");
+            if (engine::AsciiLower(value) != "none")
+                WarnOnce("filters are not read; filtered elements are drawn plain");
         }
     } catch (const svg::SvgSyntaxError& e) {
         Fail(el, name + ": " + e.what());
@@ -522,11 +538,11 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
     GradientDef def;
     def.radial = name == "radialGradient";
     def.element = el;
-    const char* keys[] = {"gradientUnits", "gradientTransform", "spreadMethod", "x1", "y1", "x2", "y2",
-                          "cx", "cy", "r", "fx", "fy"};
+    const char* keys[] = {
+        "gradientUnits", "gradientTransform", "spreadMethod", "x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
     bool haveStops = false;
     std::set<const void*> seen;
-    for (pugi::xml_node g = el; g; ) {
+    for (pugi::xml_node g = el; g;) {
         if (!seen.insert(g.internal_object()).second) Fail(el, "gradient href chain loops back on itself");
         std::string gname = LocalName(g);
         if (gname != "linearGradient" && gname != "radialGradient") break;
@@ -543,12 +559,11 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
                 try {
                     if (!ov.empty() && ov.back() == '%')
                         offset = static_cast<float>(svg::ParseNumber(ov.substr(0, ov.size() - 1)) / 100.0);
-                    else if (!ov.empty())
-                        offset = static_cast<float>(svg::ParseNumber(ov));
+                    else if (!ov.empty()) offset = static_cast<float>(svg::ParseNumber(ov));
                 } catch (const svg::SvgSyntaxError& e) {
                     Fail(stop, std::string("offset: ") + e.what());
                 }
-                offset = std::max(std::clamp(offset, 0.0f, 1.0f), last);  // stops never go back
+                offset = std::max(std::clamp(offset, 0.0f, 1.0f), last); // stops never go back
                 last = offset;
                 Color c = st.stopColor.value_or(Color(0, 0, 0, 1));
                 c.a *= st.stopOpacity;
@@ -582,7 +597,7 @@ Rect ContourBounds(const std::vector<BezierContour>& contours) {
         }
     return have ? Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : Rect::zero();
 }
-}  // namespace
+} // namespace
 
 bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity, FillMode mode, bool forStroke,
                           const Rect& bbox, std::shared_ptr<IFill>& fill, Matrix2D& fillTransform,
@@ -598,19 +613,20 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         return true;
     };
     switch (paint.kind) {
-        case Paint::Kind::None: return false;
-        case Paint::Kind::Color: return solid(paint.color);
-        case Paint::Kind::CurrentColor: return solid(style.color);
-        case Paint::Kind::Server: break;
+    case Paint::Kind::None: return false;
+    case Paint::Kind::Color: return solid(paint.color);
+    case Paint::Kind::CurrentColor: return solid(style.color);
+    case Paint::Kind::Server: break;
     }
     auto def = ResolveGradient(paint.server);
     if (!def) {
-        if (m_Ids.count(paint.server)) WarnOnce("paint server '" + paint.server + "' is not a gradient; only gradients are read");
+        if (m_Ids.count(paint.server))
+            WarnOnce("paint server '" + paint.server + "' is not a gradient; only gradients are read");
         else WarnOnce("paint server '" + paint.server + "' not found");
         if (paint.hasFallbackColor) return solid(paint.fallbackIsCurrentColor ? style.color : paint.fallback);
         return false;
     }
-    if (def->stops.empty()) return false;  // a gradient without stops paints nothing
+    if (def->stops.empty()) return false; // a gradient without stops paints nothing
     if (def->stops.size() == 1) return solid(def->stops[0].Color);
 
     auto attr = [&](const char* k) -> const std::string* {
@@ -629,7 +645,7 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         if (!v) return fallback;
         try {
             std::string_view t = engine::TrimSpace(*v);
-            if (!userSpace) {  // fractions of the bounding box
+            if (!userSpace) { // fractions of the bounding box
                 if (!t.empty() && t.back() == '%') return svg::ParseNumber(t.substr(0, t.size() - 1)) / 100.0;
                 return svg::ParseNumber(t);
             }
@@ -655,8 +671,9 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
     // Vertex positions reach the fill transform normalised to their bounds; map those to
     // gradient space: through the box (user-space gradients), then the inverse gradient transform.
     Rect box = bbox;
-    if (forStroke) box = Rect(box.x - style.strokeWidth / 2, box.y - style.strokeWidth / 2, box.width + style.strokeWidth,
-                              box.height + style.strokeWidth);
+    if (forStroke)
+        box = Rect(box.x - style.strokeWidth / 2, box.y - style.strokeWidth / 2, box.width + style.strokeWidth,
+                   box.height + style.strokeWidth);
     Matrix2D toGradient = gradientTransform.Inverse();
     if (userSpace) toGradient = toGradient * Matrix2D::Translate(box.min()) * Matrix2D::Scale(box.size());
 
@@ -679,16 +696,17 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
     } else {
         double halfX = userSpace ? m_Viewport.width / 2 : 0.5, halfY = userSpace ? m_Viewport.height / 2 : 0.5;
         glm::vec2 c{float(coord("cx", svg::LengthAxis::X, halfX)), float(coord("cy", svg::LengthAxis::Y, halfY))};
-        float r = float(coord("r", svg::LengthAxis::Other, userSpace ? std::sqrt((m_Viewport.width * m_Viewport.width +
-                                                                                   m_Viewport.height * m_Viewport.height) / 2) / 2
-                                                                     : 0.5));
+        float r = float(coord(
+            "r", svg::LengthAxis::Other,
+            userSpace ? std::sqrt((m_Viewport.width * m_Viewport.width + m_Viewport.height * m_Viewport.height) / 2) / 2
+                      : 0.5));
         glm::vec2 f{float(coord("fx", svg::LengthAxis::X, c.x)), float(coord("fy", svg::LengthAxis::Y, c.y))};
         if (!(r > 0.0f)) return solid(def->stops.back().Color);
         local = Matrix2D::Translate({0.5f, 0.5f}) * Matrix2D::Scale({0.5f / r, 0.5f / r}) * Matrix2D::Translate(-c);
         focus = (f - c) / r;
         float fl = internal::Magnitude(focus);
-        if (fl > 0.99f) focus *= 0.99f / fl;  // a focus on or outside the circle is moved inside
-        focus.y = -focus.y;                   // texture coordinates run bottom-up
+        if (fl > 0.99f) focus *= 0.99f / fl; // a focus on or outside the circle is moved inside
+        focus.y = -focus.y;                  // texture coordinates run bottom-up
     }
 
     const std::string key = paint.server + (forStroke ? "|s|" : "|f|") + std::to_string(opacity) + "|" +
@@ -775,14 +793,16 @@ std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::x
         } else if (name == "circle") {
             double r = nonNegative(Length(el, "r", LengthAxis::Other, 0), "radius");
             if (r == 0) return nullptr;
-            VectorUtils::MakeCircleShape(*shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                                         float(r));
+            VectorUtils::MakeCircleShape(
+                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
+                float(r));
         } else if (name == "ellipse") {
             double rx = nonNegative(Length(el, "rx", LengthAxis::X, 0), "rx");
             double ry = nonNegative(Length(el, "ry", LengthAxis::Y, 0), "ry");
             if (rx == 0 || ry == 0) return nullptr;
-            VectorUtils::MakeEllipseShape(*shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                                          float(rx), float(ry));
+            VectorUtils::MakeEllipseShape(
+                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
+                float(rx), float(ry));
         } else if (name == "line") {
             glm::vec2 a{float(Length(el, "x1", LengthAxis::X, 0)), float(Length(el, "y1", LengthAxis::Y, 0))};
             glm::vec2 b{float(Length(el, "x2", LengthAxis::X, 0)), float(Length(el, "y2", LengthAxis::Y, 0))};
@@ -795,7 +815,8 @@ std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::x
             if (pts.size() < 4) return nullptr;
             svg::PathContour pc;
             for (size_t i = 2; i + 1 < pts.size(); i += 2)
-                pc.cubics.push_back(VectorUtils::MakeLine({float(pts[i - 2]), float(pts[i - 1])}, {float(pts[i]), float(pts[i + 1])}));
+                pc.cubics.push_back(
+                    VectorUtils::MakeLine({float(pts[i - 2]), float(pts[i - 1])}, {float(pts[i]), float(pts[i + 1])}));
             pc.closed = name == "polygon";
             shape->SetContours(svg::ToContours({pc}));
         } else if (name == "path") {
@@ -882,21 +903,20 @@ std::shared_ptr<SceneNode> Reader::BuildClipper(const std::string& id, const pug
 std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Style& parent, int depth) {
     if (depth > kMaxDepth) Fail(el, "elements nested too deeply");
     const std::string name = LocalName(el);
-    if (name.empty()) return nullptr;  // editor metadata and other vocabularies
+    if (name.empty()) return nullptr; // editor metadata and other vocabularies
 
     static const std::set<std::string> kNotDrawn = {
-        "defs", "symbol", "linearGradient", "radialGradient", "clipPath", "mask", "pattern", "style", "title",
-        "desc", "metadata", "filter", "marker", "script", "stop", "font", "font-face", "cursor", "view"};
+        "defs",  "symbol", "linearGradient", "radialGradient", "clipPath", "mask",   "pattern",
+        "style", "title",  "desc",           "metadata",       "filter",   "marker", "script",
+        "stop",  "font",   "font-face",      "cursor",         "view"};
     if (kNotDrawn.count(name)) return nullptr;
     static const std::set<std::string> kShapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
     static const std::set<std::string> kGroups = {"g", "svg", "a", "switch"};
     if (!kShapes.count(name) && !kGroups.count(name) && name != "use") {
         if (name == "text" || name == "tspan" || name == "textPath")
             WarnOnce("text is not read; convert text to paths");
-        else if (name == "image")
-            WarnOnce("embedded images are not read");
-        else
-            WarnOnce("<" + name + "> elements are not read");
+        else if (name == "image") WarnOnce("embedded images are not read");
+        else WarnOnce("<" + name + "> elements are not read");
         return nullptr;
     }
 
@@ -923,7 +943,7 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
             shape->SetFill(f);
         } else {
             ApplyPaints(*shape, style, name != "line", el);
-            if (!shape->Fill() && !shape->PathProps().Stroke) return nullptr;  // paints nothing
+            if (!shape->Fill() && !shape->PathProps().Stroke) return nullptr; // paints nothing
         }
         node->Shapes().push_back(shape);
     } else if (name == "use") {
@@ -953,11 +973,12 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
         }
         m_UseStack.pop_back();
     } else {
-        if (name == "svg") {  // a nested viewport
+        if (name == "svg") { // a nested viewport
             double w = Length(el, "width", svg::LengthAxis::X, m_Viewport.width);
             double h = Length(el, "height", svg::LengthAxis::Y, m_Viewport.height);
             transform = transform *
-                        Matrix2D::Translate({float(Length(el, "x", svg::LengthAxis::X, 0)), float(Length(el, "y", svg::LengthAxis::Y, 0))}) *
+                        Matrix2D::Translate({float(Length(el, "x", svg::LengthAxis::X, 0)),
+                                             float(Length(el, "y", svg::LengthAxis::Y, 0))}) *
                         ViewBoxTransform(el, w, h);
         }
         BuildChildren(el, style, *node, depth);
@@ -975,12 +996,13 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
 // ---------------------------------------------------------------- [SECTION] document
 
 SvgReadResult Reader::Run() {
-    pugi::xml_parse_result parsed = m_Doc.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_doctype);
+    pugi::xml_parse_result parsed =
+        m_Doc.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_doctype);
     if (!parsed) {
-        int line = 1 + static_cast<int>(std::count(m_Text.begin(),
-                                                   m_Text.begin() + std::min<size_t>(parsed.offset, m_Text.size()), '\n'));
-        throw ReadError(m_Source + ": not a well-formed XML document (line " + std::to_string(line) + "): " +
-                        parsed.description());
+        int line = 1 + static_cast<int>(std::count(
+                           m_Text.begin(), m_Text.begin() + std::min<size_t>(parsed.offset, m_Text.size()), '\n'));
+        throw ReadError(m_Source + ": not a well-formed XML document (line " + std::to_string(line) +
+                        "): " + parsed.description());
     }
     pugi::xml_node root = m_Doc.document_element();
     if (!root || LocalName(root) != "svg")
@@ -1059,7 +1081,7 @@ SvgReadResult Reader::Run() {
     return result;
 }
 
-}  // namespace
+} // namespace
 
 SvgReadResult SvgReader::ReadString(std::string_view text, const std::string& sourceName) {
     SvgReadResult failed;
@@ -1093,4 +1115,4 @@ SvgReadResult SvgReader::ReadFile(const std::filesystem::path& path) {
     return ReadString(ss.str(), path.string());
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -25,14 +25,14 @@ struct SvgDocument {
     std::shared_ptr<VumoVectorGraphics::Scene> Scene;
     // Element opacities; hand to TessellateScene. Keys point into Scene.
     VectorUtils::NodeOpacityMap NodeOpacities;
-    float Width = 0, Height = 0;  // the document's size in pixels
+    float Width = 0, Height = 0; // the document's size in pixels
     std::optional<VumoVectorGraphics::Rect> ViewBox;
-    std::vector<std::string> Warnings;  // things read approximately or left out
+    std::vector<std::string> Warnings; // things read approximately or left out
 };
 
 struct SvgReadResult {
     std::optional<SvgDocument> Document;
-    std::string Error;  // empty on success
+    std::string Error; // empty on success
     bool Ok() const { return Document.has_value(); }
 };
 
@@ -43,4 +43,4 @@ public:
     static SvgReadResult ReadString(std::string_view text, const std::string& sourceName);
 };
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<ITriangulator>>& Stack() {
     static std::vector<std::shared_ptr<ITriangulator>> stack;
     return stack;
 }
-}  // namespace
+} // namespace
 
 std::shared_ptr<ITriangulator> Current() {
     auto& stack = Stack();
@@ -55,26 +55,19 @@ MeshPtr CombineMeshes(const std::vector<MeshPtr>& meshes) {
         if (colors) {
             if (m->colors32.size() == n)
                 out->colors32.insert(out->colors32.end(), m->colors32.begin(), m->colors32.end());
-            else
-                out->colors32.insert(out->colors32.end(), n, VumoVectorGraphics::Color32{255, 255, 255, 255});
+            else out->colors32.insert(out->colors32.end(), n, VumoVectorGraphics::Color32{255, 255, 255, 255});
         }
         if (normals) {
-            if (m->normals.size() == n)
-                out->normals.insert(out->normals.end(), m->normals.begin(), m->normals.end());
-            else
-                out->normals.insert(out->normals.end(), n, glm::vec3(0, 0, -1));
+            if (m->normals.size() == n) out->normals.insert(out->normals.end(), m->normals.begin(), m->normals.end());
+            else out->normals.insert(out->normals.end(), n, glm::vec3(0, 0, -1));
         }
         if (uvs) {
-            if (m->uv.size() == n)
-                out->uv.insert(out->uv.end(), m->uv.begin(), m->uv.end());
-            else
-                out->uv.insert(out->uv.end(), n, glm::vec2(0));
+            if (m->uv.size() == n) out->uv.insert(out->uv.end(), m->uv.begin(), m->uv.end());
+            else out->uv.insert(out->uv.end(), n, glm::vec2(0));
         }
         if (uv3s) {
-            if (m->uv3.size() == n)
-                out->uv3.insert(out->uv3.end(), m->uv3.begin(), m->uv3.end());
-            else
-                out->uv3.insert(out->uv3.end(), n, glm::vec2(0));
+            if (m->uv3.size() == n) out->uv3.insert(out->uv3.end(), m->uv3.begin(), m->uv3.end());
+            else out->uv3.insert(out->uv3.end(), n, glm::vec2(0));
         }
     }
     out->UpdateIndexFormat();
@@ -82,4 +75,4 @@ MeshPtr CombineMeshes(const std::vector<MeshPtr>& meshes) {
     return out;
 }
 
-}  // namespace VumoPolygon::Meshes::Triangulator
+} // namespace VumoPolygon::Meshes::Triangulator

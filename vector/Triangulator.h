@@ -33,5 +33,5 @@ MeshPtr CreateMesh(const ClipperLib::PolyTree& polyTree);
 // One mesh named "combined mesh" with all inputs in one sub-mesh; null when no mesh is given.
 MeshPtr CombineMeshes(const std::vector<MeshPtr>& meshes);
 
-}  // namespace Triangulator
-}  // namespace VumoPolygon::Meshes
+} // namespace Triangulator
+} // namespace VumoPolygon::Meshes

@@ -20,12 +20,9 @@ const Vector2Double Vector2Double::negativeInfinityVector{-std::numeric_limits<d
 
 std::int32_t DoubleHash(double v) {
     std::uint64_t bits;
-    if (std::isnan(v))
-        bits = 0x7FF8000000000000ULL;
-    else if (v == 0.0)
-        bits = 0;
-    else
-        bits = std::bit_cast<std::uint64_t>(v);
+    if (std::isnan(v)) bits = 0x7FF8000000000000ULL;
+    else if (v == 0.0) bits = 0;
+    else bits = std::bit_cast<std::uint64_t>(v);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
 }
 
@@ -33,4 +30,4 @@ std::int32_t Vector2Double::GetHashCode() const {
     return DoubleHash(x) ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(DoubleHash(y)) << 2);
 }
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -41,4 +41,4 @@ struct Vector2Double {
 // Hash of a double as the toolkit folds it: both zeros and all NaNs map to one pattern each.
 std::int32_t DoubleHash(double v);
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

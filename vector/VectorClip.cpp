@@ -8,8 +8,8 @@
 
 #include "vector/Matrix2DDouble.h"
 #include "vector/VectorLog.h"
-#include "vector/internal/MathUtil.h"
 #include "vector/internal/GluTessellator.h"
+#include "vector/internal/MathUtil.h"
 
 namespace VumoVectorGraphics::VectorClip {
 namespace {
@@ -41,7 +41,7 @@ bool AddPathsSafely(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths
     }
 }
 
-}  // namespace
+} // namespace
 
 ClipperLib::IntPoint ToIntPoint(glm::vec2 v) {
     double x = static_cast<double>(v.x * static_cast<float>(k_ClipperScale));
@@ -81,7 +81,8 @@ void ClipGeometry(VectorUtils::Geometry& geom) {
         ClipperLib::Clipper clipper;
         ClipperLib::Paths solution;
         if (AddPathsSafely(clipper, *it, ClipperLib::ptClip) && AddPathsSafely(clipper, subject, ClipperLib::ptSubject))
-            ExecuteSafely(clipper, ClipperLib::ctIntersection, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            ExecuteSafely(clipper, ClipperLib::ctIntersection, solution, ClipperLib::pftNonZero,
+                          ClipperLib::pftNonZero);
         geom.SetPolygonList(std::move(solution));
         geom.SetWorldTransform(Matrix2D::identity());
     }
@@ -98,7 +99,8 @@ VectorUtils::PolygonList GetTransformedPolygons(const VectorUtils::Geometry& geo
         for (const auto& pt : polygon) {
             Vector2Double w = m.MultiplyPoint(Vector2Double(static_cast<double>(pt.X), static_cast<double>(pt.Y)) *
                                               k_InverseClipperScale);
-            p.push_back({VumoVectorGraphics::internal::SaturatingTrunc(w.x), VumoVectorGraphics::internal::SaturatingTrunc(w.y)});
+            p.push_back({VumoVectorGraphics::internal::SaturatingTrunc(w.x),
+                         VumoVectorGraphics::internal::SaturatingTrunc(w.y)});
         }
         out.push_back(std::move(p));
     }
@@ -128,7 +130,7 @@ struct EdgeKeyHash {
 // winding number at every point is unchanged and the union is the same region under either fill
 // rule, while Clipper has about half the paths to merge.
 ClipperLib::Paths PairTriangles(const std::vector<std::array<ClipperLib::IntPoint, 3>>& tris) {
-    std::unordered_map<EdgeKey, std::pair<int, int>, EdgeKeyHash> edges;  // directed edge -> (triangle, slot)
+    std::unordered_map<EdgeKey, std::pair<int, int>, EdgeKeyHash> edges; // directed edge -> (triangle, slot)
     edges.reserve(tris.size() * 3);
     for (int t = 0; t < static_cast<int>(tris.size()); ++t) {
         for (int e = 0; e < 3; ++e) {
@@ -155,7 +157,7 @@ ClipperLib::Paths PairTriangles(const std::vector<std::array<ClipperLib::IntPoin
             if (other == t || joined[other]) continue;
             // In the other triangle the edge runs q -> p; its third point follows p.
             const auto& s = tris[other][(it->second.second + 2) % 3];
-            if (s == r) continue;  // the same triangle walked backwards: keep them apart
+            if (s == r) continue; // the same triangle walked backwards: keep them apart
             joined[other] = 1;
             out.push_back({q, r, p, s});
             paired = true;
@@ -179,7 +181,7 @@ std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector
     const int count = static_cast<int>(fixed.size());
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;  // malformed index
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue; // malformed index
         valid.push_back({fixed[a], fixed[b], fixed[c]});
     }
     ClipperLib::Paths tris = PairTriangles(valid);
@@ -216,9 +218,10 @@ void BuildGeometryFromClipPaths(const VectorUtils::PolygonList& paths, const Mat
     inds.reserve(tess.Indices.size());
     for (int idx : tess.Indices) {
         const glm::dvec2& v = tess.Vertices[idx];
-        StoreClipVertex(vertexIndex, verts, inds, {VumoVectorGraphics::internal::SaturatingTrunc(v.x),
-                                                   VumoVectorGraphics::internal::SaturatingTrunc(v.y)},
-                        maxIndex);
+        StoreClipVertex(
+            vertexIndex, verts, inds,
+            {VumoVectorGraphics::internal::SaturatingTrunc(v.x), VumoVectorGraphics::internal::SaturatingTrunc(v.y)},
+            maxIndex);
     }
     Matrix2D inverse = worldTransform.Inverse();
     outVerts.reserve(outVerts.size() + verts.size());
@@ -240,4 +243,4 @@ void StoreClipVertex(VertexIndexMap& vertexIndex, std::vector<glm::vec2>& vertic
     ++index;
 }
 
-}  // namespace VumoVectorGraphics::VectorClip
+} // namespace VumoVectorGraphics::VectorClip

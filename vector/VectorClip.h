@@ -58,4 +58,4 @@ void BuildGeometryFromClipPaths(const VectorUtils::PolygonList& paths, const Mat
 void StoreClipVertex(VertexIndexMap& vertexIndex, std::vector<glm::vec2>& vertices, std::vector<int>& indices,
                      ClipperLib::IntPoint pt, int& index);
 
-}  // namespace VumoVectorGraphics::VectorClip
+} // namespace VumoVectorGraphics::VectorClip

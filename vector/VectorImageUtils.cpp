@@ -21,7 +21,7 @@ InternalBridge::RectInt Location(const PackRectItem& item) {
     return {static_cast<int>(item.Position.x), static_cast<int>(item.Position.y), static_cast<int>(item.Size.x),
             static_cast<int>(item.Size.y)};
 }
-}  // namespace
+} // namespace
 
 bool MakeVectorImageAsset(const GeometryList& geoms, int rasterSize, InternalBridge::VectorImageAssetPtr& outAsset,
                           std::shared_ptr<const RawTexture>& outTexAtlas) {
@@ -69,7 +69,9 @@ bool MakeVectorImageAsset(const GeometryList& geoms, int rasterSize, InternalBri
         for (const auto& e : atlas->Entries)
             if (e.Fill) entryOf[e.Fill.get()] = e;
     if (hasAtlasTexture && atlasHasEntries)
-        settings.push_back({InternalBridge::GradientTypeBridge::Linear, InternalBridge::AddressModeBridge::Wrap, {0, 0},
+        settings.push_back({InternalBridge::GradientTypeBridge::Linear,
+                            InternalBridge::AddressModeBridge::Wrap,
+                            {0, 0},
                             Location(atlas->Entries.back())});
 
     for (const auto& g : geoms) {
@@ -84,7 +86,9 @@ bool MakeVectorImageAsset(const GeometryList& geoms, int rasterSize, InternalBri
         const Color32 tint = ToColor32(g->Color);
         for (size_t i = 0; i < verts.size(); ++i) {
             glm::vec2 uv = hasAtlasTexture && i < g->UVs.size() ? g->UVs[i] : glm::vec2(0);
-            vertices.push_back({{verts[i].x, verts[i].y, InternalBridge::kNearZ}, tint, uv,
+            vertices.push_back({{verts[i].x, verts[i].y, InternalBridge::kNearZ},
+                                tint,
+                                uv,
                                 static_cast<std::uint32_t>(std::max(g->SettingIndex, 0))});
         }
         for (int idx : inds) indices.push_back(static_cast<std::uint16_t>(base + static_cast<std::uint32_t>(idx)));
@@ -129,7 +133,8 @@ std::shared_ptr<RawTexture> RenderVectorImageToTexture2D(IVectorRenderer& render
     std::vector<GradientSettingsBridge> settings;
     std::shared_ptr<const RawTexture> atlas;
     glm::vec2 size;
-    if (InternalBridge::GetDataFromVectorImage(o, vertices, indices16, uvs, colors, settingIndices, settings, atlas, size)) {
+    if (InternalBridge::GetDataFromVectorImage(o, vertices, indices16, uvs, colors, settingIndices, settings, atlas,
+                                               size)) {
         const float sx = size.x != 0.0f ? size.x : 1.0f, sy = size.y != 0.0f ? size.y : 1.0f;
         for (auto& v : vertices) v = {v.x / sx, 1.0f - v.y / sy};
         std::optional<RawTexture> encoded;
@@ -157,12 +162,11 @@ RawTexture BuildAtlasWithEncodedSettings(const std::vector<GradientSettingsBridg
         if (s.gradientType == InternalBridge::GradientTypeBridge::Radial)
             WriteRawFloat4Packed(out, 1.0f / 255.0f, mode, (s.radialFocus.x + 1.0f) * 0.5f,
                                  1.0f - (s.radialFocus.y + 1.0f) * 0.5f, 0, row);
-        else
-            WriteRawFloat4Packed(out, 0.0f, mode, 0.0f, 0.0f, 0, row);
+        else WriteRawFloat4Packed(out, 0.0f, mode, 0.0f, 0.0f, 0, row);
         WriteRawInt2Packed(out, s.location.x + 3, s.location.y, 1, row);
         WriteRawInt2Packed(out, s.location.width - 1, s.location.height - 1, 2, row);
     }
     return out;
 }
 
-}  // namespace VumoVectorGraphics::VectorImageUtils
+} // namespace VumoVectorGraphics::VectorImageUtils

@@ -27,7 +27,7 @@ std::shared_ptr<VectorUtils::RawTexture> RenderVectorImageToTexture2D(IVectorRen
                                                                       int antiAliasing);
 
 // Width atlas + 3, height max(settings, atlas height); columns 0..2 of row y encode setting y.
-VectorUtils::RawTexture BuildAtlasWithEncodedSettings(const std::vector<InternalBridge::GradientSettingsBridge>& settings,
-                                                      const VectorUtils::RawTexture& atlas);
+VectorUtils::RawTexture BuildAtlasWithEncodedSettings(
+    const std::vector<InternalBridge::GradientSettingsBridge>& settings, const VectorUtils::RawTexture& atlas);
 
-}  // namespace VumoVectorGraphics::VectorImageUtils
+} // namespace VumoVectorGraphics::VectorImageUtils

@@ -22,7 +22,7 @@ void DefaultWrite(LogLevel level, const std::string& message) {
     std::fprintf(stderr, "[vector] %s: %s\n", tag, message.c_str());
 }
 
-}  // namespace
+} // namespace
 
 Handler SetHandler(Handler handler) {
     std::lock_guard lock(HandlerMutex());
@@ -37,10 +37,8 @@ void Write(LogLevel level, const std::string& message) {
         std::lock_guard lock(HandlerMutex());
         h = CurrentHandler();
     }
-    if (h)
-        h(level, message);
-    else
-        DefaultWrite(level, message);
+    if (h) h(level, message);
+    else DefaultWrite(level, message);
 }
 
-}  // namespace VumoVectorGraphics::VectorLog
+} // namespace VumoVectorGraphics::VectorLog

@@ -19,5 +19,5 @@ void Write(LogLevel level, const std::string& message);
 inline void Warning(const std::string& message) { Write(LogLevel::Warning, message); }
 inline void Error(const std::string& message) { Write(LogLevel::Error, message); }
 
-}  // namespace VectorLog
-}  // namespace VumoVectorGraphics
+} // namespace VectorLog
+} // namespace VumoVectorGraphics

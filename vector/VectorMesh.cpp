@@ -29,4 +29,4 @@ void VectorMesh::RecalculateBounds() {
     bounds.extents = (mx - mn) * 0.5f;
 }
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

@@ -24,11 +24,11 @@ struct MeshBounds {
 struct VectorMesh {
     std::string name;
     std::vector<glm::vec3> vertices;
-    std::vector<std::uint32_t> triangles;  // one sub-mesh
+    std::vector<std::uint32_t> triangles; // one sub-mesh
     std::vector<VumoVectorGraphics::Color32> colors32;
     std::vector<glm::vec3> normals;
-    std::vector<glm::vec2> uv;   // channel 0
-    std::vector<glm::vec2> uv3;  // channel 2: setting indices of vector fills
+    std::vector<glm::vec2> uv;  // channel 0
+    std::vector<glm::vec2> uv3; // channel 2: setting indices of vector fills
     IndexFormat indexFormat = IndexFormat::UInt16;
     MeshBounds bounds;
 
@@ -40,4 +40,4 @@ struct VectorMesh {
 
 using MeshPtr = std::shared_ptr<VectorMesh>;
 
-}  // namespace VumoPolygon::Meshes
+} // namespace VumoPolygon::Meshes

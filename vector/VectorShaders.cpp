@@ -143,7 +143,7 @@ engine::ShaderDesc ExpandEdgesDesc() {
     return d;
 }
 
-}  // namespace
+} // namespace
 
 void Register() {
     static std::mutex mutex;
@@ -153,4 +153,4 @@ void Register() {
     if (!expand) expand = engine::Shader::Register(ExpandEdgesDesc());
 }
 
-}  // namespace VumoVectorGraphics::VectorShaders
+} // namespace VumoVectorGraphics::VectorShaders

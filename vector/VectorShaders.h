@@ -25,4 +25,4 @@ inline constexpr const char* kSkipAlphaPremultiply = "SKIP_ALPHA_PREMULTIPLY";
 // destroyed. Safe without a GL context (programs compile on first draw).
 void Register();
 
-}  // namespace VumoVectorGraphics::VectorShaders
+} // namespace VumoVectorGraphics::VectorShaders

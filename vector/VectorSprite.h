@@ -15,15 +15,15 @@
 namespace VumoVectorGraphics {
 
 struct VectorSprite {
-    VumoVectorGraphics::Rect rect;                         // pixels
-    glm::vec2 pivot{0.5f, 0.5f};                           // normalised to rect
+    VumoVectorGraphics::Rect rect; // pixels
+    glm::vec2 pivot{0.5f, 0.5f};   // normalised to rect
     float pixelsPerUnit = 100.0f;
-    std::shared_ptr<const VectorUtils::RawTexture> texture;  // the fill atlas, or none
-    std::vector<glm::vec2> vertices;                       // rect pixel space
+    std::shared_ptr<const VectorUtils::RawTexture> texture; // the fill atlas, or none
+    std::vector<glm::vec2> vertices;                        // rect pixel space
     std::vector<std::uint16_t> indices;
-    std::vector<Color32> colors;  // empty or one per vertex
-    std::vector<glm::vec2> uv0;   // atlas coordinates, empty without an atlas
-    std::vector<glm::vec2> uv2;   // setting indices (row, 0), empty without an atlas
+    std::vector<Color32> colors; // empty or one per vertex
+    std::vector<glm::vec2> uv0;  // atlas coordinates, empty without an atlas
+    std::vector<glm::vec2> uv2;  // setting indices (row, 0), empty without an atlas
 
     glm::vec2 PivotPixels() const { return {pivot.x * rect.width, pivot.y * rect.height}; }
     // Positions in world units relative to the pivot, as engine sprites hold them.
@@ -38,4 +38,4 @@ struct VectorSprite {
 
 using VectorSpritePtr = std::shared_ptr<VectorSprite>;
 
-}  // namespace VumoVectorGraphics
+} // namespace VumoVectorGraphics

@@ -38,10 +38,8 @@ RectLong Bounds(const PolygonList& polygonList) {
     RectLong total = RectLong::zero();
     for (const auto& polygon : polygonList) {
         RectLong b = Bounds(polygon);
-        if (total == RectLong::zero())
-            total = b;
-        else
-            total.Encapsulate(b);
+        if (total == RectLong::zero()) total = b;
+        else total.Encapsulate(b);
     }
     return total;
 }
@@ -73,7 +71,7 @@ void CollectWorld(const std::shared_ptr<SceneNode>& child, const NodeOpacityMap*
     for (const auto& c : child->Children()) CollectWorld(c, map, self, out);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::shared_ptr<SceneNode>> SceneNodes(const std::shared_ptr<SceneNode>& root) {
     std::vector<std::shared_ptr<SceneNode>> out;
@@ -96,4 +94,4 @@ std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::share
     return out;
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

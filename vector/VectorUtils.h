@@ -88,7 +88,7 @@ struct JoiningInfo {
 };
 
 struct PackRectItem {
-    glm::vec2 Position{0}, Size{0};  // in texels
+    glm::vec2 Position{0}, Size{0}; // in texels
     bool Rotated = false;
     std::shared_ptr<IFill> Fill;
     int SettingIndex = 0;
@@ -106,8 +106,17 @@ struct TextureAtlas {
 };
 
 enum class Alignment {
-    Center = 0, TopLeft = 1, TopCenter = 2, TopRight = 3, LeftCenter = 4, RightCenter = 5,
-    BottomLeft = 6, BottomCenter = 7, BottomRight = 8, Custom = 9, SVGOrigin = 10
+    Center = 0,
+    TopLeft = 1,
+    TopCenter = 2,
+    TopRight = 3,
+    LeftCenter = 4,
+    RightCenter = 5,
+    BottomLeft = 6,
+    BottomCenter = 7,
+    BottomRight = 8,
+    Custom = 9,
+    SVGOrigin = 10
 };
 
 enum class WindingDir { CW = 0, CCW = 1 };
@@ -126,4 +135,4 @@ std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::share
                                                                 const NodeOpacityMap* nodeOpacities,
                                                                 const SceneNodeWorldTransform& parent);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

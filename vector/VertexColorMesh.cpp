@@ -16,13 +16,13 @@ namespace {
 
 float Address(float t, AddressMode mode) {
     switch (mode) {
-        case AddressMode::Wrap: return t - std::floor(t);
-        case AddressMode::Mirror: {
-            float m = std::fmod(t, 2.0f);
-            if (m < 0.0f) m += 2.0f;
-            return m > 1.0f ? 2.0f - m : m;
-        }
-        case AddressMode::Clamp: break;
+    case AddressMode::Wrap: return t - std::floor(t);
+    case AddressMode::Mirror: {
+        float m = std::fmod(t, 2.0f);
+        if (m < 0.0f) m += 2.0f;
+        return m > 1.0f ? 2.0f - m : m;
+    }
+    case AddressMode::Clamp: break;
     }
     return std::clamp(t, 0.0f, 1.0f);
 }
@@ -46,7 +46,7 @@ bool IsVaryingFill(const std::shared_ptr<IFill>& fill) {
     return std::dynamic_pointer_cast<GradientFill>(fill) || std::dynamic_pointer_cast<TextureFill>(fill);
 }
 
-}  // namespace
+} // namespace
 
 VumoVectorGraphics::Color SampleFill(const IFill& fill, glm::vec2 uv) {
     if (auto gradient = dynamic_cast<const GradientFill*>(&fill)) {
@@ -74,7 +74,7 @@ int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
                const std::function<bool(glm::vec2, glm::vec2)>& split, int maxPasses, int maxAddedVertices) {
     int added = 0;
     for (int pass = 0; pass < maxPasses && added < maxAddedVertices; ++pass) {
-        std::map<std::pair<int, int>, int> middles;  // an edge's middle vertex, or -1 when it stays
+        std::map<std::pair<int, int>, int> middles; // an edge's middle vertex, or -1 when it stays
         const int count = static_cast<int>(vertices.size());
         auto middleOf = [&](int a, int b) {
             auto key = std::minmax(a, b);
@@ -110,7 +110,7 @@ int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
                 const int a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
                 out.insert(out.end(), {a, m[k], c, m[k], b, c});
             } else {
-                const int k = m[0] < 0 ? 0 : m[1] < 0 ? 1 : 2;  // the edge that stays
+                const int k = m[0] < 0 ? 0 : m[1] < 0 ? 1 : 2; // the edge that stays
                 const int a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
                 const int mbc = m[(k + 1) % 3], mca = m[(k + 2) % 3];
                 out.insert(out.end(), {mbc, c, mca, a, b, mbc, a, mbc, mca});
@@ -162,4 +162,4 @@ MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect
     return mesh;
 }
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -42,4 +42,4 @@ VumoVectorGraphics::Color SampleFill(const IFill& fill, glm::vec2 uv);
 int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
                const std::function<bool(glm::vec2, glm::vec2)>& split, int maxPasses, int maxAddedVertices);
 
-}  // namespace VumoVectorGraphics::VectorUtils
+} // namespace VumoVectorGraphics::VectorUtils

@@ -47,9 +47,11 @@ PolyTreePtr Boolean(const PolygonList& subject, const PolygonList& clip, ClipTyp
 std::int64_t Dot(IntPoint a, IntPoint b) { return a.X * b.X + a.Y * b.Y; }
 
 // v lies in [0, denom] with the sign of denom (both ends included).
-bool InUnitRange(std::int64_t v, std::int64_t denom) { return v == 0 || (0 < v && v <= denom) || (denom <= v && v < 0); }
+bool InUnitRange(std::int64_t v, std::int64_t denom) {
+    return v == 0 || (0 < v && v <= denom) || (denom <= v && v < 0);
+}
 
-}  // namespace
+} // namespace
 
 Hole::Hole(VumoClipper::Polygon polygon) : Polygon(std::move(polygon)) {
     MaxX = std::numeric_limits<std::int64_t>::min();
@@ -64,7 +66,8 @@ Hole::Hole(VumoClipper::Polygon polygon) : Polygon(std::move(polygon)) {
 // ---------------------------------------------------------------- conversions
 
 std::int64_t ToFixedPoint(float floatValue) {
-    return VumoVectorGraphics::internal::SaturatingTrunc(std::nearbyint(static_cast<double>(floatValue) * FixedPointScale));
+    return VumoVectorGraphics::internal::SaturatingTrunc(
+        std::nearbyint(static_cast<double>(floatValue) * FixedPointScale));
 }
 
 float FromFixedPoint(std::int64_t fixedValue) { return static_cast<float>(fixedValue * InverseFixedPointScale); }
@@ -110,7 +113,9 @@ PolygonList ToPolygonList(const PolyTree& polyTree) {
 
 // ---------------------------------------------------------------- from meshes
 
-std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh) { return CreatePolygons(mesh, glm::mat4(1.0f)); }
+std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh) {
+    return CreatePolygons(mesh, glm::mat4(1.0f));
+}
 
 std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh, const glm::mat4& transform) {
     std::vector<IntPoint> fixed;
@@ -141,7 +146,9 @@ std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh, const glm::
 // ---------------------------------------------------------------- booleans
 
 PolyTreePtr Union(const PolygonList& polys, const Polygon& polyToAdd) { return Boolean(polys, {polyToAdd}, ctUnion); }
-PolyTreePtr Union(const PolygonList& polys, const PolygonList& polysToAdd) { return Boolean(polys, polysToAdd, ctUnion); }
+PolyTreePtr Union(const PolygonList& polys, const PolygonList& polysToAdd) {
+    return Boolean(polys, polysToAdd, ctUnion);
+}
 
 bool UnionIfConnected(const PolygonList& polys, const Polygon& polyToAdd, PolyTreePtr& newPolyTree) {
     newPolyTree = std::make_unique<PolyTree>();
@@ -214,9 +221,11 @@ void RunOffset(const PolygonList& polygons, double distance, Out& out, JoinType 
         VumoVectorGraphics::VectorLog::Warning(std::string("Polygon offset failed: ") + e.what());
     }
 }
-}  // namespace
+} // namespace
 
-PolyTreePtr Offset(const Polygon& polygon, double d, JoinType j, EndType e) { return Offset(PolygonList{polygon}, d, j, e); }
+PolyTreePtr Offset(const Polygon& polygon, double d, JoinType j, EndType e) {
+    return Offset(PolygonList{polygon}, d, j, e);
+}
 
 PolyTreePtr Offset(const PolygonList& polygons, double d, JoinType j, EndType e) {
     auto tree = std::make_unique<PolyTree>();
@@ -320,7 +329,8 @@ std::optional<PolygonLineIntersection> IntersectSegment(IntPoint a0, IntPoint a1
     for (const auto& polygon : polygons) {
         auto hit = IntersectSegment(a0, a1, polygon);
         if (!hit) continue;
-        double dx = static_cast<double>(hit->Intersection.X - a0.X), dy = static_cast<double>(hit->Intersection.Y - a0.Y);
+        double dx = static_cast<double>(hit->Intersection.X - a0.X),
+               dy = static_cast<double>(hit->Intersection.Y - a0.Y);
         double d = dx * dx + dy * dy;
         if (!best || d < bestDist) {
             best = std::move(hit);
@@ -368,10 +378,8 @@ void MergeHoles(const PolyNode& node, PolygonList& result) {
 }
 
 void MergeHoles(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result) {
-    if (holePolygons.empty())
-        result.push_back(outerPolygon);
-    else
-        MergeHolesInternal(outerPolygon, holePolygons, result);
+    if (holePolygons.empty()) result.push_back(outerPolygon);
+    else MergeHolesInternal(outerPolygon, holePolygons, result);
 }
 
 void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result) {
@@ -399,7 +407,7 @@ void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePoly
                 I = hit;
             }
         }
-        if (!found) continue;  // the hole is left out
+        if (!found) continue; // the hole is left out
 
         Polygon run;
         size_t insertAfter = edgeIndex;
@@ -419,4 +427,4 @@ void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePoly
     result.push_back(std::move(merged));
 }
 
-}  // namespace VumoPolygon::VumoClipper
+} // namespace VumoPolygon::VumoClipper

@@ -29,8 +29,8 @@ class Hole {
 public:
     explicit Hole(VumoClipper::Polygon polygon);
     VumoClipper::Polygon Polygon;
-    std::int64_t MaxX;  // smallest 64-bit value for an empty polygon
-    int MaxXIndex;      // first index where x equals MaxX
+    std::int64_t MaxX; // smallest 64-bit value for an empty polygon
+    int MaxXIndex;     // first index where x equals MaxX
 };
 
 class PolygonLineIntersection {
@@ -38,7 +38,7 @@ public:
     VumoClipper::Polygon Polygon;
     IntPoint SegmentP0, SegmentP1;
     IntPoint Intersection;
-    int PolygonIndex0 = 0, PolygonIndex1 = 0;  // the crossed edge; the second wraps to 0
+    int PolygonIndex0 = 0, PolygonIndex1 = 0; // the crossed edge; the second wraps to 0
 };
 
 // --- conversions
@@ -93,8 +93,8 @@ PolyTreePtr Inset(const PolygonList& polygons, double insetDistance, ClipperLib:
 bool IsTouching(const PolygonList& polys, const Polygon& polyToAdd);
 // A point on the outer boundary is inside; on a hole's boundary it is not.
 bool IsInside(IntPoint point, const Polygon& polygon, const PolygonList* holes);
-double Area(const Polygon& polygon);       // signed, in fixed-point units squared
-double WorldArea(const Polygon& polygon);  // divided by 65536^2
+double Area(const Polygon& polygon);      // signed, in fixed-point units squared
+double WorldArea(const Polygon& polygon); // divided by 65536^2
 
 // --- intersections (64-bit integer arithmetic); a miss leaves (0, 0)
 bool IntersectRay(IntPoint p, IntPoint dir, IntPoint edge0, IntPoint edge1, IntPoint& intersection);
@@ -112,4 +112,4 @@ void MergeHoles(const ClipperLib::PolyNode& node, PolygonList& result);
 void MergeHoles(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
 void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
 
-}  // namespace VumoPolygon::VumoClipper
+} // namespace VumoPolygon::VumoClipper

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
 
     engine::WindowSettings settings;
     settings.headless = options.headless;
-    settings.orientation = options.portrait ? engine::WindowOrientation::Portrait : engine::WindowOrientation::Landscape;
+    settings.orientation =
+        options.portrait ? engine::WindowOrientation::Portrait : engine::WindowOrientation::Landscape;
     if (options.portrait) std::swap(settings.width, settings.height);
     std::string error;
     engine::Window* window = engine::Window::Create(settings, &error);
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
             int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
             next += std::chrono::microseconds(1000000 / fps);
             auto now = clock::now();
-            if (next < now) next = now;  // a slow frame does not make the next ones hurry
+            if (next < now) next = now; // a slow frame does not make the next ones hurry
             std::this_thread::sleep_until(next);
         }
     }

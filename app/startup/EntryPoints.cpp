@@ -38,7 +38,7 @@ void RegisterEntryPoints() {
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();
-    (void)&VumoAudio::AudioManager::InitializeOnLoad;  // registers itself when linked
+    (void)&VumoAudio::AudioManager::InitializeOnLoad; // registers itself when linked
 }
 
 } // namespace PipkinApp

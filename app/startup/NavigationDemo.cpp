@@ -167,7 +167,8 @@ void AddButton(const Ref<engine::Transform>& layers, NavigationDemoController& c
     Shapes face;
     face.Blob({0, 0}, {radius, radius}, look.base, look.shade, kCream);
     float s = radius * 0.42f, d = look.pointsRight ? 1.0f : -1.0f;
-    face.Polygon({{-d * s * 0.55f + d * 0.06f, -s * 0.66f - 0.06f}, {-d * s * 0.55f + d * 0.06f, s * 0.66f - 0.06f},
+    face.Polygon({{-d * s * 0.55f + d * 0.06f, -s * 0.66f - 0.06f},
+                  {-d * s * 0.55f + d * 0.06f, s * 0.66f - 0.06f},
                   {d * s * 0.85f + d * 0.06f, -0.06f}},
                  look.shade);
     face.Polygon({{-d * s * 0.55f, -s * 0.66f}, {-d * s * 0.55f, s * 0.66f}, {d * s * 0.85f, 0.0f}}, kCream);
@@ -243,7 +244,8 @@ void BuildMeadow(engine::Scene) {
 }
 
 void BuildPond(engine::Scene) {
-    SceneRoot s = MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, NavigationDemoController::TransitionKind::CircleWipe);
+    SceneRoot s =
+        MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, NavigationDemoController::TransitionKind::CircleWipe);
 
     Shapes backdrop;
     backdrop.Quad({-12, -7}, {12, 7}, kSky);

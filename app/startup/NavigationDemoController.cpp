@@ -78,7 +78,7 @@ void NavigationDemoController::Navigate() {
         in = opening;
     }
     if (!navigator->CanNavigateToScene(target)) {
-        navigator->NavigateToScene(target, out, in, nullptr, true, false);  // refuses, cleaning up
+        navigator->NavigateToScene(target, out, in, nullptr, true, false); // refuses, cleaning up
         return;
     }
     if (auto dispatcher = VumoTouch::TouchDispatcher::Instance()) dispatcher->SetEnabled(false);

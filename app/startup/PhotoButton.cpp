@@ -26,7 +26,7 @@ engine::Ref<VumoPhoto::PhotoCamera> PhotoButton::EnsurePhotoCamera() {
     camera->SetFarClipPlane(SceneCamera->farClipPlane());
     camera->SetCullingMask(SceneCamera->cullingMask());
     camera->SetBackgroundColor(SceneCamera->backgroundColor());
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);  // a photo needs its own backdrop
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor); // a photo needs its own backdrop
     m_PhotoCamera = go->AddComponent<VumoPhoto::PhotoCamera>();
     return m_PhotoCamera;
 }
@@ -69,7 +69,9 @@ void PhotoButton::Press(bool pressed) {
 void PhotoButton::OnTouchDown(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr&) { Press(true); }
 void PhotoButton::OnTouchEnter(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr&) { Press(true); }
 void PhotoButton::OnTouchExit(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr&) { Press(false); }
-void PhotoButton::OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr&) { Press(false); }
+void PhotoButton::OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr&) {
+    Press(false);
+}
 
 void PhotoButton::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>& touchArea, const VumoTouch::TouchPtr& touch) {
     Press(false);

@@ -25,7 +25,8 @@ public:
     bool IsBusy() const { return m_Busy; }
     int PhotosSaved() const { return m_PhotosSaved; }
 
-    void OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>& touchArea, const VumoTouch::TouchPtr& touch) override;
+    void OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>& touchArea,
+                          const VumoTouch::TouchPtr& touch) override;
     void OnTouchDown(const engine::Ref<VumoTouch::TouchArea>& touchArea, const VumoTouch::TouchPtr& touch) override;
     void OnTouchEnter(const engine::Ref<VumoTouch::TouchArea>& touchArea, const VumoTouch::TouchPtr& touch) override;
     void OnTouchExit(const engine::Ref<VumoTouch::TouchArea>& touchArea, const VumoTouch::TouchPtr& touch) override;

@@ -21,7 +21,8 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
                                                    const engine::Vector3& localPosition, float scale) {
     auto animation = engine::Resources::Load<VumoMesh::MeshAnimation>(kBouncingPipAnimation);
     if (!animation) {
-        engine::Debug::LogError(std::string("[Showcase] The animation ") + kBouncingPipAnimation + " is not in the built-in resources.");
+        engine::Debug::LogError(std::string("[Showcase] The animation ") + kBouncingPipAnimation +
+                                " is not in the built-in resources.");
         return {};
     }
     auto go = engine::GameObject::Create("BouncingPip");
@@ -41,9 +42,10 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
     return animator;
 }
 
-engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent, const engine::Ref<engine::Camera>& camera,
-                                        const engine::Vector3& localPosition, float radius) {
-    constexpr float kArtRadius = 0.84f;  // the face of the button art, in its own units
+engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent,
+                                        const engine::Ref<engine::Camera>& camera, const engine::Vector3& localPosition,
+                                        float radius) {
+    constexpr float kArtRadius = 0.84f; // the face of the button art, in its own units
     auto go = engine::GameObject::Create("PhotoButton");
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(localPosition);
@@ -57,7 +59,8 @@ engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& pa
         art->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         art->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColorArtMaterial());
     } else {
-        engine::Debug::LogError(std::string("[Showcase] The button art ") + kPhotoButtonMesh + " is not in the built-in resources.");
+        engine::Debug::LogError(std::string("[Showcase] The button art ") + kPhotoButtonMesh +
+                                " is not in the built-in resources.");
     }
 
     auto area = go->AddComponent<VumoTouch::TouchArea>();

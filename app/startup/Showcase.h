@@ -8,8 +8,8 @@
 //   auto button = PipkinApp::AddPhotoButton(layers, camera, {6.8f, -3.6f, 0}, 0.8f);
 #pragma once
 
-#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 #include "app/startup/PhotoButton.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -30,7 +30,8 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
 // Adds "PhotoButton" under parent at the local position: the round button art (radius about
 // 0.84 units at scale 1, scaled to `radius`), a touch area over it seen through `camera`, and
 // the PhotoButton that photographs what `camera` sees.
-engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent, const engine::Ref<engine::Camera>& camera,
-                                        const engine::Vector3& localPosition, float radius = 0.84f);
+engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent,
+                                        const engine::Ref<engine::Camera>& camera, const engine::Vector3& localPosition,
+                                        float radius = 0.84f);
 
 } // namespace PipkinApp

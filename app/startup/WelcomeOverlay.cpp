@@ -50,7 +50,8 @@ public:
 
     void Awake() override {
         VumoVersionUtil::VersionDisplayUtil::DrawLabelFunc() =
-            [this](const Rect& area, const std::string& text, const VumoVersionUtil::VersionDisplayUtil::LabelStyle& style) {
+            [this](const Rect& area, const std::string& text,
+                   const VumoVersionUtil::VersionDisplayUtil::LabelStyle& style) {
                 if (!Label) return;
                 Panel->SetActive(true);
                 Label->SetFontSize(style.fontSize);
@@ -91,8 +92,7 @@ void LocalizedGreeting::Start() {
 }
 
 void LocalizedGreeting::OnDestroy() {
-    if (m_Subscribed)
-        VumoLocalization::Locale::OnLocaleDidChange.Remove(this, &LocalizedGreeting::OnLocaleChanged);
+    if (m_Subscribed) VumoLocalization::Locale::OnLocaleDidChange.Remove(this, &LocalizedGreeting::OnLocaleChanged);
 }
 
 void LocalizedGreeting::OnLocaleChanged(const VumoLocalization::Locale&, const VumoLocalization::Locale&) { Refresh(); }
@@ -109,8 +109,9 @@ Routine BundleSprite::Load() {
     Ref<Texture2D> texture;
     co_await LoadByGuid(Guid, "BundleSprite", "no texture", &texture, &m_Error);
     if (!texture) co_return;
-    auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                                 {0.5f, 0.0f}, PixelsPerUnit);
+    auto sprite =
+        Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                       {0.5f, 0.0f}, PixelsPerUnit);
     auto renderer = GetComponent<SpriteRenderer>();
     if (!renderer) renderer = gameObject()->AddComponent<SpriteRenderer>();
     renderer->SetSprite(sprite);
@@ -161,7 +162,7 @@ void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition, Vec
     text->SetFontStyle(FontStyle::Bold);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(kInk);
-    text->SetBidiReordering(false);  // localized text comes in visual order
+    text->SetBidiReordering(false); // localized text comes in visual order
     text->SetSupportRichText(false);
     greeting->gameObject()->AddComponent<LocalizedGreeting>();
 

@@ -30,13 +30,16 @@ public:
 
     // Decodes WAV, AIFF or Ogg Vorbis bytes; null with the reason in `error` when they are not a
     // sound we can play.
-    static Ref<AudioClip> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, std::string* error = nullptr);
+    static Ref<AudioClip> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name,
+                                         std::string* error = nullptr);
     // A clip from samples made in code (interleaved when stereo) at any rate.
     static Ref<AudioClip> Create(std::string name, int channels, int frequency, std::span<const float> interleaved,
                                  std::string* error = nullptr);
 
     // Seconds.
-    float length() const { return m_Frequency > 0 ? static_cast<float>(static_cast<double>(m_Samples) / m_Frequency) : 0.0f; }
+    float length() const {
+        return m_Frequency > 0 ? static_cast<float>(static_cast<double>(m_Samples) / m_Frequency) : 0.0f;
+    }
     // Sample frames at the clip's own rate.
     int samples() const { return m_Samples; }
     int channels() const { return m_Channels; }

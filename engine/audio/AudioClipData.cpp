@@ -22,7 +22,8 @@ std::shared_ptr<const AudioClipData> Fail(const std::string& name, const std::st
 
 } // namespace
 
-AudioClipData::AudioClipData(Passkey, std::string name, int channels, int frequency, int samples, std::vector<float> mixerData)
+AudioClipData::AudioClipData(Passkey, std::string name, int channels, int frequency, int samples,
+                             std::vector<float> mixerData)
     : m_Name(std::move(name)), m_Channels(channels), m_Frequency(frequency), m_Samples(samples),
       m_MixerFrames(static_cast<int>(mixerData.size() / channels)), m_Data(std::move(mixerData)) {}
 
@@ -31,13 +32,13 @@ float AudioClipData::length() const {
 }
 
 std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(const void* data, std::size_t size, std::string name,
-                                                           std::string* error) {
+                                                                   std::string* error) {
     return LoadFromMemory(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data), data ? size : 0),
                           std::move(name), error);
 }
 
-std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
-                                                           std::string* error) {
+std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                                   std::string name, std::string* error) {
     DecodedAudio decoded;
     std::string reason;
     bool ok = false;
@@ -59,10 +60,12 @@ std::shared_ptr<const AudioClipData> AudioClipData::LoadFromMemory(std::span<con
     const int frequency = decoded.frequency;
     std::vector<float> mixed;
     if (!audio_internal::Resample(std::move(decoded), kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
-    return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency, samples, std::move(mixed));
+    return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency, samples,
+                                                 std::move(mixed));
 }
 
-std::shared_ptr<const AudioClipData> AudioClipData::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+std::shared_ptr<const AudioClipData> AudioClipData::LoadFromFile(const std::filesystem::path& path,
+                                                                 std::string* error) {
     std::ifstream in(path, std::ios::binary);
     const std::string name = path.stem().string();
     if (!in) return Fail(name, "cannot open " + path.string(), error);
@@ -72,7 +75,7 @@ std::shared_ptr<const AudioClipData> AudioClipData::LoadFromFile(const std::file
 }
 
 std::shared_ptr<const AudioClipData> AudioClipData::Create(std::string name, int channels, int frequency,
-                                                   std::span<const float> interleaved, std::string* error) {
+                                                           std::span<const float> interleaved, std::string* error) {
     std::string reason;
     if (!audio_internal::CheckLayout(channels, frequency, reason)) return Fail(name, reason, error);
     if (interleaved.size() % channels != 0) return Fail(name, "sample count is not a whole number of frames", error);
@@ -88,7 +91,7 @@ std::shared_ptr<const AudioClipData> AudioClipData::Create(std::string name, int
     std::vector<float> mixed;
     if (!audio_internal::Resample(std::move(decoded), kAudioMixerRate, mixed, reason)) return Fail(name, reason, error);
     return std::make_shared<const AudioClipData>(Passkey{}, std::move(name), channels, frequency,
-                                             static_cast<int>(frames), std::move(mixed));
+                                                 static_cast<int>(frames), std::move(mixed));
 }
 
 } // namespace engine

@@ -22,19 +22,17 @@ public:
     // Decodes WAV (PCM 8/16/24/32-bit, float 32/64), AIFF/AIFC (PCM, float) or Ogg Vorbis,
     // mono or stereo, told apart by their first bytes. Null with a readable reason in `error`
     // when the bytes are not a sound we can play.
-    static std::shared_ptr<const AudioClipData> LoadFromMemory(std::span<const std::uint8_t> bytes,
-                                                           std::string name,
-                                                           std::string* error = nullptr);
-    static std::shared_ptr<const AudioClipData> LoadFromMemory(const void* data, std::size_t size,
-                                                           std::string name,
-                                                           std::string* error = nullptr);
+    static std::shared_ptr<const AudioClipData> LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
+                                                               std::string* error = nullptr);
+    static std::shared_ptr<const AudioClipData> LoadFromMemory(const void* data, std::size_t size, std::string name,
+                                                               std::string* error = nullptr);
     // Reads the file and decodes it; the clip is named after the file's stem.
     static std::shared_ptr<const AudioClipData> LoadFromFile(const std::filesystem::path& path,
-                                                         std::string* error = nullptr);
+                                                             std::string* error = nullptr);
     // A clip from samples made in code (interleaved when stereo) at any rate.
     static std::shared_ptr<const AudioClipData> Create(std::string name, int channels, int frequency,
-                                                   std::span<const float> interleaved,
-                                                   std::string* error = nullptr);
+                                                       std::span<const float> interleaved,
+                                                       std::string* error = nullptr);
 
     const std::string& name() const { return m_Name; }
     // Length in sample frames at the clip's own rate, as authored.
@@ -55,8 +53,7 @@ public:
         Passkey() = default;
         friend class AudioClipData;
     };
-    AudioClipData(Passkey, std::string name, int channels, int frequency, int samples,
-              std::vector<float> mixerData);
+    AudioClipData(Passkey, std::string name, int channels, int frequency, int samples, std::vector<float> mixerData);
 
 private:
     std::string m_Name;

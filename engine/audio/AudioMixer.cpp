@@ -39,7 +39,8 @@ bool AudioMixer::Owns(const std::shared_ptr<AudioMixerGroup>& group) const {
     return false;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
+                                                      const std::shared_ptr<AudioMixerGroup>& parent) {
     const std::shared_ptr<AudioMixerGroup>& under = parent ? parent : Master();
     if (!Owns(under)) return nullptr;
     auto group = std::make_shared<AudioMixerGroup>(AudioMixerGroup::Passkey{}, m_Core, std::move(name), Self(), under);

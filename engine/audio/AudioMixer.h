@@ -34,7 +34,8 @@ public:
 
     // A new group under `parent` (the master when null). Null when the parent belongs to
     // another mixer.
-    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name,
+                                              const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
     // Groups whose path is `subPath`, lies below it ("Master/SFX" finds "Master/SFX/Steps"),
     // or, for a single name, whose name is it. An empty path finds every group.
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
@@ -47,7 +48,8 @@ public:
 
     // Exposes a group property under `name`; false when the name is taken or the group is
     // not one of this mixer's. The property's value now is the one ClearFloat returns to.
-    bool ExposeParameter(std::string name, const std::shared_ptr<AudioMixerGroup>& group, AudioMixerParameterTarget target);
+    bool ExposeParameter(std::string name, const std::shared_ptr<AudioMixerGroup>& group,
+                         AudioMixerParameterTarget target);
     // Exposes a plain stored value.
     bool ExposeParameter(std::string name, float initialValue);
     // False for a name that is not exposed. Values are clamped to the property's range.

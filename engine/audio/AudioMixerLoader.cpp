@@ -109,8 +109,8 @@ bool ReadGroups(const json& doc, AudioMixer& mixer, std::map<std::string, std::s
     return true;
 }
 
-bool ReadExposed(const json& doc, AudioMixer& mixer, const std::map<std::string, std::shared_ptr<AudioMixerGroup>>& byPath,
-                 std::string& error) {
+bool ReadExposed(const json& doc, AudioMixer& mixer,
+                 const std::map<std::string, std::shared_ptr<AudioMixerGroup>>& byPath, std::string& error) {
     auto it = doc.find("exposed");
     if (it == doc.end()) return true;
     if (!it->is_array()) {
@@ -134,7 +134,8 @@ bool ReadExposed(const json& doc, AudioMixer& mixer, const std::map<std::string,
             ok = mixer.ExposeParameter(name, value);
         } else {
             std::string groupPath, property;
-            if (!RequiredString(entry, "group", groupPath, error) || !RequiredString(entry, "property", property, error)) {
+            if (!RequiredString(entry, "group", groupPath, error) ||
+                !RequiredString(entry, "property", property, error)) {
                 error = "parameter \"" + name + "\": " + error;
                 return false;
             }
@@ -169,7 +170,8 @@ bool ReadOutput(const json& doc, AudioMixer& mixer,
         error = "\"output\" must name a \"mixer\" and a \"group\"";
         return false;
     }
-    Ref<AudioMixer> target = loadDependency ? loadDependency(mixerPath, Type::Of<AudioMixer>()).As<AudioMixer>() : nullptr;
+    Ref<AudioMixer> target =
+        loadDependency ? loadDependency(mixerPath, Type::Of<AudioMixer>()).As<AudioMixer>() : nullptr;
     if (!target) {
         error = "output mixer \"" + mixerPath + "\" cannot be loaded";
         return false;
@@ -190,8 +192,9 @@ bool ReadOutput(const json& doc, AudioMixer& mixer,
 
 } // namespace
 
-Ref<AudioMixer> AudioMixerLoader::FromJson(std::string_view text, std::string name, std::string& error,
-                                           const std::function<Ref<Object>(std::string_view, const Type&)>& loadDependency) {
+Ref<AudioMixer> AudioMixerLoader::FromJson(
+    std::string_view text, std::string name, std::string& error,
+    const std::function<Ref<Object>(std::string_view, const Type&)>& loadDependency) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not a JSON object";

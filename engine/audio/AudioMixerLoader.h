@@ -43,8 +43,9 @@ class AudioMixerLoader {
 public:
     // Null with `error` set when the description is refused. `loadDependency` finds the mixer
     // named by "output"; without it a description with "output" is refused.
-    static Ref<AudioMixer> FromJson(std::string_view json, std::string name, std::string& error,
-                                    const std::function<Ref<Object>(std::string_view path, const Type& type)>& loadDependency = {});
+    static Ref<AudioMixer> FromJson(
+        std::string_view json, std::string name, std::string& error,
+        const std::function<Ref<Object>(std::string_view path, const Type& type)>& loadDependency = {});
     // The importer of the asset kind "mixer" (registered by AudioMixer.cpp, so that it is linked
     // wherever mixers are used); the mixer is named after the asset's file.
     static Ref<Object> Import(const std::vector<std::uint8_t>& bytes, AssetImportContext& context);

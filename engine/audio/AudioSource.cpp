@@ -22,7 +22,8 @@ namespace engine {
 
 AudioSource::AudioSource() = default;
 
-AudioSource::AudioSource(const AudioSource& other) : Component(other), m_Settings(other.m_Settings), m_Clip(other.m_Clip) {}
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other), m_Settings(other.m_Settings), m_Clip(other.m_Clip) {}
 
 AudioSource::~AudioSource() {
     AudioEngine::RemoveSource(this);

@@ -273,4 +273,3 @@ bool AudioVoice::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group
 }
 
 } // namespace engine
-

@@ -11,8 +11,24 @@
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, LinuxEditor = 16 };
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
-enum class SystemLanguage { English, German, French, Japanese, Russian, ChineseSimplified, ChineseTraditional, Spanish, Portuguese, Arabic, Unknown };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+enum class SystemLanguage {
+    English,
+    German,
+    French,
+    Japanese,
+    Russian,
+    ChineseSimplified,
+    ChineseTraditional,
+    Spanish,
+    Portuguese,
+    Arabic,
+    Unknown
+};
 
 class Application {
 public:

@@ -23,7 +23,8 @@ bool IsNameLoaded(const std::string& name) {
 }
 
 std::string DuplicateError(const std::string& name) {
-    return "The AssetBundle '" + name + "' can't be loaded because another AssetBundle with the same files is already loaded.";
+    return "The AssetBundle '" + name +
+           "' can't be loaded because another AssetBundle with the same files is already loaded.";
 }
 
 // Whole-file CRC check for callers that know the expected value.
@@ -36,8 +37,8 @@ bool CheckFileCrc(const std::filesystem::path& path, uint32_t crc, std::string& 
         return false;
     }
     if (actual != crc) {
-        error = "CRC Mismatch. Provided " + std::to_string(crc) + ", calculated " + std::to_string(actual) + " from data. Will not load AssetBundle '" +
-                path.filename().string() + "'";
+        error = "CRC Mismatch. Provided " + std::to_string(crc) + ", calculated " + std::to_string(actual) +
+                " from data. Will not load AssetBundle '" + path.filename().string() + "'";
         return false;
     }
     return true;
@@ -80,8 +81,8 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, ui
     return MakeRef<AssetBundle>(std::move(file), name);
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc,
-                                                                         std::string name) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path,
+                                                                         uint32_t crc, std::string name) {
     auto req = std::make_shared<AssetBundleCreateRequest>();
     if (name.empty()) name = path.filename().string();
     std::shared_ptr<BundleOpenJob> job;
@@ -138,7 +139,8 @@ Ref<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string name
 std::vector<Ref<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<Ref<AssetBundle>> out;
     for (AssetBundle* b : Loaded()) {
-        if (b->isLoaded()) out.push_back(Ref<AssetBundle>(std::static_pointer_cast<AssetBundle>(b->shared_from_this())));
+        if (b->isLoaded())
+            out.push_back(Ref<AssetBundle>(std::static_pointer_cast<AssetBundle>(b->shared_from_this())));
     }
     return out;
 }

@@ -25,10 +25,10 @@ class AssetBundle final : public Object {
 public:
     // Null on failure, with the reason in `error` when given (and logged). A bundle is named after
     // its file unless a name is given (a cached download lives in a file named after its hash).
-    static Ref<AssetBundle> LoadFromFile(const std::filesystem::path& path, uint32_t crc = 0, std::string* error = nullptr,
-                                         std::string name = {});
-    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc = 0,
-                                                                       std::string name = {});
+    static Ref<AssetBundle> LoadFromFile(const std::filesystem::path& path, uint32_t crc = 0,
+                                         std::string* error = nullptr, std::string name = {});
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path,
+                                                                       uint32_t crc = 0, std::string name = {});
     static Ref<AssetBundle> LoadFromMemory(std::string bytes, std::string name, std::string* error = nullptr);
     static std::vector<Ref<AssetBundle>> GetAllLoadedAssetBundles();
     static void UnloadAllAssetBundles(bool unloadAllObjects);
@@ -78,7 +78,9 @@ private:
 class AssetBundleRequest : public AsyncOperation {
 public:
     Ref<Object> asset() const { return m_Asset; }
-    std::vector<Ref<Object>> allAssets() const { return m_Asset ? std::vector<Ref<Object>>{m_Asset} : std::vector<Ref<Object>>{}; }
+    std::vector<Ref<Object>> allAssets() const {
+        return m_Asset ? std::vector<Ref<Object>>{m_Asset} : std::vector<Ref<Object>>{};
+    }
 
 private:
     friend class AssetBundle;

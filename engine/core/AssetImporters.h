@@ -18,7 +18,7 @@ class Object;
 class Type;
 
 struct AssetImportContext {
-    std::string path;  // the asset's path in its bundle
+    std::string path; // the asset's path in its bundle
     std::string kind;
     // Loads another asset of the same bundle (or the built-in resources) by path and type, for
     // assets that refer to others (a material's texture, a sprite's texture, a template's mesh).

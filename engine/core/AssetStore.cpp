@@ -69,7 +69,8 @@ Ref<Object> AssetStore::Load(std::string_view key, const Type& type, Lookup look
         }
         return obj;
     }
-    if (error) *error = lastError.empty() ? "no asset of type " + type.FullName() + " at " + std::string(key) : lastError;
+    if (error)
+        *error = lastError.empty() ? "no asset of type " + type.FullName() + " at " + std::string(key) : lastError;
     return nullptr;
 }
 

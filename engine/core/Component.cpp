@@ -40,7 +40,9 @@ const std::string& Component::tag() const {
 
 bool Component::CompareTag(std::string_view t) const { return tag() == t; }
 
-Coroutine Component::StartCoroutine(Routine routine) { return PlayerLoop::Get().StartRoutine(this, {}, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return PlayerLoop::Get().StartRoutine(this, {}, std::move(routine));
+}
 
 Coroutine Component::StartCoroutine(std::string name, Routine routine) {
     return PlayerLoop::Get().StartRoutine(this, std::move(name), std::move(routine));

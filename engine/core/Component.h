@@ -135,9 +135,9 @@ private:
     // Lifecycle state kept by the player loop.
     bool m_Awoken = false;
     bool m_Started = false;
-    bool m_Running = false;       // OnEnable called and not yet OnDisable
+    bool m_Running = false; // OnEnable called and not yet OnDisable
     bool m_StartQueued = false;
-    bool m_WantsUpdate = true;    // cleared the first time the base Update runs
+    bool m_WantsUpdate = true; // cleared the first time the base Update runs
     bool m_WantsLateUpdate = true;
     bool m_WantsFixedUpdate = true;
     int m_UpdateSlot = -1;

@@ -18,7 +18,7 @@ struct LogState {
 };
 LogState& State() {
     static LogState* s = [] {
-        auto* state = new LogState();  // never destroyed: logging works during static teardown
+        auto* state = new LogState(); // never destroyed: logging works during static teardown
         // The file layer below reports through the engine log from now on.
         SetIoLogSink([](IoLogLevel level, const std::string& message) {
             Debug::Write(level == IoLogLevel::Error ? LogType::Error

@@ -26,8 +26,8 @@ public:
 
     // From any callable; identity is fresh for this value and kept by its copies.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, A...>)
-    Delegate(F&& f) : m_Fn(std::forward<F>(f)), m_Target(nullptr), m_Id(NextId()) {}
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, A...>) Delegate(F&& f)
+        : m_Fn(std::forward<F>(f)), m_Target(nullptr), m_Id(NextId()) {}
 
     // A member function bound to an object; equal to every other binding of the same pair.
     template <class C, class M>
@@ -42,7 +42,8 @@ public:
 
     bool operator==(const Delegate& o) const {
         if (!m_Fn || !o.m_Fn) return !m_Fn && !o.m_Fn;
-        if (m_Target || o.m_Target) return m_Target == o.m_Target && std::memcmp(m_Method, o.m_Method, sizeof(m_Method)) == 0;
+        if (m_Target || o.m_Target)
+            return m_Target == o.m_Target && std::memcmp(m_Method, o.m_Method, sizeof(m_Method)) == 0;
         return m_Id == o.m_Id;
     }
 
@@ -68,7 +69,9 @@ public:
         if (h) m_Handlers.push_back(std::move(h));
     }
     template <class C, class M>
-    void Add(C* target, M C::*method) { Add(Handler(target, method)); }
+    void Add(C* target, M C::*method) {
+        Add(Handler(target, method));
+    }
 
     // Removes the last added handler equal to h; nothing when none is.
     void Remove(const Handler& h) {
@@ -80,10 +83,18 @@ public:
         }
     }
     template <class C, class M>
-    void Remove(C* target, M C::*method) { Remove(Handler(target, method)); }
+    void Remove(C* target, M C::*method) {
+        Remove(Handler(target, method));
+    }
 
-    Event& operator+=(Handler h) { Add(std::move(h)); return *this; }
-    Event& operator-=(const Handler& h) { Remove(h); return *this; }
+    Event& operator+=(Handler h) {
+        Add(std::move(h));
+        return *this;
+    }
+    Event& operator-=(const Handler& h) {
+        Remove(h);
+        return *this;
+    }
 
     void Invoke(A... args) const {
         if (m_Handlers.empty()) return;

@@ -22,7 +22,12 @@
 
 namespace engine {
 
-enum class RuntimeInitializeLoadType { SubsystemRegistration = 0, AfterAssembliesLoaded = 1, BeforeSceneLoad = 2, AfterSceneLoad = 3 };
+enum class RuntimeInitializeLoadType {
+    SubsystemRegistration = 0,
+    AfterAssembliesLoaded = 1,
+    BeforeSceneLoad = 2,
+    AfterSceneLoad = 3
+};
 
 // Static entry points run at a load phase.
 class RuntimeInitialize {

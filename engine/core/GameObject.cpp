@@ -2,11 +2,11 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/AwakeBatch.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
-#include "engine/core/ChangeTracker.h"
 #include "engine/core/internal/PlayerLoop.h"
 #include "engine/core/internal/SceneRegistry.h"
 
@@ -174,7 +174,8 @@ std::shared_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMa
         if (c->IsDestroyed()) continue;
         std::shared_ptr<Component> copy = c->m_CloneFn ? c->m_CloneFn(*c) : nullptr;
         if (!copy) {
-            Debug::LogError("Component " + c->TypeName() + " on '" + src.name() + "' cannot be copied; the copy lacks it");
+            Debug::LogError("Component " + c->TypeName() + " on '" + src.name() +
+                            "' cannot be copied; the copy lacks it");
             continue;
         }
         copy->m_GameObject = go.get();

@@ -105,7 +105,6 @@ public:
     explicit GameObject(Key);
 
 private:
-
     std::vector<std::shared_ptr<Component>> m_Components;
     Transform* m_Transform = nullptr;
     std::string m_Tag = "Untagged";
@@ -179,7 +178,7 @@ void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactiv
             if (firstOnly) return;
         }
     }
-    if (!m_Transform) return;  // destroyed: no children any more
+    if (!m_Transform) return; // destroyed: no children any more
     for (auto& child : detail::ChildrenOf(m_Transform)) {
         child->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;

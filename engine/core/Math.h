@@ -4,8 +4,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/quaternion.hpp>
 
@@ -110,8 +110,8 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 } // namespace Quat
 
 Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
-Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);      // with perspective divide
-Vector3 MultiplyPoint3x4(const Matrix4x4& m, const Vector3& p);   // affine
+Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);    // with perspective divide
+Vector3 MultiplyPoint3x4(const Matrix4x4& m, const Vector3& p); // affine
 Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);
 
 struct Color {
@@ -148,7 +148,9 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), width(w_), height(h_) {}
-    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+        return {xmin, ymin, xmax - xmin, ymax - ymin};
+    }
     float xMin() const { return std::min(x, x + width); }
     float yMin() const { return std::min(y, y + height); }
     float xMax() const { return std::max(x, x + width); }

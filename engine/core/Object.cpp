@@ -50,7 +50,7 @@ void Object::DontDestroyOnLoad(const Ref<Object>& obj) {
     if (!go) {
         if (auto c = obj.As<Component>()) go = c->gameObject();
     }
-    if (!go) return;  // assets are not part of scenes
+    if (!go) return; // assets are not part of scenes
     if (go->isTemplate()) return;
     if (go->transformPtr()->parentPtr()) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");

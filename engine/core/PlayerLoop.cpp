@@ -369,7 +369,7 @@ void PlayerLoop::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
 
 void PlayerLoop::FinishIfDone(const std::shared_ptr<RoutineState>& s) {
     if (!s->done()) return;
-    if (s->running) return;  // destroyed after the current step returns
+    if (s->running) return; // destroyed after the current step returns
     s->root.Reset();
     s->leaf = {};
     s->keepWaiting = nullptr;
@@ -423,14 +423,9 @@ void PlayerLoop::StepRoutines(bool fixedPhase, bool endOfFramePhase) {
         if (s->done() || s->running) continue;
         bool ready = false;
         switch (s->wait) {
-        case RoutineWait::FixedUpdate:
-            ready = fixedPhase && static_cast<double>(m_FixedStepCount) > s->until;
-            break;
-        case RoutineWait::EndOfFrame:
-            ready = endOfFramePhase;
-            break;
-        case RoutineWait::None:
-            break;
+        case RoutineWait::FixedUpdate: ready = fixedPhase && static_cast<double>(m_FixedStepCount) > s->until; break;
+        case RoutineWait::EndOfFrame: ready = endOfFramePhase; break;
+        case RoutineWait::None: break;
         default:
             if (fixedPhase || endOfFramePhase || s->waitFrame >= frame) break;
             switch (s->wait) {
@@ -450,9 +445,10 @@ void PlayerLoop::StepRoutines(bool fixedPhase, bool endOfFramePhase) {
         if (ready) ResumeRoutine(s);
     }
     if (!fixedPhase && !endOfFramePhase) {
-        m_Routines.erase(std::remove_if(m_Routines.begin(), m_Routines.end(),
-                                        [](const std::shared_ptr<RoutineState>& r) { return r->done() && !r->running; }),
-                         m_Routines.end());
+        m_Routines.erase(
+            std::remove_if(m_Routines.begin(), m_Routines.end(),
+                           [](const std::shared_ptr<RoutineState>& r) { return r->done() && !r->running; }),
+            m_Routines.end());
     }
 }
 
@@ -539,7 +535,7 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
         Time::EndFixedStep();
         ++steps;
     }
-    if (steps == 8) Time::s_FixedTime = Time::s_Time;  // never spiral: drop the backlog
+    if (steps == 8) Time::s_FixedTime = Time::s_Time; // never spiral: drop the backlog
     ProcessStarts();
 
     RunHooks(FramePhase::BeforeUpdate);

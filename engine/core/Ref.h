@@ -34,11 +34,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> p) : m_Ptr(std::move(p)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_Ptr(other.shared()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_Ptr(other.shared()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(std::shared_ptr<U> p) : m_Ptr(std::move(p)) {}
+    requires std::is_convertible_v<U*, T*> Ref(std::shared_ptr<U> p) : m_Ptr(std::move(p)) {}
 
     // Alive: not null and not destroyed.
     explicit operator bool() const { return IsAlive(); }

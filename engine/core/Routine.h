@@ -166,7 +166,9 @@ struct SimpleAwaiter {
     std::shared_ptr<void> keepAlive;
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(Routine::Handle h) { SetWait(h, kind, until, std::move(poll), std::move(target), std::move(keepAlive)); }
+    void await_suspend(Routine::Handle h) {
+        SetWait(h, kind, until, std::move(poll), std::move(target), std::move(keepAlive));
+    }
     void await_resume() const noexcept {}
 };
 

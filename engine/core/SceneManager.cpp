@@ -215,7 +215,8 @@ Scene BuildScene(const SceneRegistry::Registration& r, LoadSceneMode mode) {
 Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     const auto* r = SceneRegistry::Get().FindRegistration(nameOrPath);
     if (!r) {
-        Debug::LogError("Scene '" + std::string(nameOrPath) + "' couldn't be loaded because it has not been registered.");
+        Debug::LogError("Scene '" + std::string(nameOrPath) +
+                        "' couldn't be loaded because it has not been registered.");
         return {};
     }
     auto copy = *r;
@@ -225,7 +226,8 @@ Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
     const auto* r = SceneRegistry::Get().FindRegistration(nameOrPath);
     if (!r) {
-        Debug::LogError("Scene '" + std::string(nameOrPath) + "' couldn't be loaded because it has not been registered.");
+        Debug::LogError("Scene '" + std::string(nameOrPath) +
+                        "' couldn't be loaded because it has not been registered.");
         return nullptr;
     }
     auto copy = *r;
@@ -296,7 +298,8 @@ Scene SceneManager::GetSceneByPath(std::string_view key) {
     for (int h : reg.loadOrder) {
         auto* d = reg.Find(h);
         if (!d) continue;
-        if (AsciiLower(d->assetPath) == k || AsciiLower(ToScenePath(d->assetPath)) == k || AsciiLower(d->name) == k) return Scene{h};
+        if (AsciiLower(d->assetPath) == k || AsciiLower(ToScenePath(d->assetPath)) == k || AsciiLower(d->name) == k)
+            return Scene{h};
     }
     return {};
 }

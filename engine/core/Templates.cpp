@@ -19,7 +19,8 @@ void TemplateRegistry::Register(std::string name, Builder builder) { Builders()[
 
 bool TemplateRegistry::Has(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
-Ref<GameObject> TemplateRegistry::Build(std::string_view name, const nlohmann::json& params, AssetImportContext& context) {
+Ref<GameObject> TemplateRegistry::Build(std::string_view name, const nlohmann::json& params,
+                                        AssetImportContext& context) {
     auto it = Builders().find(name);
     if (it == Builders().end()) {
         context.error = "No template builder named '" + std::string(name) + "' (" + context.path + ")";

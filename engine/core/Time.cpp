@@ -61,7 +61,8 @@ void Clock::Advance(double seconds) {
     auto& c = Clocks();
     std::lock_guard lock(c.mutex);
     c.manualRealtime += seconds;
-    c.manualUtc += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    c.manualUtc +=
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 void Clock::SetUtcNow(TimePoint t) {

@@ -1,9 +1,9 @@
 // Transform: local and world pose, cached local-to-world matrix, and the hierarchy.
 #include "engine/core/Transform.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ChangeTracker.h"
 #include "engine/core/internal/SceneRegistry.h"
 
 #include <algorithm>
@@ -220,7 +220,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObjectPtr();
     if (!go || go->IsDestroyed()) return;
     if (newParent == m_Parent) return;
-    if (newParent && (newParent->IsDestroyed() || !newParent->gameObjectPtr() || newParent->gameObjectPtr()->IsDestroyed())) {
+    if (newParent &&
+        (newParent->IsDestroyed() || !newParent->gameObjectPtr() || newParent->gameObjectPtr()->IsDestroyed())) {
         Debug::LogError("Cannot make an object the child of a destroyed object.");
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <mutex>
 

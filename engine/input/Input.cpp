@@ -46,7 +46,20 @@ constexpr float kSimulatedFingerSpacingInches = 0.3f;
 constexpr float kShakeG = 3.0f;
 constexpr float kDeveloperShakeSeconds = 0.5f;
 
-enum class Kind : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, Text, FocusLost };
+enum class Kind : uint8_t {
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    FingerCancel,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    FocusLost
+};
 
 struct QueuedEvent {
     Kind kind = Kind::FocusLost;
@@ -73,12 +86,12 @@ struct LiveTouch {
     Touch touch;
     Vector2 frameStart{0.0f};
     double downTime = 0, lastChange = 0;
-    bool began = false, ended = false;  // in this frame
+    bool began = false, ended = false; // in this frame
 };
 
 struct BlockedId {
     int id;
-    uint64_t frame;  // the frame in which the id must stay unused
+    uint64_t frame; // the frame in which the id must stay unused
 };
 
 struct LastTap {
@@ -146,14 +159,15 @@ KeyCode FromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
     switch (k) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_RETURN:
     case SDLK_RETURN2: return KeyCode::Return;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;  // the Android back key arrives as AC_BACK
+    case SDLK_AC_BACK: return KeyCode::Escape; // the Android back key arrives as AC_BACK
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_QUOTE: return KeyCode::Quote;
     case SDLK_COMMA: return KeyCode::Comma;
@@ -254,7 +268,9 @@ void Input::ProcessEvent(const SDL_Event& ev) {
     case SDL_FINGERUP:
         // Touches that SDL makes up from the mouse: the mouse is reported as the mouse.
         if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-        e.kind = ev.type == SDL_FINGERDOWN ? Kind::FingerDown : ev.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+        e.kind = ev.type == SDL_FINGERDOWN ? Kind::FingerDown
+                 : ev.type == SDL_FINGERUP ? Kind::FingerUp
+                                           : Kind::FingerMove;
         e.device = ev.tfinger.touchId;
         e.finger = ev.tfinger.fingerId;
         e.position = FingerPixels(ev.tfinger.x, ev.tfinger.y);
@@ -330,7 +346,8 @@ bool LaneDeferred(const Lane& lane) {
 void Defer(const QueuedEvent& e, const Lane& lane) {
     auto& s = S();
     if (s.nextDeferred.size() >= kMaxDeferred) {
-        if (!s.warnedOverflow) Debug::LogWarning("[Input] Too many input events held over to the next frame; dropping some.");
+        if (!s.warnedOverflow)
+            Debug::LogWarning("[Input] Too many input events held over to the next frame; dropping some.");
         s.warnedOverflow = true;
         return;
     }
@@ -400,7 +417,7 @@ void ApplyFinger(const QueuedEvent& e) {
     switch (e.kind) {
     case Kind::FingerDown:
         if (t && (t->began || t->ended)) return Defer(e, lane);
-        if (t) {  // a second down without an up between: the finger is simply still there
+        if (t) { // a second down without an up between: the finger is simply still there
             t->touch.SetPosition(e.position);
             return;
         }
@@ -413,7 +430,7 @@ void ApplyFinger(const QueuedEvent& e) {
         t->touch.SetPosition(e.position);
         t->touch.SetPressure(e.pressure);
         return;
-    default:  // FingerUp, FingerCancel
+    default: // FingerUp, FingerCancel
         if (!t) return;
         if (t->began || t->ended) return Defer(e, lane);
         if (e.kind == Kind::FingerUp) t->touch.SetPosition(e.position);
@@ -434,7 +451,7 @@ void ApplyMouse(const QueuedEvent& e) {
     if (s.mouseChanged[b]) return Defer(e, lane);
     bool down = e.kind == Kind::MouseDown;
     s.mousePosition = e.position;
-    if (s.mouseHeld[b] == down) return;  // a repeated report of what is already so
+    if (s.mouseHeld[b] == down) return; // a repeated report of what is already so
     s.mouseHeld[b] = down;
     (down ? s.mouseDown : s.mouseUp)[b] = true;
     s.mouseChanged[b] = true;
@@ -489,7 +506,8 @@ void ApplyFocusLost() {
     for (auto& t : s.live)
         if (t.device != kSimulatedDevice && n < lanes.size()) lanes[n++] = {0, t.device, t.finger};
     for (auto& l : s.deferredLanes)
-        if (l.kind == 0 && n < lanes.size() && std::find(lanes.begin(), lanes.begin() + n, l) == lanes.begin() + n) lanes[n++] = l;
+        if (l.kind == 0 && n < lanes.size() && std::find(lanes.begin(), lanes.begin() + n, l) == lanes.begin() + n)
+            lanes[n++] = l;
     for (size_t i = 0; i < n; ++i) {
         QueuedEvent cancel;
         cancel.kind = Kind::FingerCancel;
@@ -533,10 +551,10 @@ void UpdateSimulatedFingers() {
         int k = static_cast<int>(t.finger);
         have[k] = true;
         if (k < want) t.touch.SetPosition(s.mousePosition + Vector2(spacing * static_cast<float>(k), 0.0f));
-        else if (!t.began) EndTouch(t, TouchPhase::Ended);  // one that just came down lifts next frame
+        else if (!t.began) EndTouch(t, TouchPhase::Ended); // one that just came down lifts next frame
     }
     for (int k = 0; k < want; ++k) {
-        if (have[k] || FindTouch(kSimulatedDevice, k)) continue;  // lifted this frame: back next frame
+        if (have[k] || FindTouch(kSimulatedDevice, k)) continue; // lifted this frame: back next frame
         if (!s.multiTouch && AnyFingerDown()) break;
         BeginTouch(kSimulatedDevice, k, s.mousePosition + Vector2(spacing * static_cast<float>(k), 0.0f), 1.0f);
     }
@@ -587,11 +605,13 @@ void Input::BeginFrame() {
 
     // Touches reported as ended last frame are gone; their ids rest for this frame so that a
     // new finger is never mistaken for the old one.
-    s.blocked.erase(std::remove_if(s.blocked.begin(), s.blocked.end(), [&](const BlockedId& b) { return b.frame < s.frame; }),
-                    s.blocked.end());
+    s.blocked.erase(
+        std::remove_if(s.blocked.begin(), s.blocked.end(), [&](const BlockedId& b) { return b.frame < s.frame; }),
+        s.blocked.end());
     for (auto& t : s.live)
         if (t.ended) s.blocked.push_back({t.touch.fingerId(), s.frame});
-    s.live.erase(std::remove_if(s.live.begin(), s.live.end(), [](const LiveTouch& t) { return t.ended; }), s.live.end());
+    s.live.erase(std::remove_if(s.live.begin(), s.live.end(), [](const LiveTouch& t) { return t.ended; }),
+                 s.live.end());
     for (auto& t : s.live) {
         t.frameStart = t.touch.position();
         t.began = false;
@@ -633,8 +653,8 @@ int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
     if (index >= 0 && index < static_cast<int>(t.size())) return t[index];
-    Debug::LogError("[Input] GetTouch index " + std::to_string(index) + " is out of range (" + std::to_string(t.size()) +
-                    " touches).");
+    Debug::LogError("[Input] GetTouch index " + std::to_string(index) + " is out of range (" +
+                    std::to_string(t.size()) + " touches).");
     Touch none;
     none.SetFingerId(-1);
     none.SetPhase(TouchPhase::Canceled);
@@ -684,7 +704,8 @@ const std::string& Input::inputString() { return S().text; }
 
 bool Input::anyKey() {
     auto& s = S();
-    return s.keyHeld.any() || s.keyDown.any() || std::find(s.mouseHeld.begin(), s.mouseHeld.end(), true) != s.mouseHeld.end() ||
+    return s.keyHeld.any() || s.keyDown.any() ||
+           std::find(s.mouseHeld.begin(), s.mouseHeld.end(), true) != s.mouseHeld.end() ||
            std::find(s.mouseDown.begin(), s.mouseDown.end(), true) != s.mouseDown.end();
 }
 

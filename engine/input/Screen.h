@@ -17,7 +17,14 @@ namespace engine {
 
 // Logical orientation of the screen. AutoRotation is only ever requested, never reported: while
 // it is in force the screen follows the device among the orientations its flags allow.
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 const char* ToString(ScreenOrientation orientation);
 
@@ -25,7 +32,7 @@ const char* ToString(ScreenOrientation orientation);
 struct Resolution {
     int width = 0;
     int height = 0;
-    int refreshRate = 60;  // Hz
+    int refreshRate = 60; // Hz
     bool operator==(const Resolution&) const = default;
 };
 

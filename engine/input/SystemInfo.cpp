@@ -63,7 +63,8 @@ std::string ReadOperatingSystem() {
 }
 
 bool IsIdentifier(const std::string& s) {
-    return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return s.size() == 32 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string NewIdentifier() {
@@ -101,7 +102,8 @@ const std::string& SystemInfo::deviceName() {
     auto& f = F();
     if (!f.deviceName) {
         char host[256] = {};
-        f.deviceName = gethostname(host, sizeof(host) - 1) == 0 && host[0] ? std::string(host) : std::string("localhost");
+        f.deviceName =
+            gethostname(host, sizeof(host) - 1) == 0 && host[0] ? std::string(host) : std::string("localhost");
     }
     return *f.deviceName;
 }
@@ -113,7 +115,8 @@ int SystemInfo::systemMemorySize() {
     auto& f = F();
     if (!f.memory) {
         long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-        f.memory = pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024)) : 0;
+        f.memory =
+            pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024)) : 0;
     }
     return *f.memory;
 }

@@ -72,7 +72,8 @@ int AtomicFile::CreateTemporaryBeside(const fs::path& target, fs::path& tempPath
 }
 
 IoResult AtomicFile::Write(const fs::path& path, std::string_view bytes) {
-    if (path.empty() || !path.has_filename()) return IoResult::Fail("Cannot write a file without a name: '" + path.string() + "'");
+    if (path.empty() || !path.has_filename())
+        return IoResult::Fail("Cannot write a file without a name: '" + path.string() + "'");
     std::string error;
     fs::path temp;
     int fd = CreateTemporaryBeside(path, temp, &error);

@@ -113,9 +113,7 @@ bool FlushFile(const fs::path& path) {
 
 } // namespace
 
-fs::path BundleCache::Root() {
-    return Paths::temporaryCachePath() / "bundles";
-}
+fs::path BundleCache::Root() { return Paths::temporaryCachePath() / "bundles"; }
 
 fs::path BundleCache::PathFor(std::string_view name, const Hash128& hash) {
     if (!hash.isValid()) return {};
@@ -181,7 +179,8 @@ IoResult BundleCache::Store(std::string_view name, const Hash128& hash, std::uin
     if (IoResult r = CheckTarget(name, hash, target); !r) return r;
 
     std::uint32_t actual = 0;
-    if (IoResult r = Crc32::ComputeFile(sourceFile, actual); !r) return IoResult::Fail("Cannot cache " + Label(name, hash) + ": " + r.error());
+    if (IoResult r = Crc32::ComputeFile(sourceFile, actual); !r)
+        return IoResult::Fail("Cannot cache " + Label(name, hash) + ": " + r.error());
     if (crc != 0 && actual != crc)
         return IoResult::Fail("Cannot cache " + Label(name, hash) + ": CRC mismatch (expected " + Hex(crc) + ", got " +
                               Hex(actual) + ")");
@@ -228,7 +227,8 @@ IoResult BundleCache::Store(std::string_view name, const Hash128& hash, std::uin
     return IoResult::Ok();
 }
 
-IoResult BundleCache::StoreBytes(std::string_view name, const Hash128& hash, std::uint32_t crc, std::string_view bytes) {
+IoResult BundleCache::StoreBytes(std::string_view name, const Hash128& hash, std::uint32_t crc,
+                                 std::string_view bytes) {
     fs::path target;
     if (IoResult r = CheckTarget(name, hash, target); !r) return r;
     std::uint32_t actual = Crc32::Compute(bytes);

@@ -121,7 +121,8 @@ std::unique_ptr<BundleOpenJob> BundleFile::OpenAsync(const fs::path& path) {
     return std::make_unique<BundleOpenJob>(path);
 }
 
-IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress) {
+IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file,
+                           const Progress& progress) {
     const std::uint64_t actualSize = source->size();
     if (actualSize < kHeaderSize)
         return IoResult::Fail("too short to be a bundle (" + std::to_string(actualSize) + " bytes)");
@@ -132,12 +133,15 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     const char* h = header.data();
     const std::uint32_t version = ReadU32(h + 8);
     if (version != kVersion) return IoResult::Fail("unsupported bundle version " + std::to_string(version));
-    if (ReadU32(h + 12) != kHeaderSize) return IoResult::Fail("unexpected header size " + std::to_string(ReadU32(h + 12)));
-    if (Crc32::Compute(std::string_view(h, 60)) != ReadU32(h + 60)) return IoResult::Fail("header is corrupt (checksum mismatch)");
+    if (ReadU32(h + 12) != kHeaderSize)
+        return IoResult::Fail("unexpected header size " + std::to_string(ReadU32(h + 12)));
+    if (Crc32::Compute(std::string_view(h, 60)) != ReadU32(h + 60))
+        return IoResult::Fail("header is corrupt (checksum mismatch)");
 
     const std::uint64_t fileSize = ReadU64(h + 16);
     if (actualSize < fileSize)
-        return IoResult::Fail("truncated: " + std::to_string(actualSize) + " of " + std::to_string(fileSize) + " bytes");
+        return IoResult::Fail("truncated: " + std::to_string(actualSize) + " of " + std::to_string(fileSize) +
+                              " bytes");
     if (actualSize > fileSize)
         return IoResult::Fail("has " + std::to_string(actualSize - fileSize) + " unexpected bytes after its end");
 
@@ -149,7 +153,8 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     const std::uint32_t bodyCrc = ReadU32(h + 48);
     if (flags & ~kHasResourceIndex) return IoResult::Fail("unknown header flags " + Hex(flags));
     if (ReadU32(h + 52) != 0 || ReadU32(h + 56) != 0) return IoResult::Fail("reserved header fields are not zero");
-    if (resourceCount > 0 && !(flags & kHasResourceIndex)) return IoResult::Fail("resource rows without a resource index");
+    if (resourceCount > 0 && !(flags & kHasResourceIndex))
+        return IoResult::Fail("resource rows without a resource index");
 
     // All in 64 bits: counts are 32-bit, so none of these sums can wrap.
     const std::uint64_t entriesAt = kHeaderSize;
@@ -168,7 +173,8 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     std::uint64_t done = tables.size();
     std::string chunk;
     for (std::uint64_t at = dataOffset; at < fileSize;) {
-        if (progress && progress(total ? float(double(done) / double(total)) : 1.0f)) return IoResult::Fail("cancelled");
+        if (progress && progress(total ? float(double(done) / double(total)) : 1.0f))
+            return IoResult::Fail("cancelled");
         std::uint64_t n = std::min<std::uint64_t>(fileSize - at, 1u << 20);
         if (IoResult r = source->ReadAt(at, n, chunk); !r) return r;
         crc = Crc32::Update(crc, chunk);
@@ -219,7 +225,8 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
         std::string path;
-        if (!text(r, path) || !IsValidPath(path)) return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
+        if (!text(r, path) || !IsValidPath(path))
+            return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
         std::uint32_t index = ReadU32(r + 8);
         if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
         if (!seenResources.emplace(AsciiLower(path), result->m_Entries[index].kind).second)
@@ -304,13 +311,16 @@ IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::string& bytes) con
     bytes.clear();
     // A copy of an entry is fine; an entry of another bundle is not.
     const BundleEntry* own = entry.index < m_Entries.size() ? &m_Entries[entry.index] : nullptr;
-    if (!own || own->offset != entry.offset || own->size != entry.size || own->crc != entry.crc || own->path != entry.path)
+    if (!own || own->offset != entry.offset || own->size != entry.size || own->crc != entry.crc ||
+        own->path != entry.path)
         return IoResult::Fail("Bundle " + m_Source + ": the entry does not belong to this bundle");
     std::string data;
     if (IoResult r = m_Data->ReadAt(own->offset, own->size, data); !r)
-        return IoResult::Fail("Bundle " + m_Source + ": could not read " + entry.path + " (" + entry.kind + "): " + r.error());
+        return IoResult::Fail("Bundle " + m_Source + ": could not read " + entry.path + " (" + entry.kind +
+                              "): " + r.error());
     if (Crc32::Compute(data) != own->crc)
-        return IoResult::Fail("Bundle " + m_Source + ": " + entry.path + " (" + entry.kind + ") is corrupt (checksum mismatch)");
+        return IoResult::Fail("Bundle " + m_Source + ": " + entry.path + " (" + entry.kind +
+                              ") is corrupt (checksum mismatch)");
     bytes = std::move(data);
     return IoResult::Ok();
 }

@@ -20,13 +20,15 @@ using namespace bundle_format;
 
 IoResult BundleWriter::Add(std::string_view assetPath, std::string_view kind, std::string bytes, std::uint32_t flags) {
     if (!IsValidPath(assetPath)) return IoResult::Fail("Bad asset path '" + std::string(assetPath) + "'");
-    if (!IsValidKind(kind)) return IoResult::Fail("Bad asset kind '" + std::string(kind) + "' for " + std::string(assetPath));
+    if (!IsValidKind(kind))
+        return IoResult::Fail("Bad asset kind '" + std::string(kind) + "' for " + std::string(assetPath));
     if (flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
         return IoResult::Fail("Unknown entry flags for " + std::string(assetPath));
     auto [it, added] = m_EntryIndex.emplace(std::make_pair(AsciiLower(assetPath), std::string(kind)), m_Entries.size());
     if (!added) {
         const Entry& e = m_Entries[it->second];
-        return IoResult::Fail("Bundle already holds " + e.path + " (" + e.kind + "); cannot add " + std::string(assetPath));
+        return IoResult::Fail("Bundle already holds " + e.path + " (" + e.kind + "); cannot add " +
+                              std::string(assetPath));
     }
     m_Entries.push_back({std::string(assetPath), std::string(kind), std::move(bytes), flags});
     return IoResult::Ok();
@@ -41,8 +43,9 @@ IoResult BundleWriter::AddResource(std::string_view resourcePath, std::string_vi
     auto [it, added] =
         m_ResourceIndex.emplace(std::make_pair(AsciiLower(resourcePath), std::string(kind)), m_Resources.size());
     if (!added)
-        return IoResult::Fail("Resource " + std::string(resourcePath) + " (" + std::string(kind) + ") is given by both " +
-                              m_Resources[it->second].assetPath + " and " + std::string(assetPath));
+        return IoResult::Fail("Resource " + std::string(resourcePath) + " (" + std::string(kind) +
+                              ") is given by both " + m_Resources[it->second].assetPath + " and " +
+                              std::string(assetPath));
     m_Resources.push_back({std::string(resourcePath), m_Entries[entry->second].path, std::string(kind)});
     m_HasResourceIndex = true;
     return IoResult::Ok();
@@ -56,7 +59,8 @@ IoResult BundleWriter::Build(std::string& out) const {
     std::vector<const Entry*> entries;
     for (const Entry& e : m_Entries) entries.push_back(&e);
     std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
-        return std::forward_as_tuple(AsciiLower(a->path), a->kind, a->path) < std::forward_as_tuple(AsciiLower(b->path), b->kind, b->path);
+        return std::forward_as_tuple(AsciiLower(a->path), a->kind, a->path) <
+               std::forward_as_tuple(AsciiLower(b->path), b->kind, b->path);
     });
     std::map<std::pair<std::string, std::string>, std::uint32_t> indexOf;
     for (std::uint32_t i = 0; i < entries.size(); ++i) indexOf[{AsciiLower(entries[i]->path), entries[i]->kind}] = i;

@@ -41,7 +41,7 @@ private:
     };
     std::vector<Entry> m_Entries;
     std::vector<Resource> m_Resources;
-    std::map<std::pair<std::string, std::string>, std::size_t> m_EntryIndex; // (lower path, kind)
+    std::map<std::pair<std::string, std::string>, std::size_t> m_EntryIndex;    // (lower path, kind)
     std::map<std::pair<std::string, std::string>, std::size_t> m_ResourceIndex; // (lower resource path, kind)
     bool m_HasResourceIndex = false;
 };

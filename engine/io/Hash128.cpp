@@ -90,8 +90,6 @@ bool Hash128::isValid() const {
     return false;
 }
 
-std::string Md5Hex(std::string_view text) {
-    return Hash128::Compute(text).ToString();
-}
+std::string Md5Hex(std::string_view text) { return Hash128::Compute(text).ToString(); }
 
 } // namespace engine

@@ -110,8 +110,6 @@ fs::path Paths::packagePath() {
 #endif
 }
 
-fs::path Paths::streamingAssetsPath() {
-    return packagePath() / "StreamingAssets";
-}
+fs::path Paths::streamingAssetsPath() { return packagePath() / "StreamingAssets"; }
 
 } // namespace engine

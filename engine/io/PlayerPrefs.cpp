@@ -126,8 +126,8 @@ void EnsureLoaded(PrefsState& s) {
     if (OpenAndLoad(s, error, code)) return;
     if (!IsDamaged(code)) {
         // A busy or unwritable file is not damaged: leave it alone and run on defaults.
-        IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not open " + s.file.string() + " (" + error +
-                                     "); preferences will not be saved.");
+        IoLog(IoLogLevel::Error,
+              "[PlayerPrefs] Could not open " + s.file.string() + " (" + error + "); preferences will not be saved.");
         return;
     }
 
@@ -140,8 +140,8 @@ void EnsureLoaded(PrefsState& s) {
     fs::remove(fs::path(s.file.string() + "-wal"), ec);
     fs::remove(fs::path(s.file.string() + "-shm"), ec);
     if (!OpenAndLoad(s, error, code))
-        IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not create " + s.file.string() + " (" + error +
-                                     "); preferences will not be saved.");
+        IoLog(IoLogLevel::Error,
+              "[PlayerPrefs] Could not create " + s.file.string() + " (" + error + "); preferences will not be saved.");
 }
 
 void Set(std::string_view key, Value value) {
@@ -183,8 +183,8 @@ bool WriteDirty(PrefsState& s, std::string& error) {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
     };
-    if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3);", -1,
-                           &upsert, nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3);", -1, &upsert,
+                           nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1;", -1, &remove, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(s.db);
         finalize();

@@ -23,7 +23,8 @@ std::filesystem::path TemporaryDownloadPath(const std::string& name, const Hash1
 }
 } // namespace
 
-AssetBundleDownloadRequest::AssetBundleDownloadRequest(std::string url, std::string name, Hash128 hash, std::uint32_t crc)
+AssetBundleDownloadRequest::AssetBundleDownloadRequest(std::string url, std::string name, Hash128 hash,
+                                                       std::uint32_t crc)
     : m_Url(std::move(url)), m_Name(std::move(name)), m_Hash(hash), m_Crc(crc) {}
 
 std::shared_ptr<AssetBundleDownloadRequest> AssetBundleDownloadRequest::Get(std::string url, std::string name,
@@ -118,8 +119,7 @@ bool AssetBundleDownloadRequest::Step() {
         m_Open.reset();
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -53,7 +53,8 @@ void InstallHook() {
     if (s.hookInstalled) return;
     s.hookInstalled = true;
     // Before the updates, so routines waiting on a request see its answer in the same frame.
-    Engine::AddPhaseHook(FramePhase::BeforeUpdate, [] { WebRequest::PollAll(); }, -100);
+    Engine::AddPhaseHook(
+        FramePhase::BeforeUpdate, [] { WebRequest::PollAll(); }, -100);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -104,7 +105,8 @@ struct WebRequestCallbacks {
         if (colon != std::string_view::npos) {
             std::string name(TrimSpace(line.substr(0, colon)));
             std::string value(TrimSpace(line.substr(colon + 1)));
-            if (EqualsNoCase(name, "Content-Length")) request->m_ExpectedBytes = std::strtoull(value.c_str(), nullptr, 10);
+            if (EqualsNoCase(name, "Content-Length"))
+                request->m_ExpectedBytes = std::strtoull(value.c_str(), nullptr, 10);
             request->m_ResponseHeaders.emplace_back(std::move(name), std::move(value));
         }
         return n;
@@ -168,7 +170,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         if (m_DownloadFile.has_parent_path()) std::filesystem::create_directories(m_DownloadFile.parent_path(), ec);
         t.file = std::fopen(m_DownloadFile.c_str(), "wb");
         if (!t.file) {
-            Finish(Result::DataProcessingError, "Could not create " + m_DownloadFile.string() + ": " + std::strerror(errno));
+            Finish(Result::DataProcessingError,
+                   "Could not create " + m_DownloadFile.string() + ": " + std::strerror(errno));
             return m_Operation;
         }
     }
@@ -191,7 +194,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     } else if (m_Method != "GET") {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_Method.c_str());
     }
-    for (auto& [name, value] : m_RequestHeaders) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    for (auto& [name, value] : m_RequestHeaders)
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
     // No "Expect: 100-continue" round trip for bodies.
     t.headers = curl_slist_append(t.headers, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);

@@ -8,9 +8,15 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
-    void SetCenter(const Vector3& c) { m_Center = c; ShapeChanged(); }
+    void SetCenter(const Vector3& c) {
+        m_Center = c;
+        ShapeChanged();
+    }
     const Vector3& size() const { return m_Size; }
-    void SetSize(const Vector3& s) { m_Size = glm::abs(s); ShapeChanged(); }
+    void SetSize(const Vector3& s) {
+        m_Size = glm::abs(s);
+        ShapeChanged();
+    }
 
 protected:
     Vector3 ShapeCenter() const override { return m_Center; }

@@ -8,10 +8,14 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     const Vector2& size() const { return m_Size; }
-    void SetSize(const Vector2& s) { m_Size = glm::abs(s); ShapeChanged(); }
+    void SetSize(const Vector2& s) {
+        m_Size = glm::abs(s);
+        ShapeChanged();
+    }
 
 protected:
-    void BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 
 private:
     Vector2 m_Size{1.0f};

@@ -13,9 +13,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     float h = m_Height * s[a];
     float cylinder = std::max(h - 2.0f * r, 0.0f);
     switch (a) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_unique<btCapsuleShape>(r, cylinder);
+    case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
+    case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    default: return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
 

@@ -10,13 +10,25 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
-    void SetCenter(const Vector3& c) { m_Center = c; ShapeChanged(); }
+    void SetCenter(const Vector3& c) {
+        m_Center = c;
+        ShapeChanged();
+    }
     float radius() const { return m_Radius; }
-    void SetRadius(float r) { m_Radius = r < 0 ? 0 : r; ShapeChanged(); }
+    void SetRadius(float r) {
+        m_Radius = r < 0 ? 0 : r;
+        ShapeChanged();
+    }
     float height() const { return m_Height; }
-    void SetHeight(float h) { m_Height = h < 0 ? 0 : h; ShapeChanged(); }
+    void SetHeight(float h) {
+        m_Height = h < 0 ? 0 : h;
+        ShapeChanged();
+    }
     int direction() const { return m_Direction; }
-    void SetDirection(int d) { m_Direction = d < 0 || d > 2 ? 1 : d; ShapeChanged(); }
+    void SetDirection(int d) {
+        m_Direction = d < 0 || d > 2 ? 1 : d;
+        ShapeChanged();
+    }
 
 protected:
     Vector3 ShapeCenter() const override { return m_Center; }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void CircleCollider2D::BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void CircleCollider2D::BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                                   std::vector<std::unique_ptr<b2Shape>>& out) const {
     const float r = m_Radius * frame.radiusScale;
     if (r <= 0.0f) return;
     auto shape = std::make_unique<b2CircleShape>();

@@ -9,10 +9,14 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return m_Radius; }
-    void SetRadius(float r) { m_Radius = r < 0 ? 0 : r; ShapeChanged(); }
+    void SetRadius(float r) {
+        m_Radius = r < 0 ? 0 : r;
+        ShapeChanged();
+    }
 
 protected:
-    void BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 
 private:
     float m_Radius = 0.5f;

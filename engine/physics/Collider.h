@@ -63,7 +63,8 @@ protected:
     // Centre of the shape in the object's local space.
     virtual Vector3 ShapeCenter() const { return Vector3{0.0f}; }
     // The shape with the object's (absolute) scale applied; keepAlive holds data the shape reads.
-    virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, std::shared_ptr<void>& keepAlive) const = 0;
+    virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale,
+                                                         std::shared_ptr<void>& keepAlive) const = 0;
     // Mesh colliders add triangle, barycentric and texture coordinates to a hit.
     virtual void CompleteMeshHit(RaycastHit& hit, int triangle, const Matrix4x4& shapeToWorld) const {}
     // Changes when data the shape is built from changes outside the collider (a mesh's vertices).

@@ -30,14 +30,23 @@ public:
     ~Collider2D() override;
 
     const Vector2& offset() const { return m_Offset; }
-    void SetOffset(const Vector2& o) { m_Offset = o; ShapeChanged(); }
+    void SetOffset(const Vector2& o) {
+        m_Offset = o;
+        ShapeChanged();
+    }
     bool isTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool t);
     // Mass per unit area, used when the body computes its mass from its colliders.
     float density() const { return m_Density; }
-    void SetDensity(float d) { m_Density = d < 0 ? 0 : d; ShapeChanged(); }
+    void SetDensity(float d) {
+        m_Density = d < 0 ? 0 : d;
+        ShapeChanged();
+    }
     const Ref<PhysicsMaterial2D>& sharedMaterial() const { return m_Material; }
-    void SetSharedMaterial(Ref<PhysicsMaterial2D> m) { m_Material = std::move(m); ShapeChanged(); }
+    void SetSharedMaterial(Ref<PhysicsMaterial2D> m) {
+        m_Material = std::move(m);
+        ShapeChanged();
+    }
     float friction() const { return m_Material ? m_Material->friction() : 0.4f; }
     float bounciness() const { return m_Material ? m_Material->bounciness() : 0.0f; }
 
@@ -60,7 +69,8 @@ protected:
     void ShapeChanged() { ++m_ShapeVersion; }
     // The shapes in the target frame: frame.Map takes points of the collider's own plane (offset
     // not yet applied) into that frame; frame.radiusScale scales radii.
-    virtual void BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    virtual void BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                             std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
 private:
     friend class physics_internal::PhysicsWorld2D;

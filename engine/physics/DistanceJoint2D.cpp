@@ -8,7 +8,8 @@ namespace engine {
 
 using physics_internal::ToB2;
 
-b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connected) {
+b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                                      const Vector2& connected) {
     b2DistanceJointDef def;
     def.Initialize(&a, &b, ToB2(anchor), ToB2(connected));
     if (m_AutoDistance) m_Distance = std::max(def.length, 0.005f);

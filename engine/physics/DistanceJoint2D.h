@@ -13,14 +13,25 @@ public:
     DistanceJoint2D() { SetAutoConfigureConnectedAnchor(false); }
 
     float distance() const { return m_Distance; }
-    void SetDistance(float d) { m_Distance = d < 0.005f ? 0.005f : d; m_AutoDistance = false; Changed(); }
+    void SetDistance(float d) {
+        m_Distance = d < 0.005f ? 0.005f : d;
+        m_AutoDistance = false;
+        Changed();
+    }
     bool autoConfigureDistance() const { return m_AutoDistance; }
-    void SetAutoConfigureDistance(bool a) { m_AutoDistance = a; Changed(); }
+    void SetAutoConfigureDistance(bool a) {
+        m_AutoDistance = a;
+        Changed();
+    }
     bool maxDistanceOnly() const { return m_MaxDistanceOnly; }
-    void SetMaxDistanceOnly(bool m) { m_MaxDistanceOnly = m; Changed(); }
+    void SetMaxDistanceOnly(bool m) {
+        m_MaxDistanceOnly = m;
+        Changed();
+    }
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) override;
+    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                         const Vector2& connectedAnchor) override;
 
 private:
     float m_Distance = 1.0f;

@@ -14,7 +14,8 @@ bool EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     return true;
 }
 
-void EdgeCollider2D::BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void EdgeCollider2D::BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                                 std::vector<std::unique_ptr<b2Shape>>& out) const {
     for (size_t i = 0; i + 1 < m_Points.size(); ++i) {
         const b2Vec2 a = frame.Map(m_Points[i]), b = frame.Map(m_Points[i + 1]);
         if (b2Distance(a, b) < b2_linearSlop) continue;

@@ -17,7 +17,8 @@ public:
     int edgeCount() const { return pointCount() - 1; }
 
 protected:
-    void BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 
 private:
     std::vector<Vector2> m_Points;

@@ -25,7 +25,7 @@ void HingeJoint::PreStep(btTypedConstraint* c, btRigidBody& a, btRigidBody* b, f
         hinge->setLimit(m_Limits.min * Mathf::Deg2Rad, m_Limits.max * Mathf::Deg2Rad, 0.9f, 0.3f,
                         1.0f - Mathf::Clamp01(m_Limits.bounciness) * 0.5f);
     } else {
-        hinge->setLimit(1.0f, -1.0f);  // lower above upper: free
+        hinge->setLimit(1.0f, -1.0f); // lower above upper: free
     }
     if (m_UseMotor) {
         hinge->enableAngularMotor(true, m_Motor.targetVelocity * Mathf::Deg2Rad, m_Motor.force * dt);
@@ -37,7 +37,8 @@ void HingeJoint::PreStep(btTypedConstraint* c, btRigidBody& a, btRigidBody* b, f
         const float angleNow = hinge->getHingeAngle();
         const btVector3 rel = a.getAngularVelocity() - (b ? b->getAngularVelocity() : btVector3(0, 0, 0));
         const float speed = rel.dot(axis);
-        const float torque = m_Spring.spring * (m_Spring.targetPosition * Mathf::Deg2Rad - angleNow) - m_Spring.damper * speed;
+        const float torque =
+            m_Spring.spring * (m_Spring.targetPosition * Mathf::Deg2Rad - angleNow) - m_Spring.damper * speed;
         a.applyTorque(axis * torque);
         if (b) b->applyTorque(-axis * torque);
         a.activate(true);

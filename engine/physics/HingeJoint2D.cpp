@@ -7,7 +7,8 @@ namespace engine {
 
 using physics_internal::ToB2;
 
-b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connected) {
+b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                                   const Vector2& connected) {
     b2RevoluteJointDef def;
     def.bodyA = &a;
     def.bodyB = &b;

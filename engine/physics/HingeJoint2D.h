@@ -21,7 +21,8 @@ public:
     float jointSpeed() const;
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) override;
+    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                         const Vector2& connectedAnchor) override;
     void PreStep(b2Joint& joint) override;
 
 private:

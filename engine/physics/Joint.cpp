@@ -13,8 +13,9 @@ Joint::Joint() : m_State(std::make_unique<physics_internal::JointState>()) { m_S
 
 Joint::Joint(const Joint& o)
     : Component(o), m_ConnectedBody(o.m_ConnectedBody), m_Anchor(o.m_Anchor), m_ConnectedAnchor(o.m_ConnectedAnchor),
-      m_AutoConfigure(o.m_AutoConfigure), m_Axis(o.m_Axis), m_BreakForce(o.m_BreakForce), m_BreakTorque(o.m_BreakTorque),
-      m_EnableCollision(o.m_EnableCollision), m_State(std::make_unique<physics_internal::JointState>()) {
+      m_AutoConfigure(o.m_AutoConfigure), m_Axis(o.m_Axis), m_BreakForce(o.m_BreakForce),
+      m_BreakTorque(o.m_BreakTorque), m_EnableCollision(o.m_EnableCollision),
+      m_State(std::make_unique<physics_internal::JointState>()) {
     m_State->owner = this;
 }
 

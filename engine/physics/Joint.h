@@ -77,7 +77,8 @@ protected:
     // The constraint between the two bodies (b null: the world), given the anchor's world point,
     // the connected anchor's world point and the joint's world axis.
     virtual std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b, const Vector3& anchor,
-                                                                const Vector3& connectedAnchor, const Vector3& axis) = 0;
+                                                                const Vector3& connectedAnchor,
+                                                                const Vector3& axis) = 0;
     // Called before each step while the joint is built (motors, springs and limits that change).
     // c is null for joints that act by forces alone.
     virtual void PreStep(btTypedConstraint* c, btRigidBody& a, btRigidBody* b, float dt) {}

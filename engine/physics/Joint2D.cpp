@@ -12,8 +12,9 @@ using physics_internal::PhysicsWorld2D;
 Joint2D::Joint2D() : m_State(std::make_unique<physics_internal::Joint2DState>()) { m_State->owner = this; }
 
 Joint2D::Joint2D(const Joint2D& o)
-    : Component(o), m_ConnectedBody(o.m_ConnectedBody), m_EnableCollision(o.m_EnableCollision), m_BreakForce(o.m_BreakForce),
-      m_BreakTorque(o.m_BreakTorque), m_State(std::make_unique<physics_internal::Joint2DState>()) {
+    : Component(o), m_ConnectedBody(o.m_ConnectedBody), m_EnableCollision(o.m_EnableCollision),
+      m_BreakForce(o.m_BreakForce), m_BreakTorque(o.m_BreakTorque),
+      m_State(std::make_unique<physics_internal::Joint2DState>()) {
     m_State->owner = this;
 }
 

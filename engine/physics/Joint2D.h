@@ -72,7 +72,8 @@ protected:
     void Changed();
     // Builds the Box2D joint between a and b (b is a static ground body when there is no
     // connected body), given the anchors in world space.
-    virtual b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) = 0;
+    virtual b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                                 const Vector2& connectedAnchor) = 0;
     // World anchors; the base has none (both at the body's origin).
     virtual void WorldAnchors(Vector2& anchor, Vector2& connectedAnchor);
     // Motors, targets and limits that may change between steps.
@@ -91,11 +92,20 @@ private:
 class AnchoredJoint2D : public Joint2D {
 public:
     const Vector2& anchor() const { return m_Anchor; }
-    void SetAnchor(const Vector2& a) { m_Anchor = a; Changed(); }
+    void SetAnchor(const Vector2& a) {
+        m_Anchor = a;
+        Changed();
+    }
     const Vector2& connectedAnchor() const { return m_ConnectedAnchor; }
-    void SetConnectedAnchor(const Vector2& a) { m_ConnectedAnchor = a; Changed(); }
+    void SetConnectedAnchor(const Vector2& a) {
+        m_ConnectedAnchor = a;
+        Changed();
+    }
     bool autoConfigureConnectedAnchor() const { return m_AutoConfigure; }
-    void SetAutoConfigureConnectedAnchor(bool a) { m_AutoConfigure = a; Changed(); }
+    void SetAutoConfigureConnectedAnchor(bool a) {
+        m_AutoConfigure = a;
+        Changed();
+    }
 
 protected:
     void WorldAnchors(Vector2& anchor, Vector2& connectedAnchor) override;

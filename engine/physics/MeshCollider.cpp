@@ -23,7 +23,8 @@ uint64_t MeshCollider::ShapeSourceVersion() const {
     return m_Mesh->version() ^ (static_cast<uint64_t>(m_Mesh->GetInstanceID()) << 40);
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale, std::shared_ptr<void>& keepAlive) const {
+std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale,
+                                                           std::shared_ptr<void>& keepAlive) const {
     if (!m_Mesh || m_Mesh->vertexCount() == 0) return nullptr;
     auto data = std::make_shared<MeshShapeData>();
     for (const Vector3& v : m_Mesh->vertices()) data->vertices.push_back(physics_internal::ToBt(v * scale));

@@ -12,9 +12,15 @@ namespace engine {
 class MeshCollider : public Collider {
 public:
     const Ref<Mesh>& sharedMesh() const { return m_Mesh; }
-    void SetSharedMesh(Ref<Mesh> mesh) { m_Mesh = std::move(mesh); ShapeChanged(); }
+    void SetSharedMesh(Ref<Mesh> mesh) {
+        m_Mesh = std::move(mesh);
+        ShapeChanged();
+    }
     bool convex() const { return m_Convex; }
-    void SetConvex(bool convex) { m_Convex = convex; ShapeChanged(); }
+    void SetConvex(bool convex) {
+        m_Convex = convex;
+        ShapeChanged();
+    }
 
     void Awake() override;
 

@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 int Strength(PhysicMaterialCombine m) {
     switch (m) {
-        case PhysicMaterialCombine::Average: return 0;
-        case PhysicMaterialCombine::Minimum: return 1;
-        case PhysicMaterialCombine::Multiply: return 2;
-        case PhysicMaterialCombine::Maximum: return 3;
+    case PhysicMaterialCombine::Average: return 0;
+    case PhysicMaterialCombine::Minimum: return 1;
+    case PhysicMaterialCombine::Multiply: return 2;
+    case PhysicMaterialCombine::Maximum: return 3;
     }
     return 0;
 }
@@ -20,10 +20,10 @@ int Strength(PhysicMaterialCombine m) {
 float PhysicMaterial::Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) {
     const PhysicMaterialCombine mode = Strength(ma) >= Strength(mb) ? ma : mb;
     switch (mode) {
-        case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+    case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }

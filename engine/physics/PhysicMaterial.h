@@ -13,15 +13,30 @@ public:
     explicit PhysicMaterial(std::string name) : Object(std::move(name)) {}
 
     float dynamicFriction() const { return m_DynamicFriction; }
-    void SetDynamicFriction(float v) { m_DynamicFriction = v < 0 ? 0 : v; ++m_Version; }
+    void SetDynamicFriction(float v) {
+        m_DynamicFriction = v < 0 ? 0 : v;
+        ++m_Version;
+    }
     float staticFriction() const { return m_StaticFriction; }
-    void SetStaticFriction(float v) { m_StaticFriction = v < 0 ? 0 : v; ++m_Version; }
+    void SetStaticFriction(float v) {
+        m_StaticFriction = v < 0 ? 0 : v;
+        ++m_Version;
+    }
     float bounciness() const { return m_Bounciness; }
-    void SetBounciness(float v) { m_Bounciness = v < 0 ? 0 : (v > 1 ? 1 : v); ++m_Version; }
+    void SetBounciness(float v) {
+        m_Bounciness = v < 0 ? 0 : (v > 1 ? 1 : v);
+        ++m_Version;
+    }
     PhysicMaterialCombine frictionCombine() const { return m_FrictionCombine; }
-    void SetFrictionCombine(PhysicMaterialCombine c) { m_FrictionCombine = c; ++m_Version; }
+    void SetFrictionCombine(PhysicMaterialCombine c) {
+        m_FrictionCombine = c;
+        ++m_Version;
+    }
     PhysicMaterialCombine bounceCombine() const { return m_BounceCombine; }
-    void SetBounceCombine(PhysicMaterialCombine c) { m_BounceCombine = c; ++m_Version; }
+    void SetBounceCombine(PhysicMaterialCombine c) {
+        m_BounceCombine = c;
+        ++m_Version;
+    }
     Ref<Object> CloneAsset() const override { return MakeRef<PhysicMaterial>(*this); }
 
     // Combines two values by the stronger of two modes (Maximum over Multiply over Minimum over

@@ -17,7 +17,7 @@ QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
     QueryFilter f;
     f.layerMask = layerMask;
     f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? S().queriesHitTriggers
-                                                                    : triggers == QueryTriggerInteraction::Collide;
+                                                                   : triggers == QueryTriggerInteraction::Collide;
     return f;
 }
 std::vector<Ref<Collider>> Refs(const std::vector<Collider*>& v) {
@@ -67,7 +67,9 @@ void Physics::SetAutoSyncTransforms(bool v) { S().autoSyncTransforms = v; }
 SimulationMode Physics::simulationMode() { return S().simulationMode; }
 void Physics::SetSimulationMode(SimulationMode mode) { S().simulationMode = mode; }
 bool Physics::autoSimulation() { return S().simulationMode != SimulationMode::Script; }
-void Physics::SetAutoSimulation(bool v) { S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script; }
+void Physics::SetAutoSimulation(bool v) {
+    S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
@@ -102,8 +104,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return true;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction t) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction t) {
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, t);
 }
 
@@ -112,11 +114,13 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
     return Raycast(ray, hit, maxDistance, layerMask, t);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction t) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction t) {
     return PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter(layerMask, t), false);
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask, QueryTriggerInteraction t) {
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+                       QueryTriggerInteraction t) {
     const Vector3 d = end - start;
     const float length = glm::length(d);
     if (length <= 0.0f) return false;
@@ -131,8 +135,8 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
     return true;
 }
 
-bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                         int layerMask, QueryTriggerInteraction t) {
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction t) {
     return SphereCast(Ray(origin, direction), radius, hit, maxDistance, layerMask, t);
 }
 

@@ -64,7 +64,9 @@ void Physics2D::SetAutoSyncTransforms(bool v) { S().autoSyncTransforms = v; }
 SimulationMode Physics2D::simulationMode() { return S().simulationMode; }
 void Physics2D::SetSimulationMode(SimulationMode mode) { S().simulationMode = mode; }
 bool Physics2D::autoSimulation() { return S().simulationMode != SimulationMode::Script; }
-void Physics2D::SetAutoSimulation(bool v) { S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script; }
+void Physics2D::SetAutoSimulation(bool v) {
+    S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
+}
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
@@ -113,7 +115,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
     return PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter(layerMask, minDepth, maxDepth), false);
 }
 
-RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int layerMask, float minDepth, float maxDepth) {
+RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int layerMask, float minDepth,
+                                 float maxDepth) {
     const Vector2 d = end - start;
     const float length = glm::length(d);
     if (length <= 0.0f) return RaycastHit2D();
@@ -123,49 +126,53 @@ RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int l
 }
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
-    return PhysicsWorld2D::Get().GetRayIntersection(ray, distance, Filter(layerMask, -Mathf::Infinity, Mathf::Infinity));
+    return PhysicsWorld2D::Get().GetRayIntersection(ray, distance,
+                                                    Filter(layerMask, -Mathf::Infinity, Mathf::Infinity));
 }
 
 Ref<Collider2D> Physics2D::OverlapPoint(const Vector2& point, int layerMask, float minDepth, float maxDepth) {
     return First(PhysicsWorld2D::Get().OverlapPoint(point, Filter(layerMask, minDepth, maxDepth)));
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapPointAll(const Vector2& point, int layerMask, float minDepth, float maxDepth) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapPointAll(const Vector2& point, int layerMask, float minDepth,
+                                                        float maxDepth) {
     return Refs(PhysicsWorld2D::Get().OverlapPoint(point, Filter(layerMask, minDepth, maxDepth)));
 }
 
-Ref<Collider2D> Physics2D::OverlapCircle(const Vector2& point, float radius, int layerMask, float minDepth, float maxDepth) {
+Ref<Collider2D> Physics2D::OverlapCircle(const Vector2& point, float radius, int layerMask, float minDepth,
+                                         float maxDepth) {
     auto all = OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth);
     return all.empty() ? Ref<Collider2D>() : all.front();
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, float radius, int layerMask, float minDepth,
-                                                         float maxDepth) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, float radius, int layerMask,
+                                                         float minDepth, float maxDepth) {
     b2CircleShape circle;
     circle.m_p = physics_internal::ToB2(point);
     circle.m_radius = std::max(radius, 0.0f);
     return Refs(PhysicsWorld2D::Get().OverlapShape(circle, Filter(layerMask, minDepth, maxDepth)));
 }
 
-Ref<Collider2D> Physics2D::OverlapArea(const Vector2& a, const Vector2& b, int layerMask, float minDepth, float maxDepth) {
+Ref<Collider2D> Physics2D::OverlapArea(const Vector2& a, const Vector2& b, int layerMask, float minDepth,
+                                       float maxDepth) {
     auto all = OverlapAreaAll(a, b, layerMask, minDepth, maxDepth);
     return all.empty() ? Ref<Collider2D>() : all.front();
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapAreaAll(const Vector2& a, const Vector2& b, int layerMask, float minDepth,
-                                                       float maxDepth) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapAreaAll(const Vector2& a, const Vector2& b, int layerMask,
+                                                       float minDepth, float maxDepth) {
     const b2PolygonShape box = Box((a + b) * 0.5f, glm::abs(b - a), 0.0f);
     return Refs(PhysicsWorld2D::Get().OverlapShape(box, Filter(layerMask, minDepth, maxDepth)));
 }
 
-Ref<Collider2D> Physics2D::OverlapBox(const Vector2& point, const Vector2& size, float angle, int layerMask, float minDepth,
-                                      float maxDepth) {
+Ref<Collider2D> Physics2D::OverlapBox(const Vector2& point, const Vector2& size, float angle, int layerMask,
+                                      float minDepth, float maxDepth) {
     auto all = OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth);
     return all.empty() ? Ref<Collider2D>() : all.front();
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size, float angle, int layerMask,
-                                                      float minDepth, float maxDepth) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
+                                                      int layerMask, float minDepth, float maxDepth) {
     const b2PolygonShape box = Box(point, size, angle);
     return Refs(PhysicsWorld2D::Get().OverlapShape(box, Filter(layerMask, minDepth, maxDepth)));
 }

@@ -65,25 +65,30 @@ public:
     static Ref<Collider2D> OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers,
                                         float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
     static std::vector<Ref<Collider2D>> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers,
-                                                        float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+                                                        float minDepth = -Mathf::Infinity,
+                                                        float maxDepth = Mathf::Infinity);
     static Ref<Collider2D> OverlapCircle(const Vector2& point, float radius, int layerMask = DefaultRaycastLayers,
                                          float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
     static std::vector<Ref<Collider2D>> OverlapCircleAll(const Vector2& point, float radius,
                                                          int layerMask = DefaultRaycastLayers,
-                                                         float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+                                                         float minDepth = -Mathf::Infinity,
+                                                         float maxDepth = Mathf::Infinity);
     // The axis-aligned rectangle with the two corners.
-    static Ref<Collider2D> OverlapArea(const Vector2& pointA, const Vector2& pointB, int layerMask = DefaultRaycastLayers,
-                                       float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+    static Ref<Collider2D> OverlapArea(const Vector2& pointA, const Vector2& pointB,
+                                       int layerMask = DefaultRaycastLayers, float minDepth = -Mathf::Infinity,
+                                       float maxDepth = Mathf::Infinity);
     static std::vector<Ref<Collider2D>> OverlapAreaAll(const Vector2& pointA, const Vector2& pointB,
                                                        int layerMask = DefaultRaycastLayers,
-                                                       float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+                                                       float minDepth = -Mathf::Infinity,
+                                                       float maxDepth = Mathf::Infinity);
     // A box of the size around the point, turned by angle degrees.
     static Ref<Collider2D> OverlapBox(const Vector2& point, const Vector2& size, float angle,
                                       int layerMask = DefaultRaycastLayers, float minDepth = -Mathf::Infinity,
                                       float maxDepth = Mathf::Infinity);
     static std::vector<Ref<Collider2D>> OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
                                                       int layerMask = DefaultRaycastLayers,
-                                                      float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+                                                      float minDepth = -Mathf::Infinity,
+                                                      float maxDepth = Mathf::Infinity);
 
     static void ResetForTesting();
 };

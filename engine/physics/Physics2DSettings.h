@@ -20,14 +20,14 @@ struct Physics2DSettings {
     int positionIterations = 3;
     float velocityThreshold = 1.0f;
     float maxLinearCorrection = 0.2f;
-    float maxAngularCorrection = 8.0f;   // degrees
+    float maxAngularCorrection = 8.0f; // degrees
     float maxTranslationSpeed = 100.0f;
-    float maxRotationSpeed = 360.0f;     // degrees per step
+    float maxRotationSpeed = 360.0f; // degrees per step
     float baumgarteScale = 0.2f;
     float baumgarteTimeOfImpactScale = 0.75f;
     float timeToSleep = 0.5f;
     float linearSleepTolerance = 0.01f;
-    float angularSleepTolerance = 2.0f;  // degrees per second
+    float angularSleepTolerance = 2.0f; // degrees per second
     float defaultContactOffset = 0.01f;
     SimulationMode simulationMode = SimulationMode::FixedUpdate;
     bool queriesHitTriggers = true;

@@ -21,7 +21,8 @@ public:
     int GetTotalPointCount() const;
 
 protected:
-    void BuildShapes(const physics_internal::ShapeFrame2D& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(const physics_internal::ShapeFrame2D& frame,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 
 private:
     std::vector<std::vector<Vector2>> m_Paths;

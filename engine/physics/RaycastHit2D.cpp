@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Ref<Rigidbody2D> RaycastHit2D::rigidbody() const { return m_Collider ? m_Collider->attachedRigidbody() : Ref<Rigidbody2D>(); }
+Ref<Rigidbody2D> RaycastHit2D::rigidbody() const {
+    return m_Collider ? m_Collider->attachedRigidbody() : Ref<Rigidbody2D>();
+}
 
 Ref<Transform> RaycastHit2D::transform() const {
     if (auto body = rigidbody()) return body->transform();

@@ -104,9 +104,11 @@ void Rigidbody::ApplyProperties() {
         b->setGravity(btVector3(0, 0, 0));
     }
     auto axis = [&](RigidbodyConstraints c) { return HasConstraint(m_Constraints, c) ? 0.0f : 1.0f; };
-    b->setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
+    b->setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                 axis(RigidbodyConstraints::FreezePositionY),
                                  axis(RigidbodyConstraints::FreezePositionZ)));
-    b->setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
+    b->setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                  axis(RigidbodyConstraints::FreezeRotationY),
                                   axis(RigidbodyConstraints::FreezeRotationZ)));
     // The threshold is a mass-normalised kinetic energy; Bullet wants speeds.
     const float speed = std::sqrt(2.0f * m_SleepThreshold);
@@ -211,10 +213,10 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     b->activate(true);
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f * m_Mass); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
+    case ForceMode::Force: b->applyCentralForce(f); break;
+    case ForceMode::Acceleration: b->applyCentralForce(f * m_Mass); break;
+    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
+    case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
     }
 }
 
@@ -228,10 +230,10 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     // Accelerations and velocity changes ignore the inertia: the world inertia tensor scales them.
     const btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Acceleration: b->applyTorque(inertia * t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
+    case ForceMode::Force: b->applyTorque(t); break;
+    case ForceMode::Acceleration: b->applyTorque(inertia * t); break;
+    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+    case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
     }
 }
 
@@ -243,10 +245,10 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     b->activate(true);
     const btVector3 rel = ToBt(position) - b->getWorldTransform().getOrigin();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(ToBt(force), rel); break;
-        case ForceMode::Acceleration: b->applyForce(ToBt(force) * m_Mass, rel); break;
-        case ForceMode::Impulse: b->applyImpulse(ToBt(force), rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(ToBt(force) * m_Mass, rel); break;
+    case ForceMode::Force: b->applyForce(ToBt(force), rel); break;
+    case ForceMode::Acceleration: b->applyForce(ToBt(force) * m_Mass, rel); break;
+    case ForceMode::Impulse: b->applyImpulse(ToBt(force), rel); break;
+    case ForceMode::VelocityChange: b->applyImpulse(ToBt(force) * m_Mass, rel); break;
     }
 }
 

@@ -14,9 +14,10 @@ using physics_internal::ToB2;
 Rigidbody2D::Rigidbody2D() : m_State(std::make_unique<physics_internal::Body2DState>()) { m_State->owner = this; }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
-    : Component(o), m_BodyType(o.m_BodyType), m_Simulated(o.m_Simulated), m_Mass(o.m_Mass), m_UseAutoMass(o.m_UseAutoMass),
-      m_GravityScale(o.m_GravityScale), m_Drag(o.m_Drag), m_AngularDrag(o.m_AngularDrag), m_Constraints(o.m_Constraints),
-      m_SleepMode(o.m_SleepMode), m_State(std::make_unique<physics_internal::Body2DState>()) {
+    : Component(o), m_BodyType(o.m_BodyType), m_Simulated(o.m_Simulated), m_Mass(o.m_Mass),
+      m_UseAutoMass(o.m_UseAutoMass), m_GravityScale(o.m_GravityScale), m_Drag(o.m_Drag),
+      m_AngularDrag(o.m_AngularDrag), m_Constraints(o.m_Constraints), m_SleepMode(o.m_SleepMode),
+      m_State(std::make_unique<physics_internal::Body2DState>()) {
     m_State->owner = this;
 }
 
@@ -31,9 +32,9 @@ namespace {
 b2Body* Live(const Rigidbody2D* b) { return PhysicsWorld2D::Get().BodyOf(const_cast<Rigidbody2D*>(b)); }
 b2BodyType TypeOf(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
     }
 }
 } // namespace

@@ -19,7 +19,14 @@ class PhysicsWorld2D;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
-enum class RigidbodyConstraints2D { None = 0, FreezePositionX = 1, FreezePositionY = 2, FreezePosition = 3, FreezeRotation = 4, FreezeAll = 7 };
+enum class RigidbodyConstraints2D {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezePosition = 3,
+    FreezeRotation = 4,
+    FreezeAll = 7
+};
 inline RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
 }

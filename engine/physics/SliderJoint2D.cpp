@@ -8,7 +8,8 @@ namespace engine {
 
 using physics_internal::ToB2;
 
-b2Joint* SliderJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connected) {
+b2Joint* SliderJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                                    const Vector2& connected) {
     float angle = m_Angle * Mathf::Deg2Rad + a.GetAngle();
     if (m_AutoAngle) {
         const b2Vec2 d = a.GetPosition() - b.GetPosition();

@@ -10,9 +10,16 @@ namespace engine {
 class SliderJoint2D : public AnchoredJoint2D {
 public:
     float angle() const { return m_Angle; }
-    void SetAngle(float a) { m_Angle = a; m_AutoAngle = false; Changed(); }
+    void SetAngle(float a) {
+        m_Angle = a;
+        m_AutoAngle = false;
+        Changed();
+    }
     bool autoConfigureAngle() const { return m_AutoAngle; }
-    void SetAutoConfigureAngle(bool a) { m_AutoAngle = a; Changed(); }
+    void SetAutoConfigureAngle(bool a) {
+        m_AutoAngle = a;
+        Changed();
+    }
     bool useLimits() const { return m_UseLimits; }
     void SetUseLimits(bool u) { m_UseLimits = u; }
     const JointTranslationLimits2D& limits() const { return m_Limits; }
@@ -25,7 +32,8 @@ public:
     float jointSpeed() const;
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) override;
+    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                         const Vector2& connectedAnchor) override;
     void PreStep(b2Joint& joint) override;
 
 private:

@@ -8,9 +8,15 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
-    void SetCenter(const Vector3& c) { m_Center = c; ShapeChanged(); }
+    void SetCenter(const Vector3& c) {
+        m_Center = c;
+        ShapeChanged();
+    }
     float radius() const { return m_Radius; }
-    void SetRadius(float r) { m_Radius = r < 0 ? 0 : r; ShapeChanged(); }
+    void SetRadius(float r) {
+        m_Radius = r < 0 ? 0 : r;
+        ShapeChanged();
+    }
 
 protected:
     Vector3 ShapeCenter() const override { return m_Center; }

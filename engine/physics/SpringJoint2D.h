@@ -12,16 +12,30 @@ public:
     SpringJoint2D() { SetAutoConfigureConnectedAnchor(false); }
 
     float distance() const { return m_Distance; }
-    void SetDistance(float d) { m_Distance = d < 0.005f ? 0.005f : d; m_AutoDistance = false; Changed(); }
+    void SetDistance(float d) {
+        m_Distance = d < 0.005f ? 0.005f : d;
+        m_AutoDistance = false;
+        Changed();
+    }
     bool autoConfigureDistance() const { return m_AutoDistance; }
-    void SetAutoConfigureDistance(bool a) { m_AutoDistance = a; Changed(); }
+    void SetAutoConfigureDistance(bool a) {
+        m_AutoDistance = a;
+        Changed();
+    }
     float frequency() const { return m_Frequency; }
-    void SetFrequency(float f) { m_Frequency = f < 0 ? 0 : f; Changed(); }
+    void SetFrequency(float f) {
+        m_Frequency = f < 0 ? 0 : f;
+        Changed();
+    }
     float dampingRatio() const { return m_DampingRatio; }
-    void SetDampingRatio(float d) { m_DampingRatio = Mathf::Clamp01(d); Changed(); }
+    void SetDampingRatio(float d) {
+        m_DampingRatio = Mathf::Clamp01(d);
+        Changed();
+    }
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) override;
+    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                         const Vector2& connectedAnchor) override;
 
 private:
     float m_Distance = 1.0f;

@@ -11,7 +11,8 @@ b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body& a, b2Body& b, const V
     b2WheelJointDef def;
     const float angle = m_Suspension.angle * Mathf::Deg2Rad + b.GetAngle();
     def.Initialize(&b, &a, ToB2(anchor), b2Vec2(std::cos(angle), std::sin(angle)));
-    b2LinearStiffness(def.stiffness, def.damping, std::max(m_Suspension.frequency, 0.01f), m_Suspension.dampingRatio, &b, &a);
+    b2LinearStiffness(def.stiffness, def.damping, std::max(m_Suspension.frequency, 0.01f), m_Suspension.dampingRatio,
+                      &b, &a);
     def.collideConnected = enableCollision();
     return world.CreateJoint(&def);
 }

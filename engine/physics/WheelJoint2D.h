@@ -9,7 +9,10 @@ namespace engine {
 class WheelJoint2D : public AnchoredJoint2D {
 public:
     const JointSuspension2D& suspension() const { return m_Suspension; }
-    void SetSuspension(const JointSuspension2D& s) { m_Suspension = s; Changed(); }
+    void SetSuspension(const JointSuspension2D& s) {
+        m_Suspension = s;
+        Changed();
+    }
     bool useMotor() const { return m_UseMotor; }
     void SetUseMotor(bool u) { m_UseMotor = u; }
     const JointMotor2D& motor() const { return m_Motor; }
@@ -17,7 +20,8 @@ public:
     float jointSpeed() const;
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor, const Vector2& connectedAnchor) override;
+    b2Joint* CreateJoint(b2World& world, b2Body& a, b2Body& b, const Vector2& anchor,
+                         const Vector2& connectedAnchor) override;
     void PreStep(b2Joint& joint) override;
 
 private:

@@ -200,7 +200,9 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return {(clip.x / clip.w + 1.0f) * 0.5f, (clip.y / clip.w + 1.0f) * 0.5f, -viewPos.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     Rect r = pixelRect();
@@ -209,7 +211,8 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     Rect r = pixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f,
+            screen.z};
 }
 
 namespace {
@@ -233,7 +236,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     return Vector3(glm::inverse(worldToCameraMatrix()) * Vector4(view, 1.0f));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     Vector3 n, f;

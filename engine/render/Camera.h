@@ -126,7 +126,7 @@ private:
     float m_FieldOfView = 60.0f;
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
-    float m_Aspect = 0.0f;  // 0: from the pixel rect
+    float m_Aspect = 0.0f; // 0: from the pixel rect
     CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
     Color m_Background{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     float m_Depth = 0.0f;

@@ -25,7 +25,8 @@ void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, int s
     DrawMesh(*mesh, subMeshIndex);
 }
 
-void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Vector3& position, const Quaternion& rotation, int subMeshIndex) {
+void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Vector3& position, const Quaternion& rotation,
+                           int subMeshIndex) {
     DrawMeshNow(mesh, TRS(position, rotation, Vector3(1)), subMeshIndex);
 }
 

@@ -141,7 +141,8 @@ bool LineRenderer::PrepareForRender() {
     float widest = 0;
     for (size_t i = 0; i < m_Positions.size(); ++i) {
         m_WorldPoints[i] = m_WorldSpace ? m_Positions[i] : Vector3(m * Vector4(m_Positions[i], 1.0f));
-        widest = std::max(widest, std::fabs(WidthAt(static_cast<float>(i) / static_cast<float>(m_Positions.size() - 1))));
+        widest =
+            std::max(widest, std::fabs(WidthAt(static_cast<float>(i) / static_cast<float>(m_Positions.size() - 1))));
     }
     for (auto& k : m_WidthCurve) widest = std::max(widest, std::fabs(k.y * m_WidthMultiplier));
     Vector3 mn = m_WorldPoints[0], mx = m_WorldPoints[0];
@@ -156,7 +157,7 @@ bool LineRenderer::PrepareForRender() {
 
 void LineRenderer::Build(const Vector3& facing) {
     const size_t n = m_WorldPoints.size();
-    const size_t count = m_Loop ? n + 1 : n;  // a loop repeats the first point at the end
+    const size_t count = m_Loop ? n + 1 : n; // a loop repeats the first point at the end
     auto point = [&](size_t i) { return m_WorldPoints[i % n]; };
     // Length fractions.
     std::vector<float> along(count, 0.0f);
@@ -197,7 +198,7 @@ void LineRenderer::CollectDraws(const Camera& camera, render_internal::DrawList&
     Vector3 facing;
     if (m_Alignment == LineAlignment::View) {
         const Matrix4x4 toWorld = camera.cameraToWorldMatrix();
-        facing = glm::normalize(Vector3(toWorld * Vector4(0, 0, -1, 0)));  // the camera's forward
+        facing = glm::normalize(Vector3(toWorld * Vector4(0, 0, -1, 0))); // the camera's forward
     } else {
         facing = glm::normalize(Vector3(cachedMatrix() * Vector4(0, 0, 1, 0)));
     }

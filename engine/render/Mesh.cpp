@@ -19,9 +19,9 @@ using render_internal::GraphicsDevice;
 Mesh::Mesh() { m_SubMeshes.resize(1); }
 
 Mesh::Mesh(const Mesh& other)
-    : Object(other), m_Vertices(other.m_Vertices), m_Normals(other.m_Normals), m_UV(other.m_UV), m_Colors(other.m_Colors),
-      m_SubMeshes(other.m_SubMeshes), m_IndexFormat(other.m_IndexFormat), m_Bounds(other.m_Bounds),
-      m_Dynamic(other.m_Dynamic), m_Readable(other.m_Readable) {}
+    : Object(other), m_Vertices(other.m_Vertices), m_Normals(other.m_Normals), m_UV(other.m_UV),
+      m_Colors(other.m_Colors), m_SubMeshes(other.m_SubMeshes), m_IndexFormat(other.m_IndexFormat),
+      m_Bounds(other.m_Bounds), m_Dynamic(other.m_Dynamic), m_Readable(other.m_Readable) {}
 
 Mesh::~Mesh() { ReleaseGpu(); }
 
@@ -83,7 +83,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     if (!CheckReadable(*this, "SetNormals")) return;
     if (!normals.empty() && normals.size() != m_Vertices.size()) {
-        Debug::LogError("Mesh.normals is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        Debug::LogError(
+            "Mesh.normals is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
         return;
     }
     m_Normals = std::move(normals);
@@ -93,7 +94,8 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
 void Mesh::SetUVs(std::vector<Vector2> uv) {
     if (!CheckReadable(*this, "SetUVs")) return;
     if (!uv.empty() && uv.size() != m_Vertices.size()) {
-        Debug::LogError("Mesh.uv is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        Debug::LogError(
+            "Mesh.uv is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
         return;
     }
     m_UV = std::move(uv);
@@ -103,7 +105,8 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
 void Mesh::SetColors32(std::vector<Color32> colors) {
     if (!CheckReadable(*this, "SetColors32")) return;
     if (!colors.empty() && colors.size() != m_Vertices.size()) {
-        Debug::LogError("Mesh.colors is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
+        Debug::LogError(
+            "Mesh.colors is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.");
         return;
     }
     m_Colors = std::move(colors);
@@ -130,7 +133,8 @@ void Mesh::SetIndexFormat(IndexFormat format) {
         for (auto& sm : m_SubMeshes)
             for (uint32_t i : sm)
                 if (i > 65535) {
-                    Debug::LogError("Mesh.indexFormat: the triangles address vertices beyond 65535; keeping 32-bit indices.");
+                    Debug::LogError(
+                        "Mesh.indexFormat: the triangles address vertices beyond 65535; keeping 32-bit indices.");
                     return;
                 }
     }
@@ -172,8 +176,9 @@ bool Mesh::CheckIndices(const std::vector<uint32_t>& indices) const {
     }
     for (uint32_t i : indices) {
         if (i >= m_Vertices.size()) {
-            Debug::LogError("Failed setting triangles. Some indices are referencing out of bounds vertices. IndexCount: " +
-                            std::to_string(indices.size()) + ", VertexCount: " + std::to_string(m_Vertices.size()));
+            Debug::LogError(
+                "Failed setting triangles. Some indices are referencing out of bounds vertices. IndexCount: " +
+                std::to_string(indices.size()) + ", VertexCount: " + std::to_string(m_Vertices.size()));
             return false;
         }
         if (m_IndexFormat == IndexFormat::UInt16 && i > 65535) {
@@ -276,7 +281,7 @@ void Mesh::MarkDynamic() {
     if (m_Dynamic) return;
     m_Dynamic = true;
     m_GpuDirty = true;
-    ReleaseGpu();  // buffers are made again with the dynamic usage
+    ReleaseGpu(); // buffers are made again with the dynamic usage
 }
 
 void Mesh::UploadMeshData(bool markNoLongerReadable) {

@@ -129,7 +129,7 @@ private:
     uint64_t m_Version = 1;
 
     render_internal::GpuHandle m_Vao, m_Vbo, m_Ibo;
-    std::vector<size_t> m_SubMeshOffsets;  // in indices, for the uploaded index buffer
+    std::vector<size_t> m_SubMeshOffsets; // in indices, for the uploaded index buffer
     std::vector<int> m_SubMeshCounts;
     bool m_Uploaded32 = false;
 };

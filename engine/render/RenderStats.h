@@ -10,11 +10,11 @@ namespace engine {
 
 struct RenderStats {
     // The last drawn frame.
-    int drawCalls = 0;     // GL draw calls of every kind
-    int batches = 0;       // draw calls that joined several renderers into one
+    int drawCalls = 0; // GL draw calls of every kind
+    int batches = 0;   // draw calls that joined several renderers into one
     int batchedRenderers = 0;
     int vertices = 0;
-    int cameras = 0;       // cameras rendered
+    int cameras = 0; // cameras rendered
     // Totals.
     uint64_t framesDrawn = 0;    // frames drawn by the render phase
     uint64_t framesSkipped = 0;  // frames where nothing visible changed

@@ -226,7 +226,8 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
         }
     }
     auto rt = MakeRef<RenderTexture>(width, height, depthBuffer, format, readWrite);
-    rt->SetName("TempBuffer " + std::to_string(Pool().size()) + " " + std::to_string(width) + "x" + std::to_string(height));
+    rt->SetName("TempBuffer " + std::to_string(Pool().size()) + " " + std::to_string(width) + "x" +
+                std::to_string(height));
     rt->SetAntiAliasing(antiAliasing);
     Pool().push_back({rt, width, height, depthBuffer, antiAliasing, format, true, 0});
     return rt;

@@ -66,7 +66,7 @@ private:
     int m_Depth;
     RenderTextureFormat m_Format;
     int m_AntiAliasing = 1;
-    int m_Samples = 1;  // what was made
+    int m_Samples = 1; // what was made
     render_internal::GpuHandle m_Fbo, m_DepthRb, m_MsaaFbo, m_MsaaColorRb, m_MsaaDepthRb;
     bool m_NeedsResolve = false;
 };

@@ -100,7 +100,7 @@ protected:
 
 private:
     std::vector<Ref<Material>> m_Materials;
-    std::vector<Ref<Material>> m_OwnedInstances;  // parallel: instances made by material()
+    std::vector<Ref<Material>> m_OwnedInstances; // parallel: instances made by material()
     MaterialPropertyBlock m_Block;
     Matrix4x4 m_Matrix{0};
     int m_SortingOrder = 0;

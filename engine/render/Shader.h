@@ -29,12 +29,22 @@
 namespace engine {
 
 enum class BlendMode : uint8_t {
-    Opaque,         // no blending
-    Alpha,          // src * a + dst * (1 - a)
-    Premultiplied,  // src + dst * (1 - a)
-    Additive,       // src * a + dst
+    Opaque,        // no blending
+    Alpha,         // src * a + dst * (1 - a)
+    Premultiplied, // src + dst * (1 - a)
+    Additive,      // src * a + dst
 };
-enum class CompareFunction : uint8_t { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+enum class CompareFunction : uint8_t {
+    Disabled,
+    Never,
+    Less,
+    Equal,
+    LessEqual,
+    Greater,
+    NotEqual,
+    GreaterEqual,
+    Always
+};
 enum class CullMode : uint8_t { Off, Front, Back };
 enum class ShaderPropertyType : uint8_t { Color, Vector, Float, Texture };
 
@@ -58,8 +68,8 @@ struct ShaderProperty {
 
 struct ShaderDesc {
     std::string name;
-    std::string vertexSource;    // after the prelude
-    std::string fragmentSource;  // after the prelude
+    std::string vertexSource;   // after the prelude
+    std::string fragmentSource; // after the prelude
     std::vector<ShaderProperty> properties;
     // Optional sources for draws whose vertex colours are all opaque white (untinted sprites):
     // the renderer uses them when given, saving the colour's interpolation. They must declare

@@ -40,7 +40,8 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, cons
     s->m_PixelsPerUnit = pixelsPerUnit;
     s->m_PivotPixels = {pivot.x * rect.width, pivot.y * rect.height};
     const float x0 = -s->m_PivotPixels.x / pixelsPerUnit, y0 = -s->m_PivotPixels.y / pixelsPerUnit;
-    const float x1 = (rect.width - s->m_PivotPixels.x) / pixelsPerUnit, y1 = (rect.height - s->m_PivotPixels.y) / pixelsPerUnit;
+    const float x1 = (rect.width - s->m_PivotPixels.x) / pixelsPerUnit,
+                y1 = (rect.height - s->m_PivotPixels.y) / pixelsPerUnit;
     s->m_Vertices = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
     const float u0 = rect.x / tw, v0 = rect.y / th, u1 = rect.xMax() / tw, v1 = rect.yMax() / th;
     s->m_UV = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
@@ -75,7 +76,8 @@ Ref<Object> ImportSprite(const std::vector<uint8_t>& bytes, AssetImportContext& 
     if (!ctx.loadDependency) return fail("no bundle to load the texture from");
     // A sprite whose path holds no texture would find itself again; stop instead of recursing.
     thread_local std::vector<std::string> importing;
-    if (std::find(importing.begin(), importing.end(), ctx.path) != importing.end()) return fail("no texture at its path");
+    if (std::find(importing.begin(), importing.end(), ctx.path) != importing.end())
+        return fail("no texture at its path");
     importing.push_back(ctx.path);
     Ref<Texture2D> tex;
     try {
@@ -89,7 +91,8 @@ Ref<Object> ImportSprite(const std::vector<uint8_t>& bytes, AssetImportContext& 
     float rect[4] = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     float pivot[2] = {0.5f, 0.5f};
     float ppu = 100.0f;
-    if (auto it = j.find("rect"); it != j.end() && !Numbers(*it, 4, rect)) return fail("\"rect\" must be [x, y, width, height]");
+    if (auto it = j.find("rect"); it != j.end() && !Numbers(*it, 4, rect))
+        return fail("\"rect\" must be [x, y, width, height]");
     if (auto it = j.find("pivot"); it != j.end() && !Numbers(*it, 2, pivot)) return fail("\"pivot\" must be [x, y]");
     if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
         if (!it->is_number() || !(it->get<float>() > 0)) return fail("\"pixelsPerUnit\" must be a positive number");

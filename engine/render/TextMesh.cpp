@@ -127,7 +127,8 @@ bool TextMesh::Generate() {
         mn = glm::min(mn, m_Local[i]);
         mx = glm::max(mx, m_Local[i]);
     }
-    for (uint32_t q = 0; q + 3 < verts.size(); q += 4) m_Indices.insert(m_Indices.end(), {q, q + 1, q + 2, q + 2, q + 3, q});
+    for (uint32_t q = 0; q + 3 < verts.size(); q += 4)
+        m_Indices.insert(m_Indices.end(), {q, q + 1, q + 2, q + 2, q + 3, q});
     m_LocalBounds.SetMinMax(mn, mx);
     m_GeometryDirty = true;
     return !m_Local.empty();

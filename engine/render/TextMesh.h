@@ -75,7 +75,7 @@ private:
     TextGenerator m_Generator;
     bool m_TextDirty = true;
     uint64_t m_Generation = ~0ull;
-    std::vector<Vector3> m_Local;  // glyph corners in the object's space
+    std::vector<Vector3> m_Local; // glyph corners in the object's space
     std::vector<render_internal::BatchVertex> m_World;
     std::vector<uint32_t> m_Indices;
     Bounds m_LocalBounds;

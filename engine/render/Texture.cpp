@@ -17,7 +17,8 @@ void Texture::OnObjectDestroyed() { ReleaseGpu(); }
 void Texture::ReleaseGpu() { GraphicsDevice::Release(GraphicsDevice::Kind::Texture, m_Texture); }
 
 Vector2 Texture::texelSize() const {
-    return {m_Width > 0 ? 1.0f / static_cast<float>(m_Width) : 0.0f, m_Height > 0 ? 1.0f / static_cast<float>(m_Height) : 0.0f};
+    return {m_Width > 0 ? 1.0f / static_cast<float>(m_Width) : 0.0f,
+            m_Height > 0 ? 1.0f / static_cast<float>(m_Height) : 0.0f};
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -58,7 +59,9 @@ void Texture::ApplySamplerState() {
     } else if (hasMipmaps()) {
         minFilter = m_Filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     }
-    GLint wrap = m_Wrap == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : m_Wrap == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_REPEAT;
+    GLint wrap = m_Wrap == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
+                 : m_Wrap == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                     : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -19,7 +19,6 @@ using render_internal::GraphicsDevice;
 
 namespace {
 
-
 int WrapCoord(int v, int size, TextureWrapMode mode) {
     if (size <= 0) return 0;
     if (mode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
@@ -119,9 +118,7 @@ void Texture2D::Write(int x, int y, const Color32& c) {
     }
 }
 
-void Texture2D::Changed() {
-    m_GpuDirty = true;
-}
+void Texture2D::Changed() { m_GpuDirty = true; }
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (!CheckReadable("GetPixel") || m_Width == 0 || m_Height == 0) return Color::clear();
@@ -133,7 +130,9 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     float fx = u * m_Width - 0.5f, fy = v * m_Height - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    auto at = [&](int x, int y) -> Color { return Read(WrapCoord(x, m_Width, m_Wrap), WrapCoord(y, m_Height, m_Wrap)); };
+    auto at = [&](int x, int y) -> Color {
+        return Read(WrapCoord(x, m_Width, m_Wrap), WrapCoord(y, m_Height, m_Wrap));
+    };
     Color a = Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx);
     Color b = Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
     return Color::Lerp(a, b, ty);
@@ -263,10 +262,26 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
     // Keep the read inside both the target and this texture.
     int tw = 0, th = 0;
     render_internal::ActiveTargetSize(tw, th);
-    if (sx < 0) { destX -= sx; sw += sx; sx = 0; }
-    if (sy < 0) { destY -= sy; sh += sy; sy = 0; }
-    if (destX < 0) { sx -= destX; sw += destX; destX = 0; }
-    if (destY < 0) { sy -= destY; sh += destY; destY = 0; }
+    if (sx < 0) {
+        destX -= sx;
+        sw += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        destY -= sy;
+        sh += sy;
+        sy = 0;
+    }
+    if (destX < 0) {
+        sx -= destX;
+        sw += destX;
+        destX = 0;
+    }
+    if (destY < 0) {
+        sy -= destY;
+        sh += destY;
+        destY = 0;
+    }
     sw = std::min({sw, tw - sx, m_Width - destX});
     sh = std::min({sh, th - sy, m_Height - destY});
     if (sw <= 0 || sh <= 0) {
@@ -284,7 +299,9 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
     Changed();
 }
 
-bool Texture2D::LoadRawTextureData(const std::vector<uint8_t>& data) { return LoadRawTextureData(data.data(), data.size()); }
+bool Texture2D::LoadRawTextureData(const std::vector<uint8_t>& data) {
+    return LoadRawTextureData(data.data(), data.size());
+}
 
 bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
     if (size != m_Pixels.size() || !data) {
@@ -299,7 +316,7 @@ bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
 
 void Texture2D::UpdateGpu() {
     if (!m_GpuDirty && m_Texture.Valid()) return;
-    if (!m_Readable && !m_Texture.Valid()) return;  // nothing left to upload from
+    if (!m_Readable && !m_Texture.Valid()) return; // nothing left to upload from
     bool fresh = !m_Texture.Valid();
     if (fresh) {
         GLuint id = 0;

@@ -93,7 +93,8 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     GraphicsDevice::OnContextCreated();
 
-    if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) SystemInfo::SetGraphicsDeviceName(renderer);
+    if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+        SystemInfo::SetGraphicsDeviceName(renderer);
     GLint maxTex = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTex);
     SystemInfo::SetMaxTextureSize(maxTex);

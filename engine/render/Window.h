@@ -85,7 +85,7 @@ private:
     bool m_CloseRequested = false;
     bool m_OwnsVideo = false;
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
-    void* m_PreviousFrame = nullptr;  // fence of the last presented headless frame
+    void* m_PreviousFrame = nullptr; // fence of the last presented headless frame
 };
 
 } // namespace engine

@@ -4,8 +4,8 @@
 
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"

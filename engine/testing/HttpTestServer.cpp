@@ -135,7 +135,8 @@ void HttpTestServer::ReleaseDelays() {
 
 bool HttpTestServer::Wait(double seconds) {
     std::unique_lock lock(m_Mutex);
-    m_Wake.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stop.load() || m_Released.load(); });
+    m_Wake.wait_for(lock, std::chrono::duration<double>(seconds),
+                    [this] { return m_Stop.load() || m_Released.load(); });
     return !m_Stop;
 }
 
@@ -189,7 +190,8 @@ void HttpTestServer::Serve(int fd) {
         if (end == std::string::npos) end = head.size();
         std::string line = head.substr(pos, end - pos);
         size_t colon = line.find(':');
-        if (colon != std::string::npos) request.headers[AsciiLower(TrimSpace(line.substr(0, colon)))] = TrimSpace(line.substr(colon + 1));
+        if (colon != std::string::npos)
+            request.headers[AsciiLower(TrimSpace(line.substr(0, colon)))] = TrimSpace(line.substr(colon + 1));
         pos = end + 2;
     }
     size_t contentLength = 0;

@@ -35,8 +35,8 @@ public:
 
     struct Request {
         std::string method;
-        std::string path;   // without the query
-        std::string query;  // after '?', as sent (still encoded)
+        std::string path;                           // without the query
+        std::string query;                          // after '?', as sent (still encoded)
         std::map<std::string, std::string> headers; // names in lower case
         std::string body;
         std::string Header(const std::string& lowerName) const {

@@ -91,21 +91,23 @@ std::filesystem::path FailureDir() {
     };
     if (!LoadPng(referencePng, expected, &error)) {
         auto out = failure();
-        return ::testing::AssertionFailure() << "no reference " << referencePng << " (" << error
-                                             << "); actual image written to " << out
-                                             << " (PIPKIN_UPDATE_REFERENCES=1 writes references)";
+        return ::testing::AssertionFailure()
+               << "no reference " << referencePng << " (" << error << "); actual image written to " << out
+               << " (PIPKIN_UPDATE_REFERENCES=1 writes references)";
     }
     ImageDifference d = Compare(actual, expected);
     if (!d.sameSize) {
         auto out = failure();
-        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " differs from the reference's "
-                                             << expected.width << "x" << expected.height << "; actual written to " << out;
+        return ::testing::AssertionFailure()
+               << "size " << actual.width << "x" << actual.height << " differs from the reference's " << expected.width
+               << "x" << expected.height << "; actual written to " << out;
     }
     if (d.meanDifference > tolerance.mean || d.maxDifference > tolerance.max) {
         auto out = failure();
-        return ::testing::AssertionFailure() << "differs from " << referencePng.filename() << ": mean " << d.meanDifference
-                                             << " (allowed " << tolerance.mean << "), max " << d.maxDifference << " (allowed "
-                                             << tolerance.max << "); actual written to " << out;
+        return ::testing::AssertionFailure()
+               << "differs from " << referencePng.filename() << ": mean " << d.meanDifference << " (allowed "
+               << tolerance.mean << "), max " << d.maxDifference << " (allowed " << tolerance.max
+               << "); actual written to " << out;
     }
     return ::testing::AssertionSuccess();
 }

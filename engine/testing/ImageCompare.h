@@ -35,7 +35,7 @@ bool SavePng(const std::filesystem::path& path, const Image& image);
 
 struct ImageDifference {
     bool sameSize = false;
-    double meanDifference = 0;  // over every channel of every pixel
+    double meanDifference = 0; // over every channel of every pixel
     int maxDifference = 0;
 };
 ImageDifference Compare(const Image& actual, const Image& expected);

@@ -31,8 +31,12 @@ inline SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTO
     e.button.y = y;
     return e;
 }
-inline SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT) { return MouseButton(SDL_MOUSEBUTTONDOWN, x, y, button); }
-inline SDL_Event MouseUp(int x, int y, Uint8 button = SDL_BUTTON_LEFT) { return MouseButton(SDL_MOUSEBUTTONUP, x, y, button); }
+inline SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    return MouseButton(SDL_MOUSEBUTTONDOWN, x, y, button);
+}
+inline SDL_Event MouseUp(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    return MouseButton(SDL_MOUSEBUTTONUP, x, y, button);
+}
 inline SDL_Event MouseMove(int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-std::string BidiReorderer::LogicalToVisual(std::string_view text)
-{
+std::string BidiReorderer::LogicalToVisual(std::string_view text) {
     const std::u32string logical = DecodeUtf8(text);
     std::u32string out;
     out.reserve(logical.size());
@@ -39,8 +38,7 @@ std::string BidiReorderer::LogicalToVisual(std::string_view text)
     return EncodeUtf8(out);
 }
 
-bool BidiReorderer::HasRightToLeft(std::string_view text)
-{
+bool BidiReorderer::HasRightToLeft(std::string_view text) {
     for (char32_t c : DecodeUtf8(text)) {
         if (FRIBIDI_IS_RTL(fribidi_get_bidi_type(static_cast<FriBidiChar>(c)))) return true;
     }

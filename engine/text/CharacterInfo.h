@@ -11,12 +11,12 @@
 namespace engine {
 
 struct CharacterInfo {
-    char32_t index = 0;  // the character
-    int size = 0;        // pixel size it was drawn at
+    char32_t index = 0; // the character
+    int size = 0;       // pixel size it was drawn at
     FontStyle style = FontStyle::Normal;
-    int advance = 0;  // pen movement in whole pixels
-    int minX = 0, maxX = 0;  // left and right of the glyph box
-    int minY = 0, maxY = 0;  // bottom and top of the glyph box
+    int advance = 0;        // pen movement in whole pixels
+    int minX = 0, maxX = 0; // left and right of the glyph box
+    int minY = 0, maxY = 0; // bottom and top of the glyph box
     glm::vec2 uvBottomLeft{0}, uvBottomRight{0}, uvTopRight{0}, uvTopLeft{0};
 
     int glyphWidth() const { return maxX - minX; }

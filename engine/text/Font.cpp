@@ -7,8 +7,8 @@
 #include "engine/text/Font.h"
 
 #include "engine/text/FontRegistry.h"
-#include "engine/text/internal/FontData.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/internal/FontData.h"
 
 #include <hb.h>
 
@@ -29,8 +29,7 @@ using text_internal::GlyphRequest;
 
 namespace text_internal {
 
-FaceChoice FontData::Choose(int family, FontStyle style)
-{
+FaceChoice FontData::Choose(int family, FontStyle style) {
     if (family < 0 || family >= static_cast<int>(chain.size())) return {};
     Family& f = chain[family];
     auto load = [&](FontStyle s) -> FontFace* {
@@ -53,15 +52,13 @@ FaceChoice FontData::Choose(int family, FontStyle style)
     return {regular, family, bold, italic};
 }
 
-uint64_t FontData::GlyphKey(const FaceChoice& c, uint32_t glyph, int pixelSize)
-{
+uint64_t FontData::GlyphKey(const FaceChoice& c, uint32_t glyph, int pixelSize) {
     const uint64_t face = c.face ? c.face->id() : 0;
     return (face << 40) | (static_cast<uint64_t>(glyph & 0xFFFFFF) << 16) |
            (static_cast<uint64_t>(pixelSize & 0x3FFF) << 2) | (c.embolden ? 1u : 0u) | (c.slant ? 2u : 0u);
 }
 
-void FontData::EnsureGlyphs(const std::vector<GlyphRequest>& requests)
-{
+void FontData::EnsureGlyphs(const std::vector<GlyphRequest>& requests) {
     std::vector<GlyphAtlas::Pending> pending;
     std::vector<uint64_t> keep;
     std::set<uint64_t> seen;
@@ -93,31 +90,27 @@ void FontData::EnsureGlyphs(const std::vector<GlyphRequest>& requests)
     if (atlas.Add(pending, keep)) rebuildPending = true;
 }
 
-int FontData::LineHeightAt(int pixelSize)
-{
+int FontData::LineHeightAt(int pixelSize) {
     FontFace* f = primary();
     if (!f) return pixelSize;
     return std::max(1, static_cast<int>(std::lround((f->ascender() - f->descender() + f->lineGap()) * pixelSize)));
 }
 
-int FontData::AscentAt(int pixelSize)
-{
+int FontData::AscentAt(int pixelSize) {
     FontFace* f = primary();
     if (!f) return pixelSize;
     // Half the line gap goes above the ascender, so a single line sits centred in its height.
     return static_cast<int>(std::lround((f->ascender() + f->lineGap() * 0.5f) * pixelSize));
 }
 
-std::shared_ptr<const ShapedParagraph> FontData::CachedShape(const std::u32string& key) const
-{
+std::shared_ptr<const ShapedParagraph> FontData::CachedShape(const std::u32string& key) const {
     auto it = m_Shapes.find(key);
     if (it == m_Shapes.end()) return nullptr;
     m_Ages.splice(m_Ages.begin(), m_Ages, it->second.age);
     return it->second.shaped;
 }
 
-void FontData::StoreShape(const std::u32string& key, std::shared_ptr<const ShapedParagraph> shaped)
-{
+void FontData::StoreShape(const std::u32string& key, std::shared_ptr<const ShapedParagraph> shaped) {
     if (auto it = m_Shapes.find(key); it != m_Shapes.end()) {
         it->second.shaped = std::move(shaped);
         return;
@@ -136,15 +129,13 @@ void FontData::StoreShape(const std::u32string& key, std::shared_ptr<const Shape
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
+bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-int ClampSize(int size, int fallback)
-{
+int ClampSize(int size, int fallback) {
     if (size <= 0) size = fallback;
     return std::clamp(size, 1, text_internal::kMaxPixelSize);
 }
@@ -154,8 +145,7 @@ int ClampSize(int size, int fallback)
 Font::Font(std::unique_ptr<FontData> data) : m_Data(std::move(data)) {}
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Assemble(std::unique_ptr<FontData> data)
-{
+std::shared_ptr<Font> Font::Assemble(std::unique_ptr<FontData> data) {
     const auto& registry = FontRegistry::Default();
     for (const auto& fallback : registry.fallbackFamilies()) {
         const bool present = std::any_of(data->chain.begin(), data->chain.end(),
@@ -177,19 +167,16 @@ std::shared_ptr<Font> Font::Assemble(std::unique_ptr<FontData> data)
     return std::shared_ptr<Font>(new Font(std::move(data)));
 }
 
-std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(std::string_view name, int size)
-{
+std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(std::string_view name, int size) {
     return CreateDynamicFontFromOSFont(std::vector<std::string>{std::string(name)}, size, TextureLimits{});
 }
 
-std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::vector<std::string>& names, int size)
-{
+std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::vector<std::string>& names, int size) {
     return CreateDynamicFontFromOSFont(names, size, TextureLimits{});
 }
 
 std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::vector<std::string>& names, int size,
-                                                        TextureLimits limits)
-{
+                                                        TextureLimits limits) {
     const auto& registry = FontRegistry::Default();
     auto data = std::make_unique<FontData>(limits.initialSize, limits.maxSize);
     data->fontSize = ClampSize(size, 16);
@@ -208,8 +195,7 @@ std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::vector<std::s
     return Assemble(std::move(data));
 }
 
-std::shared_ptr<Font> Font::CreateFromFile(const std::filesystem::path& path, int size)
-{
+std::shared_ptr<Font> Font::CreateFromFile(const std::filesystem::path& path, int size) {
     auto face = FontFace::Load(path, nullptr);
     if (!face) return nullptr;
     auto data = std::make_unique<FontData>(256, 4096);
@@ -222,8 +208,7 @@ std::shared_ptr<Font> Font::CreateFromFile(const std::filesystem::path& path, in
     return Assemble(std::move(data));
 }
 
-std::shared_ptr<Font> Font::CreateFromMemory(std::string name, std::vector<uint8_t> bytes, int size)
-{
+std::shared_ptr<Font> Font::CreateFromMemory(std::string name, std::vector<uint8_t> bytes, int size) {
     auto face = FontFace::LoadFromMemory(std::move(bytes), name, nullptr);
     if (!face) return nullptr;
     auto data = std::make_unique<FontData>(256, 4096);
@@ -240,8 +225,7 @@ std::vector<std::string> Font::GetOSInstalledFontNames() { return FontRegistry::
 
 const std::string& Font::name() const { return m_Data->name; }
 
-std::vector<std::string> Font::fontNames() const
-{
+std::vector<std::string> Font::fontNames() const {
     std::vector<std::string> names;
     for (const auto& f : m_Data->chain) names.push_back(f.name);
     return names;
@@ -254,8 +238,7 @@ int Font::LineHeightAtSize(int pixelSize) const { return m_Data->LineHeightAt(Cl
 
 // [SECTION] Font: characters and texture
 
-bool Font::HasCharacter(char32_t ch) const
-{
+bool Font::HasCharacter(char32_t ch) const {
     for (int i = 0; i < static_cast<int>(m_Data->chain.size()); ++i) {
         FontFace* f = m_Data->Choose(i, FontStyle::Normal).face;
         if (f && f->HasGlyph(ch)) return true;
@@ -263,8 +246,7 @@ bool Font::HasCharacter(char32_t ch) const
     return false;
 }
 
-void Font::RequestCharactersInTexture(std::string_view characters, int size, FontStyle style)
-{
+void Font::RequestCharactersInTexture(std::string_view characters, int size, FontStyle style) {
     const int px = ClampSize(size, m_Data->fontSize);
     const std::u32string text = DecodeUtf8(characters);
     std::vector<GlyphRequest> requests;
@@ -289,8 +271,7 @@ void Font::RequestCharactersInTexture(std::string_view characters, int size, Fon
 
 namespace {
 
-bool FillInfo(const FontData& data, char32_t ch, int px, FontStyle style, uint64_t key, CharacterInfo& info)
-{
+bool FillInfo(const FontData& data, char32_t ch, int px, FontStyle style, uint64_t key, CharacterInfo& info) {
     const GlyphAtlas::PixelRect* slot = data.atlas.Find(key);
     auto m = data.metrics.find(key);
     if (!slot || m == data.metrics.end()) return false;
@@ -315,16 +296,14 @@ bool FillInfo(const FontData& data, char32_t ch, int px, FontStyle style, uint64
 
 } // namespace
 
-bool Font::GetCharacterInfo(char32_t ch, CharacterInfo& info, int size, FontStyle style) const
-{
+bool Font::GetCharacterInfo(char32_t ch, CharacterInfo& info, int size, FontStyle style) const {
     const int px = ClampSize(size, m_Data->fontSize);
     auto it = m_Data->characters.find({ch, px, static_cast<int>(style)});
     if (it == m_Data->characters.end()) return false;
     return FillInfo(*m_Data, ch, px, style, it->second, info);
 }
 
-std::vector<CharacterInfo> Font::characterInfo() const
-{
+std::vector<CharacterInfo> Font::characterInfo() const {
     std::vector<CharacterInfo> out;
     for (const auto& [k, key] : m_Data->characters) {
         CharacterInfo info;
@@ -346,16 +325,14 @@ struct Handlers {
     std::map<int, Font::TextureRebuiltHandler> byId;
 };
 
-Handlers& RebuiltHandlers()
-{
+Handlers& RebuiltHandlers() {
     static Handlers h;
     return h;
 }
 
 } // namespace
 
-int Font::AddTextureRebuiltHandler(TextureRebuiltHandler handler)
-{
+int Font::AddTextureRebuiltHandler(TextureRebuiltHandler handler) {
     auto& h = RebuiltHandlers();
     const int id = h.nextId++;
     h.byId[id] = std::move(handler);
@@ -364,8 +341,7 @@ int Font::AddTextureRebuiltHandler(TextureRebuiltHandler handler)
 
 void Font::RemoveTextureRebuiltHandler(int id) { RebuiltHandlers().byId.erase(id); }
 
-void Font::NotifyIfRebuilt()
-{
+void Font::NotifyIfRebuilt() {
     auto& h = RebuiltHandlers();
     // A handler that causes another rebuild is served by the loop below, not by recursion.
     if (m_Data->notifying > 0) return;
@@ -376,7 +352,7 @@ void Font::NotifyIfRebuilt()
         for (const auto& [id, fn] : h.byId) ids.push_back(id);
         for (int id : ids) {
             auto it = h.byId.find(id);
-            if (it == h.byId.end()) continue;  // removed by an earlier handler
+            if (it == h.byId.end()) continue; // removed by an earlier handler
             auto fn = it->second;
             fn(*this);
         }

@@ -8,8 +8,7 @@ namespace engine {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
+bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
@@ -22,8 +21,7 @@ const std::filesystem::path kTrueType = "/usr/share/fonts/truetype";
 
 } // namespace
 
-const std::filesystem::path& FontFamilyFiles::ForStyle(FontStyle style) const
-{
+const std::filesystem::path& FontFamilyFiles::ForStyle(FontStyle style) const {
     static const std::filesystem::path none;
     switch (style) {
     case FontStyle::Normal: return regular;
@@ -34,16 +32,14 @@ const std::filesystem::path& FontFamilyFiles::ForStyle(FontStyle style) const
     return none;
 }
 
-FontRegistry& FontRegistry::Default()
-{
+FontRegistry& FontRegistry::Default() {
     static FontRegistry registry;
     return registry;
 }
 
 FontRegistry::FontRegistry() { ResetToDefaults(); }
 
-void FontRegistry::ResetToDefaults()
-{
+void FontRegistry::ResetToDefaults() {
     m_Families.clear();
     const auto comfortaa = kTrueType / "comfortaa";
     const auto noto = kTrueType / "noto";
@@ -55,8 +51,8 @@ void FontRegistry::ResetToDefaults()
     Register("Noto Sans Arabic", {noto / "NotoSansArabic-Regular.ttf", noto / "NotoSansArabic-Bold.ttf", {}, {}});
     Register("Noto Sans Thai", {noto / "NotoSansThai-Regular.ttf", noto / "NotoSansThai-Bold.ttf", {}, {}});
     Register("Droid Sans Fallback", {kTrueType / "droid" / "DroidSansFallbackFull.ttf", {}, {}, {}});
-    Register("DejaVu Sans", {dejavu / "DejaVuSans.ttf", dejavu / "DejaVuSans-Bold.ttf", dejavu / "DejaVuSans-Oblique.ttf",
-                             dejavu / "DejaVuSans-BoldOblique.ttf"});
+    Register("DejaVu Sans", {dejavu / "DejaVuSans.ttf", dejavu / "DejaVuSans-Bold.ttf",
+                             dejavu / "DejaVuSans-Oblique.ttf", dejavu / "DejaVuSans-BoldOblique.ttf"});
     const FontFamilyFiles mono{dejavu / "DejaVuSansMono.ttf", dejavu / "DejaVuSansMono-Bold.ttf",
                                dejavu / "DejaVuSansMono-Oblique.ttf", dejavu / "DejaVuSansMono-BoldOblique.ttf"};
     Register("DejaVu Sans Mono", mono);
@@ -64,8 +60,7 @@ void FontRegistry::ResetToDefaults()
     m_Fallbacks = {"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Droid Sans Fallback", "DejaVu Sans"};
 }
 
-void FontRegistry::Register(std::string family, FontFamilyFiles files)
-{
+void FontRegistry::Register(std::string family, FontFamilyFiles files) {
     for (auto& e : m_Families) {
         if (SameName(e.name, family)) {
             e.files = std::move(files);
@@ -75,21 +70,18 @@ void FontRegistry::Register(std::string family, FontFamilyFiles files)
     m_Families.push_back({std::move(family), std::move(files)});
 }
 
-void FontRegistry::Unregister(std::string_view family)
-{
+void FontRegistry::Unregister(std::string_view family) {
     std::erase_if(m_Families, [&](const Entry& e) { return SameName(e.name, family); });
 }
 
-const FontFamilyFiles* FontRegistry::Find(std::string_view family) const
-{
+const FontFamilyFiles* FontRegistry::Find(std::string_view family) const {
     for (const auto& e : m_Families) {
         if (SameName(e.name, family)) return &e.files;
     }
     return nullptr;
 }
 
-std::vector<std::string> FontRegistry::InstalledFamilies() const
-{
+std::vector<std::string> FontRegistry::InstalledFamilies() const {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : m_Families) {

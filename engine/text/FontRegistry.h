@@ -27,7 +27,7 @@ public:
     // The process-wide table that fonts are created from.
     static FontRegistry& Default();
 
-    FontRegistry();  // prefilled with the installed faces (see ResetToDefaults)
+    FontRegistry(); // prefilled with the installed faces (see ResetToDefaults)
 
     // Adds or replaces a family; names match without regard to case.
     void Register(std::string family, FontFamilyFiles files);

@@ -8,8 +8,7 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 inline bool IsBold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldAndItalic; }
 inline bool IsItalic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldAndItalic; }
-inline FontStyle MakeFontStyle(bool bold, bool italic)
-{
+inline FontStyle MakeFontStyle(bool bold, bool italic) {
     return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
 }
 

@@ -9,29 +9,22 @@
 namespace engine {
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : m_InitialSize(std::max(16, initialSize)),
-      m_MaxSize(std::max(std::max(16, initialSize), maxSize)),
-      m_Width(m_InitialSize),
-      m_Height(m_InitialSize),
-      m_Pixels(static_cast<size_t>(m_Width) * m_Height, 0)
-{
+    : m_InitialSize(std::max(16, initialSize)), m_MaxSize(std::max(std::max(16, initialSize), maxSize)),
+      m_Width(m_InitialSize), m_Height(m_InitialSize), m_Pixels(static_cast<size_t>(m_Width) * m_Height, 0) {
     ResetPacker();
 }
 
-const GlyphAtlas::PixelRect* GlyphAtlas::Find(uint64_t key) const
-{
+const GlyphAtlas::PixelRect* GlyphAtlas::Find(uint64_t key) const {
     auto it = m_Slots.find(key);
     return it == m_Slots.end() ? nullptr : &it->second;
 }
 
-void GlyphAtlas::ResetPacker()
-{
+void GlyphAtlas::ResetPacker() {
     m_Skyline.clear();
     m_Skyline.push_back({0, 0, m_Width});
 }
 
-bool GlyphAtlas::Place(int w, int h, PixelRect& out)
-{
+bool GlyphAtlas::Place(int w, int h, PixelRect& out) {
     int bestIndex = -1, bestX = 0, bestY = 0, bestBottom = INT_MAX;
     for (size_t i = 0; i < m_Skyline.size(); ++i) {
         const int x = m_Skyline[i].x;
@@ -74,16 +67,14 @@ bool GlyphAtlas::Place(int w, int h, PixelRect& out)
     return true;
 }
 
-void GlyphAtlas::Blit(const PixelRect& r, const uint8_t* src, int srcPitch)
-{
+void GlyphAtlas::Blit(const PixelRect& r, const uint8_t* src, int srcPitch) {
     for (int y = 0; y < r.height; ++y) {
         std::memcpy(&m_Pixels[static_cast<size_t>(r.y + y) * m_Width + r.x], src + static_cast<size_t>(y) * srcPitch,
                     static_cast<size_t>(r.width));
     }
 }
 
-void GlyphAtlas::MarkDirty(const PixelRect& r)
-{
+void GlyphAtlas::MarkDirty(const PixelRect& r) {
     if (r.empty()) return;
     if (m_Dirty.empty()) {
         m_Dirty = r;
@@ -95,8 +86,7 @@ void GlyphAtlas::MarkDirty(const PixelRect& r)
     m_Dirty = {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool GlyphAtlas::Repack(int size, std::vector<Pending>& images, const std::vector<uint64_t>* onlyKeep, bool partialOk)
-{
+bool GlyphAtlas::Repack(int size, std::vector<Pending>& images, const std::vector<uint64_t>* onlyKeep, bool partialOk) {
     std::vector<const Pending*> order;
     order.reserve(images.size());
     if (onlyKeep) {
@@ -137,8 +127,7 @@ bool GlyphAtlas::Repack(int size, std::vector<Pending>& images, const std::vecto
     return true;
 }
 
-bool GlyphAtlas::Add(std::vector<Pending>& images, const std::vector<uint64_t>& keep)
-{
+bool GlyphAtlas::Add(std::vector<Pending>& images, const std::vector<uint64_t>& keep) {
     bool overflow = false;
     for (auto& p : images) {
         if (m_Slots.count(p.key)) continue;
@@ -165,8 +154,8 @@ bool GlyphAtlas::Add(std::vector<Pending>& images, const std::vector<uint64_t>& 
         Pending p{key, r.width, r.height, {}};
         p.alpha.resize(static_cast<size_t>(r.width) * r.height);
         for (int y = 0; y < r.height; ++y) {
-            std::memcpy(&p.alpha[static_cast<size_t>(y) * r.width], &m_Pixels[static_cast<size_t>(r.y + y) * m_Width + r.x],
-                        static_cast<size_t>(r.width));
+            std::memcpy(&p.alpha[static_cast<size_t>(y) * r.width],
+                        &m_Pixels[static_cast<size_t>(r.y + y) * m_Width + r.x], static_cast<size_t>(r.width));
         }
         all.push_back(std::move(p));
     }
@@ -193,8 +182,7 @@ bool GlyphAtlas::Add(std::vector<Pending>& images, const std::vector<uint64_t>& 
     return true;
 }
 
-void GlyphAtlas::Clear()
-{
+void GlyphAtlas::Clear() {
     m_Width = m_Height = m_InitialSize;
     m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, 0);
     ResetPacker();

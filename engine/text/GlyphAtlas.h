@@ -31,7 +31,7 @@ public:
     struct Pending {
         uint64_t key = 0;
         int width = 0, height = 0;
-        std::vector<uint8_t> alpha;  // width * height, top row first
+        std::vector<uint8_t> alpha; // width * height, top row first
     };
 
     explicit GlyphAtlas(int initialSize = 256, int maxSize = 4096);
@@ -59,7 +59,7 @@ public:
     // Empties the texture (a rebuild); used when the font's glyph cache is dropped.
     void Clear();
 
-    static constexpr int kPadding = 1;  // empty pixels around each glyph against sampling bleed
+    static constexpr int kPadding = 1; // empty pixels around each glyph against sampling bleed
 
 private:
     struct Skyline {

@@ -33,20 +33,20 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 struct TextGenerationSettings {
     std::shared_ptr<Font> font;
-    glm::vec4 color{0, 0, 0, 1};  // RGBA 0..1, for text outside colour tags
-    int fontSize = 0;             // in units; 0 means the font's own size
-    float lineSpacing = 1.0f;     // multiple of the line height from one line to the next
+    glm::vec4 color{0, 0, 0, 1}; // RGBA 0..1, for text outside colour tags
+    int fontSize = 0;            // in units; 0 means the font's own size
+    float lineSpacing = 1.0f;    // multiple of the line height from one line to the next
     bool richText = true;
-    float scaleFactor = 1.0f;     // pixels per unit: glyphs are drawn at fontSize * scaleFactor
+    float scaleFactor = 1.0f; // pixels per unit: glyphs are drawn at fontSize * scaleFactor
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor textAnchor = TextAnchor::UpperLeft;
     bool resizeTextForBestFit = false;
-    int resizeTextMinSize = 10;  // best-fit limits, in units
+    int resizeTextMinSize = 10; // best-fit limits, in units
     int resizeTextMaxSize = 40;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    glm::vec2 generationExtents{0, 0};  // the rectangle's size, in units
-    glm::vec2 pivot{0.5f, 0.5f};        // the origin of the output, as a fraction of the rectangle
+    glm::vec2 generationExtents{0, 0}; // the rectangle's size, in units
+    glm::vec2 pivot{0.5f, 0.5f};       // the origin of the output, as a fraction of the rectangle
     // False for text that is already in visual order (for example reordered by
     // BidiReorderer): it is then laid out left to right exactly as given.
     bool bidiReordering = true;

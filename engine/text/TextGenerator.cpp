@@ -8,10 +8,10 @@
 #include "engine/text/TextGenerator.h"
 
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 #include "engine/text/internal/FontData.h"
 #include "engine/text/internal/RichText.h"
 #include "engine/text/internal/Shaper.h"
-#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +23,11 @@ using namespace text_internal;
 
 namespace {
 
-constexpr float kFitSlack = 0.01f;  // pixels of float noise tolerated when testing a fit
+constexpr float kFitSlack = 0.01f; // pixels of float noise tolerated when testing a fit
 
 int ClampPx(long v) { return static_cast<int>(std::clamp<long>(v, 1, kMaxPixelSize)); }
 
-glm::u8vec4 ToBytes(const glm::vec4& c)
-{
+glm::u8vec4 ToBytes(const glm::vec4& c) {
     auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
@@ -36,8 +35,8 @@ glm::u8vec4 ToBytes(const glm::vec4& c)
 // [SECTION] Preparing: markup and shaped paragraphs (size independent)
 
 struct Paragraph {
-    int start = 0, end = 0;  // visible characters [start, end), without the line feed
-    int lineFeed = -1;       // the visible line feed that ends it
+    int start = 0, end = 0; // visible characters [start, end), without the line feed
+    int lineFeed = -1;      // the visible line feed that ends it
     std::shared_ptr<const ShapedParagraph> shaped;
 };
 
@@ -46,8 +45,7 @@ struct Prepared {
     std::vector<Paragraph> paragraphs;
 };
 
-Prepared Prepare(FontData& font, std::string_view text, const TextGenerationSettings& s)
-{
+Prepared Prepare(FontData& font, std::string_view text, const TextGenerationSettings& s) {
     Prepared p;
     const std::u32string source = DecodeUtf8(text);
     p.styled = ParseRichText(source, s.richText, s.fontStyle, ToBytes(s.color));
@@ -80,10 +78,10 @@ Prepared Prepare(FontData& font, std::string_view text, const TextGenerationSett
 
 struct Line {
     int paragraph = 0;
-    int start = 0, end = 0;  // visible characters [start, end), without the line feed
-    int inkEnd = 0;          // end without trailing whitespace
-    float width = 0;         // advance width of [start, inkEnd)
-    float trailing = 0;      // advance width of [inkEnd, end)
+    int start = 0, end = 0; // visible characters [start, end), without the line feed
+    int inkEnd = 0;         // end without trailing whitespace
+    float width = 0;        // advance width of [start, inkEnd)
+    float trailing = 0;     // advance width of [inkEnd, end)
     int height = 0;
     int ascent = 0;
     int lineFeed = -1;
@@ -91,8 +89,8 @@ struct Line {
 
 struct Measured {
     int basePx = 0;
-    std::vector<int> px;       // per visible character
-    std::vector<float> adv;    // per visible character, pixels
+    std::vector<int> px;    // per visible character
+    std::vector<float> adv; // per visible character, pixels
     std::vector<Line> lines;
 };
 
@@ -103,18 +101,17 @@ public:
     int Ascent(int px) { return Get(px).second; }
 
 private:
-    std::pair<int, int> Get(int px)
-    {
+    std::pair<int, int> Get(int px) {
         auto it = m_Cache.find(px);
-        if (it == m_Cache.end()) it = m_Cache.emplace(px, std::make_pair(m_Font.LineHeightAt(px), m_Font.AscentAt(px))).first;
+        if (it == m_Cache.end())
+            it = m_Cache.emplace(px, std::make_pair(m_Font.LineHeightAt(px), m_Font.AscentAt(px))).first;
         return it->second;
     }
     FontData& m_Font;
     std::map<int, std::pair<int, int>> m_Cache;
 };
 
-void FinishLine(Line& line, const Measured& m, Metrics& metrics, const StyledText& styled)
-{
+void FinishLine(Line& line, const Measured& m, Metrics& metrics, const StyledText& styled) {
     int ink = line.end;
     while (ink > line.start && IsWhitespace(styled.chars[ink - 1])) --ink;
     line.inkEnd = ink;
@@ -138,8 +135,7 @@ void FinishLine(Line& line, const Measured& m, Metrics& metrics, const StyledTex
     line.ascent = ascent;
 }
 
-Measured Measure(const Prepared& p, Metrics& metrics, int basePx, float fontSizeUnits, float wrapWidth)
-{
+Measured Measure(const Prepared& p, Metrics& metrics, int basePx, float fontSizeUnits, float wrapWidth) {
     Measured m;
     m.basePx = basePx;
     const auto& styled = p.styled;
@@ -199,15 +195,13 @@ Measured Measure(const Prepared& p, Metrics& metrics, int basePx, float fontSize
     return m;
 }
 
-float BlockHeight(const std::vector<Line>& lines, size_t count, float spacing)
-{
+float BlockHeight(const std::vector<Line>& lines, size_t count, float spacing) {
     float h = 0;
     for (size_t i = 0; i < count; ++i) h += i + 1 < count ? lines[i].height * spacing : lines[i].height;
     return h;
 }
 
-bool Fits(const Measured& m, float width, float height, float spacing)
-{
+bool Fits(const Measured& m, float width, float height, float spacing) {
     for (const auto& line : m.lines) {
         if (line.width > width + kFitSlack) return false;
     }
@@ -224,7 +218,7 @@ struct Placement {
 };
 
 struct Piece {
-    int start = 0, end = 0;  // paragraph-local characters
+    int start = 0, end = 0; // paragraph-local characters
     int run = 0;
     int level = 0;
     int visualKey = 0;
@@ -233,14 +227,14 @@ struct Piece {
 // The pieces of a line (a run's share, split where line-end whitespace changes level), in
 // the order they are drawn left to right.
 std::vector<Piece> VisualPieces(const ShapedParagraph& sp, int a, int b, std::vector<FriBidiLevel>& levels,
-                                std::vector<FriBidiStrIndex>& map)
-{
+                                std::vector<FriBidiStrIndex>& map) {
     std::vector<Piece> pieces;
     if (a >= b) return pieces;
     if (sp.reorder) {
         for (int i = a; i < b; ++i) map[i] = i;
-        if (fribidi_reorder_line(0, sp.types.data(), b - a, a, sp.baseDirection, levels.data(), nullptr, map.data()) == 0) {
-            for (int i = a; i < b; ++i) map[i] = i;  // out of memory: keep logical order
+        if (fribidi_reorder_line(0, sp.types.data(), b - a, a, sp.baseDirection, levels.data(), nullptr, map.data()) ==
+            0) {
+            for (int i = a; i < b; ++i) map[i] = i; // out of memory: keep logical order
         }
     }
     std::vector<int> visualOf(sp.reorder ? b - a : 0);
@@ -260,7 +254,8 @@ std::vector<Piece> VisualPieces(const ShapedParagraph& sp, int a, int b, std::ve
         pieces.push_back(piece);
         i = j;
     }
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) { return x.visualKey < y.visualKey; });
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& x, const Piece& y) { return x.visualKey < y.visualKey; });
     return pieces;
 }
 
@@ -271,8 +266,7 @@ struct Result {
     TextGenerator::Extents extents;
 };
 
-Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings& s, float scale)
-{
+Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings& s, float scale) {
     Result r;
     const auto& styled = p.styled;
     const float W = s.generationExtents.x * scale, H = s.generationExtents.y * scale;
@@ -339,7 +333,11 @@ Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings&
         info.topY = lineTop;
         info.leading = line.height * (spacing - 1.0f);
         r.lines.push_back(info);
-        if (!anyLine) { minX = aligned; maxX = aligned + line.width; anyLine = true; }
+        if (!anyLine) {
+            minX = aligned;
+            maxX = aligned + line.width;
+            anyLine = true;
+        }
         minX = std::min(minX, aligned);
         maxX = std::max(maxX, aligned + line.width);
 
@@ -350,7 +348,10 @@ Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings&
             const auto& glyphs = run.glyphs;
             for (size_t gi = 0; gi < glyphs.size();) {
                 const int cluster = glyphs[gi].cluster;
-                if (cluster < piece.start || cluster >= piece.end) { ++gi; continue; }
+                if (cluster < piece.start || cluster >= piece.end) {
+                    ++gi;
+                    continue;
+                }
                 const float clusterX = pen;
                 const int px = m.px[para.start + cluster];
                 for (; gi < glyphs.size() && glyphs[gi].cluster == cluster; ++gi) {
@@ -360,7 +361,10 @@ Result Place(const Prepared& p, const Measured& m, const TextGenerationSettings&
                         pl.request = {run.face, g.glyph, px, FontData::GlyphKey(run.face, g.glyph, px)};
                         pl.origin = {pen + g.offsetX * px, baseline + g.offsetY * px};
                         pl.color = styled.color[para.start + cluster];
-                        pl.glyph = {g.glyph, run.face.family, styled.source[para.start + cluster], static_cast<int>(li),
+                        pl.glyph = {g.glyph,
+                                    run.face.family,
+                                    styled.source[para.start + cluster],
+                                    static_cast<int>(li),
                                     {pen, baseline}};
                         r.placements.push_back(pl);
                     }
@@ -408,8 +412,7 @@ struct Plan {
     int basePx = 16;
 };
 
-Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSettings& s)
-{
+Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSettings& s) {
     Plan plan;
     plan.prepared = &prepared;
     plan.scale = s.scaleFactor > 0 ? s.scaleFactor : 1.0f;
@@ -424,7 +427,7 @@ Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSett
 
 struct TextGenerator::PreparedText {
     std::string text;
-    std::weak_ptr<Font> font;  // the cache does not keep a font alive
+    std::weak_ptr<Font> font; // the cache does not keep a font alive
     glm::vec4 color{0};
     bool richText = true;
     FontStyle fontStyle = FontStyle::Normal;
@@ -432,12 +435,10 @@ struct TextGenerator::PreparedText {
     Prepared prepared;
 };
 
-const TextGenerator::PreparedText& TextGenerator::PrepareText(std::string_view text, const TextGenerationSettings& s)
-{
-    if (const PreparedText* last = m_Prepared.get(); last && last->font.lock() == s.font && last->text == text &&
-                                                     last->color == s.color && last->richText == s.richText &&
-                                                     last->fontStyle == s.fontStyle &&
-                                                     last->bidiReordering == s.bidiReordering)
+const TextGenerator::PreparedText& TextGenerator::PrepareText(std::string_view text, const TextGenerationSettings& s) {
+    if (const PreparedText* last = m_Prepared.get();
+        last && last->font.lock() == s.font && last->text == text && last->color == s.color &&
+        last->richText == s.richText && last->fontStyle == s.fontStyle && last->bidiReordering == s.bidiReordering)
         return *last;
     auto fresh = std::make_shared<PreparedText>();
     fresh->text.assign(text);
@@ -451,14 +452,12 @@ const TextGenerator::PreparedText& TextGenerator::PrepareText(std::string_view t
     return *m_Prepared;
 }
 
-void TextGenerator::Invalidate()
-{
+void TextGenerator::Invalidate() {
     m_HasLast = false;
     m_Prepared.reset();
 }
 
-bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings)
-{
+bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) {
         Invalidate();
         m_Verts.clear();
@@ -483,11 +482,10 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         int lo = ClampPx(std::lround(settings.resizeTextMinSize * plan.scale));
         int hi = ClampPx(std::lround(settings.resizeTextMaxSize * plan.scale));
         if (lo > hi) std::swap(lo, hi);
-        px = lo;  // the smallest size when nothing fits
+        px = lo; // the smallest size when nothing fits
         for (int a = lo, b = hi; a <= b;) {
             const int mid = a + (b - a) / 2;
-            if (Fits(Measure(*plan.prepared, metrics, mid, plan.fontSizeUnits, wrap), W, H,
-                     settings.lineSpacing)) {
+            if (Fits(Measure(*plan.prepared, metrics, mid, plan.fontSizeUnits, wrap), W, H, settings.lineSpacing)) {
                 px = mid;
                 a = mid + 1;
             } else {
@@ -537,8 +535,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     return true;
 }
 
-float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings)
-{
+float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
     FontData& font = settings.font->data();
     Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
@@ -549,15 +546,13 @@ float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerati
     return width;
 }
 
-float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings)
-{
+float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
     FontData& font = settings.font->data();
     Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
-    const float wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap
-                           ? settings.generationExtents.x * plan.scale
-                           : 0.0f;
+    const float wrap =
+        settings.horizontalOverflow == HorizontalWrapMode::Wrap ? settings.generationExtents.x * plan.scale : 0.0f;
     const Measured m = Measure(*plan.prepared, metrics, plan.basePx, plan.fontSizeUnits, wrap);
     return BlockHeight(m.lines, m.lines.size(), settings.lineSpacing);
 }

@@ -39,24 +39,24 @@ struct TextVertex {
 };
 
 struct UILineInfo {
-    int startCharIdx = 0;  // first character of the line
-    float height = 0;      // the line's own height, without line spacing
-    float topY = 0;        // top edge of the line
-    float leading = 0;     // extra space down to the next line (negative with spacing below 1)
+    int startCharIdx = 0; // first character of the line
+    float height = 0;     // the line's own height, without line spacing
+    float topY = 0;       // top edge of the line
+    float leading = 0;    // extra space down to the next line (negative with spacing below 1)
 };
 
 struct UICharInfo {
-    glm::vec2 cursorPos{0};  // left edge of the character's box, and the top of its line
-    float charWidth = 0;     // its advance; 0 for tags and line feeds
+    glm::vec2 cursorPos{0}; // left edge of the character's box, and the top of its line
+    float charWidth = 0;    // its advance; 0 for tags and line feeds
 };
 
 // One drawn glyph, for hit testing and inspection.
 struct GeneratedGlyph {
-    uint32_t glyphIndex = 0;  // in its face
-    int fontIndex = 0;        // which family of Font::fontNames() drew it
-    int charIndex = 0;        // first character of its cluster
+    uint32_t glyphIndex = 0; // in its face
+    int fontIndex = 0;       // which family of Font::fontNames() drew it
+    int charIndex = 0;       // first character of its cluster
     int line = 0;
-    glm::vec2 origin{0};      // pen position on the baseline
+    glm::vec2 origin{0}; // pen position on the baseline
 };
 
 class TextGenerator {

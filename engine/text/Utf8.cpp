@@ -3,8 +3,7 @@
 
 namespace engine {
 
-std::u32string DecodeUtf8(std::string_view s)
-{
+std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     size_t i = 0;
@@ -19,9 +18,19 @@ std::u32string DecodeUtf8(std::string_view s)
         int len = 0;
         char32_t cp = 0;
         char32_t minimum = 0;
-        if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; minimum = 0x80; }
-        else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; minimum = 0x800; }
-        else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; minimum = 0x10000; }
+        if ((b0 & 0xE0) == 0xC0) {
+            len = 2;
+            cp = b0 & 0x1F;
+            minimum = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3;
+            cp = b0 & 0x0F;
+            minimum = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4;
+            cp = b0 & 0x07;
+            minimum = 0x10000;
+        }
         bool ok = len > 0 && i + len <= n;
         for (int k = 1; ok && k < len; ++k) {
             const auto b = static_cast<unsigned char>(s[i + k]);
@@ -40,8 +49,7 @@ std::u32string DecodeUtf8(std::string_view s)
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
+void AppendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -60,8 +68,7 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-std::string EncodeUtf8(std::u32string_view text)
-{
+std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char32_t cp : text) AppendUtf8(out, cp);

@@ -59,7 +59,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, const Re
             if (commonRoot && commonRoot->transformPtr() == t) break;
             Ref<GameObject> go = t->gameObjectPtr()->self();
             ExecuteEvents::Execute<IPointerExitHandler>(go, data, exitFn);
-            hovered.erase(std::remove_if(hovered.begin(), hovered.end(), [&](const Ref<GameObject>& h) { return h.get() == go.get(); }),
+            hovered.erase(std::remove_if(hovered.begin(), hovered.end(),
+                                         [&](const Ref<GameObject>& h) { return h.get() == go.get(); }),
                           hovered.end());
         }
     }

@@ -34,7 +34,7 @@ struct CanvasLists {
     std::vector<Canvas*> enabled;
     uint64_t builtHierarchy = 0;
     uint64_t builtDirty = 0;
-    std::vector<Graphic*> listed;  // every graphic given a depth by the last refresh
+    std::vector<Graphic*> listed; // every graphic given a depth by the last refresh
 
     static CanvasLists& Get() {
         static CanvasLists l;
@@ -70,11 +70,12 @@ void ForgetGraphic(Graphic* g) {
 Canvas::Canvas() : m_Batches(std::make_unique<ui_internal::CanvasBatches>()) {}
 
 Canvas::Canvas(const Canvas& other)
-    : UIBehaviour(other), m_RenderMode(other.m_RenderMode), m_Camera(other.m_Camera), m_PlaneDistance(other.m_PlaneDistance),
-      m_ScaleFactor(other.m_ScaleFactor), m_ReferencePixelsPerUnit(other.m_ReferencePixelsPerUnit),
-      m_PixelPerfect(other.m_PixelPerfect), m_OverridePixelPerfect(other.m_OverridePixelPerfect),
-      m_OverrideSorting(other.m_OverrideSorting), m_SortingOrder(other.m_SortingOrder),
-      m_SortingLayerID(other.m_SortingLayerID), m_Batches(std::make_unique<ui_internal::CanvasBatches>()) {}
+    : UIBehaviour(other), m_RenderMode(other.m_RenderMode), m_Camera(other.m_Camera),
+      m_PlaneDistance(other.m_PlaneDistance), m_ScaleFactor(other.m_ScaleFactor),
+      m_ReferencePixelsPerUnit(other.m_ReferencePixelsPerUnit), m_PixelPerfect(other.m_PixelPerfect),
+      m_OverridePixelPerfect(other.m_OverridePixelPerfect), m_OverrideSorting(other.m_OverrideSorting),
+      m_SortingOrder(other.m_SortingOrder), m_SortingLayerID(other.m_SortingLayerID),
+      m_Batches(std::make_unique<ui_internal::CanvasBatches>()) {}
 
 Canvas::~Canvas() {
     auto& l = CanvasLists::Get().enabled;
@@ -309,7 +310,6 @@ void UpdateCanvasRoots() {
 
 // [SECTION] Draw lists ------------------------------------------------------------------------------
 
-
 void Canvas::RefreshDrawLists() {
     auto& lists = CanvasLists::Get();
     uint64_t gen = RectTransform::hierarchyGeneration();
@@ -364,7 +364,8 @@ void Canvas::RefreshDrawLists() {
                        (c->renderMode() == RenderMode::ScreenSpaceCamera && !c->worldCamera());
         if (overlay) overlays.push_back(c);
     }
-    std::stable_sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (size_t i = 0; i < overlays.size(); ++i) overlays[i]->m_RenderOrder = static_cast<int>(i);
     ChangeTracker::MarkVisualChange();
 }
@@ -388,7 +389,8 @@ bool ClipFor(const Graphic* g, Vector4& clip) {
                 clip = v;
                 any = true;
             } else {
-                clip = Vector4(std::max(clip.x, v.x), std::max(clip.y, v.y), std::min(clip.z, v.z), std::min(clip.w, v.w));
+                clip =
+                    Vector4(std::max(clip.x, v.x), std::max(clip.y, v.y), std::min(clip.z, v.z), std::min(clip.w, v.w));
             }
         }
     }
@@ -397,14 +399,16 @@ bool ClipFor(const Graphic* g, Vector4& clip) {
 
 Color32 Tint(const Color32& c, const Color& tint, float alpha) {
     auto ch = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
-    return Color32(ch(c.r / 255.0f * tint.r), ch(c.g / 255.0f * tint.g), ch(c.b / 255.0f * tint.b), ch(c.a / 255.0f * tint.a * alpha));
+    return Color32(ch(c.r / 255.0f * tint.r), ch(c.g / 255.0f * tint.g), ch(c.b / 255.0f * tint.b),
+                   ch(c.a / 255.0f * tint.a * alpha));
 }
 } // namespace
 
 bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList) {
     uint64_t dirty = canvasDirtyCount();
     uint64_t hier = RectTransform::hierarchyGeneration();
-    bool needed = !everBuilt || dirty != builtDirtyCount || hier != builtHierarchy || matrices.size() != drawList.size();
+    bool needed =
+        !everBuilt || dirty != builtDirtyCount || hier != builtHierarchy || matrices.size() != drawList.size();
     if (!needed) {
         for (size_t i = 0; i < drawList.size(); ++i) {
             if (!ApproximatelyEqual(drawList[i]->transform()->localToWorldMatrix(), matrices[i])) {
@@ -469,7 +473,8 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
         bool joined = false;
         if (!batches.empty()) {
             CanvasBatch& last = batches.back();
-            if (last.material == mp && last.texture == tp && last.clip == clipped && (!clipped || last.clipRect == clip)) {
+            if (last.material == mp && last.texture == tp && last.clip == clipped &&
+                (!clipped || last.clipRect == clip)) {
                 uint32_t offset = base - last.firstVertex;
                 for (int i : idx) indices.push_back(offset + static_cast<uint32_t>(i));
                 last.vertexCount += added;

@@ -107,8 +107,8 @@ private:
     int m_SortingLayerID = 0;
 
     int m_RenderOrder = 0;
-    std::vector<Graphic*> m_Graphics;  // nearest-canvas graphics
-    std::vector<Graphic*> m_DrawList;  // when this canvas sorts: everything it draws, in order
+    std::vector<Graphic*> m_Graphics; // nearest-canvas graphics
+    std::vector<Graphic*> m_DrawList; // when this canvas sorts: everything it draws, in order
     std::unique_ptr<ui_internal::CanvasBatches> m_Batches;
 
     friend struct CanvasLists;

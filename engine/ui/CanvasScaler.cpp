@@ -57,9 +57,7 @@ void CanvasScaler::Handle() {
     float scale = 1.0f;
     float rppu = m_ReferencePixelsPerUnit;
     switch (m_UiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-        scale = m_ScaleFactor;
-        break;
+    case ScaleMode::ConstantPixelSize: scale = m_ScaleFactor; break;
     case ScaleMode::ScaleWithScreenSize: {
         Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         if (screen.x <= 0 || screen.y <= 0) break;
@@ -71,12 +69,8 @@ void CanvasScaler::Handle() {
             scale = std::pow(2.0f, logW + (logH - logW) * m_MatchWidthOrHeight);
             break;
         }
-        case ScreenMatchMode::Expand:
-            scale = std::min(screen.x / ref.x, screen.y / ref.y);
-            break;
-        case ScreenMatchMode::Shrink:
-            scale = std::max(screen.x / ref.x, screen.y / ref.y);
-            break;
+        case ScreenMatchMode::Expand: scale = std::min(screen.x / ref.x, screen.y / ref.y); break;
+        case ScreenMatchMode::Shrink: scale = std::max(screen.x / ref.x, screen.y / ref.y); break;
         }
         break;
     }

@@ -17,7 +17,7 @@ struct Registry {
     std::vector<ICanvasElement*> deferredLayout;
     bool performingLayout = false;
     bool performingGraphics = false;
-    size_t graphicIndex = 0;  // the element being rebuilt while performingGraphics
+    size_t graphicIndex = 0; // the element being rebuilt while performingGraphics
     int hook = -1;
 };
 Registry& R() {
@@ -119,7 +119,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
         // Elements re-queued during the pass are rebuilt in it too, within a bound that keeps a
         // font that rebuilds on every request from looping forever.
         size_t limit = q.size() * 4 + 16;
-        for (int step = static_cast<int>(CanvasUpdate::PreRender); step <= static_cast<int>(CanvasUpdate::LatePreRender); ++step) {
+        for (int step = static_cast<int>(CanvasUpdate::PreRender);
+             step <= static_cast<int>(CanvasUpdate::LatePreRender); ++step) {
             for (size_t i = 0; i < q.size() && i < limit; ++i) {
                 r.graphicIndex = i;
                 if (valid(q[i])) q[i]->Rebuild(static_cast<CanvasUpdate>(step));
@@ -137,7 +138,8 @@ void CanvasUpdateRegistry::Install() {
     auto& r = R();
     if (r.hook >= 0) return;
     // After the late updates, so that everything moved this frame is laid out before drawing.
-    r.hook = Engine::AddPhaseHook(FramePhase::AfterLateUpdate, [] { PerformUpdate(); }, 1000);
+    r.hook = Engine::AddPhaseHook(
+        FramePhase::AfterLateUpdate, [] { PerformUpdate(); }, 1000);
 }
 
 void CanvasUpdateRegistry::Clear() {

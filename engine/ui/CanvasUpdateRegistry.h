@@ -1,6 +1,7 @@
 // CanvasUpdateRegistry: the per-frame canvas update. Elements queue themselves for a layout
 // rebuild or a graphic rebuild; once per frame, after the late updates and before drawing, the
-// queued layouts are rebuilt (shallowest first) and the queued graphics fill their vertices. Canvas::ForceUpdateCanvases runs the same update on demand.
+// queued layouts are rebuilt (shallowest first) and the queued graphics fill their vertices.
+// Canvas::ForceUpdateCanvases runs the same update on demand.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -10,14 +10,19 @@ namespace engine {
 
 using ui_internal::Change;
 
-void ContentSizeFitter::SetHorizontalFit(FitMode m) { if (Change(m_HorizontalFit, m)) SetDirty(); }
-void ContentSizeFitter::SetVerticalFit(FitMode m) { if (Change(m_VerticalFit, m)) SetDirty(); }
+void ContentSizeFitter::SetHorizontalFit(FitMode m) {
+    if (Change(m_HorizontalFit, m)) SetDirty();
+}
+void ContentSizeFitter::SetVerticalFit(FitMode m) {
+    if (Change(m_VerticalFit, m)) SetDirty();
+}
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     FitMode fit = axis == 0 ? m_HorizontalFit : m_VerticalFit;
     RectTransform* rt = rectTransformPtr();
     if (!rt || fit == FitMode::Unconstrained) return;
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

@@ -63,8 +63,8 @@ Ref<Image> RoundImage(const Ref<GameObject>& go, const DefaultControls::Resource
     return img;
 }
 
-Ref<Text> Label(const Ref<GameObject>& go, const DefaultControls::Resources& r, const std::string& s, int size, const Color& c,
-                TextAnchor a) {
+Ref<Text> Label(const Ref<GameObject>& go, const DefaultControls::Resources& r, const std::string& s, int size,
+                const Color& c, TextAnchor a) {
     auto t = go->AddComponent<Text>();
     t->SetFont(r.font);
     t->SetFontSize(size);
@@ -98,7 +98,8 @@ Ref<Sprite> DefaultControls::CreateRoundedRectSprite(int size, float radius) {
             // Signed distance to the rounded rectangle; one pixel of smoothing at the edge.
             float qx = std::fabs(x + 0.5f - half) - (half - radius);
             float qy = std::fabs(y + 0.5f - half) - (half - radius);
-            float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
+            float outside =
+                std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
             float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
             float a = std::clamp(0.5f - d, 0.0f, 1.0f);
             px[static_cast<size_t>(y) * size + x] = Color32(255, 255, 255, static_cast<uint8_t>(std::lround(a * 255)));

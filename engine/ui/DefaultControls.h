@@ -19,9 +19,9 @@ class Font;
 class DefaultControls {
 public:
     struct Resources {
-        Ref<Sprite> standard;    // rounded rectangle: buttons, fields, panels
+        Ref<Sprite> standard; // rounded rectangle: buttons, fields, panels
         Vector4 standardBorder{0};
-        Ref<Sprite> knob;        // disc: slider handles, toggle checks
+        Ref<Sprite> knob; // disc: slider handles, toggle checks
         std::shared_ptr<Font> font;
     };
 
@@ -49,13 +49,15 @@ public:
     static Ref<Sprite> CreateRoundedRectSprite(int size, float radius);
 
     // A screen-overlay canvas that scales with the screen from a reference resolution.
-    static Ref<GameObject> CreateCanvas(const std::string& name, Vector2 referenceResolution = {1136, 640}, float match = 0.5f);
+    static Ref<GameObject> CreateCanvas(const std::string& name, Vector2 referenceResolution = {1136, 640},
+                                        float match = 0.5f);
     static Ref<GameObject> CreatePanel(const Resources& r);
     static Ref<GameObject> CreateText(const Resources& r, const std::string& text = "New Text", int fontSize = 32);
     static Ref<GameObject> CreateImage(const Resources& r);
     static Ref<GameObject> CreateRawImage(const Resources& r);
     // A round coloured button with its label; the shade under it makes it stand.
-    static Ref<GameObject> CreateButton(const Resources& r, const std::string& label = "Button", Color color = Palette::green());
+    static Ref<GameObject> CreateButton(const Resources& r, const std::string& label = "Button",
+                                        Color color = Palette::green());
     static Ref<GameObject> CreateToggle(const Resources& r, const std::string& label = "Toggle");
     static Ref<GameObject> CreateInputField(const Resources& r, const std::string& placeholder = "Enter text...");
     static Ref<GameObject> CreateDropdown(const Resources& r);

@@ -12,8 +12,8 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <vector>
 
@@ -33,7 +33,7 @@ struct State {
     bool wantsPointer = false;
     bool wantsKeyboard = false;
     ImGuiContext* context = nullptr;
-    void* glContext = nullptr;  // the GL context the renderer backend was made for
+    void* glContext = nullptr; // the GL context the renderer backend was made for
     bool backendReady = false;
     std::vector<WindowEntry> windows;
     int nextId = 1;
@@ -50,7 +50,7 @@ void EnsureContext() {
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // developer windows do not write files into the working folder
+    io.IniFilename = nullptr; // developer windows do not write files into the working folder
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     io.KeyMap[ImGuiKey_Tab] = static_cast<int>(KeyCode::Tab);
@@ -112,7 +112,8 @@ void FeedInput() {
     Vector2 wheel = Input::mouseScrollDelta();
     io.MouseWheel = wheel.y;
     io.MouseWheelH = wheel.x;
-    for (int k = 0; k < static_cast<int>(KeyCode::Count) && k < 512; ++k) io.KeysDown[k] = Input::GetKey(static_cast<KeyCode>(k));
+    for (int k = 0; k < static_cast<int>(KeyCode::Count) && k < 512; ++k)
+        io.KeysDown[k] = Input::GetKey(static_cast<KeyCode>(k));
     io.KeyCtrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
     io.KeyShift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     io.KeyAlt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
@@ -138,7 +139,7 @@ void BeginFrame() {
 void SubmitWindows() {
     auto& s = S();
     if (!s.enabled || !s.frameOpen) return;
-    auto windows = s.windows;  // callbacks may add or remove windows
+    auto windows = s.windows; // callbacks may add or remove windows
     for (auto& w : windows) {
         try {
             w.submit();

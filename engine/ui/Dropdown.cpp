@@ -120,19 +120,29 @@ void Dropdown::RefreshShownValue() {
 bool Dropdown::SetupTemplate() {
     m_ValidTemplate = false;
     if (!m_Template) {
-        Debug::LogError("The dropdown template is not assigned. The template needs to be assigned and must have a child "
-                        "GameObject with a Toggle component serving as the item.");
+        Debug::LogError(
+            "The dropdown template is not assigned. The template needs to be assigned and must have a child "
+            "GameObject with a Toggle component serving as the item.");
         return false;
     }
     GameObject* templateGo = m_Template->gameObjectPtr();
     templateGo->SetActive(true);
     auto itemToggle = m_Template->GetComponentInChildren<Toggle>();
     std::string problem;
-    if (!itemToggle) problem = "The dropdown template is not valid. The template must have a child GameObject with a Toggle component serving as the item.";
-    else if (itemToggle->gameObjectPtr() == templateGo) problem = "The dropdown template is not valid. The child GameObject with a Toggle component (the item) cannot be the template itself.";
-    else if (!dynamic_cast<RectTransform*>(itemToggle->transform()->parentPtr())) problem = "The dropdown template is not valid. The child GameObject with a Toggle component (the item) must have a RectTransform on its parent.";
-    else if (m_ItemText && !IsUnder(m_ItemText, itemToggle->transform().get())) problem = "The dropdown template is not valid. The Item Text must be on the item GameObject or children of it.";
-    else if (m_ItemImage && !IsUnder(m_ItemImage, itemToggle->transform().get())) problem = "The dropdown template is not valid. The Item Image must be on the item GameObject or children of it.";
+    if (!itemToggle)
+        problem = "The dropdown template is not valid. The template must have a child GameObject with a Toggle "
+                  "component serving as the item.";
+    else if (itemToggle->gameObjectPtr() == templateGo)
+        problem = "The dropdown template is not valid. The child GameObject with a Toggle component (the item) cannot "
+                  "be the template itself.";
+    else if (!dynamic_cast<RectTransform*>(itemToggle->transform()->parentPtr()))
+        problem = "The dropdown template is not valid. The child GameObject with a Toggle component (the item) must "
+                  "have a RectTransform on its parent.";
+    else if (m_ItemText && !IsUnder(m_ItemText, itemToggle->transform().get()))
+        problem = "The dropdown template is not valid. The Item Text must be on the item GameObject or children of it.";
+    else if (m_ItemImage && !IsUnder(m_ItemImage, itemToggle->transform().get()))
+        problem =
+            "The dropdown template is not valid. The Item Image must be on the item GameObject or children of it.";
     if (!problem.empty()) {
         templateGo->SetActive(false);
         Debug::LogError(problem);
@@ -234,7 +244,9 @@ void Dropdown::Show() {
         auto r = m_Items[i]->transform().As<RectTransform>();
         r->SetAnchors(Vector2(r->anchorMin().x, 0), Vector2(r->anchorMax().x, 0));
         float n = static_cast<float>(m_Items.size());
-        r->SetAnchoredPosition(Vector2(r->anchoredPosition().x, offsetMin.y + itemSize.y * (n - 1 - static_cast<float>(i)) + itemSize.y * r->pivot().y));
+        r->SetAnchoredPosition(
+            Vector2(r->anchoredPosition().x,
+                    offsetMin.y + itemSize.y * (n - 1 - static_cast<float>(i)) + itemSize.y * r->pivot().y));
         r->SetSizeDelta(Vector2(r->sizeDelta().x, itemSize.y));
     }
     itemTemplate->gameObject()->SetActive(false);

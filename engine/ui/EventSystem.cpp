@@ -35,7 +35,8 @@ bool RaycastLess(const RaycastResult& lhs, const RaycastResult& rhs) {
     }
     if (lhs.sortingLayer != rhs.sortingLayer) return lhs.sortingLayer > rhs.sortingLayer;
     if (lhs.sortingOrder != rhs.sortingOrder) return lhs.sortingOrder > rhs.sortingOrder;
-    if (lhs.depth != rhs.depth && lhs.module->rootRaycaster() == rhs.module->rootRaycaster()) return lhs.depth > rhs.depth;
+    if (lhs.depth != rhs.depth && lhs.module->rootRaycaster() == rhs.module->rootRaycaster())
+        return lhs.depth > rhs.depth;
     if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
     return lhs.index < rhs.index;
 }
@@ -57,7 +58,8 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::InstallBeforeFirstScene() {
-    RuntimeInitialize::Register(RuntimeInitializeLoadType::BeforeSceneLoad, [] { current(); }, "EventSystem");
+    RuntimeInitialize::Register(
+        RuntimeInitializeLoadType::BeforeSceneLoad, [] { current(); }, "EventSystem");
 }
 
 float EventSystem::scaledDragThreshold() const {
@@ -79,9 +81,13 @@ void EventSystem::SetSelectedGameObject(const Ref<GameObject>& selected, BaseEve
     BaseEventData fallback(this);
     BaseEventData& data = pointer ? *pointer : fallback;
     Ref<GameObject> old = m_Selected;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, data, [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old, data,
+                                                 [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
     m_Selected = selected;
-    if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, data, [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
+    if (selected)
+        ExecuteEvents::Execute<ISelectHandler>(selected, data,
+                                               [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
     m_Selecting = false;
 }
 

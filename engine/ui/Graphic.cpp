@@ -236,7 +236,8 @@ Rect Graphic::GetPixelAdjustedRect() const {
     if (!rt) return Rect{};
     Rect r = rt->rect();
     Canvas* cv = canvas();
-    if (!cv || cv->renderMode() != RenderMode::ScreenSpaceOverlay || cv->scaleFactor() == 0 || !cv->pixelPerfect()) return r;
+    if (!cv || cv->renderMode() != RenderMode::ScreenSpaceOverlay || cv->scaleFactor() == 0 || !cv->pixelPerfect())
+        return r;
     // Overlay canvases live in screen pixels: snap the world corners and map them back.
     Vector3 a = rt->TransformPoint(Vector3(r.xMin(), r.yMin(), 0));
     Vector3 b = rt->TransformPoint(Vector3(r.xMax(), r.yMax(), 0));
@@ -249,7 +250,8 @@ Rect Graphic::GetPixelAdjustedRect() const {
 Vector2 Graphic::PixelAdjustPoint(const Vector2& point) const {
     RectTransform* rt = rectTransformPtr();
     Canvas* cv = canvas();
-    if (!rt || !cv || cv->renderMode() != RenderMode::ScreenSpaceOverlay || cv->scaleFactor() == 0 || !cv->pixelPerfect())
+    if (!rt || !cv || cv->renderMode() != RenderMode::ScreenSpaceOverlay || cv->scaleFactor() == 0 ||
+        !cv->pixelPerfect())
         return point;
     Vector3 w = rt->TransformPoint(Vector3(point, 0));
     w = Vector3(std::round(w.x), std::round(w.y), w.z);

@@ -53,7 +53,8 @@ public:
     Color rendererColor() const { return m_RendererColor; }
     void SetRendererColor(const Color& c);
     // Fades the tint to `targetColor` over `duration` seconds (at once when 0).
-    void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     void SetAllDirty();

@@ -12,11 +12,21 @@ namespace engine {
 
 using ui_internal::Change;
 
-void GridLayoutGroup::SetStartCorner(Corner c) { if (Change(m_StartCorner, c)) SetDirty(); }
-void GridLayoutGroup::SetStartAxis(Axis a) { if (Change(m_StartAxis, a)) SetDirty(); }
-void GridLayoutGroup::SetCellSize(const Vector2& v) { if (Change(m_CellSize, v)) SetDirty(); }
-void GridLayoutGroup::SetSpacing(const Vector2& v) { if (Change(m_Spacing, v)) SetDirty(); }
-void GridLayoutGroup::SetConstraint(Constraint c) { if (Change(m_Constraint, c)) SetDirty(); }
+void GridLayoutGroup::SetStartCorner(Corner c) {
+    if (Change(m_StartCorner, c)) SetDirty();
+}
+void GridLayoutGroup::SetStartAxis(Axis a) {
+    if (Change(m_StartAxis, a)) SetDirty();
+}
+void GridLayoutGroup::SetCellSize(const Vector2& v) {
+    if (Change(m_CellSize, v)) SetDirty();
+}
+void GridLayoutGroup::SetSpacing(const Vector2& v) {
+    if (Change(m_Spacing, v)) SetDirty();
+}
+void GridLayoutGroup::SetConstraint(Constraint c) {
+    if (Change(m_Constraint, c)) SetDirty();
+}
 void GridLayoutGroup::SetConstraintCount(int n) {
     n = std::max(1, n);
     if (Change(m_ConstraintCount, n)) SetDirty();
@@ -29,13 +39,15 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (m_Constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = m_ConstraintCount;
     } else if (m_Constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(count / static_cast<float>(m_ConstraintCount) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(count / static_cast<float>(m_ConstraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     SetLayoutInputForAxis(m_Padding.horizontal() + (m_CellSize.x + m_Spacing.x) * minColumns - m_Spacing.x,
-                          m_Padding.horizontal() + (m_CellSize.x + m_Spacing.x) * preferredColumns - m_Spacing.x, -1, 0);
+                          m_Padding.horizontal() + (m_CellSize.x + m_Spacing.x) * preferredColumns - m_Spacing.x, -1,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -48,10 +60,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         float width = rectTransformPtr() ? rectTransformPtr()->rect().width : 0.0f;
         // Cells that take no room all fit in one row, as the placement below puts them.
-        int cellCountX = m_CellSize.x + m_Spacing.x <= 0
-                             ? INT_MAX
-                             : std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
-                                                                       (m_CellSize.x + m_Spacing.x))));
+        int cellCountX =
+            m_CellSize.x + m_Spacing.x <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
+                                                          (m_CellSize.x + m_Spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     float minSpace = m_Padding.vertical() + (m_CellSize.y + m_Spacing.y) * minRows - m_Spacing.y;
@@ -83,14 +96,16 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = m_ConstraintCount;
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = m_CellSize.x + m_Spacing.x <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
-                                                                   (m_CellSize.x + m_Spacing.x))));
-        cellCountY = m_CellSize.y + m_Spacing.y <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((height - m_Padding.vertical() + m_Spacing.y + 0.001f) /
-                                                                   (m_CellSize.y + m_Spacing.y))));
+        cellCountX =
+            m_CellSize.x + m_Spacing.x <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
+                                                          (m_CellSize.x + m_Spacing.x))));
+        cellCountY =
+            m_CellSize.y + m_Spacing.y <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((height - m_Padding.vertical() + m_Spacing.y + 0.001f) /
+                                                          (m_CellSize.y + m_Spacing.y))));
     }
     int cornerX = static_cast<int>(m_StartCorner) % 2;
     int cornerY = static_cast<int>(m_StartCorner) / 2;
@@ -104,7 +119,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, count);
         actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis))));
     }
-    Vector2 required(actualX * m_CellSize.x + (actualX - 1) * m_Spacing.x, actualY * m_CellSize.y + (actualY - 1) * m_Spacing.y);
+    Vector2 required(actualX * m_CellSize.x + (actualX - 1) * m_Spacing.x,
+                     actualY * m_CellSize.y + (actualY - 1) * m_Spacing.y);
     Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < count; ++i) {
         int px, py;

@@ -11,17 +11,34 @@ namespace engine {
 
 using ui_internal::Change;
 
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float v) { if (Change(m_Spacing, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v) { if (Change(m_ChildForceExpandWidth, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v) { if (Change(m_ChildForceExpandHeight, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool v) { if (Change(m_ChildControlWidth, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool v) { if (Change(m_ChildControlHeight, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildScaleWidth(bool v) { if (Change(m_ChildScaleWidth, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetChildScaleHeight(bool v) { if (Change(m_ChildScaleHeight, v)) SetDirty(); }
-void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool v) { if (Change(m_ReverseArrangement, v)) SetDirty(); }
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float v) {
+    if (Change(m_Spacing, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v) {
+    if (Change(m_ChildForceExpandWidth, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v) {
+    if (Change(m_ChildForceExpandHeight, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool v) {
+    if (Change(m_ChildControlWidth, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool v) {
+    if (Change(m_ChildControlHeight, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildScaleWidth(bool v) {
+    if (Change(m_ChildScaleWidth, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildScaleHeight(bool v) {
+    if (Change(m_ChildScaleHeight, v)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool v) {
+    if (Change(m_ReverseArrangement, v)) SetDirty();
+}
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool childForceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool childForceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -108,14 +125,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0) {
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical()));
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
+                                           (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical()));
         } else if (GetTotalFlexibleSize(axis) > 0) {
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
         }
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                                0.0f, 1.0f);
     }
     for (int k = 0; k < count; ++k) {
         RectTransform* child = children[m_ReverseArrangement ? count - 1 - k : k];

@@ -34,8 +34,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool childForceExpand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool childForceExpand, float& min,
+                       float& preferred, float& flexible) const;
 
     float m_Spacing = 0;
     bool m_ChildForceExpandWidth = true;

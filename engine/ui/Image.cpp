@@ -209,7 +209,8 @@ Vector4 Image::InnerUV() const {
     if (!s || !s->texture()) return Vector4(0, 0, 1, 1);
     float w = static_cast<float>(s->texture()->width()), h = static_cast<float>(s->texture()->height());
     const Rect& r = s->rect();
-    return Vector4((r.x + m_Border.x) / w, (r.y + m_Border.y) / h, (r.x + r.width - m_Border.z) / w, (r.y + r.height - m_Border.w) / h);
+    return Vector4((r.x + m_Border.x) / w, (r.y + m_Border.y) / h, (r.x + r.width - m_Border.z) / w,
+                   (r.y + r.height - m_Border.w) / h);
 }
 
 void Image::SetNativeSize() {
@@ -225,18 +226,10 @@ void Image::SetNativeSize() {
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     switch (m_Type) {
-    case Type::Simple:
-        GenerateSimpleSprite(vh, m_PreserveAspect);
-        break;
-    case Type::Sliced:
-        GenerateSlicedSprite(vh);
-        break;
-    case Type::Tiled:
-        GenerateTiledSprite(vh);
-        break;
-    case Type::Filled:
-        GenerateFilledSprite(vh, m_PreserveAspect);
-        break;
+    case Type::Simple: GenerateSimpleSprite(vh, m_PreserveAspect); break;
+    case Type::Sliced: GenerateSlicedSprite(vh); break;
+    case Type::Tiled: GenerateTiledSprite(vh); break;
+    case Type::Filled: GenerateFilledSprite(vh, m_PreserveAspect); break;
     }
 }
 
@@ -299,9 +292,11 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) const {
     Rect r = GetPixelAdjustedRect();
     float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
     Vector4 b = GetAdjustedBorders(m_Border / ppu, r);
-    Vector2 pos[4] = {Vector2(0, 0), Vector2(b.x, b.y), Vector2(r.width - b.z, r.height - b.w), Vector2(r.width, r.height)};
+    Vector2 pos[4] = {Vector2(0, 0), Vector2(b.x, b.y), Vector2(r.width - b.z, r.height - b.w),
+                      Vector2(r.width, r.height)};
     for (auto& p : pos) p += Vector2(r.x, r.y);
-    Vector2 uv[4] = {Vector2(outer.x, outer.y), Vector2(inner.x, inner.y), Vector2(inner.z, inner.w), Vector2(outer.z, outer.w)};
+    Vector2 uv[4] = {Vector2(outer.x, outer.y), Vector2(inner.x, inner.y), Vector2(inner.z, inner.w),
+                     Vector2(outer.z, outer.w)};
     Color32 c(m_Color);
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
@@ -335,7 +330,8 @@ void Image::GenerateTiledSprite(VertexHelper& vh) const {
         return;
     }
     // Keep the vertex count bounded for a tiny tile in a huge rectangle.
-    long tiles = static_cast<long>(std::ceil((xMax - xMin) / tileW)) * static_cast<long>(std::ceil((yMax - yMin) / tileH));
+    long tiles =
+        static_cast<long>(std::ceil((xMax - xMin) / tileW)) * static_cast<long>(std::ceil((yMax - yMin) / tileH));
     if (tiles > 16000) {
         float grow = std::sqrt(static_cast<float>(tiles) / 16000.0f);
         tileW *= grow;
@@ -354,8 +350,10 @@ void Image::GenerateTiledSprite(VertexHelper& vh) const {
     }
     if (!hasBorder()) return;
     // The frame: corners at their size, edges stretched (as sliced).
-    Vector2 pos[4] = {Vector2(r.x, r.y), Vector2(xMin, yMin), Vector2(xMax, yMax), Vector2(r.x + r.width, r.y + r.height)};
-    Vector2 uv[4] = {Vector2(outer.x, outer.y), Vector2(inner.x, inner.y), Vector2(inner.z, inner.w), Vector2(outer.z, outer.w)};
+    Vector2 pos[4] = {Vector2(r.x, r.y), Vector2(xMin, yMin), Vector2(xMax, yMax),
+                      Vector2(r.x + r.width, r.y + r.height)};
+    Vector2 uv[4] = {Vector2(outer.x, outer.y), Vector2(inner.x, inner.y), Vector2(inner.z, inner.w),
+                     Vector2(outer.z, outer.w)};
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             if (x == 1 && y == 1) continue;
@@ -454,11 +452,13 @@ void Image::GenerateFilledSprite(VertexHelper& vh, bool preserveAspect) const {
         if (m_FillMethod == FillMethod::Radial360) {
             for (int corner = 0; corner < 4; ++corner) {
                 float fx0 = corner < 2 ? 0.0f : 0.5f, fx1 = corner < 2 ? 0.5f : 1.0f;
-                float fy0 = (corner == 0 || corner == 3) ? 0.0f : 0.5f, fy1 = (corner == 0 || corner == 3) ? 0.5f : 1.0f;
+                float fy0 = (corner == 0 || corner == 3) ? 0.0f : 0.5f,
+                      fy1 = (corner == 0 || corner == 3) ? 0.5f : 1.0f;
                 part(fx0, fx1, fy0, fy1);
                 float val = m_FillClockwise ? m_FillAmount * 4 - static_cast<float>((corner + m_FillOrigin) % 4)
                                             : m_FillAmount * 4 - static_cast<float>(3 - ((corner + m_FillOrigin) % 4));
-                if (RadialCut(xy, uv, std::clamp(val, 0.0f, 1.0f), m_FillClockwise, (corner + 2) % 4)) AddQuad(vh, xy, c, uv);
+                if (RadialCut(xy, uv, std::clamp(val, 0.0f, 1.0f), m_FillClockwise, (corner + 2) % 4))
+                    AddQuad(vh, xy, c, uv);
             }
             return;
         }
@@ -470,13 +470,15 @@ void Image::GenerateFilledSprite(VertexHelper& vh, bool preserveAspect) const {
 
 float Image::preferredWidth() const {
     if (!activeSprite()) return 0;
-    if (m_Type == Type::Sliced || m_Type == Type::Tiled) return (m_Border.x + m_Border.z) / (pixelsPerUnit() * m_PixelsPerUnitMultiplier);
+    if (m_Type == Type::Sliced || m_Type == Type::Tiled)
+        return (m_Border.x + m_Border.z) / (pixelsPerUnit() * m_PixelsPerUnitMultiplier);
     return SpriteSize().x / pixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
     if (!activeSprite()) return 0;
-    if (m_Type == Type::Sliced || m_Type == Type::Tiled) return (m_Border.y + m_Border.w) / (pixelsPerUnit() * m_PixelsPerUnitMultiplier);
+    if (m_Type == Type::Sliced || m_Type == Type::Tiled)
+        return (m_Border.y + m_Border.w) / (pixelsPerUnit() * m_PixelsPerUnitMultiplier);
     return SpriteSize().y / pixelsPerUnit();
 }
 

@@ -29,7 +29,6 @@
 
 namespace engine {
 
-
 void ui_internal::InputFieldCaret::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (auto field = GetComponentInParent<InputField>()) field->PopulateCaret(vh);
@@ -55,18 +54,23 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
     std::u32string val = DecodeUtf8(value);
     val.erase(std::remove(val.begin(), val.end(), U'\0'), val.end());
     if (m_LineType == LineType::SingleLine)
-        val.erase(std::remove_if(val.begin(), val.end(), [](char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t'; }), val.end());
+        val.erase(
+            std::remove_if(val.begin(), val.end(), [](char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t'; }),
+            val.end());
     std::u32string result;
     if (m_OnValidateInput || m_CharacterValidation != CharacterValidation::None) {
         // Text set by code passes the same checks as typing, one character at a time.
         size_t n = m_CharacterLimit > 0 ? std::min<size_t>(m_CharacterLimit, val.size()) : val.size();
         for (size_t i = 0; i < n; ++i) {
-            char32_t c = m_OnValidateInput ? m_OnValidateInput(EncodeUtf8(result), static_cast<int>(result.size()), val[i])
-                                           : Validate(result, static_cast<int>(result.size()), val[i]);
+            char32_t c = m_OnValidateInput
+                             ? m_OnValidateInput(EncodeUtf8(result), static_cast<int>(result.size()), val[i])
+                             : Validate(result, static_cast<int>(result.size()), val[i]);
             if (c != 0) result.push_back(c);
         }
     } else {
-        result = m_CharacterLimit > 0 && val.size() > static_cast<size_t>(m_CharacterLimit) ? val.substr(0, m_CharacterLimit) : val;
+        result = m_CharacterLimit > 0 && val.size() > static_cast<size_t>(m_CharacterLimit)
+                     ? val.substr(0, m_CharacterLimit)
+                     : val;
     }
     if (result == m_Text) {
         ClampPositions();
@@ -96,14 +100,17 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) 
     if (m_CharacterValidation == CharacterValidation::None || !enabled()) return ch;
     int len = static_cast<int>(text.size());
     pos = std::clamp(pos, 0, len);
-    if (m_CharacterValidation == CharacterValidation::Integer || m_CharacterValidation == CharacterValidation::Decimal) {
+    if (m_CharacterValidation == CharacterValidation::Integer ||
+        m_CharacterValidation == CharacterValidation::Decimal) {
         bool cursorBeforeDash = pos == 0 && len > 0 && text[0] == U'-';
-        int lo = std::min(m_CaretPosition, m_CaretSelectPosition), hi = std::max(m_CaretPosition, m_CaretSelectPosition);
+        int lo = std::min(m_CaretPosition, m_CaretSelectPosition),
+            hi = std::max(m_CaretPosition, m_CaretSelectPosition);
         bool dashInSelection = len > 0 && text[0] == U'-' && lo == 0 && hi > 0;
         bool selectionAtStart = lo == 0;
         if (!cursorBeforeDash || dashInSelection) {
             if (ch >= U'0' && ch <= U'9') return ch;
-            if (ch == U'-' && (pos == 0 || selectionAtStart) && (len == 0 || text[0] != U'-' || dashInSelection)) return ch;
+            if (ch == U'-' && (pos == 0 || selectionAtStart) && (len == 0 || text[0] != U'-' || dashInSelection))
+                return ch;
             if ((ch == U'.' || ch == U',') && m_CharacterValidation == CharacterValidation::Decimal &&
                 text.find_first_of(U".,") == std::u32string::npos)
                 return ch;
@@ -124,7 +131,8 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) 
                 return static_cast<char32_t>(u_tolower(static_cast<UChar32>(ch)));
             return ch;
         }
-        bool nextToSeparator = (pos > 0 && spaceOrApostrophe(text[pos - 1])) || (pos < len && spaceOrApostrophe(text[pos]));
+        bool nextToSeparator =
+            (pos > 0 && spaceOrApostrophe(text[pos - 1])) || (pos < len && spaceOrApostrophe(text[pos]));
         if (ch == U'\'' && text.find(U'\'') == std::u32string::npos && !nextToSeparator) return ch;
         if (ch == U' ' && pos != 0 && !nextToSeparator) return ch;
         return 0;
@@ -287,8 +295,7 @@ void InputField::EnforceContentType() {
         m_KeyboardType = TouchScreenKeyboardType::NumberPad;
         m_CharacterValidation = CharacterValidation::Integer;
         break;
-    case ContentType::Custom:
-        break;
+    case ContentType::Custom: break;
     }
 }
 
@@ -305,7 +312,9 @@ void InputField::SetKeyboardType(TouchScreenKeyboardType t) {
 }
 void InputField::SetLineType(LineType t) {
     m_LineType = t;
-    if (t != LineType::SingleLine && m_ContentType != ContentType::Standard && m_ContentType != ContentType::Autocorrected) SetToCustom();
+    if (t != LineType::SingleLine && m_ContentType != ContentType::Standard &&
+        m_ContentType != ContentType::Autocorrected)
+        SetToCustom();
     UpdateLabel();
 }
 void InputField::SetCharacterValidation(CharacterValidation v) {
@@ -410,8 +419,9 @@ void InputField::ActivateInputFieldInternal() {
         es->SetSelectedGameObject(gameObject());
     if (TouchScreenKeyboard::isSupported()) {
         TouchScreenKeyboard::SetHideInput(m_HideMobileInput);
-        m_Keyboard = TouchScreenKeyboard::Open(m_TextUtf8, m_KeyboardType, m_InputType == InputType::AutoCorrect, multiLine(),
-                                               m_InputType == InputType::Password, false, "", m_CharacterLimit);
+        m_Keyboard =
+            TouchScreenKeyboard::Open(m_TextUtf8, m_KeyboardType, m_InputType == InputType::AutoCorrect, multiLine(),
+                                      m_InputType == InputType::Password, false, "", m_CharacterLimit);
         MoveTextEnd(false);
     } else if (m_OnFocusSelectAll) {
         SelectAll();
@@ -457,13 +467,15 @@ void InputField::OnDeselect(BaseEventData& e) {
 }
 
 void InputField::OnPointerDown(PointerEventData& e) {
-    if (e.button() != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable() || !m_TextComponent) return;
+    if (e.button() != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable() || !m_TextComponent)
+        return;
     bool hadFocus = m_AllowInput;
     Selectable::OnPointerDown(e);
     if (!hadFocus) return;
     // A press in a field that already has focus moves the caret there.
     Vector2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_TextComponent->rectTransformPtr(), e.position(), e.pressEventCamera(), local)) {
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_TextComponent->rectTransformPtr(), e.position(),
+                                                                 e.pressEventCamera(), local)) {
         m_CaretPosition = m_CaretSelectPosition = GetCharacterIndexFromPosition(local) + m_DrawStart;
         ClampPositions();
         SetCaretVisible();
@@ -536,9 +548,9 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
     }
     bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
     bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    static const KeyCode keys[] = {KeyCode::Delete, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow,
-                                   KeyCode::Home,   KeyCode::End,       KeyCode::Escape,     KeyCode::A,       KeyCode::C,
-                                   KeyCode::V,      KeyCode::X};
+    static const KeyCode keys[] = {KeyCode::Delete,    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,
+                                   KeyCode::DownArrow, KeyCode::Home,      KeyCode::End,        KeyCode::Escape,
+                                   KeyCode::A,         KeyCode::C,         KeyCode::V,          KeyCode::X};
     if (state == EditState::Continue) {
         for (KeyCode k : keys) {
             if (!Input::GetKeyDown(k)) continue;
@@ -594,10 +606,12 @@ InputField::EditState InputField::KeyPressed(KeyCode key, bool ctrl, bool shift)
     case KeyCode::A: SelectAll(); break;
     case KeyCode::C:
         // A password is never copied out of its field.
-        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(SelectedText().c_str());
+        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
+            SDL_SetClipboardText(SelectedText().c_str());
         break;
     case KeyCode::X:
-        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(SelectedText().c_str());
+        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
+            SDL_SetClipboardText(SelectedText().c_str());
         if (!m_ReadOnly && hasSelection()) {
             DeleteSelection();
             SendOnValueChanged();
@@ -858,7 +872,8 @@ void InputField::PopulateCaret(VertexHelper& vh) {
     int i = lo;
     while (i < hi && i < static_cast<int>(chars.size())) {
         int line = lineOf(i);
-        int lineEnd = line + 1 < static_cast<int>(lines.size()) ? lines[line + 1].startCharIdx : static_cast<int>(chars.size());
+        int lineEnd =
+            line + 1 < static_cast<int>(lines.size()) ? lines[line + 1].startCharIdx : static_cast<int>(chars.size());
         int last = std::min(hi, lineEnd) - 1;
         float x0 = chars[i].cursorPos.x, x1 = chars[last].cursorPos.x + chars[last].charWidth;
         if (x1 < x0) std::swap(x0, x1);

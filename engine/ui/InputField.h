@@ -27,10 +27,23 @@ class Graphic;
 class Text;
 class VertexHelper;
 
-class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler, public ISubmitHandler {
+class InputField : public Selectable,
+                   public IUpdateSelectedHandler,
+                   public IPointerClickHandler,
+                   public ISubmitHandler {
 public:
-    enum class ContentType { Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5,
-                             EmailAddress = 6, Password = 7, Pin = 8, Custom = 9 };
+    enum class ContentType {
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9
+    };
     enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
     enum class CharacterValidation { None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5 };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
@@ -195,8 +208,8 @@ private:
     Color m_CaretColor{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
     Color m_SelectionColor{168 / 255.0f, 206 / 255.0f, 255 / 255.0f, 192 / 255.0f};
 
-    int m_CaretPosition = 0;        // selection anchor
-    int m_CaretSelectPosition = 0;  // caret (selection focus)
+    int m_CaretPosition = 0;       // selection anchor
+    int m_CaretSelectPosition = 0; // caret (selection focus)
     int m_DrawStart = 0;
     int m_DrawEnd = 0;
     bool m_AllowInput = false;

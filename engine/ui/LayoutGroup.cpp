@@ -11,8 +11,12 @@ namespace engine {
 
 using ui_internal::Change;
 
-void LayoutGroup::SetPadding(const RectOffset& p) { if (Change(m_Padding, p)) SetDirty(); }
-void LayoutGroup::SetChildAlignment(TextAnchor a) { if (Change(m_ChildAlignment, a)) SetDirty(); }
+void LayoutGroup::SetPadding(const RectOffset& p) {
+    if (Change(m_Padding, p)) SetDirty();
+}
+void LayoutGroup::SetChildAlignment(TextAnchor a) {
+    if (Change(m_ChildAlignment, a)) SetDirty();
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
@@ -66,7 +70,8 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
     rect->SetAnchors(amin, amax);
     Vector2 a = rect->anchoredPosition();
     float size = rect->sizeDelta()[axis];
-    a[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor : -pos - size * (1.0f - rect->pivot()[axis]) * scaleFactor;
+    a[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
+                        : -pos - size * (1.0f - rect->pivot()[axis]) * scaleFactor;
     rect->SetAnchoredPosition(a);
 }
 
@@ -74,7 +79,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     SetChildAlongAxisWithScale(rect, axis, pos, size, 1.0f);
 }
 
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size, float scaleFactor) const {
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size,
+                                             float scaleFactor) const {
     if (!rect) return;
     Vector2 amin = rect->anchorMin(), amax = rect->anchorMax();
     amin[axis] = axis == 0 ? 0.0f : 1.0f;
@@ -84,7 +90,8 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
     sd[axis] = size;
     rect->SetSizeDelta(sd);
     Vector2 a = rect->anchoredPosition();
-    a[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor : -pos - size * (1.0f - rect->pivot()[axis]) * scaleFactor;
+    a[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
+                        : -pos - size * (1.0f - rect->pivot()[axis]) * scaleFactor;
     rect->SetAnchoredPosition(a);
 }
 

@@ -32,7 +32,8 @@ bool HasEnabled(GameObject* go, bool groupOnly) {
     if (!go) return false;
     for (auto& c : go->components()) {
         if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (groupOnly ? dynamic_cast<ILayoutGroup*>(c.get()) != nullptr : dynamic_cast<ILayoutController*>(c.get()) != nullptr)
+        if (groupOnly ? dynamic_cast<ILayoutGroup*>(c.get()) != nullptr
+                      : dynamic_cast<ILayoutController*>(c.get()) != nullptr)
             return true;
     }
     return false;
@@ -81,7 +82,8 @@ void PerformLayoutControl(RectTransform* rect, bool horizontal) {
 }
 } // namespace
 
-LayoutRebuilder::LayoutRebuilder(RectTransform* root) : m_Root(root ? root->transform().As<RectTransform>() : Ref<RectTransform>()) {}
+LayoutRebuilder::LayoutRebuilder(RectTransform* root)
+    : m_Root(root ? root->transform().As<RectTransform>() : Ref<RectTransform>()) {}
 
 LayoutRebuilder::~LayoutRebuilder() { CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this); }
 
@@ -101,7 +103,7 @@ void LayoutRebuilder::LayoutComplete() {
     auto& m = Pending();
     for (auto it = m.begin(); it != m.end(); ++it) {
         if (it->second.get() == this) {
-            m.erase(it);  // destroys this rebuilder; nothing may follow
+            m.erase(it); // destroys this rebuilder; nothing may follow
             return;
         }
     }
@@ -136,7 +138,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(raw);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& root) { ForceRebuildLayoutImmediate(root.get()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& root) {
+    ForceRebuildLayoutImmediate(root.get());
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || root->IsDestroyed()) return;

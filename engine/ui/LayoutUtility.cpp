@@ -10,8 +10,9 @@
 
 namespace engine {
 
-float LayoutUtility::GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
-                                       float defaultValue, const ILayoutElement** source) {
+float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
+                                       const std::function<float(const ILayoutElement&)>& property, float defaultValue,
+                                       const ILayoutElement** source) {
     if (source) *source = nullptr;
     if (!rect) return 0;
     GameObject* go = rect->gameObjectPtr();
@@ -41,27 +42,37 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, const std::fun
 }
 
 float LayoutUtility::GetMinWidth(const RectTransform* rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
 }
 float LayoutUtility::GetPreferredWidth(const RectTransform* rect) {
-    return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return std::max(GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0),
+                    GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
 }
 float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
 }
 float LayoutUtility::GetMinHeight(const RectTransform* rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 float LayoutUtility::GetPreferredHeight(const RectTransform* rect) {
-    return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+    return std::max(GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0),
+                    GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
 }
 float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect); }
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+    return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect);
+}
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     return axis == 0 ? GetPreferredWidth(rect) : GetPreferredHeight(rect);
 }

@@ -26,8 +26,9 @@ public:
 
     // The combined answer of `property`, `defaultValue` when no element has an opinion; the
     // element that decided is written to `source` when given.
-    static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
-                                   float defaultValue, const ILayoutElement** source = nullptr);
+    static float GetLayoutProperty(const RectTransform* rect,
+                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue,
+                                   const ILayoutElement** source = nullptr);
 };
 
 } // namespace engine

@@ -12,9 +12,9 @@ class BaseRaycaster;
 struct RaycastResult {
     Ref<GameObject> gameObject;
     BaseRaycaster* module = nullptr;
-    float distance = 0;  // along the camera ray; 0 for screen overlays
-    float index = 0;     // order in which the raycaster reported it
-    int depth = 0;       // draw order within the root canvas (higher is on top)
+    float distance = 0; // along the camera ray; 0 for screen overlays
+    float index = 0;    // order in which the raycaster reported it
+    int depth = 0;      // draw order within the root canvas (higher is on top)
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition{0};

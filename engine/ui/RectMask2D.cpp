@@ -19,8 +19,10 @@ Rect RectMask2D::worldClipRect() const {
     RectTransform* rt = rectTransformPtr();
     if (!rt) return Rect{};
     Rect r = rt->rect();
-    Vector3 c[4] = {Vector3(r.xMin() + m_Padding.x, r.yMin() + m_Padding.y, 0), Vector3(r.xMin() + m_Padding.x, r.yMax() - m_Padding.w, 0),
-                    Vector3(r.xMax() - m_Padding.z, r.yMax() - m_Padding.w, 0), Vector3(r.xMax() - m_Padding.z, r.yMin() + m_Padding.y, 0)};
+    Vector3 c[4] = {Vector3(r.xMin() + m_Padding.x, r.yMin() + m_Padding.y, 0),
+                    Vector3(r.xMin() + m_Padding.x, r.yMax() - m_Padding.w, 0),
+                    Vector3(r.xMax() - m_Padding.z, r.yMax() - m_Padding.w, 0),
+                    Vector3(r.xMax() - m_Padding.z, r.yMin() + m_Padding.y, 0)};
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (auto& p : c) {
         Vector3 w = rt->TransformPoint(p);

@@ -17,7 +17,7 @@ bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y;
 
 void ForEachBehaviour(GameObject* go, void (UIBehaviour::*fn)()) {
     if (!go) return;
-    auto comps = go->components();  // a copy: hooks may add or remove components
+    auto comps = go->components(); // a copy: hooks may add or remove components
     for (auto& c : comps) {
         if (!c || c->IsDestroyed()) continue;
         if (auto* b = dynamic_cast<UIBehaviour*>(c.get())) (b->*fn)();
@@ -88,7 +88,9 @@ void RectTransform::Recalculate(bool forceChildren) {
     if (sizeChanged) NotifyDimensionsChanged();
 }
 
-void RectTransform::NotifyDimensionsChanged() { ForEachBehaviour(gameObjectPtr(), &UIBehaviour::OnRectTransformDimensionsChange); }
+void RectTransform::NotifyDimensionsChanged() {
+    ForEachBehaviour(gameObjectPtr(), &UIBehaviour::OnRectTransformDimensionsChange);
+}
 
 void RectTransform::ForceUpdateRectTransforms() { Recalculate(true); }
 

@@ -87,9 +87,9 @@ private:
 
     // Cached facts of the last recalculation.
     mutable bool m_Init = false;
-    mutable Vector2 m_Ref{0.0f};         // the anchors' reference point in the parent's space
-    mutable Vector2 m_LocalAtRef{0.0f};  // local x/y as last placed from the anchored position
-    mutable Rect m_Rect;                 // own rectangle as last propagated to the children
+    mutable Vector2 m_Ref{0.0f};        // the anchors' reference point in the parent's space
+    mutable Vector2 m_LocalAtRef{0.0f}; // local x/y as last placed from the anchored position
+    mutable Rect m_Rect;                // own rectangle as last propagated to the children
 };
 
 } // namespace engine

@@ -15,10 +15,10 @@ public:
     static Ray ScreenPointToRay(const Camera* cam, const Vector2& screenPos);
     static Vector2 WorldToScreenPoint(const Camera* cam, const Vector3& worldPoint);
     // Where the screen point's ray meets the rectangle's plane; false when it misses the plane.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint, const Camera* cam,
-                                                   Vector3& worldPoint);
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint, const Camera* cam,
-                                                   Vector2& localPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+                                                   const Camera* cam, Vector3& worldPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+                                                   const Camera* cam, Vector2& localPoint);
     // Padding: left, bottom, right, top, shrinking the rectangle (negative grows it).
     static bool RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint, const Camera* cam,
                                              const Vector4& padding = Vector4(0));

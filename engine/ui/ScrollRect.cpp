@@ -42,7 +42,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-bool SameBounds(const Bounds& a, const Bounds& b) { return ApproximatelyEqual(a.center, b.center) && ApproximatelyEqual(a.extents, b.extents); }
+bool SameBounds(const Bounds& a, const Bounds& b) {
+    return ApproximatelyEqual(a.center, b.center) && ApproximatelyEqual(a.extents, b.extents);
+}
 } // namespace
 
 ScrollRect::ScrollRect() = default;
@@ -123,7 +125,8 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0) return 0;
-    return (1.0f - (1.0f / ((std::fabs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - (1.0f / ((std::fabs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -155,7 +158,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button() != PointerEventData::InputButton::Left || !IsActive()) return;
     UpdateBounds();
     m_PointerStartLocalCursor = Vector2(0);
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position(), e.pressEventCamera(), m_PointerStartLocalCursor);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position(), e.pressEventCamera(),
+                                                             m_PointerStartLocalCursor);
     m_ContentStartPosition = m_Content ? m_Content->anchoredPosition() : Vector2(0);
     m_Dragging = true;
 }
@@ -168,7 +172,9 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!m_Dragging || e.button() != PointerEventData::InputButton::Left || !IsActive() || !m_Content) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position(), e.pressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position(), e.pressEventCamera(),
+                                                                  local))
+        return;
     UpdateBounds();
     Vector2 position = m_ContentStartPosition + (local - m_PointerStartLocalCursor);
     Vector2 offset = CalculateOffset(position - m_Content->anchoredPosition());
@@ -217,8 +223,9 @@ void ScrollRect::LateUpdate() {
                 float speed = m_Velocity[axis];
                 float smoothTime = m_Elasticity;
                 if (m_Scrolling) smoothTime *= 3.0f;
-                position[axis] = SmoothDamp(m_Content->anchoredPosition()[axis], m_Content->anchoredPosition()[axis] + offset[axis], speed,
-                                            smoothTime, Mathf::Infinity, dt);
+                position[axis] =
+                    SmoothDamp(m_Content->anchoredPosition()[axis], m_Content->anchoredPosition()[axis] + offset[axis],
+                               speed, smoothTime, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 m_Velocity[axis] = speed;
             } else if (m_Inertia) {
@@ -294,24 +301,28 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
 void ScrollRect::UpdateScrollbars(const Vector2& offset) {
     if (m_HorizontalScrollbar) {
         float cs = m_ContentBounds.size().x;
-        m_HorizontalScrollbar->SetSize(cs > 0 ? std::clamp((m_ViewBounds.size().x - std::fabs(offset.x)) / cs, 0.0f, 1.0f) : 1.0f);
+        m_HorizontalScrollbar->SetSize(
+            cs > 0 ? std::clamp((m_ViewBounds.size().x - std::fabs(offset.x)) / cs, 0.0f, 1.0f) : 1.0f);
         m_HorizontalScrollbar->SetValueWithoutNotify(horizontalNormalizedPosition());
     }
     if (m_VerticalScrollbar) {
         float cs = m_ContentBounds.size().y;
-        m_VerticalScrollbar->SetSize(cs > 0 ? std::clamp((m_ViewBounds.size().y - std::fabs(offset.y)) / cs, 0.0f, 1.0f) : 1.0f);
+        m_VerticalScrollbar->SetSize(cs > 0 ? std::clamp((m_ViewBounds.size().y - std::fabs(offset.y)) / cs, 0.0f, 1.0f)
+                                            : 1.0f);
         m_VerticalScrollbar->SetValueWithoutNotify(verticalNormalizedPosition());
     }
 }
 
 void ScrollRect::SetHorizontalScrollbar(const Ref<Scrollbar>& s) {
-    if (m_HorizontalScrollbar) m_HorizontalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
+    if (m_HorizontalScrollbar)
+        m_HorizontalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
     m_HorizontalScrollbar = s;
     if (s && IsActive()) s->onValueChanged().AddListener(this, &ScrollRect::OnHorizontalScrollbar);
 }
 
 void ScrollRect::SetVerticalScrollbar(const Ref<Scrollbar>& s) {
-    if (m_VerticalScrollbar) m_VerticalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
+    if (m_VerticalScrollbar)
+        m_VerticalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
     m_VerticalScrollbar = s;
     if (s && IsActive()) s->onValueChanged().AddListener(this, &ScrollRect::OnVerticalScrollbar);
 }
@@ -329,8 +340,10 @@ void ScrollRect::OnEnable() {
 }
 
 void ScrollRect::OnDisable() {
-    if (m_HorizontalScrollbar) m_HorizontalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
-    if (m_VerticalScrollbar) m_VerticalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
+    if (m_HorizontalScrollbar)
+        m_HorizontalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
+    if (m_VerticalScrollbar)
+        m_VerticalScrollbar->onValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
     m_Dragging = false;
     m_Scrolling = false;
     m_Velocity = Vector2(0);

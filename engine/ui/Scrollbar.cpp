@@ -78,7 +78,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     m_Offset = Vector2(0);
     if (RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect.get(), e.position(), e.enterEventCamera())) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(), e.pressEventCamera(), local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(),
+                                                                     e.pressEventCamera(), local))
             m_Offset = local - m_HandleRect->rect().center();
     }
 }
@@ -111,10 +112,13 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     if (!MayDrag(e)) return;
     Selectable::OnPointerDown(e);
     // A press on the track, off the handle, moves the handle one size towards the pointer.
-    if (!m_HandleRect || RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect.get(), e.position(), e.enterEventCamera()))
+    if (!m_HandleRect ||
+        RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect.get(), e.position(), e.enterEventCamera()))
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(), e.pressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(),
+                                                                  e.pressEventCamera(), local))
+        return;
     float axisCoord = local[axis()];
     float step = (axisCoord < 0 ? -m_Size : m_Size);
     if (reverseValue()) step = -step;

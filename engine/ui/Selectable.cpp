@@ -105,10 +105,22 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     Ref<Sprite> sprite;
     switch (state) {
     case SelectionState::Normal: tint = m_Colors.normalColor; break;
-    case SelectionState::Highlighted: tint = m_Colors.highlightedColor; sprite = m_SpriteState.highlightedSprite; break;
-    case SelectionState::Pressed: tint = m_Colors.pressedColor; sprite = m_SpriteState.pressedSprite; break;
-    case SelectionState::Selected: tint = m_Colors.selectedColor; sprite = m_SpriteState.selectedSprite; break;
-    case SelectionState::Disabled: tint = m_Colors.disabledColor; sprite = m_SpriteState.disabledSprite; break;
+    case SelectionState::Highlighted:
+        tint = m_Colors.highlightedColor;
+        sprite = m_SpriteState.highlightedSprite;
+        break;
+    case SelectionState::Pressed:
+        tint = m_Colors.pressedColor;
+        sprite = m_SpriteState.pressedSprite;
+        break;
+    case SelectionState::Selected:
+        tint = m_Colors.selectedColor;
+        sprite = m_SpriteState.selectedSprite;
+        break;
+    case SelectionState::Disabled:
+        tint = m_Colors.disabledColor;
+        sprite = m_SpriteState.disabledSprite;
+        break;
     }
     switch (m_Transition) {
     case Transition::ColorTint: StartColorTween(tint * m_Colors.colorMultiplier, instant); break;

@@ -26,7 +26,8 @@ void Shadow::SetUseGraphicAlpha(bool v) {
     SetGraphicDirty();
 }
 
-void Shadow::ApplyShadow(std::vector<UIVertex>& verts, const Color32& color, int start, int end, float x, float y) const {
+void Shadow::ApplyShadow(std::vector<UIVertex>& verts, const Color32& color, int start, int end, float x,
+                         float y) const {
     verts.reserve(verts.size() + static_cast<size_t>(end - start));
     for (int i = start; i < end; ++i) {
         UIVertex vt = verts[i];
@@ -44,7 +45,8 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActive()) return;
     std::vector<UIVertex> stream;
     vh.GetUIVertexStream(stream);
-    ApplyShadow(stream, Color32(m_EffectColor), 0, static_cast<int>(stream.size()), m_EffectDistance.x, m_EffectDistance.y);
+    ApplyShadow(stream, Color32(m_EffectColor), 0, static_cast<int>(stream.size()), m_EffectDistance.x,
+                m_EffectDistance.y);
     vh.AddUIVertexTriangleStream(stream);
 }
 

@@ -54,7 +54,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value() - m_MinValue) / (m_MaxValue - m_MinValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(m_MinValue + (m_MaxValue - m_MinValue) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(m_MinValue + (m_MaxValue - m_MinValue) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::Set(float input, bool sendCallback) {
     float v = ClampValue(input);
@@ -106,9 +108,11 @@ void Slider::OnPointerDown(PointerEventData& e) {
     if (!MayDrag(e)) return;
     Selectable::OnPointerDown(e);
     m_Offset = Vector2(0);
-    if (m_HandleRect && RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect.get(), e.position(), e.enterEventCamera())) {
+    if (m_HandleRect &&
+        RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect.get(), e.position(), e.enterEventCamera())) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(), e.pressEventCamera(), local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect.get(), e.position(),
+                                                                     e.pressEventCamera(), local))
             m_Offset = local;
     } else {
         UpdateDrag(e, e.pressEventCamera());

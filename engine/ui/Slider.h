@@ -43,7 +43,9 @@ public:
     void OnAfterInstantiate(const CloneMap& map) override;
 
 private:
-    int axis() const { return (m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft) ? 0 : 1; }
+    int axis() const {
+        return (m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft) ? 0 : 1;
+    }
     bool reverseValue() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
     float ClampValue(float input) const;
     void Set(float input, bool sendCallback);

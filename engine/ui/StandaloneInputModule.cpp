@@ -74,8 +74,9 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     EventSystem* es = eventSystem();
     if (!es || !es->currentSelectedGameObject()) return false;
     BaseEventData data(es);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(es->currentSelectedGameObject(), data,
-                                                   [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        es->currentSelectedGameObject(), data,
+        [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
     return data.used();
 }
 
@@ -84,9 +85,11 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     if (!es || !es->currentSelectedGameObject()) return false;
     BaseEventData data(es);
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
-        ExecuteEvents::Execute<ISubmitHandler>(es->currentSelectedGameObject(), data, [](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); });
+        ExecuteEvents::Execute<ISubmitHandler>(es->currentSelectedGameObject(), data,
+                                               [](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); });
     if (Input::GetKeyDown(KeyCode::Escape) && es->currentSelectedGameObject())
-        ExecuteEvents::Execute<ICancelHandler>(es->currentSelectedGameObject(), data, [](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); });
+        ExecuteEvents::Execute<ICancelHandler>(es->currentSelectedGameObject(), data,
+                                               [](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); });
     return data.used();
 }
 
@@ -153,7 +156,8 @@ void StandaloneInputModule::ProcessMouseEvent() {
     PointerEventData* middle = nullptr;
     GetPointerData(kMouseRightId, right, true);
     GetPointerData(kMouseMiddleId, middle, true);
-    for (auto [d, b] : {std::pair{right, PointerEventData::InputButton::Right}, std::pair{middle, PointerEventData::InputButton::Middle}}) {
+    for (auto [d, b] : {std::pair{right, PointerEventData::InputButton::Right},
+                        std::pair{middle, PointerEventData::InputButton::Middle}}) {
         d->Reset();
         d->SetPosition(left->position());
         d->SetDelta(left->delta());
@@ -176,14 +180,16 @@ void StandaloneInputModule::ProcessMouseEvent() {
     }
 
     if (left->IsScrolling()) {
-        Ref<GameObject> handler = ExecuteEvents::GetEventHandler<IScrollHandler>(left->pointerCurrentRaycast().gameObject);
+        Ref<GameObject> handler =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(left->pointerCurrentRaycast().gameObject);
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(handler, *left, kScroll);
     }
 }
 
 // [SECTION] Press, release, move and drag ------------------------------------------------------------
 
-void StandaloneInputModule::DeselectIfSelectionChanged(const Ref<GameObject>& currentOverGo, PointerEventData& pointerEvent) {
+void StandaloneInputModule::DeselectIfSelectionChanged(const Ref<GameObject>& currentOverGo,
+                                                       PointerEventData& pointerEvent) {
     EventSystem* es = eventSystem();
     Ref<GameObject> selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
     GameObject* a = selectHandler ? selectHandler.get() : nullptr;
@@ -225,7 +231,8 @@ void StandaloneInputModule::ProcessRelease(PointerEventData& e, const Ref<GameOb
     Ref<GameObject> clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     bool sameObject = e.pointerClick() && clickHandler && e.pointerClick().get() == clickHandler.get();
     // A press that turned into a drag is not a click, even when released where it began.
-    if (sameObject && e.eligibleForClick() && !e.dragging()) ExecuteEvents::Execute<IPointerClickHandler>(e.pointerClick(), e, kClick);
+    if (sameObject && e.eligibleForClick() && !e.dragging())
+        ExecuteEvents::Execute<IPointerClickHandler>(e.pointerClick(), e, kClick);
     if (e.pointerDrag() && e.dragging()) ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, e, kDrop);
     e.SetEligibleForClick(false);
     e.SetPointerPress(nullptr);
@@ -251,7 +258,9 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& e, bool pressed,
     if (released) ProcessRelease(e, over, true);
 }
 
-void StandaloneInputModule::ProcessMove(PointerEventData& e) { HandlePointerExitAndEnter(e, e.pointerCurrentRaycast().gameObject); }
+void StandaloneInputModule::ProcessMove(PointerEventData& e) {
+    HandlePointerExitAndEnter(e, e.pointerCurrentRaycast().gameObject);
+}
 
 void StandaloneInputModule::ProcessDrag(PointerEventData& e) {
     if (!e.IsPointerMoving() || !e.pointerDrag()) return;

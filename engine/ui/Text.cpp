@@ -36,11 +36,11 @@ void OnFontTextureRebuilt(Font& font) {
 Text::Text() = default;
 
 Text::Text(const Text& other)
-    : MaskableGraphic(other), ILayoutElement(other), m_Text(other.m_Text), m_Font(other.m_Font), m_FontSize(other.m_FontSize),
-      m_FontStyle(other.m_FontStyle), m_LineSpacing(other.m_LineSpacing), m_RichText(other.m_RichText),
-      m_BidiReordering(other.m_BidiReordering), m_Alignment(other.m_Alignment), m_HorizontalOverflow(other.m_HorizontalOverflow),
-      m_VerticalOverflow(other.m_VerticalOverflow), m_BestFit(other.m_BestFit), m_MinSize(other.m_MinSize),
-      m_MaxSize(other.m_MaxSize) {}
+    : MaskableGraphic(other), ILayoutElement(other), m_Text(other.m_Text), m_Font(other.m_Font),
+      m_FontSize(other.m_FontSize), m_FontStyle(other.m_FontStyle), m_LineSpacing(other.m_LineSpacing),
+      m_RichText(other.m_RichText), m_BidiReordering(other.m_BidiReordering), m_Alignment(other.m_Alignment),
+      m_HorizontalOverflow(other.m_HorizontalOverflow), m_VerticalOverflow(other.m_VerticalOverflow),
+      m_BestFit(other.m_BestFit), m_MinSize(other.m_MinSize), m_MaxSize(other.m_MaxSize) {}
 
 Text::~Text() {
     auto& v = Tracked();

@@ -23,7 +23,9 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (std::find(m_Toggles.begin(), m_Toggles.end(), toggle) == m_Toggles.end()) m_Toggles.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* toggle) { m_Toggles.erase(std::remove(m_Toggles.begin(), m_Toggles.end(), toggle), m_Toggles.end()); }
+void ToggleGroup::UnregisterToggle(Toggle* toggle) {
+    m_Toggles.erase(std::remove(m_Toggles.begin(), m_Toggles.end(), toggle), m_Toggles.end());
+}
 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(m_Toggles.begin(), m_Toggles.end(), [](Toggle* t) { return t->isOn(); });

@@ -96,8 +96,9 @@ void Listen() {
 }
 } // namespace
 
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type, bool, bool multiline,
-                                                               bool secure, bool, const std::string&, int characterLimit) {
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type,
+                                                               bool, bool multiline, bool secure, bool,
+                                                               const std::string&, int characterLimit) {
     auto& s = S();
     if (s.current) s.current->m_Active = false;
     auto k = std::make_shared<TouchScreenKeyboard>();

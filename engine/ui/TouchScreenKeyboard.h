@@ -30,9 +30,11 @@ public:
     enum class Status { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
 
     // Opens a keyboard (closing the one open before); it is shown while active.
-    static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text, TouchScreenKeyboardType type = TouchScreenKeyboardType::Default,
-                                                     bool autocorrection = true, bool multiline = false, bool secure = false,
-                                                     bool alert = false, const std::string& textPlaceholder = "", int characterLimit = 0);
+    static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text,
+                                                     TouchScreenKeyboardType type = TouchScreenKeyboardType::Default,
+                                                     bool autocorrection = true, bool multiline = false,
+                                                     bool secure = false, bool alert = false,
+                                                     const std::string& textPlaceholder = "", int characterLimit = 0);
 
     // Whether this device has an on-screen keyboard (here: the developer setting).
     static bool isSupported();

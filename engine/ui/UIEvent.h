@@ -15,10 +15,14 @@ public:
 
     void AddListener(Listener l) { m_Event.Add(std::move(l)); }
     template <class C, class M>
-    void AddListener(C* target, M C::*method) { m_Event.Add(target, method); }
+    void AddListener(C* target, M C::*method) {
+        m_Event.Add(target, method);
+    }
     void RemoveListener(const Listener& l) { m_Event.Remove(l); }
     template <class C, class M>
-    void RemoveListener(C* target, M C::*method) { m_Event.Remove(target, method); }
+    void RemoveListener(C* target, M C::*method) {
+        m_Event.Remove(target, method);
+    }
     void RemoveAllListeners() { m_Event.Clear(); }
     int GetListenerCount() const { return static_cast<int>(m_Event.Count()); }
     void Invoke(A... args) const { m_Event.Invoke(args...); }

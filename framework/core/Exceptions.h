@@ -27,7 +27,8 @@ private:
 
 class ArgumentNullException : public ArgumentException {
 public:
-    explicit ArgumentNullException(std::string paramName) : ArgumentException("Value cannot be null.", std::move(paramName)) {}
+    explicit ArgumentNullException(std::string paramName)
+        : ArgumentException("Value cannot be null.", std::move(paramName)) {}
 };
 
 } // namespace VumoCore

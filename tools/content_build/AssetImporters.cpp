@@ -298,7 +298,8 @@ std::string AssetPathFor(std::string_view filePath, const Importer& importer) {
 
 bool ReadPngSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height) {
     static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0 || bytes.substr(12, 4) != "IHDR") return false;
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
+        return false;
     auto be32 = [&](std::size_t at) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
         return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);

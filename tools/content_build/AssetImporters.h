@@ -39,10 +39,10 @@ struct ImportedObject {
 
 // What an importer is given about one file.
 struct ImportSource {
-    std::filesystem::path file;  // on disk
-    std::string assetPath;       // "Assets/..."
-    std::string bytes;           // the file's bytes
-    const nlohmann::json* meta;  // the .meta object, or null when there is none
+    std::filesystem::path file; // on disk
+    std::string assetPath;      // "Assets/..."
+    std::string bytes;          // the file's bytes
+    const nlohmann::json* meta; // the .meta object, or null when there is none
 };
 
 // Fills objects (the first is the file's main object) or returns false with error set.

@@ -69,9 +69,11 @@ bool AddObjects(engine::BundleWriter& writer, const SourceAsset& asset, const st
     bool ok = true;
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const bool own = !objects[k].path.empty();
-        const std::uint32_t flags = own ? engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated
-                                        : k == 0 ? engine::BundleEntry::kMainAsset : 0;
-        engine::IoResult r = writer.Add(own ? objects[k].path : asset.assetPath, objects[k].kind, objects[k].bytes, flags);
+        const std::uint32_t flags = own      ? engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated
+                                    : k == 0 ? engine::BundleEntry::kMainAsset
+                                             : 0;
+        engine::IoResult r =
+            writer.Add(own ? objects[k].path : asset.assetPath, objects[k].kind, objects[k].bytes, flags);
         if (!r) {
             diagnostics.Error(asset.file, r.error());
             ok = false;
@@ -80,12 +82,14 @@ bool AddObjects(engine::BundleWriter& writer, const SourceAsset& asset, const st
     return ok;
 }
 
-std::vector<BuiltBundle> BuildBundles(const ContentProject& project, const Imported& imported, Diagnostics& diagnostics) {
+std::vector<BuiltBundle> BuildBundles(const ContentProject& project, const Imported& imported,
+                                      Diagnostics& diagnostics) {
     std::vector<BuiltBundle> built;
     for (const BundleDeclaration& declared : project.bundles()) {
         engine::BundleWriter writer;
         for (std::size_t i = 0; i < project.assets().size(); ++i)
-            if (project.assets()[i].bundle == declared.name) AddObjects(writer, project.assets()[i], imported[i], diagnostics);
+            if (project.assets()[i].bundle == declared.name)
+                AddObjects(writer, project.assets()[i], imported[i], diagnostics);
         BuiltBundle bundle;
         bundle.declared = &declared;
         if (engine::IoResult r = writer.Build(bundle.bytes); !r) {
@@ -108,7 +112,7 @@ bool BuildBuiltInResources(const ContentProject& project, const Imported& import
         if (asset.resourcePath.empty()) continue;
         if (!AddObjects(writer, asset, imported[i], diagnostics)) continue;
         for (const ImportedObject& object : imported[i]) {
-            if (!object.path.empty()) continue;  // reached through the objects that name it, not by resource path
+            if (!object.path.empty()) continue; // reached through the objects that name it, not by resource path
             if (engine::IoResult r = writer.AddResource(asset.resourcePath, asset.assetPath, object.kind); !r)
                 diagnostics.Error(asset.file, r.error());
         }
@@ -116,8 +120,8 @@ bool BuildBuiltInResources(const ContentProject& project, const Imported& import
     for (const GeneratedTable& table : tables) {
         // Generated tables have no content file; they live under a path of their own.
         const std::string path = "Generated/" + table.resourcePath + (table.kind == "text" ? ".json" : ".asset");
-        engine::IoResult r = writer.Add(path, table.kind, table.text,
-                                        engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated);
+        engine::IoResult r =
+            writer.Add(path, table.kind, table.text, engine::BundleEntry::kMainAsset | engine::BundleEntry::kGenerated);
         if (r) r = writer.AddResource(table.resourcePath, path, table.kind);
         if (!r) diagnostics.Error(project.root(), "generated table " + table.resourcePath + ": " + r.error());
     }
@@ -157,7 +161,8 @@ BuildReport BuildContent(const BuildOptions& options) {
 
     OutputSet outputs(options.outDir);
     outputs.Add(engine::Paths::kBuiltInResourcesFile, std::move(resources));
-    for (BuiltBundle& bundle : bundles) outputs.Add("StreamingAssets/" + bundle.declared->name, std::move(bundle.bytes));
+    for (BuiltBundle& bundle : bundles)
+        outputs.Add("StreamingAssets/" + bundle.declared->name, std::move(bundle.bytes));
     OutputCounts counts;
     outputs.Commit(diagnostics, counts);
     report.written = counts.written;
@@ -188,7 +193,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return 2;
     }
     BuildReport report = BuildContent(options);
-    for (const BuildError& e : report.errors) err << (e.file.empty() ? "content" : e.file) << ": error: " << e.message << "\n";
+    for (const BuildError& e : report.errors)
+        err << (e.file.empty() ? "content" : e.file) << ": error: " << e.message << "\n";
     if (!report.ok()) {
         err << "pipkin_content_build: " << report.errors.size() << " error(s)\n";
         return 1;

@@ -133,7 +133,7 @@ std::string ScopedPathAfter(std::string_view assetPath, std::initializer_list<st
 } // namespace
 
 const std::vector<std::string>& ContentProject::AdaptorTypeNames() {
-    static const std::vector<std::string> names = {"Unknown",          "StreamingAssets",      "OnDemandResources",
+    static const std::vector<std::string> names = {"Unknown",           "StreamingAssets",      "OnDemandResources",
                                                    "HostedAssetBundle", "CloudContentDelivery", "PlayAssetDelivery"};
     return names;
 }
@@ -189,7 +189,8 @@ void ContentProject::LoadBundles(Diagnostics& diagnostics) {
         for (const std::string& name : AdaptorTypeNames())
             if (named.count(name)) out.push_back(name);
     };
-    if (doc.contains("remoteAdaptorTypes")) channels(doc["remoteAdaptorTypes"], "remoteAdaptorTypes", m_RemoteAdaptorTypes);
+    if (doc.contains("remoteAdaptorTypes"))
+        channels(doc["remoteAdaptorTypes"], "remoteAdaptorTypes", m_RemoteAdaptorTypes);
 
     if (!doc.contains("bundles")) return;
     if (!doc["bundles"].is_array()) {
@@ -209,13 +210,15 @@ void ContentProject::LoadBundles(Diagnostics& diagnostics) {
         OnlyFields(item, {"name", "folders", "adaptorTypes", "path", "installTimeDelivery"}, file, where, diagnostics);
         if (!declared.name.empty() && !IsBundleName(declared.name))
             diagnostics.Error(file, where + ": names use lower-case letters, digits, '_', '-' and '.'");
-        if (!declared.name.empty() && !names.insert(declared.name).second) diagnostics.Error(file, where + ": declared twice");
+        if (!declared.name.empty() && !names.insert(declared.name).second)
+            diagnostics.Error(file, where + ": declared twice");
         declared.path = StringField(item, "path", false, file, where, diagnostics);
         if (auto it = item.find("installTimeDelivery"); it != item.end()) {
             if (it->is_boolean()) declared.installTimeDelivery = it->get<bool>();
             else diagnostics.Error(file, where + ": \"installTimeDelivery\" must be true or false");
         }
-        if (item.contains("adaptorTypes")) channels(item["adaptorTypes"], where + " adaptorTypes", declared.adaptorTypes);
+        if (item.contains("adaptorTypes"))
+            channels(item["adaptorTypes"], where + " adaptorTypes", declared.adaptorTypes);
         else diagnostics.Error(file, where + ": missing \"adaptorTypes\"");
 
         auto folders = item.find("folders");
@@ -234,13 +237,16 @@ void ContentProject::LoadBundles(Diagnostics& diagnostics) {
                     continue;
                 }
                 auto [owner, added] = folderOwner.emplace(folder, declared.name);
-                if (!added) diagnostics.Error(file, where + ": folder " + folder + " is already taken by bundle " + owner->second);
+                if (!added)
+                    diagnostics.Error(file,
+                                      where + ": folder " + folder + " is already taken by bundle " + owner->second);
                 declared.folders.push_back(folder);
             }
         }
         m_Bundles.push_back(std::move(declared));
     }
-    std::sort(m_Bundles.begin(), m_Bundles.end(), [](const BundleDeclaration& a, const BundleDeclaration& b) { return a.name < b.name; });
+    std::sort(m_Bundles.begin(), m_Bundles.end(),
+              [](const BundleDeclaration& a, const BundleDeclaration& b) { return a.name < b.name; });
 }
 
 void ContentProject::LoadSubmodules(Diagnostics& diagnostics) {
@@ -261,14 +267,16 @@ void ContentProject::LoadSubmodules(Diagnostics& diagnostics) {
         }
         SubmoduleDeclaration declared;
         declared.SubmoduleName = StringField(item, "SubmoduleName", true, file, "submodule", diagnostics);
-        const std::string where = "submodule " + (declared.SubmoduleName.empty() ? std::string("?") : declared.SubmoduleName);
+        const std::string where =
+            "submodule " + (declared.SubmoduleName.empty() ? std::string("?") : declared.SubmoduleName);
         declared.SubmodulePath = StringField(item, "SubmodulePath", true, file, where, diagnostics);
         declared.SubmoduleType = StringField(item, "SubmoduleType", true, file, where, diagnostics);
         OnlyFields(item, {"SubmoduleName", "SubmodulePath", "SubmoduleType"}, file, where, diagnostics);
         if (!declared.SubmoduleName.empty() && !names.insert(declared.SubmoduleName).second)
             diagnostics.Error(file, where + ": declared twice");
         if (!declared.SubmodulePath.empty()) {
-            if (!IsAssetsFolder(declared.SubmodulePath)) diagnostics.Error(file, where + ": SubmodulePath must be a folder under Assets/");
+            if (!IsAssetsFolder(declared.SubmodulePath))
+                diagnostics.Error(file, where + ": SubmodulePath must be a folder under Assets/");
             else if (!fs::is_directory(m_Root / declared.SubmodulePath, ec))
                 diagnostics.Error(m_Root / declared.SubmodulePath, where + ": the submodule's folder does not exist");
         }
@@ -330,8 +338,7 @@ void ContentProject::ScanAssets(Diagnostics& diagnostics) {
                 } else if (auto guid = asset.meta.find("guid"); guid != asset.meta.end()) {
                     if (!guid->is_string() || !IsGuid(guid->get<std::string>()))
                         diagnostics.Error(metaFile, "\"guid\" must be 32 lower-case hexadecimal digits, not all zero");
-                    else
-                        asset.guid = guid->get<std::string>();
+                    else asset.guid = guid->get<std::string>();
                 }
             }
         }

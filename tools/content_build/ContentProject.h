@@ -15,14 +15,14 @@
 namespace pipkin::content {
 
 struct SourceAsset {
-    std::filesystem::path file;  // on disk
-    std::string filePath;        // "Assets/..." as on disk
-    std::string assetPath;       // "Assets/..." as the app names it (".json" of compound kinds dropped)
-    std::string guid;            // 32 lower-case hex digits
-    nlohmann::json meta;         // the .meta object, or null
+    std::filesystem::path file; // on disk
+    std::string filePath;       // "Assets/..." as on disk
+    std::string assetPath;      // "Assets/..." as the app names it (".json" of compound kinds dropped)
+    std::string guid;           // 32 lower-case hex digits
+    nlohmann::json meta;        // the .meta object, or null
     const Importer* importer = nullptr;
-    std::string bundle;          // the bundle holding it; empty when none
-    std::string resourcePath;    // its built-in resource path; empty when it is not a built-in resource
+    std::string bundle;       // the bundle holding it; empty when none
+    std::string resourcePath; // its built-in resource path; empty when it is not a built-in resource
     bool isScene = false;
 };
 

@@ -77,7 +77,8 @@ std::vector<GeneratedTable> GeneratedTables::ScopedMaps(const ContentProject& pr
             auto [it, added] = seen.emplace(scoped, &asset);
             if (!added) {
                 diagnostics.Error(asset.file, "scoped path " + scoped + " of scope " + module.SubmoduleName +
-                                                  " is given by both " + it->second->filePath + " and " + asset.filePath);
+                                                  " is given by both " + it->second->filePath + " and " +
+                                                  asset.filePath);
                 continue;
             }
             ordered_json row = ordered_json::object();

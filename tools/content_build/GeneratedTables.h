@@ -40,7 +40,8 @@ public:
     // Both maps of every submodule whose folder holds scoped assets; a scoped path given twice
     // in one map is an error naming both files.
     static std::vector<GeneratedTable> ScopedMaps(const ContentProject& project, Diagnostics& diagnostics);
-    static nlohmann::ordered_json AssetBundleMap(const ContentProject& project, const std::vector<BuiltBundle>& bundles);
+    static nlohmann::ordered_json AssetBundleMap(const ContentProject& project,
+                                                 const std::vector<BuiltBundle>& bundles);
 
     // Every table above, ready for the built-in resources.
     static std::vector<GeneratedTable> All(const ContentProject& project, const std::vector<BuiltBundle>& bundles,

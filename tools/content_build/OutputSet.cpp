@@ -21,9 +21,7 @@ bool IsInside(const std::string& relative) {
 
 } // namespace
 
-void OutputSet::Add(const std::string& relativePath, std::string bytes) {
-    m_Files[relativePath] = std::move(bytes);
-}
+void OutputSet::Add(const std::string& relativePath, std::string bytes) { m_Files[relativePath] = std::move(bytes); }
 
 bool OutputSet::Commit(Diagnostics& diagnostics, OutputCounts& counts) const {
     bool ok = true;

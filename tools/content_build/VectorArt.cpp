@@ -38,7 +38,7 @@ namespace {
 struct VectorOptions {
     std::string as;
     float pixelsPerUnit = 100.0f;
-    std::optional<glm::vec2> pivot;  // fractions of the frame, y up; none with svgOrigin
+    std::optional<glm::vec2> pivot; // fractions of the frame, y up; none with svgOrigin
     bool svgOrigin = false;
     bool documentFrame = true;
     VU::TessellationOptions tessellation;
@@ -52,8 +52,8 @@ bool IsMeshKind(const std::string& as) { return as == "mesh" || as == "meshframe
 
 const std::map<std::string, glm::vec2>& NamedPivots() {
     static const std::map<std::string, glm::vec2> names = {
-        {"Center", {0.5f, 0.5f}},     {"TopLeft", {0.0f, 1.0f}},     {"TopCenter", {0.5f, 1.0f}},
-        {"TopRight", {1.0f, 1.0f}},   {"LeftCenter", {0.0f, 0.5f}},  {"RightCenter", {1.0f, 0.5f}},
+        {"Center", {0.5f, 0.5f}},     {"TopLeft", {0.0f, 1.0f}},      {"TopCenter", {0.5f, 1.0f}},
+        {"TopRight", {1.0f, 1.0f}},   {"LeftCenter", {0.0f, 0.5f}},   {"RightCenter", {1.0f, 0.5f}},
         {"BottomLeft", {0.0f, 0.0f}}, {"BottomCenter", {0.5f, 0.0f}}, {"BottomRight", {1.0f, 0.0f}},
     };
     return names;
@@ -89,9 +89,14 @@ bool ReadOptions(const json& v, VectorOptions& o, std::string& error) {
     o.tessellation.SetMaxTanAngleDeviation(0.1f);
     o.tessellation.SetSamplingStepSize(0.01f);
 
-    static const std::set<std::string> common = {"as",           "pixelsPerUnit",    "pivot",
-                                                 "frame",        "stepDistance",     "maxCordDeviation",
-                                                 "maxTanAngleDeviation", "samplingStepSize"};
+    static const std::set<std::string> common = {"as",
+                                                 "pixelsPerUnit",
+                                                 "pivot",
+                                                 "frame",
+                                                 "stepDistance",
+                                                 "maxCordDeviation",
+                                                 "maxTanAngleDeviation",
+                                                 "samplingStepSize"};
     static const std::set<std::string> meshOnly = {"flatten", "colorTolerance"};
     static const std::set<std::string> spriteOnly = {"scale", "padding"};
     for (const auto& [key, value] : v.items()) {
@@ -118,7 +123,8 @@ bool ReadOptions(const json& v, VectorOptions& o, std::string& error) {
                 o.pivot = glm::vec2(value[0].get<float>(), value[1].get<float>());
             } else {
                 error = "vector \"pivot\" must be [x, y] (fractions of the frame, y up), \"SVGOrigin\" or one of "
-                        "Center, TopLeft, TopCenter, TopRight, LeftCenter, RightCenter, BottomLeft, BottomCenter, BottomRight";
+                        "Center, TopLeft, TopCenter, TopRight, LeftCenter, RightCenter, BottomLeft, BottomCenter, "
+                        "BottomRight";
                 return false;
             }
         } else if (key == "frame") {
@@ -167,9 +173,9 @@ std::mutex& ToolkitMutex() {
 struct Art {
     VG::SvgDocument document;
     VU::GeometryList geoms;
-    VG::Rect content;  // bounds of the shapes that count for bounds, SVG pixels, y down
-    VG::Rect frame;    // the document or the content
-    glm::vec2 pivot{0};  // SVG pixels, y down
+    VG::Rect content;   // bounds of the shapes that count for bounds, SVG pixels, y down
+    VG::Rect frame;     // the document or the content
+    glm::vec2 pivot{0}; // SVG pixels, y down
 };
 
 bool ReadArt(const ImportSource& source, const VectorOptions& o, Art& art, std::string& error) {
@@ -233,8 +239,8 @@ bool BuildMesh(const ImportSource& source, const VectorOptions& o, Art& art, std
     VU::VertexColorOptions colorOptions;
     colorOptions.ColorTolerance = o.colorTolerance / 255.0f;
     glm::vec2 unused(0);
-    auto mesh = VU::BuildVertexColorMesh(art.geoms, VG::Rect::zero(), o.pixelsPerUnit, VU::Alignment::BottomLeft, unused,
-                                         true, colorOptions);
+    auto mesh = VU::BuildVertexColorMesh(art.geoms, VG::Rect::zero(), o.pixelsPerUnit, VU::Alignment::BottomLeft,
+                                         unused, true, colorOptions);
     if (!mesh || mesh->triangles.empty()) {
         error = "the SVG tessellates to an empty mesh";
         return false;
@@ -295,7 +301,8 @@ bool ImportSpriteKind(const ImportSource& source, const VectorOptions& o, std::v
         return false;
     }
     std::string png;
-    if (!SvgRasterizer::Rasterize(source.file, static_cast<std::uint32_t>(rw), static_cast<std::uint32_t>(rh), png, error))
+    if (!SvgRasterizer::Rasterize(source.file, static_cast<std::uint32_t>(rw), static_cast<std::uint32_t>(rh), png,
+                                  error))
         return false;
 
     // The crop: the frame in texture pixels (y down), with transparent padding round the content.
@@ -316,7 +323,7 @@ bool ImportSpriteKind(const ImportSource& source, const VectorOptions& o, std::v
         return false;
     }
     const int fw = full.width(), fh = full.height();
-    const std::vector<engine::Color32> source32 = full.GetPixels32();  // bottom row first
+    const std::vector<engine::Color32> source32 = full.GetPixels32(); // bottom row first
     std::vector<engine::Color32> cropped(static_cast<size_t>(cw) * ch, engine::Color32(0, 0, 0, 0));
     for (int ty = 0; ty < ch; ++ty) {
         const int syDown = y0 + (ch - 1 - ty);
@@ -364,7 +371,8 @@ std::string VectorArtKind(const json& meta) {
 bool ImportVectorArt(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     for (const char* other : {"svg", "sprite"})
         if (source.meta->contains(other)) {
-            error = std::string("a vector SVG takes its options from \"vector\"; drop \"") + other + "\" from the .meta";
+            error =
+                std::string("a vector SVG takes its options from \"vector\"; drop \"") + other + "\" from the .meta";
             return false;
         }
     VectorOptions o;
@@ -396,8 +404,9 @@ void CheckMeshFrameNames(const ContentProject& project, Diagnostics& diagnostics
         long expected = frames.begin()->first;
         for (const auto& [number, asset] : frames) {
             if (number != expected)
-                diagnostics.Error(asset->file, "mesh animation " + key.second + " has no frame " + std::to_string(expected) +
-                                                   " before frame " + std::to_string(number));
+                diagnostics.Error(asset->file, "mesh animation " + key.second + " has no frame " +
+                                                   std::to_string(expected) + " before frame " +
+                                                   std::to_string(number));
             expected = number + 1;
         }
     }

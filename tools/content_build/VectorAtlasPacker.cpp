@@ -17,12 +17,12 @@ using nlohmann::json;
 namespace pipkin::content {
 namespace {
 
-constexpr int kGap = 2;  // transparent pixels between two pictures, so filtering never mixes them
+constexpr int kGap = 2; // transparent pixels between two pictures, so filtering never mixes them
 
 struct Member {
-    std::size_t index = 0;  // in the project's assets
+    std::size_t index = 0; // in the project's assets
     int width = 0, height = 0;
-    std::vector<engine::Color32> pixels;  // bottom row first
+    std::vector<engine::Color32> pixels; // bottom row first
     json sprite;
 };
 
@@ -75,7 +75,8 @@ void PackOne(const ContentProject& project, const std::string& atlasPath, std::v
     for (const Member& m : members) sizes.emplace_back(nullptr, glm::vec2(m.width + kGap, m.height + kGap));
     glm::vec2 dims(0);
     auto items = VumoVectorGraphics::VectorUtils::PackRects(sizes, dims);
-    const int width = std::max(1, static_cast<int>(dims.x) - kGap), height = std::max(1, static_cast<int>(dims.y) - kGap);
+    const int width = std::max(1, static_cast<int>(dims.x) - kGap),
+              height = std::max(1, static_cast<int>(dims.y) - kGap);
     const std::size_t firstIndex = *std::min_element(indices.begin(), indices.end());
     const SourceAsset& first = assets[firstIndex];
     if (width > kMaxAtlasSide || height > kMaxAtlasSide) {
@@ -118,7 +119,7 @@ void PackOne(const ContentProject& project, const std::string& atlasPath, std::v
 void PackVectorAtlases(const ContentProject& project, std::vector<std::vector<ImportedObject>>& imported,
                        Diagnostics& diagnostics) {
     const auto& assets = project.assets();
-    std::map<std::string, std::vector<std::size_t>> atlases;  // atlas path -> members
+    std::map<std::string, std::vector<std::size_t>> atlases; // atlas path -> members
     std::set<std::string> paths;
     for (std::size_t i = 0; i < assets.size(); ++i) {
         paths.insert(engine::AsciiLower(assets[i].assetPath));

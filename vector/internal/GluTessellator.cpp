@@ -17,7 +17,7 @@ struct TessVertex {
 };
 
 struct TessState {
-    std::deque<TessVertex> vertices;  // stable addresses for the tessellator
+    std::deque<TessVertex> vertices; // stable addresses for the tessellator
     std::vector<TessVertex*> current;
     TessOutput out;
 };
@@ -39,7 +39,7 @@ void CALLBACK OnVertex(void* vertexData, void* polygonData) {
     TessVertex* c = state->current[2];
     state->current.clear();
     double area = (b->xyz[0] - a->xyz[0]) * (c->xyz[1] - a->xyz[1]) - (b->xyz[1] - a->xyz[1]) * (c->xyz[0] - a->xyz[0]);
-    if (area == 0.0) return;  // empty polygons are not emitted
+    if (area == 0.0) return; // empty polygons are not emitted
     for (TessVertex* v : {a, b, c}) {
         if (v->outIndex < 0) {
             v->outIndex = static_cast<int>(state->out.Vertices.size());
@@ -49,7 +49,7 @@ void CALLBACK OnVertex(void* vertexData, void* polygonData) {
     }
 }
 
-void CALLBACK OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** outData, void* polygonData) {
+void CALLBACK OnCombine(GLdouble coords[3], void* [4], GLfloat[4], void** outData, void* polygonData) {
     auto* state = static_cast<TessState*>(polygonData);
     state->vertices.push_back({{coords[0], coords[1], coords[2]}});
     *outData = &state->vertices.back();
@@ -61,7 +61,7 @@ struct TessDeleter {
     void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
 };
 
-}  // namespace
+} // namespace
 
 TessOutput Tessellate(const std::vector<std::vector<glm::dvec2>>& contours, TessWinding winding) {
     TessState state;
@@ -107,5 +107,4 @@ TessOutput Tessellate(const std::vector<std::vector<glm::dvec2>>& contours, Tess
     return std::move(state.out);
 }
 
-}  // namespace VumoVectorGraphics::internal
-
+} // namespace VumoVectorGraphics::internal

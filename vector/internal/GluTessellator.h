@@ -12,11 +12,11 @@ enum class TessWinding { OddEven, NonZero };
 
 struct TessOutput {
     bool Failed = false;
-    std::vector<glm::dvec2> Vertices;  // only vertices referenced by a triangle, in first-use order
-    std::vector<int> Indices;          // three per triangle
+    std::vector<glm::dvec2> Vertices; // only vertices referenced by a triangle, in first-use order
+    std::vector<int> Indices;         // three per triangle
 };
 
 // Contours keep their own orientation. Any non-finite coordinate fails the whole call.
 TessOutput Tessellate(const std::vector<std::vector<glm::dvec2>>& contours, TessWinding winding);
 
-}  // namespace VumoVectorGraphics::internal
+} // namespace VumoVectorGraphics::internal

@@ -12,9 +12,9 @@
 
 namespace VumoVectorGraphics::internal {
 
-constexpr float kEpsilon = 0.000001f;  // the toolkit's general "too small" threshold
+constexpr float kEpsilon = 0.000001f; // the toolkit's general "too small" threshold
 constexpr float kFloatMax = std::numeric_limits<float>::max();
-constexpr float kFloatMinPositive = 1.401298e-45f;  // the smallest positive (denormal) float
+constexpr float kFloatMinPositive = 1.401298e-45f; // the smallest positive (denormal) float
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
@@ -54,18 +54,16 @@ bool AllFinite(const std::vector<Segment>& segments) {
     return true;
 }
 
-
 // Truncates toward zero. Values beyond the polygon library's coordinate range saturate just
 // past it (and NaN becomes 0) instead of overflowing the integer conversion; the library then
 // refuses such polygons with an error that the callers report, rather than drawing them squashed.
 inline long long SaturatingTrunc(double v) {
-    constexpr long long kBeyond = 0x4000000000000000LL;  // one past the library's largest coordinate
+    constexpr long long kBeyond = 0x4000000000000000LL; // one past the library's largest coordinate
     if (!(v == v)) return 0;
     if (v >= 4611686018427387904.0) return kBeyond;
     if (v <= -4611686018427387904.0) return -kBeyond;
     return static_cast<long long>(v);
 }
-
 
 // Upper bound on the samples taken along one contour; a contour that would need more for
 // the asked step distance (absurd sizes, tiny steps) is sampled more coarsely instead of
@@ -86,4 +84,4 @@ inline bool PatternTooFine(const std::vector<float>& pattern, float totalLength)
     return totalLength / period * static_cast<float>(pattern.size()) > kMaxSamplesPerContour;
 }
 
-}  // namespace VumoVectorGraphics::internal
+} // namespace VumoVectorGraphics::internal

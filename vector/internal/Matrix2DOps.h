@@ -18,23 +18,23 @@ namespace VumoVectorGraphics::internal {
 template <class M>
 auto& MatrixElement(M& m, int index) {
     switch (index) {
-        case 0: return m.m00;
-        case 1: return m.m10;
-        case 2: return m.m01;
-        case 3: return m.m11;
-        case 4: return m.m02;
-        case 5: return m.m12;
-        default: throw std::out_of_range("Invalid matrix index!");
+    case 0: return m.m00;
+    case 1: return m.m10;
+    case 2: return m.m01;
+    case 3: return m.m11;
+    case 4: return m.m02;
+    case 5: return m.m12;
+    default: throw std::out_of_range("Invalid matrix index!");
     }
 }
 
 template <class V, class M>
 V MatrixColumn(const M& m, int index) {
     switch (index) {
-        case 0: return {m.m00, m.m10};
-        case 1: return {m.m01, m.m11};
-        case 2: return {m.m02, m.m12};
-        default: throw std::out_of_range("Invalid column index!");
+    case 0: return {m.m00, m.m10};
+    case 1: return {m.m01, m.m11};
+    case 2: return {m.m02, m.m12};
+    default: throw std::out_of_range("Invalid column index!");
     }
 }
 
@@ -131,4 +131,4 @@ std::string MatrixToString(const M& m, const char* f) {
     return buf;
 }
 
-}  // namespace VumoVectorGraphics::internal
+} // namespace VumoVectorGraphics::internal

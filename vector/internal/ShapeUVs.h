@@ -12,8 +12,8 @@ inline Matrix2D ShapeUVMatrix(const Rect& bounds, const Matrix2D& uvTransform) {
     // A flat box would divide by zero; it has no area to texture anyway.
     float w = bounds.width != 0.0f ? bounds.width : 1.0f;
     float h = bounds.height != 0.0f ? bounds.height : 1.0f;
-    return Matrix2D::Translate({0, 1}) * Matrix2D::Scale({1, -1}) * uvTransform * Matrix2D::Scale({1.0f / w, 1.0f / h}) *
-           Matrix2D::Translate({-bounds.xMin(), -bounds.yMin()});
+    return Matrix2D::Translate({0, 1}) * Matrix2D::Scale({1, -1}) * uvTransform *
+           Matrix2D::Scale({1.0f / w, 1.0f / h}) * Matrix2D::Translate({-bounds.xMin(), -bounds.yMin()});
 }
 
-}  // namespace VumoVectorGraphics::internal
+} // namespace VumoVectorGraphics::internal

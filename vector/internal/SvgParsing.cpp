@@ -13,8 +13,6 @@
 
 namespace VumoVectorGraphics::internal::svg {
 
-
-
 namespace {
 
 bool IsWsp(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -46,7 +44,8 @@ bool ScanNumber(std::string_view s, size_t& i, double& value) {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     double v = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (res.ec != std::errc() || !std::isfinite(v)) throw SvgSyntaxError("number out of range: '" + std::string(text) + "'");
+    if (res.ec != std::errc() || !std::isfinite(v))
+        throw SvgSyntaxError("number out of range: '" + std::string(text) + "'");
     value = v;
     i = j;
     return true;
@@ -60,7 +59,7 @@ void SkipSeparators(std::string_view s, size_t& i) {
     }
 }
 
-}  // namespace
+} // namespace
 
 double ParseNumber(std::string_view s) {
     std::string_view t = engine::TrimSpace(s);
@@ -76,7 +75,8 @@ std::vector<double> ParseNumberList(std::string_view s) {
     while (i < s.size() && IsWsp(s[i])) ++i;
     while (i < s.size()) {
         double v;
-        if (!ScanNumber(s, i, v)) throw SvgSyntaxError("malformed number list near '" + std::string(s.substr(i, 12)) + "'");
+        if (!ScanNumber(s, i, v))
+            throw SvgSyntaxError("malformed number list near '" + std::string(s.substr(i, 12)) + "'");
         out.push_back(v);
         SkipSeparators(s, i);
     }
@@ -112,44 +112,153 @@ namespace {
 
 const std::unordered_map<std::string, std::uint32_t>& NamedColors() {
     static const std::unordered_map<std::string, std::uint32_t> table = {
-        {"aliceblue", 0xF0F8FF}, {"antiquewhite", 0xFAEBD7}, {"aqua", 0x00FFFF}, {"aquamarine", 0x7FFFD4},
-        {"azure", 0xF0FFFF}, {"beige", 0xF5F5DC}, {"bisque", 0xFFE4C4}, {"black", 0x000000},
-        {"blanchedalmond", 0xFFEBCD}, {"blue", 0x0000FF}, {"blueviolet", 0x8A2BE2}, {"brown", 0xA52A2A},
-        {"burlywood", 0xDEB887}, {"cadetblue", 0x5F9EA0}, {"chartreuse", 0x7FFF00}, {"chocolate", 0xD2691E},
-        {"coral", 0xFF7F50}, {"cornflowerblue", 0x6495ED}, {"cornsilk", 0xFFF8DC}, {"crimson", 0xDC143C},
-        {"cyan", 0x00FFFF}, {"darkblue", 0x00008B}, {"darkcyan", 0x008B8B}, {"darkgoldenrod", 0xB8860B},
-        {"darkgray", 0xA9A9A9}, {"darkgreen", 0x006400}, {"darkgrey", 0xA9A9A9}, {"darkkhaki", 0xBDB76B},
-        {"darkmagenta", 0x8B008B}, {"darkolivegreen", 0x556B2F}, {"darkorange", 0xFF8C00}, {"darkorchid", 0x9932CC},
-        {"darkred", 0x8B0000}, {"darksalmon", 0xE9967A}, {"darkseagreen", 0x8FBC8F}, {"darkslateblue", 0x483D8B},
-        {"darkslategray", 0x2F4F4F}, {"darkslategrey", 0x2F4F4F}, {"darkturquoise", 0x00CED1}, {"darkviolet", 0x9400D3},
-        {"deeppink", 0xFF1493}, {"deepskyblue", 0x00BFFF}, {"dimgray", 0x696969}, {"dimgrey", 0x696969},
-        {"dodgerblue", 0x1E90FF}, {"firebrick", 0xB22222}, {"floralwhite", 0xFFFAF0}, {"forestgreen", 0x228B22},
-        {"fuchsia", 0xFF00FF}, {"gainsboro", 0xDCDCDC}, {"ghostwhite", 0xF8F8FF}, {"gold", 0xFFD700},
-        {"goldenrod", 0xDAA520}, {"gray", 0x808080}, {"grey", 0x808080}, {"green", 0x008000},
-        {"greenyellow", 0xADFF2F}, {"honeydew", 0xF0FFF0}, {"hotpink", 0xFF69B4}, {"indianred", 0xCD5C5C},
-        {"indigo", 0x4B0082}, {"ivory", 0xFFFFF0}, {"khaki", 0xF0E68C}, {"lavender", 0xE6E6FA},
-        {"lavenderblush", 0xFFF0F5}, {"lawngreen", 0x7CFC00}, {"lemonchiffon", 0xFFFACD}, {"lightblue", 0xADD8E6},
-        {"lightcoral", 0xF08080}, {"lightcyan", 0xE0FFFF}, {"lightgoldenrodyellow", 0xFAFAD2}, {"lightgray", 0xD3D3D3},
-        {"lightgreen", 0x90EE90}, {"lightgrey", 0xD3D3D3}, {"lightpink", 0xFFB6C1}, {"lightsalmon", 0xFFA07A},
-        {"lightseagreen", 0x20B2AA}, {"lightskyblue", 0x87CEFA}, {"lightslategray", 0x778899},
-        {"lightslategrey", 0x778899}, {"lightsteelblue", 0xB0C4DE}, {"lightyellow", 0xFFFFE0}, {"lime", 0x00FF00},
-        {"limegreen", 0x32CD32}, {"linen", 0xFAF0E6}, {"magenta", 0xFF00FF}, {"maroon", 0x800000},
-        {"mediumaquamarine", 0x66CDAA}, {"mediumblue", 0x0000CD}, {"mediumorchid", 0xBA55D3},
-        {"mediumpurple", 0x9370DB}, {"mediumseagreen", 0x3CB371}, {"mediumslateblue", 0x7B68EE},
-        {"mediumspringgreen", 0x00FA9A}, {"mediumturquoise", 0x48D1CC}, {"mediumvioletred", 0xC71585},
-        {"midnightblue", 0x191970}, {"mintcream", 0xF5FFFA}, {"mistyrose", 0xFFE4E1}, {"moccasin", 0xFFE4B5},
-        {"navajowhite", 0xFFDEAD}, {"navy", 0x000080}, {"oldlace", 0xFDF5E6}, {"olive", 0x808000},
-        {"olivedrab", 0x6B8E23}, {"orange", 0xFFA500}, {"orangered", 0xFF4500}, {"orchid", 0xDA70D6},
-        {"palegoldenrod", 0xEEE8AA}, {"palegreen", 0x98FB98}, {"paleturquoise", 0xAFEEEE},
-        {"palevioletred", 0xDB7093}, {"papayawhip", 0xFFEFD5}, {"peachpuff", 0xFFDAB9}, {"peru", 0xCD853F},
-        {"pink", 0xFFC0CB}, {"plum", 0xDDA0DD}, {"powderblue", 0xB0E0E6}, {"purple", 0x800080},
-        {"rebeccapurple", 0x663399}, {"red", 0xFF0000}, {"rosybrown", 0xBC8F8F}, {"royalblue", 0x4169E1},
-        {"saddlebrown", 0x8B4513}, {"salmon", 0xFA8072}, {"sandybrown", 0xF4A460}, {"seagreen", 0x2E8B57},
-        {"seashell", 0xFFF5EE}, {"sienna", 0xA0522D}, {"silver", 0xC0C0C0}, {"skyblue", 0x87CEEB},
-        {"slateblue", 0x6A5ACD}, {"slategray", 0x708090}, {"slategrey", 0x708090}, {"snow", 0xFFFAFA},
-        {"springgreen", 0x00FF7F}, {"steelblue", 0x4682B4}, {"tan", 0xD2B48C}, {"teal", 0x008080},
-        {"thistle", 0xD8BFD8}, {"tomato", 0xFF6347}, {"turquoise", 0x40E0D0}, {"violet", 0xEE82EE},
-        {"wheat", 0xF5DEB3}, {"white", 0xFFFFFF}, {"whitesmoke", 0xF5F5F5}, {"yellow", 0xFFFF00},
+        {"aliceblue", 0xF0F8FF},
+        {"antiquewhite", 0xFAEBD7},
+        {"aqua", 0x00FFFF},
+        {"aquamarine", 0x7FFFD4},
+        {"azure", 0xF0FFFF},
+        {"beige", 0xF5F5DC},
+        {"bisque", 0xFFE4C4},
+        {"black", 0x000000},
+        {"blanchedalmond", 0xFFEBCD},
+        {"blue", 0x0000FF},
+        {"blueviolet", 0x8A2BE2},
+        {"brown", 0xA52A2A},
+        {"burlywood", 0xDEB887},
+        {"cadetblue", 0x5F9EA0},
+        {"chartreuse", 0x7FFF00},
+        {"chocolate", 0xD2691E},
+        {"coral", 0xFF7F50},
+        {"cornflowerblue", 0x6495ED},
+        {"cornsilk", 0xFFF8DC},
+        {"crimson", 0xDC143C},
+        {"cyan", 0x00FFFF},
+        {"darkblue", 0x00008B},
+        {"darkcyan", 0x008B8B},
+        {"darkgoldenrod", 0xB8860B},
+        {"darkgray", 0xA9A9A9},
+        {"darkgreen", 0x006400},
+        {"darkgrey", 0xA9A9A9},
+        {"darkkhaki", 0xBDB76B},
+        {"darkmagenta", 0x8B008B},
+        {"darkolivegreen", 0x556B2F},
+        {"darkorange", 0xFF8C00},
+        {"darkorchid", 0x9932CC},
+        {"darkred", 0x8B0000},
+        {"darksalmon", 0xE9967A},
+        {"darkseagreen", 0x8FBC8F},
+        {"darkslateblue", 0x483D8B},
+        {"darkslategray", 0x2F4F4F},
+        {"darkslategrey", 0x2F4F4F},
+        {"darkturquoise", 0x00CED1},
+        {"darkviolet", 0x9400D3},
+        {"deeppink", 0xFF1493},
+        {"deepskyblue", 0x00BFFF},
+        {"dimgray", 0x696969},
+        {"dimgrey", 0x696969},
+        {"dodgerblue", 0x1E90FF},
+        {"firebrick", 0xB22222},
+        {"floralwhite", 0xFFFAF0},
+        {"forestgreen", 0x228B22},
+        {"fuchsia", 0xFF00FF},
+        {"gainsboro", 0xDCDCDC},
+        {"ghostwhite", 0xF8F8FF},
+        {"gold", 0xFFD700},
+        {"goldenrod", 0xDAA520},
+        {"gray", 0x808080},
+        {"grey", 0x808080},
+        {"green", 0x008000},
+        {"greenyellow", 0xADFF2F},
+        {"honeydew", 0xF0FFF0},
+        {"hotpink", 0xFF69B4},
+        {"indianred", 0xCD5C5C},
+        {"indigo", 0x4B0082},
+        {"ivory", 0xFFFFF0},
+        {"khaki", 0xF0E68C},
+        {"lavender", 0xE6E6FA},
+        {"lavenderblush", 0xFFF0F5},
+        {"lawngreen", 0x7CFC00},
+        {"lemonchiffon", 0xFFFACD},
+        {"lightblue", 0xADD8E6},
+        {"lightcoral", 0xF08080},
+        {"lightcyan", 0xE0FFFF},
+        {"lightgoldenrodyellow", 0xFAFAD2},
+        {"lightgray", 0xD3D3D3},
+        {"lightgreen", 0x90EE90},
+        {"lightgrey", 0xD3D3D3},
+        {"lightpink", 0xFFB6C1},
+        {"lightsalmon", 0xFFA07A},
+        {"lightseagreen", 0x20B2AA},
+        {"lightskyblue", 0x87CEFA},
+        {"lightslategray", 0x778899},
+        {"lightslategrey", 0x778899},
+        {"lightsteelblue", 0xB0C4DE},
+        {"lightyellow", 0xFFFFE0},
+        {"lime", 0x00FF00},
+        {"limegreen", 0x32CD32},
+        {"linen", 0xFAF0E6},
+        {"magenta", 0xFF00FF},
+        {"maroon", 0x800000},
+        {"mediumaquamarine", 0x66CDAA},
+        {"mediumblue", 0x0000CD},
+        {"mediumorchid", 0xBA55D3},
+        {"mediumpurple", 0x9370DB},
+        {"mediumseagreen", 0x3CB371},
+        {"mediumslateblue", 0x7B68EE},
+        {"mediumspringgreen", 0x00FA9A},
+        {"mediumturquoise", 0x48D1CC},
+        {"mediumvioletred", 0xC71585},
+        {"midnightblue", 0x191970},
+        {"mintcream", 0xF5FFFA},
+        {"mistyrose", 0xFFE4E1},
+        {"moccasin", 0xFFE4B5},
+        {"navajowhite", 0xFFDEAD},
+        {"navy", 0x000080},
+        {"oldlace", 0xFDF5E6},
+        {"olive", 0x808000},
+        {"olivedrab", 0x6B8E23},
+        {"orange", 0xFFA500},
+        {"orangered", 0xFF4500},
+        {"orchid", 0xDA70D6},
+        {"palegoldenrod", 0xEEE8AA},
+        {"palegreen", 0x98FB98},
+        {"paleturquoise", 0xAFEEEE},
+        {"palevioletred", 0xDB7093},
+        {"papayawhip", 0xFFEFD5},
+        {"peachpuff", 0xFFDAB9},
+        {"peru", 0xCD853F},
+        {"pink", 0xFFC0CB},
+        {"plum", 0xDDA0DD},
+        {"powderblue", 0xB0E0E6},
+        {"purple", 0x800080},
+        {"rebeccapurple", 0x663399},
+        {"red", 0xFF0000},
+        {"rosybrown", 0xBC8F8F},
+        {"royalblue", 0x4169E1},
+        {"saddlebrown", 0x8B4513},
+        {"salmon", 0xFA8072},
+        {"sandybrown", 0xF4A460},
+        {"seagreen", 0x2E8B57},
+        {"seashell", 0xFFF5EE},
+        {"sienna", 0xA0522D},
+        {"silver", 0xC0C0C0},
+        {"skyblue", 0x87CEEB},
+        {"slateblue", 0x6A5ACD},
+        {"slategray", 0x708090},
+        {"slategrey", 0x708090},
+        {"snow", 0xFFFAFA},
+        {"springgreen", 0x00FF7F},
+        {"steelblue", 0x4682B4},
+        {"tan", 0xD2B48C},
+        {"teal", 0x008080},
+        {"thistle", 0xD8BFD8},
+        {"tomato", 0xFF6347},
+        {"turquoise", 0x40E0D0},
+        {"violet", 0xEE82EE},
+        {"wheat", 0xF5DEB3},
+        {"white", 0xFFFFFF},
+        {"whitesmoke", 0xF5F5F5},
+        {"yellow", 0xFFFF00},
         {"yellowgreen", 0x9ACD32},
     };
     return table;
@@ -192,7 +301,7 @@ float HueToRgb(float p, float q, float t) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 ParsedColor ParseColor(std::string_view raw) {
     std::string s = engine::AsciiLower(engine::TrimSpace(raw));
@@ -212,7 +321,8 @@ ParsedColor ParseColor(std::string_view raw) {
             if (HexDigit(c) < 0) throw SvgSyntaxError("malformed colour '" + std::string(raw) + "'");
         auto d = [&](size_t k) { return static_cast<float>(HexDigit(h[k])); };
         if (h.size() == 3 || h.size() == 4) {
-            out.color = Color(d(0) * 17 / 255.0f, d(1) * 17 / 255.0f, d(2) * 17 / 255.0f, h.size() == 4 ? d(3) * 17 / 255.0f : 1.0f);
+            out.color = Color(d(0) * 17 / 255.0f, d(1) * 17 / 255.0f, d(2) * 17 / 255.0f,
+                              h.size() == 4 ? d(3) * 17 / 255.0f : 1.0f);
             return out;
         }
         if (h.size() == 6 || h.size() == 8) {
@@ -231,7 +341,9 @@ ParsedColor ParseColor(std::string_view raw) {
         float alpha = 1.0f;
         if (args.size() == 4) alpha = Clamp01(args[3].second ? args[3].first / 100.0 : args[3].first);
         if (fn == "rgb" || fn == "rgba") {
-            auto ch = [](const std::pair<double, bool>& a) { return Clamp01(a.second ? a.first / 100.0 : a.first / 255.0); };
+            auto ch = [](const std::pair<double, bool>& a) {
+                return Clamp01(a.second ? a.first / 100.0 : a.first / 255.0);
+            };
             out.color = Color(ch(args[0]), ch(args[1]), ch(args[2]), alpha);
             return out;
         }
@@ -240,7 +352,8 @@ ParsedColor ParseColor(std::string_view raw) {
             float sat = Clamp01(args[1].first / 100.0), light = Clamp01(args[2].first / 100.0);
             float q = light < 0.5f ? light * (1 + sat) : light + sat - light * sat;
             float p = 2 * light - q;
-            out.color = Color(HueToRgb(p, q, hue + 1.0f / 3), HueToRgb(p, q, hue), HueToRgb(p, q, hue - 1.0f / 3), alpha);
+            out.color =
+                Color(HueToRgb(p, q, hue + 1.0f / 3), HueToRgb(p, q, hue), HueToRgb(p, q, hue - 1.0f / 3), alpha);
             return out;
         }
         throw SvgSyntaxError("unknown colour function '" + fn + "'");
@@ -257,7 +370,9 @@ ParsedColor ParseColor(std::string_view raw) {
 Matrix2D ParseTransform(std::string_view s) {
     Matrix2D result = Matrix2D::identity();
     size_t i = 0;
-    auto fail = [&](const std::string& why) { throw SvgSyntaxError("malformed transform '" + std::string(s) + "': " + why); };
+    auto fail = [&](const std::string& why) {
+        throw SvgSyntaxError("malformed transform '" + std::string(s) + "': " + why);
+    };
     for (;;) {
         while (i < s.size() && (IsWsp(s[i]) || s[i] == ',')) ++i;
         if (i >= s.size()) break;
@@ -276,7 +391,12 @@ Matrix2D ParseTransform(std::string_view s) {
         const double deg = 3.14159265358979323846 / 180.0;
         if (name == "matrix") {
             if (a.size() != 6) fail("matrix takes 6 numbers");
-            m.m00 = float(a[0]); m.m10 = float(a[1]); m.m01 = float(a[2]); m.m11 = float(a[3]); m.m02 = float(a[4]); m.m12 = float(a[5]);
+            m.m00 = float(a[0]);
+            m.m10 = float(a[1]);
+            m.m01 = float(a[2]);
+            m.m11 = float(a[3]);
+            m.m02 = float(a[4]);
+            m.m12 = float(a[5]);
         } else if (name == "translate") {
             if (a.empty() || a.size() > 2) fail("translate takes 1 or 2 numbers");
             m.m02 = float(a[0]);
@@ -288,7 +408,10 @@ Matrix2D ParseTransform(std::string_view s) {
         } else if (name == "rotate") {
             if (a.size() != 1 && a.size() != 3) fail("rotate takes 1 or 3 numbers");
             double c = std::cos(a[0] * deg), sn = std::sin(a[0] * deg);
-            m.m00 = float(c); m.m10 = float(sn); m.m01 = float(-sn); m.m11 = float(c);
+            m.m00 = float(c);
+            m.m10 = float(sn);
+            m.m01 = float(-sn);
+            m.m11 = float(c);
             if (a.size() == 3) {
                 float cx = float(a[1]), cy = float(a[2]);
                 m = Matrix2D::Translate({cx, cy}) * m * Matrix2D::Translate({-cx, -cy});
@@ -366,7 +489,7 @@ private:
 
 bool IsCommand(char c) { return std::strchr("MmZzLlHhVvCcSsQqTtAa", c) != nullptr && c != '\0'; }
 
-}  // namespace
+} // namespace
 
 std::vector<PathContour> ParsePathData(std::string_view d) {
     std::vector<PathContour> out;
@@ -394,84 +517,94 @@ std::vector<PathContour> ParsePathData(std::string_view d) {
         const bool rel = std::islower(static_cast<unsigned char>(cmd)) != 0;
         const glm::vec2 base = rel ? pos : glm::vec2(0);
         switch (cmd) {
-            case 'M': case 'm': {
-                glm::vec2 p = sc.Pair(cmd) + (prev == 0 ? glm::vec2(0) : base);
-                flush(false);
-                pos = start = p;
-                break;
-            }
-            case 'L': case 'l': {
-                glm::vec2 p = sc.Pair(cmd) + base;
+        case 'M':
+        case 'm': {
+            glm::vec2 p = sc.Pair(cmd) + (prev == 0 ? glm::vec2(0) : base);
+            flush(false);
+            pos = start = p;
+            break;
+        }
+        case 'L':
+        case 'l': {
+            glm::vec2 p = sc.Pair(cmd) + base;
+            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+            pos = p;
+            break;
+        }
+        case 'H':
+        case 'h': {
+            glm::vec2 p{static_cast<float>(sc.Number(cmd)) + base.x, pos.y};
+            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+            pos = p;
+            break;
+        }
+        case 'V':
+        case 'v': {
+            glm::vec2 p{pos.x, static_cast<float>(sc.Number(cmd)) + base.y};
+            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+            pos = p;
+            break;
+        }
+        case 'C':
+        case 'c': {
+            glm::vec2 c1 = sc.Pair(cmd) + base, c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+            cur.cubics.push_back({pos, c1, c2, p});
+            lastCubicCtrl = c2;
+            pos = p;
+            break;
+        }
+        case 'S':
+        case 's': {
+            glm::vec2 c1 = std::strchr("CcSs", prev) && prev ? 2.0f * pos - lastCubicCtrl : pos;
+            glm::vec2 c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+            cur.cubics.push_back({pos, c1, c2, p});
+            lastCubicCtrl = c2;
+            pos = p;
+            break;
+        }
+        case 'Q':
+        case 'q': {
+            glm::vec2 q = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+            cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
+            lastQuadCtrl = q;
+            pos = p;
+            break;
+        }
+        case 'T':
+        case 't': {
+            glm::vec2 q = std::strchr("QqTt", prev) && prev ? 2.0f * pos - lastQuadCtrl : pos;
+            glm::vec2 p = sc.Pair(cmd) + base;
+            cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
+            lastQuadCtrl = q;
+            pos = p;
+            break;
+        }
+        case 'A':
+        case 'a': {
+            float rx = std::fabs(static_cast<float>(sc.Number(cmd)));
+            float ry = std::fabs(static_cast<float>(sc.Number(cmd)));
+            float rotation = static_cast<float>(sc.Number(cmd));
+            bool large = sc.Flag(cmd), sweep = sc.Flag(cmd);
+            glm::vec2 p = sc.Pair(cmd) + base;
+            if (p == pos) break; // an arc to its own start draws nothing
+            if (rx == 0.0f || ry == 0.0f) {
                 cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-                pos = p;
-                break;
+            } else {
+                // The toolkit turns ellipse axes the other way round from SVG's x-axis-rotation.
+                auto path = VectorUtils::BuildEllipsePath(pos, p, -rotation * kDeg2Rad, rx, ry, large, sweep);
+                auto cubics = VectorUtils::SegmentsInPath(path, false);
+                if (cubics.empty()) cubics.push_back(VectorUtils::MakeLine(pos, p));
+                cubics.back().P3 = p; // land exactly on the end point
+                cur.cubics.insert(cur.cubics.end(), cubics.begin(), cubics.end());
             }
-            case 'H': case 'h': {
-                glm::vec2 p{static_cast<float>(sc.Number(cmd)) + base.x, pos.y};
-                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-                pos = p;
-                break;
-            }
-            case 'V': case 'v': {
-                glm::vec2 p{pos.x, static_cast<float>(sc.Number(cmd)) + base.y};
-                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-                pos = p;
-                break;
-            }
-            case 'C': case 'c': {
-                glm::vec2 c1 = sc.Pair(cmd) + base, c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-                cur.cubics.push_back({pos, c1, c2, p});
-                lastCubicCtrl = c2;
-                pos = p;
-                break;
-            }
-            case 'S': case 's': {
-                glm::vec2 c1 = std::strchr("CcSs", prev) && prev ? 2.0f * pos - lastCubicCtrl : pos;
-                glm::vec2 c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-                cur.cubics.push_back({pos, c1, c2, p});
-                lastCubicCtrl = c2;
-                pos = p;
-                break;
-            }
-            case 'Q': case 'q': {
-                glm::vec2 q = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-                cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
-                lastQuadCtrl = q;
-                pos = p;
-                break;
-            }
-            case 'T': case 't': {
-                glm::vec2 q = std::strchr("QqTt", prev) && prev ? 2.0f * pos - lastQuadCtrl : pos;
-                glm::vec2 p = sc.Pair(cmd) + base;
-                cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
-                lastQuadCtrl = q;
-                pos = p;
-                break;
-            }
-            case 'A': case 'a': {
-                float rx = std::fabs(static_cast<float>(sc.Number(cmd)));
-                float ry = std::fabs(static_cast<float>(sc.Number(cmd)));
-                float rotation = static_cast<float>(sc.Number(cmd));
-                bool large = sc.Flag(cmd), sweep = sc.Flag(cmd);
-                glm::vec2 p = sc.Pair(cmd) + base;
-                if (p == pos) break;  // an arc to its own start draws nothing
-                if (rx == 0.0f || ry == 0.0f) {
-                    cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-                } else {
-                    // The toolkit turns ellipse axes the other way round from SVG's x-axis-rotation.
-                    auto path = VectorUtils::BuildEllipsePath(pos, p, -rotation * kDeg2Rad, rx, ry, large, sweep);
-                    auto cubics = VectorUtils::SegmentsInPath(path, false);
-                    if (cubics.empty()) cubics.push_back(VectorUtils::MakeLine(pos, p));
-                    cubics.back().P3 = p;  // land exactly on the end point
-                    cur.cubics.insert(cur.cubics.end(), cubics.begin(), cubics.end());
-                }
-                pos = p;
-                break;
-            }
-            case 'Z': case 'z':
-                flush(true);
-                pos = start;
-                break;
+            pos = p;
+            break;
+        }
+        case 'Z':
+        case 'z':
+            flush(true);
+            pos = start;
+            break;
         }
         prev = cmd;
         for (const auto& c : cur.cubics)
@@ -509,4 +642,4 @@ std::vector<BezierContour> ToContours(const std::vector<PathContour>& paths) {
     return contours;
 }
 
-}  // namespace VumoVectorGraphics::internal::svg
+} // namespace VumoVectorGraphics::internal::svg

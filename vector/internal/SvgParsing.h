@@ -34,7 +34,7 @@ struct Viewport {
 double ParseLength(std::string_view s, LengthAxis axis, const Viewport& viewport);
 
 struct ParsedColor {
-    Color color;           // alpha from the notation (1 unless given)
+    Color color; // alpha from the notation (1 unless given)
     bool isCurrentColor = false;
 };
 // #rgb, #rgba, #rrggbb, #rrggbbaa, rgb()/rgba() with numbers or percentages (comma or space
@@ -56,4 +56,4 @@ std::vector<PathContour> ParsePathData(std::string_view d);
 // straight back to the start, so that filling it closes it with a straight edge.
 std::vector<BezierContour> ToContours(const std::vector<PathContour>& paths);
 
-}  // namespace VumoVectorGraphics::internal::svg
+} // namespace VumoVectorGraphics::internal::svg

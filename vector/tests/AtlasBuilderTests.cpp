@@ -17,7 +17,7 @@ std::shared_ptr<GradientFill> Gradient() {
     g->SetStops({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}});
     return g;
 }
-}  // namespace
+} // namespace
 
 TEST(AtlasBuilder, OneGradientWithSettingsIs259By3) {
     auto g = vectortest::SquareGeometry(0, 0, 1, Color(1, 1, 1, 1));
@@ -26,24 +26,25 @@ TEST(AtlasBuilder, OneGradientWithSettingsIs259By3) {
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->Entries.size(), 2u);
     EXPECT_EQ(atlas->Entries[0].Position, glm::vec2(3, 0));
-    EXPECT_EQ(atlas->Entries[1].Position, glm::vec2(3, 1));  // the white block
+    EXPECT_EQ(atlas->Entries[1].Position, glm::vec2(3, 1)); // the white block
     EXPECT_EQ(atlas->Texture->Width, 259);
     EXPECT_EQ(atlas->Texture->Height, 3);
     const RawTexture& t = *atlas->Texture;
-    EXPECT_EQ(t.At(1, 0), (Color32{0, 4, 0, 2}));      // white block position + 1
-    EXPECT_EQ(t.At(1, 1), (Color32{0, 3, 0, 0}));      // the stripe's position
-    EXPECT_EQ(t.At(2, 1), (Color32{1, 0, 0, 0}));      // size - 1 = (255, 0)
-    EXPECT_EQ(t.At(3, 0), (Color32{255, 0, 0, 255}));  // first stripe texel
+    EXPECT_EQ(t.At(1, 0), (Color32{0, 4, 0, 2}));     // white block position + 1
+    EXPECT_EQ(t.At(1, 1), (Color32{0, 3, 0, 0}));     // the stripe's position
+    EXPECT_EQ(t.At(2, 1), (Color32{1, 0, 0, 0}));     // size - 1 = (255, 0)
+    EXPECT_EQ(t.At(3, 0), (Color32{255, 0, 0, 255})); // first stripe texel
     EXPECT_EQ(t.At(4, 2), (Color32{255, 255, 255, 255}));
     auto pot = GenerateAtlas({g}, 256, true, true);
     EXPECT_EQ(pot->Texture->Width, 512);
     EXPECT_EQ(pot->Texture->Height, 4);
-    EXPECT_EQ(pot->Texture->At(300, 3), (Color32{0, 0, 0, 255}));  // uncovered texels are opaque black
+    EXPECT_EQ(pot->Texture->At(300, 3), (Color32{0, 0, 0, 255})); // uncovered texels are opaque black
 }
 
 TEST(AtlasBuilder, SharedFillIsPackedOnceAndSolidsNeedNoAtlas) {
     auto fill = Gradient();
-    auto a = vectortest::SquareGeometry(0, 0, 1, Color(1, 1, 1, 1)), b = vectortest::SquareGeometry(2, 0, 1, Color(1, 1, 1, 1));
+    auto a = vectortest::SquareGeometry(0, 0, 1, Color(1, 1, 1, 1)),
+         b = vectortest::SquareGeometry(2, 0, 1, Color(1, 1, 1, 1));
     a->Fill = b->Fill = fill;
     auto atlas = GenerateAtlasAndFillUVs({a, b}, 16);
     ASSERT_TRUE(atlas);
@@ -68,16 +69,16 @@ TEST(AtlasBuilder, NextPowerOfTwo) {
 
 TEST(AtlasBuilder, WindingIsJudgedByTheFirstUsableTriangle) {
     std::vector<glm::vec2> v{{0, 0}, {1, 0}, {2, 0}, {0, 1}};
-    std::vector<int> i{0, 1, 2, 0, 1, 3};  // degenerate first, then counter-clockwise (y-up)
+    std::vector<int> i{0, 1, 2, 0, 1, 3}; // degenerate first, then counter-clockwise (y-up)
     FlipRangeIfNecessary(v, i, 0, 6, false);
     EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 0, 3, 1}));
-    FlipRangeIfNecessary(v, i, 0, 6, false);  // now clockwise: left alone
+    FlipRangeIfNecessary(v, i, 0, 6, false); // now clockwise: left alone
     EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 0, 3, 1}));
 }
 
 TEST(AtlasBuilder, SpriteFromSolidGeometryHasNoTextureChannels) {
-    auto sprite = BuildSprite({vectortest::SquareGeometry(10, 20, 4, Color(1, 0, 0, 1))}, 100, Alignment::Center, {0, 0}, 16,
-                              false);
+    auto sprite = BuildSprite({vectortest::SquareGeometry(10, 20, 4, Color(1, 0, 0, 1))}, 100, Alignment::Center,
+                              {0, 0}, 16, false);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect, Rect(10, 20, 4, 4));
     EXPECT_EQ(sprite->pivot, glm::vec2(0.5f, 0.5f));
@@ -115,11 +116,12 @@ TEST(AtlasBuilder, FillMeshCarriesUvsAndSettings) {
     EXPECT_EQ(mesh.uv.size(), mesh.vertices.size());
     EXPECT_EQ(mesh.uv3.size(), mesh.vertices.size());
     EXPECT_EQ(mesh.uv3[0], glm::vec2(1, 0));
-    for (auto v : mesh.vertices) EXPECT_LE(v.x, 1.0f);  // divided by pixels per unit
+    for (auto v : mesh.vertices) EXPECT_LE(v.x, 1.0f); // divided by pixels per unit
 }
 
 TEST(AtlasBuilder, RenderingToTextureRestoresTheTargetAndExpandsEdges) {
-    auto sprite = BuildSprite({vectortest::SquareGeometry(0, 0, 4, Color(1, 0, 0, 1))}, 100, Alignment::Center, {0, 0}, 16, false);
+    auto sprite = BuildSprite({vectortest::SquareGeometry(0, 0, 4, Color(1, 0, 0, 1))}, 100, Alignment::Center, {0, 0},
+                              16, false);
     vectortest::FakeRenderer r;
     r.active = 77;
     VectorMaterial mat{"Vumo/VectorGraphics/Vector", {}};
@@ -132,7 +134,7 @@ TEST(AtlasBuilder, RenderingToTextureRestoresTheTargetAndExpandsEdges) {
     EXPECT_EQ(r.active, 77);
     EXPECT_TRUE(r.live.empty());
     EXPECT_TRUE(r.drawnWith.back().HasKeyword("SKIP_ALPHA_PREMULTIPLY"));
-    EXPECT_FALSE(mat.HasKeyword("SKIP_ALPHA_PREMULTIPLY"));  // the caller's material is untouched
+    EXPECT_FALSE(mat.HasKeyword("SKIP_ALPHA_PREMULTIPLY")); // the caller's material is untouched
     for (auto v : r.drawnVertices.back()) EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1);
 
     r.calls.clear();

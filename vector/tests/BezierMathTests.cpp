@@ -23,12 +23,12 @@ TEST(BezierMath, SolveQuadraticCases) {
 }
 
 TEST(BezierMath, CubicRootsKeepTheSolverOrderAndDropOutOfRange) {
-    auto r = CubicRoots(1, -1.5, 0.66, -0.08);  // roots 0.2, 0.5, 0.8
+    auto r = CubicRoots(1, -1.5, 0.66, -0.08); // roots 0.2, 0.5, 0.8
     ASSERT_EQ(r.size(), 3u);
     EXPECT_NEAR(r[0], 0.8, 1e-5);
     EXPECT_NEAR(r[1], 0.2, 1e-5);
     EXPECT_NEAR(r[2], 0.5, 1e-5);
-    auto only = CubicRoots(1, -1.5, -1.5, 1);  // roots -1, 0.5, 2
+    auto only = CubicRoots(1, -1.5, -1.5, 1); // roots -1, 0.5, 2
     ASSERT_EQ(only.size(), 1u);
     EXPECT_NEAR(only[0], 0.5, 1e-5);
     // Without a cube term (every straight cubic) the lower-degree root is still found.
@@ -41,8 +41,8 @@ TEST(BezierMath, SegmentsToPathBridgesOnlyRealGaps) {
     BezierSegment a = MakeLine({0, 0}, {1, 0});
     BezierSegment gap = MakeLine({1.001f, 0}, {2, 0});
     BezierSegment joined = MakeLine({1.000001f, 0}, {2, 0});
-    EXPECT_EQ(BezierSegmentsToPath({a, gap}).size(), 4u);     // a, bridge, gap, end
-    EXPECT_EQ(BezierSegmentsToPath({a, joined}).size(), 3u);  // a, joined, end
+    EXPECT_EQ(BezierSegmentsToPath({a, gap}).size(), 4u);    // a, bridge, gap, end
+    EXPECT_EQ(BezierSegmentsToPath({a, joined}).size(), 3u); // a, joined, end
     EXPECT_TRUE(BezierSegmentsToPath({}).empty());
 }
 
@@ -68,7 +68,7 @@ TEST(BezierMath, LineLengthByBothMethods) {
 TEST(BezierMath, QuarterCircleLengthIsAccurate) {
     BezierPath arc = MakeArc({0, 0}, 0, 1.5707964f, 10);
     float len = SegmentsLength(arc, false, 0.001f);
-    EXPECT_NEAR(len, 15.708f, 0.01f);  // quarter of 2*pi*10 (the cubic is within 0.03%)
+    EXPECT_NEAR(len, 15.708f, 0.01f); // quarter of 2*pi*10 (the cubic is within 0.03%)
 }
 
 TEST(BezierMath, BoundsIgnoreClosingCubicButCatchQuadraticBulge) {
@@ -82,7 +82,7 @@ TEST(BezierMath, BoundsIgnoreClosingCubicButCatchQuadraticBulge) {
     Shape circle;
     MakeCircleShape(circle, {0, 0}, 10);
     Rect r = Bounds(circle.Contours()[0].Segments);
-    EXPECT_NEAR(r.width, 20, 1e-3);  // three of four quarters already span the box
+    EXPECT_NEAR(r.width, 20, 1e-3); // three of four quarters already span the box
     EXPECT_EQ(Bounds(std::vector<glm::vec2>{}), Rect::zero());
 }
 
@@ -97,7 +97,7 @@ TEST(BezierMath, SceneBoundsTightVersusControlPolygon) {
     Rect approx = ApproximateSceneNodeBounds(root);
     EXPECT_NEAR(tight.yMax(), 25.0f, 1e-3);
     EXPECT_EQ(approx.yMax(), 30.0f);
-    EXPECT_EQ(approx.xMin(), 0.0f);  // the end element's (0, 0) controls count
+    EXPECT_EQ(approx.xMin(), 0.0f); // the end element's (0, 0) controls count
 }
 
 TEST(BezierMath, LineIntersections) {
@@ -106,7 +106,7 @@ TEST(BezierMath, LineIntersections) {
     EXPECT_TRUE(std::isinf(IntersectLines({0, 0}, {1, 0}, {0, 1}, {1, 1}).x));
     EXPECT_VEC2_NEAR(IntersectLineSegments({0, 0}, {2, 2}, {0, 2}, {2, 0}), 1, 1, 1e-6);
     EXPECT_TRUE(std::isinf(IntersectLineSegments({0, 0}, {1, 1}, {3, 0}, {4, -1}).x));
-    EXPECT_TRUE(PointOnTheLeftOfLine({0, 0}, {1, 0}, {0.5f, -1}));  // left in y-down screen terms
+    EXPECT_TRUE(PointOnTheLeftOfLine({0, 0}, {1, 0}, {0.5f, -1})); // left in y-down screen terms
     EXPECT_FALSE(PointOnTheLeftOfLine({0, 0}, {1, 0}, {0.5f, 1}));
     auto hits = FindBezierLineIntersections(MakeLine({0, -1}, {0, 1}), {-1, 0}, {1, 0});
     ASSERT_EQ(hits.size(), 1u);

@@ -33,7 +33,7 @@ double AreaOfColor(const VectorMesh& m, Color32 c) {
     }
     return a;
 }
-}  // namespace
+} // namespace
 
 TEST(ColoredMeshUtil, SplitNamesPartsByColourAndKeepsSingleColourMeshes) {
     MeshPtr red = Quad(0, 0, 1, 1, kRed);
@@ -54,11 +54,11 @@ TEST(ColoredMeshUtil, LaterMeshesCoverEarlierOnes) {
     MeshPtr m = ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed), Quad(1, 0, 2, 2, kBlue)}, {}, "scene");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->name, "scene");
-    EXPECT_NEAR(AreaOfColor(*m, kRed), 2.0, 1e-3);  // only the left half is left
+    EXPECT_NEAR(AreaOfColor(*m, kRed), 2.0, 1e-3); // only the left half is left
     EXPECT_NEAR(AreaOfColor(*m, kBlue), 4.0, 1e-3);
 
     MeshPtr reds = ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed), Quad(1, 0, 2, 2, kRed)}, {}, "reds");
-    EXPECT_NEAR(AreaOfColor(*reds, kRed), 6.0, 1e-3);  // one region
+    EXPECT_NEAR(AreaOfColor(*reds, kRed), 6.0, 1e-3); // one region
 }
 
 TEST(ColoredMeshUtil, CuttingEverythingNeverReturnsTheInput) {

@@ -27,7 +27,7 @@ engine::Ref<engine::Mesh> SplitSquare() {
 // Bounds of the polygons in world units.
 void ExpectBounds(const std::optional<PolygonList>& polygons, double xMin, double yMin, double xMax, double yMax) {
     ASSERT_TRUE(polygons);
-    auto b = VumoVectorGraphics::VectorUtils::Bounds(*polygons);  // fixed point, 65536 per unit
+    auto b = VumoVectorGraphics::VectorUtils::Bounds(*polygons); // fixed point, 65536 per unit
     EXPECT_NEAR(b.x() / FixedPointScale, xMin, 1e-4);
     EXPECT_NEAR(b.y() / FixedPointScale, yMin, 1e-4);
     EXPECT_NEAR((b.x() + b.width()) / FixedPointScale, xMax, 1e-4);
@@ -36,7 +36,7 @@ void ExpectBounds(const std::optional<PolygonList>& polygons, double xMin, doubl
 
 class EngineClipperTest : public engine::testing::EngineFixture {};
 
-}  // namespace
+} // namespace
 
 TEST_F(EngineClipperTest, MeshesArePlacedByTheirTransforms) {
     auto mesh = SplitSquare();

@@ -20,9 +20,9 @@
 
 using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
-using VumoPolygon::Meshes::VectorMesh;
 using vectortest::Near;
 using vectortest::Str;
+using VumoPolygon::Meshes::VectorMesh;
 
 namespace {
 
@@ -49,7 +49,7 @@ VectorMesh Triangle() {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(EngineConversionsTest, MeshesCrossOverWithTheirChannels) {
     VectorMesh source = Triangle();
@@ -85,7 +85,8 @@ TEST_F(EngineConversionsTest, MeshesCrossOverWithTheirChannels) {
 }
 
 TEST_F(EngineConversionsTest, RawTexturesBecomeClampedLinearTexturesRowForRow) {
-    RawTexture raw{{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 9}, {1, 2, 3, 4}, {200, 100, 50, 25}}, 3, 2};
+    RawTexture raw{
+        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 9}, {1, 2, 3, 4}, {200, 100, 50, 25}}, 3, 2};
     auto tex = EngineConversions::ToTexture2D(raw);
     EXPECT_EQ(tex->format(), engine::TextureFormat::RGBA32);
     EXPECT_EQ(tex->mipmapCount(), 1);
@@ -99,7 +100,7 @@ TEST_F(EngineConversionsTest, RawTexturesBecomeClampedLinearTexturesRowForRow) {
     EXPECT_EQ(back.Height, 2);
     EXPECT_EQ(back.Rgba, raw.Rgba);
 
-    tex->Apply(false, true);  // uploads and drops the CPU copy
+    tex->Apply(false, true); // uploads and drops the CPU copy
     engine::Debug::SetPrintEnabled(false);
     RawTexture gone = EngineConversions::ToRawTexture(*tex);
     engine::Debug::SetPrintEnabled(true);
@@ -169,5 +170,6 @@ TEST_F(EngineConversionsTest, VectorImagesDrawAsAMeshWithTheirSettingsTexture) {
     engine::RenderTexture::SetActive(nullptr);
     auto left = picture.GetPixels32()[10 * 40 + 1], right = picture.GetPixels32()[10 * 40 + 38];
     EXPECT_TRUE(Near({left.r, left.g, left.b, left.a}, {245, 0, 10, 255}, 12)) << Str({left.r, left.g, left.b, left.a});
-    EXPECT_TRUE(Near({right.r, right.g, right.b, right.a}, {10, 0, 245, 255}, 12)) << Str({right.r, right.g, right.b, right.a});
+    EXPECT_TRUE(Near({right.r, right.g, right.b, right.a}, {10, 0, 245, 255}, 12))
+        << Str({right.r, right.g, right.b, right.a});
 }

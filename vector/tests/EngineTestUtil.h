@@ -48,7 +48,8 @@ inline bool Near(VumoVectorGraphics::Color32 a, VumoVectorGraphics::Color32 b, i
 }
 
 inline std::string Str(VumoVectorGraphics::Color32 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
 }
 
 // The SVG text read and tessellated with fine options; empty (with a failure) when it does not read.
@@ -61,7 +62,8 @@ inline VumoVectorGraphics::VectorUtils::GeometryList TessellateSvg(const std::st
     options.SetMaxCordDeviation(0.05f);
     options.SetMaxTanAngleDeviation(0.05f);
     options.SetSamplingStepSize(0.01f);
-    return VumoVectorGraphics::VectorUtils::TessellateScene(*read.Document->Scene, options, &read.Document->NodeOpacities);
+    return VumoVectorGraphics::VectorUtils::TessellateScene(*read.Document->Scene, options,
+                                                            &read.Document->NodeOpacities);
 }
 
 // The SVG rasterized by rsvg-convert at the given size; false (with the reason) when it cannot run.
@@ -79,4 +81,4 @@ inline bool RasterizeWithRsvg(const std::filesystem::path& svg, int width, int h
     return engine::testing::LoadPng(png, out, &error);
 }
 
-}  // namespace vectortest
+} // namespace vectortest

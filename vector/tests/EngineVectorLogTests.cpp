@@ -16,7 +16,7 @@ TEST_F(EngineVectorLogTest, ToolkitLinesReachTheEngineLogWithTheirLevelAndTag) {
     VectorLog::Error("Sprite has more vertices than 16-bit indices can address");
     VectorLog::Write(LogLevel::Info, "read");
     EngineVectorLog::Disconnect();
-    VectorLog::Warning("after disconnecting");  // to standard error only
+    VectorLog::Warning("after disconnecting"); // to standard error only
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[VectorGraphics] Shape tessellation failed, skipping..."), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "[VectorGraphics] Sprite has more vertices"), 1);

@@ -40,7 +40,7 @@ Color32 SvgPixel(const RawTexture& t, int x, int ySvg) { return t.At(x, t.Height
 
 class EngineVectorRendererTest : public vectortest::EngineRenderTest {};
 
-}  // namespace
+} // namespace
 
 TEST_F(EngineVectorRendererTest, SpritesDrawTheirSolidAndGradientFillsThroughTheSettingsTable) {
     auto sprite = DocumentSprite(kFills, 40, 40);
@@ -51,18 +51,18 @@ TEST_F(EngineVectorRendererTest, SpritesDrawTheirSolidAndGradientFillsThroughThe
     ASSERT_TRUE(pixels);
     ASSERT_EQ(pixels->Width, 40);
     struct Probe {
-        int x, y;  // SVG pixels
+        int x, y; // SVG pixels
         Color32 expected;
         int tolerance;
     };
     const Probe probes[] = {
-        {5, 10, {255, 0, 0, 255}, 1},       // solid: the white block times the vertex colour
-        {20, 10, {0, 255, 0, 255}, 12},     // the gradient's start
-        {39, 10, {0, 0, 255, 255}, 12},     // its end
-        {30, 10, {0, 128, 128, 255}, 12},   // halfway
-        {20, 30, {255, 237, 237, 255}, 8},  // next to the radial gradient's centre (0.7 px off)
-        {11, 30, {255, 40, 40, 255}, 40},   // near its rim
-        {2, 38, {0, 0, 0, 0}, 0},           // outside every shape
+        {5, 10, {255, 0, 0, 255}, 1},      // solid: the white block times the vertex colour
+        {20, 10, {0, 255, 0, 255}, 12},    // the gradient's start
+        {39, 10, {0, 0, 255, 255}, 12},    // its end
+        {30, 10, {0, 128, 128, 255}, 12},  // halfway
+        {20, 30, {255, 237, 237, 255}, 8}, // next to the radial gradient's centre (0.7 px off)
+        {11, 30, {255, 40, 40, 255}, 40},  // near its rim
+        {2, 38, {0, 0, 0, 0}, 0},          // outside every shape
     };
     for (const Probe& p : probes) {
         Color32 c = SvgPixel(*pixels, p.x, p.y);
@@ -163,7 +163,8 @@ TEST_F(EngineVectorRendererTest, MissingShadersAreReportedAndDrawNothing) {
     renderer.Clear(Color(0, 0, 0, 0));
     const std::vector<glm::vec2> quad{{0, 0}, {1, 0}, {1, 1}};
     const std::vector<std::uint32_t> indices{0, 1, 2};
-    RenderFromArrays(renderer, quad, indices, {}, nullptr, nullptr, nullptr, VectorMaterial{"No/Such Shader", {}}, false);
+    RenderFromArrays(renderer, quad, indices, {}, nullptr, nullptr, nullptr, VectorMaterial{"No/Such Shader", {}},
+                     false);
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(renderer.ReadPixels(4, 4).At(3, 0), (Color32{0, 0, 0, 0}));
     renderer.SetActiveTarget(0);

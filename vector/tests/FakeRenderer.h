@@ -38,7 +38,8 @@ public:
         calls.push_back("release " + std::to_string(t));
     }
     void Clear(VumoVectorGraphics::Color) override { calls.push_back("clear"); }
-    void DrawTriangles(const VumoVectorGraphics::VectorMaterial& m, const VumoVectorGraphics::VectorUtils::RawTexture* tex,
+    void DrawTriangles(const VumoVectorGraphics::VectorMaterial& m,
+                       const VumoVectorGraphics::VectorUtils::RawTexture* tex,
                        const VumoVectorGraphics::TriangleArrays& a) override {
         calls.push_back(std::string("draw") + (tex ? " textured" : ""));
         drawnWith.push_back(m);
@@ -55,4 +56,4 @@ public:
     bool HasShader(const std::string& name) const override { return shaders.count(name) > 0; }
 };
 
-}  // namespace vectortest
+} // namespace vectortest

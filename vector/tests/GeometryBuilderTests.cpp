@@ -25,13 +25,17 @@ glm::vec2 MaxOf(const VectorMesh& m) {
     for (auto v : m.vertices) mx = glm::max(mx, glm::vec2(v));
     return mx;
 }
-}  // namespace
+} // namespace
 
 TEST(GeometryBuilder, PivotsOfEveryAlignment) {
     const Rect box(-10, -20, 40, 80);
-    struct Case { Alignment a; bool flip; glm::vec2 pivot; };
+    struct Case {
+        Alignment a;
+        bool flip;
+        glm::vec2 pivot;
+    };
     const Case cases[] = {
-        {Alignment::Center, false, {0.5f, 0.5f}},     {Alignment::TopLeft, false, {0, 1}},
+        {Alignment::Center, false, {0.5f, 0.5f}},      {Alignment::TopLeft, false, {0, 1}},
         {Alignment::TopCenter, false, {0.5f, 1}},      {Alignment::TopRight, false, {1, 1}},
         {Alignment::LeftCenter, false, {0, 0.5f}},     {Alignment::RightCenter, false, {1, 0.5f}},
         {Alignment::BottomLeft, false, {0, 0}},        {Alignment::BottomCenter, false, {0.5f, 0}},
@@ -61,7 +65,7 @@ TEST(GeometryBuilder, GivenRectOnlyAppliesThePivot) {
     EXPECT_EQ(custom, glm::vec2(10, 5));
     glm::vec2 pivot;
     auto bl = BuildMeshFromGeometry(geoms, Rect(0, 0, 100, 100), 2, Alignment::BottomLeft, pivot, 16, false);
-    EXPECT_EQ(MinOf(*bl), glm::vec2(5, 5));  // scene units halved, not realigned
+    EXPECT_EQ(MinOf(*bl), glm::vec2(5, 5)); // scene units halved, not realigned
 }
 
 TEST(GeometryBuilder, HiddenGeometryShapesTheBoundsOnly) {
@@ -71,7 +75,7 @@ TEST(GeometryBuilder, HiddenGeometryShapesTheBoundsOnly) {
     glm::vec2 pivot;
     auto mesh = BuildMeshFromGeometry(geoms, Rect::zero(), 1, Alignment::BottomLeft, pivot, 16, false);
     EXPECT_EQ(mesh->vertices.size(), 4u);
-    EXPECT_EQ(MinOf(*mesh), glm::vec2(4, 4));  // realigned into the hidden square's box
+    EXPECT_EQ(MinOf(*mesh), glm::vec2(4, 4)); // realigned into the hidden square's box
 }
 
 TEST(GeometryBuilder, FlattenOpaqueOverlaps) {
@@ -93,7 +97,8 @@ TEST(GeometryBuilder, FlattenOpaqueOverlaps) {
 }
 
 TEST(GeometryBuilder, FlattenTranslucentOverlapBecomesABlendedPiece) {
-    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), vectortest::SquareGeometry(1, 0, 2, Color(0, 0, 1, 0.5f))};
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed),
+                       vectortest::SquareGeometry(1, 0, 2, Color(0, 0, 1, 0.5f))};
     FlattenGeometry(geoms);
     ASSERT_EQ(geoms.size(), 3u);
     EXPECT_EQ(geoms[0]->Color, kRed);
@@ -148,9 +153,9 @@ TEST(GeometryBuilder, SliceMeshIntoBands) {
     }
     EXPECT_NEAR(area, 10, 1e-3);
     for (float cut : {2.0f, 4.0f, 6.0f, 8.0f})
-        EXPECT_TRUE(std::any_of(sliced->vertices.begin(), sliced->vertices.end(),
-                                [&](const glm::vec3& v) { return std::fabs(v.y - cut) < 1e-4f; }))
-            << cut;
+        EXPECT_TRUE(std::any_of(sliced->vertices.begin(), sliced->vertices.end(), [&](const glm::vec3& v) {
+            return std::fabs(v.y - cut) < 1e-4f;
+        })) << cut;
     for (auto c : sliced->colors32) EXPECT_EQ(c, (Color32{10, 200, 30, 255}));
     EXPECT_EQ(SliceMeshForBending(mesh, 0, 0), nullptr);
     EXPECT_EQ(SliceMeshForBending(mesh, -1, 0), nullptr);

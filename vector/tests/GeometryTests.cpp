@@ -32,7 +32,7 @@ TEST(Geometry, KeepsOnlyPolygonsAndRebuildsSharedVertices) {
 
 TEST(Geometry, TrianglesThatCoverNothingLeaveItInvalid) {
     std::vector<glm::vec2> v{{0, 0}, {1, 0}, {0, 1}};
-    Geometry twice(v, {0, 1, 2, 0, 1, 2});  // even-odd: the pair cancels
+    Geometry twice(v, {0, 1, 2, 0, 1, 2}); // even-odd: the pair cancels
     EXPECT_FALSE(twice.IsValid());
     Geometry flat(std::vector<glm::vec2>{{0, 0}, {1, 0}, {2, 0}}, {0, 1, 2});
     EXPECT_FALSE(flat.IsValid());
@@ -47,8 +47,8 @@ TEST(Geometry, CacheInvalidationFollowsWhatChanged) {
     EXPECT_EQ(b, Rect(0, 0, 2, 2));
     const glm::vec2* before = g->Vertices().data();
     g->SetWorldTransform(Matrix2D::Translate({5, 5}));
-    EXPECT_EQ(g->Vertices().data(), before);            // vertices kept
-    EXPECT_EQ(g->UnclippedBounds(), Rect(0, 0, 2, 2));  // recomputed, own space
+    EXPECT_EQ(g->Vertices().data(), before);           // vertices kept
+    EXPECT_EQ(g->UnclippedBounds(), Rect(0, 0, 2, 2)); // recomputed, own space
     g->SetPolygonList(PolygonList{{{0, 0}, {400000, 0}, {400000, 100000}, {0, 100000}}});
     EXPECT_EQ(g->UnclippedBounds(), Rect(0, 0, 4, 1));
 }

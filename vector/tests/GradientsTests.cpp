@@ -14,7 +14,10 @@ const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1);
 
 TEST(Gradients, SampleBetweenAndOnStops) {
     std::vector<GradientStop> stops{{kRed, 0.2f}, {kBlue, 0.8f}};
-    struct Case { float u; Color expected; };
+    struct Case {
+        float u;
+        Color expected;
+    };
     const Case cases[] = {{0, kRed}, {0.5f, Color(0.5f, 0, 0.5f, 1)}, {0.8f, kBlue}, {1, kBlue}, {NAN, kBlue}};
     for (const auto& c : cases) {
         Color got = SampleGradient(stops, c.u);
@@ -40,10 +43,10 @@ TEST(Gradients, RasterizeLinearRowsAndDegenerateWidth) {
     auto texels = RasterizeGradient(g, 3, 2);
     ASSERT_EQ(texels.size(), 6u);
     EXPECT_EQ(texels[0], (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(texels[1], (Color32{128, 0, 128, 255}));  // 127.5 rounds to even: 128
-    EXPECT_EQ(texels[3], texels[0]);                     // rows repeat
+    EXPECT_EQ(texels[1], (Color32{128, 0, 128, 255})); // 127.5 rounds to even: 128
+    EXPECT_EQ(texels[3], texels[0]);                   // rows repeat
     auto one = RasterizeGradient(g, 1, 1);
-    EXPECT_EQ(one[0], (Color32{0, 0, 255, 255}));  // 0/0 matches no stop: last colour
+    EXPECT_EQ(one[0], (Color32{0, 0, 255, 255})); // 0/0 matches no stop: last colour
 }
 
 TEST(Gradients, PackRectsInColumns) {
@@ -56,8 +59,8 @@ TEST(Gradients, PackRectsInColumns) {
     EXPECT_EQ(items[2].Position, glm::vec2(100, 600));
     EXPECT_EQ(items[0].SettingIndex, 1);
     EXPECT_EQ(items[1].SettingIndex, 2);
-    EXPECT_EQ(items[2].SettingIndex, 1);  // same fill, same row
-    EXPECT_EQ(items[3].SettingIndex, 0);  // no fill
+    EXPECT_EQ(items[2].SettingIndex, 1); // same fill, same row
+    EXPECT_EQ(items[3].SettingIndex, 0); // no fill
     EXPECT_EQ(dims, glm::vec2(150, 802));
 
     auto tall = PackRects({{fa, {10, 1500}}}, dims);
@@ -71,16 +74,16 @@ TEST(Gradients, TexelPackersAndBlits) {
     EXPECT_EQ(t.At(1, 0), (Color32{1, 45, 0, 10}));
     WriteRawFloat4Packed(t, 1, 0.5f, 0, 1.0f / 255, 0, 1);
     EXPECT_EQ(t.At(0, 1), (Color32{255, 128, 0, 1}));
-    WriteRawInt2Packed(t, 1, 1, 5, 5);  // outside: ignored
+    WriteRawInt2Packed(t, 1, 1, 5, 5); // outside: ignored
 
     RawTexture src{{{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}}, 3, 1};
     RawTexture dst{std::vector<Color32>(9), 3, 3};
-    BlitRawTexture(src, dst, 1, 0, true);  // the row becomes column 1
+    BlitRawTexture(src, dst, 1, 0, true); // the row becomes column 1
     EXPECT_EQ(dst.At(1, 0).r, 1);
     EXPECT_EQ(dst.At(1, 2).r, 3);
-    BlitRawTexture(src, dst, 2, 2, false);  // mostly outside: clipped, no overrun
+    BlitRawTexture(src, dst, 2, 2, false); // mostly outside: clipped, no overrun
     EXPECT_EQ(dst.At(2, 2).r, 1);
-    RawTexture shortSrc{{{9, 0, 0, 0}}, 2, 2};  // claims four pixels, holds one
+    RawTexture shortSrc{{{9, 0, 0, 0}}, 2, 2}; // claims four pixels, holds one
     BlitRawTexture(shortSrc, dst, 0, 0, false);
     EXPECT_EQ(dst.At(0, 0).r, 0);
 }

@@ -10,9 +10,10 @@
 using namespace VumoVectorGraphics;
 
 TEST(Matrix2DDouble, IndexersFollowColumnLayoutAndRejectOutOfRange) {
-    Matrix2DDouble m(Vector2Double{1, 2}, Vector2Double{3, 4}, Vector2Double{5, 6});  // columns (m00,m10) (m01,m11) (m02,m12)
-    EXPECT_EQ(m(1, 2), 6);  // m12
-    EXPECT_EQ(m[2], 3);     // m01
+    Matrix2DDouble m(Vector2Double{1, 2}, Vector2Double{3, 4},
+                     Vector2Double{5, 6}); // columns (m00,m10) (m01,m11) (m02,m12)
+    EXPECT_EQ(m(1, 2), 6);                 // m12
+    EXPECT_EQ(m[2], 3);                    // m01
     EXPECT_EQ(m[5], 6);
     try {
         (void)m[6];
@@ -45,7 +46,7 @@ TEST(Matrix2D, ProductAppliesRightHandSideFirst) {
     glm::vec2 p = (t * s).MultiplyPoint({1, 1});
     EXPECT_EQ(p, glm::vec2(12, 2));
     EXPECT_EQ((s * t).MultiplyPoint({1, 1}), glm::vec2(22, 2));
-    EXPECT_EQ(t.MultiplyVector({1, 1}), glm::vec2(1, 1));  // no translation
+    EXPECT_EQ(t.MultiplyVector({1, 1}), glm::vec2(1, 1)); // no translation
 }
 
 TEST(Matrix2D, InverseUndoesAndSingularGivesZero) {

@@ -23,7 +23,7 @@ TEST(PathDistanceForwardIterator, AdvancingPastTheEndReportsTheExcess) {
 
 TEST(PathDistanceForwardIterator, ClosedPathGetsALoopBackWhenEndsDiffer) {
     std::vector<BezierPathSegment> square{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}};
-    for (auto& s : square) s.P1 = s.P2 = s.P0;  // straight
+    for (auto& s : square) s.P1 = s.P2 = s.P0; // straight
     PathDistanceForwardIterator closed(square, true, 3.4028235e38f, 1.0f, 0.01f);
     EXPECT_EQ(closed.Segments().size(), 5u);
     PathDistanceForwardIterator open(square, false, 3.4028235e38f, 1.0f, 0.01f);
@@ -56,5 +56,5 @@ TEST(PathDistanceForwardIterator, StopsEarlyWhereTheCurveBends) {
     PathDistanceForwardIterator strict(BezierSegmentToPath(bend), false, 0.0001f, 0.999f, 0.01f);
     float remaining;
     EXPECT_EQ(strict.AdvanceBy(100, remaining), Result::Stepped);
-    EXPECT_GT(remaining, 0);  // stopped at a bend, units left over
+    EXPECT_GT(remaining, 0); // stopped at a bend, units left over
 }

@@ -27,15 +27,18 @@ TEST(PathPatternIterator, EmptyOrZeroPatternIsSolidThroughout) {
 
 TEST(PathPatternIterator, OddPatternsAlternateCycles) {
     PathPatternIterator it({1, 1, 1}, 0);
-    struct Case { float u; bool solid; };
+    struct Case {
+        float u;
+        bool solid;
+    };
     const Case cases[] = {{0.5f, true}, {1.5f, false}, {3.5f, false}, {4.5f, true}, {-0.5f, false}, {1.0f, true}};
     for (const auto& c : cases) EXPECT_EQ(it.IsSolidAt(c.u), c.solid) << c.u;
 }
 
 TEST(PathPatternIterator, OffsetStartsInsideTheCycle) {
-    PathPatternIterator it({2, 1}, 2.5f);  // position 0 is half-way through the gap
+    PathPatternIterator it({2, 1}, 2.5f); // position 0 is half-way through the gap
     EXPECT_FALSE(it.solid());
     EXPECT_NEAR(it.segmentLength(), 0.5f, 1e-6);
-    PathPatternIterator back({2, 1}, -0.5f);  // the end of the previous cycle's gap
+    PathPatternIterator back({2, 1}, -0.5f); // the end of the previous cycle's gap
     EXPECT_FALSE(back.solid());
 }

@@ -19,7 +19,9 @@ TEST(RectLong, TouchingEdgesDoNotOverlap) {
 }
 
 TEST(RectLong, ClampToBounds) {
-    struct Case { RectLong in, expected; };
+    struct Case {
+        RectLong in, expected;
+    };
     const Case cases[] = {
         {RectLong(-5, -5, 20, 20), RectLong(0, 0, 10, 10)},
         {RectLong(8, 8, 5, 5), RectLong(8, 8, 2, 2)},
@@ -39,6 +41,6 @@ TEST(RectLong, SettersKeepTheOppositeEdge) {
     EXPECT_EQ(r, RectLong(4, 0, 6, 3));
     r.Encapsulate(RectLong(-2, -2, 1, 1));
     EXPECT_EQ(r, RectLong::MinMaxRect(-2, -2, 10, 3));
-    EXPECT_EQ(RectLong(1, 2, 3, -5).center().Y, 2 + (-5) / 2);  // truncates toward zero
+    EXPECT_EQ(RectLong(1, 2, 3, -5).center().Y, 2 + (-5) / 2); // truncates toward zero
     EXPECT_EQ(RectLong(1, 2, 3, 4).ToString(), "(x:1, y:2, width:3, height:4)");
 }

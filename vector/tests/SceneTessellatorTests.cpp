@@ -44,11 +44,15 @@ GeometryList Tessellate(const std::shared_ptr<SceneNode>& root, const NodeOpacit
     return TessellateScene(scene, vectortest::FineOptions(), map);
 }
 
-}  // namespace
+} // namespace
 
 TEST(SceneTessellator, HiddenNamesIgnoreCase) {
-    struct Case { const char* name; bool hidden; };
-    const Case cases[] = {{"Outline~Hidden", true}, {"LAYER_X7E_HIDDEN", true}, {"hidden", false}, {"", false}, {"x~hide", false}};
+    struct Case {
+        const char* name;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"Outline~Hidden", true}, {"LAYER_X7E_HIDDEN", true}, {"hidden", false}, {"", false}, {"x~hide", false}};
     for (const auto& c : cases) EXPECT_EQ(IsSpecialHiddenName(c.name), c.hidden) << c.name;
 }
 
@@ -81,7 +85,7 @@ TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     ASSERT_EQ(geoms.size(), 3u);
     EXPECT_FLOAT_EQ(geoms[0]->Color.a, 0.5f);
     EXPECT_FLOAT_EQ(geoms[1]->Color.a, 0.25f);
-    EXPECT_FLOAT_EQ(geoms[2]->Color.a, 0.5f);  // not in the map: keeps its parent's
+    EXPECT_FLOAT_EQ(geoms[2]->Color.a, 0.5f); // not in the map: keeps its parent's
 }
 
 TEST(SceneTessellator, FillOpacityAppliesButSolidStrokeOpacityDoesNot) {
@@ -138,7 +142,7 @@ TEST(SceneTessellator, FillRulesDecideRingHoles) {
     for (FillMode mode : {FillMode::NonZero, FillMode::OddEven}) {
         auto shape = std::make_shared<Shape>();
         shape->Contours().push_back(BuildRectangleContour(Rect(0, 0, 10, 10), {}, {}, {}, {}));
-        shape->Contours().push_back(BuildRectangleContour(Rect(3, 3, 4, 4), {}, {}, {}, {}));  // same turn
+        shape->Contours().push_back(BuildRectangleContour(Rect(3, 3, 4, 4), {}, {}, {}, {})); // same turn
         auto fill = vectortest::Solid(1, 1, 1);
         fill->SetMode(mode);
         shape->SetFill(fill);
@@ -158,27 +162,27 @@ TEST(SceneTessellator, ClipperNodesClipTheirSubtree) {
     root->Children() = {clipped, NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(0, 1, 0)))};
     auto geoms = Tessellate(root);
     ASSERT_EQ(geoms.size(), 2u);
-    EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 2 * 5, 1e-3);  // x in [0, 2], y in [0, 5]
-    EXPECT_EQ(geoms[0]->UnclippedBounds(), Rect(100, 0, 2, 5));      // in world space now
-    EXPECT_NEAR(vectortest::TriangleArea(*geoms[1]), 1, 1e-6);       // outside the clipper's node
+    EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 2 * 5, 1e-3); // x in [0, 2], y in [0, 5]
+    EXPECT_EQ(geoms[0]->UnclippedBounds(), Rect(100, 0, 2, 5));    // in world space now
+    EXPECT_NEAR(vectortest::TriangleArea(*geoms[1]), 1, 1e-6);     // outside the clipper's node
     EXPECT_EQ(VectorClip::ClipDepth(), 0u);
 }
 
 TEST(SceneTessellator, TracingClosesOpenContours) {
     BezierContour open;
     open.Segments = BezierSegmentsToPath({MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {10, 10})});
-    open.Segments.back().P1 = {10, 10};  // straight back to the start: no (0, 0) bulge
+    open.Segments.back().P1 = {10, 10}; // straight back to the start: no (0, 0) bulge
     open.Segments.back().P2 = {0, 0};
     auto pts = TraceShape(open, nullptr, vectortest::FineOptions());
     ASSERT_GE(pts.size(), 3u);
     EXPECT_VEC2_NEAR(pts.front(), 0, 0, 1e-6);
-    EXPECT_GT(glm::length(pts.back()), 1e-3f);  // the end at the start was dropped
+    EXPECT_GT(glm::length(pts.back()), 1e-3f); // the end at the start was dropped
     double area = 0;
     for (size_t k = 0; k < pts.size(); ++k) {
         glm::vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
         area += (double(a.x) * b.y - double(b.x) * a.y) / 2;
     }
-    EXPECT_NEAR(area, 50, 1e-3);  // closed with a straight edge
+    EXPECT_NEAR(area, 50, 1e-3); // closed with a straight edge
     TessellationOptions none;
     EXPECT_THROW(TraceShape(open, nullptr, none), std::invalid_argument);
 }
@@ -196,7 +200,7 @@ TEST(SceneTessellator, HugeCoordinatesAreRefusedWithoutOverflow) {
     // 1e30 units do not fit the fixed-point range: the shape is dropped with a warning.
     std::vector<std::string> warnings;
     auto previous = VectorLog::SetHandler([&](LogLevel, const std::string& m) { warnings.push_back(m); });
-    for (float size : {1e30f, 1e15f}) {  // too large to measure; measurable but beyond the fixed-point range
+    for (float size : {1e30f, 1e15f}) { // too large to measure; measurable but beyond the fixed-point range
         warnings.clear();
         auto shape = RectShape(0, 0, size, size, vectortest::Solid(1, 0, 0));
         shape->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);

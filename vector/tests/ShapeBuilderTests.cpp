@@ -27,7 +27,7 @@ TEST(ShapeBuilder, PlainRectangleStartsBottomLeftWithThirdsControls) {
 
 TEST(ShapeBuilder, OversizedRadiiClampToTheInscribedEllipse) {
     BezierContour c = BuildRectangleContour(Rect(0, 0, 100, 50), {80, 80}, {80, 80}, {80, 80}, {80, 80});
-    ASSERT_EQ(c.Segments.size(), 4u);  // four corner arcs, no edges
+    ASSERT_EQ(c.Segments.size(), 4u); // four corner arcs, no edges
     EXPECT_VEC2_NEAR(c.Segments[0].P0, 0, 25, 1e-4);
     EXPECT_VEC2_NEAR(c.Segments[1].P0, 50, 0, 1e-4);
     EXPECT_VEC2_NEAR(c.Segments[2].P0, 100, 25, 1e-4);
@@ -54,11 +54,14 @@ TEST(ShapeBuilder, ArcsFollowSweepSign) {
     BezierPath back = MakeArc({0, 0}, 0, -1.5707964f, 1);
     EXPECT_VEC2_NEAR(back.front().P0, 1, 0, 1e-5);
     EXPECT_VEC2_NEAR(back.back().P0, 0, -1, 1e-4);
-    EXPECT_TRUE(MakeArc({0, 0}, 0, 6.2831855f, 1).empty());  // a full sweep is no circle
+    EXPECT_TRUE(MakeArc({0, 0}, 0, 6.2831855f, 1).empty()); // a full sweep is no circle
 }
 
 TEST(ShapeBuilder, EllipseCentreConversionOfSvgArcs) {
-    struct Case { bool fa, fs; float sweep; };
+    struct Case {
+        bool fa, fs;
+        float sweep;
+    };
     const Case cases[] = {{false, false, -3.1415927f}, {false, true, 3.1415927f}};
     for (const auto& c : cases) {
         glm::vec2 centre;

@@ -23,7 +23,7 @@ BezierContour Polyline(std::vector<glm::vec2> pts, bool closed) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) lines.push_back(MakeLine(pts[i], pts[i + 1]));
     BezierContour c;
     c.Segments = BezierSegmentsToPath(lines);
-    if (closed) {  // the last element's controls lead straight back to the start
+    if (closed) { // the last element's controls lead straight back to the start
         glm::vec2 last = c.Segments.back().P0, first = c.Segments.front().P0;
         c.Segments.back().P1 = last + (first - last) / 3.0f;
         c.Segments.back().P2 = last + 2.0f * (first - last) / 3.0f;
@@ -72,30 +72,35 @@ Strip Tessellate(const BezierContour& c, const PathProperties& p, const Tessella
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(StrokeTessellator, StraightChoppedLineIsOneQuadPerStep) {
-    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    Strip s =
+        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
     size_t quads = s.i.size() / 6;
     EXPECT_EQ(s.i.size() % 6, 0u);
     EXPECT_GE(quads, 10u);
     EXPECT_LE(quads, 11u);
-    EXPECT_EQ(s.v.size(), 2 * (quads + 1));  // no extra vertices at the ends
+    EXPECT_EQ(s.v.size(), 2 * (quads + 1)); // no extra vertices at the ends
     EXPECT_NEAR(s.UnionArea(), 20.0, 1e-3);
 }
 
 TEST(StrokeTessellator, MitreLimitTurnsRightAnglesIntoBevels) {
-    struct Case { PathCorner corner; float limit; double area; };
+    struct Case {
+        PathCorner corner;
+        float limit;
+        double area;
+    };
     const Case cases[] = {
-        {PathCorner::Tipped, 4.0f, 40.0},   // 1/sin(45) = 1.414 stays under the limit
-        {PathCorner::Tipped, 1.2f, 39.5},   // over the limit: bevelled
-        {PathCorner::Tipped, 0.5f, 40.0},   // a limit below 1 keeps every mitre
+        {PathCorner::Tipped, 4.0f, 40.0}, // 1/sin(45) = 1.414 stays under the limit
+        {PathCorner::Tipped, 1.2f, 39.5}, // over the limit: bevelled
+        {PathCorner::Tipped, 0.5f, 40.0}, // a limit below 1 keeps every mitre
         {PathCorner::Beveled, 4.0f, 39.5},
-        {PathCorner::Round, 4.0f, 39.0 + 0.75},  // three arc steps: 1.5 * sin(30 degrees)
+        {PathCorner::Round, 4.0f, 39.0 + 0.75}, // three arc steps: 1.5 * sin(30 degrees)
     };
     for (const auto& c : cases) {
-        Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}}, false), Props(1, PathEnding::Chop, c.corner, c.limit),
-                             StepOptions(1));
+        Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}}, false),
+                             Props(1, PathEnding::Chop, c.corner, c.limit), StepOptions(1));
         EXPECT_NEAR(s.UnionArea(), c.area, 0.02) << int(c.corner) << " limit " << c.limit;
     }
 }
@@ -103,19 +108,19 @@ TEST(StrokeTessellator, MitreLimitTurnsRightAnglesIntoBevels) {
 TEST(StrokeTessellator, ForeseenCornerKnowsItsSides) {
     auto right = ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {10, 10}), 1, 10);
     ASSERT_TRUE(right);
-    EXPECT_FALSE(right->RoundPosThickness);  // a left turn (y-up): the negative side is outside
+    EXPECT_FALSE(right->RoundPosThickness); // a left turn (y-up): the negative side is outside
     EXPECT_VEC2_NEAR(right->NegThicknessClosingPoint, 11, -1, 1e-4);
     EXPECT_VEC2_NEAR(right->InnerCornerVertex, 9, 1, 1e-3);
     EXPECT_NEAR(right->InnerCornerDistToEnd, 9, 1e-2);
     EXPECT_NEAR(right->InnerCornerDistFromStart, 1, 1e-2);
-    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {0, 0}), 1, 10));   // hairpin
-    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {20, 0}), 1, 10));  // straight on
+    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {0, 0}), 1, 10));  // hairpin
+    EXPECT_FALSE(ForeseeJoining(MakeLine({0, 0}, {10, 0}), MakeLine({10, 0}, {20, 0}), 1, 10)); // straight on
 }
 
 TEST(StrokeTessellator, HairpinAddsNoCornerGeometry) {
     // A mitre or bevel at the reversal would reach past x = 10; plain pairs stay within it.
-    Strip hairpin = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped),
-                               StepOptions(1));
+    Strip hairpin = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 0}}, false),
+                               Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
     ASSERT_FALSE(hairpin.v.empty());
     for (auto v : hairpin.v) {
         EXPECT_LE(v.x, 10.0f + 1e-4f);
@@ -125,19 +130,22 @@ TEST(StrokeTessellator, HairpinAddsNoCornerGeometry) {
 
 TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
     EXPECT_EQ(CalculateArcSteps(1, 0, 3.1415927f, StepOptions(1)), 3);
-    auto chop = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
-    auto round = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
-    EXPECT_EQ(round.v.size(), chop.v.size() + 4);  // two arc points at each end
+    auto chop =
+        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    auto round =
+        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
+    EXPECT_EQ(round.v.size(), chop.v.size() + 4); // two arc points at each end
     TessellationOptions fine = vectortest::FineOptions();
     auto smooth = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), fine);
     EXPECT_NEAR(smooth.UnionArea(), 20 + 3.14159265, 0.03);
-    auto square = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Square, PathCorner::Tipped), StepOptions(1));
+    auto square = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Square, PathCorner::Tipped),
+                             StepOptions(1));
     EXPECT_NEAR(square.UnionArea(), 24.0, 1e-3);
 }
 
 TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
-    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), Props(1, PathEnding::Round, PathCorner::Tipped),
-                         StepOptions(1));
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+                         Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
     ASSERT_GE(s.i.size(), 6u);
     const size_t n = s.v.size();
     std::vector<int> last(s.i.end() - 6, s.i.end());
@@ -146,12 +154,12 @@ TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
 }
 
 TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
-    auto chopped = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}),
-                              StepOptions(1));
-    EXPECT_NEAR(chopped.UnionArea(), 2.0 * (2 + 2 + 2 + 1), 1e-2);  // dashes at 0, 3, 6 and 9
-    auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}),
-                              StepOptions(1));
-    EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2);  // each piece grows by h at both ends
+    auto chopped = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
+                              Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
+    EXPECT_NEAR(chopped.UnionArea(), 2.0 * (2 + 2 + 2 + 1), 1e-2); // dashes at 0, 3, 6 and 9
+    auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
+                              Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
+    EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2); // each piece grows by h at both ends
 }
 
 TEST(StrokeTessellator, ClosedDashAfterALeadingGapIsCappedNotJoined) {
@@ -177,7 +185,8 @@ TEST(StrokeTessellator, SelfCrossingStrokeKeepsItsCrossing) {
     TessellateShape(shape, geoms, StepOptions(1), false, GeometryUsageFlags::All);
     ASSERT_EQ(geoms.size(), 1u);
     bool covered = false;
-    for (const auto& poly : *geoms[0]->PolygonList()) covered |= ClipperLib::PointInPolygon({500000, 500000}, poly) != 0;
+    for (const auto& poly : *geoms[0]->PolygonList())
+        covered |= ClipperLib::PointInPolygon({500000, 500000}, poly) != 0;
     EXPECT_TRUE(covered);
 }
 

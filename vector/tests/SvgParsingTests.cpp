@@ -11,7 +11,10 @@ using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::internal::svg;
 
 TEST(SvgParsing, ColourNotations) {
-    struct Case { const char* text; Color expected; };
+    struct Case {
+        const char* text;
+        Color expected;
+    };
     const Case cases[] = {
         {"#F59E42", Color(0xF5 / 255.f, 0x9E / 255.f, 0x42 / 255.f, 1)},
         {"#fa0", Color(1, 0xAA / 255.f, 0, 1)},
@@ -40,22 +43,29 @@ TEST(SvgParsing, ColourNotations) {
 
 TEST(SvgParsing, LengthsWithUnits) {
     Viewport vp{200, 100};
-    struct Case { const char* text; LengthAxis axis; double px; };
-    const Case cases[] = {{"12", LengthAxis::X, 12},   {"1in", LengthAxis::X, 96},  {"3pt", LengthAxis::X, 4},
+    struct Case {
+        const char* text;
+        LengthAxis axis;
+        double px;
+    };
+    const Case cases[] = {{"12", LengthAxis::X, 12},     {"1in", LengthAxis::X, 96},  {"3pt", LengthAxis::X, 4},
                           {"2.54cm", LengthAxis::X, 96}, {"50%", LengthAxis::X, 100}, {"50%", LengthAxis::Y, 50},
-                          {"1e1px", LengthAxis::X, 10}, {"-4", LengthAxis::X, -4}};
+                          {"1e1px", LengthAxis::X, 10},  {"-4", LengthAxis::X, -4}};
     for (const auto& c : cases) EXPECT_NEAR(ParseLength(c.text, c.axis, vp), c.px, 1e-9) << c.text;
     EXPECT_THROW(ParseLength("12furlongs", LengthAxis::X, vp), SvgSyntaxError);
     EXPECT_THROW(ParseLength("1e999", LengthAxis::X, vp), SvgSyntaxError);
 }
 
 TEST(SvgParsing, TransformLists) {
-    struct Case { const char* text; glm::vec2 in, out; };
+    struct Case {
+        const char* text;
+        glm::vec2 in, out;
+    };
     const Case cases[] = {
         {"translate(10)", {1, 1}, {11, 1}},
         {"translate(10, 20) scale(2)", {1, 1}, {12, 22}},
         {"scale(2 3)", {1, 1}, {2, 3}},
-        {"rotate(90)", {1, 0}, {0, 1}},  // y-down: clockwise on screen
+        {"rotate(90)", {1, 0}, {0, 1}}, // y-down: clockwise on screen
         {"rotate(90 10 10)", {11, 10}, {10, 11}},
         {"matrix(1 0 0 1 5 6)", {0, 0}, {5, 6}},
         {"skewX(45)", {0, 1}, {1, 1}},
@@ -71,17 +81,22 @@ TEST(SvgParsing, TransformLists) {
 }
 
 TEST(SvgParsing, PathCommandsAndCompactNumbers) {
-    struct Case { const char* d; size_t subpaths; size_t cubics; glm::vec2 end; };
+    struct Case {
+        const char* d;
+        size_t subpaths;
+        size_t cubics;
+        glm::vec2 end;
+    };
     const Case cases[] = {
-        {"M0 0 L10 0 10 10", 1, 2, {10, 10}},           // implicit lineto
-        {"m1 1 2 0 0 2z", 1, 2, {3, 3}},                 // relative implicit lineto; the close comes later
-        {"M0-1.5.5.5", 1, 1, {0.5f, 0.5f}},              // numbers without separators
+        {"M0 0 L10 0 10 10", 1, 2, {10, 10}}, // implicit lineto
+        {"m1 1 2 0 0 2z", 1, 2, {3, 3}},      // relative implicit lineto; the close comes later
+        {"M0-1.5.5.5", 1, 1, {0.5f, 0.5f}},   // numbers without separators
         {"M0 0H5V5h-5v-5", 1, 4, {0, 0}},
         {"M0 0C1 1 2 1 3 0S5 -1 6 0", 1, 2, {6, 0}},
         {"M0 0Q1 1 2 0T4 0", 1, 2, {4, 0}},
-        {"M0 0a1 1 0 00 2 0", 1, 2, {2, 0}},             // compact arc flags
-        {"M0 0 A0 5 0 0 1 4 0", 1, 1, {4, 0}},           // zero radius: a line
-        {"M0 0 L1 0 Z L0 1", 2, 2, {0, 1}},              // drawing after Z starts at the old start
+        {"M0 0a1 1 0 00 2 0", 1, 2, {2, 0}},   // compact arc flags
+        {"M0 0 A0 5 0 0 1 4 0", 1, 1, {4, 0}}, // zero radius: a line
+        {"M0 0 L1 0 Z L0 1", 2, 2, {0, 1}},    // drawing after Z starts at the old start
         {"M5 5", 0, 0, {0, 0}},
         {"M0 0 1e1 0", 1, 1, {10, 0}},
     };
@@ -116,7 +131,7 @@ TEST(SvgParsing, SvgArcCentreConversion) {
     float maxDepth = 0;
     for (const auto& c : large[0].cubics)
         for (float t = 0; t <= 1; t += 0.05f) maxDepth = std::max(maxDepth, std::fabs(VectorUtils::Eval(c, t).y));
-    EXPECT_NEAR(maxDepth, 9.0f, 0.01f);  // centre 4 off the chord, radius 5
+    EXPECT_NEAR(maxDepth, 9.0f, 0.01f); // centre 4 off the chord, radius 5
 }
 
 TEST(SvgParsing, MalformedPathDataIsRefused) {
@@ -128,11 +143,11 @@ TEST(SvgParsing, ContoursCloseAndLeadBackToTheStart) {
     auto closed = ToContours(ParsePathData("M0 0 L10 0 L10 10 Z"));
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_TRUE(closed[0].Closed);
-    EXPECT_EQ(closed[0].Segments.size(), 3u);  // the closing line is the third cubic
+    EXPECT_EQ(closed[0].Segments.size(), 3u); // the closing line is the third cubic
     auto single = ToContours(ParsePathData("M0 0 C10 -10 20 10 0 0 Z"));
-    EXPECT_EQ(single[0].Segments.size(), 2u);  // split so it can be walked
+    EXPECT_EQ(single[0].Segments.size(), 2u); // split so it can be walked
     auto open = ToContours(ParsePathData("M0 0 L10 0 L10 10"));
     EXPECT_FALSE(open[0].Closed);
     ASSERT_EQ(open[0].Segments.size(), 3u);
-    EXPECT_VEC2_NEAR(open[0].Segments[2].P1, 10 - 10 / 3.0f, 10 - 10 / 3.0f, 1e-4);  // straight back to start
+    EXPECT_VEC2_NEAR(open[0].Segments[2].P1, 10 - 10 / 3.0f, 10 - 10 / 3.0f, 1e-4); // straight back to start
 }

@@ -22,8 +22,8 @@ SvgDocument ReadOk(const std::string& svg) {
 }
 
 std::string Doc(const std::string& body, const std::string& attrs = R"(width="100" height="100")") {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )" + attrs + ">" + body +
-           "</svg>";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )" + attrs + ">" +
+           body + "</svg>";
 }
 
 std::shared_ptr<SceneNode> Find(const SvgDocument& doc, const std::string& id) {
@@ -52,7 +52,7 @@ double Area(const GeometryList& geoms) {
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SvgReader, ReadsTheMeadowArt) {
     auto r = SvgReader::ReadFile(vectortest::DataDir() / "meadow_friend.svg");
@@ -80,20 +80,21 @@ TEST(SvgReader, ReadsTheMeadowArt) {
     auto sun = std::dynamic_pointer_cast<GradientFill>(ShapeOf(doc, "sun")->Fill());
     ASSERT_TRUE(sun);
     EXPECT_EQ(sun->Type(), GradientFillType::Radial);
-    EXPECT_VEC2_NEAR(sun->RadialFocus(), -0.3f, 0.3f, 1e-5);  // up-left of the centre, texture y up
+    EXPECT_VEC2_NEAR(sun->RadialFocus(), -0.3f, 0.3f, 1e-5); // up-left of the centre, texture y up
     EXPECT_NEAR(sun->Stops()[1].Color.a, 0.95f, 1e-6);
     // The grass line's box has no height, so its box-unit gradient gives way to the fallback colour.
     auto grass = ShapeOf(doc, "grass");
     auto grassFill = std::dynamic_pointer_cast<SolidFill>(grass->PathProps().Stroke->Fill());
     ASSERT_TRUE(grassFill);
     EXPECT_EQ(ToColor32(grassFill->Color()), (Color32{0x56, 0xB2, 0xA2, 255}));
-    EXPECT_EQ(grass->Fill(), nullptr);  // lines are never filled
-    auto hrefDoc = ReadOk(Doc(R"s(<linearGradient id="a"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/>
+    EXPECT_EQ(grass->Fill(), nullptr); // lines are never filled
+    auto hrefDoc =
+        ReadOk(Doc(R"s(<linearGradient id="a"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/>
         </linearGradient><linearGradient id="b" xlink:href="#a" gradientTransform="rotate(90)"/>
         <rect id="r" width="10" height="10" fill="url(#b)"/>)s"));
     auto viaHref = std::dynamic_pointer_cast<GradientFill>(ShapeOf(hrefDoc, "r")->Fill());
     ASSERT_TRUE(viaHref);
-    EXPECT_EQ(viaHref->Stops().size(), 2u);  // stops through the href
+    EXPECT_EQ(viaHref->Stops().size(), 2u); // stops through the href
 
     // Strokes.
     auto smile = ShapeOf(doc, "smile")->PathProps();
@@ -118,7 +119,10 @@ TEST(SvgReader, TessellatedMeadowCoversTheShapesAnalyticArea) {
     ASSERT_TRUE(r.Ok()) << r.Error;
     auto geoms = TessellateScene(*r.Document->Scene, vectortest::FineOptions(), &r.Document->NodeOpacities);
     EXPECT_EQ(geoms.size(), 12u);
-    struct Part { const char* id; double area; };
+    struct Part {
+        const char* id;
+        double area;
+    };
     const Part parts[] = {
         {"backdrop", 380.0 * 280 - (4 - kPi) * 24 * 24},
         {"sun", kPi * 40 * 40},
@@ -129,7 +133,7 @@ TEST(SvgReader, TessellatedMeadowCoversTheShapesAnalyticArea) {
         {"light", kPi * 14 * 9},
         {"eyeRight", kPi * 6 * 6},
         {"eyeLeft", kPi * 6 * 6},
-        {"smile", kPi * 12 * 4 + kPi * 2 * 2},  // half circle of radius 12, 4 wide, two round caps
+        {"smile", kPi * 12 * 4 + kPi * 2 * 2}, // half circle of radius 12, 4 wide, two round caps
         {"grass", 320.0 * 6},
         {"flag", 0.5 * 30 * 20},
     };
@@ -146,7 +150,8 @@ TEST(SvgReader, TessellatedMeadowCoversTheShapesAnalyticArea) {
 }
 
 TEST(SvgReader, ViewBoxMapsIntoTheViewport) {
-    auto stretched = ReadOk(Doc(R"(<rect width="400" height="200"/>)", R"(width="200" height="100" viewBox="0 0 400 200")"));
+    auto stretched =
+        ReadOk(Doc(R"(<rect width="400" height="200"/>)", R"(width="200" height="100" viewBox="0 0 400 200")"));
     EXPECT_VEC2_NEAR(stretched.Scene->Root()->Transform().MultiplyPoint({400, 200}), 200, 100, 1e-4);
     // Default xMidYMid meet centres a square box in a wide viewport.
     auto meet = ReadOk(Doc(R"(<rect width="10" height="10"/>)", R"(width="200" height="100" viewBox="0 0 10 10")"));
@@ -166,9 +171,9 @@ TEST(SvgReader, StrokePropertiesAndOpacityFolding) {
     EXPECT_EQ(props.Corners, PathCorner::Beveled);
     EXPECT_EQ(props.Head, PathEnding::Square);
     EXPECT_FLOAT_EQ(props.Stroke->TippedCornerLimit(), 7);
-    EXPECT_EQ(props.Stroke->Pattern(), (std::vector<float>{1, 2, 3, 1, 2, 3}));  // odd lists repeat
+    EXPECT_EQ(props.Stroke->Pattern(), (std::vector<float>{1, 2, 3, 1, 2, 3})); // odd lists repeat
     EXPECT_FLOAT_EQ(props.Stroke->PatternOffset(), 2);
-    EXPECT_FLOAT_EQ(props.Stroke->Color().a, 0.5f);  // strokes do not apply fill opacity, so it is folded in
+    EXPECT_FLOAT_EQ(props.Stroke->Color().a, 0.5f); // strokes do not apply fill opacity, so it is folded in
     EXPECT_EQ(ShapeOf(doc, "p")->Fill(), nullptr);
 }
 
@@ -199,12 +204,15 @@ TEST(SvgReader, RoundedRectsAndHiddenElements) {
     auto r = ShapeOf(doc, "r");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->IsConvex());
-    EXPECT_EQ(r->Contours()[0].Segments.size(), 8u);  // four edges, four corners (ry follows rx)
+    EXPECT_EQ(r->Contours()[0].Segments.size(), 8u); // four edges, four corners (ry follows rx)
     for (const char* id : {"gone", "invisible", "empty", "unpainted"}) EXPECT_FALSE(Find(doc, id)) << id;
 }
 
 TEST(SvgReader, MalformedDocumentsGiveErrorsNamingTheFile) {
-    struct Case { std::string svg; const char* needle; };
+    struct Case {
+        std::string svg;
+        const char* needle;
+    };
     const Case cases[] = {
         {"<svg><rect", "not a well-formed XML document"},
         {"<html/>", "not <svg>"},
@@ -223,7 +231,8 @@ TEST(SvgReader, MalformedDocumentsGiveErrorsNamingTheFile) {
         EXPECT_EQ(r.Error.rfind("bad.svg: ", 0), 0u) << r.Error;
         EXPECT_NE(r.Error.find(c.needle), std::string::npos) << r.Error;
     }
-    auto line = SvgReader::ReadString("<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<path id=\"p\" d=\"Q\"/></svg>", "bad.svg");
+    auto line = SvgReader::ReadString("<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<path id=\"p\" d=\"Q\"/></svg>",
+                                      "bad.svg");
     EXPECT_NE(line.Error.find("line 3"), std::string::npos) << line.Error;
     EXPECT_NE(line.Error.find("id 'p'"), std::string::npos) << line.Error;
     auto missing = SvgReader::ReadFile(vectortest::DataDir() / "no_such_file.svg");
@@ -233,7 +242,7 @@ TEST(SvgReader, MalformedDocumentsGiveErrorsNamingTheFile) {
 TEST(SvgReader, UnsupportedContentIsReportedNotDropped) {
     auto doc = ReadOk(Doc(R"s(<defs><pattern id="dots" width="4" height="4"><circle r="1"/></pattern></defs>
         <rect width="10" height="10" fill="url(#dots) #9ADBC9"/><text>hi</text><image href="x.png"/>)s"));
-    ASSERT_EQ(SceneNodes(doc.Scene->Root()).size(), 3u);  // root, content, the rect with its fallback
+    ASSERT_EQ(SceneNodes(doc.Scene->Root()).size(), 3u); // root, content, the rect with its fallback
     EXPECT_EQ(doc.Warnings.size(), 3u);
 }
 

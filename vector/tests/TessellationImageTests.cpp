@@ -1,8 +1,9 @@
 // Tessellated art drawn through the engine looks like the SVG: the picture is read, tessellated,
 // turned into a vertex-colour mesh, drawn headless by a camera and a MeshRenderer with the
 // vertex-colour shader (and, second, as a sprite with a fill atlas drawn by the vector shader), and
-// compared with rsvg-convert's rasterization of the same file, made at test time. Edges are anti-aliased differently by the two, so both pictures are blurred a little
-// and a pixel counts as different only beyond a tolerance; few pixels may differ.
+// compared with rsvg-convert's rasterization of the same file, made at test time. Edges are anti-aliased differently by
+// the two, so both pictures are blurred a little and a pixel counts as different only beyond a tolerance; few pixels
+// may differ.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,8 +70,8 @@ Image Blur(const Image& img) {
 }
 
 struct Difference {
-    double sharePixelsOff = 0;  // pixels with a channel off by more than the tolerance
-    double meanDifference = 0;  // over the colour channels of every pixel
+    double sharePixelsOff = 0; // pixels with a channel off by more than the tolerance
+    double meanDifference = 0; // over the colour channels of every pixel
 };
 
 Difference Measure(const Image& actual, const Image& expected, int tolerance) {
@@ -146,14 +147,14 @@ Image DrawAsMesh(const SvgDocument& doc) {
 Image DrawAsSprite(const SvgDocument& doc) {
     const int width = static_cast<int>(doc.Width), height = static_cast<int>(doc.Height);
     GeometryList geoms = Tessellate(doc);
-    auto sprite = BuildSprite(geoms, Rect(0, 0, doc.Width, doc.Height), kPixelsPerUnit, Alignment::BottomLeft, {0, 0},
-                              256, true);
+    auto sprite =
+        BuildSprite(geoms, Rect(0, 0, doc.Width, doc.Height), kPixelsPerUnit, Alignment::BottomLeft, {0, 0}, 256, true);
     EXPECT_TRUE(sprite);
     if (!sprite) return {};
     EXPECT_TRUE(sprite->texture) << "the art has gradients, so the sprite has a fill atlas";
     EngineVectorRenderer renderer;
-    auto pixels = RenderSpriteToTexture2D(renderer, *sprite, width, height, VectorMaterial{VectorShaders::kVectorShader, {}},
-                                          4, false, false);
+    auto pixels = RenderSpriteToTexture2D(renderer, *sprite, width, height,
+                                          VectorMaterial{VectorShaders::kVectorShader, {}}, 4, false, false);
     EXPECT_TRUE(pixels);
     if (!pixels) return {};
     std::vector<uint8_t> rgba;
@@ -170,7 +171,7 @@ Image DrawAsSprite(const SvgDocument& doc) {
 
 class TessellationImageTest : public vectortest::EngineRenderTest {};
 
-}  // namespace
+} // namespace
 
 TEST_F(TessellationImageTest, TessellatedArtMatchesTheReferenceRasterization) {
     const std::filesystem::path svg = vectortest::DataDir() / "meadow_friend.svg";

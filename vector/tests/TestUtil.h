@@ -17,11 +17,11 @@ namespace vectortest {
 
 inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
-#define EXPECT_VEC2_NEAR(actual, ex, ey, tol)      \
-    do {                                           \
-        glm::vec2 _a = (actual);                   \
-        EXPECT_NEAR(_a.x, (ex), (tol)) << "x";     \
-        EXPECT_NEAR(_a.y, (ey), (tol)) << "y";     \
+#define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                          \
+    do {                                                                                                               \
+        glm::vec2 _a = (actual);                                                                                       \
+        EXPECT_NEAR(_a.x, (ex), (tol)) << "x";                                                                         \
+        EXPECT_NEAR(_a.y, (ey), (tol)) << "y";                                                                         \
     } while (0)
 
 // Options that sample curves finely: chords within 0.05 units, tangents within ~3 degrees.
@@ -63,11 +63,11 @@ inline std::shared_ptr<VumoVectorGraphics::SolidFill> Solid(float r, float g, fl
 
 // A geometry holding one axis-aligned square as its polygon (in world units).
 inline std::shared_ptr<VumoVectorGraphics::VectorUtils::Geometry> SquareGeometry(float x, float y, float size,
-                                                                                VumoVectorGraphics::Color color) {
+                                                                                 VumoVectorGraphics::Color color) {
     std::vector<glm::vec2> v{{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
     auto g = std::make_shared<VumoVectorGraphics::VectorUtils::Geometry>(v, std::vector<int>{0, 1, 2, 0, 2, 3});
     g->Color = color;
     return g;
 }
 
-}  // namespace vectortest
+} // namespace vectortest

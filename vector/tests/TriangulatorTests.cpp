@@ -13,7 +13,9 @@ using namespace VumoPolygon::Meshes;
 
 namespace {
 const long long U = 65536;
-ClipperLib::Path Square(long long x, long long y, long long s) { return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}}; }
+ClipperLib::Path Square(long long x, long long y, long long s) {
+    return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+}
 
 double MeshArea(const VectorMesh& m) {
     double a = 0;
@@ -26,15 +28,18 @@ double MeshArea(const VectorMesh& m) {
 
 bool Covers(const VectorMesh& m, glm::vec2 pt) {
     for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
-        glm::vec2 a = m.vertices[m.triangles[i]], b = m.vertices[m.triangles[i + 1]], c = m.vertices[m.triangles[i + 2]];
-        auto side = [](glm::vec2 o, glm::vec2 p, glm::vec2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+        glm::vec2 a = m.vertices[m.triangles[i]], b = m.vertices[m.triangles[i + 1]],
+                  c = m.vertices[m.triangles[i + 2]];
+        auto side = [](glm::vec2 o, glm::vec2 p, glm::vec2 q) {
+            return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        };
         float d1 = side(a, b, pt), d2 = side(b, c, pt), d3 = side(c, a, pt);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
 }
-}  // namespace
+} // namespace
 
 TEST(Triangulator, StackIsNeverEmpty) {
     auto first = Triangulator::Current();
@@ -43,7 +48,7 @@ TEST(Triangulator, StackIsNeverEmpty) {
     Triangulator::PushTriangulator(std::make_shared<LegacyTriangulator>());
     EXPECT_TRUE(std::dynamic_pointer_cast<LegacyTriangulator>(Triangulator::Current()));
     Triangulator::PopTriangulator();
-    Triangulator::PopTriangulator();  // pops the default too
+    Triangulator::PopTriangulator(); // pops the default too
     EXPECT_TRUE(std::dynamic_pointer_cast<LibTessTriangulator>(Triangulator::Current()));
 }
 
@@ -91,7 +96,7 @@ TEST(Triangulator, CombineSkipsMissingMeshesAndPicksIndexWidth) {
     EXPECT_EQ(m->indexFormat, IndexFormat::UInt16);
     MeshPtr m2 = Triangulator::CombineMeshes({big, one});
     EXPECT_EQ(m2->name, "combined mesh");
-    EXPECT_EQ(m2->indexFormat, IndexFormat::UInt32);  // 65537 vertices
+    EXPECT_EQ(m2->indexFormat, IndexFormat::UInt32); // 65537 vertices
     EXPECT_EQ(m2->triangles[0], 65534u);
     big->vertices.resize(65535);
     big->UpdateIndexFormat();

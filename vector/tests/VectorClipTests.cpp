@@ -9,10 +9,13 @@ using namespace VumoVectorGraphics::VectorUtils;
 
 namespace {
 std::vector<glm::vec2> Square(float x, float y, float s) { return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}}; }
-}  // namespace
+} // namespace
 
 TEST(VectorClip, FixedPointTruncatesTowardZero) {
-    struct Case { glm::vec2 in; long long x, y; };
+    struct Case {
+        glm::vec2 in;
+        long long x, y;
+    };
     const Case cases[] = {{{1.234567f, -2.5f}, 123456, -250000}, {{-0.000019f, 0.000019f}, -1, 1}, {{1, 0}, 100000, 0}};
     for (const auto& c : cases) {
         auto p = VectorClip::ToIntPoint(c.in);
@@ -68,5 +71,5 @@ TEST(VectorClip, RebuiltSquareSharesVerticesAndNumbersOnFromACounter) {
     VectorClip::BuildGeometryFromClipPaths(square, Matrix2D::Translate({1, 0}), verts, inds, counter);
     EXPECT_EQ(verts.size(), 8u);
     EXPECT_EQ(*std::min_element(inds.begin() + 6, inds.end()), 4);
-    EXPECT_VEC2_NEAR(verts[4 + (inds[6] - 4)], verts[inds[6] - 4].x - 1, verts[inds[6] - 4].y, 1e-6);  // inverse applied
+    EXPECT_VEC2_NEAR(verts[4 + (inds[6] - 4)], verts[inds[6] - 4].x - 1, verts[inds[6] - 4].y, 1e-6); // inverse applied
 }

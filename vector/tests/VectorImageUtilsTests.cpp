@@ -21,7 +21,7 @@ std::shared_ptr<GradientFill> Radial() {
     g->SetStops({{Color(1, 1, 0, 1), 0}, {Color(1, 0.5f, 0, 1), 1}});
     return g;
 }
-}  // namespace
+} // namespace
 
 TEST(VectorImageUtils, SolidRectangleNeedsNoAtlas) {
     auto g = vectortest::SquareGeometry(10, 20, 5, Color(1, 0, 0, 1));
@@ -44,15 +44,16 @@ TEST(VectorImageUtils, SolidRectangleNeedsNoAtlas) {
 
 TEST(VectorImageUtils, SharedGradientAddsOneSetting) {
     auto fill = Radial();
-    auto a = vectortest::SquareGeometry(0, 0, 2, Color(1, 1, 1, 1)), b = vectortest::SquareGeometry(4, 0, 2, Color(1, 1, 1, 1));
+    auto a = vectortest::SquareGeometry(0, 0, 2, Color(1, 1, 1, 1)),
+         b = vectortest::SquareGeometry(4, 0, 2, Color(1, 1, 1, 1));
     a->Fill = b->Fill = fill;
     auto solid = vectortest::SquareGeometry(8, 0, 2, Color(0, 1, 0, 1));
     VectorImageAssetPtr asset;
     std::shared_ptr<const RawTexture> atlas;
     ASSERT_TRUE(VectorImageUtils::MakeVectorImageAsset({a, b, solid}, 8, asset, atlas));
     ASSERT_TRUE(atlas);
-    ASSERT_EQ(asset->settings.size(), 2u);  // row 0 points at the last entry, then the gradient
-    EXPECT_EQ(asset->settings[0].location.y, 1);  // the white block under the stripe
+    ASSERT_EQ(asset->settings.size(), 2u);       // row 0 points at the last entry, then the gradient
+    EXPECT_EQ(asset->settings[0].location.y, 1); // the white block under the stripe
     EXPECT_EQ(asset->settings[1].gradientType, GradientTypeBridge::Radial);
     EXPECT_EQ(asset->settings[1].addressMode, AddressModeBridge::Mirror);
     EXPECT_EQ(asset->settings[1].location.width, 8);
@@ -92,7 +93,7 @@ TEST(VectorImageUtils, EncodedSettingsTexels) {
     EXPECT_EQ(t.At(1, 0), (Color32{0, 13, 0, 20}));
     EXPECT_EQ(t.At(2, 0), (Color32{0, 29, 0, 39}));
     EXPECT_EQ(t.At(0, 1), (Color32{0, 2, 0, 0}));
-    EXPECT_EQ(t.At(3, 1), (Color32{9, 9, 9, 9}));  // the atlas, three columns over
+    EXPECT_EQ(t.At(3, 1), (Color32{9, 9, 9, 9})); // the atlas, three columns over
     EXPECT_EQ(t.At(3, 2), (Color32{0, 0, 0, 0}));
 }
 

@@ -16,7 +16,7 @@ TEST(VectorUtils, ConstantsHaveTheirExactValues) {
 
 TEST(TessellationOptions, SettersClampAndKeepDerivedValues) {
     TessellationOptions o;
-    EXPECT_EQ(o.SamplingStepSize(), 0.0f);  // default-constructed: all zero
+    EXPECT_EQ(o.SamplingStepSize(), 0.0f); // default-constructed: all zero
     o.SetMaxTanAngleDeviation(0);
     EXPECT_EQ(o.MaxTanAngleDeviation(), 0.000001f);
     EXPECT_EQ(o.MaxTanAngleDeviationCosine(), 1.0f);
@@ -28,7 +28,7 @@ TEST(TessellationOptions, SettersClampAndKeepDerivedValues) {
     o.SetMaxCordDeviation(0.5f);
     EXPECT_EQ(o.MaxCordDeviationSquared(), 0.25f);
     o.SetMaxCordDeviation(3.4028235e38f);
-    EXPECT_EQ(o.MaxCordDeviationSquared(), 3.4028235e38f);  // switches the chord test off
+    EXPECT_EQ(o.MaxCordDeviationSquared(), 3.4028235e38f); // switches the chord test off
     o.SetSamplingStepSize(5);
     EXPECT_EQ(o.SamplingStepSize(), 1.0f);
     o.SetSamplingStepSize(0);
@@ -58,12 +58,12 @@ TEST(VectorUtils, WorldTransformedWalkAccumulatesInPreOrder) {
     auto recs = WorldTransformedSceneNodes(root, &opacities);
     ASSERT_EQ(recs.size(), 4u);
     EXPECT_EQ(recs[0].Node, root);
-    EXPECT_EQ(recs[0].Parent, root);  // the root names itself as parent
+    EXPECT_EQ(recs[0].Parent, root); // the root names itself as parent
     EXPECT_EQ(recs[0].WorldOpacity, 0.5f);
     EXPECT_EQ(recs[2].Node, b);
     EXPECT_EQ(recs[2].Parent, a);
     EXPECT_EQ(recs[2].WorldOpacity, 0.25f);
-    EXPECT_EQ(recs[2].WorldTransform.MultiplyPoint({0, 0}), glm::vec2(1, 10));  // T(1,0)·S(2)·T(0,5)
+    EXPECT_EQ(recs[2].WorldTransform.MultiplyPoint({0, 0}), glm::vec2(1, 10)); // T(1,0)·S(2)·T(0,5)
     EXPECT_EQ(recs[3].Node, c);
     EXPECT_EQ(recs[3].WorldOpacity, 0.5f);
 

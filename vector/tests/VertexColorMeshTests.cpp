@@ -34,7 +34,7 @@ std::shared_ptr<GradientFill> RedToBlue(AddressMode mode) {
     return g;
 }
 
-}  // namespace
+} // namespace
 
 TEST(VertexColorMesh, TwoStopLinearGradientsNeedNoExtraVertices) {
     auto solid = Build(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10">
@@ -57,7 +57,7 @@ TEST(VertexColorMesh, RadialGradientsAreSampledOnAddedVertices) {
     const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
         <defs><radialGradient id="g"><stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#0000ff"/></radialGradient></defs>
         <circle cx="20" cy="20" r="20" fill="url(#g)"/></svg>)svg";
-    const auto flat = Ok(Build(svg, {1.0f, 0.5f, 20000}));  // a tolerance no colour exceeds
+    const auto flat = Ok(Build(svg, {1.0f, 0.5f, 20000})); // a tolerance no colour exceeds
     const auto fine = Ok(Build(svg));
     EXPECT_GT(fine.vertices.size(), flat.vertices.size() + 20);
     // The vertex nearest the centre is nearly white; rim vertices are blue.
@@ -83,7 +83,8 @@ TEST(VertexColorMesh, SplittingKeepsTheSurfaceWholeAndItsWinding) {
     };
     const Case cases[] = {
         {"every edge longer than 1", [](glm::vec2 a, glm::vec2 b) { return std::hypot(b.x - a.x, b.y - a.y) > 1.0f; }},
-        {"only edges left of x = 2", [](glm::vec2 a, glm::vec2 b) { return a.x < 2 && b.x < 2 && std::hypot(b.x - a.x, b.y - a.y) > 0.3f; }},
+        {"only edges left of x = 2",
+         [](glm::vec2 a, glm::vec2 b) { return a.x < 2 && b.x < 2 && std::hypot(b.x - a.x, b.y - a.y) > 0.3f; }},
         {"only horizontal edges", [](glm::vec2 a, glm::vec2 b) { return a.y == b.y && std::fabs(b.x - a.x) > 0.5f; }},
     };
     for (const Case& c : cases) {
@@ -93,7 +94,7 @@ TEST(VertexColorMesh, SplittingKeepsTheSurfaceWholeAndItsWinding) {
         EXPECT_GT(added, 0) << c.what;
         EXPECT_EQ(v.size(), 4u + added) << c.what;
         EXPECT_NEAR(vectortest::SignedArea(v, idx), 12.0, 1e-4) << c.what;
-        std::map<std::pair<int, int>, int> uses;  // directed edges
+        std::map<std::pair<int, int>, int> uses; // directed edges
         for (size_t i = 0; i + 2 < idx.size(); i += 3) {
             glm::vec2 a = v[idx[i]], b = v[idx[i + 1]], d = v[idx[i + 2]];
             EXPECT_GT((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x), 0.0f) << c.what << ": turns the same way";
@@ -117,7 +118,7 @@ TEST(VertexColorMesh, FillsAreSampledWithTheirAddressing) {
         float blue;
     };
     const Case cases[] = {
-        {AddressMode::Clamp, 1.25f, 1.0f}, {AddressMode::Clamp, -0.5f, 0.0f}, {AddressMode::Wrap, 1.25f, 0.25f},
+        {AddressMode::Clamp, 1.25f, 1.0f},  {AddressMode::Clamp, -0.5f, 0.0f},   {AddressMode::Wrap, 1.25f, 0.25f},
         {AddressMode::Wrap, -0.25f, 0.75f}, {AddressMode::Mirror, 1.25f, 0.75f}, {AddressMode::Mirror, -0.25f, 0.25f},
     };
     for (const Case& c : cases) {
@@ -134,5 +135,6 @@ TEST(VertexColorMesh, FillsAreSampledWithTheirAddressing) {
     texture->SetTexture(std::make_shared<RawTexture>(RawTexture{{{0, 0, 0, 255}, {255, 255, 255, 255}}, 2, 1}));
     texture->SetAddressing(AddressMode::Clamp);
     EXPECT_NEAR(SampleFill(*texture, {0.5f, 0.5f}).g, 0.5f, 1e-3) << "bilinear between the two texels";
-    EXPECT_EQ(SampleFill(SolidFill(Color(0.2f, 0.3f, 0.4f, 1)), {0, 0}), Color::white()) << "solid colours live in the geometry";
+    EXPECT_EQ(SampleFill(SolidFill(Color(0.2f, 0.3f, 0.4f, 1)), {0, 0}), Color::white())
+        << "solid colours live in the geometry";
 }

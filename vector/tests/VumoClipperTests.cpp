@@ -15,7 +15,7 @@ Polygon Reversed(Polygon p) {
     std::reverse(p.begin(), p.end());
     return p;
 }
-}  // namespace
+} // namespace
 
 TEST(VumoClipper, FixedPointRoundsHalvesToEven) {
     EXPECT_EQ(ToFixedPoint(0.5f / 65536), 0);
@@ -86,7 +86,7 @@ TEST(VumoClipper, RayAndSegmentHits) {
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->Intersection.X, 0);
     EXPECT_EQ(nearest->PolygonIndex0, 3);
-    EXPECT_EQ(nearest->PolygonIndex1, 0);  // wraps
+    EXPECT_EQ(nearest->PolygonIndex1, 0); // wraps
     EXPECT_FALSE(IntersectSegment({20, 20}, {30, 30}, Square(0, 0, 10)));
 }
 
@@ -107,12 +107,12 @@ TEST(VumoClipper, MergeHolesBridgesIntoOneOutline) {
 }
 
 TEST(VumoClipper, RayThroughAVertexBridgesToIt) {
-    Polygon outer{{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}};  // (10, 5) lies on the ray
+    Polygon outer{{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}}; // (10, 5) lies on the ray
     Polygon hole = Reversed(Polygon{{4, 4}, {6, 5}, {4, 6}});
     PolygonList merged;
     MergeHolesInternal(outer, {hole}, merged);
     ASSERT_EQ(merged.size(), 1u);
-    EXPECT_EQ(merged[0].size(), 5u + 3u + 2u);  // the vertex is not repeated
+    EXPECT_EQ(merged[0].size(), 5u + 3u + 2u); // the vertex is not repeated
     EXPECT_EQ(std::count(merged[0].begin(), merged[0].end(), IntPoint{10, 5}), 1);
 }
 

@@ -9,7 +9,8 @@ namespace PipkinApp {
 engine::Ref<engine::Material> VertexColorArtMaterial() {
     // Never destroyed: it must not outlive the renderer at exit.
     static auto* material = new engine::Ref<engine::Material>();
-    if (!*material) *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+    if (!*material)
+        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
     return *material;
 }
 

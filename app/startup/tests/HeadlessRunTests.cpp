@@ -16,8 +16,9 @@ TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     auto shot = home / "shot.png";
-    std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                      exe.string() + "' --headless --frames 45 --screenshot '" + shot.string() + "' > '" +
+    std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                      "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                      "' --headless --frames 45 --screenshot '" + shot.string() + "' > '" +
                       (home / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(home / "log.txt");
     std::string png = engine::testing::ReadFile(shot);

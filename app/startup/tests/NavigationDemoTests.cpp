@@ -7,9 +7,9 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
+#include "engine/input/Input.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 #include "framework/presentation/tests/SdlEvents.h"
-#include "engine/input/Input.h"
 
 #include <string>
 
@@ -41,7 +41,9 @@ protected:
         VumoTouch::TouchDispatcher::ResetForTesting();
         Input::ResetForTesting();
     }
-    Ref<NavigationDemoController> Current() { return navigator->CurrentSceneController().As<NavigationDemoController>(); }
+    Ref<NavigationDemoController> Current() {
+        return navigator->CurrentSceneController().As<NavigationDemoController>();
+    }
     std::string CurrentName() { return Current() ? Current()->gameObject()->name() : "none"; }
     // The SDL window pixel (top left) of the current scene's button.
     Vector2 ButtonPixel() {
@@ -119,7 +121,7 @@ TEST_F(NavigationDemoTest, TappingNavigatesWithAFadeOneWayAndTheCircleWipeTheOth
     Frames(1);
     ASSERT_TRUE(navigator->IsBusy());
     EXPECT_TRUE(ClipsPlaying().empty());
-    Frames(1);  // the wipe's first step after its opening frame
+    Frames(1); // the wipe's first step after its opening frame
     EXPECT_EQ(ClipsPlaying(), std::vector<std::string>{"CircleWipeClose"});
     Frames(30);
     EXPECT_TRUE(Near(PixelAt(4, 4), Color32(0xFE, 0xFE, 0xFE))) << "the wipe's fill";

@@ -78,7 +78,7 @@ TEST_F(ShowcaseTest, BouncingPipLoadsItsFramesAndLoops) {
         bodies.insert(pip->Layers()[1].As<VumoMesh::MeshAnimatorLayer>()->Filter()->sharedMesh().get());
         Frames(1, 1.0 / 30.0);
     }
-    EXPECT_EQ(bodies.size(), 4u);  // every frame of the body came round
+    EXPECT_EQ(bodies.size(), 4u); // every frame of the body came round
     EXPECT_TRUE(pip->IsPlaying());
     // Drawn: Pip's orange body is above its paws.
     Frames(1);
@@ -98,7 +98,7 @@ TEST_F(ShowcaseTest, ATapOnThePhotoButtonSavesAPhotoWithTheLogoInTheLowerRightCo
     Input::ProcessEvent(Finger(SDL_FINGERUP, {-4.5f, 3.0f}));
     Frames(1);
     EXPECT_TRUE(button->IsBusy());
-    EXPECT_FALSE(button->TakePhoto());  // one at a time
+    EXPECT_FALSE(button->TakePhoto()); // one at a time
     Frames(2);
     EXPECT_EQ(button->PhotosSaved(), 1);
 
@@ -128,7 +128,7 @@ TEST_F(ShowcaseTest, ATapOnThePhotoButtonSavesAPhotoWithTheLogoInTheLowerRightCo
     // No copy stays in the app's own folder.
     for (auto& e : fs::directory_iterator(Paths::persistentDataPath())) EXPECT_NE(e.path().extension(), ".png");
 
-    Frames(40);  // the flash fades out
+    Frames(40); // the flash fades out
     EXPECT_FALSE(button->IsBusy());
     EXPECT_FALSE(GameObject::Find("PhotoFlash"));
 }

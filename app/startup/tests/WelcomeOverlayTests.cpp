@@ -12,9 +12,9 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
-#include "framework/presentation/tests/RenderTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
 
 using namespace engine;
 using namespace PipkinApp;
@@ -78,15 +78,17 @@ TEST_F(WelcomeOverlayTest, ThreeFingersHeldShowTheVersionForTenSeconds) {
     Start("en");
     auto panel = GameObject::Find("VersionCanvas")->transform()->Find("VersionPanel")->gameObject();
     EXPECT_FALSE(panel->activeSelf());
-    for (int finger = 0; finger < 3; ++finger) Input::InjectTouch(finger, TouchPhase::Began, {300.0f + finger * 40.0f, 300.0f});
+    for (int finger = 0; finger < 3; ++finger)
+        Input::InjectTouch(finger, TouchPhase::Began, {300.0f + finger * 40.0f, 300.0f});
     Frames(1);
-    Frames(170);  // under three seconds of holding
+    Frames(170); // under three seconds of holding
     EXPECT_FALSE(panel->activeSelf());
     Frames(20);
     ASSERT_TRUE(panel->activeSelf());
     auto text = panel->transform()->Find("VersionText")->gameObject()->GetComponent<Text>();
     EXPECT_NE(text->text().find("1.0"), std::string::npos) << text->text();
-    for (int finger = 0; finger < 3; ++finger) Input::InjectTouch(finger, TouchPhase::Ended, {300.0f + finger * 40.0f, 300.0f});
+    for (int finger = 0; finger < 3; ++finger)
+        Input::InjectTouch(finger, TouchPhase::Ended, {300.0f + finger * 40.0f, 300.0f});
     Frames(9 * 60);
     EXPECT_TRUE(panel->activeSelf());
     Frames(2 * 60);

@@ -133,8 +133,8 @@ bool DecodeAiff(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::str
     out.samples.resize(static_cast<std::size_t>(frames) * channels);
     const std::uint8_t* p = data;
     for (std::size_t i = 0; i < out.samples.size(); ++i, p += sampleBytes) {
-        out.samples[i] = isFloat ? FloatPcmToFloat(p, sampleBytes, true)
-                                 : PcmToFloat(p, sampleBytes, !littleEndian, false);
+        out.samples[i] =
+            isFloat ? FloatPcmToFloat(p, sampleBytes, true) : PcmToFloat(p, sampleBytes, !littleEndian, false);
     }
     return true;
 }

@@ -210,7 +210,8 @@ void MixerCore::RebuildOrder() {
         for (int j = i; j != kListenerBus && depth <= static_cast<int>(buses.size()); j = buses[j].parent) ++depth;
         byDepth.emplace_back(depth, i);
     }
-    std::sort(byDepth.begin(), byDepth.end(), [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(byDepth.begin(), byDepth.end(),
+              [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     m_Order.clear();
     for (auto [depth, index] : byDepth) m_Order.push_back(index);
 }

@@ -55,9 +55,7 @@ const char* OpenErrorText(int code) {
 
 } // namespace
 
-bool LooksLikeOgg(std::span<const std::uint8_t> b) {
-    return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0;
-}
+bool LooksLikeOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 
 bool DecodeOgg(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::string& error) {
     MemorySource src{bytes.data(), bytes.size(), 0};
@@ -90,7 +88,8 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::stri
     out.frequency = static_cast<int>(rate);
     out.samples.clear();
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0 && static_cast<std::size_t>(total) <= maxFrames) out.samples.reserve(static_cast<std::size_t>(total) * channels);
+    if (total > 0 && static_cast<std::size_t>(total) <= maxFrames)
+        out.samples.reserve(static_cast<std::size_t>(total) * channels);
 
     int holes = 0;
     for (;;) {

@@ -20,8 +20,7 @@ bool CheckLayout(int channels, long long frequency, std::string& error) {
 
 float PcmToFloat(const std::uint8_t* p, int bytes, bool bigEndian, bool unsigned8) {
     if (bytes == 1) {
-        return unsigned8 ? (static_cast<int>(p[0]) - 128) / 128.0f
-                         : static_cast<std::int8_t>(p[0]) / 128.0f;
+        return unsigned8 ? (static_cast<int>(p[0]) - 128) / 128.0f : static_cast<std::int8_t>(p[0]) / 128.0f;
     }
     // Assemble the value with the most significant byte at the top of a 32-bit word, so the
     // sign comes out right for every width.

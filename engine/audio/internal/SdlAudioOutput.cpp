@@ -71,8 +71,8 @@ std::unique_ptr<AudioOutput> OpenSdlAudioOutput(std::shared_ptr<MixerCore> core,
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    auto output = std::make_unique<SdlAudioOutput>(std::move(core), device,
-                                                   std::string("SDL audio device (") + driver + ")");
+    auto output =
+        std::make_unique<SdlAudioOutput>(std::move(core), device, std::string("SDL audio device (") + driver + ")");
     SDL_PauseAudioDevice(device, 0);
     return output;
 }

@@ -112,8 +112,8 @@ bool DecodeWav(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::stri
     out.samples.resize(frames * channels);
     const std::uint8_t* p = data;
     for (std::size_t i = 0; i < frames * channels; ++i, p += sampleBytes) {
-        out.samples[i] = isFloat ? FloatPcmToFloat(p, sampleBytes, false)
-                                 : PcmToFloat(p, sampleBytes, false, sampleBytes == 1);
+        out.samples[i] =
+            isFloat ? FloatPcmToFloat(p, sampleBytes, false) : PcmToFloat(p, sampleBytes, false, sampleBytes == 1);
     }
     return true;
 }

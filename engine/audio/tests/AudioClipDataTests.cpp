@@ -23,7 +23,9 @@ std::shared_ptr<const AudioClipData> Load(const std::vector<std::uint8_t>& bytes
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 // For literals holding zero bytes.
 template <std::size_t N>
-std::vector<std::uint8_t> Bytes(const char (&s)[N]) { return {s, s + N - 1}; }
+std::vector<std::uint8_t> Bytes(const char (&s)[N]) {
+    return {s, s + N - 1};
+}
 
 struct WavCase {
     const char* label;
@@ -52,13 +54,15 @@ TEST_P(WavEncodingTest, DecodesToTheWrittenSamples) {
     for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(clip->mixerData()[i], samples[i], c.tolerance) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, WavEncodingTest,
-    ::testing::Values(WavCase{"Pcm8Mono", WavEncoding::Pcm, 8, 1, 1.0f / 127}, WavCase{"Pcm16Stereo", WavEncoding::Pcm, 16, 2, 1e-4f},
-                      WavCase{"Pcm24Mono", WavEncoding::Pcm, 24, 1, 1e-6f}, WavCase{"Pcm32Stereo", WavEncoding::Pcm, 32, 2, 1e-6f},
-                      WavCase{"Float32Stereo", WavEncoding::Float, 32, 2, 0.0f}, WavCase{"Float64Mono", WavEncoding::Float, 64, 1, 0.0f},
-                      WavCase{"Extensible16Stereo", WavEncoding::ExtensiblePcm, 16, 2, 1e-4f}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Encodings, WavEncodingTest,
+                         ::testing::Values(WavCase{"Pcm8Mono", WavEncoding::Pcm, 8, 1, 1.0f / 127},
+                                           WavCase{"Pcm16Stereo", WavEncoding::Pcm, 16, 2, 1e-4f},
+                                           WavCase{"Pcm24Mono", WavEncoding::Pcm, 24, 1, 1e-6f},
+                                           WavCase{"Pcm32Stereo", WavEncoding::Pcm, 32, 2, 1e-6f},
+                                           WavCase{"Float32Stereo", WavEncoding::Float, 32, 2, 0.0f},
+                                           WavCase{"Float64Mono", WavEncoding::Float, 64, 1, 0.0f},
+                                           WavCase{"Extensible16Stereo", WavEncoding::ExtensiblePcm, 16, 2, 1e-4f}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AudioClipData, ResamplesOnceToTheMixerRateKeepingLengthAndPitch) {
     for (int rate : {8000, 22050, 44100, 96000}) {
@@ -129,7 +133,11 @@ protected:
 };
 
 TEST_F(SoxTest, OggVorbisDecodesToItsLengthAndRate) {
-    struct Case { const char* file; int rate; int channels; };
+    struct Case {
+        const char* file;
+        int rate;
+        int channels;
+    };
     for (Case c : {Case{"mono.ogg", 44100, 1}, Case{"stereo.ogg", 22050, 2}, Case{"hifi.ogg", 48000, 2}}) {
         SCOPED_TRACE(c.file);
         std::string error;
@@ -213,7 +221,10 @@ TEST(AudioClipData, BadDataGivesAnErrorNamingTheClip) {
     const std::vector<BadCase> cases = {
         {"empty", {}, "no data"},
         {"text", Bytes("hello, this is not a sound"), "not a WAV"},
-        {"riff only", Bytes("RIFF\x04\x00\x00\x00" "WAVE"), "fmt"},
+        {"riff only",
+         Bytes("RIFF\x04\x00\x00\x00"
+               "WAVE"),
+         "fmt"},
         {"no data chunk", noData, "data"},
         {"no channels", WavWithFmt(1, 0, 48000, 2, 16, 4), "channel"},
         {"six channels", WavWithFmt(1, 6, 48000, 12, 16, 24), "channel"},
@@ -223,7 +234,10 @@ TEST(AudioClipData, BadDataGivesAnErrorNamingTheClip) {
         {"block size", WavWithFmt(1, 2, 48000, 2, 16, 4), "block"},
         {"cut data", truncated, "truncated"},
         {"ogg junk", Bytes("OggS this is not a vorbis stream at all, just words"), "Ogg"},
-        {"aiff junk", Bytes("FORM\x00\x00\x00\x04" "AIFF"), "COMM"},
+        {"aiff junk",
+         Bytes("FORM\x00\x00\x00\x04"
+               "AIFF"),
+         "COMM"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -37,7 +37,8 @@ protected:
         return AudioClip::Create("ramp", 1, kAudioMixerRate, s);
     }
     static Ref<AudioClip> ConstantAsset(int frames, float value) {
-        return AudioClip::Create("constant", 1, kAudioMixerRate, std::vector<float>(static_cast<std::size_t>(frames), value));
+        return AudioClip::Create("constant", 1, kAudioMixerRate,
+                                 std::vector<float>(static_cast<std::size_t>(frames), value));
     }
 
     // A source on a new object at `position`, with `clip`, not playing on awake.

@@ -96,11 +96,15 @@ TEST_F(AudioMixerTest, ExposedFilterCutOffsShapeTheSound) {
     auto ambience = asset->AddGroup("Ambience");
     ASSERT_TRUE(asset->ExposeParameter("LowpassCutoffFreq", ambience, AudioMixerParameterTarget::LowpassCutoff));
     ASSERT_TRUE(asset->ExposeParameter("HighpassCutoffFreq", ambience, AudioMixerParameterTarget::HighpassCutoff));
-    struct Case { double tone; float lowpass, highpass; double minGain, maxGain; };
-    for (Case c : {Case{8000, 22000, 10, 0.99, 1.01},  // both off: unchanged
-                   Case{8000, 500, 10, 0.0, 0.02},     // high tone under a low-pass
-                   Case{100, 500, 10, 0.95, 1.05},     // low tone passes the low-pass
-                   Case{100, 22000, 2000, 0.0, 0.01},  // low tone under a high-pass
+    struct Case {
+        double tone;
+        float lowpass, highpass;
+        double minGain, maxGain;
+    };
+    for (Case c : {Case{8000, 22000, 10, 0.99, 1.01}, // both off: unchanged
+                   Case{8000, 500, 10, 0.0, 0.02},    // high tone under a low-pass
+                   Case{100, 500, 10, 0.95, 1.05},    // low tone passes the low-pass
+                   Case{100, 22000, 2000, 0.0, 0.01}, // low tone under a high-pass
                    Case{8000, 22000, 2000, 0.95, 1.05}}) {
         SCOPED_TRACE(testing::Message() << c.tone << " Hz, lp " << c.lowpass << ", hp " << c.highpass);
         asset->SetFloat("LowpassCutoffFreq", c.lowpass);

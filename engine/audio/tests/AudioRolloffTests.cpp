@@ -9,7 +9,11 @@ namespace engine {
 namespace {
 
 TEST(AudioRolloff, CurvesFallWithDistanceBetweenMinAndMax) {
-    struct Case { AudioRolloffMode mode; float distance; float gain; };
+    struct Case {
+        AudioRolloffMode mode;
+        float distance;
+        float gain;
+    };
     const Case cases[] = {
         {AudioRolloffMode::Logarithmic, 0.0f, 1.0f},   {AudioRolloffMode::Logarithmic, 2.0f, 1.0f},
         {AudioRolloffMode::Logarithmic, 4.0f, 0.5f},   {AudioRolloffMode::Logarithmic, 20.0f, 0.1f},

@@ -213,7 +213,8 @@ protected:
         listener = GameObject::Create("Ears")->AddComponent<AudioListener>();
     }
     // A positioned source of constant 0.5 at `position`, playing.
-    Ref<AudioSource> Tone(const Vector3& position, float blend, AudioRolloffMode mode, float minDistance, float maxDistance) {
+    Ref<AudioSource> Tone(const Vector3& position, float blend, AudioRolloffMode mode, float minDistance,
+                          float maxDistance) {
         auto source = MakeSource(ConstantAsset(48000 * 4, 0.5f), position);
         source->SetSpatialBlend(blend);
         source->SetRolloffMode(mode);
@@ -246,16 +247,17 @@ TEST_P(AudioSourceRolloffTest, GainFallsWithDistanceFromTheListener) {
     EXPECT_NEAR(right, expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioSourceRolloffTest,
-    ::testing::Values(GainCase{"LogInsideMin", AudioRolloffMode::Logarithmic, 1.0f, 0.5f, 1.0f},
-                      GainCase{"LogAtFour", AudioRolloffMode::Logarithmic, 1.0f, 4.0f, 0.25f},
-                      GainCase{"LogBeyondMaxHoldsItsLastGain", AudioRolloffMode::Logarithmic, 1.0f, 50.0f, 1.0f / 11.0f},
-                      GainCase{"LinearHalfWay", AudioRolloffMode::Linear, 1.0f, 6.0f, 0.5f},
-                      GainCase{"LinearAtMaxIsSilent", AudioRolloffMode::Linear, 1.0f, 11.0f, 0.0f},
-                      GainCase{"HalfBlendMixesBoth", AudioRolloffMode::Linear, 0.5f, 6.0f, 0.5f},
-                      GainCase{"BlendZeroIgnoresDistance", AudioRolloffMode::Linear, 0.0f, 11.0f, 0.0f}),
-    [](const ::testing::TestParamInfo<GainCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceRolloffTest,
+                         ::testing::Values(GainCase{"LogInsideMin", AudioRolloffMode::Logarithmic, 1.0f, 0.5f, 1.0f},
+                                           GainCase{"LogAtFour", AudioRolloffMode::Logarithmic, 1.0f, 4.0f, 0.25f},
+                                           GainCase{"LogBeyondMaxHoldsItsLastGain", AudioRolloffMode::Logarithmic, 1.0f,
+                                                    50.0f, 1.0f / 11.0f},
+                                           GainCase{"LinearHalfWay", AudioRolloffMode::Linear, 1.0f, 6.0f, 0.5f},
+                                           GainCase{"LinearAtMaxIsSilent", AudioRolloffMode::Linear, 1.0f, 11.0f, 0.0f},
+                                           GainCase{"HalfBlendMixesBoth", AudioRolloffMode::Linear, 0.5f, 6.0f, 0.5f},
+                                           GainCase{"BlendZeroIgnoresDistance", AudioRolloffMode::Linear, 0.0f, 11.0f,
+                                                    0.0f}),
+                         [](const ::testing::TestParamInfo<GainCase>& info) { return std::string(info.param.label); });
 
 TEST_F(AudioSourceSpatialTest, GainFollowsTheSourceAndListenerFromFrameToFrame) {
     auto source = Tone(Vector3(0, 0, 2), 1.0f, AudioRolloffMode::Logarithmic, 1.0f, 500.0f);

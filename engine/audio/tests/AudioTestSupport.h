@@ -40,7 +40,8 @@ inline std::vector<std::uint8_t> MakeWav(WavEncoding encoding, int bits, int cha
                 PutLe(data, u, 8);
             }
         } else if (bits == 8) {
-            data.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(s, -1.0f, 127.0f / 128.0f) * 128.0f) + 128));
+            data.push_back(
+                static_cast<std::uint8_t>(std::lround(std::clamp(s, -1.0f, 127.0f / 128.0f) * 128.0f) + 128));
         } else {
             const double scale = std::ldexp(1.0, bits - 1);
             const double v = std::clamp<double>(std::round(s * scale), -scale, scale - 1);
@@ -108,7 +109,8 @@ inline std::shared_ptr<const AudioClipData> SineClip(double hertz, int frames, f
 inline double Rms(const std::vector<float>& interleaved, int channel, std::size_t fromFrame = 0) {
     double sum = 0.0;
     std::size_t n = 0;
-    for (std::size_t i = fromFrame * 2 + channel; i < interleaved.size(); i += 2, ++n) sum += interleaved[i] * interleaved[i];
+    for (std::size_t i = fromFrame * 2 + channel; i < interleaved.size(); i += 2, ++n)
+        sum += interleaved[i] * interleaved[i];
     return n ? std::sqrt(sum / n) : 0.0;
 }
 

@@ -36,8 +36,12 @@ protected:
 };
 
 TEST_F(AudioVoiceTest, PitchScalesHowLongAClipPlays) {
-    struct Case { float pitch; int frames; };
-    for (Case c : {Case{1.0f, 4800}, Case{2.0f, 2400}, Case{0.5f, 9600}, Case{3.0f, 1600}, Case{-1.0f, 4800}, Case{-2.0f, 2400}}) {
+    struct Case {
+        float pitch;
+        int frames;
+    };
+    for (Case c : {Case{1.0f, 4800}, Case{2.0f, 2400}, Case{0.5f, 9600}, Case{3.0f, 1600}, Case{-1.0f, 4800},
+                   Case{-2.0f, 2400}}) {
         SCOPED_TRACE(c.pitch);
         auto v = Voice(RampClip(4800));
         v->SetPitch(c.pitch);
@@ -117,19 +121,18 @@ constexpr float kHalf = 0.70710678f; // cos(pi/4): the far side at half pan
 
 INSTANTIATE_TEST_SUITE_P(
     Laws, VoiceGainTest,
-    ::testing::Values(
-        GainCase{"MonoCentred", 1, 1.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f},
-        GainCase{"MonoHalfVolume", 1, 0.5f, 0.0f, 0, 1, 0, 0.4f, 0.4f},
-        GainCase{"MonoFullRight", 1, 1.0f, 1.0f, 0, 1, 0, 0.0f, 0.8f},
-        GainCase{"MonoFullLeft", 1, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
-        GainCase{"MonoHalfRight", 1, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.8f},
-        GainCase{"MonoHalfLeftHalfVolume", 1, 0.5f, -0.5f, 0, 1, 0, 0.4f, 0.4f * kHalf},
-        GainCase{"StereoHalfRight", 2, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.4f},
-        GainCase{"StereoFullLeft", 2, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
-        GainCase{"Fully3D", 1, 1.0f, 0.0f, 1, 0.5f, -1.0f, 0.4f, 0.0f},
-        GainCase{"Fully3DIgnoresStereoPan", 1, 1.0f, 1.0f, 1, 0.25f, 0.0f, 0.2f, 0.2f},
-        GainCase{"HalfBlend", 1, 1.0f, 0.0f, 0.5f, 0.5f, 1.0f, 0.4f, 0.6f},
-        GainCase{"VolumeClampedToOne", 1, 3.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f}),
+    ::testing::Values(GainCase{"MonoCentred", 1, 1.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f},
+                      GainCase{"MonoHalfVolume", 1, 0.5f, 0.0f, 0, 1, 0, 0.4f, 0.4f},
+                      GainCase{"MonoFullRight", 1, 1.0f, 1.0f, 0, 1, 0, 0.0f, 0.8f},
+                      GainCase{"MonoFullLeft", 1, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
+                      GainCase{"MonoHalfRight", 1, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.8f},
+                      GainCase{"MonoHalfLeftHalfVolume", 1, 0.5f, -0.5f, 0, 1, 0, 0.4f, 0.4f * kHalf},
+                      GainCase{"StereoHalfRight", 2, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.4f},
+                      GainCase{"StereoFullLeft", 2, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
+                      GainCase{"Fully3D", 1, 1.0f, 0.0f, 1, 0.5f, -1.0f, 0.4f, 0.0f},
+                      GainCase{"Fully3DIgnoresStereoPan", 1, 1.0f, 1.0f, 1, 0.25f, 0.0f, 0.2f, 0.2f},
+                      GainCase{"HalfBlend", 1, 1.0f, 0.0f, 0.5f, 0.5f, 1.0f, 0.4f, 0.6f},
+                      GainCase{"VolumeClampedToOne", 1, 3.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AudioVoiceTest, VolumeChangeWhilePlayingRampsOverOneBlock) {

@@ -46,13 +46,13 @@ public:
 
     const Registration* FindRegistration(std::string_view nameOrPath) const;
 
-    std::map<std::string, Registration> registrations;  // by asset path
-    std::vector<int> loadOrder;                          // loaded scenes, without the kept scene
+    std::map<std::string, Registration> registrations; // by asset path
+    std::vector<int> loadOrder;                        // loaded scenes, without the kept scene
     std::map<int, SceneData> scenes;
     int activeHandle = 0;
     int keptHandle = 0;
     int nextHandle = 1;
-    std::vector<int> buildTargets;  // scenes being built, innermost last
+    std::vector<int> buildTargets; // scenes being built, innermost last
 };
 
 } // namespace engine

@@ -18,8 +18,10 @@ TEST(Debug, HooksGetEveryLineAndSurviveHooksThatLogOrThrow) {
         seen.push_back(std::to_string(static_cast<int>(type)) + ":" + message);
     });
     // A console that echoes what it receives, and a reporter that fails.
-    int echo = Debug::AddHook([](LogType, const std::string& message, const std::string&) { Debug::Log("echo " + message); });
-    int thrower = Debug::AddHook([](LogType, const std::string&, const std::string&) { throw std::runtime_error("hook"); });
+    int echo =
+        Debug::AddHook([](LogType, const std::string& message, const std::string&) { Debug::Log("echo " + message); });
+    int thrower =
+        Debug::AddHook([](LogType, const std::string&, const std::string&) { throw std::runtime_error("hook"); });
 
     Debug::Log("info");
     Debug::LogWarning("careful");

@@ -148,7 +148,7 @@ TEST_F(LifecycleTest, HandlesOfADestroyedTreeAreSafeToTouchAfterTheFrame) {
     Ref<Transform> rootTransform = root->transform();
     root.reset();
     Object::Destroy(child->transform()->root()->gameObject());
-    Frames(1);  // the frame ends: the engine lets go of the destroyed tree
+    Frames(1); // the frame ends: the engine lets go of the destroyed tree
     ASSERT_FALSE(child);
     ASSERT_FALSE(childTransform);
 

@@ -221,7 +221,7 @@ TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
             EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
             host->Invoke([&calls] { ++calls; }, 0.0f);
         }
-    }  // both are released here; nothing of theirs may run later
+    } // both are released here; nothing of theirs may run later
     Frames(3);
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(calls, 0);
@@ -229,9 +229,9 @@ TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
 
 Routine DestroysOwnHost(Ref<GameObject> go, int& after) {
     Object::DestroyImmediate(go);
-    ++after;  // the step finishes safely
+    ++after; // the step finishes safely
     co_await NextFrame();
-    ++after;  // never reached
+    ++after; // never reached
 }
 
 TEST_F(RoutineTest, RoutineThatDestroysItsHostEndsAfterTheStep) {

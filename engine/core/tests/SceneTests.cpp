@@ -15,8 +15,9 @@ std::vector<std::string>* g_Events = nullptr;
 class Controller : public Component {
 public:
     void Awake() override {
-        if (g_Events) g_Events->push_back("Awake in " + gameObject()->scene().name() + ", active " +
-                                          SceneManager::GetActiveScene().name());
+        if (g_Events)
+            g_Events->push_back("Awake in " + gameObject()->scene().name() + ", active " +
+                                SceneManager::GetActiveScene().name());
     }
     void Start() override {
         if (g_Events) g_Events->push_back("Start");

@@ -86,7 +86,7 @@ TEST_F(InputTest, FingerSequenceGivesPhasesPositionsAndDeltasFrameByFrame) {
     struct Step {
         const char* name;
         std::vector<SDL_Event> events;
-        std::optional<TouchPhase> phase;  // none: no touch this frame
+        std::optional<TouchPhase> phase; // none: no touch this frame
         Vector2 position, delta;
         float deltaTime;
     };
@@ -130,12 +130,15 @@ TEST_F(InputTest, OriginIsFlippedToTheLowerLeftCorner) {
 TEST_F(InputTest, TwoFingersKeepIdsAndAFreedIdRestsOneFrame) {
     Frame({FingerDown(10, 100, 100)});
     Frame({FingerDown(20, 500, 300), FingerMove(10, 120, 100)});
-    ExpectTouches({{0, TouchPhase::Moved, FingerAt(120, 100)}, {1, TouchPhase::Began, FingerAt(500, 300)}}, "second down");
+    ExpectTouches({{0, TouchPhase::Moved, FingerAt(120, 100)}, {1, TouchPhase::Began, FingerAt(500, 300)}},
+                  "second down");
     Frame({FingerUp(10, 120, 100)});
-    ExpectTouches({{0, TouchPhase::Ended, FingerAt(120, 100)}, {1, TouchPhase::Stationary, FingerAt(500, 300)}}, "first up");
+    ExpectTouches({{0, TouchPhase::Ended, FingerAt(120, 100)}, {1, TouchPhase::Stationary, FingerAt(500, 300)}},
+                  "first up");
     // A new finger in the very next frame must not look like the one that just left.
     Frame({FingerDown(30, 50, 50)});
-    ExpectTouches({{1, TouchPhase::Stationary, FingerAt(500, 300)}, {2, TouchPhase::Began, FingerAt(50, 50)}}, "next down");
+    ExpectTouches({{1, TouchPhase::Stationary, FingerAt(500, 300)}, {2, TouchPhase::Began, FingerAt(50, 50)}},
+                  "next down");
     Frame({FingerDown(40, 60, 60)});
     ExpectTouches({{1, TouchPhase::Stationary, FingerAt(500, 300)},
                    {2, TouchPhase::Stationary, FingerAt(50, 50)},
@@ -257,8 +260,10 @@ public:
             bool over = it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled;
             if (it->id < 0) {
                 if (Input::GetMouseButton(0)) it->phase = TouchPhase::Moved;
-                else if (over) { it = m_Records.erase(it); continue; }
-                else it->phase = TouchPhase::Ended;
+                else if (over) {
+                    it = m_Records.erase(it);
+                    continue;
+                } else it->phase = TouchPhase::Ended;
                 it->position = Vector2(Input::mousePosition());
             } else if (auto t = Find(it->id)) {
                 it->phase = t->phase();
@@ -304,7 +309,7 @@ TEST_F(InputTest, DispatcherGetsThePhasesItExpectsFromScriptedEvents) {
     const std::vector<Script> scripts = {
         {"mouse press, held still, dragged, released",
          {{{MouseMove(50, 60), MouseDown(50, 60)}, {{-1, TouchPhase::Began, MouseAt(50, 60)}}},
-          {{}, {{-1, TouchPhase::Moved, MouseAt(50, 60)}}},  // held still: Moved every frame
+          {{}, {{-1, TouchPhase::Moved, MouseAt(50, 60)}}}, // held still: Moved every frame
           {{}, {{-1, TouchPhase::Moved, MouseAt(50, 60)}}},
           {{MouseMove(70, 60)}, {{-1, TouchPhase::Moved, MouseAt(70, 60)}}},
           {{MouseUp(70, 60)}, {{-1, TouchPhase::Ended, MouseAt(70, 60)}}},
@@ -428,11 +433,21 @@ TEST_F(InputTest, KeysMapFromSdl) {
         SDL_Keycode sym;
         KeyCode key;
     };
-    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},  {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-                          {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_a, KeyCode::A},     {SDLK_z, KeyCode::Z},
-                          {SDLK_0, KeyCode::Alpha0},       {SDLK_9, KeyCode::Alpha9},      {SDLK_LEFT, KeyCode::LeftArrow},
-                          {SDLK_UP, KeyCode::UpArrow},     {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
-                          {SDLK_SPACE, KeyCode::Space},    {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12}};
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_AC_BACK, KeyCode::Escape},
+                          {SDLK_RETURN, KeyCode::Return},
+                          {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+                          {SDLK_a, KeyCode::A},
+                          {SDLK_z, KeyCode::Z},
+                          {SDLK_0, KeyCode::Alpha0},
+                          {SDLK_9, KeyCode::Alpha9},
+                          {SDLK_LEFT, KeyCode::LeftArrow},
+                          {SDLK_UP, KeyCode::UpArrow},
+                          {SDLK_BACKSPACE, KeyCode::Backspace},
+                          {SDLK_TAB, KeyCode::Tab},
+                          {SDLK_SPACE, KeyCode::Space},
+                          {SDLK_F1, KeyCode::F1},
+                          {SDLK_F12, KeyCode::F12}};
     for (auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.sym));
         Frame({KeyDown(c.sym)});
@@ -487,9 +502,10 @@ TEST_F(InputTest, AccelerationRestsAsTheDeviceIsHeld) {
         DeviceOrientation pose;
         Vector3 gravity;
     };
-    for (auto c : {Case{DeviceOrientation::LandscapeLeft, {-1, 0, 0}}, Case{DeviceOrientation::LandscapeRight, {1, 0, 0}},
-                   Case{DeviceOrientation::PortraitUpsideDown, {0, 1, 0}}, Case{DeviceOrientation::FaceUp, {0, 0, -1}},
-                   Case{DeviceOrientation::FaceDown, {0, 0, 1}}, Case{DeviceOrientation::Portrait, {0, -1, 0}}}) {
+    for (auto c :
+         {Case{DeviceOrientation::LandscapeLeft, {-1, 0, 0}}, Case{DeviceOrientation::LandscapeRight, {1, 0, 0}},
+          Case{DeviceOrientation::PortraitUpsideDown, {0, 1, 0}}, Case{DeviceOrientation::FaceUp, {0, 0, -1}},
+          Case{DeviceOrientation::FaceDown, {0, 0, 1}}, Case{DeviceOrientation::Portrait, {0, -1, 0}}}) {
         Input::SetDeviceOrientation(c.pose);
         EXPECT_EQ(Input::acceleration(), c.gravity);
     }
@@ -523,14 +539,20 @@ TEST_F(InputTest, RightButtonWithANumberKeyMakesThatManyFingers) {
     const float gap = 0.3f * Screen::fallbackDpi();
     Frame({MouseMove(100, 300), KeyDown(SDLK_3), MouseDown(100, 300, SDL_BUTTON_RIGHT)});
     Vector2 p = MouseAt(100, 300);
-    ExpectTouches({{0, TouchPhase::Began, p}, {1, TouchPhase::Began, p + Vector2(gap, 0)}, {2, TouchPhase::Began, p + Vector2(2 * gap, 0)}},
+    ExpectTouches({{0, TouchPhase::Began, p},
+                   {1, TouchPhase::Began, p + Vector2(gap, 0)},
+                   {2, TouchPhase::Began, p + Vector2(2 * gap, 0)}},
                   "three down");
     Frames(10);
-    ExpectTouches({{0, TouchPhase::Stationary, p}, {1, TouchPhase::Stationary, p + Vector2(gap, 0)}, {2, TouchPhase::Stationary, p + Vector2(2 * gap, 0)}},
+    ExpectTouches({{0, TouchPhase::Stationary, p},
+                   {1, TouchPhase::Stationary, p + Vector2(gap, 0)},
+                   {2, TouchPhase::Stationary, p + Vector2(2 * gap, 0)}},
                   "held still");
     Frame({KeyUp(SDLK_3), KeyDown(SDLK_2), MouseMove(110, 300)});
     Vector2 q = MouseAt(110, 300);
-    ExpectTouches({{0, TouchPhase::Moved, q}, {1, TouchPhase::Moved, q + Vector2(gap, 0)}, {2, TouchPhase::Ended, p + Vector2(2 * gap, 0)}},
+    ExpectTouches({{0, TouchPhase::Moved, q},
+                   {1, TouchPhase::Moved, q + Vector2(gap, 0)},
+                   {2, TouchPhase::Ended, p + Vector2(2 * gap, 0)}},
                   "down to two");
     Frame({MouseUp(110, 300, SDL_BUTTON_RIGHT)});
     ExpectTouches({{0, TouchPhase::Ended, q}, {1, TouchPhase::Ended, q + Vector2(gap, 0)}}, "released");

@@ -69,7 +69,7 @@ TEST_F(ScreenTest, ReportedSizeRaisesOneEventAndTurnsWithTheShape) {
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     EXPECT_EQ(turns, std::vector<ScreenOrientation>{ScreenOrientation::Portrait});
     EXPECT_TRUE(requests.empty()) << "a report from the window is not echoed back to it";
-    Screen::SetSize(0, -3);  // a minimised window
+    Screen::SetSize(0, -3); // a minimised window
     EXPECT_EQ(Screen::width(), 1);
     EXPECT_EQ(Screen::height(), 1);
 }

@@ -31,7 +31,7 @@ TEST_F(SystemInfoTest, DeviceIdentifierIsMadeOnceAndKeptAcrossRuns) {
     std::string first = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
     EXPECT_EQ(ReadFile(idFile()), first + "\n");
-    SystemInfo::ResetForTesting();  // a new run of the app
+    SystemInfo::ResetForTesting(); // a new run of the app
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), first);
 }
 

@@ -14,9 +14,7 @@ inline std::uint32_t ReadU32(const char* p) {
     return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
 }
 
-inline std::uint64_t ReadU64(const char* p) {
-    return std::uint64_t(ReadU32(p)) | std::uint64_t(ReadU32(p + 4)) << 32;
-}
+inline std::uint64_t ReadU64(const char* p) { return std::uint64_t(ReadU32(p)) | std::uint64_t(ReadU32(p + 4)) << 32; }
 
 inline void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);

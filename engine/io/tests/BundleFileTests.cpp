@@ -28,7 +28,9 @@ BundleWriter SampleWriter() {
     EXPECT_TRUE(w.Add("Assets/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset", "object",
                       "{\"$type\":\"VumoAudio.AudioManagerSettings\"}", BundleEntry::kMainAsset)
                     .ok());
-    EXPECT_TRUE(w.Add("Generated/ResourceMap", "object", "{\"m_Values\":[]}", BundleEntry::kMainAsset | BundleEntry::kGenerated).ok());
+    EXPECT_TRUE(
+        w.Add("Generated/ResourceMap", "object", "{\"m_Values\":[]}", BundleEntry::kMainAsset | BundleEntry::kGenerated)
+            .ok());
     EXPECT_TRUE(w.Add("Assets/Empty.txt", "text", "", BundleEntry::kMainAsset).ok());
     EXPECT_TRUE(w.AddResource("x", "Assets/Games/Foo/_Resources_/x.png", "texture").ok());
     EXPECT_TRUE(w.AddResource("x", "Assets/Games/Foo/_Resources_/x.png", "sprite").ok());
@@ -79,7 +81,8 @@ TEST(BundleFile, FindsWhatWasWrittenByPathNameAndResourcePathInAnyCase) {
     EXPECT_EQ(file->FindByName("audiomanagersettings")->kind, "object");
     EXPECT_EQ(file->FindAllByName("x").size(), 2u);
 
-    EXPECT_EQ(Read(*file, file->FindResource("vumoaudio/audiomanagersettings")), "{\"$type\":\"VumoAudio.AudioManagerSettings\"}");
+    EXPECT_EQ(Read(*file, file->FindResource("vumoaudio/audiomanagersettings")),
+              "{\"$type\":\"VumoAudio.AudioManagerSettings\"}");
     EXPECT_EQ(file->FindResources("x").size(), 2u);
     EXPECT_EQ(file->FindResource("ResourceMap")->flags, BundleEntry::kMainAsset | BundleEntry::kGenerated);
     EXPECT_EQ(file->FindResource("missing"), nullptr);
@@ -102,16 +105,21 @@ TEST(BundleFile, OpensFromAFileAsFromMemory) {
 
 TEST(BundleWriter, SameEntriesInAnyOrderGiveTheSameBytes) {
     BundleWriter reversed;
-    ASSERT_TRUE(reversed.Add("Generated/ResourceMap", "object", "{\"m_Values\":[]}", BundleEntry::kMainAsset | BundleEntry::kGenerated).ok());
+    ASSERT_TRUE(reversed
+                    .Add("Generated/ResourceMap", "object", "{\"m_Values\":[]}",
+                         BundleEntry::kMainAsset | BundleEntry::kGenerated)
+                    .ok());
     ASSERT_TRUE(reversed.Add("Assets/Empty.txt", "text", "", BundleEntry::kMainAsset).ok());
-    ASSERT_TRUE(reversed.Add("Assets/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset", "object",
-                             "{\"$type\":\"VumoAudio.AudioManagerSettings\"}", BundleEntry::kMainAsset)
+    ASSERT_TRUE(reversed
+                    .Add("Assets/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset", "object",
+                         "{\"$type\":\"VumoAudio.AudioManagerSettings\"}", BundleEntry::kMainAsset)
                     .ok());
     ASSERT_TRUE(reversed.Add("Assets/Games/Foo/_Resources_/x.png", "sprite", "{\"pixelsPerUnit\":100}").ok());
     ASSERT_TRUE(reversed.Add("Assets/Games/Foo/_Resources_/x.png", "texture", kPng, BundleEntry::kMainAsset).ok());
     ASSERT_TRUE(reversed.AddResource("ResourceMap", "Generated/ResourceMap", "object").ok());
-    ASSERT_TRUE(reversed.AddResource("VumoAudio/AudioManagerSettings",
-                                     "Assets/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset", "object")
+    ASSERT_TRUE(reversed
+                    .AddResource("VumoAudio/AudioManagerSettings",
+                                 "Assets/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset", "object")
                     .ok());
     ASSERT_TRUE(reversed.AddResource("x", "Assets/Games/Foo/_Resources_/x.png", "sprite").ok());
     ASSERT_TRUE(reversed.AddResource("x", "Assets/Games/Foo/_Resources_/x.png", "texture").ok());
@@ -196,9 +204,8 @@ TEST(BundleFile, RefusesBadTablesEvenBehindValidChecksums) {
         {"entry before data area", [=](std::string& b) { PutU64(b, firstEntry + 16, 0); }},
         {"entry past the end", [=](std::string& b) { PutU64(b, firstEntry + 24, 0xffffffffffffull); }},
         {"unknown entry flag", [=](std::string& b) { PutU32(b, firstEntry + 36, 0x80); }},
-        {"duplicate entry", [=](std::string& b) {
-             b.replace(firstEntry + BundleFile::kEntrySize, 16, b.substr(firstEntry, 16));
-         }},
+        {"duplicate entry",
+         [=](std::string& b) { b.replace(firstEntry + BundleFile::kEntrySize, 16, b.substr(firstEntry, 16)); }},
         {"resource row to missing entry", [=](std::string& b) { PutU32(b, firstResource + 8, 99); }},
     };
     for (const Case& c : cases) {
@@ -229,9 +236,12 @@ TEST(BundleFile, ReadingAnEntryWhoseBytesChangedIsRefused) {
 }
 
 TEST(BundleFile, NamesAssetsByFileNameWithoutExtension) {
-    const std::pair<const char*, const char*> names[] = {
-        {"Assets/Games/Foo/_Resources_/x.png", "x"}, {"Assets/A/Victims.asset", "Victims"},
-        {"Assets/A/archive.tar.gz", "archive"}, {"Assets/A/Fade.prefab.json", "Fade"}, {"Assets/A/.hidden", ".hidden"}, {"plain", "plain"}};
+    const std::pair<const char*, const char*> names[] = {{"Assets/Games/Foo/_Resources_/x.png", "x"},
+                                                         {"Assets/A/Victims.asset", "Victims"},
+                                                         {"Assets/A/archive.tar.gz", "archive"},
+                                                         {"Assets/A/Fade.prefab.json", "Fade"},
+                                                         {"Assets/A/.hidden", ".hidden"},
+                                                         {"plain", "plain"}};
     for (const auto& [path, name] : names) EXPECT_EQ(BundleFile::AssetName(path), name) << path;
     EXPECT_EQ(BundleFile::StripExtension("VumoAudio/AudioManagerSettings.asset"), "VumoAudio/AudioManagerSettings");
     EXPECT_EQ(BundleFile::StripExtension("a.b/c"), "a.b/c");

@@ -67,8 +67,9 @@ TEST(Paths, DefaultsFallBackToHomeAndIgnoreRelativeXdgValues) {
 
 TEST(Paths, PicturesFolderComesFromUserDirsFileLikeXdgUserDir) {
     CleanEnvironment env;
-    WriteFile(env.home.path() / ".config" / "user-dirs.dirs",
-              "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
+    WriteFile(
+        env.home.path() / ".config" / "user-dirs.dirs",
+        "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
     EXPECT_EQ(Paths::picturesPath(), env.home.path() / "Fotos");
     EXPECT_TRUE(fs::is_directory(env.home.path() / "Fotos"));
 }

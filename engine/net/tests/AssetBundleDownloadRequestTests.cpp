@@ -29,7 +29,8 @@ protected:
         crc = Crc32::Compute(bytes);
         server.Route("/games/demo", {200, {}, bytes});
     }
-    std::shared_ptr<AssetBundleDownloadRequest> Fetch(const std::string& path, std::uint32_t expectedCrc, bool load = true) {
+    std::shared_ptr<AssetBundleDownloadRequest> Fetch(const std::string& path, std::uint32_t expectedCrc,
+                                                      bool load = true) {
         auto r = AssetBundleDownloadRequest::Get(server.url() + path, "demo", hash, expectedCrc);
         r->SetLoadBundle(load);
         r->SendWebRequest();

@@ -53,7 +53,7 @@ public:
         std::weak_ptr<ColliderT> a, b;
         bool trigger = false;
         bool seen = false;
-        std::vector<ContactT> contacts;  // from a's side
+        std::vector<ContactT> contacts; // from a's side
     };
 
     struct Message {
@@ -159,8 +159,8 @@ public:
     }
 
 private:
-    std::map<Key, Pair> m_Pairs;  // touching as of the last step
-    std::map<Key, Pair> m_Fresh;  // starting this step
+    std::map<Key, Pair> m_Pairs; // touching as of the last step
+    std::map<Key, Pair> m_Fresh; // starting this step
 };
 
 } // namespace engine::physics_internal

@@ -50,7 +50,8 @@ const PhysicMaterial* MaterialOf(const btCollisionObject* o) {
     auto* tag = static_cast<const ObjectTag*>(o->getUserPointer());
     if (!tag) return nullptr;
     if (tag->collider) return tag->collider->sharedMaterial().get();
-    if (tag->body && !tag->body->state().children.empty()) return tag->body->state().children.front()->sharedMaterial().get();
+    if (tag->body && !tag->body->state().children.empty())
+        return tag->body->state().children.front()->sharedMaterial().get();
     return nullptr;
 }
 
@@ -59,7 +60,8 @@ btScalar CombineFriction(const btCollisionObject* a, const btCollisionObject* b)
     static const PhysicMaterial fallback;
     if (!ma) ma = &fallback;
     if (!mb) mb = &fallback;
-    return PhysicMaterial::Combine(ma->dynamicFriction(), ma->frictionCombine(), mb->dynamicFriction(), mb->frictionCombine());
+    return PhysicMaterial::Combine(ma->dynamicFriction(), ma->frictionCombine(), mb->dynamicFriction(),
+                                   mb->frictionCombine());
 }
 
 btScalar CombineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
@@ -118,7 +120,8 @@ PhysicsWorld::PhysicsWorld() {
     gCalculateCombinedRestitutionCallback = &CombineRestitution;
     ApplySettings();
     Engine::AddFixedStepHook([] { PhysicsWorld::Get().FixedStep(); });
-    Engine::AddPhaseHook(FramePhase::AfterLateUpdate, [] { PhysicsWorld::Get().FrameStep(); }, 100);
+    Engine::AddPhaseHook(
+        FramePhase::AfterLateUpdate, [] { PhysicsWorld::Get().FrameStep(); }, 100);
 }
 
 void PhysicsWorld::CreateWorld() {
@@ -130,7 +133,8 @@ void PhysicsWorld::CreateWorld() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(), m_Config.get());
+    m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                        m_Config.get());
     m_World->getPairCache()->setOverlapFilterCallback(m_Filter.get());
 }
 
@@ -361,8 +365,8 @@ void PhysicsWorld::ResolveAttachments() {
             const ObjectKind kind = c->isTrigger() ? ObjectKind::Trigger : ObjectKind::Static;
             if (s.body && s.body != b) RemoveFromBody(c);
             s.body = b;
-            const bool stale = !s.object || s.tag.kind != kind || s.tag.body != b ||
-                               s.object->getCollisionShape() != s.shape.get();
+            const bool stale =
+                !s.object || s.tag.kind != kind || s.tag.body != b || s.object->getCollisionShape() != s.shape.get();
             if (stale) {
                 RemoveOwnObject(c);
                 AddOwnObject(c);
@@ -416,7 +420,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
 
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
     btTransform shift(btQuaternion::getIdentity(), -com);
-    for (size_t i = 0; i < s.children.size(); ++i) compound->addChildShape(shift * relative[i], s.children[i]->state().shape.get());
+    for (size_t i = 0; i < s.children.size(); ++i)
+        compound->addChildShape(shift * relative[i], s.children[i]->state().shape.get());
     s.childRelative.clear();
     for (Collider* c : s.children) {
         s.childRelative.push_back(TransformOf(c)->localToWorldMatrix());
@@ -447,7 +452,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     const btTransform world = pose * btTransform(btQuaternion::getIdentity(), com);
     s.body->setWorldTransform(world);
     s.body->setInterpolationWorldTransform(world);
-    int flags = s.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = s.body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (b->m_IsKinematic) {
         s.body->setMassProps(0.0f, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -510,7 +516,8 @@ void PhysicsWorld::SyncBody(Rigidbody* b) {
         if (!b->m_IsKinematic) s.body->activate(true);
         m_World->updateSingleAabb(s.body.get());
         s.syncedMatrix = m;
-        for (size_t i = 0; i < s.children.size(); ++i) s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
+        for (size_t i = 0; i < s.children.size(); ++i)
+            s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
     }
 }
 
@@ -574,7 +581,8 @@ void PhysicsWorld::Sync() {
         }
         Vector3 axis = ta->TransformDirection(j->m_Axis);
         axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3::right;
-        js.constraint = j->CreateConstraint(*a->state().body, b ? b->state().body.get() : nullptr, anchor, connected, axis);
+        js.constraint =
+            j->CreateConstraint(*a->state().body, b ? b->state().body.get() : nullptr, anchor, connected, axis);
         js.bodyA = a;
         js.bodyB = b;
         js.built = true;
@@ -610,7 +618,8 @@ void PhysicsWorld::Simulate(float dt) {
         s.velocityBefore = FromBt(s.body->getLinearVelocity());
         // Drag as a per-second damping: v /= 1 + drag * dt in each step.
         auto damping = [dt](float drag) { return 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt); };
-        s.body->setDamping(std::clamp(damping(b->m_Drag), 0.0f, 1.0f), std::clamp(damping(b->m_AngularDrag), 0.0f, 1.0f));
+        s.body->setDamping(std::clamp(damping(b->m_Drag), 0.0f, 1.0f),
+                           std::clamp(damping(b->m_AngularDrag), 0.0f, 1.0f));
         if (s.hasMovePosition || s.hasMoveRotation) {
             btTransform target = s.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(s.com));
             if (s.hasMovePosition) target.setOrigin(ToBt(s.movePosition));
@@ -633,7 +642,8 @@ void PhysicsWorld::Simulate(float dt) {
         js.feedback = btJointFeedback();
         j->m_ForceByHand = Vector3(0.0f);
         if (js.built && js.bodyA)
-            j->PreStep(js.constraint.get(), *js.bodyA->state().body, js.bodyB ? js.bodyB->state().body.get() : nullptr, dt);
+            j->PreStep(js.constraint.get(), *js.bodyA->state().body, js.bodyB ? js.bodyB->state().body.get() : nullptr,
+                       dt);
     }
 
     m_World->stepSimulation(dt, 0, dt);
@@ -657,7 +667,8 @@ void PhysicsWorld::WriteBack() {
         const btTransform pose = s.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(s.com));
         t->SetPositionAndRotation(FromBt(pose.getOrigin()), glm::normalize(FromBt(pose.getRotation())));
         s.syncedMatrix = t->localToWorldMatrix();
-        for (size_t i = 0; i < s.children.size(); ++i) s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
+        for (size_t i = 0; i < s.children.size(); ++i)
+            s.childRelative[i] = TransformOf(s.children[i])->localToWorldMatrix();
         if (!b->m_IsKinematic) {
             const btVector3 w = s.body->getAngularVelocity();
             const float max = b->m_MaxAngularVelocity;
@@ -715,37 +726,39 @@ void PhysicsWorld::TrackContacts() {
         if (!b || !b->state().inWorld) return Vector3(0.0f);
         return before ? b->state().velocityBefore : FromBt(b->state().body->getLinearVelocity());
     };
-    Contacts::Deliver(m_Contacts.EndStep(), [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider>& self,
-                                                const std::shared_ptr<Collider>& other,
-                                                const std::vector<GameObject*>& targets) {
-        if (msg.trigger) {
-            Ref<Collider> otherRef(other);
-            for (GameObject* go : targets) {
-                Send(go, [&](Component& c) {
-                    if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter(otherRef);
-                    else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay(otherRef);
-                    else c.OnTriggerExit(otherRef);
-                });
-            }
-            return;
-        }
-        Collision col;
-        col.m_Collider = Ref<Collider>(other);
-        if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
-        const bool enter = msg.kind == Contacts::Message::Enter;
-        col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
-        for (const ContactPoint& cp : msg.contacts) {
-            if (side == 0) col.m_Contacts.push_back(cp);
-            else col.m_Contacts.emplace_back(cp.point(), -cp.normal(), cp.separation(), cp.otherCollider(), cp.thisCollider());
-        }
-        for (GameObject* go : targets) {
-            Send(go, [&](Component& c) {
-                if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter(col);
-                else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay(col);
-                else c.OnCollisionExit(col);
-            });
-        }
-    });
+    Contacts::Deliver(m_Contacts.EndStep(),
+                      [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider>& self,
+                          const std::shared_ptr<Collider>& other, const std::vector<GameObject*>& targets) {
+                          if (msg.trigger) {
+                              Ref<Collider> otherRef(other);
+                              for (GameObject* go : targets) {
+                                  Send(go, [&](Component& c) {
+                                      if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter(otherRef);
+                                      else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay(otherRef);
+                                      else c.OnTriggerExit(otherRef);
+                                  });
+                              }
+                              return;
+                          }
+                          Collision col;
+                          col.m_Collider = Ref<Collider>(other);
+                          if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+                          const bool enter = msg.kind == Contacts::Message::Enter;
+                          col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+                          for (const ContactPoint& cp : msg.contacts) {
+                              if (side == 0) col.m_Contacts.push_back(cp);
+                              else
+                                  col.m_Contacts.emplace_back(cp.point(), -cp.normal(), cp.separation(),
+                                                              cp.otherCollider(), cp.thisCollider());
+                          }
+                          for (GameObject* go : targets) {
+                              Send(go, [&](Component& c) {
+                                  if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter(col);
+                                  else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay(col);
+                                  else c.OnCollisionExit(col);
+                              });
+                          }
+                      });
 }
 
 // [SECTION] Joints ---------------------------------------------------------------------------------
@@ -757,7 +770,8 @@ void PhysicsWorld::CheckJoints() {
         if (!js.built) continue;
         const float torque = js.feedback.m_appliedTorqueBodyA.length();
         if (js.constraint && !js.constraint->isEnabled()) broken.emplace_back(j, j->m_BreakForce);
-        else if (!js.constraint && glm::length(j->m_ForceByHand) > j->m_BreakForce) broken.emplace_back(j, j->m_BreakForce);
+        else if (!js.constraint && glm::length(j->m_ForceByHand) > j->m_BreakForce)
+            broken.emplace_back(j, j->m_BreakForce);
         else if (std::isfinite(j->m_BreakTorque) && torque > j->m_BreakTorque) broken.emplace_back(j, j->m_BreakTorque);
     }
     for (auto& [j, force] : broken) {
@@ -854,7 +868,8 @@ bool PhysicsWorld::RayCollider(Collider* c, const Ray& ray, float maxDistance, R
     if (shape->isConvex()) {
         // A ray that starts inside does not hit.
         btGjkEpaSolver2::sResults r;
-        const btScalar d = btGjkEpaSolver2::SignedDistance(ToBt(ray.origin), 0, static_cast<btConvexShape*>(shape), tr, r);
+        const btScalar d =
+            btGjkEpaSolver2::SignedDistance(ToBt(ray.origin), 0, static_cast<btConvexShape*>(shape), tr, r);
         if (d < -1e-5f) return false;
     }
     const Vector3 dir = glm::normalize(ray.direction);
@@ -865,8 +880,8 @@ bool PhysicsWorld::RayCollider(Collider* c, const Ray& ray, float maxDistance, R
     s.query.setUserPointer(&s.tag);
     NearestRay cb;
     cb.m_flags = settings.queriesHitBackfaces ? 0u : unsigned(btTriangleRaycastCallback::kF_FilterBackfaces);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                    &s.query, shape, tr, cb);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &s.query, shape, tr, cb);
     if (!cb.hasHit()) return false;
     const float distance = cb.m_closestHitFraction * length;
     if (distance > maxDistance) return false;
@@ -895,7 +910,7 @@ float PhysicsWorld::DistanceToCollider(Collider* c, const Vector3& p, Vector3& c
     if (shape->isConvex()) {
         btGjkEpaSolver2::sResults r;
         const btScalar d = btGjkEpaSolver2::SignedDistance(ToBt(p), 0, static_cast<btConvexShape*>(shape), tr, r);
-        if (d == SIMD_INFINITY) return 0.0f;  // no answer: treat as touching
+        if (d == SIMD_INFINITY) return 0.0f; // no answer: treat as touching
         if (d > 0) closest = FromBt(r.witnesses[0]);
         return d;
     }
@@ -905,8 +920,9 @@ float PhysicsWorld::DistanceToCollider(Collider* c, const Vector3& p, Vector3& c
     btScalar best = SIMD_INFINITY;
     btVector3 bestPoint = local;
     for (size_t i = 0; i + 2 < data->indices.size(); i += 3) {
-        const btVector3 q = ClosestOnTriangle(local, data->vertices[data->indices[i]], data->vertices[data->indices[i + 1]],
-                                              data->vertices[data->indices[i + 2]]);
+        const btVector3 q =
+            ClosestOnTriangle(local, data->vertices[data->indices[i]], data->vertices[data->indices[i + 1]],
+                              data->vertices[data->indices[i + 2]]);
         const btScalar d = (q - local).length2();
         if (d < best) {
             best = d;
@@ -930,7 +946,7 @@ bool PhysicsWorld::SphereCastCollider(Collider* c, const Ray& ray, float radius,
     }
     if (!shape || glm::dot(ray.direction, ray.direction) < 1e-12f) return false;
     Vector3 closest;
-    if (DistanceToCollider(c, ray.origin, closest, inWorld) <= radius) return false;  // overlapping at the start
+    if (DistanceToCollider(c, ray.origin, closest, inWorld) <= radius) return false; // overlapping at the start
     const float length = RayLength(shape, tr, ray, maxDistance, radius);
     if (!(length > 0.0f)) return false;
     const Vector3 dir = glm::normalize(ray.direction);
@@ -1021,7 +1037,8 @@ std::vector<Collider*> PhysicsWorld::Candidates(const btVector3& mn, const btVec
     return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& f, bool nearestOnly) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& f,
+                                                 bool nearestOnly) {
     std::vector<RaycastHit> hits;
     if (!(maxDistance > 0.0f) || glm::dot(ray.direction, ray.direction) < 1e-12f) return hits;
     SyncIfAuto();
@@ -1037,13 +1054,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         RaycastHit hit;
         if (RayCollider(c, ray, maxDistance, hit, true)) hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     return hits;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, const QueryFilter& f,
-                                                    bool nearestOnly) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                    const QueryFilter& f, bool nearestOnly) {
     std::vector<RaycastHit> hits;
     if (!(maxDistance > 0.0f) || glm::dot(ray.direction, ray.direction) < 1e-12f) return hits;
     SyncIfAuto();
@@ -1063,7 +1081,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
         RaycastHit hit;
         if (SphereCastCollider(c, ray, radius, maxDistance, hit, true)) hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance() < b.distance(); });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     return hits;
 }

@@ -35,8 +35,8 @@ inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransf
 enum class ObjectKind { Static, Trigger, Body };
 struct ObjectTag {
     ObjectKind kind = ObjectKind::Static;
-    Collider* collider = nullptr;  // Static and Trigger
-    Rigidbody* body = nullptr;     // Body, and a Trigger that rides on a body
+    Collider* collider = nullptr; // Static and Trigger
+    Rigidbody* body = nullptr;    // Body, and a Trigger that rides on a body
 };
 
 // Triangles of a mesh collider in the shape's own space (scale applied), with the mesh's UVs.
@@ -49,7 +49,7 @@ struct MeshShapeData {
 
 struct ColliderState {
     Collider* owner = nullptr;
-    uint64_t serial = 0;  // registration order, for stable pair keys
+    uint64_t serial = 0; // registration order, for stable pair keys
     bool registered = false;
 
     // The shape as built, and what it was built from.
@@ -66,7 +66,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;
     ObjectTag tag;
     bool objectInWorld = false;
-    int layer = 0;  // the object's layer when it joined the world; pairs are filtered by it
+    int layer = 0; // the object's layer when it joined the world; pairs are filtered by it
     Rigidbody* body = nullptr;
     Matrix4x4 syncedMatrix{0.0f};
 
@@ -80,15 +80,15 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
-    std::vector<Collider*> children;  // compound order
-    std::vector<Matrix4x4> childRelative;  // each child's shape pose in the body frame at build
-    Vector3 com{0.0f};                     // centre of mass in the body frame
+    std::vector<Collider*> children;      // compound order
+    std::vector<Matrix4x4> childRelative; // each child's shape pose in the body frame at build
+    Vector3 com{0.0f};                    // centre of mass in the body frame
     Vector3 inertia{1.0f};
     ObjectTag tag;
     bool inWorld = false;
     bool dirty = true;
     Matrix4x4 syncedMatrix{0.0f};
-    Vector3 velocityBefore{0.0f};  // linear velocity before the last step
+    Vector3 velocityBefore{0.0f}; // linear velocity before the last step
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition{0.0f};
     Quaternion moveRotation{1, 0, 0, 0};
@@ -98,7 +98,7 @@ struct JointState {
     Joint* owner = nullptr;
     bool registered = false;
     bool dirty = true;
-    bool built = false;  // both bodies found; the constraint may be absent for force-only joints
+    bool built = false; // both bodies found; the constraint may be absent for force-only joints
     std::unique_ptr<btTypedConstraint> constraint;
     btJointFeedback feedback;
     Rigidbody* bodyA = nullptr;

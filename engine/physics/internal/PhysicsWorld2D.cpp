@@ -90,7 +90,8 @@ PhysicsWorld2D::PhysicsWorld2D() {
     m_World->SetDestructionListener(m_Goodbye.get());
     ApplySettings();
     Engine::AddFixedStepHook([] { PhysicsWorld2D::Get().FixedStep(); });
-    Engine::AddPhaseHook(FramePhase::AfterLateUpdate, [] { PhysicsWorld2D::Get().FrameStep(); }, 101);
+    Engine::AddPhaseHook(
+        FramePhase::AfterLateUpdate, [] { PhysicsWorld2D::Get().FrameStep(); }, 101);
 }
 
 void PhysicsWorld2D::ApplySettings() { m_World->SetGravity(ToB2(settings.gravity)); }
@@ -433,11 +434,14 @@ void PhysicsWorld2D::Simulate(float dt) {
         auto& s = b->state();
         if (!s.body) continue;
         s.velocityBefore = FromB2(s.body->GetLinearVelocity());
-        Saved rec{b, s.body->GetLinearVelocity(), s.body->GetAngularVelocity(), s.body->GetPosition(), s.body->GetAngle(), false};
+        Saved rec{
+            b,    s.body->GetLinearVelocity(), s.body->GetAngularVelocity(), s.body->GetPosition(), s.body->GetAngle(),
+            false};
         // A move is a velocity that arrives in this step, free of gravity and drag.
         if ((s.hasMovePosition || s.hasMoveRotation) && s.body->GetType() != b2_staticBody) {
             rec.moved = true;
-            if (s.hasMovePosition) s.body->SetLinearVelocity(1.0f / dt * (ToB2(s.movePosition) - s.body->GetPosition()));
+            if (s.hasMovePosition)
+                s.body->SetLinearVelocity(1.0f / dt * (ToB2(s.movePosition) - s.body->GetPosition()));
             if (s.hasMoveRotation) {
                 float delta = s.moveRotation * Mathf::Deg2Rad - s.body->GetAngle();
                 s.body->SetAngularVelocity(delta / dt);
@@ -528,44 +532,44 @@ void PhysicsWorld2D::TrackContacts() {
         if (!b || !b->state().body) return Vector2(0.0f);
         return before ? b->state().velocityBefore : FromB2(b->state().body->GetLinearVelocity());
     };
-    Contacts::Deliver(m_Contacts.EndStep(), [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider2D>& self,
-                                                const std::shared_ptr<Collider2D>& other,
-                                                const std::vector<GameObject*>& targets) {
-        if (msg.trigger) {
-            Ref<Collider2D> otherRef(other);
-            for (GameObject* go : targets) {
-                Send(go, [&](Component& c) {
-                    if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter2D(otherRef);
-                    else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay2D(otherRef);
-                    else c.OnTriggerExit2D(otherRef);
-                });
-            }
-            return;
-        }
-        Collision2D col;
-        col.m_Collider = Ref<Collider2D>(other);
-        col.m_OtherCollider = Ref<Collider2D>(self);
-        if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
-        if (self->state().body) col.m_OtherRigidbody = RefOf(self->state().body);
-        const bool enter = msg.kind == Contacts::Message::Enter;
-        col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
-        for (ContactPoint2D cp : msg.contacts) {
-            if (side == 1) cp.m_Normal = -cp.m_Normal;
-            cp.m_Collider = col.m_Collider;
-            cp.m_OtherCollider = col.m_OtherCollider;
-            cp.m_Rigidbody = col.m_Rigidbody;
-            cp.m_OtherRigidbody = col.m_OtherRigidbody;
-            cp.m_RelativeVelocity = col.m_RelativeVelocity;
-            col.m_Contacts.push_back(cp);
-        }
-        for (GameObject* go : targets) {
-            Send(go, [&](Component& c) {
-                if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter2D(col);
-                else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay2D(col);
-                else c.OnCollisionExit2D(col);
-            });
-        }
-    });
+    Contacts::Deliver(m_Contacts.EndStep(),
+                      [&](const Contacts::Message& msg, int side, const std::shared_ptr<Collider2D>& self,
+                          const std::shared_ptr<Collider2D>& other, const std::vector<GameObject*>& targets) {
+                          if (msg.trigger) {
+                              Ref<Collider2D> otherRef(other);
+                              for (GameObject* go : targets) {
+                                  Send(go, [&](Component& c) {
+                                      if (msg.kind == Contacts::Message::Enter) c.OnTriggerEnter2D(otherRef);
+                                      else if (msg.kind == Contacts::Message::Stay) c.OnTriggerStay2D(otherRef);
+                                      else c.OnTriggerExit2D(otherRef);
+                                  });
+                              }
+                              return;
+                          }
+                          Collision2D col;
+                          col.m_Collider = Ref<Collider2D>(other);
+                          col.m_OtherCollider = Ref<Collider2D>(self);
+                          if (other && other->state().body) col.m_Rigidbody = RefOf(other->state().body);
+                          if (self->state().body) col.m_OtherRigidbody = RefOf(self->state().body);
+                          const bool enter = msg.kind == Contacts::Message::Enter;
+                          col.m_RelativeVelocity = velocityOf(other.get(), enter) - velocityOf(self.get(), enter);
+                          for (ContactPoint2D cp : msg.contacts) {
+                              if (side == 1) cp.m_Normal = -cp.m_Normal;
+                              cp.m_Collider = col.m_Collider;
+                              cp.m_OtherCollider = col.m_OtherCollider;
+                              cp.m_Rigidbody = col.m_Rigidbody;
+                              cp.m_OtherRigidbody = col.m_OtherRigidbody;
+                              cp.m_RelativeVelocity = col.m_RelativeVelocity;
+                              col.m_Contacts.push_back(cp);
+                          }
+                          for (GameObject* go : targets) {
+                              Send(go, [&](Component& c) {
+                                  if (msg.kind == Contacts::Message::Enter) c.OnCollisionEnter2D(col);
+                                  else if (msg.kind == Contacts::Message::Stay) c.OnCollisionStay2D(col);
+                                  else c.OnCollisionExit2D(col);
+                              });
+                          }
+                      });
 }
 
 bool PhysicsWorld2D::Touching(const Collider2D* a, const Collider2D* b) const {
@@ -673,7 +677,7 @@ struct RayCollect : b2RayCastCallback {
     std::vector<Hit> hits;
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         hits.push_back({ColliderOf(fixture), point, normal, fraction});
-        return 1.0f;  // keep going: every fixture along the ray
+        return 1.0f; // keep going: every fixture along the ray
     }
 };
 

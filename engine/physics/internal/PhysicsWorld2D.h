@@ -39,13 +39,13 @@ struct Collider2DState {
     uint64_t serial = 0;
     bool registered = false;
     std::vector<b2Fixture*> fixtures;
-    b2Body* ownBody = nullptr;     // the static body of a collider without a Rigidbody2D
-    Rigidbody2D* body = nullptr;   // the body it belongs to otherwise
-    b2Body* host = nullptr;        // where its fixtures are
+    b2Body* ownBody = nullptr;   // the static body of a collider without a Rigidbody2D
+    Rigidbody2D* body = nullptr; // the body it belongs to otherwise
+    b2Body* host = nullptr;      // where its fixtures are
     bool built = false;
-    int layer = 0;  // the layer its contacts were last filtered by
+    int layer = 0; // the layer its contacts were last filtered by
     uint64_t builtVersion = 0;
-    Matrix4x4 relative{0.0f};      // the collider's matrix in the host's frame when built
+    Matrix4x4 relative{0.0f}; // the collider's matrix in the host's frame when built
     Matrix4x4 syncedMatrix{0.0f};
     // World-frame shapes for the single-collider queries, and what they were built from.
     std::vector<std::unique_ptr<b2Shape>> queryShapes;
@@ -61,7 +61,7 @@ struct Body2DState {
     bool massDirty = true;
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{0.0f};
-    float moveRotation = 0.0f;  // degrees
+    float moveRotation = 0.0f; // degrees
     Vector2 velocityBefore{0.0f};
 };
 

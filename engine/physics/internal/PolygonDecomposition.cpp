@@ -8,7 +8,9 @@ namespace engine::physics_internal {
 
 namespace {
 
-float Cross(const Vector2& o, const Vector2& a, const Vector2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(const Vector2& o, const Vector2& a, const Vector2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vector2>& p) {
     float a = 0;
@@ -88,7 +90,7 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& pa
         bool clipped = false;
         for (size_t i = 0; i < n; ++i) {
             const Vector2 &a = rest[(i + n - 1) % n], &b = rest[i], &c = rest[(i + 1) % n];
-            if (Cross(a, b, c) <= 1e-9f) continue;  // reflex or flat corner
+            if (Cross(a, b, c) <= 1e-9f) continue; // reflex or flat corner
             bool empty = true;
             for (size_t k = 0; k < n && empty; ++k) {
                 if (k == i || k == (i + n - 1) % n || k == (i + 1) % n) continue;
@@ -100,7 +102,7 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& pa
             clipped = true;
             break;
         }
-        if (!clipped) break;  // not a simple polygon: keep what was found
+        if (!clipped) break; // not a simple polygon: keep what was found
     }
     if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 1e-9f) pieces.push_back(rest);
 

@@ -26,29 +26,45 @@ struct PointCase {
 struct ShapeCase {
     const char* name;
     std::function<Ref<Collider2D>(GameObject&)> make;
-    std::vector<PointCase> points;  // for an object at (10, 0)
+    std::vector<PointCase> points; // for an object at (10, 0)
 };
 
 TEST_F(Collider2DTest, OverlapPointForEachShape) {
     const ShapeCase cases[] = {
-        {"box", [](GameObject& go) { auto c = go.AddComponent<BoxCollider2D>(); c->SetSize({2, 1}); return Ref<Collider2D>(c); },
+        {"box",
+         [](GameObject& go) {
+             auto c = go.AddComponent<BoxCollider2D>();
+             c->SetSize({2, 1});
+             return Ref<Collider2D>(c);
+         },
          {{{10, 0}, true}, {{10.99f, 0.49f}, true}, {{11.01f, 0}, false}, {{10, 0.51f}, false}}},
-        {"circle", [](GameObject& go) { auto c = go.AddComponent<CircleCollider2D>(); c->SetRadius(1); return Ref<Collider2D>(c); },
+        {"circle",
+         [](GameObject& go) {
+             auto c = go.AddComponent<CircleCollider2D>();
+             c->SetRadius(1);
+             return Ref<Collider2D>(c);
+         },
          {{{10, 0}, true}, {{10.7f, 0.7f}, true}, {{10.75f, 0.75f}, false}}},
         // An L: the notch at the upper right is outside.
-        {"concave polygon", [](GameObject& go) {
+        {"concave polygon",
+         [](GameObject& go) {
              auto c = go.AddComponent<PolygonCollider2D>();
              c->SetPoints({{-1, -1}, {1, -1}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}});
              return Ref<Collider2D>(c);
          },
          {{{9.5f, 0.5f}, true}, {{10.5f, -0.5f}, true}, {{10.5f, 0.5f}, false}, {{11.5f, 0}, false}}},
-        {"clockwise polygon", [](GameObject& go) {
+        {"clockwise polygon",
+         [](GameObject& go) {
              auto c = go.AddComponent<PolygonCollider2D>();
              c->SetPoints({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
              return Ref<Collider2D>(c);
          },
          {{{10.5f, 0.5f}, true}, {{9.5f, 0.5f}, false}}},
-        {"edge", [](GameObject& go) { auto c = go.AddComponent<EdgeCollider2D>(); return Ref<Collider2D>(c); },
+        {"edge",
+         [](GameObject& go) {
+             auto c = go.AddComponent<EdgeCollider2D>();
+             return Ref<Collider2D>(c);
+         },
          {{{10, 0}, false}, {{10.2f, 0}, false}}},
     };
     for (const auto& shape : cases) {
@@ -96,7 +112,7 @@ TEST_F(Collider2DTest, ShapesFollowScaleRotationAndOffset) {
 
 TEST_F(Collider2DTest, DegeneratePolygonsAndEdgesBuildNothingAndCrashNothing) {
     auto poly = GameObject::Create("poly")->AddComponent<PolygonCollider2D>();
-    poly->SetPoints({{0, 0}, {1, 1}, {2, 2}});  // no area
+    poly->SetPoints({{0, 0}, {1, 1}, {2, 2}}); // no area
     EXPECT_FALSE(poly->OverlapPoint({1, 1}));
     poly->SetPoints({{0, 0}, {1, 0}});
     EXPECT_FALSE(poly->OverlapPoint({0.5f, 0}));

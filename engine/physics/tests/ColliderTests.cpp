@@ -32,20 +32,41 @@ Ref<Mesh> Quad() {
 struct ShapeCase {
     const char* name;
     std::function<Ref<Collider>(GameObject&)> make;
-    float nearFace;  // distance from the object's centre to the face the ray from -z meets
+    float nearFace; // distance from the object's centre to the face the ray from -z meets
 };
 
 const ShapeCase kShapes[] = {
-    {"box", [](GameObject& go) { auto c = go.AddComponent<BoxCollider>(); c->SetSize({2, 2, 2}); return Ref<Collider>(c); }, 1.0f},
-    {"sphere", [](GameObject& go) { auto c = go.AddComponent<SphereCollider>(); c->SetRadius(1.0f); return Ref<Collider>(c); }, 1.0f},
-    {"capsule", [](GameObject& go) {
+    {"box",
+     [](GameObject& go) {
+         auto c = go.AddComponent<BoxCollider>();
+         c->SetSize({2, 2, 2});
+         return Ref<Collider>(c);
+     },
+     1.0f},
+    {"sphere",
+     [](GameObject& go) {
+         auto c = go.AddComponent<SphereCollider>();
+         c->SetRadius(1.0f);
+         return Ref<Collider>(c);
+     },
+     1.0f},
+    {"capsule",
+     [](GameObject& go) {
          auto c = go.AddComponent<CapsuleCollider>();
          c->SetRadius(1.0f);
          c->SetHeight(4.0f);
          return Ref<Collider>(c);
-     }, 1.0f},
-    {"mesh", [](GameObject& go) { auto c = go.AddComponent<MeshCollider>(); c->SetSharedMesh(Quad()); return Ref<Collider>(c); }, 0.0f},
-    {"convex mesh", [](GameObject& go) {
+     },
+     1.0f},
+    {"mesh",
+     [](GameObject& go) {
+         auto c = go.AddComponent<MeshCollider>();
+         c->SetSharedMesh(Quad());
+         return Ref<Collider>(c);
+     },
+     0.0f},
+    {"convex mesh",
+     [](GameObject& go) {
          auto mesh = MakeRef<Mesh>();
          std::vector<Vector3> v;
          for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
@@ -55,7 +76,8 @@ const ShapeCase kShapes[] = {
          c->SetSharedMesh(mesh);
          c->SetConvex(true);
          return Ref<Collider>(c);
-     }, 1.0f},
+     },
+     1.0f},
 };
 
 TEST_F(ColliderTest, ARayAgainstOneColliderOfEachShape) {
@@ -105,7 +127,7 @@ TEST_F(ColliderTest, ShapesFollowScaleRotationAndCentre) {
     EXPECT_FALSE(box->Raycast(Ray({0.55f, 0, 0}, {0, 0, 1}), hit, 100.0f));
 
     // The centre is in local units, so it moves with scale and rotation too.
-    box->SetCenter({0.5f, 0, 0});  // local +x is world -z here, scaled by 4
+    box->SetCenter({0.5f, 0, 0}); // local +x is world -z here, scaled by 4
     ASSERT_TRUE(box->Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f));
     EXPECT_NEAR(hit.distance(), 6.0f, 2e-3f);
 
@@ -124,7 +146,7 @@ TEST_F(ColliderTest, ShapesFollowScaleRotationAndCentre) {
     capsule->transform()->SetParent(parent->transform(), false);
     capsule->SetDirection(0);
     capsule->SetRadius(0.5f);
-    capsule->SetHeight(3.0f);  // world: radius 1, length 6
+    capsule->SetHeight(3.0f); // world: radius 1, length 6
     ASSERT_TRUE(capsule->Raycast(Ray({-10, 0, 0}, {1, 0, 0}), hit, 100.0f));
     EXPECT_NEAR(hit.distance(), 7.0f, 2e-3f);
     Bounds b = capsule->bounds();
@@ -162,7 +184,7 @@ TEST_F(ColliderTest, ClosestPointsAndBounds) {
     auto box = Make<BoxCollider>("box", {0, 0, 0}, {0, 0, 45});
     EXPECT_TRUE(ApproximatelyEqual(box->ClosestPoint({0.1f, 0.1f, 0}), Vector3(0.1f, 0.1f, 0))) << "inside";
     const Vector3 p = box->ClosestPoint({3, 0, 0});
-    EXPECT_NEAR(p.x, std::sqrt(0.5f), 1e-3f);  // the turned box's corner
+    EXPECT_NEAR(p.x, std::sqrt(0.5f), 1e-3f); // the turned box's corner
     EXPECT_NEAR(p.y, 0.0f, 1e-3f);
     Bounds b = box->bounds();
     EXPECT_NEAR(b.extents.x, std::sqrt(0.5f), 1e-3f);

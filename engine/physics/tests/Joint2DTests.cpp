@@ -93,7 +93,7 @@ TEST_F(Joint2DTest, SpringsTargetsSlidersWheelsAndWelds) {
 
     auto slider = Ball("slider", {10, 0, 0});
     auto slide = slider->gameObject()->AddComponent<SliderJoint2D>();
-    slide->SetAngle(0.0f);  // along x
+    slide->SetAngle(0.0f); // along x
     slider->SetVelocity({1, 1});
     Steps(50);
     EXPECT_NEAR(slider->transform()->position().y, 0.0f, 1e-3f);
@@ -121,7 +121,7 @@ TEST_F(Joint2DTest, SpringsTargetsSlidersWheelsAndWelds) {
 TEST_F(Joint2DTest, AJointBreaksUnderMoreThanItsBreakForce) {
     auto bob = Ball("bob", {0, 5, 0});
     auto hinge = bob->gameObject()->AddComponent<HingeJoint2D>();
-    hinge->SetBreakForce(1.0f);  // gravity pulls with 9.81
+    hinge->SetBreakForce(1.0f); // gravity pulls with 9.81
     struct Listener : Component {
         int breaks = 0;
         void OnJointBreak2D(const Ref<Joint2D>&) override { ++breaks; }

@@ -39,7 +39,7 @@ TEST_F(JointTest, AHingeToTheWorldSwingsAtItsRadius) {
     auto bob = Ball("bob", {2, 5, 0});
     auto hinge = bob->gameObject()->AddComponent<HingeJoint>();
     hinge->SetAxis({0, 0, 1});
-    hinge->SetAnchor({-2, 0, 0});  // the pivot at (0, 5, 0)
+    hinge->SetAnchor({-2, 0, 0}); // the pivot at (0, 5, 0)
     Steps(30);
     const Vector3 p = bob->transform()->position();
     EXPECT_LT(p.y, 4.5f) << "it swings down";
@@ -63,7 +63,7 @@ TEST_F(JointTest, ASpringPullsTheBodyBackTowardsItsAnchor) {
 TEST_F(JointTest, AJointBreaksUnderMoreThanItsBreakForce) {
     auto a = Ball("a", {0, 5, 0});
     auto joint = a->gameObject()->AddComponent<FixedJoint>();
-    joint->SetBreakForce(1.0f);  // gravity alone pulls with 9.81
+    joint->SetBreakForce(1.0f); // gravity alone pulls with 9.81
     struct Listener : Component {
         int breaks = 0;
         void OnJointBreak(float) override { ++breaks; }

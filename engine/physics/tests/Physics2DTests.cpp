@@ -63,7 +63,8 @@ TEST_F(Physics2DQueryTest, LayerMasksAndDepthRangesChooseWhatCounts) {
         RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, Mathf::Infinity, k.mask, k.minDepth, k.maxDepth);
         EXPECT_EQ(static_cast<bool>(hit), k.first != nullptr);
         if (hit) EXPECT_EQ(hit.collider()->gameObject()->name(), k.first);
-        EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, Mathf::Infinity, k.mask, k.minDepth, k.maxDepth).size(), k.count);
+        EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, Mathf::Infinity, k.mask, k.minDepth, k.maxDepth).size(),
+                  k.count);
     }
     EXPECT_TRUE(Physics2D::OverlapPoint({6, 0}, 1 << 8));
     EXPECT_FALSE(Physics2D::OverlapPoint({6, 0}, 1 << 9));

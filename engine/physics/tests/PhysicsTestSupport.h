@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/testing/EngineFixture.h"
@@ -84,7 +84,8 @@ public:
 
     template <class C>
     void Add(const char* kind, const C& other) {
-        lines.push_back(std::string(kind) + " " + (other && other->gameObjectPtr() ? other->gameObjectPtr()->name() : "?"));
+        lines.push_back(std::string(kind) + " " +
+                        (other && other->gameObjectPtr() ? other->gameObjectPtr()->name() : "?"));
     }
 };
 

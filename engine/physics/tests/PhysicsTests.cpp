@@ -63,7 +63,7 @@ TEST_F(PhysicsQueryTest, LayerMasksChooseTheLayersThatCount) {
         if (c.first) EXPECT_EQ(hit.collider()->gameObject()->name(), c.first);
         EXPECT_EQ(Physics::RaycastAll(forward, Mathf::Infinity, c.mask).size(), c.count);
     }
-    near->gameObject()->SetLayer(2);  // the layer default casts skip
+    near->gameObject()->SetLayer(2); // the layer default casts skip
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(forward, hit));
     EXPECT_TRUE(hit.collider() == middle);

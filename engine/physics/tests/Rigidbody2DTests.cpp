@@ -140,7 +140,7 @@ TEST_F(Rigidbody2DTest, BodyTypesForcesAndConstraints) {
     spinner->SetGravityScale(0.0f);
     spinner->SetAngularDrag(0.0f);
     spinner->SetAngularVelocity(90.0f);
-    Steps(50);  // one second
+    Steps(50); // one second
     EXPECT_NEAR(spinner->rotation(), 90.0f, 0.5f);
     EXPECT_NEAR(spinner->transform()->eulerAngles().z, 90.0f, 0.5f);
     spinner->SetFreezeRotation(true);
@@ -185,7 +185,8 @@ TEST_F(Rigidbody2DTest, ASmallSimulationEndsInTheSameStateEveryTime) {
         Physics2D::ResetForTesting();
         Ground();
         std::vector<Ref<Rigidbody2D>> bodies;
-        for (int i = 0; i < 6; ++i) bodies.push_back(Crate("box" + std::to_string(i), {(i % 3) * 0.6f - 0.6f, 1.0f + i * 1.1f, 0}));
+        for (int i = 0; i < 6; ++i)
+            bodies.push_back(Crate("box" + std::to_string(i), {(i % 3) * 0.6f - 0.6f, 1.0f + i * 1.1f, 0}));
         for (int i = 0; i < 3; ++i) {
             auto c = Make<CircleCollider2D>("ball" + std::to_string(i), {i * 0.3f - 0.3f, 8.0f + i, 0});
             auto rb = c->gameObject()->AddComponent<Rigidbody2D>();

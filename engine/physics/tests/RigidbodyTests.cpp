@@ -162,7 +162,7 @@ TEST_F(RigidbodyTest, ForcesGravityAndConstraints) {
     c->SetUseGravity(false);
     c->SetDrag(1.0f);
     c->SetVelocity({0, 0, 1});
-    Steps(50);  // one second: v = 1 / (1 + 0.02)^50
+    Steps(50); // one second: v = 1 / (1 + 0.02)^50
     EXPECT_NEAR(c->velocity().z, std::pow(1.0f / 1.02f, 50.0f), 1e-3f);
 
     auto d = Crate("d", {15, 0, 0});
@@ -233,7 +233,8 @@ TEST_F(RigidbodyTest, ASmallSimulationEndsInTheSameStateEveryTime) {
         int n = 0;
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 3 - row; ++i)
-                bodies.push_back(Crate("c" + std::to_string(n++), {i * 1.05f + row * 0.525f - 1.05f, 0.5f + row * 1.0f, 0}));
+                bodies.push_back(
+                    Crate("c" + std::to_string(n++), {i * 1.05f + row * 0.525f - 1.05f, 0.5f + row * 1.0f, 0}));
         auto ball = Make<SphereCollider>("ball", {-6, 1.2f, 0});
         auto ballBody = ball->gameObject()->AddComponent<Rigidbody>();
         ballBody->SetMass(3.0f);

@@ -9,9 +9,15 @@ namespace engine::render_internal {
 
 namespace {
 
-ShaderProperty ColorProp(const char* name, Vector4 def = {1, 1, 1, 1}) { return {name, ShaderPropertyType::Color, def, ""}; }
-ShaderProperty TextureProp(const char* name, const char* def = "white") { return {name, ShaderPropertyType::Texture, Vector4(0), def}; }
-ShaderProperty FloatProp(const char* name, float def) { return {name, ShaderPropertyType::Float, Vector4(def, 0, 0, 0), ""}; }
+ShaderProperty ColorProp(const char* name, Vector4 def = {1, 1, 1, 1}) {
+    return {name, ShaderPropertyType::Color, def, ""};
+}
+ShaderProperty TextureProp(const char* name, const char* def = "white") {
+    return {name, ShaderPropertyType::Texture, Vector4(0), def};
+}
+ShaderProperty FloatProp(const char* name, float def) {
+    return {name, ShaderPropertyType::Float, Vector4(def, 0, 0, 0), ""};
+}
 ShaderProperty VectorProp(const char* name, Vector4 def) { return {name, ShaderPropertyType::Vector, def, ""}; }
 
 const char* kColorVertex = R"(

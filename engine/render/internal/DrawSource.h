@@ -17,7 +17,7 @@ namespace render_internal {
 
 struct DrawSource {
     Material* material = nullptr;
-    Texture* mainTexture = nullptr;  // over the material's "_MainTex" when set
+    Texture* mainTexture = nullptr; // over the material's "_MainTex" when set
     // World-space geometry.
     const BatchVertex* vertices = nullptr;
     int vertexCount = 0;

@@ -62,7 +62,8 @@ void SetVertexLayout() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, color)));
 }
 
 void SetViewMatrices(const ViewMatrices& m) { g_View = m; }
@@ -83,12 +84,14 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
         GraphicsDevice::SetBlend(d.blend);
         if (g_View.overlay) {
             GraphicsDevice::SetDepth(false, CompareFunction::Always, false);
-        } else if (g_DepthClear && !d.zWrite && (d.zTest == CompareFunction::LessEqual || d.zTest == CompareFunction::Always)) {
+        } else if (g_DepthClear && !d.zWrite &&
+                   (d.zTest == CompareFunction::LessEqual || d.zTest == CompareFunction::Always)) {
             // Against the cleared far value every fragment passes.
             GraphicsDevice::SetDepth(false, d.zTest, false);
         } else {
             // GL writes depth only while testing, so an "always" test that writes stays enabled.
-            GraphicsDevice::SetDepth(d.zTest != CompareFunction::Disabled && (d.zTest != CompareFunction::Always || d.zWrite),
+            GraphicsDevice::SetDepth(d.zTest != CompareFunction::Disabled &&
+                                         (d.zTest != CompareFunction::Always || d.zWrite),
                                      d.zTest, d.zWrite);
             if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
         }
@@ -150,7 +153,8 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
 }
 
 void SetObjectToWorld(const Matrix4x4& m) {
-    if (g_Bound && g_Bound->objectToWorld >= 0) glUniformMatrix4fv(g_Bound->objectToWorld, 1, GL_FALSE, glm::value_ptr(m));
+    if (g_Bound && g_Bound->objectToWorld >= 0)
+        glUniformMatrix4fv(g_Bound->objectToWorld, 1, GL_FALSE, glm::value_ptr(m));
 }
 
 void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount, GLenum mode) {
@@ -160,7 +164,8 @@ void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* in
     glBindBuffer(GL_ARRAY_BUFFER, g_Stream.vbo.id);
     // A fresh store each draw: the driver need not wait for the previous draw to finish.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(BatchVertex)), vertices, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
+                 GL_STREAM_DRAW);
     glDrawElements(mode, indexCount, GL_UNSIGNED_INT, nullptr);
     GraphicsDevice::CountDraw(vertexCount);
 }
@@ -176,7 +181,8 @@ void UploadFrameVertices(const BatchVertex* vertices, int vertexCount) {
 void DrawFrameIndexed(const uint32_t* indices, int indexCount, int vertexCount) {
     if (!GraphicsDevice::CanIssueCommands() || indexCount <= 0 || !g_Frame.vao.Valid()) return;
     GraphicsDevice::BindVertexArray(g_Frame.vao.id);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
+                 GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     GraphicsDevice::CountDraw(vertexCount);
 }

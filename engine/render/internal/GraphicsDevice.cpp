@@ -83,7 +83,7 @@ void GraphicsDevice::OnContextCreated() {
     ++s.generation;
     {
         std::lock_guard lock(s.releaseMutex);
-        s.pending.clear();  // handles of an older context
+        s.pending.clear(); // handles of an older context
     }
     s.screenFbo = 0;
     InvalidateState();
@@ -92,7 +92,7 @@ void GraphicsDevice::OnContextCreated() {
 void GraphicsDevice::OnContextDestroyed() {
     auto& s = S();
     s.hasContext = false;
-    ++s.generation;  // every handle made so far is void
+    ++s.generation; // every handle made so far is void
     std::lock_guard lock(s.releaseMutex);
     s.pending.clear();
     s.screenFbo = 0;
@@ -192,7 +192,9 @@ void GraphicsDevice::SetBlend(BlendMode mode) {
     } else {
         glEnable(GL_BLEND);
         switch (mode) {
-        case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
         case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
         case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
         default: break;

@@ -7,7 +7,8 @@
 
 namespace engine::render_internal {
 
-bool DecodePng(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba, std::string& error) {
+bool DecodePng(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
+               std::string& error) {
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
         error = "not a PNG image";
         return false;

@@ -11,7 +11,8 @@
 namespace engine::render_internal {
 
 // RGBA pixels of a PNG, bottom row first; false with a reason on bad or truncated data.
-bool DecodePng(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba, std::string& error);
+bool DecodePng(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
+               std::string& error);
 // A PNG of pixels with 1 (grey), 3 (RGB) or 4 (RGBA) channels, bottom row first; empty on failure.
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels);
 

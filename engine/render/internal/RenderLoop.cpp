@@ -45,7 +45,7 @@ struct Item {
     int queue;
     int sortingLayer;
     int sortingOrder;
-    float depth;  // larger is farther
+    float depth; // larger is farther
     int64_t id;
     // Creation order of the material and texture: groups opaque draws the same way every run.
     int64_t material;
@@ -64,7 +64,7 @@ struct LoopState {
     DrawList sources;
     std::vector<Item> items;
     std::vector<uint32_t> order;
-    std::vector<BatchVertex> frameVertices;  // world-space geometry of this camera's sources
+    std::vector<BatchVertex> frameVertices; // world-space geometry of this camera's sources
     std::vector<uint32_t> batchIndices;
 };
 
@@ -86,7 +86,7 @@ struct Frustum {
 
 Frustum FrustumOf(const Matrix4x4& vp) {
     Frustum f;
-    glm::mat4 m = glm::transpose(vp);  // rows of vp
+    glm::mat4 m = glm::transpose(vp); // rows of vp
     f.planes[0] = m[3] + m[0];
     f.planes[1] = m[3] - m[0];
     f.planes[2] = m[3] + m[1];
@@ -135,7 +135,8 @@ struct Batcher {
         auto& s = L();
         if (s.batchIndices.empty()) return;
         if (BindMaterial(*material, nullptr, texture, white)) {
-            DrawFrameIndexed(s.batchIndices.data(), static_cast<int>(s.batchIndices.size()), static_cast<int>(vertices));
+            DrawFrameIndexed(s.batchIndices.data(), static_cast<int>(s.batchIndices.size()),
+                             static_cast<int>(vertices));
             if (renderers > 1) {
                 auto& st = GraphicsDevice::stats();
                 ++st.batches;
@@ -254,7 +255,7 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     const Frustum frustum = FrustumOf(vm.viewProjection);
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
     const bool ortho = camera.orthographic();
-    const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]);  // view z of a world point = dot + w
+    const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]); // view z of a world point = dot + w
     const float camW = vm.view[3][2];
     const Matrix4x4 camToWorld = glm::inverse(vm.view);
     const Vector3 camPos(camToWorld[3]);
@@ -283,8 +284,8 @@ void RenderCamera(Camera& camera, bool stampVisible) {
                 src.frameVertex = static_cast<int>(s.frameVertices.size());
                 s.frameVertices.insert(s.frameVertices.end(), src.vertices, src.vertices + src.vertexCount);
             }
-            s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(), r->sortingOrder(),
-                               depth, r->GetInstanceID(), src.material->GetInstanceID(),
+            s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
+                               r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
                                src.mainTexture ? src.mainTexture->GetInstanceID() : 0});
         }
     }
@@ -414,7 +415,7 @@ void RenderLoop::RenderCameraNow(Camera& camera) {
         Debug::LogWarning("Camera.Render needs a graphics context; nothing was drawn.");
         return;
     }
-    if (L().current == &camera) return;  // a camera cannot render inside its own render
+    if (L().current == &camera) return; // a camera cannot render inside its own render
     const bool outsideFrameDrawing = L().current == nullptr;
     GraphicsDevice::FlushReleases();
     RenderCamera(camera, true);

@@ -17,11 +17,11 @@ struct ShaderProgram {
     GLint objectToWorld = -1, matrixV = -1, matrixP = -1, matrixVP = -1;
     struct Property {
         GLint location = -1;
-        GLint scaleOffset = -1;  // "_X_ST" of a texture
-        GLint texelSize = -1;    // "_X_TexelSize" of a texture
-        int unit = -1;           // texture unit of a texture property
+        GLint scaleOffset = -1; // "_X_ST" of a texture
+        GLint texelSize = -1;   // "_X_TexelSize" of a texture
+        int unit = -1;          // texture unit of a texture property
     };
-    std::vector<Property> properties;  // parallel to the shader's declared properties
+    std::vector<Property> properties; // parallel to the shader's declared properties
     bool failed = false;
 };
 

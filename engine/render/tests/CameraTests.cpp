@@ -80,7 +80,7 @@ TEST_F(CameraTest, RayThroughAScreenPointPassesThroughItsWorldPoints) {
 }
 
 TEST_F(CameraTest, LooksAlongPlusZWithScreenOriginLowerLeft) {
-    auto cam = Make(kSetups[0]);  // 96 x 64 screen, half height 3
+    auto cam = Make(kSetups[0]); // 96 x 64 screen, half height 3
     Vector3 centre = cam->WorldToScreenPoint({0, 0, 0});
     ExpectNear(centre, {48, 32, 10}, 1e-3f, "centre, 10 units ahead");
     // World +y is screen up, world +x is screen right.

@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 TEST_F(LineRendererTest, TheStripIsAsWideAsAskedAndShadesAlongItsLength) {
-    MakeCamera("Camera", 2.0f);  // 16 pixels per unit
+    MakeCamera("Camera", 2.0f); // 16 pixels per unit
     auto line = MakeLine({{-2, 0, 0}, {2, 0, 0}}, 0.5f);
     line->SetStartColor(Color::red());
     line->SetEndColor(Color::blue());
@@ -65,7 +65,7 @@ TEST_F(LineRendererTest, ALoopClosesTheShape) {
     MakeCamera("Camera", 2.0f);
     auto line = MakeLine({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, 0.25f);
     auto leftSideLit = [&] {
-        Color32 c = PixelAt(ScreenImage(), 48 - 16, 32);  // world (-1, 0)
+        Color32 c = PixelAt(ScreenImage(), 48 - 16, 32); // world (-1, 0)
         return c.r > 100;
     };
     Frames(1);

@@ -45,7 +45,7 @@ TEST_F(MaterialTest, ValuesComeFromTheMaterialThenTheShaderDefaults) {
     EXPECT_EQ(m->GetColor("_ColorMin"), Color::clear());
     EXPECT_FALSE(m->mainTexture());
     m->SetColor({0.5f, 0.25f, 1, 0.75f});
-    m->SetFloat("_Progress", 0.3f);  // kept even though the shader does not read it
+    m->SetFloat("_Progress", 0.3f); // kept even though the shader does not read it
     m->SetVector("_Position", {1, 2, 3, 4});
     m->SetMainTexture(ramp);
     m->SetMainTextureScale({2, 3});
@@ -123,7 +123,8 @@ TEST_F(MaterialTest, MaterialAssetsReadShaderValuesAndTextures) {
         "colors": { "_ColorMin": [0, 1, 0] },
         "vectors": { "_Position": [1, 2] },
         "textures": { "_Ramp": "Assets/Art/Ramp.png" }
-    })", error);
+    })",
+                      error);
     auto m = obj.As<Material>();
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->shader()->name(), "Vumo/Transparent Color");
@@ -143,7 +144,8 @@ TEST_F(MaterialTest, BadMaterialAssetsFailWithAReason) {
         {R"({"color": "#fff"})", "missing \"shader\""},
         {R"({"shader": "Nope/Missing"})", "unknown shader 'Nope/Missing'"},
         {R"({"shader": "Unlit/Color", "color": "red"})", "\"color\" is not a colour"},
-        {R"({"shader": "Unlit/Texture", "mainTexture": "Assets/Art/None.png"})", "main texture \"Assets/Art/None.png\" not found"},
+        {R"({"shader": "Unlit/Texture", "mainTexture": "Assets/Art/None.png"})",
+         "main texture \"Assets/Art/None.png\" not found"},
         {R"({"shader": "Unlit/Color", "floats": {"_X": "1"}})", "float _X is not a number"},
         {R"({"shader": "Unlit/Color", "colour": "#fff"})", "unknown field \"colour\""},
     };

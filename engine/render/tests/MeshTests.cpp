@@ -38,12 +38,12 @@ TEST_F(MeshTest, SettingTrianglesRecalculatesBoundsAndSettingVerticesDoesNot) {
 TEST_F(MeshTest, BadListsAreRefusedAndLeaveTheMeshAlone) {
     auto m = Square();
     const uint64_t v = m->version();
-    m->SetTriangles({0, 1, 7});                 // index past the vertices
-    m->SetTriangles({0, 1});                    // not whole triangles
-    m->SetTriangles({0, -1, 2});                // negative
-    m->SetColors32({{1, 2, 3, 4}});             // wrong length
-    m->SetUVs({{0, 0}, {1, 1}});                // wrong length
-    m->SetVertices({{0, 0, 0}, {1, 1, 1}});     // fewer than the triangles address
+    m->SetTriangles({0, 1, 7});             // index past the vertices
+    m->SetTriangles({0, 1});                // not whole triangles
+    m->SetTriangles({0, -1, 2});            // negative
+    m->SetColors32({{1, 2, 3, 4}});         // wrong length
+    m->SetUVs({{0, 0}, {1, 1}});            // wrong length
+    m->SetVertices({{0, 0, 0}, {1, 1, 1}}); // fewer than the triangles address
     EXPECT_EQ(m->version(), v);
     EXPECT_EQ(m->vertexCount(), 4);
     EXPECT_EQ(m->triangles().size(), 6u);
@@ -68,7 +68,7 @@ TEST_F(MeshTest, SubMeshesKeepTheirOwnTriangles) {
     EXPECT_EQ(m->GetTriangles(0), (std::vector<int>{0, 1, 2, 2, 3, 0}));
     EXPECT_EQ(m->GetTriangles(1), (std::vector<int>{2, 3, 0}));
     EXPECT_EQ(m->triangles().size(), 9u);
-    m->SetTriangles({0, 1, 2});  // replaces all sub-meshes by one
+    m->SetTriangles({0, 1, 2}); // replaces all sub-meshes by one
     EXPECT_EQ(m->subMeshCount(), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(MeshTest, SixteenBitIndicesCannotAddressBeyond65535) {
 TEST_F(MeshTest, RecalculateNormalsFacesTheWindingSide) {
     auto m = MakeRef<Mesh>();
     m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-    m->SetTriangles({0, 1, 2});  // clockwise seen from -z
+    m->SetTriangles({0, 1, 2}); // clockwise seen from -z
     m->RecalculateNormals();
     ASSERT_EQ(m->normals().size(), 3u);
     EXPECT_TRUE(ApproximatelyEqual(m->normals()[0], Vector3(0, 0, -1)));

@@ -22,7 +22,8 @@ Ref<Texture2D> QuadrantTexture() {
     std::vector<Color32> px(16);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            Color32 c = y < 2 ? (x < 2 ? Color32(255, 0, 0) : Color32(0, 255, 0)) : (x < 2 ? Color32(0, 0, 255) : Color32(255, 255, 255));
+            Color32 c = y < 2 ? (x < 2 ? Color32(255, 0, 0) : Color32(0, 255, 0))
+                              : (x < 2 ? Color32(0, 0, 255) : Color32(255, 255, 255));
             px[static_cast<size_t>(y * 4 + x)] = c;
         }
     tex->SetPixels32(px);
@@ -52,7 +53,8 @@ bool Near(Color32 a, Color32 b, int tol = 3) {
 }
 
 std::string Str(Color32 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
 }
 
 class RenderImageTest : public RenderFixture {};
@@ -61,7 +63,7 @@ class RenderImageTest : public RenderFixture {};
 
 TEST_F(RenderImageTest, SpritesDrawWithPivotFlipAndTint) {
     MakeCamera("Camera", 2.0f, Color(0.1f, 0.1f, 0.1f, 1));
-    auto sprite = Sprite::Create(QuadrantTexture(), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f);  // 1 x 1 unit
+    auto sprite = Sprite::Create(QuadrantTexture(), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f); // 1 x 1 unit
     ASSERT_TRUE(sprite);
     auto make = [&](const char* name, Vector3 pos) {
         auto go = GameObject::Create(name);
@@ -189,7 +191,7 @@ TEST_F(RenderImageTest, RenderTextureIsReadBackWithSamplesResolved) {
 
 TEST_F(RenderImageTest, ImmediateDrawingWithThePixelMatrixLandsOnExactPixels) {
     auto rt = MakeRef<RenderTexture>(48, 32, 0);
-    Graphics::Blit(Texture2D::blackTexture(), rt);  // start from black
+    Graphics::Blit(Texture2D::blackTexture(), rt); // start from black
     auto mat = ColorMaterial("Unlit/Color", Color(1, 0.5f, 0, 1));
     RenderTexture::SetActive(rt);
     GL::PushMatrix();

@@ -89,7 +89,10 @@ TEST_F(RenderLoopTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
     };
     auto mat = MakeRef<Material>(Shader::Find("Sprites/Default"));
     const Change changes[] = {
-        {"a transform moved", [&] { sprite->transform()->SetPosition({0.5f, 0, 0}); }},
+        {"a transform moved",
+         [&] {
+             sprite->transform()->SetPosition({0.5f, 0, 0});
+         }},
         {"a renderer's colour", [&] { sprite->SetColor(Color::green()); }},
         {"a material", [&] { sprite->SetSharedMaterial(mat); }},
         {"a material value", [&] { mat->SetColor(Color::blue()); }},
@@ -189,14 +192,14 @@ TEST_F(RenderLoopTest, VisibleMeansDrawnBySomeCameraInTheLastDrawnFrame) {
     EXPECT_TRUE(inView->isVisible());
     EXPECT_FALSE(outside->isVisible());
     EXPECT_FALSE(otherLayer->isVisible());
-    Frames(1);  // skipped: answers stay
+    Frames(1); // skipped: answers stay
     EXPECT_TRUE(inView->isVisible());
     inView->SetEnabled(false);
     EXPECT_FALSE(inView->isVisible());
 }
 
 TEST_F(RenderLoopTest, BoundsAreWorldSpaceAndEmptyWithoutSomethingToDraw) {
-    auto s = SolidSprite({255, 255, 255});  // 0.5 x 0.5 units
+    auto s = SolidSprite({255, 255, 255}); // 0.5 x 0.5 units
     auto r = MakeSprite(s, {3, 4, 5});
     r->transform()->SetLocalScale({2, 4, 1});
     Bounds b = r->bounds();
@@ -321,7 +324,9 @@ TEST_F(RenderLoopTest, UntintedSpritesLookTheSameThroughTheWhiteColourVariant) {
     MakeCamera();
     auto tex = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
     std::vector<Color32> px(16);
-    for (int i = 0; i < 16; ++i) px[static_cast<size_t>(i)] = Color32(static_cast<uint8_t>(i * 16), 200, static_cast<uint8_t>(255 - i * 10), static_cast<uint8_t>(60 + i * 12));
+    for (int i = 0; i < 16; ++i)
+        px[static_cast<size_t>(i)] = Color32(static_cast<uint8_t>(i * 16), 200, static_cast<uint8_t>(255 - i * 10),
+                                             static_cast<uint8_t>(60 + i * 12));
     tex->SetPixels32(px);
     tex->Apply(false);
     auto sprite = MakeSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 2.0f), {0, 0, 0});

@@ -19,7 +19,7 @@ protected:
         auto go = GameObject::Create("Square");
         go->transform()->SetPosition(pos);
         auto r = go->AddComponent<SpriteRenderer>();
-        r->SetSprite(Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2.0f));  // 1 x 1 unit
+        r->SetSprite(Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2.0f)); // 1 x 1 unit
         return r;
     }
 };
@@ -30,7 +30,7 @@ public:
     Ref<Texture2D> shot;
     Routine Run() {
         co_await NextFrame();
-        target->SetPosition({2, 0, 0});  // moved in this frame's update
+        target->SetPosition({2, 0, 0}); // moved in this frame's update
         co_await WaitForEndOfFrame();
         shot = ScreenCapture::CaptureScreenshotAsTexture();
     }

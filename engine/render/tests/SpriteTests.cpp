@@ -36,8 +36,8 @@ TEST_F(SpriteTest, GeometryFollowsRectPivotAndPixelsPerUnit) {
     auto s = Sprite::Create(texture, Rect(16, 8, 32, 16), {0.25f, 0}, 16.0f);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->pivot(), Vector2(8, 0));
-    EXPECT_EQ(s->vertices()[0], Vector2(-0.5f, 0));  // lower left
-    EXPECT_EQ(s->vertices()[2], Vector2(1.5f, 1));   // upper right
+    EXPECT_EQ(s->vertices()[0], Vector2(-0.5f, 0)); // lower left
+    EXPECT_EQ(s->vertices()[2], Vector2(1.5f, 1));  // upper right
     EXPECT_EQ(s->uv()[0], Vector2(0.25f, 0.25f));
     EXPECT_EQ(s->uv()[2], Vector2(0.75f, 0.75f));
     EXPECT_TRUE(ApproximatelyEqual(s->bounds().center, Vector3(0.5f, 0.5f, 0)));
@@ -67,9 +67,10 @@ TEST_F(SpriteTest, SpriteAssetsDefaultToTheirOwnTextureAndWholeRect) {
     EXPECT_EQ(s->pixelsPerUnit(), 100.0f);
     EXPECT_EQ(s->name(), "Hero");
 
-    auto t = Import(R"({"texture": "Assets/Art/Sheet.png", "rect": [0, 0, 16, 16], "pivot": [0, 1], "pixelsPerUnit": 32})",
-                    error, "Assets/Art/Icon.sprite")
-                 .As<Sprite>();
+    auto t =
+        Import(R"({"texture": "Assets/Art/Sheet.png", "rect": [0, 0, 16, 16], "pivot": [0, 1], "pixelsPerUnit": 32})",
+               error, "Assets/Art/Icon.sprite")
+            .As<Sprite>();
     ASSERT_TRUE(t) << error;
     EXPECT_EQ(t->rect(), Rect(0, 0, 16, 16));
     EXPECT_EQ(t->pivot(), Vector2(0, 16));

@@ -32,8 +32,8 @@ TEST_F(TextImageTest, LatinArabicAndChineseLinesMatchTheReference) {
     ASSERT_TRUE(font);
     auto camera = MakeCamera("Camera", 6.0f, Color32(0xFF, 0xF4, 0xDF));
     Line(font, "Hello Pipkin", 3.6f);
-    Line(font, "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643", 0.0f);  // "welcome", joined and right to left
-    Line(font, "\u4f60\u597d\u670b\u53cb", -3.6f);                    // "hello, friend"
+    Line(font, "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643", 0.0f); // "welcome", joined and right to left
+    Line(font, "\u4f60\u597d\u670b\u53cb", -3.6f);                   // "hello, friend"
     Frames(1);
     Image img = ScreenImage();
     ASSERT_EQ(img.width, 200);

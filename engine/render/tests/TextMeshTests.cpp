@@ -21,7 +21,7 @@ protected:
         auto t = go->AddComponent<TextMesh>();
         t->SetFont(SharedFont());
         t->SetFontSize(32);
-        t->SetCharacterSize(0.5f);  // 20 pixels per unit: 32 px glyphs are 1.6 units
+        t->SetCharacterSize(0.5f); // 20 pixels per unit: 32 px glyphs are 1.6 units
         t->SetAnchor(anchor);
         t->SetText(text);
         return t;

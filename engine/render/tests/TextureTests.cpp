@@ -28,7 +28,7 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& p) {
 TEST_F(TextureTest, PngRoundTripKeepsPixelsForEveryFormat) {
     struct Case {
         TextureFormat format;
-        Color32 pixel;  // what a pixel reads back as
+        Color32 pixel; // what a pixel reads back as
     };
     const Case cases[] = {
         {TextureFormat::RGBA32, {10, 200, 30, 77}},
@@ -89,8 +89,8 @@ TEST_F(TextureTest, BadImageDataFailsAndLeavesTheTexture) {
 
 TEST_F(TextureTest, PixelBlocksMustFitAndCoordinatesFollowTheWrapMode) {
     Texture2D tex(4, 4, TextureFormat::RGBA32, false);
-    tex.SetPixels(2, 2, 3, 3, std::vector<Color>(9, Color::red()));  // leaves the texture
-    tex.SetPixels(0, 0, 2, 2, std::vector<Color>(3, Color::red()));  // wrong length
+    tex.SetPixels(2, 2, 3, 3, std::vector<Color>(9, Color::red())); // leaves the texture
+    tex.SetPixels(0, 0, 2, 2, std::vector<Color>(3, Color::red())); // wrong length
     EXPECT_EQ(CountLogs(LogType::Error, "SetPixels"), 2);
     EXPECT_EQ(Color32(tex.GetPixel(0, 0)), Color32(0, 0, 0, 0));
     tex.SetPixel(3, 0, Color::green());
@@ -151,11 +151,12 @@ TEST_F(TextureGpuTest, TexturesAndMeshesWorkWithoutAContextAndUploadWhenOneComes
     mesh->SetVertices({{2, -1, 0}, {2, 1, 0}, {3, 1, 0}, {3, -1, 0}});
     mesh->SetColors32(std::vector<Color32>(4, Color32(255, 0, 0, 255)));
     mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-    mesh->UploadMeshData(false);  // no context: kept for later
+    mesh->UploadMeshData(false); // no context: kept for later
     auto quad = GameObject::Create("Mesh");
     quad->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
-    Frames(1);  // no window: nothing is drawn and nothing fails
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+    Frames(1); // no window: nothing is drawn and nothing fails
 
     WindowSettings s;
     s.width = kWidth;

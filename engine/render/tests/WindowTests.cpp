@@ -9,7 +9,7 @@ using namespace engine::testing;
 
 namespace {
 class WindowTest : public RenderFixture {};
-}
+} // namespace
 
 TEST_F(WindowTest, PortraitSettingTurnsTheSizeAndScreenHearsIt) {
     Window::Destroy();

@@ -25,7 +25,7 @@ struct ShapedParagraph;
 // The face that draws a character in a given style, and what has to be synthesized.
 struct FaceChoice {
     FontFace* face = nullptr;
-    int family = -1;  // index in the font's chain
+    int family = -1; // index in the font's chain
     bool embolden = false;
     bool slant = false;
     bool operator==(const FaceChoice&) const = default;
@@ -81,9 +81,9 @@ public:
     std::vector<Family> chain;
     GlyphAtlas atlas;
     std::unordered_map<uint64_t, GlyphMetrics> metrics;
-    std::map<std::tuple<char32_t, int, int>, uint64_t> characters;  // (char, pixel size, style) -> glyph
+    std::map<std::tuple<char32_t, int, int>, uint64_t> characters; // (char, pixel size, style) -> glyph
     bool rebuildPending = false;
-    int notifying = 0;  // depth of texture-rebuilt handlers running for this font
+    int notifying = 0; // depth of texture-rebuilt handlers running for this font
 
 private:
     static constexpr size_t kShapeCacheSize = 512;
@@ -91,7 +91,7 @@ private:
         std::shared_ptr<const ShapedParagraph> shaped;
         std::list<std::u32string>::iterator age;
     };
-    mutable std::list<std::u32string> m_Ages;  // most recent first
+    mutable std::list<std::u32string> m_Ages; // most recent first
     mutable std::unordered_map<std::u32string, CachedEntry> m_Shapes;
 };
 

@@ -15,8 +15,7 @@ namespace engine::text_internal {
 
 namespace {
 
-FT_Library Library()
-{
+FT_Library Library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
         FT_Init_FreeType(&l);
@@ -25,22 +24,19 @@ FT_Library Library()
     return lib;
 }
 
-uint16_t NextFaceId()
-{
+uint16_t NextFaceId() {
     static uint16_t next = 1;
     return next++;
 }
 
-std::map<std::string, std::weak_ptr<FontFace>>& FileCache()
-{
+std::map<std::string, std::weak_ptr<FontFace>>& FileCache() {
     static std::map<std::string, std::weak_ptr<FontFace>> cache;
     return cache;
 }
 
 } // namespace
 
-std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std::string* error)
-{
+std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std::string* error) {
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(path, ec).string();
     if (ec) canonical = path.string();
@@ -60,8 +56,7 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std:
 }
 
 std::shared_ptr<FontFace> FontFace::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& key,
-                                                   std::string* error)
-{
+                                                   std::string* error) {
     std::shared_ptr<FontFace> face(new FontFace());
     face->m_Name = key;
     face->m_Bytes = std::move(bytes);
@@ -70,8 +65,7 @@ std::shared_ptr<FontFace> FontFace::LoadFromMemory(std::vector<uint8_t> bytes, c
     return face;
 }
 
-bool FontFace::Open(std::string* error)
-{
+bool FontFace::Open(std::string* error) {
     if (!Library() || m_Bytes.empty() ||
         FT_New_Memory_Face(Library(), m_Bytes.data(), static_cast<FT_Long>(m_Bytes.size()), 0, &m_Face) != 0) {
         if (error) *error = "not a font file: " + m_Name;
@@ -112,19 +106,14 @@ bool FontFace::Open(std::string* error)
     return true;
 }
 
-FontFace::~FontFace()
-{
+FontFace::~FontFace() {
     if (m_HbFont) hb_font_destroy(m_HbFont);
     if (m_Face) FT_Done_Face(m_Face);
 }
 
-uint32_t FontFace::GlyphIndex(char32_t cp) const
-{
-    return FT_Get_Char_Index(m_Face, static_cast<FT_ULong>(cp));
-}
+uint32_t FontFace::GlyphIndex(char32_t cp) const { return FT_Get_Char_Index(m_Face, static_cast<FT_ULong>(cp)); }
 
-bool FontFace::Rasterize(uint32_t glyph, int pixelSize, bool embolden, bool slant, GlyphImage& out) const
-{
+bool FontFace::Rasterize(uint32_t glyph, int pixelSize, bool embolden, bool slant, GlyphImage& out) const {
     out = {};
     if (FT_Set_Pixel_Sizes(m_Face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
     if (FT_Load_Glyph(m_Face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;

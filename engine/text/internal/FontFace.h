@@ -22,7 +22,7 @@ struct GlyphImage {
     int height = 0;
     int left = 0;
     int top = 0;
-    std::vector<uint8_t> alpha;  // width * height, first row on top
+    std::vector<uint8_t> alpha; // width * height, first row on top
 };
 
 class FontFace {
@@ -40,14 +40,14 @@ public:
     uint16_t id() const { return m_Id; }
     const std::string& name() const { return m_Name; }
 
-    uint32_t GlyphIndex(char32_t cp) const;  // 0 when the face lacks the character
+    uint32_t GlyphIndex(char32_t cp) const; // 0 when the face lacks the character
     bool HasGlyph(char32_t cp) const { return GlyphIndex(cp) != 0; }
 
     hb_font_t* hbFont() const { return m_HbFont; }
     float unitsPerEm() const { return m_UnitsPerEm; }
     // Vertical metrics as fractions of the em.
     float ascender() const { return m_Ascender; }
-    float descender() const { return m_Descender; }  // negative below the baseline
+    float descender() const { return m_Descender; } // negative below the baseline
     float lineGap() const { return m_LineGap; }
 
     // Draws a glyph at `pixelSize` pixels per em, emboldened and/or slanted when asked.

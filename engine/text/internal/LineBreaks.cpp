@@ -10,28 +10,25 @@ namespace {
 
 struct Breaker {
     UBreakIterator* it = nullptr;
-    Breaker()
-    {
+    Breaker() {
         UErrorCode status = U_ZERO_ERROR;
         // A fixed locale: the machine's locale must not change where lines break.
         it = ubrk_open(UBRK_LINE, "en", nullptr, 0, &status);
         if (U_FAILURE(status)) it = nullptr;
     }
-    ~Breaker()
-    {
+    ~Breaker() {
         if (it) ubrk_close(it);
     }
 };
 
 } // namespace
 
-std::vector<uint8_t> BreakOpportunities(const std::u32string& text)
-{
+std::vector<uint8_t> BreakOpportunities(const std::u32string& text) {
     const int n = static_cast<int>(text.size());
     std::vector<uint8_t> flags(n, 0);
     if (n == 0) return flags;
     std::vector<UChar> utf16;
-    std::vector<int> toChar;  // utf-16 index -> character index
+    std::vector<int> toChar; // utf-16 index -> character index
     utf16.reserve(n + 8);
     toChar.reserve(n + 8);
     for (int i = 0; i < n; ++i) {

@@ -13,8 +13,7 @@ constexpr float kMaxSizeTag = 1000.0f;
 
 char32_t Lower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + 32 : c; }
 
-bool EqualsLower(std::u32string_view a, std::string_view lowerAscii)
-{
+bool EqualsLower(std::u32string_view a, std::string_view lowerAscii) {
     if (a.size() != lowerAscii.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (Lower(a[i]) != static_cast<char32_t>(lowerAscii[i])) return false;
@@ -22,8 +21,7 @@ bool EqualsLower(std::u32string_view a, std::string_view lowerAscii)
     return true;
 }
 
-int HexValue(char32_t c)
-{
+int HexValue(char32_t c) {
     if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
     c = Lower(c);
     if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a' + 10);
@@ -36,22 +34,21 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x0000ffff},    {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},   {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},    {"olive", 0x808000ff},
-    {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff},     {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},   {"white", 0xffffffff},  {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},
 };
 
-std::u32string_view Unquote(std::u32string_view v)
-{
-    if (v.size() >= 2 && (v.front() == U'"' || v.front() == U'\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+std::u32string_view Unquote(std::u32string_view v) {
+    if (v.size() >= 2 && (v.front() == U'"' || v.front() == U'\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
-bool ParseSize(std::u32string_view v, float& out)
-{
+bool ParseSize(std::u32string_view v, float& out) {
     v = Unquote(v);
     if (v.empty()) return false;
     float value = 0, scale = 0;
@@ -60,7 +57,10 @@ bool ParseSize(std::u32string_view v, float& out)
         if (c >= U'0' && c <= U'9') {
             digits = true;
             if (scale == 0) value = value * 10 + static_cast<float>(c - U'0');
-            else { value += static_cast<float>(c - U'0') * scale; scale *= 0.1f; }
+            else {
+                value += static_cast<float>(c - U'0') * scale;
+                scale *= 0.1f;
+            }
             if (value > kMaxSizeTag * 10) return false;
         } else if (c == U'.' && scale == 0) {
             scale = 0.1f;
@@ -81,14 +81,35 @@ struct State {
 };
 
 // Applies one tag (the text between '<' and '>'); false when it is not a tag we know.
-bool ApplyTag(std::u32string_view tag, State& s)
-{
-    if (EqualsLower(tag, "b")) { ++s.bold; return true; }
-    if (EqualsLower(tag, "i")) { ++s.italic; return true; }
-    if (EqualsLower(tag, "/b")) { if (s.bold == 0) return false; --s.bold; return true; }
-    if (EqualsLower(tag, "/i")) { if (s.italic == 0) return false; --s.italic; return true; }
-    if (EqualsLower(tag, "/color")) { if (s.colors.empty()) return false; s.colors.pop_back(); return true; }
-    if (EqualsLower(tag, "/size")) { if (s.sizes.empty()) return false; s.sizes.pop_back(); return true; }
+bool ApplyTag(std::u32string_view tag, State& s) {
+    if (EqualsLower(tag, "b")) {
+        ++s.bold;
+        return true;
+    }
+    if (EqualsLower(tag, "i")) {
+        ++s.italic;
+        return true;
+    }
+    if (EqualsLower(tag, "/b")) {
+        if (s.bold == 0) return false;
+        --s.bold;
+        return true;
+    }
+    if (EqualsLower(tag, "/i")) {
+        if (s.italic == 0) return false;
+        --s.italic;
+        return true;
+    }
+    if (EqualsLower(tag, "/color")) {
+        if (s.colors.empty()) return false;
+        s.colors.pop_back();
+        return true;
+    }
+    if (EqualsLower(tag, "/size")) {
+        if (s.sizes.empty()) return false;
+        s.sizes.pop_back();
+        return true;
+    }
     const size_t eq = tag.find(U'=');
     if (eq == std::u32string_view::npos) return false;
     const auto name = tag.substr(0, eq);
@@ -110,8 +131,7 @@ bool ApplyTag(std::u32string_view tag, State& s)
 
 } // namespace
 
-bool ParseColor(std::u32string_view v, glm::u8vec4& out)
-{
+bool ParseColor(std::u32string_view v, glm::u8vec4& out) {
     v = Unquote(v);
     if (!v.empty() && v[0] == U'#') {
         const auto hex = v.substr(1);
@@ -135,8 +155,7 @@ bool ParseColor(std::u32string_view v, glm::u8vec4& out)
     return false;
 }
 
-StyledText ParseRichText(std::u32string_view src, bool richText, FontStyle baseStyle, glm::u8vec4 baseColor)
-{
+StyledText ParseRichText(std::u32string_view src, bool richText, FontStyle baseStyle, glm::u8vec4 baseColor) {
     StyledText out;
     out.sourceLength = static_cast<int>(src.size());
     out.chars.reserve(src.size());
@@ -153,8 +172,8 @@ StyledText ParseRichText(std::u32string_view src, bool richText, FontStyle baseS
         }
         out.chars.push_back(src[i]);
         out.source.push_back(static_cast<int>(i));
-        out.style.push_back(static_cast<uint8_t>(
-            MakeFontStyle(IsBold(baseStyle) || s.bold > 0, IsItalic(baseStyle) || s.italic > 0)));
+        out.style.push_back(
+            static_cast<uint8_t>(MakeFontStyle(IsBold(baseStyle) || s.bold > 0, IsItalic(baseStyle) || s.italic > 0)));
         out.color.push_back(s.colors.empty() ? baseColor : s.colors.back());
         out.size.push_back(s.sizes.empty() ? 0.0f : s.sizes.back());
         ++i;

@@ -6,8 +6,8 @@
 
 #include "engine/text/FontStyle.h"
 
-#include <glm/vec4.hpp>
 #include <glm/gtc/type_precision.hpp>
+#include <glm/vec4.hpp>
 
 #include <string>
 #include <string_view>
@@ -16,11 +16,11 @@
 namespace engine::text_internal {
 
 struct StyledText {
-    std::u32string chars;             // visible characters
-    std::vector<int> source;          // index of each visible character in the source text
-    std::vector<uint8_t> style;       // FontStyle per visible character
-    std::vector<glm::u8vec4> color;   // RGBA per visible character
-    std::vector<float> size;          // size from a <size> tag, 0 for the base size
+    std::u32string chars;           // visible characters
+    std::vector<int> source;        // index of each visible character in the source text
+    std::vector<uint8_t> style;     // FontStyle per visible character
+    std::vector<glm::u8vec4> color; // RGBA per visible character
+    std::vector<float> size;        // size from a <size> tag, 0 for the base size
     int sourceLength = 0;
 };
 

@@ -14,24 +14,21 @@ namespace engine::text_internal {
 
 // [SECTION] Character classes
 
-bool IsWhitespace(char32_t cp)
-{
+bool IsWhitespace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x205F || cp == 0x3000 || cp == 0x1680;
 }
 
 namespace {
 
 // Characters that draw nothing and must not decide which face a cluster uses.
-bool IsIgnorable(char32_t cp)
-{
+bool IsIgnorable(char32_t cp) {
     return cp == 0x00AD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
            (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF || (cp >= 0xFE00 && cp <= 0xFE0F) ||
            (cp >= 0xE0100 && cp <= 0xE01EF);
 }
 
 // Characters that belong to the cluster before them (combining marks, joiners, selectors).
-bool ExtendsCluster(char32_t cp)
-{
+bool ExtendsCluster(char32_t cp) {
     const auto cat = hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
     return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
            cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) ||
@@ -40,8 +37,7 @@ bool ExtendsCluster(char32_t cp)
 
 // Control characters would show as missing-glyph boxes: tabs shape as spaces, the rest as
 // zero-width spaces.
-char32_t ForShaping(char32_t cp)
-{
+char32_t ForShaping(char32_t cp) {
     if (cp == U'\t') return U' ';
     if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return 0x200B;
     return cp;
@@ -49,8 +45,7 @@ char32_t ForShaping(char32_t cp)
 
 // [SECTION] Bidi levels and scripts
 
-void ResolveBidi(ShapedParagraph& p, bool bidi)
-{
+void ResolveBidi(ShapedParagraph& p, bool bidi) {
     const auto n = static_cast<FriBidiStrIndex>(p.text.size());
     p.types.assign(n, FRIBIDI_TYPE_LTR);
     p.levels.assign(n, 0);
@@ -60,7 +55,7 @@ void ResolveBidi(ShapedParagraph& p, bool bidi)
     std::vector<FriBidiBracketType> brackets(n);
     fribidi_get_bidi_types(str, n, p.types.data());
     fribidi_get_bracket_types(str, n, p.types.data(), brackets.data());
-    FriBidiParType dir = FRIBIDI_PAR_ON;  // from the first strong character; left to right without one
+    FriBidiParType dir = FRIBIDI_PAR_ON; // from the first strong character; left to right without one
     if (fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &dir, p.levels.data()) == 0) {
         std::fill(p.levels.begin(), p.levels.end(), 0);
         dir = FRIBIDI_PAR_LTR;
@@ -69,8 +64,7 @@ void ResolveBidi(ShapedParagraph& p, bool bidi)
     p.reorder = std::any_of(p.levels.begin(), p.levels.end(), [](FriBidiLevel l) { return (l & 1) != 0; });
 }
 
-std::vector<hb_script_t> ResolveScripts(const std::u32string& text)
-{
+std::vector<hb_script_t> ResolveScripts(const std::u32string& text) {
     const auto n = text.size();
     std::vector<hb_script_t> scripts(n, HB_SCRIPT_COMMON);
     hb_unicode_funcs_t* uf = hb_unicode_funcs_get_default();
@@ -78,7 +72,7 @@ std::vector<hb_script_t> ResolveScripts(const std::u32string& text)
     for (size_t i = 0; i < n; ++i) {
         hb_script_t s = hb_unicode_script(uf, text[i]);
         if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN) {
-            scripts[i] = last;  // neutral characters take the script before them
+            scripts[i] = last; // neutral characters take the script before them
         } else {
             scripts[i] = s;
             last = s;
@@ -95,8 +89,7 @@ std::vector<hb_script_t> ResolveScripts(const std::u32string& text)
 
 // [SECTION] Face per cluster
 
-bool Covers(const FontFace* face, const char32_t* cps, int count)
-{
+bool Covers(const FontFace* face, const char32_t* cps, int count) {
     if (!face) return false;
     bool any = false;
     for (int i = 0; i < count; ++i) {
@@ -107,14 +100,12 @@ bool Covers(const FontFace* face, const char32_t* cps, int count)
     return any || count > 0;
 }
 
-bool IsNeutral(char32_t cp)
-{
+bool IsNeutral(char32_t cp) {
     const auto s = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
     return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
 
-FaceChoice ChooseFace(FontData& font, const char32_t* cps, int count, FontStyle style, const FaceChoice& previous)
-{
+FaceChoice ChooseFace(FontData& font, const char32_t* cps, int count, FontStyle style, const FaceChoice& previous) {
     // Spaces, digits and punctuation stay in the face before them when it has them, so a
     // sentence in a fallback script is not cut into runs at every space.
     bool neutral = true;
@@ -135,14 +126,12 @@ FaceChoice ChooseFace(FontData& font, const char32_t* cps, int count, FontStyle 
 
 // [SECTION] Runs and HarfBuzz
 
-hb_buffer_t* SharedBuffer()
-{
+hb_buffer_t* SharedBuffer() {
     static hb_buffer_t* buffer = hb_buffer_create();
     return buffer;
 }
 
-void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script)
-{
+void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script) {
     hb_buffer_t* buf = SharedBuffer();
     hb_buffer_clear_contents(buf);
     const auto n = static_cast<int>(p.text.size());
@@ -166,7 +155,7 @@ void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script)
         ShapedGlyph& g = run.glyphs[i];
         g.glyph = info[i].codepoint;
         g.cluster = static_cast<int>(info[i].cluster);
-        if (g.glyph == 0) continue;  // missing everywhere: takes no room
+        if (g.glyph == 0) continue; // missing everywhere: takes no room
         g.advance = pos[i].x_advance / em;
         g.offsetX = pos[i].x_offset / em;
         g.offsetY = pos[i].y_offset / em;
@@ -198,15 +187,13 @@ void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script)
 
 } // namespace
 
-int ShapedParagraph::RunOf(int i) const
-{
+int ShapedParagraph::RunOf(int i) const {
     auto it = std::upper_bound(runs.begin(), runs.end(), i, [](int v, const ShapedRun& r) { return v < r.end; });
     return it == runs.end() ? static_cast<int>(runs.size()) - 1 : static_cast<int>(it - runs.begin());
 }
 
 std::shared_ptr<const ShapedParagraph> ShapeParagraph(FontData& font, const std::u32string& source,
-                                                      const std::vector<uint8_t>& styles, bool bidi)
-{
+                                                      const std::vector<uint8_t>& styles, bool bidi) {
     auto p = std::make_shared<ShapedParagraph>();
     const int n = static_cast<int>(source.size());
     p->text.resize(n);

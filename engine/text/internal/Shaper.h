@@ -17,18 +17,18 @@
 namespace engine::text_internal {
 
 struct ShapedGlyph {
-    uint32_t glyph = 0;  // 0: no face has the character; takes no room and is not drawn
-    int cluster = 0;     // index of the first character of its cluster
-    float advance = 0;   // em
-    float offsetX = 0;   // em
-    float offsetY = 0;   // em, y up
+    uint32_t glyph = 0; // 0: no face has the character; takes no room and is not drawn
+    int cluster = 0;    // index of the first character of its cluster
+    float advance = 0;  // em
+    float offsetX = 0;  // em
+    float offsetY = 0;  // em, y up
 };
 
 struct ShapedRun {
-    int start = 0, end = 0;  // characters [start, end)
-    int level = 0;           // bidi embedding level; odd is right to left
+    int start = 0, end = 0; // characters [start, end)
+    int level = 0;          // bidi embedding level; odd is right to left
     FaceChoice face;
-    std::vector<ShapedGlyph> glyphs;  // in visual order within the run
+    std::vector<ShapedGlyph> glyphs; // in visual order within the run
 };
 
 struct ShapedParagraph {
@@ -36,13 +36,13 @@ struct ShapedParagraph {
     std::vector<FriBidiCharType> types;
     std::vector<FriBidiLevel> levels;
     FriBidiParType baseDirection = FRIBIDI_PAR_LTR;
-    bool reorder = false;  // true when some level is odd, so lines need visual reordering
-    std::vector<float> advance;        // em per character (a cluster's advance shared evenly)
-    std::vector<uint8_t> flags;        // kClusterStart | kBreakBefore | kWhitespace
-    std::vector<ShapedRun> runs;       // logical order
+    bool reorder = false;        // true when some level is odd, so lines need visual reordering
+    std::vector<float> advance;  // em per character (a cluster's advance shared evenly)
+    std::vector<uint8_t> flags;  // kClusterStart | kBreakBefore | kWhitespace
+    std::vector<ShapedRun> runs; // logical order
 
     static constexpr uint8_t kClusterStart = 1;
-    static constexpr uint8_t kBreakBefore = 2;  // a line may start at this character
+    static constexpr uint8_t kBreakBefore = 2; // a line may start at this character
     static constexpr uint8_t kWhitespace = 4;
 
     bool rightToLeft() const { return baseDirection == FRIBIDI_PAR_RTL; }

@@ -10,26 +10,23 @@ using engine::DecodeUtf8;
 
 namespace {
 
-TEST(BidiReorderer, LeftToRightTextIsUnchanged)
-{
+TEST(BidiReorderer, LeftToRightTextIsUnchanged) {
     for (std::string text : {"", "Hello, world!", "line one\nline two", "123 + 456"}) {
         EXPECT_EQ(BidiReorderer::LogicalToVisual(text), text);
         EXPECT_FALSE(BidiReorderer::HasRightToLeft(text));
     }
 }
 
-TEST(BidiReorderer, ArabicIsReversedIntoJoinedForms)
-{
-    const std::string word = "\u0628\u064A\u062A";  // ba, ya, ta
+TEST(BidiReorderer, ArabicIsReversedIntoJoinedForms) {
+    const std::string word = "\u0628\u064A\u062A"; // ba, ya, ta
     EXPECT_TRUE(BidiReorderer::HasRightToLeft(word));
     const std::u32string visual = DecodeUtf8(BidiReorderer::LogicalToVisual(word));
     // Final ta, medial ya, initial ba, read left to right.
     EXPECT_EQ(visual, (std::u32string{0xFE96, 0xFEF4, 0xFE91}));
 }
 
-TEST(BidiReorderer, EachLineIsReorderedOnItsOwn)
-{
-    const std::string text = "\u0628\u0627 abc\nxyz \u0628\u0627";  // ba-alef then Latin; Latin then ba-alef
+TEST(BidiReorderer, EachLineIsReorderedOnItsOwn) {
+    const std::string text = "\u0628\u0627 abc\nxyz \u0628\u0627"; // ba-alef then Latin; Latin then ba-alef
     const std::u32string visual = DecodeUtf8(BidiReorderer::LogicalToVisual(text));
     const auto lf = visual.find(U'\n');
     ASSERT_NE(lf, std::u32string::npos);

@@ -12,8 +12,7 @@ namespace {
 
 std::shared_ptr<Font> Comfortaa(int size = 16) { return Font::CreateDynamicFontFromOSFont("Comfortaa", size); }
 
-TEST(Font, FindsFamiliesByNameWithoutRegardToCase)
-{
+TEST(Font, FindsFamiliesByNameWithoutRegardToCase) {
     auto font = Font::CreateDynamicFontFromOSFont("comfortaa", 16);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->name(), "comfortaa");
@@ -25,8 +24,7 @@ TEST(Font, FindsFamiliesByNameWithoutRegardToCase)
     EXPECT_NE(std::find(names.begin(), names.end(), "Noto Sans Arabic"), names.end());
 }
 
-TEST(Font, UnknownOrUnreadableFamilyGivesNoFont)
-{
+TEST(Font, UnknownOrUnreadableFamilyGivesNoFont) {
     EXPECT_EQ(Font::CreateDynamicFontFromOSFont("No Such Family", 16), nullptr);
     EXPECT_EQ(Font::CreateFromFile("/nonexistent/font.ttf", 16), nullptr);
     EXPECT_EQ(Font::CreateFromMemory("garbage", std::vector<uint8_t>(100, 7), 16), nullptr);
@@ -36,8 +34,7 @@ TEST(Font, UnknownOrUnreadableFamilyGivesNoFont)
     EXPECT_EQ(font->name(), "Courier");
 }
 
-TEST(Font, RegistryEntriesCanBePointedAtOtherFiles)
-{
+TEST(Font, RegistryEntriesCanBePointedAtOtherFiles) {
     FontRegistry registry;
     registry.Register("Pipkin Rounded", {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", {}, {}, {}});
     ASSERT_NE(registry.Find("PIPKIN ROUNDED"), nullptr);
@@ -47,15 +44,13 @@ TEST(Font, RegistryEntriesCanBePointedAtOtherFiles)
     EXPECT_NE(std::find(installed.begin(), installed.end(), "Comfortaa"), installed.end());
 }
 
-TEST(Font, CoversLatinCyrillicArabicAndChineseThroughTheChain)
-{
+TEST(Font, CoversLatinCyrillicArabicAndChineseThroughTheChain) {
     auto font = Comfortaa();
     for (char32_t ch : {U'A', U'Ж', U'ب', U'你', U'あ', U'ก'}) EXPECT_TRUE(font->HasCharacter(ch)) << uint32_t(ch);
-    EXPECT_FALSE(font->HasCharacter(0x10FFFD));  // private use, in no face
+    EXPECT_FALSE(font->HasCharacter(0x10FFFD)); // private use, in no face
 }
 
-TEST(Font, LineHeightAndAdvancesScaleWithSize)
-{
+TEST(Font, LineHeightAndAdvancesScaleWithSize) {
     auto font = Comfortaa(16);
     EXPECT_GT(font->lineHeight(), 16);
     EXPECT_LT(font->lineHeight(), 24);
@@ -74,12 +69,11 @@ TEST(Font, LineHeightAndAdvancesScaleWithSize)
     EXPECT_EQ(w16.size, 16);
 }
 
-TEST(Font, CharacterInfoExistsOnlyAfterARequestAtThatSizeAndStyle)
-{
+TEST(Font, CharacterInfoExistsOnlyAfterARequestAtThatSizeAndStyle) {
     auto font = Comfortaa(20);
     CharacterInfo info;
     EXPECT_FALSE(font->GetCharacterInfo(U'a', info));
-    font->RequestCharactersInTexture("abc");  // the font's own size
+    font->RequestCharactersInTexture("abc"); // the font's own size
     EXPECT_TRUE(font->GetCharacterInfo(U'a', info));
     EXPECT_TRUE(font->GetCharacterInfo(U'a', info, 20));
     EXPECT_FALSE(font->GetCharacterInfo(U'a', info, 21));
@@ -97,8 +91,7 @@ TEST(Font, CharacterInfoExistsOnlyAfterARequestAtThatSizeAndStyle)
     EXPECT_EQ(font->characterInfo().size(), 4u);
 }
 
-TEST(Font, MissingCharactersAreSkippedAndSpacesHaveAdvanceOnly)
-{
+TEST(Font, MissingCharactersAreSkippedAndSpacesHaveAdvanceOnly) {
     auto font = Comfortaa(16);
     font->RequestCharactersInTexture("a \U0010FFFD");
     CharacterInfo info;
@@ -108,8 +101,7 @@ TEST(Font, MissingCharactersAreSkippedAndSpacesHaveAdvanceOnly)
     EXPECT_EQ(info.glyphWidth(), 0);
 }
 
-TEST(Font, ItalicWithoutAnItalicFaceIsSlantedFromTheRegularOne)
-{
+TEST(Font, ItalicWithoutAnItalicFaceIsSlantedFromTheRegularOne) {
     auto font = Comfortaa(40);
     font->RequestCharactersInTexture("I", 40, FontStyle::Normal);
     font->RequestCharactersInTexture("I", 40, FontStyle::Italic);
@@ -120,8 +112,7 @@ TEST(Font, ItalicWithoutAnItalicFaceIsSlantedFromTheRegularOne)
     EXPECT_EQ(slanted.advance, upright.advance);
 }
 
-TEST(Font, DirtyRectangleCoversNewGlyphsUntilCleared)
-{
+TEST(Font, DirtyRectangleCoversNewGlyphsUntilCleared) {
     auto font = Comfortaa(24);
     font->RequestCharactersInTexture("x");
     font->texture().ClearDirty();
@@ -136,8 +127,7 @@ TEST(Font, DirtyRectangleCoversNewGlyphsUntilCleared)
     EXPECT_GE(dirty.x + dirty.width, q.uvTopRight.x * w - 1e-3);
 }
 
-TEST(Font, TextureRebuiltNoticeFiresOnGrowthAndDroppedGlyphsMustBeRequestedAgain)
-{
+TEST(Font, TextureRebuiltNoticeFiresOnGrowthAndDroppedGlyphsMustBeRequestedAgain) {
     auto font = Font::CreateDynamicFontFromOSFont({"Comfortaa"}, 16, Font::TextureLimits{64, 128});
     ASSERT_NE(font, nullptr);
     int notices = 0;
@@ -167,8 +157,7 @@ TEST(Font, TextureRebuiltNoticeFiresOnGrowthAndDroppedGlyphsMustBeRequestedAgain
     EXPECT_EQ(notices, before);
 }
 
-TEST(Font, RebuiltHandlerMayRequestCharactersAgain)
-{
+TEST(Font, RebuiltHandlerMayRequestCharactersAgain) {
     auto font = Font::CreateDynamicFontFromOSFont({"Comfortaa"}, 16, Font::TextureLimits{32, 64});
     bool ok = false;
     const int id = Font::AddTextureRebuiltHandler([&](Font& f) {
@@ -181,8 +170,7 @@ TEST(Font, RebuiltHandlerMayRequestCharactersAgain)
     EXPECT_TRUE(ok);
 }
 
-TEST(Font, LoadsAFontFileOfItsOwnWithTheRegistryFallbacks)
-{
+TEST(Font, LoadsAFontFileOfItsOwnWithTheRegistryFallbacks) {
     auto font = Font::CreateFromFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Light.ttf", 30);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->name(), "Comfortaa-Light");

@@ -7,19 +7,16 @@ using namespace engine;
 
 namespace {
 
-GlyphAtlas::Pending Image(uint64_t key, int w, int h, uint8_t value)
-{
+GlyphAtlas::Pending Image(uint64_t key, int w, int h, uint8_t value) {
     return {key, w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h, value)};
 }
 
-bool Overlap(const GlyphAtlas::PixelRect& a, const GlyphAtlas::PixelRect& b)
-{
+bool Overlap(const GlyphAtlas::PixelRect& a, const GlyphAtlas::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // Every placed image still shows its own fill value, and no two cells touch.
-void ExpectIntact(const GlyphAtlas& atlas, uint64_t keys)
-{
+void ExpectIntact(const GlyphAtlas& atlas, uint64_t keys) {
     std::vector<GlyphAtlas::PixelRect> rects;
     for (uint64_t k = 1; k <= keys; ++k) {
         const auto* r = atlas.Find(k);
@@ -32,8 +29,7 @@ void ExpectIntact(const GlyphAtlas& atlas, uint64_t keys)
     }
 }
 
-TEST(GlyphAtlas, PacksImagesWithoutOverlapAndMarksOnlyTheirArea)
-{
+TEST(GlyphAtlas, PacksImagesWithoutOverlapAndMarksOnlyTheirArea) {
     GlyphAtlas atlas(64, 64);
     atlas.ClearDirty();
     std::vector<GlyphAtlas::Pending> batch{Image(1, 10, 12, 1), Image(2, 7, 20, 2), Image(3, 30, 5, 3)};
@@ -56,8 +52,7 @@ TEST(GlyphAtlas, PacksImagesWithoutOverlapAndMarksOnlyTheirArea)
     EXPECT_FALSE(atlas.isDirty()) << "an image already placed is not drawn again";
 }
 
-TEST(GlyphAtlas, GrowsAndRepacksWhenFullKeepingEveryImage)
-{
+TEST(GlyphAtlas, GrowsAndRepacksWhenFullKeepingEveryImage) {
     GlyphAtlas atlas(32, 128);
     const uint64_t before = atlas.generation();
     std::vector<GlyphAtlas::Pending> batch;
@@ -70,8 +65,7 @@ TEST(GlyphAtlas, GrowsAndRepacksWhenFullKeepingEveryImage)
     ExpectIntact(atlas, 12);
 }
 
-TEST(GlyphAtlas, AtTheLimitKeepsOnlyTheRequestInHand)
-{
+TEST(GlyphAtlas, AtTheLimitKeepsOnlyTheRequestInHand) {
     GlyphAtlas atlas(32, 32);
     std::vector<GlyphAtlas::Pending> first{Image(1, 12, 12, 1), Image(2, 12, 12, 2), Image(3, 12, 12, 3)};
     atlas.Add(first, {});
@@ -85,8 +79,7 @@ TEST(GlyphAtlas, AtTheLimitKeepsOnlyTheRequestInHand)
     ExpectIntact(atlas, 5);
 }
 
-TEST(GlyphAtlas, ImageLargerThanTheLimitIsLeftOutWithoutHarm)
-{
+TEST(GlyphAtlas, ImageLargerThanTheLimitIsLeftOutWithoutHarm) {
     GlyphAtlas atlas(32, 32);
     std::vector<GlyphAtlas::Pending> batch{Image(1, 8, 8, 1), Image(2, 40, 40, 2)};
     atlas.Add(batch, {});
@@ -95,8 +88,7 @@ TEST(GlyphAtlas, ImageLargerThanTheLimitIsLeftOutWithoutHarm)
     ExpectIntact(atlas, 2);
 }
 
-TEST(GlyphAtlas, EmptyImagesAreRecordedWithoutSpace)
-{
+TEST(GlyphAtlas, EmptyImagesAreRecordedWithoutSpace) {
     GlyphAtlas atlas(32, 32);
     atlas.ClearDirty();
     std::vector<GlyphAtlas::Pending> batch{Image(7, 0, 0, 0)};

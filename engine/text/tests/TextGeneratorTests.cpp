@@ -17,14 +17,12 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Font> SharedFont()
-{
+std::shared_ptr<Font> SharedFont() {
     static auto font = Font::CreateDynamicFontFromOSFont("Comfortaa", 16);
     return font;
 }
 
-TextGenerationSettings Settings(glm::vec2 rect = {400, 200}, int size = 20)
-{
+TextGenerationSettings Settings(glm::vec2 rect = {400, 200}, int size = 20) {
     TextGenerationSettings s;
     s.font = SharedFont();
     s.fontSize = size;
@@ -34,29 +32,25 @@ TextGenerationSettings Settings(glm::vec2 rect = {400, 200}, int size = 20)
     return s;
 }
 
-float PreferredWidth(std::string_view text, TextGenerationSettings s = Settings())
-{
+float PreferredWidth(std::string_view text, TextGenerationSettings s = Settings()) {
     TextGenerator g;
     return g.GetPreferredWidth(text, s);
 }
 
-std::vector<int> LineStarts(const TextGenerator& g)
-{
+std::vector<int> LineStarts(const TextGenerator& g) {
     std::vector<int> starts;
     for (const auto& l : g.lines()) starts.push_back(l.startCharIdx);
     return starts;
 }
 
-const GeneratedGlyph* GlyphOfChar(const TextGenerator& g, int charIndex)
-{
+const GeneratedGlyph* GlyphOfChar(const TextGenerator& g, int charIndex) {
     for (const auto& gl : g.glyphs()) {
         if (gl.charIndex == charIndex) return &gl;
     }
     return nullptr;
 }
 
-int FamilyIndex(const Font& font, const std::string& family)
-{
+int FamilyIndex(const Font& font, const std::string& family) {
     const auto names = font.fontNames();
     return static_cast<int>(std::find(names.begin(), names.end(), family) - names.begin());
 }
@@ -64,8 +58,7 @@ int FamilyIndex(const Font& font, const std::string& family)
 // Draws the quads into a coverage image the size of the rectangle (pivot at the bottom left),
 // sampling the font texture nearest-neighbour. Written as a PNG when PIPKIN_TEXT_PNG_DIR is
 // set, for a look by eye.
-std::vector<uint8_t> Rasterize(const TextGenerator& g, const Font& font, int w, int h, const char* name)
-{
+std::vector<uint8_t> Rasterize(const TextGenerator& g, const Font& font, int w, int h, const char* name) {
     std::vector<uint8_t> image(static_cast<size_t>(w) * h, 0);
     const auto& tex = font.texture();
     const auto& v = g.verts();
@@ -76,8 +69,10 @@ std::vector<uint8_t> Rasterize(const TextGenerator& g, const Font& font, int w, 
             for (int x = static_cast<int>(tl.x); x < static_cast<int>(br.x); ++x) {
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
                 const float fx = (x + 0.5f - tl.x) / (br.x - tl.x), fy = (tl.y - (y + 0.5f)) / (tl.y - br.y);
-                const int tx = std::clamp(static_cast<int>((uvTl.x + fx * (uvBr.x - uvTl.x)) * tex.width()), 0, tex.width() - 1);
-                const int ty = std::clamp(static_cast<int>((uvTl.y + fy * (uvBr.y - uvTl.y)) * tex.height()), 0, tex.height() - 1);
+                const int tx =
+                    std::clamp(static_cast<int>((uvTl.x + fx * (uvBr.x - uvTl.x)) * tex.width()), 0, tex.width() - 1);
+                const int ty =
+                    std::clamp(static_cast<int>((uvTl.y + fy * (uvBr.y - uvTl.y)) * tex.height()), 0, tex.height() - 1);
                 auto& px = image[static_cast<size_t>(h - 1 - y) * w + x];
                 px = std::max(px, tex.PixelAt(tx, ty));
             }
@@ -105,8 +100,7 @@ std::vector<uint8_t> Rasterize(const TextGenerator& g, const Font& font, int w, 
 
 // [Metrics]
 
-TEST(TextGenerator, LineHeightFollowsTheFontAndLineSpacing)
-{
+TEST(TextGenerator, LineHeightFollowsTheFontAndLineSpacing) {
     const int lh = SharedFont()->LineHeightAtSize(20);
     TextGenerator g;
     auto s = Settings();
@@ -121,8 +115,7 @@ TEST(TextGenerator, LineHeightFollowsTheFontAndLineSpacing)
     EXPECT_FLOAT_EQ(g.lines()[0].leading, 0.5f * lh);
 }
 
-TEST(TextGenerator, AdvancesSumToThePreferredWidthAndGrowWithText)
-{
+TEST(TextGenerator, AdvancesSumToThePreferredWidthAndGrowWithText) {
     TextGenerator g;
     const auto s = Settings();
     ASSERT_TRUE(g.Populate("Wait", s));
@@ -143,8 +136,7 @@ TEST(TextGenerator, AdvancesSumToThePreferredWidthAndGrowWithText)
     EXPECT_NEAR(PreferredWidth("abc", Settings({400, 200}, 40)), 2 * PreferredWidth("abc"), 0.5);
 }
 
-TEST(TextGenerator, ScaleFactorDrawsAtScaledPixels)
-{
+TEST(TextGenerator, ScaleFactorDrawsAtScaledPixels) {
     TextGenerator one, two;
     auto s = Settings({200, 100}, 20);
     ASSERT_TRUE(one.Populate("Scale", s));
@@ -158,20 +150,16 @@ TEST(TextGenerator, ScaleFactorDrawsAtScaledPixels)
 
 // [Wrapping]
 
-TEST(TextGenerator, WrapsAtSpacesBreaksLongWordsAndKeepsLineFeeds)
-{
+TEST(TextGenerator, WrapsAtSpacesBreaksLongWordsAndKeepsLineFeeds) {
     struct Case {
         std::string text;
-        std::string fitsOnALine;  // the rectangle is one pixel wider than this
+        std::string fitsOnALine; // the rectangle is one pixel wider than this
         std::vector<int> starts;
     };
     const Case cases[] = {
-        {"alpha beta gamma", "alpha beta", {0, 11}},
-        {"alpha beta gamma", "gamma", {0, 6, 11}},
-        {"alpha beta gamma", "alpha beta gamma", {0}},
-        {"mmmmmmmmmm", "mmmm", {0, 4, 8}},
-        {"a\nb\n", "a b c d e f", {0, 2, 4}},
-        {"<b>gamma</b> <i>beta</i>", "gamma", {0, 13}},
+        {"alpha beta gamma", "alpha beta", {0, 11}},   {"alpha beta gamma", "gamma", {0, 6, 11}},
+        {"alpha beta gamma", "alpha beta gamma", {0}}, {"mmmmmmmmmm", "mmmm", {0, 4, 8}},
+        {"a\nb\n", "a b c d e f", {0, 2, 4}},          {"<b>gamma</b> <i>beta</i>", "gamma", {0, 13}},
     };
     for (const auto& c : cases) {
         TextGenerator g;
@@ -186,8 +174,7 @@ TEST(TextGenerator, WrapsAtSpacesBreaksLongWordsAndKeepsLineFeeds)
     }
 }
 
-TEST(TextGenerator, OverflowModeKeepsLongLines)
-{
+TEST(TextGenerator, OverflowModeKeepsLongLines) {
     TextGenerator g;
     auto s = Settings({PreferredWidth("alpha") + 1, 400});
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -196,8 +183,7 @@ TEST(TextGenerator, OverflowModeKeepsLongLines)
     EXPECT_NEAR(g.rectExtents().width(), PreferredWidth("alpha beta gamma"), 1e-3);
 }
 
-TEST(TextGenerator, TruncateDropsLinesBelowTheRectangleAndTheirCharacters)
-{
+TEST(TextGenerator, TruncateDropsLinesBelowTheRectangleAndTheirCharacters) {
     const int lh = SharedFont()->LineHeightAtSize(20);
     TextGenerator g;
     auto s = Settings({400, 2.5f * lh});
@@ -211,8 +197,7 @@ TEST(TextGenerator, TruncateDropsLinesBelowTheRectangleAndTheirCharacters)
     EXPECT_EQ(g.characterCount(), 14);
 }
 
-TEST(TextGenerator, LastLineWidthComesFromItsCharacters)
-{
+TEST(TextGenerator, LastLineWidthComesFromItsCharacters) {
     // How layout components measure the last line: the advances from its first character
     // to the one before the end entry.
     TextGenerator g;
@@ -224,8 +209,7 @@ TEST(TextGenerator, LastLineWidthComesFromItsCharacters)
     EXPECT_NEAR(width, PreferredWidth("much longer"), 1e-3);
 }
 
-TEST(TextGenerator, EmptyTextHasOneEmptyLineAndNoQuads)
-{
+TEST(TextGenerator, EmptyTextHasOneEmptyLineAndNoQuads) {
     TextGenerator g;
     ASSERT_TRUE(g.Populate("", Settings()));
     EXPECT_EQ(g.lineCount(), 1);
@@ -238,8 +222,7 @@ TEST(TextGenerator, EmptyTextHasOneEmptyLineAndNoQuads)
 
 // [Alignment]
 
-TEST(TextGenerator, NineAnchorsPlaceTheBlockInTheRectangle)
-{
+TEST(TextGenerator, NineAnchorsPlaceTheBlockInTheRectangle) {
     const glm::vec2 rect{300, 200};
     for (glm::vec2 pivot : {glm::vec2{0.5f, 0.5f}, glm::vec2{0, 0}, glm::vec2{1, 0.25f}}) {
         const float left = -pivot.x * rect.x, bottom = -pivot.y * rect.y;
@@ -269,7 +252,7 @@ TEST(TextGenerator, NineAnchorsPlaceTheBlockInTheRectangle)
             // Each line of a centred block is centred on its own.
             if (column == 1) {
                 const auto& c = g.characters();
-                const float lineRight = c[8].cursorPos.x;  // end of "Hi there"
+                const float lineRight = c[8].cursorPos.x; // end of "Hi there"
                 EXPECT_NEAR((c[0].cursorPos.x + lineRight) / 2, (left + right) / 2, 1e-3);
             }
         }
@@ -278,12 +261,11 @@ TEST(TextGenerator, NineAnchorsPlaceTheBlockInTheRectangle)
 
 // [Best fit]
 
-TEST(TextGenerator, BestFitPicksTheLargestSizeThatFits)
-{
+TEST(TextGenerator, BestFitPicksTheLargestSizeThatFits) {
     struct Case {
         std::string text;
         glm::vec2 rect;
-        int expected;  // 0: somewhere between the limits, checked by fitting
+        int expected; // 0: somewhere between the limits, checked by fitting
     };
     const Case cases[] = {
         {"Hi", {1000, 1000}, 40},
@@ -312,7 +294,8 @@ TEST(TextGenerator, BestFitPicksTheLargestSizeThatFits)
             plain.fontSize = size;
             TextGenerator m;
             m.Populate(c.text, plain);
-            return m.rectExtents().width() <= c.rect.x + 0.01f && m.GetPreferredHeight(c.text, plain) <= c.rect.y + 0.01f;
+            return m.rectExtents().width() <= c.rect.x + 0.01f &&
+                   m.GetPreferredHeight(c.text, plain) <= c.rect.y + 0.01f;
         };
         EXPECT_TRUE(fits(used));
         EXPECT_FALSE(fits(used + 1));
@@ -329,11 +312,10 @@ TEST(TextGenerator, BestFitPicksTheLargestSizeThatFits)
 
 // [Rich text]
 
-TEST(TextGenerator, RichTextTagsAreStrippedAndColourApplied)
-{
+TEST(TextGenerator, RichTextTagsAreStrippedAndColourApplied) {
     struct Case {
         std::string text;
-        int colouredChar;  // first character of "red" in the source
+        int colouredChar; // first character of "red" in the source
         glm::u8vec4 color;
     };
     const Case cases[] = {
@@ -355,7 +337,7 @@ TEST(TextGenerator, RichTextTagsAreStrippedAndColourApplied)
         for (const auto& gl : g.glyphs()) {
             const bool inTag = gl.charIndex >= c.colouredChar && gl.charIndex < c.colouredChar + 3;
             const glm::u8vec4 expected = inTag ? c.color : glm::u8vec4{255, 255, 255, 255};
-            if (c.text[gl.charIndex] == ' ') continue;  // the space draws nothing
+            if (c.text[gl.charIndex] == ' ') continue; // the space draws nothing
             ASSERT_LT(quad * 4, g.verts().size());
             EXPECT_EQ(g.verts()[quad * 4].color, expected) << "char " << gl.charIndex;
             ++quad;
@@ -372,8 +354,7 @@ TEST(TextGenerator, RichTextTagsAreStrippedAndColourApplied)
     EXPECT_EQ(plain.glyphs().size(), 8u) << "without rich text the tags are text";
 }
 
-TEST(TextGenerator, SizeTagMakesItsRunAndItsLineTaller)
-{
+TEST(TextGenerator, SizeTagMakesItsRunAndItsLineTaller) {
     TextGenerator g;
     ASSERT_TRUE(g.Populate("a<size=40>a</size>a\nb", Settings({400, 200}, 20)));
     ASSERT_EQ(g.lineCount(), 2);
@@ -383,11 +364,10 @@ TEST(TextGenerator, SizeTagMakesItsRunAndItsLineTaller)
     EXPECT_NEAR(c[18].charWidth, c[0].charWidth, 1e-3) << "the size ends with its closing tag";
 }
 
-TEST(TextGenerator, MalformedRichTextShowsAsTextWithoutCrashing)
-{
+TEST(TextGenerator, MalformedRichTextShowsAsTextWithoutCrashing) {
     struct Case {
         std::string text;
-        int glyphs;  // -1: only that it lays out
+        int glyphs; // -1: only that it lays out
     };
     const Case cases[] = {
         {"</b>stray", 9},
@@ -419,8 +399,7 @@ TEST(TextGenerator, MalformedRichTextShowsAsTextWithoutCrashing)
 
 // [Scripts]
 
-TEST(TextGenerator, ArabicWordIsJoinedAndRunsRightToLeft)
-{
+TEST(TextGenerator, ArabicWordIsJoinedAndRunsRightToLeft) {
     // ba, ya, ta: initial, medial and final forms once joined.
     const std::string word = "\u0628\u064A\u062A";
     const std::string letters[] = {"\u0628", "\u064A", "\u062A"};
@@ -443,18 +422,17 @@ TEST(TextGenerator, ArabicWordIsJoinedAndRunsRightToLeft)
     }
 }
 
-TEST(TextGenerator, MixedArabicAndLatinLinesOrderByDirection)
-{
-    const std::string arabic = "\u0645\u0631\u062D\u0628\u0627";  // marhaba, 5 letters
+TEST(TextGenerator, MixedArabicAndLatinLinesOrderByDirection) {
+    const std::string arabic = "\u0645\u0631\u062D\u0628\u0627"; // marhaba, 5 letters
     struct Case {
         std::string text;
-        int arabicStart;  // character index of its first letter
-        int latinStart;   // first of "abc"
+        int arabicStart; // character index of its first letter
+        int latinStart;  // first of "abc"
         bool latinLeftOfArabic;
     };
     const Case cases[] = {
         {"abc " + arabic + " def", 4, 0, true},
-        {arabic + " abc", 0, 6, true},       // a right-to-left line: the Latin word ends it on the left
+        {arabic + " abc", 0, 6, true}, // a right-to-left line: the Latin word ends it on the left
         {arabic + " abc.", 0, 6, true},
         {"abc " + arabic, 4, 0, true},
     };
@@ -476,8 +454,7 @@ TEST(TextGenerator, MixedArabicAndLatinLinesOrderByDirection)
     EXPECT_GT(g.characters()[10].cursorPos.x, g.characters()[4].cursorPos.x);
 }
 
-TEST(TextGenerator, RightToLeftLinesAreReorderedAfterWrapping)
-{
+TEST(TextGenerator, RightToLeftLinesAreReorderedAfterWrapping) {
     // Three Arabic words; wrapped two to a line, the first line holds the first two words.
     const std::string w1 = "\u0645\u0631\u062D\u0628\u0627", w2 = "\u0628\u0643", w3 = "\u0635\u062F\u064A\u0642";
     const std::string text = w1 + " " + w2 + " " + w3;
@@ -495,9 +472,8 @@ TEST(TextGenerator, RightToLeftLinesAreReorderedAfterWrapping)
     EXPECT_NEAR(c[9].cursorPos.x + c[9].charWidth, twoWords + 1, 1e-3) << "the third word starts the second line";
 }
 
-TEST(TextGenerator, ChineseUsesTheFallbackFaceAndWrapsPerCharacter)
-{
-    const std::string text = "\u4F60\u597D\u4E16\u754C\u4F60\u597D\u4E16\u754C";  // 8 ideographs
+TEST(TextGenerator, ChineseUsesTheFallbackFaceAndWrapsPerCharacter) {
+    const std::string text = "\u4F60\u597D\u4E16\u754C\u4F60\u597D\u4E16\u754C"; // 8 ideographs
     const float three = PreferredWidth("\u4F60\u597D\u4E16");
     TextGenerator g;
     ASSERT_TRUE(g.Populate(text, Settings({three + 1, 200})));
@@ -513,8 +489,7 @@ TEST(TextGenerator, ChineseUsesTheFallbackFaceAndWrapsPerCharacter)
     EXPECT_EQ(g.glyphs()[2].fontIndex, FamilyIndex(*SharedFont(), "Noto Sans Thai"));
 }
 
-TEST(TextGenerator, VisualOrderTextLaysOutAsGivenWithReorderingOff)
-{
+TEST(TextGenerator, VisualOrderTextLaysOutAsGivenWithReorderingOff) {
     const std::string word = "\u0628\u064A\u062A";
     const std::string visual = BidiReorderer::LogicalToVisual(word);
     TextGenerator logical, given;
@@ -531,8 +506,7 @@ TEST(TextGenerator, VisualOrderTextLaysOutAsGivenWithReorderingOff)
 
 // [Texture contract]
 
-TEST(TextGenerator, QuadsSampleTheirGlyphsAndSurviveATextureRebuild)
-{
+TEST(TextGenerator, QuadsSampleTheirGlyphsAndSurviveATextureRebuild) {
     auto font = Font::CreateDynamicFontFromOSFont({"Comfortaa"}, 16, Font::TextureLimits{64, 256});
     int rebuilt = 0;
     const int id = Font::AddTextureRebuiltHandler([&](Font& f) { rebuilt += &f == font.get(); });
@@ -552,8 +526,7 @@ TEST(TextGenerator, QuadsSampleTheirGlyphsAndSurviveATextureRebuild)
     Font::RemoveTextureRebuiltHandler(id);
 }
 
-TEST(TextGenerator, SampleTextsRenderLegibly)
-{
+TEST(TextGenerator, SampleTextsRenderLegibly) {
     // Not pixel-compared (fonts and FreeType move); each sample must put ink in its box.
     const std::pair<const char*, std::string> samples[] = {
         {"latin", "<b>Pipkin</b> plays <color=#E05A2BFF>today</color>!\nA second, <i>slanted</i> line."},
@@ -571,8 +544,7 @@ TEST(TextGenerator, SampleTextsRenderLegibly)
     }
 }
 
-TEST(TextGenerator, LayoutIsDeterministicAcrossFonts)
-{
+TEST(TextGenerator, LayoutIsDeterministicAcrossFonts) {
     const std::string text = "Pipkin \u0645\u0631\u062D\u0628\u0627 \u4F60\u597D <b>bold</b>";
     auto run = [&] {
         auto font = Font::CreateDynamicFontFromOSFont("Comfortaa", 16);

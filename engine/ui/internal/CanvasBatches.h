@@ -23,7 +23,7 @@ struct CanvasBatch {
     Material* material = nullptr;
     Texture* texture = nullptr;
     bool clip = false;
-    Vector4 clipRect{0};  // xmin, ymin, xmax, ymax in world units
+    Vector4 clipRect{0}; // xmin, ymin, xmax, ymax in world units
     // The batch's vertices are a contiguous run; its indices count from the run's start.
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;

@@ -106,7 +106,8 @@ void UploadMesh(CanvasBatches& b) {
         const CanvasBatch& batch = b.batches[i];
         std::vector<uint32_t> idx;
         idx.reserve(batch.indexCount);
-        for (uint32_t k = 0; k < batch.indexCount; ++k) idx.push_back(batch.firstVertex + b.indices[batch.firstIndex + k]);
+        for (uint32_t k = 0; k < batch.indexCount; ++k)
+            idx.push_back(batch.firstVertex + b.indices[batch.firstIndex + k]);
         m.SetIndices(std::move(idx), static_cast<int>(i), false);
     }
     b.uploadedVersion = b.version;
@@ -202,7 +203,8 @@ void DrawOverlayCanvases() {
         if (!c->IsDestroyed() && IsSortingCanvas(*c) && !DrawnByCameras(*c)) overlays.push_back(c);
     }
     if (overlays.empty()) return;
-    std::stable_sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
 
     Ref<RenderTexture> previous = RenderTexture::active();
     Graphics::SetRenderTarget(nullptr);
@@ -226,8 +228,10 @@ void InstallCanvasDrawing() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHook(FramePhase::Render, [] { PrepareCanvases(); }, -100);
-    Engine::AddPhaseHook(FramePhase::AfterRender, [] { DrawOverlayCanvases(); }, 0);
+    Engine::AddPhaseHook(
+        FramePhase::Render, [] { PrepareCanvases(); }, -100);
+    Engine::AddPhaseHook(
+        FramePhase::AfterRender, [] { DrawOverlayCanvases(); }, 0);
 }
 
 } // namespace ui_internal

@@ -8,7 +8,7 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Graphic;
-}
+} // namespace engine
 
 namespace engine::ui_internal {
 

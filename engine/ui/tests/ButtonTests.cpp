@@ -70,7 +70,7 @@ TEST_F(ButtonTest, TintFollowsTheStatesAndFades) {
     EXPECT_EQ(image->rendererColor(), cb.highlightedColor);
 
     MouseButton(true, Vector2(150, 150));
-    Frames(3);  // part of the 0.1 s fade
+    Frames(3); // part of the 0.1 s fade
     EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
     EXPECT_GT(image->rendererColor().r, 0.5f);
     EXPECT_LT(image->rendererColor().r, 0.9f);

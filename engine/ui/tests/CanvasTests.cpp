@@ -23,7 +23,9 @@ namespace {
 
 class CanvasTest : public engine::testing::UIFixture {
 protected:
-    ui_internal::CanvasBatches& Batches(const Ref<GameObject>& canvas) { return canvas->GetComponent<Canvas>()->batches(); }
+    ui_internal::CanvasBatches& Batches(const Ref<GameObject>& canvas) {
+        return canvas->GetComponent<Canvas>()->batches();
+    }
 };
 
 TEST_F(CanvasTest, GraphicsJoinBatchesWhileMaterialAndTextureAllow) {
@@ -56,7 +58,7 @@ TEST_F(CanvasTest, GroupAlphaFadesEverythingBelowIt) {
     img->SetColor(Color(1, 1, 1, 0.8f));
     group->SetAlpha(0.5f);
     Frames(1);
-    EXPECT_EQ(Batches(canvas).colors[0].a, 102);  // 0.8 x 0.5
+    EXPECT_EQ(Batches(canvas).colors[0].a, 102); // 0.8 x 0.5
     group->SetAlpha(0);
     Frames(1);
     EXPECT_TRUE(Batches(canvas).batches.empty());

@@ -26,7 +26,7 @@ protected:
         rt->SetParent(canvas->transform(), false);
         rt->SetAnchors(Vector2(0), Vector2(0));
         rt->SetPivot(Vector2(0));
-        rt->SetAnchoredPosition(Vector2(100, 400));  // 88 tall: 400 to 488
+        rt->SetAnchoredPosition(Vector2(100, 400)); // 88 tall: 400 to 488
         dropdown = go->GetComponent<Dropdown>();
         dropdown->SetOptions({{"Red"}, {"Green"}, {"Blue"}});
         Frames(1);
@@ -43,7 +43,7 @@ TEST_F(DropdownTest, CaptionShowsTheValue) {
     EXPECT_EQ(dropdown->captionText()->text(), "Red");
     dropdown->SetValue(2);
     EXPECT_EQ(dropdown->captionText()->text(), "Blue");
-    dropdown->SetValue(7);  // kept inside the options
+    dropdown->SetValue(7); // kept inside the options
     EXPECT_EQ(dropdown->value(), 2);
 }
 

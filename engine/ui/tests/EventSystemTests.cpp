@@ -97,7 +97,7 @@ TEST_F(EventSystemTest, ReleaseWithinTheDragThresholdClicksAndBeyondItDrags) {
 }
 
 TEST_F(EventSystemTest, DragThresholdGrowsOnDenseScreens) {
-    Screen::SetDpi(480);  // three times the medium density
+    Screen::SetDpi(480); // three times the medium density
     EXPECT_FLOAT_EQ(es->scaledDragThreshold(), 30);
     auto canvas = MakeCanvas();
     auto probe = Target(canvas, Vector2(0), Vector2(400, 400))->AddComponent<Probe>();
@@ -241,12 +241,12 @@ TEST_F(EventSystemTest, LaterSiblingsAndMasksDecideWithinACanvas) {
     mask->AddComponent<RectMask2D>();
     auto masked = Target(mask, Vector2(0), Vector2(300, 300))->AddComponent<ClickOnly>();
     Frames(1);
-    Tap(Vector2(150, 50));  // both overlap here; the later sibling is on top
+    Tap(Vector2(150, 50)); // both overlap here; the later sibling is on top
     EXPECT_EQ(second->clicks, 1);
     EXPECT_EQ(first->clicks, 0);
-    Tap(Vector2(450, 50));  // inside the mask
+    Tap(Vector2(450, 50)); // inside the mask
     EXPECT_EQ(masked->clicks, 1);
-    Tap(Vector2(450, 250));  // the masked image reaches here, the mask does not
+    Tap(Vector2(450, 250)); // the masked image reaches here, the mask does not
     EXPECT_EQ(masked->clicks, 1);
 }
 
@@ -330,7 +330,7 @@ TEST_F(EventSystemTest, WheelScrollsTheViewUnderTheMouse) {
     scroll->SetContent(crt);
     Frames(1);
     MouseMove(Vector2(100, 100));
-    MouseWheel(-1);  // towards the user: show what is below
+    MouseWheel(-1); // towards the user: show what is below
     Frames(1);
     EXPECT_NEAR(crt->anchoredPosition().y, 20, 1e-3f);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f);
@@ -352,7 +352,8 @@ class EventSystemStartupTest : public engine::testing::UIFixture {};
 
 TEST_F(EventSystemStartupTest, MadeBeforeTheFirstSceneAndKeptAcrossLoads) {
     bool seenInScene = false;
-    SceneManager::RegisterScene("Assets/First.scene", [&](Scene) { seenInScene = EventSystem::currentOrNull() != nullptr; });
+    SceneManager::RegisterScene("Assets/First.scene",
+                                [&](Scene) { seenInScene = EventSystem::currentOrNull() != nullptr; });
     SceneManager::RegisterScene("Assets/Second.scene", [](Scene) {});
     EventSystem::InstallBeforeFirstScene();
     Engine::Startup("First");

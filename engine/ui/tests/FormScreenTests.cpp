@@ -108,7 +108,7 @@ protected:
         Height(row, 104);
         auto h = row->AddComponent<HorizontalLayoutGroup>();
         h->SetSpacing(24);
-        h->SetPadding(RectOffset(0, 0, 0, 8));  // room for the buttons' shade
+        h->SetPadding(RectOffset(0, 0, 0, 8)); // room for the buttons' shade
         h->SetReverseArrangement(t.rightToLeft);
         auto ok = DefaultControls::CreateButton(res, t.ok, Palette::green());
         RT(ok)->SetParent(row->transform(), false);
@@ -142,13 +142,14 @@ TEST_F(FormScreenTest, FormLeftToRight) {
 
 TEST_F(FormScreenTest, FormInArabicRightToLeft) {
     FormTexts t;
-    t.title = "\u0645\u0631\u062D\u0628\u064B\u0627!";                     // marhaban
-    t.namePlaceholder = "\u0627\u0633\u0645\u0643";                          // ismuka
-    t.name = "\u0644\u064A\u0644\u0649";                                     // Layla
+    t.title = "\u0645\u0631\u062D\u0628\u064B\u0627!"; // marhaban
+    t.namePlaceholder = "\u0627\u0633\u0645\u0643";    // ismuka
+    t.name = "\u0644\u064A\u0644\u0649";               // Layla
     t.password = "secret";
-    t.options = {"\u0623\u062D\u0645\u0631", "\u0623\u062E\u0636\u0631", "\u0623\u0632\u0631\u0642"};  // red, green, blue
-    t.ok = "\u0645\u0648\u0627\u0641\u0642";                                 // muwafiq
-    t.cancel = "\u0625\u0644\u063A\u0627\u0621";                             // ilgha'
+    t.options = {"\u0623\u062D\u0645\u0631", "\u0623\u062E\u0636\u0631",
+                 "\u0623\u0632\u0631\u0642"};    // red, green, blue
+    t.ok = "\u0645\u0648\u0627\u0641\u0642";     // muwafiq
+    t.cancel = "\u0625\u0644\u063A\u0627\u0621"; // ilgha'
     t.rightToLeft = true;
     ExpectMatches(t, "form_arabic.png");
 }

@@ -129,11 +129,11 @@ TEST_F(GraphicTest, ShadowDrawsAnOffsetCopyUnderAndOutlineFourOfThem) {
     shadow->SetEffectDistance(Vector2(3, -4));
     Frames(1);
     const auto& v = img->meshVertices();
-    ASSERT_EQ(v.size(), 12u);  // six of shadow first, then the six of the image
+    ASSERT_EQ(v.size(), 12u); // six of shadow first, then the six of the image
     EXPECT_EQ(v[0].position.x - v[6].position.x, 3);
     EXPECT_EQ(v[0].position.y - v[6].position.y, -4);
     EXPECT_EQ(v[0].color.r, 128);
-    EXPECT_EQ(v[0].color.a, 128);  // the graphic's alpha multiplies the shadow's
+    EXPECT_EQ(v[0].color.a, 128); // the graphic's alpha multiplies the shadow's
     EXPECT_EQ(v[6].color, Color32(255, 255, 255, 128));
 
     shadow->SetEnabled(false);
@@ -152,7 +152,7 @@ TEST_F(GraphicTest, CrossFadeTintsOverTimeWithoutRefilling) {
     auto wedge = go->AddComponent<Wedge>();
     Frames(1);
     wedge->CrossFadeColor(Color(0, 0, 0, 1), 0.5f, true, true);
-    Frames(15);  // a quarter second
+    Frames(15); // a quarter second
     Color mid = wedge->rendererColor();
     EXPECT_NEAR(mid.r, 0.5f, 0.05f);
     Frames(30);
@@ -193,7 +193,7 @@ TEST_F(GraphicTest, TrianglesNamingMissingVerticesAreDroppedWhole) {
     auto canvas = MakeCanvas();
     auto go = MakeRect("mesh", canvas, Vector2(0), Vector2(100, 100));
     auto mesh = go->AddComponent<IndexedMesh>();
-    go->AddComponent<Shadow>();  // reads the triangles back as a stream
+    go->AddComponent<Shadow>(); // reads the triangles back as a stream
     for (const auto& tc : cases) {
         SCOPED_TRACE(::testing::PrintToString(tc.indices));
         mesh->givenIndices = tc.indices;

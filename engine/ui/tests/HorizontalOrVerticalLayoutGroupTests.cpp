@@ -27,7 +27,8 @@ protected:
         canvas = MakeCanvas();
     }
 
-    Ref<HorizontalLayoutGroup> MakeRow(float width, float spacing, const std::vector<ChildSpec>& specs, std::vector<Ref<RectTransform>>& children) {
+    Ref<HorizontalLayoutGroup> MakeRow(float width, float spacing, const std::vector<ChildSpec>& specs,
+                                       std::vector<Ref<RectTransform>>& children) {
         auto row = MakeRect("row", canvas, Vector2(0), Vector2(width, 100));
         auto group = row->AddComponent<HorizontalLayoutGroup>();
         group->SetSpacing(spacing);
@@ -59,7 +60,9 @@ TEST_F(LayoutGroupTest, RowDistributesMinimumThenPreferredThenFlexible) {
     const RowCase cases[] = {
         {"room to spare goes by flexible share", 400, {100 + 130.0f / 3, 100 + 260.0f / 3, 50}},
         {"exactly preferred", 270, {100, 100, 50}},
-        {"between minimum and preferred, the same fraction each", 200, {50 + 50 * 60.0f / 130, 50 + 50 * 60.0f / 130, 20 + 30 * 60.0f / 130}},
+        {"between minimum and preferred, the same fraction each",
+         200,
+         {50 + 50 * 60.0f / 130, 50 + 50 * 60.0f / 130, 20 + 30 * 60.0f / 130}},
         {"below minimum, minimums overflow", 100, {50, 50, 20}},
     };
     for (const auto& tc : cases) {
@@ -107,7 +110,7 @@ TEST_F(LayoutGroupTest, PaddingAndAlignmentPlaceAnInflexibleRow) {
 TEST_F(LayoutGroupTest, ForceExpandAndReverseArrangement) {
     std::vector<Ref<RectTransform>> children;
     auto group = MakeRow(300, 0, {{0, 50, 0}, {0, 100, 0}}, children);
-    group->SetChildForceExpandWidth(true);  // each child at least flexible 1
+    group->SetChildForceExpandWidth(true); // each child at least flexible 1
     group->SetReverseArrangement(true);
     LayoutRebuilder::ForceRebuildLayoutImmediate(group->rectTransform());
     // 150 preferred, 150 to share equally: 125 and 175; reversed, the second comes first.
@@ -124,7 +127,7 @@ TEST_F(LayoutGroupTest, IgnoredAndInactiveChildrenTakeNoRoom) {
     children[2]->gameObject()->SetActive(false);
     LayoutRebuilder::ForceRebuildLayoutImmediate(group->rectTransform());
     EXPECT_NEAR(children[0]->rect().width, 300, 1e-3f);
-    EXPECT_NEAR(children[1]->rect().width, 100, 1e-3f);  // untouched
+    EXPECT_NEAR(children[1]->rect().width, 100, 1e-3f); // untouched
 }
 
 TEST_F(LayoutGroupTest, ColumnAcrossAxisFillsOrKeepsPreferred) {

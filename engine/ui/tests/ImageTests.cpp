@@ -17,7 +17,7 @@ namespace {
 class ImageTest : public engine::testing::UIFixture {
 protected:
     Ref<GameObject> canvas;
-    Ref<Sprite> sprite;  // 64 x 32 of a 128 x 64 texture, from (32, 16)
+    Ref<Sprite> sprite; // 64 x 32 of a 128 x 64 texture, from (32, 16)
     void SetUp() override {
         UIFixture::SetUp();
         canvas = MakeCanvas();
@@ -68,7 +68,7 @@ TEST_F(ImageTest, SlicedImageKeepsItsCorners) {
     img->SetSpriteBorder(Vector4(8, 8, 8, 8));
     Frames(1);
     const auto& v = img->meshVertices();
-    ASSERT_EQ(v.size(), 36u);  // nine quads
+    ASSERT_EQ(v.size(), 36u); // nine quads
     // The first quad is the lower-left corner: 8 x 8 units over 8 x 8 sprite pixels.
     EXPECT_EQ(v[2].position, Vector3(8, 8, 0));
     EXPECT_NEAR(v[2].uv0.x, (32 + 8) / 128.0f, 1e-6f);

@@ -121,11 +121,19 @@ TEST_F(InputFieldTest, CharacterLimitHolds) {
 
 TEST_F(InputFieldTest, BrokenUtf8SetByCodeBecomesReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a\xC3" "b", "a\uFFFD" "b"},          // a lead byte without its continuation
-        {"\xE2\x82" "c", "\uFFFD" "\uFFFD" "c"},  // a three-byte sequence cut short
-        {"\x80x", "\uFFFD" "x"},               // a stray continuation byte
-        {"\xC0\xAF", "\uFFFD"},               // an overlong form
-        {"\xF0\x9F\x98\x80", "\U0001F600"},   // a well-formed four-byte character
+        {"a\xC3"
+         "b",
+         "a\uFFFD"
+         "b"}, // a lead byte without its continuation
+        {"\xE2\x82"
+         "c",
+         "\uFFFD"
+         "\uFFFD"
+         "c"}, // a three-byte sequence cut short
+        {"\x80x", "\uFFFD"
+                  "x"},                     // a stray continuation byte
+        {"\xC0\xAF", "\uFFFD"},             // an overlong form
+        {"\xF0\x9F\x98\x80", "\U0001F600"}, // a well-formed four-byte character
     };
     for (const auto& [in, expected] : cases) {
         SCOPED_TRACE(expected);
@@ -136,7 +144,8 @@ TEST_F(InputFieldTest, BrokenUtf8SetByCodeBecomesReplacementCharacters) {
     // leaves well-formed text behind.
     field->SetOnValidateInput([](const std::string&, int, char32_t c) -> char32_t { return c == U'x' ? 0xD800 : c; });
     field->SetText("axb");
-    EXPECT_EQ(field->text(), "a\uFFFD" "b");
+    EXPECT_EQ(field->text(), "a\uFFFD"
+                             "b");
 }
 
 TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndDelete) {
@@ -167,9 +176,9 @@ TEST_F(InputFieldTest, ReturnEndsTheEditAndEscapeRestoresTheText) {
     EXPECT_FALSE(field->isFocused());
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], "Mia");
-    EXPECT_EQ(changes, 3);  // one change per typed character
+    EXPECT_EQ(changes, 3); // one change per typed character
 
-    Focus();  // focusing selects the text, so typing replaces it
+    Focus(); // focusing selects the text, so typing replaces it
     Type("Leo");
     EXPECT_EQ(field->text(), "Leo");
     Key(SDLK_ESCAPE);
@@ -183,7 +192,7 @@ TEST_F(InputFieldTest, FocusByCodeAndLosingItByTappingElsewhere) {
     std::vector<std::string> ended;
     field->onEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
     field->ActivateInputField();
-    EXPECT_FALSE(field->isFocused());  // takes effect in the next late update
+    EXPECT_FALSE(field->isFocused()); // takes effect in the next late update
     Frames(1);
     EXPECT_TRUE(field->isFocused());
     Type("x");
@@ -205,7 +214,7 @@ TEST_F(InputFieldTest, PlaceholderShowsWhileEmptyAndReadOnlyRefusesTyping) {
 }
 
 TEST_F(InputFieldTest, CaretBlinksWhileFocusedAndSelectionIsHighlighted) {
-    field->SetCaretBlinkRate(1.0f);  // on for half a second, off for half
+    field->SetCaretBlinkRate(1.0f); // on for half a second, off for half
     Focus();
     Type("abc");
     Graphic* caret = nullptr;
@@ -266,7 +275,7 @@ TEST_F(InputFieldTest, KeyboardTypingAndCancellingReachTheField) {
     Focus();
     auto kb = field->touchScreenKeyboard();
     ASSERT_TRUE(kb);
-    kb->SetText("new");  // what a real on-screen keyboard does
+    kb->SetText("new"); // what a real on-screen keyboard does
     Frames(1);
     EXPECT_EQ(field->text(), "new");
     kb->Cancel();

@@ -67,7 +67,7 @@ TEST_F(RectTransformTest, OffsetsMoveOneEdgeOnly) {
     auto rt = RT(go);
     rt->SetPivot(Vector2(0.5f));
     rt->SetAnchoredPosition(Vector2(200, 150));
-    rt->SetOffsetMin(Vector2(50, 50));  // lower-left corner from (100, 100) to (50, 50)
+    rt->SetOffsetMin(Vector2(50, 50)); // lower-left corner from (100, 100) to (50, 50)
     EXPECT_EQ(rt->sizeDelta(), Vector2(250, 150));
     EXPECT_EQ(rt->offsetMax(), Vector2(300, 200));
     rt->SetOffsetMax(Vector2(310, 200));
@@ -84,9 +84,9 @@ TEST_F(RectTransformTest, InsetFromParentEdges) {
     rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 30, 100);
     rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 40);
     auto c = rt->GetWorldCorners();
-    EXPECT_NEAR(c[0].x, 270, 1e-3f);  // 400 - 30 - 100
+    EXPECT_NEAR(c[0].x, 270, 1e-3f); // 400 - 30 - 100
     EXPECT_NEAR(c[2].x, 370, 1e-3f);
-    EXPECT_NEAR(c[2].y, 290, 1e-3f);  // 300 - 10
+    EXPECT_NEAR(c[2].y, 290, 1e-3f); // 300 - 10
     EXPECT_NEAR(c[0].y, 250, 1e-3f);
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 150);
     EXPECT_NEAR(rt->rect().width, 150, 1e-3f);
@@ -132,7 +132,7 @@ TEST_F(RectTransformTest, CopiesKeepRectTransformAndLayoutUnderANewParent) {
     EXPECT_EQ(crt->anchoredPosition(), Vector2(-30, -40));
     EXPECT_EQ(crt->sizeDelta(), Vector2(20, 10));
     auto c = crt->GetWorldCorners();
-    EXPECT_NEAR(c[0].x + 10, 700 - 30, 1e-3f);  // centre pivot 30 left of b's right edge
+    EXPECT_NEAR(c[0].x + 10, 700 - 30, 1e-3f); // centre pivot 30 left of b's right edge
     EXPECT_NEAR(c[0].y + 5, 200 - 40, 1e-3f);
 }
 

@@ -44,9 +44,9 @@ protected:
 
 TEST_F(ScrollRectTest, DraggingPastTheTopSpringsBack) {
     scroll->SetInertia(false);
-    Drag(150, 50, 5);  // pulls the content down, past its top
+    Drag(150, 50, 5); // pulls the content down, past its top
     EXPECT_LT(content->anchoredPosition().y, 0);
-    EXPECT_GT(content->anchoredPosition().y, -100);  // rubber band: less than the pointer moved
+    EXPECT_GT(content->anchoredPosition().y, -100); // rubber band: less than the pointer moved
     Frames(60);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
 }

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(TextTest, GlyphsStayInCanvasUnitsWhateverTheScale) {
     Frames(1);
-    ASSERT_EQ(text->meshVertices().size(), 20u);  // five quads
+    ASSERT_EQ(text->meshVertices().size(), 20u); // five quads
     float width1 = text->meshVertices()[17].position.x - text->meshVertices()[0].position.x;
     float preferred1 = text->preferredWidth();
     EXPECT_GT(width1, 40);

@@ -42,7 +42,7 @@ TEST_F(ToggleTest, ClickFlipsAndReportsTheValue) {
     EXPECT_FALSE(t->isOn());
     t->SetIsOnWithoutNotify(true);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-    Frames(10);  // the check fades in over 0.1 s
+    Frames(10); // the check fades in over 0.1 s
     EXPECT_EQ(t->graphic()->rendererColor().a, 1.0f);
     t->SetIsOn(false);
     Frames(10);

@@ -32,12 +32,12 @@ TEST_F(TouchScreenKeyboardTest, PanelCoversTheBottomAndTakesThePointer) {
     TouchScreenKeyboard::SetSimulateOnDesktop(true);
     auto kb = TouchScreenKeyboard::Open("", TouchScreenKeyboardType::Default, true, false, false, false, "", 3);
     EXPECT_TRUE(TouchScreenKeyboard::visible());
-    EXPECT_EQ(TouchScreenKeyboard::area(), Rect(0, 0, 1136, 320));  // half of a landscape screen
+    EXPECT_EQ(TouchScreenKeyboard::area(), Rect(0, 0, 1136, 320)); // half of a landscape screen
     Frames(1);
     EXPECT_TRUE(GameObject::Find("Developer Keyboard"));
-    Tap(Vector2(500, 100));  // on the keyboard
+    Tap(Vector2(500, 100)); // on the keyboard
     EXPECT_EQ(clicks, 0);
-    Tap(Vector2(500, 500));  // above it
+    Tap(Vector2(500, 500)); // above it
     EXPECT_EQ(clicks, 1);
     kb->SetText("abcdef");
     EXPECT_EQ(kb->text(), "abc");

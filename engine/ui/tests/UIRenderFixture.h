@@ -41,12 +41,15 @@ protected:
     Image CaptureFrame() {
         Image out;
         ChangeTracker::MarkVisualChange();
-        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [&] {
-            if (auto tex = ScreenCapture::CaptureScreenshotAsTexture()) {
-                auto px = tex->GetPixels32();
-                out = Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
-            }
-        }, 0);
+        int hook = Engine::AddPhaseHook(
+            FramePhase::EndOfFrame,
+            [&] {
+                if (auto tex = ScreenCapture::CaptureScreenshotAsTexture()) {
+                    auto px = tex->GetPixels32();
+                    out = Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
+                }
+            },
+            0);
         Frames(1);
         Engine::RemovePhaseHook(hook);
         return out;
@@ -57,7 +60,9 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
-    static std::filesystem::path Reference(const std::string& name) { return SourceDir() / "engine" / "ui" / "tests" / "data" / name; }
+    static std::filesystem::path Reference(const std::string& name) {
+        return SourceDir() / "engine" / "ui" / "tests" / "data" / name;
+    }
 
     Window* window = nullptr;
 };

@@ -28,7 +28,8 @@ std::string TrackedName(const std::string& eventName) {
 }
 
 std::string ValueText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return value.is_string() ? value.get<std::string>()
+                             : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -40,7 +41,8 @@ void AnalyticsService::RegisterTracker(const std::shared_ptr<IAnalyticsTracker>&
     if (!tracker) return;
     auto& list = State().trackers;
     if (std::find(list.begin(), list.end(), tracker) != list.end()) {
-        engine::Debug::LogWarning("[VumoCore.Analytics] Could not register analytics tracker, it has already been registered.");
+        engine::Debug::LogWarning(
+            "[VumoCore.Analytics] Could not register analytics tracker, it has already been registered.");
         return;
     }
     list.push_back(tracker);
@@ -93,7 +95,8 @@ void AnalyticsService::TrackEvent(const std::string& eventName, const EventInfo*
         try {
             tracker->TrackEvent(tracked, info);
         } catch (const std::exception& e) {
-            engine::Debug::LogError("[VumoCore.Analytics] Could not track event: " + tracked + ". Exception: " + e.what());
+            engine::Debug::LogError("[VumoCore.Analytics] Could not track event: " + tracked +
+                                    ". Exception: " + e.what());
         }
     }
 }
@@ -105,7 +108,8 @@ void AnalyticsService::TimeEvent(const std::string& eventName) {
         try {
             tracker->TimeEvent(tracked);
         } catch (const std::exception& e) {
-            engine::Debug::LogError("[VumoCore.Analytics] Could not time event: " + tracked + ". Exception: " + e.what());
+            engine::Debug::LogError("[VumoCore.Analytics] Could not time event: " + tracked +
+                                    ". Exception: " + e.what());
         }
     }
 }
@@ -118,7 +122,8 @@ void AnalyticsService::SetProperty(const std::string& propertyName, const nlohma
         try {
             tracker->SetProperty(name, propertyValue);
         } catch (const std::exception&) {
-            engine::Debug::LogWarning("[VumoCore.Analytics] Could not set property: " + name + " = " + ValueText(propertyValue));
+            engine::Debug::LogWarning("[VumoCore.Analytics] Could not set property: " + name + " = " +
+                                      ValueText(propertyValue));
         }
     }
 }

@@ -31,7 +31,9 @@ public:
 
     // eventInfo may be null; the caller's dictionary is never changed.
     static void TrackEvent(const std::string& eventName, const EventInfo* eventInfo = nullptr);
-    static void TrackEvent(const std::string& eventName, const EventInfo& eventInfo) { TrackEvent(eventName, &eventInfo); }
+    static void TrackEvent(const std::string& eventName, const EventInfo& eventInfo) {
+        TrackEvent(eventName, &eventInfo);
+    }
     static void TimeEvent(const std::string& eventName);
     static void SetProperty(const std::string& propertyName, const nlohmann::json& propertyValue);
     // The decorated copy of the information, without sending anything.

@@ -13,11 +13,11 @@ namespace VumoCore::AssetBundles {
 
 enum class AssetBundleAdaptorType : std::int32_t {
     Unknown = 0,
-    StreamingAssets = 1,     // a file among the app's packaged streaming assets
-    OnDemandResources = 2,   // on-demand resource tags of another platform
-    HostedAssetBundle = 3,   // the maker's asset host, found through a host lookup
-    CloudContentDelivery = 4,// the engine vendor's cloud content-delivery service
-    PlayAssetDelivery = 5,   // the app store's asset packs
+    StreamingAssets = 1,      // a file among the app's packaged streaming assets
+    OnDemandResources = 2,    // on-demand resource tags of another platform
+    HostedAssetBundle = 3,    // the maker's asset host, found through a host lookup
+    CloudContentDelivery = 4, // the engine vendor's cloud content-delivery service
+    PlayAssetDelivery = 5,    // the app store's asset packs
 };
 
 using AdaptorTypeSet = std::set<AssetBundleAdaptorType>;

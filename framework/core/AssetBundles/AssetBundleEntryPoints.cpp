@@ -11,9 +11,11 @@ namespace VumoCore::AssetBundles {
 void RegisterAssetBundleEntryPoints() {
     using engine::RuntimeInitialize;
     using engine::RuntimeInitializeLoadType;
-    RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterSceneLoad, &VumoBuild::AssetBundles::CloudContentDeliveryPrefs::Init,
+    RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterSceneLoad,
+                                &VumoBuild::AssetBundles::CloudContentDeliveryPrefs::Init,
                                 "CloudContentDeliveryPrefs.Init");
-    RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterSceneLoad, &LowDiskSpaceAssetBundleAdaptor::OnRuntimeSetCallback,
+    RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterSceneLoad,
+                                &LowDiskSpaceAssetBundleAdaptor::OnRuntimeSetCallback,
                                 "LowDiskSpaceAssetBundleAdaptor.OnRuntimeSetCallback");
 }
 

@@ -16,11 +16,17 @@ engine::Ref<engine::AssetBundle> AssetBundleLoaderRequest::assetBundle() const {
     return m_AssetBundleReference ? m_AssetBundleReference->assetBundle() : engine::Ref<engine::AssetBundle>();
 }
 
-std::string AssetBundleLoaderRequest::error() const { return m_AssetBundleReference ? m_AssetBundleReference->error() : std::string(); }
+std::string AssetBundleLoaderRequest::error() const {
+    return m_AssetBundleReference ? m_AssetBundleReference->error() : std::string();
+}
 
-float AssetBundleLoaderRequest::progress() const { return m_AssetBundleReference ? m_AssetBundleReference->progress() : 0.0f; }
+float AssetBundleLoaderRequest::progress() const {
+    return m_AssetBundleReference ? m_AssetBundleReference->progress() : 0.0f;
+}
 
-bool AssetBundleLoaderRequest::keepWaiting() const { return m_AssetBundleReference && m_AssetBundleReference->keepWaiting(); }
+bool AssetBundleLoaderRequest::keepWaiting() const {
+    return m_AssetBundleReference && m_AssetBundleReference->keepWaiting();
+}
 
 void AssetBundleLoaderRequest::Dispose() {
     if (!m_AssetBundleReference) return;

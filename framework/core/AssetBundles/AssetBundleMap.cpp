@@ -41,9 +41,12 @@ Subscription& RegionSubscription() {
 
 bool Holds(const AdaptorTypeSet& set, AssetBundleAdaptorType type) { return set.count(type) != 0; }
 bool HoldsBothRemote(const AdaptorTypeSet& set) {
-    return Holds(set, AssetBundleAdaptorType::CloudContentDelivery) && Holds(set, AssetBundleAdaptorType::HostedAssetBundle);
+    return Holds(set, AssetBundleAdaptorType::CloudContentDelivery) &&
+           Holds(set, AssetBundleAdaptorType::HostedAssetBundle);
 }
-AssetBundleAdaptorType First(const AdaptorTypeSet& set) { return set.empty() ? AssetBundleAdaptorType::Unknown : *set.begin(); }
+AssetBundleAdaptorType First(const AdaptorTypeSet& set) {
+    return set.empty() ? AssetBundleAdaptorType::Unknown : *set.begin();
+}
 
 void StoreAuto(AssetBundleAdaptorType type) {
     engine::PlayerPrefs::SetInt(AssetBundleMap::AutoRemoteAdaptorTypeKey, static_cast<int>(type));
@@ -67,7 +70,8 @@ std::unique_ptr<AssetBundleMap> AssetBundleMap::LoadFromResourcesOrDefault() {
         try {
             return FromJson(nlohmann::json::parse(text->text()));
         } catch (const std::exception&) {
-            engine::Debug::LogError(std::string("[AssetBundleMap] Could not parse file ") + ResourceName + " from resources.");
+            engine::Debug::LogError(std::string("[AssetBundleMap] Could not parse file ") + ResourceName +
+                                    " from resources.");
         }
     }
     engine::Debug::LogWarning("[AssetBundleMap] Could not load map. Using default empty map.");
@@ -93,8 +97,10 @@ std::unique_ptr<AssetBundleMap> AssetBundleMap::FromJson(const nlohmann::json& j
     for (const auto& item : VumoCore::internal::ArrayField(json, "remoteAdaptorTypes"))
         if (item.is_string()) remoteNames.push_back(item.get<std::string>());
     std::vector<AssetBundleMetadata> entries;
-    for (const auto& record : VumoCore::internal::ArrayField(json, "assetBundles")) entries.push_back(AssetBundleMetadata::FromRecord(record));
-    return std::make_unique<AssetBundleMap>(AssetBundleMetadata::GetAdaptorTypesFromStrings(remoteNames), std::move(entries));
+    for (const auto& record : VumoCore::internal::ArrayField(json, "assetBundles"))
+        entries.push_back(AssetBundleMetadata::FromRecord(record));
+    return std::make_unique<AssetBundleMap>(AssetBundleMetadata::GetAdaptorTypesFromStrings(remoteNames),
+                                            std::move(entries));
 }
 
 AssetBundleMap::~AssetBundleMap() = default;
@@ -111,13 +117,17 @@ void AssetBundleMap::Initialize() {
     if (operation && operation->Status() == DownloadRegion::OperationStatus::Complete)
         OnDownloadRegionOperationComplete(supported, *operation);
     auto& subscription = RegionSubscription();
-    if (subscription.service && subscription.handler) subscription.service->OnDownloadRegionOperationCompleteAction.Remove(subscription.handler);
+    if (subscription.service && subscription.handler)
+        subscription.service->OnDownloadRegionOperationCompleteAction.Remove(subscription.handler);
     subscription.service = service;
-    subscription.handler = [supported](DownloadRegion::DownloadRegionOperation& op) { OnDownloadRegionOperationComplete(supported, op); };
+    subscription.handler = [supported](DownloadRegion::DownloadRegionOperation& op) {
+        OnDownloadRegionOperationComplete(supported, op);
+    };
     service->OnDownloadRegionOperationCompleteAction.Add(subscription.handler);
 }
 
-void AssetBundleMap::OnDownloadRegionOperationComplete(const AdaptorTypeSet& supported, DownloadRegion::DownloadRegionOperation& op) {
+void AssetBundleMap::OnDownloadRegionOperationComplete(const AdaptorTypeSet& supported,
+                                                       DownloadRegion::DownloadRegionOperation& op) {
     if (!HoldsBothRemote(supported)) {
         StoreAuto(First(supported));
         return;
@@ -162,15 +172,21 @@ bool AssetBundleMap::IsRemote(const std::string& name) const {
     const AssetBundleMetadata* entry = GetAssetBundleMetadata(name);
     if (!entry) return false;
     const auto& types = entry->AdaptorTypes();
-    if (Holds(types, AssetBundleAdaptorType::CloudContentDelivery) || Holds(types, AssetBundleAdaptorType::HostedAssetBundle))
+    if (Holds(types, AssetBundleAdaptorType::CloudContentDelivery) ||
+        Holds(types, AssetBundleAdaptorType::HostedAssetBundle))
         return true;
-    return (Holds(types, AssetBundleAdaptorType::OnDemandResources) || Holds(types, AssetBundleAdaptorType::PlayAssetDelivery)) &&
+    return (Holds(types, AssetBundleAdaptorType::OnDemandResources) ||
+            Holds(types, AssetBundleAdaptorType::PlayAssetDelivery)) &&
            !entry->InstallTimeDelivery();
 }
 
-bool AssetBundleMap::UseAutoRemoteAdaptorType() const { return engine::PlayerPrefs::GetInt(UseAutoRemoteAdaptorTypeKey, 1) != 0; }
+bool AssetBundleMap::UseAutoRemoteAdaptorType() const {
+    return engine::PlayerPrefs::GetInt(UseAutoRemoteAdaptorTypeKey, 1) != 0;
+}
 
-void AssetBundleMap::SetUseAutoRemoteAdaptorType(bool value) { engine::PlayerPrefs::SetInt(UseAutoRemoteAdaptorTypeKey, value ? 1 : 0); }
+void AssetBundleMap::SetUseAutoRemoteAdaptorType(bool value) {
+    engine::PlayerPrefs::SetInt(UseAutoRemoteAdaptorTypeKey, value ? 1 : 0);
+}
 
 AssetBundleAdaptorType AssetBundleMap::CustomRemoteAdaptorType() const {
     return AdaptorTypeFromInt(engine::PlayerPrefs::GetInt(CustomRemoteAdaptorTypeKey, 0));
@@ -218,7 +234,8 @@ std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptor(const std::st
             LogChoice(name, " - Use hosted asset bundle or cloud content delivery, by download region");
             auto combined = HostedAssetBundleOrCloudContentDeliveryAdaptor::Create(
                 *entry, downloadOnly, [](HostedAssetBundleOrCloudContentDeliveryAdaptor& adaptor) {
-                    if (!adaptor.error().empty() && adaptor.adaptorType() == AssetBundleAdaptorType::HostedAssetBundle) {
+                    if (!adaptor.error().empty() &&
+                        adaptor.adaptorType() == AssetBundleAdaptorType::HostedAssetBundle) {
                         engine::Debug::Log("[AssetBundleMap] HAB error: " + adaptor.error() + ", will switch to CCD.");
                         StoreAuto(AssetBundleAdaptorType::CloudContentDelivery);
                     }
@@ -227,7 +244,8 @@ std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptor(const std::st
         }
         chosen = AssetBundleAdaptorType::CloudContentDelivery;
         LogChoice(name, " - Force Cloud Content Delivery");
-    } else if (CurrentRemoteAdaptorType() != AssetBundleAdaptorType::Unknown && Holds(types, CurrentRemoteAdaptorType())) {
+    } else if (CurrentRemoteAdaptorType() != AssetBundleAdaptorType::Unknown &&
+               Holds(types, CurrentRemoteAdaptorType())) {
         chosen = CurrentRemoteAdaptorType();
         LogChoice(name, " - Use current remote adaptor type.");
     } else {
@@ -237,9 +255,11 @@ std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptor(const std::st
     return CreateAdaptorOfType(chosen, name, downloadOnly, std::move(getAssetTagFunc));
 }
 
-std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptorOfType(AssetBundleAdaptorType type, const std::string& name,
-                                                                         bool downloadOnly, GetAssetTagFunc getAssetTagFunc) {
-    engine::Debug::Log("[VumoCore.AssetBundles] Creating an adaptor type [" + ToString(type) + "] for asset bundle: " + name);
+std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptorOfType(AssetBundleAdaptorType type,
+                                                                         const std::string& name, bool downloadOnly,
+                                                                         GetAssetTagFunc getAssetTagFunc) {
+    engine::Debug::Log("[VumoCore.AssetBundles] Creating an adaptor type [" + ToString(type) +
+                       "] for asset bundle: " + name);
     const AssetBundleMetadata* entry = GetAssetBundleMetadata(name);
     switch (type) {
     case AssetBundleAdaptorType::StreamingAssets:
@@ -252,11 +272,11 @@ std::shared_ptr<IAssetBundleAdaptor> AssetBundleMap::CreateAdaptorOfType(AssetBu
         return std::make_shared<LowDiskSpaceAssetBundleAdaptor>(HostedAssetBundleAdaptor::Create(*entry, downloadOnly));
     case AssetBundleAdaptorType::CloudContentDelivery:
         if (!entry) return nullptr;
-        return std::make_shared<LowDiskSpaceAssetBundleAdaptor>(CloudContentDeliveryAdaptor::Create(*entry, downloadOnly));
+        return std::make_shared<LowDiskSpaceAssetBundleAdaptor>(
+            CloudContentDeliveryAdaptor::Create(*entry, downloadOnly));
     case AssetBundleAdaptorType::PlayAssetDelivery:
         return std::make_shared<LowDiskSpaceAssetBundleAdaptor>(PlayAssetDeliveryAdaptor::Create(name, downloadOnly));
-    case AssetBundleAdaptorType::Unknown:
-        break;
+    case AssetBundleAdaptorType::Unknown: break;
     }
     return nullptr;
 }
@@ -274,7 +294,8 @@ std::string AssetBundleMap::ToJsonString(bool prettyPrint) const { return ToJson
 
 void AssetBundleMap::ResetForTesting() {
     auto& subscription = RegionSubscription();
-    if (subscription.service && subscription.handler) subscription.service->OnDownloadRegionOperationCompleteAction.Remove(subscription.handler);
+    if (subscription.service && subscription.handler)
+        subscription.service->OnDownloadRegionOperationCompleteAction.Remove(subscription.handler);
     subscription = {};
     Held().reset();
 }

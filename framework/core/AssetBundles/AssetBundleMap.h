@@ -28,9 +28,12 @@ public:
     static constexpr const char* FileName = "AssetBundleMap.json";
     static constexpr const char* ResourceName = "AssetBundleMap";
     static constexpr std::int64_t UnknownFileSize = -1;
-    static constexpr const char* UseAutoRemoteAdaptorTypeKey = "VumoCore.AssetBundles.AssetBundleMap.UseAutoRemoteAdaptorType";
-    static constexpr const char* AutoRemoteAdaptorTypeKey = "VumoCore.AssetBundles.AssetBundleMap.AutoRemoteAdaptorType";
-    static constexpr const char* CustomRemoteAdaptorTypeKey = "VumoCore.AssetBundles.AssetBundleMap.CustomRemoteAdaptorType";
+    static constexpr const char* UseAutoRemoteAdaptorTypeKey =
+        "VumoCore.AssetBundles.AssetBundleMap.UseAutoRemoteAdaptorType";
+    static constexpr const char* AutoRemoteAdaptorTypeKey =
+        "VumoCore.AssetBundles.AssetBundleMap.AutoRemoteAdaptorType";
+    static constexpr const char* CustomRemoteAdaptorTypeKey =
+        "VumoCore.AssetBundles.AssetBundleMap.CustomRemoteAdaptorType";
 
     using GetAssetTagFunc = std::function<std::string(const std::string&)>;
 
@@ -85,7 +88,8 @@ private:
     void Initialize();
     std::shared_ptr<IAssetBundleAdaptor> CreateAdaptorOfType(AssetBundleAdaptorType type, const std::string& name,
                                                              bool downloadOnly, GetAssetTagFunc getAssetTagFunc);
-    static void OnDownloadRegionOperationComplete(const AdaptorTypeSet& supported, DownloadRegion::DownloadRegionOperation& op);
+    static void OnDownloadRegionOperationComplete(const AdaptorTypeSet& supported,
+                                                  DownloadRegion::DownloadRegionOperation& op);
 
     std::vector<AssetBundleMetadata> m_Entries;
     std::unordered_map<std::string, size_t> m_AssetBundleNamesToMetadata;

@@ -26,9 +26,11 @@ AssetBundleMetadata AssetBundleMetadata::FromRecord(const nlohmann::json& record
     std::vector<std::string> names;
     for (const auto& item : VumoCore::internal::ArrayField(record, "adaptorTypes"))
         if (item.is_string()) names.push_back(item.get<std::string>());
-    return AssetBundleMetadata(VumoCore::internal::StringField(record, "name"), engine::Hash128::Parse(VumoCore::internal::StringField(record, "hash")),
-                               crc, VumoCore::internal::StringField(record, "path"), VumoCore::internal::IntField(record, "size"),
-                               GetAdaptorTypesFromStrings(names), VumoCore::internal::BoolField(record, "installTimeDelivery"));
+    return AssetBundleMetadata(VumoCore::internal::StringField(record, "name"),
+                               engine::Hash128::Parse(VumoCore::internal::StringField(record, "hash")), crc,
+                               VumoCore::internal::StringField(record, "path"),
+                               VumoCore::internal::IntField(record, "size"), GetAdaptorTypesFromStrings(names),
+                               VumoCore::internal::BoolField(record, "installTimeDelivery"));
 }
 
 nlohmann::ordered_json AssetBundleMetadata::ToJson() const {

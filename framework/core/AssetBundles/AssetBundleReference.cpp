@@ -16,7 +16,9 @@ std::map<std::string, std::shared_ptr<AssetBundleReference>>& Registry() {
 }
 } // namespace
 
-const std::map<std::string, std::shared_ptr<AssetBundleReference>>& AssetBundleReference::References() { return Registry(); }
+const std::map<std::string, std::shared_ptr<AssetBundleReference>>& AssetBundleReference::References() {
+    return Registry();
+}
 
 AssetBundleReference::CreateAdaptorFunc& AssetBundleReference::CreateAdaptor() {
     static auto* hook = new CreateAdaptorFunc();
@@ -110,7 +112,8 @@ void AssetBundleReference::Dispose() {
     std::shared_ptr<AssetBundleReference> keep = shared_from_this();
     engine::Debug::LogWarning("AssetBundleReference.Dispose(): " + m_AssetBundleName);
     auto& registry = Registry();
-    if (auto it = registry.find(m_AssetBundleName); it != registry.end() && it->second.get() == this) registry.erase(it);
+    if (auto it = registry.find(m_AssetBundleName); it != registry.end() && it->second.get() == this)
+        registry.erase(it);
     m_AssetBundleName.clear();
     m_Routine.Stop();
     if (m_AssetBundle) m_AssetBundle->Unload(false);

@@ -20,7 +20,8 @@
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleReference : public engine::CustomYieldInstruction, public std::enable_shared_from_this<AssetBundleReference> {
+class AssetBundleReference : public engine::CustomYieldInstruction,
+                             public std::enable_shared_from_this<AssetBundleReference> {
 public:
     using CreateAdaptorFunc = std::function<std::shared_ptr<IAssetBundleAdaptor>(const std::string& assetBundleName)>;
 

@@ -10,17 +10,20 @@ namespace VumoCore::AssetBundles {
 
 namespace {
 const internal::WebDownloadAdaptor::Texts kTexts{
-    "[CCD] ", "[CloudContentDeliveryAdaptor]", "[CloudContentDeliveryAdaptor] Failed to clear cache for asset bundle name = "};
+    "[CCD] ", "[CloudContentDeliveryAdaptor]",
+    "[CloudContentDeliveryAdaptor] Failed to clear cache for asset bundle name = "};
 } // namespace
 
-std::shared_ptr<CloudContentDeliveryAdaptor> CloudContentDeliveryAdaptor::Create(const AssetBundleMetadata& entry, bool downloadOnly) {
+std::shared_ptr<CloudContentDeliveryAdaptor> CloudContentDeliveryAdaptor::Create(const AssetBundleMetadata& entry,
+                                                                                 bool downloadOnly) {
     auto adaptor = std::shared_ptr<CloudContentDeliveryAdaptor>(new CloudContentDeliveryAdaptor());
     adaptor->m_DownloadOnly = downloadOnly;
     adaptor->StartOnLoader(Run(adaptor, entry));
     return adaptor;
 }
 
-engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDeliveryAdaptor> self, AssetBundleMetadata entry) {
+engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDeliveryAdaptor> self,
+                                                 AssetBundleMetadata entry) {
     if (!self->Begin(entry, kTexts)) co_return;
     engine::Ref<CloudContentDeliveryOptions> options;
     try {
@@ -29,13 +32,15 @@ engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDel
         engine::Debug::LogError(std::string("[CloudContentDeliveryAdaptor] Could not get the options: ") + e.what());
     }
     if (!options) {
-        engine::Debug::LogError("[CloudContentDeliveryAdaptor] No cloud content delivery options for asset bundle " + entry.Name());
+        engine::Debug::LogError("[CloudContentDeliveryAdaptor] No cloud content delivery options for asset bundle " +
+                                entry.Name());
         self->Fail(kTexts, "Missing cloud content delivery options");
         co_return;
     }
     std::string base = CloudContentDeliveryHostProvider::GetRequestUrl(options->ProjectId(), options->BucketId());
     if (base.empty()) {
-        engine::Debug::LogError("[CloudContentDeliveryAdaptor] The cloud content delivery options lack a project or bucket id");
+        engine::Debug::LogError(
+            "[CloudContentDeliveryAdaptor] The cloud content delivery options lack a project or bucket id");
         self->Fail(kTexts, "Missing cloud content delivery project or bucket id");
         co_return;
     }

@@ -20,7 +20,8 @@ std::string CloudContentDeliveryHostProvider::GetRequestUrl(const std::string& p
     if (projectId.empty() || bucketId.empty()) return {};
     std::string host = ReplaceAll(HostAddress(), ProjectIdAlias, projectId);
     while (!host.empty() && host.back() == '/') host.pop_back();
-    std::string call = ReplaceAll(ReplaceAll(ApiCall, ClientApiVersionAlias, ClientApiVersion), BucketIdAlias, bucketId);
+    std::string call =
+        ReplaceAll(ReplaceAll(ApiCall, ClientApiVersionAlias, ClientApiVersion), BucketIdAlias, bucketId);
     return host + call;
 }
 

@@ -9,7 +9,8 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-const bool kRegistered = (VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<CloudContentDeliveryOptions>(), true);
+const bool kRegistered =
+    (VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<CloudContentDeliveryOptions>(), true);
 } // namespace
 
 CloudContentDeliveryOptions::~CloudContentDeliveryOptions() = default;

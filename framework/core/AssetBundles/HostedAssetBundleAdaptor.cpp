@@ -17,14 +17,16 @@ std::shared_ptr<HostedAssetBundleHostProvider>& Shared() {
 }
 } // namespace
 
-std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleAdaptor::GetHostProvider(const engine::Ref<engine::Component>& runner) {
+std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleAdaptor::GetHostProvider(
+    const engine::Ref<engine::Component>& runner) {
     auto& shared = Shared();
     if (shared && shared->HasExpiredData()) {
         shared->Cancel();
         shared.reset();
     }
     if (!shared) {
-        std::string url = HostedAssetBundleHostProvider::GetRequestUrl(HostedAssetBundlePrefs_Generated::Instance()->HostProviderUrl());
+        std::string url = HostedAssetBundleHostProvider::GetRequestUrl(
+            HostedAssetBundlePrefs_Generated::Instance()->HostProviderUrl());
         shared = HostedAssetBundleHostProvider::Create(runner, url);
     }
     return shared;
@@ -32,14 +34,16 @@ std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleAdaptor::GetHost
 
 void HostedAssetBundleAdaptor::ResetForTesting() { Shared().reset(); }
 
-std::shared_ptr<HostedAssetBundleAdaptor> HostedAssetBundleAdaptor::Create(const AssetBundleMetadata& entry, bool downloadOnly) {
+std::shared_ptr<HostedAssetBundleAdaptor> HostedAssetBundleAdaptor::Create(const AssetBundleMetadata& entry,
+                                                                           bool downloadOnly) {
     auto adaptor = std::shared_ptr<HostedAssetBundleAdaptor>(new HostedAssetBundleAdaptor());
     adaptor->m_DownloadOnly = downloadOnly;
     adaptor->StartOnLoader(Run(adaptor, entry));
     return adaptor;
 }
 
-engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleAdaptor> self, AssetBundleMetadata entry) {
+engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleAdaptor> self,
+                                              AssetBundleMetadata entry) {
     if (!self->Begin(entry, kTexts)) co_return;
     std::shared_ptr<HostedAssetBundleHostProvider> provider;
     std::string defaultHost;

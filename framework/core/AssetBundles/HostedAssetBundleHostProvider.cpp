@@ -22,8 +22,8 @@ std::function<void(HostedAssetBundleHostProvider::AppInfo*)>& HostedAssetBundleH
     return *hook;
 }
 
-std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleHostProvider::Create(const engine::Ref<engine::Component>& runner,
-                                                                                     std::string url) {
+std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleHostProvider::Create(
+    const engine::Ref<engine::Component>& runner, std::string url) {
     auto provider = std::shared_ptr<HostedAssetBundleHostProvider>(new HostedAssetBundleHostProvider(std::move(url)));
     provider->m_State = HostProviderState::Running;
     provider->m_ExpiresAt = GetExpiresAt(HostProviderState::Running);
@@ -40,9 +40,9 @@ std::string HostedAssetBundleHostProvider::GetRequestUrl(const std::string& serv
     if (auto& collect = CollectAppInfo()) collect(&info);
     std::string base = serverUrl;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    std::string url = base + "/config/hab?appVersion=" + Value(info, AppInfoAppVersionKey) + "&locale=" +
-                      Value(info, AppInfoLocaleKey) + "&platform=" + Value(info, AppInfoPlatformKey) + "&bundleId=" +
-                      Value(info, AppInfoBundleIdKey);
+    std::string url = base + "/config/hab?appVersion=" + Value(info, AppInfoAppVersionKey) +
+                      "&locale=" + Value(info, AppInfoLocaleKey) + "&platform=" + Value(info, AppInfoPlatformKey) +
+                      "&bundleId=" + Value(info, AppInfoBundleIdKey);
     std::string productLine = Value(info, AppProductLineKey);
     if (!productLine.empty()) url += "&productLine=" + productLine;
     return url;
@@ -86,12 +86,13 @@ engine::Routine HostedAssetBundleHostProvider::Request(std::shared_ptr<HostedAss
     co_await sent;
     auto request = self->m_WebRequest;
     if (self->m_State != HostProviderState::Running) {
-        engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Operation was cancelled. Ignoring web request return.");
+        engine::Debug::LogWarning(
+            "[HostedAssetBundleHostProvider] Operation was cancelled. Ignoring web request return.");
     } else if (request->result() != engine::WebRequest::Result::Success) {
         self->m_State = HostProviderState::Error;
         self->m_ExpiresAt = GetExpiresAt(HostProviderState::Error);
-        engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Request failed: status = " + std::to_string(request->responseCode()) +
-                                  ", error='" + request->error() + "'");
+        engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Request failed: status = " +
+                                  std::to_string(request->responseCode()) + ", error='" + request->error() + "'");
     } else {
         const std::string& body = request->downloadedText();
         std::string host;
@@ -105,20 +106,23 @@ engine::Routine HostedAssetBundleHostProvider::Request(std::shared_ptr<HostedAss
         }
         if (read) {
             self->m_HostName = host;
-            engine::Debug::Log("[HostedAssetBundleHostProvider] Request complete: hostname = " + host + " (rawdata = " + body + ")");
+            engine::Debug::Log("[HostedAssetBundleHostProvider] Request complete: hostname = " + host +
+                               " (rawdata = " + body + ")");
             self->m_State = HostProviderState::Complete;
             self->m_ExpiresAt = GetExpiresAt(HostProviderState::Complete);
         } else {
             self->m_State = HostProviderState::Error;
             self->m_ExpiresAt = GetExpiresAt(HostProviderState::Error);
-            engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Request response parsing failed: data = " + body);
+            engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Request response parsing failed: data = " +
+                                      body);
         }
     }
     request->Dispose();
     self->m_WebRequest.reset();
 }
 
-engine::Routine HostedAssetBundleHostProvider::CancelAt(std::shared_ptr<HostedAssetBundleHostProvider> self, TimePoint deadline) {
+engine::Routine HostedAssetBundleHostProvider::CancelAt(std::shared_ptr<HostedAssetBundleHostProvider> self,
+                                                        TimePoint deadline) {
     while (self->m_State == HostProviderState::Running) {
         if (engine::Clock::UtcNow() > deadline) {
             engine::Debug::LogWarning("[HostedAssetBundleHostProvider] Cancelling due to timeout...");

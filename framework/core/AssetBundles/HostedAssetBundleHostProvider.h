@@ -42,7 +42,8 @@ public:
     static std::function<void(AppInfo*)>& CollectAppInfo();
 
     // Starts the request and the deadline on the runner.
-    static std::shared_ptr<HostedAssetBundleHostProvider> Create(const engine::Ref<engine::Component>& runner, std::string url);
+    static std::shared_ptr<HostedAssetBundleHostProvider> Create(const engine::Ref<engine::Component>& runner,
+                                                                 std::string url);
     ~HostedAssetBundleHostProvider() override;
 
     // Empty for an empty service URL.

@@ -10,14 +10,16 @@ namespace VumoCore::AssetBundles {
 
 std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> HostedAssetBundleOrCloudContentDeliveryAdaptor::Create(
     const AssetBundleMetadata& entry, bool downloadOnly, CompleteCallback onComplete) {
-    auto adaptor = std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor>(new HostedAssetBundleOrCloudContentDeliveryAdaptor());
+    auto adaptor = std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor>(
+        new HostedAssetBundleOrCloudContentDeliveryAdaptor());
     adaptor->m_DownloadOnly = downloadOnly;
     adaptor->StartOnLoader(Run(adaptor, entry, std::move(onComplete)));
     return adaptor;
 }
 
-engine::Routine HostedAssetBundleOrCloudContentDeliveryAdaptor::Run(std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> self,
-                                                                    AssetBundleMetadata entry, CompleteCallback onComplete) {
+engine::Routine HostedAssetBundleOrCloudContentDeliveryAdaptor::Run(
+    std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> self, AssetBundleMetadata entry,
+    CompleteCallback onComplete) {
     using DownloadRegion::DownloadRegionService;
     self->m_AssetBundle.reset();
     self->m_AssetBundleName = entry.Name();
@@ -25,7 +27,8 @@ engine::Routine HostedAssetBundleOrCloudContentDeliveryAdaptor::Run(std::shared_
     self->m_KeepWaiting = true;
     self->m_IsCached = true;
     if (entry.Name().empty() || !entry.Hash().isValid()) {
-        self->m_Error = entry.Name().empty() ? "[HABorCCD] Missing asset bundle name" : "[HABorCCD] Missing asset bundle hash";
+        self->m_Error =
+            entry.Name().empty() ? "[HABorCCD] Missing asset bundle name" : "[HABorCCD] Missing asset bundle hash";
         self->m_KeepWaiting = false;
         co_return;
     }

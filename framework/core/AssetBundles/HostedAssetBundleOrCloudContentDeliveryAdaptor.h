@@ -17,7 +17,8 @@ public:
     using CompleteCallback = std::function<void(HostedAssetBundleOrCloudContentDeliveryAdaptor&)>;
 
     static std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> Create(const AssetBundleMetadata& entry,
-                                                                                  bool downloadOnly, CompleteCallback onComplete);
+                                                                                  bool downloadOnly,
+                                                                                  CompleteCallback onComplete);
 
     // Unknown until the channel is chosen.
     AssetBundleAdaptorType adaptorType() const override { return m_AdaptorType; }
@@ -26,8 +27,8 @@ public:
 
 private:
     HostedAssetBundleOrCloudContentDeliveryAdaptor() = default;
-    static engine::Routine Run(std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> self, AssetBundleMetadata entry,
-                               CompleteCallback onComplete);
+    static engine::Routine Run(std::shared_ptr<HostedAssetBundleOrCloudContentDeliveryAdaptor> self,
+                               AssetBundleMetadata entry, CompleteCallback onComplete);
 
     AssetBundleAdaptorType m_AdaptorType = AssetBundleAdaptorType::Unknown;
     bool m_IsCached = false;

@@ -29,7 +29,9 @@ AssetBundleAdaptorType LowDiskSpaceAssetBundleAdaptor::adaptorType() const {
     return m_Adaptor ? m_Adaptor->adaptorType() : AssetBundleAdaptorType::Unknown;
 }
 
-std::string LowDiskSpaceAssetBundleAdaptor::assetBundleName() const { return m_Adaptor ? m_Adaptor->assetBundleName() : std::string(); }
+std::string LowDiskSpaceAssetBundleAdaptor::assetBundleName() const {
+    return m_Adaptor ? m_Adaptor->assetBundleName() : std::string();
+}
 
 std::string LowDiskSpaceAssetBundleAdaptor::error() const {
     if (m_IsCancelled) return LowDiskSpaceError;

@@ -13,7 +13,8 @@ namespace VumoCore::AssetBundles {
 
 class LowDiskSpaceAssetBundleAdaptor final : public IAssetBundleAdaptor {
 public:
-    static constexpr const char* LowDiskSpaceError = "VumoCore.AssetBundles.LowDiskSpaceAssetBundleAdaptor.LowDiskSpaceError";
+    static constexpr const char* LowDiskSpaceError =
+        "VumoCore.AssetBundles.LowDiskSpaceAssetBundleAdaptor.LowDiskSpaceError";
 
     // True when free space is too low to download; unset means never low.
     static std::function<bool()>& IsDiskSpaceLow();

@@ -19,8 +19,8 @@ std::string RunningPlatformName() {
 }
 } // namespace
 
-std::shared_ptr<OnDemandResourcesAdaptor> OnDemandResourcesAdaptor::Create(const std::string& assetBundleName, bool downloadOnly,
-                                                                           GetAssetTagFunc) {
+std::shared_ptr<OnDemandResourcesAdaptor> OnDemandResourcesAdaptor::Create(const std::string& assetBundleName,
+                                                                           bool downloadOnly, GetAssetTagFunc) {
     if (assetBundleName.empty()) throw ArgumentNullException("assetBundleName");
     auto adaptor = std::shared_ptr<OnDemandResourcesAdaptor>(new OnDemandResourcesAdaptor());
     adaptor->m_DownloadOnly = downloadOnly;

@@ -5,14 +5,16 @@
 
 namespace VumoCore::AssetBundles {
 
-std::shared_ptr<PlayAssetDeliveryAdaptor> PlayAssetDeliveryAdaptor::Create(const std::string& assetBundleName, bool downloadOnly) {
+std::shared_ptr<PlayAssetDeliveryAdaptor> PlayAssetDeliveryAdaptor::Create(const std::string& assetBundleName,
+                                                                           bool downloadOnly) {
     auto adaptor = std::shared_ptr<PlayAssetDeliveryAdaptor>(new PlayAssetDeliveryAdaptor());
     adaptor->m_DownloadOnly = downloadOnly;
     adaptor->StartOnLoader(Run(adaptor, assetBundleName, downloadOnly));
     return adaptor;
 }
 
-engine::Routine PlayAssetDeliveryAdaptor::Run(std::shared_ptr<PlayAssetDeliveryAdaptor> self, std::string name, bool downloadOnly) {
+engine::Routine PlayAssetDeliveryAdaptor::Run(std::shared_ptr<PlayAssetDeliveryAdaptor> self, std::string name,
+                                              bool downloadOnly) {
     using platform::AssetDeliveryErrorCode;
     self->m_AssetBundle.reset();
     self->m_AssetBundleName = name;
@@ -64,7 +66,8 @@ engine::Routine PlayAssetDeliveryAdaptor::Run(std::shared_ptr<PlayAssetDeliveryA
 
 void PlayAssetDeliveryAdaptor::Dispose() {
     m_Routine.Stop();
-    if (m_AssetPackRequest && !m_AssetPackRequest->IsDone()) platform::PlayAssetDelivery::AttemptCancel(*m_AssetPackRequest);
+    if (m_AssetPackRequest && !m_AssetPackRequest->IsDone())
+        platform::PlayAssetDelivery::AttemptCancel(*m_AssetPackRequest);
     if (m_AssetBundleRequest && !m_AssetBundleRequest->IsDone())
         platform::PlayAssetDelivery::AttemptCancel(*m_AssetBundleRequest);
     m_AssetPackRequest.reset();

@@ -38,13 +38,15 @@ engine::Routine RefreshAssetBundlesOperation::Refresh(std::shared_ptr<RefreshAss
     self->m_State = OperationState::Complete;
 }
 
-engine::Routine RefreshAssetBundlesOperation::Check(std::shared_ptr<RefreshAssetBundlesOperation> self, std::string name) {
+engine::Routine RefreshAssetBundlesOperation::Check(std::shared_ptr<RefreshAssetBundlesOperation> self,
+                                                    std::string name) {
     const AdaptorTypeSet types = AssetBundleMap::Instance().GetSupportedAdaptorTypes(name);
     bool onDevice = false;
     if (types.count(AssetBundleAdaptorType::StreamingAssets)) {
         onDevice = true;
     } else {
-        if (types.count(AssetBundleAdaptorType::HostedAssetBundle) || types.count(AssetBundleAdaptorType::CloudContentDelivery)) {
+        if (types.count(AssetBundleAdaptorType::HostedAssetBundle) ||
+            types.count(AssetBundleAdaptorType::CloudContentDelivery)) {
             self->m_HasRemovableAssetBundles = true;
             onDevice = AssetBundleCache::IsAssetBundleCached(name);
         }

@@ -20,8 +20,8 @@ public:
     enum class OperationState { Unknown = 0, Running = 1, Error = 2, Complete = 3 };
 
     // Without a runner: Error (logged). A missing list (nullopt) ends in Error.
-    static std::shared_ptr<RefreshAssetBundlesOperation> Create(const engine::Ref<engine::Component>& runner,
-                                                                std::optional<std::vector<std::string>> assetBundleNames);
+    static std::shared_ptr<RefreshAssetBundlesOperation> Create(
+        const engine::Ref<engine::Component>& runner, std::optional<std::vector<std::string>> assetBundleNames);
 
     OperationState AssetBundleOperationState() const { return m_State; }
     const std::vector<std::string>& AssetBundlesToDownload() const { return m_AssetBundlesToDownload; }

@@ -39,8 +39,9 @@ engine::Routine StreamingAssetsAdaptor::Run(std::shared_ptr<StreamingAssetsAdapt
         self->m_Progress = self->m_AssetBundleCreateRequest->progress();
         co_await engine::NextFrame();
     }
-    engine::Ref<engine::AssetBundle> bundle =
-        self->m_AssetBundleCreateRequest ? self->m_AssetBundleCreateRequest->assetBundle() : engine::Ref<engine::AssetBundle>();
+    engine::Ref<engine::AssetBundle> bundle = self->m_AssetBundleCreateRequest
+                                                  ? self->m_AssetBundleCreateRequest->assetBundle()
+                                                  : engine::Ref<engine::AssetBundle>();
     if (!bundle) {
         self->m_Error = "Could not load asset bundle from file: " + path;
         self->m_Progress = -1.0f;

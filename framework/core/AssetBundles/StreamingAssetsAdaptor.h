@@ -23,7 +23,8 @@ public:
     // Raises ArgumentNullException for an empty name ("assetBundleName") or folder
     // ("options.StreamingAssetsPath"); the work starts inside this call.
     static std::shared_ptr<StreamingAssetsAdaptor> Create(const std::string& assetBundleName,
-                                                          const StreamingAssetsAdaptorOptions& options, bool downloadOnly);
+                                                          const StreamingAssetsAdaptorOptions& options,
+                                                          bool downloadOnly);
     ~StreamingAssetsAdaptor() override;
 
     AssetBundleAdaptorType adaptorType() const override { return AssetBundleAdaptorType::StreamingAssets; }

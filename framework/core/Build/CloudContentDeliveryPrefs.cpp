@@ -9,7 +9,8 @@ namespace VumoBuild::AssetBundles {
 using VumoCore::AssetBundles::CloudContentDeliveryOptions;
 
 void CloudContentDeliveryPrefs::Init() {
-    VumoCore::AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() = &CloudContentDeliveryPrefs::GetCurrentOptions;
+    VumoCore::AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() =
+        &CloudContentDeliveryPrefs::GetCurrentOptions;
     if (auto options = GetCurrentOptions(); options && !options->HostAddress().empty())
         VumoCore::AssetBundles::CloudContentDeliveryHostProvider::HostAddress() = options->HostAddress();
 }

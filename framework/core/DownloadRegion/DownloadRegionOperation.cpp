@@ -22,7 +22,8 @@ std::string WithoutTrailingSlashes(std::string url) {
 // The key must never appear in a log or an analytics value, whatever a server echoes back.
 std::string Scrub(std::string text, const std::string& key) {
     if (key.empty()) return text;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) text.replace(at, key.size(), "***");
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+        text.replace(at, key.size(), "***");
     return text;
 }
 
@@ -46,7 +47,8 @@ DownloadRegionOperation::DownloadRegionOperation(TimePoint expiresAt, CompleteCa
     : m_ExpiresAt(expiresAt), m_OnComplete(std::move(onComplete)) {}
 
 std::shared_ptr<DownloadRegionOperation> DownloadRegionOperation::Create(const engine::Ref<engine::Component>& runner,
-                                                                         TimePoint expiresAt, CompleteCallback onComplete) {
+                                                                         TimePoint expiresAt,
+                                                                         CompleteCallback onComplete) {
     auto op = std::shared_ptr<DownloadRegionOperation>(new DownloadRegionOperation(expiresAt, std::move(onComplete)));
     if (!runner) {
         op->m_Status = OperationStatus::Complete;
@@ -127,7 +129,8 @@ engine::Routine DownloadRegionOperation::Run(std::shared_ptr<DownloadRegionOpera
     self->Complete(regionCode, Scrub(message, key), responseCode);
 }
 
-void DownloadRegionOperation::Complete(const std::string& regionCode, const std::string& message, std::int64_t responseCode) {
+void DownloadRegionOperation::Complete(const std::string& regionCode, const std::string& message,
+                                       std::int64_t responseCode) {
     if (m_Result == DownloadRegion::Unknown) {
         engine::Debug::Log("[DownloadRegionOperation] Ip-Api Message: " + message);
         engine::Debug::Log("[DownloadRegionOperation] Ip-Api ResponseCode: " + std::to_string(responseCode));

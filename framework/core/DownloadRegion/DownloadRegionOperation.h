@@ -41,8 +41,8 @@ public:
 
     // Starts the check on the runner (its first step runs inside this call). Without a runner the
     // operation is complete at once with the result Unknown and the callback is not called.
-    static std::shared_ptr<DownloadRegionOperation> Create(const engine::Ref<engine::Component>& runner, TimePoint expiresAt,
-                                                           CompleteCallback onComplete);
+    static std::shared_ptr<DownloadRegionOperation> Create(const engine::Ref<engine::Component>& runner,
+                                                           TimePoint expiresAt, CompleteCallback onComplete);
 
     OperationStatus Status() const { return m_Status; }
     DownloadRegion Result() const { return m_Result; }

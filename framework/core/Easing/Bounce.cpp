@@ -21,9 +21,7 @@ engine::Vector3 Bounce::EaseInOut(const engine::Vector3& a, const engine::Vector
     return internal::Vector(a, b, t, _EaseInOut);
 }
 
-float Bounce::_EaseIn(float t, float b, float c, float d) {
-    return c - _EaseOut(d - t, 0.0f, c, d) + b;
-}
+float Bounce::_EaseIn(float t, float b, float c, float d) { return c - _EaseOut(d - t, 0.0f, c, d) + b; }
 
 float Bounce::_EaseOut(float t, float b, float c, float d) {
     t /= d;

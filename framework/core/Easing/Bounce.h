@@ -1,5 +1,5 @@
-// Bounce easing: bounces off the end like a dropped ball (in: off the start). Public forms take (a, b, t): the value at t = 0, the value
-// at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
+// Bounce easing: bounces off the end like a dropped ball (in: off the start). Public forms take (a, b, t): the value at
+// t = 0, the value at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
 #include "engine/core/Math.h"

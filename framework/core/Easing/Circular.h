@@ -1,5 +1,5 @@
-// Circular easing: a quarter circle: slow then sudden, or sudden then slow. Public forms take (a, b, t): the value at t = 0, the value
-// at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
+// Circular easing: a quarter circle: slow then sudden, or sudden then slow. Public forms take (a, b, t): the value at t
+// = 0, the value at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -1,5 +1,5 @@
-// Quartic easing: the curve t to the fourth and its mirror images. Public forms take (a, b, t): the value at t = 0, the value
-// at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
+// Quartic easing: the curve t to the fourth and its mirror images. Public forms take (a, b, t): the value at t = 0, the
+// value at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -61,7 +61,8 @@ LanguageKey Data::KeyOf(const std::string& language, const std::string& script, 
     if (language == "ru") return LanguageKey::Russian;
     if (language == "es") return LanguageKey::Spanish;
     if (language == "zh") {
-        const bool traditional = script == "Hant" || (script.empty() && (country == "TW" || country == "HK" || country == "MO"));
+        const bool traditional =
+            script == "Hant" || (script.empty() && (country == "TW" || country == "HK" || country == "MO"));
         return traditional ? LanguageKey::ChineseTraditional : LanguageKey::ChineseSimplified;
     }
     if (language == "pt" && country == "BR") return LanguageKey::BrazilianPortuguese;

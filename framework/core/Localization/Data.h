@@ -39,7 +39,7 @@ public:
     // Chinese of Taiwan, Hong Kong and Macao or in the Hant script traditional, other Chinese
     // simplified; Portuguese of Brazil Brazilian; everything else English.
     static VumoLocalization::LanguageKey KeyOf(const std::string& languageCode, const std::string& scriptCode,
-                                                const std::string& countryCode);
+                                               const std::string& countryCode);
 
     bool operator==(const Data&) const = default;
 };

@@ -10,7 +10,7 @@ Language::Language(const std::string& languageCode, const std::string& scriptCod
 
 const std::vector<Language>& Language::DefaultLanguages() {
     static const std::vector<Language> languages = {
-        Language("de"), Language("en"), Language("fr"),      Language("ja"),   Language("ru"),
+        Language("de"),      Language("en"),      Language("fr"), Language("ja"),    Language("ru"),
         Language("zh-Hans"), Language("zh-Hant"), Language("es"), Language("pt-BR"),
     };
     return languages;

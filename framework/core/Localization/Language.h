@@ -25,10 +25,13 @@ public:
     const VumoLocalization::Data& Data() const { return m_Data; }
 
     static bool IsValid(const std::string& identifier) { return Data::IsValid(identifier); }
-    static bool IsValid(const std::string& languageCode, const std::string& scriptCode, const std::string& countryCode) {
+    static bool IsValid(const std::string& languageCode, const std::string& scriptCode,
+                        const std::string& countryCode) {
         return Data::IsValid(languageCode, scriptCode, countryCode);
     }
-    static std::string GetParentIdentifier(const std::string& identifier) { return Data::GetParentIdentifier(identifier); }
+    static std::string GetParentIdentifier(const std::string& identifier) {
+        return Data::GetParentIdentifier(identifier);
+    }
 
     // The supported languages, in this order: de, en, fr, ja, ru, zh-Hans, zh-Hant, es, pt-BR.
     static const std::vector<Language>& DefaultLanguages();

@@ -29,8 +29,8 @@ Locale::Locale(const std::string& languageCode, const std::string& scriptCode, c
     : Locale(Data::FromParts(languageCode, scriptCode, countryCode), &preferredLanguages) {}
 
 Locale::Locale(const VumoLocalization::Data& data, const std::vector<Language>* preferredLanguages)
-    : m_Data(data),
-      m_Preferred(std::make_shared<const std::vector<Language>>(NormalizePreferredLanguages(data, preferredLanguages))) {}
+    : m_Data(data), m_Preferred(std::make_shared<const std::vector<Language>>(
+                        NormalizePreferredLanguages(data, preferredLanguages))) {}
 
 const std::vector<Language>& Locale::PreferredLanguages() const {
     static const std::vector<Language> none;
@@ -50,7 +50,7 @@ std::vector<Language> Locale::NormalizePreferredLanguages(const VumoLocalization
         const std::string parent = Data::IsValid(id) ? Data::GetParentIdentifier(id) : std::string();
         if (!parent.empty() && !listed(parent)) {
             list.insert(list.begin() + static_cast<long>(i) + 1, Language(parent));
-            ++i;  // the walk goes on after the inserted parent
+            ++i; // the walk goes on after the inserted parent
         }
     }
     list.push_back(Language("en"));

@@ -43,10 +43,13 @@ public:
     const std::vector<Language>& PreferredLanguages() const;
 
     static bool IsValid(const std::string& identifier) { return Data::IsValid(identifier); }
-    static bool IsValid(const std::string& languageCode, const std::string& scriptCode, const std::string& countryCode) {
+    static bool IsValid(const std::string& languageCode, const std::string& scriptCode,
+                        const std::string& countryCode) {
         return Data::IsValid(languageCode, scriptCode, countryCode);
     }
-    static std::string GetParentIdentifier(const std::string& identifier) { return Data::GetParentIdentifier(identifier); }
+    static std::string GetParentIdentifier(const std::string& identifier) {
+        return Data::GetParentIdentifier(identifier);
+    }
     static std::vector<Language> NormalizePreferredLanguages(const VumoLocalization::Data& data,
                                                              const std::vector<Language>* preferredLanguages);
 

@@ -64,7 +64,8 @@ LocaleProvider::Json LocaleProvider::ReadFromNativePrefs() {
     }
     Json record;
     if (!TryParseRecord(text, record))
-        engine::Debug::LogWarning("[LocaleProvider] The device locale record could not be read. Using the empty record.");
+        engine::Debug::LogWarning(
+            "[LocaleProvider] The device locale record could not be read. Using the empty record.");
     return record;
 }
 
@@ -72,7 +73,8 @@ LocaleProvider::Json LocaleProvider::ReadFromPlayerPrefs() {
     if (!engine::PlayerPrefs::HasKey(PlayerPrefsKey)) return {};
     Json record;
     if (!TryParseRecord(engine::PlayerPrefs::GetString(PlayerPrefsKey), record))
-        engine::Debug::LogWarning("[LocaleProvider] The stored locale record could not be read. Using the empty record.");
+        engine::Debug::LogWarning(
+            "[LocaleProvider] The stored locale record could not be read. Using the empty record.");
     return record;
 }
 

@@ -85,8 +85,8 @@ std::string LocalizationUtil::GetString(const std::string& key, const std::strin
 std::string LocalizationUtil::GetStringFormat(const std::string& key, const std::string& value, const Args& args) {
     return Lookup(key, value, std::monostate{}, false, 0, &args);
 }
-std::string LocalizationUtil::GetStringFormat(const std::string& key, const std::string& value, const Language& language,
-                                              const Args& args) {
+std::string LocalizationUtil::GetStringFormat(const std::string& key, const std::string& value,
+                                              const Language& language, const Args& args) {
     return Lookup(key, value, &language, false, 0, &args);
 }
 std::string LocalizationUtil::GetStringFormat(const std::string& key, const std::string& value, const Locale& locale,

@@ -35,9 +35,12 @@ public:
     static std::string GetStringFormat(const std::string& key, const std::string& value, const Locale& locale,
                                        const Args& args);
     static std::string GetPluralString(const std::string& key, const std::string& value, int count);
-    static std::string GetPluralString(const std::string& key, const std::string& value, int count, const Language& language);
-    static std::string GetPluralString(const std::string& key, const std::string& value, int count, const Locale& locale);
-    static std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count, const Args& args);
+    static std::string GetPluralString(const std::string& key, const std::string& value, int count,
+                                       const Language& language);
+    static std::string GetPluralString(const std::string& key, const std::string& value, int count,
+                                       const Locale& locale);
+    static std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count,
+                                             const Args& args);
     static std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count,
                                              const Language& language, const Args& args);
     static std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count,

@@ -4,8 +4,8 @@
 
 namespace VumoLocalization {
 namespace {
-const bool kRegistered =
-    (engine::TypeRegistry::Register<LocalizedResourceReference<engine::Object>>("VumoLocalization.LocalizedResourceReference"),
-     true);
+const bool kRegistered = (engine::TypeRegistry::Register<LocalizedResourceReference<engine::Object>>(
+                              "VumoLocalization.LocalizedResourceReference"),
+                          true);
 } // namespace
 } // namespace VumoLocalization

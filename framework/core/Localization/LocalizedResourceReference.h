@@ -22,16 +22,21 @@ public:
     const engine::Type& GetResourceType() const override { return engine::Type::Of<T>(); }
 
     std::shared_ptr<Request> Load() { return Load(Locale::Current()); }
-    std::shared_ptr<Request> Load(const std::string& identifier) { return Make(GetResourceReference(identifier), false); }
+    std::shared_ptr<Request> Load(const std::string& identifier) {
+        return Make(GetResourceReference(identifier), false);
+    }
     std::shared_ptr<Request> Load(const Language& language) { return Make(GetResourceReference(language), false); }
     std::shared_ptr<Request> Load(const Locale& locale) { return Make(GetResourceReference(locale), false); }
     std::shared_ptr<Request> LoadAsync() { return LoadAsync(Locale::Current()); }
-    std::shared_ptr<Request> LoadAsync(const std::string& identifier) { return Make(GetResourceReference(identifier), true); }
+    std::shared_ptr<Request> LoadAsync(const std::string& identifier) {
+        return Make(GetResourceReference(identifier), true);
+    }
     std::shared_ptr<Request> LoadAsync(const Language& language) { return Make(GetResourceReference(language), true); }
     std::shared_ptr<Request> LoadAsync(const Locale& locale) { return Make(GetResourceReference(locale), true); }
 
 private:
-    static std::shared_ptr<Request> Make(const engine::Ref<VumoCore::Resources::ResourceReference>& reference, bool async) {
+    static std::shared_ptr<Request> Make(const engine::Ref<VumoCore::Resources::ResourceReference>& reference,
+                                         bool async) {
         return std::make_shared<Request>(reference, async);
     }
 };

@@ -47,7 +47,9 @@ void LocalizedResourceReferenceBase::Reset() {
     }
 }
 
-const engine::Type& LocalizedResourceReferenceBase::GetResourceType() const { return engine::Type::Of<engine::Object>(); }
+const engine::Type& LocalizedResourceReferenceBase::GetResourceType() const {
+    return engine::Type::Of<engine::Object>();
+}
 
 LocalizedResourceReferenceBase::Info LocalizedResourceReferenceBase::GetInfo(const std::string& identifier) const {
     auto it = m_Dictionary.find(identifier);
@@ -62,7 +64,8 @@ LocalizedResourceReferenceBase::Info LocalizedResourceReferenceBase::GetInfo(con
     return {};
 }
 
-engine::Ref<VumoCore::Resources::ResourceReference> LocalizedResourceReferenceBase::GetResourceReference(const Info& info) {
+engine::Ref<VumoCore::Resources::ResourceReference> LocalizedResourceReferenceBase::GetResourceReference(
+    const Info& info) {
     if (!info.IsValid()) return nullptr;
     if (info.ResourceReference) return info.ResourceReference;
     auto reference = VumoCore::Resources::ResourceReference::Create(info.Guid);

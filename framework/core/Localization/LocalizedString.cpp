@@ -15,7 +15,8 @@ namespace {
 struct Tables {
     std::map<std::string, int> PluralCounts;
     std::map<std::string, LocalizedString::PluralizationRule> PluralizationRules;
-    std::map<std::string, LocalizedString::PluralizationEmptyOrNotApplicableRule> PluralizationEmptyOrNotApplicableRules;
+    std::map<std::string, LocalizedString::PluralizationEmptyOrNotApplicableRule>
+        PluralizationEmptyOrNotApplicableRules;
 };
 
 Tables& Shared() {
@@ -58,8 +59,7 @@ bool LocalizedString::CountEndsWith(float count, const std::vector<float>& value
 LocalizedString::PluralizationRule LocalizedString::GetDefaultPluralizationRule(const Language& language) {
     const std::string& id = language.Identifier();
     if (Matches(id, "^(zh|ja|ko|th|tr)")) return [](float) { return 0; };
-    if (Matches(id, "^(en|da|de|nl|no|se|fi|it|es|pt-PT)"))
-        return [](float n) { return CountEquals(n, {1}) ? 0 : 1; };
+    if (Matches(id, "^(en|da|de|nl|no|se|fi|it|es|pt-PT)")) return [](float n) { return CountEquals(n, {1}) ? 0 : 1; };
     if (Matches(id, "^(fr|pt-BR)")) return [](float n) { return CountEquals(n, {0, 1}) ? 0 : 1; };
     if (Matches(id, "^(ru)")) {
         // One form for 1, 21, 101 ...; another for 2-4, 22-24 ...; a third for the rest and for
@@ -82,8 +82,8 @@ int LocalizedString::GetDefaultPluralCount(const Language& language) {
     return Matches(language.Identifier(), "^(ru)") ? 3 : 2;
 }
 
-LocalizedString::PluralizationEmptyOrNotApplicableRule
-LocalizedString::GetDefaultPluralizationEmptyOrNotApplicableRule(const Language&) {
+LocalizedString::PluralizationEmptyOrNotApplicableRule LocalizedString::GetDefaultPluralizationEmptyOrNotApplicableRule(
+    const Language&) {
     return [](std::vector<std::string> values, int index) {
         static const std::regex notApplicable(R"(^[Nn](\/|\\)[Aa]$)");
         if (index > 0 && static_cast<size_t>(index) < values.size()) {
@@ -112,10 +112,12 @@ int LocalizedString::GetPluralCount(const Language& language) {
     return it->second;
 }
 
-void LocalizedString::SetPluralCount(const Language& language, int count) { Shared().PluralCounts[language.Identifier()] = count; }
+void LocalizedString::SetPluralCount(const Language& language, int count) {
+    Shared().PluralCounts[language.Identifier()] = count;
+}
 
-LocalizedString::PluralizationEmptyOrNotApplicableRule
-LocalizedString::GetPluralizationEmptyOrNotApplicableRule(const Language& language) {
+LocalizedString::PluralizationEmptyOrNotApplicableRule LocalizedString::GetPluralizationEmptyOrNotApplicableRule(
+    const Language& language) {
     auto& rules = Shared().PluralizationEmptyOrNotApplicableRules;
     auto it = rules.find(language.Identifier());
     if (it == rules.end())

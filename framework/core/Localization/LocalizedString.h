@@ -37,12 +37,14 @@ public:
     static int GetPluralCount(const Language& language);
     static void SetPluralCount(const Language& language, int count);
     static PluralizationEmptyOrNotApplicableRule GetPluralizationEmptyOrNotApplicableRule(const Language& language);
-    static void SetPluralizationEmptyOrNotApplicableRule(const Language& language, PluralizationEmptyOrNotApplicableRule rule);
+    static void SetPluralizationEmptyOrNotApplicableRule(const Language& language,
+                                                         PluralizationEmptyOrNotApplicableRule rule);
     // The rule a language's identifier calls for; logs and selects no form for unknown ones.
     static PluralizationRule GetDefaultPluralizationRule(const Language& language);
     // 3 for Russian, 2 for every other language.
     static int GetDefaultPluralCount(const Language& language);
-    static PluralizationEmptyOrNotApplicableRule GetDefaultPluralizationEmptyOrNotApplicableRule(const Language& language);
+    static PluralizationEmptyOrNotApplicableRule GetDefaultPluralizationEmptyOrNotApplicableRule(
+        const Language& language);
 
     // Some value lies within 0.001 of the count.
     static bool CountEquals(float count, const std::vector<float>& values);

@@ -38,15 +38,16 @@ LocalizedStringDictionary LocalizedStringReference::LoadLocalizedStringDictionar
     auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::TextAsset>(reference);
     auto asset = request ? request->assetAs<engine::TextAsset>() : nullptr;
     if (!asset) {
-        engine::Debug::LogWarning("[LocalizedStringReference] Could not load the " + language.Identifier() + " table of " +
-                                  name() + ": " + (request ? request->error() : std::string("no request")));
+        engine::Debug::LogWarning("[LocalizedStringReference] Could not load the " + language.Identifier() +
+                                  " table of " + name() + ": " +
+                                  (request ? request->error() : std::string("no request")));
         return {};
     }
     try {
         return LocalizedStringDictionary::Parse(asset->text());
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning("[LocalizedStringReference] Could not read the " + language.Identifier() + " table of " +
-                                  name() + ": " + e.what() + ". Using an empty table.");
+        engine::Debug::LogWarning("[LocalizedStringReference] Could not read the " + language.Identifier() +
+                                  " table of " + name() + ": " + e.what() + ". Using an empty table.");
         return {};
     }
 }
@@ -85,8 +86,8 @@ std::optional<std::string> LocalizedStringReference::StringIn(const std::string&
     return ProcessStringValue(FormatStringValue(*text, args), language);
 }
 
-std::optional<std::string> LocalizedStringReference::PluralIn(const std::string& key, int count, const Language& language,
-                                                              const Args* args) {
+std::optional<std::string> LocalizedStringReference::PluralIn(const std::string& key, int count,
+                                                              const Language& language, const Args* args) {
     const LocalizedString* s = GetLocalizedString(key, language);
     if (!s) return std::nullopt;
     auto text = s->GetPluralString(count, LocalizedString::GetPluralizationRule(language));

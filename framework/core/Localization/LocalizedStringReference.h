@@ -34,12 +34,18 @@ public:
     // Forms without a default text use the key; forms without a language or locale use the
     // current locale.
     std::string GetString(const std::string& key) { return GetString(key, key); }
-    std::string GetString(const std::string& key, const std::string& value) { return ResolveStringValue(key, value, Locale::Current(), nullptr); }
-    std::string GetString(const std::string& key, const Language& language) { return ResolveStringValue(key, key, language, nullptr); }
+    std::string GetString(const std::string& key, const std::string& value) {
+        return ResolveStringValue(key, value, Locale::Current(), nullptr);
+    }
+    std::string GetString(const std::string& key, const Language& language) {
+        return ResolveStringValue(key, key, language, nullptr);
+    }
     std::string GetString(const std::string& key, const std::string& value, const Language& language) {
         return ResolveStringValue(key, value, language, nullptr);
     }
-    std::string GetString(const std::string& key, const Locale& locale) { return ResolveStringValue(key, key, locale, nullptr); }
+    std::string GetString(const std::string& key, const Locale& locale) {
+        return ResolveStringValue(key, key, locale, nullptr);
+    }
     std::string GetString(const std::string& key, const std::string& value, const Locale& locale) {
         return ResolveStringValue(key, value, locale, nullptr);
     }
@@ -47,10 +53,12 @@ public:
     std::string GetStringFormat(const std::string& key, const std::string& value, const Args& args) {
         return ResolveStringValue(key, value, Locale::Current(), &args);
     }
-    std::string GetStringFormat(const std::string& key, const std::string& value, const Language& language, const Args& args) {
+    std::string GetStringFormat(const std::string& key, const std::string& value, const Language& language,
+                                const Args& args) {
         return ResolveStringValue(key, value, language, &args);
     }
-    std::string GetStringFormat(const std::string& key, const std::string& value, const Locale& locale, const Args& args) {
+    std::string GetStringFormat(const std::string& key, const std::string& value, const Locale& locale,
+                                const Args& args) {
         return ResolveStringValue(key, value, locale, &args);
     }
     std::string GetPluralString(const std::string& key, int count) { return GetPluralString(key, key, count); }
@@ -69,8 +77,8 @@ public:
     std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count, const Args& args) {
         return ResolvePluralString(key, value, count, Locale::Current(), &args);
     }
-    std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count, const Language& language,
-                                      const Args& args) {
+    std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count,
+                                      const Language& language, const Args& args) {
         return ResolvePluralString(key, value, count, language, &args);
     }
     std::string GetPluralStringFormat(const std::string& key, const std::string& value, int count, const Locale& locale,
@@ -79,12 +87,14 @@ public:
     }
 
     // args may be null (no formatting).
-    std::string ResolveStringValue(const std::string& key, const std::string& value, const Locale& locale, const Args* args);
-    std::string ResolveStringValue(const std::string& key, const std::string& value, const Language& language, const Args* args);
+    std::string ResolveStringValue(const std::string& key, const std::string& value, const Locale& locale,
+                                   const Args* args);
+    std::string ResolveStringValue(const std::string& key, const std::string& value, const Language& language,
+                                   const Args* args);
     std::string ResolvePluralString(const std::string& key, const std::string& value, int count, const Locale& locale,
                                     const Args* args);
-    std::string ResolvePluralString(const std::string& key, const std::string& value, int count, const Language& language,
-                                    const Args* args);
+    std::string ResolvePluralString(const std::string& key, const std::string& value, int count,
+                                    const Language& language, const Args* args);
 
     LocalizedStringDictionary LoadLocalizedStringDictionary(const Language& language);
     void Clear() { m_LanguageDictionary.clear(); }

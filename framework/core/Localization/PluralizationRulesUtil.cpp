@@ -16,7 +16,8 @@ void PluralizationRulesUtil::Initialize() {
 void PluralizationRulesUtil::EnablePluralizationForNonPluralizedLanguages() {
     engine::Debug::Log("[VumoLocalization.Pluralization] Enabling pluralization for non-pluralized languages.");
     for (const char* id : {"ja", "zh-Hans", "zh-Hant"})
-        LocalizedString::SetPluralizationRule(Language(id), [](float n) { return LocalizedString::CountEquals(n, {1}) ? 0 : 1; });
+        LocalizedString::SetPluralizationRule(Language(id),
+                                              [](float n) { return LocalizedString::CountEquals(n, {1}) ? 0 : 1; });
 }
 
 } // namespace VumoLocalization

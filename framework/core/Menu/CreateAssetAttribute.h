@@ -11,7 +11,8 @@ public:
     CreateAssetAttribute() : MenuAttribute(nullptr, {}, 0) {}
     explicit CreateAssetAttribute(std::string path) : MenuAttribute(nullptr, std::move(path), 0) {}
     CreateAssetAttribute(std::string path, int32_t sort) : MenuAttribute(nullptr, std::move(path), sort) {}
-    CreateAssetAttribute(std::string path, Menu::Sort sort) : CreateAssetAttribute(std::move(path), static_cast<int32_t>(sort)) {}
+    CreateAssetAttribute(std::string path, Menu::Sort sort)
+        : CreateAssetAttribute(std::move(path), static_cast<int32_t>(sort)) {}
     CreateAssetAttribute(std::string path, std::string assetName, int32_t sort = 0)
         : MenuAttribute(nullptr, std::move(path), sort), m_AssetName(std::move(assetName)) {}
     CreateAssetAttribute(std::string path, std::string assetName, Menu::Sort sort)

@@ -15,7 +15,8 @@ public:
         : ItemAttribute(std::move(path), std::move(hotKey), static_cast<int32_t>(sort)) {}
     ItemAttribute(const engine::Type* context, std::string path, std::string hotKey = {}, int32_t sort = 0)
         : MenuAttribute(context, std::move(path), sort), m_HotKey(std::move(hotKey)) {}
-    ItemAttribute(const engine::Type* context, std::string path, int32_t sort) : ItemAttribute(context, std::move(path), {}, sort) {}
+    ItemAttribute(const engine::Type* context, std::string path, int32_t sort)
+        : ItemAttribute(context, std::move(path), {}, sort) {}
     ItemAttribute(const engine::Type* context, std::string path, Menu::Sort sort)
         : ItemAttribute(context, std::move(path), {}, static_cast<int32_t>(sort)) {}
     ItemAttribute(const engine::Type* context, std::string path, std::string hotKey, Menu::Sort sort)

@@ -12,7 +12,8 @@ public:
     SeparatorAttribute(const engine::Type* context, std::string path, Menu::Sort sort)
         : SeparatorAttribute(context, std::move(path), static_cast<int32_t>(sort)) {}
     explicit SeparatorAttribute(std::string path, int32_t sort = 0) : MenuAttribute(nullptr, std::move(path), sort) {}
-    SeparatorAttribute(std::string path, Menu::Sort sort) : SeparatorAttribute(std::move(path), static_cast<int32_t>(sort)) {}
+    SeparatorAttribute(std::string path, Menu::Sort sort)
+        : SeparatorAttribute(std::move(path), static_cast<int32_t>(sort)) {}
 };
 
 } // namespace VumoCore::Menu

@@ -5,7 +5,8 @@
 
 namespace PipkinApp {
 
-void PipkinBundleAnalyticsService::Initialize(const std::shared_ptr<VumoCore::Analytics::IAnalyticsTracker>& appTracker) {
+void PipkinBundleAnalyticsService::Initialize(
+    const std::shared_ptr<VumoCore::Analytics::IAnalyticsTracker>& appTracker) {
     using VumoCore::Analytics::AnalyticsService;
     AnalyticsService::DecorateEventNameFunc() = &PipkinBundleAnalyticsService::DecorateEventName;
     if (appTracker) AnalyticsService::RegisterTracker(appTracker);

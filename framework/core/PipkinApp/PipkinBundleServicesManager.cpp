@@ -26,7 +26,8 @@ std::function<std::string()>& PipkinBundleServicesManager::LocaleIdentifierFunc(
 }
 
 std::string PipkinBundleServicesManager::AppVersionText() {
-    if (auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>(); info && !info->Version().empty())
+    if (auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
+        info && !info->Version().empty())
         return info->Version() + "." + std::to_string(info->Build());
     return engine::Application::version();
 }
@@ -44,7 +45,8 @@ void PipkinBundleServicesManager::InitializeOnLoad() {
         (*info)[HostedAssetBundleHostProvider::AppInfoAppVersionKey] = AppVersionText();
         (*info)[HostedAssetBundleHostProvider::AppInfoLocaleKey] =
             locale ? locale() : VumoLocalization::Locale::Current().Identifier();
-        (*info)[HostedAssetBundleHostProvider::AppInfoPlatformKey] = VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
+        (*info)[HostedAssetBundleHostProvider::AppInfoPlatformKey] =
+            VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
     };
 }
 

@@ -38,9 +38,13 @@ engine::Ref<CloudConnectOptions> CloudConnectOptions::Current() {
     return info ? info->CloudConnectOptions() : engine::Ref<VumoPlatform::CloudConnectOptions>();
 }
 
-bool CloudConnectOptions::IsValidProjectId(const std::string& value, std::string& error) { return NotEmpty(value, error); }
+bool CloudConnectOptions::IsValidProjectId(const std::string& value, std::string& error) {
+    return NotEmpty(value, error);
+}
 
-bool CloudConnectOptions::IsValidProjectName(const std::string& value, std::string& error) { return NotEmpty(value, error); }
+bool CloudConnectOptions::IsValidProjectName(const std::string& value, std::string& error) {
+    return NotEmpty(value, error);
+}
 
 bool CloudConnectOptions::IsValid(std::string& error) const {
     return IsValidProjectId(m_ProjectId, error) && IsValidProjectName(m_ProjectName, error);

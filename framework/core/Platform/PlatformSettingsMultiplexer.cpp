@@ -36,7 +36,8 @@ engine::Ref<engine::GameObject> BuildMultiplexer(const nlohmann::json& params, e
                     dictionary.m_Keys.push_back(load(k, engine::Type::Of<PlatformVariant>()).As<PlatformVariant>());
             if (auto values = entry.find("m_Values"); values != entry.end() && values->is_array())
                 for (const auto& v : *values)
-                    dictionary.m_Values.push_back(load(v, engine::Type::Of<PlatformSettingsPrefab>()).As<PlatformSettingsPrefab>());
+                    dictionary.m_Values.push_back(
+                        load(v, engine::Type::Of<PlatformSettingsPrefab>()).As<PlatformSettingsPrefab>());
         }
         mux->Environments().push_back(std::move(dictionary));
     }
@@ -58,8 +59,8 @@ engine::Ref<PlatformSettingsPrefab> PlatformSettingsMultiplexer::PlatformSetting
     return {};
 }
 
-void PlatformSettingsMultiplexer::PlatformSettingsPrefabDictionary::Set(const engine::Ref<PlatformVariant>& variant,
-                                                                        const engine::Ref<PlatformSettingsPrefab>& prefab) {
+void PlatformSettingsMultiplexer::PlatformSettingsPrefabDictionary::Set(
+    const engine::Ref<PlatformVariant>& variant, const engine::Ref<PlatformSettingsPrefab>& prefab) {
     if (!variant) return;
     m_Values.resize(m_Keys.size());
     for (size_t i = 0; i < m_Keys.size(); ++i) {
@@ -85,8 +86,8 @@ engine::Ref<PlatformSettingsPrefab> PlatformSettingsMultiplexer::GetPrefab() con
     return GetPrefab(Environment::Production, PlatformVariantUtil::ActivePlatformVariant());
 }
 
-engine::Ref<PlatformSettingsPrefab> PlatformSettingsMultiplexer::GetPrefab(Environment environment,
-                                                                           const engine::Ref<PlatformVariant>& variant) const {
+engine::Ref<PlatformSettingsPrefab> PlatformSettingsMultiplexer::GetPrefab(
+    Environment environment, const engine::Ref<PlatformVariant>& variant) const {
     int index = static_cast<int>(environment);
     if (index < 0 || index >= static_cast<int>(m_Environments.size())) return {};
     return m_Environments[static_cast<size_t>(index)].Get(variant);

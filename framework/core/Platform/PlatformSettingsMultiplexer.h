@@ -34,7 +34,8 @@ public:
 
     // The Production settings object of the active variant.
     engine::Ref<PlatformSettingsPrefab> GetPrefab() const;
-    engine::Ref<PlatformSettingsPrefab> GetPrefab(Environment environment, const engine::Ref<PlatformVariant>& variant) const;
+    engine::Ref<PlatformSettingsPrefab> GetPrefab(Environment environment,
+                                                  const engine::Ref<PlatformVariant>& variant) const;
     void SetPrefab(Environment environment, const engine::Ref<PlatformVariant>& variant,
                    const engine::Ref<PlatformSettingsPrefab>& prefab);
 
@@ -48,7 +49,8 @@ public:
         return prefab ? prefab->GetComponent<T>() : engine::Ref<T>();
     }
     template <class T>
-    std::vector<engine::Ref<T>> GetAllPrefabComponents(Environment environment, const engine::Ref<PlatformVariant>& variant) const {
+    std::vector<engine::Ref<T>> GetAllPrefabComponents(Environment environment,
+                                                       const engine::Ref<PlatformVariant>& variant) const {
         auto prefab = GetPrefab(environment, variant);
         return prefab ? prefab->GetComponents<T>() : std::vector<engine::Ref<T>>();
     }
@@ -70,7 +72,8 @@ namespace VumoPlatform {
 
 template <class T>
 engine::Ref<T> PlatformSettingsMultiplexer::GetPrefabComponent() const {
-    return GetPrefabComponent<T>(PlatformEnvironmentUtil::TargetPlatformEnvironment(), PlatformVariantUtil::ActivePlatformVariant());
+    return GetPrefabComponent<T>(PlatformEnvironmentUtil::TargetPlatformEnvironment(),
+                                 PlatformVariantUtil::ActivePlatformVariant());
 }
 
 template <class T>

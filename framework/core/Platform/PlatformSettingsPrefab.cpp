@@ -35,7 +35,8 @@ engine::Ref<engine::GameObject> BuildSettings(const nlohmann::json& params, engi
             std::string type = fields.is_object() ? fields.value("$type", std::string()) : std::string();
             auto factory = Factories().find(type);
             if (factory == Factories().end()) {
-                engine::Debug::LogWarning("[PlatformSettingsPrefab] Unknown settings component '" + type + "' in " + context.path);
+                engine::Debug::LogWarning("[PlatformSettingsPrefab] Unknown settings component '" + type + "' in " +
+                                          context.path);
                 continue;
             }
             factory->second(*go, fields, context);

@@ -27,17 +27,18 @@ public:
     VumoPlatform::Platform Platform() const { return m_Platform; }
     void SetPlatform(VumoPlatform::Platform platform) { m_Platform = platform; }
 
-    using ComponentFactory =
-        std::function<void(engine::GameObject& settings, const nlohmann::json& fields, engine::AssetImportContext& context)>;
+    using ComponentFactory = std::function<void(engine::GameObject& settings, const nlohmann::json& fields,
+                                                engine::AssetImportContext& context)>;
     // Makes a component type available to settings templates under its full type name.
     static void RegisterSettingsComponent(const std::string& fullTypeName, ComponentFactory factory);
     // For a component type with `void Deserialize(const nlohmann::json&, engine::AssetImportContext&)`.
     template <class T>
     static void RegisterSettingsComponent() {
-        RegisterSettingsComponent(engine::Type::Of<T>().FullName(),
-                                  [](engine::GameObject& go, const nlohmann::json& fields, engine::AssetImportContext& ctx) {
-                                      go.AddComponent<T>()->Deserialize(fields, ctx);
-                                  });
+        RegisterSettingsComponent(
+            engine::Type::Of<T>().FullName(),
+            [](engine::GameObject& go, const nlohmann::json& fields, engine::AssetImportContext& ctx) {
+                go.AddComponent<T>()->Deserialize(fields, ctx);
+            });
     }
 
 private:

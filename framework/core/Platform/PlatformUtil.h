@@ -53,7 +53,8 @@ public:
         return GetAllSettings<T>(ActiveEnvironment(), ActivePlatformVariant());
     }
     template <class T>
-    static std::vector<engine::Ref<T>> GetAllSettings(Environment environment, const engine::Ref<PlatformVariant>& variant) {
+    static std::vector<engine::Ref<T>> GetAllSettings(Environment environment,
+                                                      const engine::Ref<PlatformVariant>& variant) {
         auto mux = PlatformSettingsMultiplexer::Instance();
         return mux ? mux->GetAllPrefabComponents<T>(environment, variant) : std::vector<engine::Ref<T>>();
     }

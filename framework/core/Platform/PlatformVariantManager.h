@@ -16,7 +16,9 @@ class PlatformVariantManager : public engine::Component {
 public:
     ~PlatformVariantManager() override;
     engine::Ref<PlatformVariant> ActivePlatformVariant() const { return m_ActivePlatformVariant; }
-    void SetActivePlatformVariant(engine::Ref<PlatformVariant> variant) { m_ActivePlatformVariant = std::move(variant); }
+    void SetActivePlatformVariant(engine::Ref<PlatformVariant> variant) {
+        m_ActivePlatformVariant = std::move(variant);
+    }
     std::vector<engine::Ref<PlatformVariant>>& AllPlatformVariants() { return m_AllPlatformVariants; }
 
 private:

@@ -17,9 +17,13 @@ std::function<bool(const std::string&)>& ResourceAssetUtility::IsValidResourceAs
     return *func;
 }
 
-bool ResourceAssetUtility::IsCustomResourcePath(const std::string& path) { return ContainsFolder(path, ResourceFolderName::Custom); }
+bool ResourceAssetUtility::IsCustomResourcePath(const std::string& path) {
+    return ContainsFolder(path, ResourceFolderName::Custom);
+}
 
-bool ResourceAssetUtility::IsEngineResourcePath(const std::string& path) { return ContainsFolder(path, ResourceFolderName::Engine); }
+bool ResourceAssetUtility::IsEngineResourcePath(const std::string& path) {
+    return ContainsFolder(path, ResourceFolderName::Engine);
+}
 
 bool ResourceAssetUtility::IsValidResourceAsset(const std::string& path) {
     if (auto& func = IsValidResourceAssetFunc()) return func(path);

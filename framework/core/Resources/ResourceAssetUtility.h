@@ -20,7 +20,9 @@ public:
 
     static bool IsCustomResourcePath(const std::string& path);
     static bool IsEngineResourcePath(const std::string& path);
-    static bool IsResourcePath(const std::string& path) { return IsCustomResourcePath(path) || IsEngineResourcePath(path); }
+    static bool IsResourcePath(const std::string& path) {
+        return IsCustomResourcePath(path) || IsEngineResourcePath(path);
+    }
     static bool IsValidResourceAsset(const std::string& path);
 };
 

@@ -23,7 +23,8 @@ std::string BundleLoadError(const std::string& bundle, const std::string& path, 
 }
 
 std::string MissingComponentError(const std::string& bundle, const std::string& path, const engine::Type& type) {
-    return "Could not load asset from asset bundle: the template has no component of the asset type: asset bundle name = " +
+    return "Could not load asset from asset bundle: the template has no component of the asset type: asset bundle name "
+           "= " +
            bundle + ", asset path = " + path + ", asset type = " + type.FullName();
 }
 
@@ -32,8 +33,8 @@ const engine::Type& WantedType(const engine::Type& type) {
 }
 
 // The loaded object as the caller asked for it; sets error (and logs it) when it is missing.
-engine::Ref<engine::Object> Take(const engine::Ref<engine::Object>& loaded, const std::string& bundle, const std::string& path,
-                                 const engine::Type& type, std::string& error) {
+engine::Ref<engine::Object> Take(const engine::Ref<engine::Object>& loaded, const std::string& bundle,
+                                 const std::string& path, const engine::Type& type, std::string& error) {
     if (!loaded) {
         error = BundleLoadError(bundle, path, type);
         engine::Debug::LogError(error);
@@ -58,12 +59,14 @@ std::shared_ptr<AssetBundleAdaptor> AssetBundleAdaptor::Create(const engine::Ref
     if (resourceReference->AssetBundleName().empty())
         throw ArgumentException("resourceReference.AssetBundleName cannot be null.", "resourceReference");
     auto adaptor = std::shared_ptr<AssetBundleAdaptor>(new AssetBundleAdaptor());
-    if (auto loader = ResourceReferenceLoader::Instance()) loader->StartCoroutine(Run(adaptor, resourceReference, &resourceType, async));
+    if (auto loader = ResourceReferenceLoader::Instance())
+        loader->StartCoroutine(Run(adaptor, resourceReference, &resourceType, async));
     return adaptor;
 }
 
-engine::Routine AssetBundleAdaptor::Run(std::shared_ptr<AssetBundleAdaptor> self, engine::Ref<IResourceReference> reference,
-                                        const engine::Type* type, bool async) {
+engine::Routine AssetBundleAdaptor::Run(std::shared_ptr<AssetBundleAdaptor> self,
+                                        engine::Ref<IResourceReference> reference, const engine::Type* type,
+                                        bool async) {
     using AssetBundles::AssetBundleLoader;
     using AssetBundles::AssetBundleReference;
     self->m_Asset.reset();
@@ -106,14 +109,16 @@ std::shared_ptr<ResourcesAdaptor> ResourcesAdaptor::Create(const engine::Ref<IRe
                                                            const engine::Type& resourceType, bool async) {
     if (!resourceReference) throw ArgumentNullException("resourceReference");
     std::string resourcePath = resourceReference->ResourcePath();
-    if (resourcePath.empty()) throw ArgumentException("resourceReference.ResourcePath cannot be null.", "resourceReference");
+    if (resourcePath.empty())
+        throw ArgumentException("resourceReference.ResourcePath cannot be null.", "resourceReference");
     auto adaptor = std::shared_ptr<ResourcesAdaptor>(new ResourcesAdaptor());
-    if (auto loader = ResourceReferenceLoader::Instance()) loader->StartCoroutine(Run(adaptor, resourcePath, &resourceType, async));
+    if (auto loader = ResourceReferenceLoader::Instance())
+        loader->StartCoroutine(Run(adaptor, resourcePath, &resourceType, async));
     return adaptor;
 }
 
-engine::Routine ResourcesAdaptor::Run(std::shared_ptr<ResourcesAdaptor> self, std::string resourcePath, const engine::Type* type,
-                                      bool async) {
+engine::Routine ResourcesAdaptor::Run(std::shared_ptr<ResourcesAdaptor> self, std::string resourcePath,
+                                      const engine::Type* type, bool async) {
     self->m_Asset.reset();
     self->m_Error.clear();
     self->m_KeepWaiting = true;
@@ -126,16 +131,19 @@ engine::Routine ResourcesAdaptor::Run(std::shared_ptr<ResourcesAdaptor> self, st
         loaded = request->asset();
     }
     if (!loaded) {
-        self->m_Error = "Could not load asset from resources: resource path = " + resourcePath + ", resource type = " + type->FullName();
+        self->m_Error = "Could not load asset from resources: resource path = " + resourcePath +
+                        ", resource type = " + type->FullName();
     } else {
         self->m_Asset = loaded;
     }
     self->m_KeepWaiting = false;
 }
 
-AssetDatabaseAdaptor::AssetDatabaseAdaptor(const engine::Ref<IResourceReference>& resourceReference, const engine::Type&) {
+AssetDatabaseAdaptor::AssetDatabaseAdaptor(const engine::Ref<IResourceReference>& resourceReference,
+                                           const engine::Type&) {
     if (!resourceReference) throw ArgumentNullException("resourceReference");
-    if (resourceReference->Guid().empty()) throw ArgumentException("resourceReference.Guid cannot be null.", "resourceReference");
+    if (resourceReference->Guid().empty())
+        throw ArgumentException("resourceReference.Guid cannot be null.", "resourceReference");
     m_AssetPath = resourceReference->AssetPath();
     m_Error = "Could not load asset from asset database: asset path = " + m_AssetPath;
 }

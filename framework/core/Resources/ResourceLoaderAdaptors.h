@@ -42,8 +42,8 @@ public:
 
 private:
     ResourcesAdaptor() = default;
-    static engine::Routine Run(std::shared_ptr<ResourcesAdaptor> self, std::string resourcePath, const engine::Type* type,
-                               bool async);
+    static engine::Routine Run(std::shared_ptr<ResourcesAdaptor> self, std::string resourcePath,
+                               const engine::Type* type, bool async);
     engine::Ref<engine::Object> m_Asset;
     std::string m_Error;
     bool m_KeepWaiting = false;

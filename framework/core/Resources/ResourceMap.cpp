@@ -29,7 +29,9 @@ std::string ResourceMap::GetAssetBundleName(const std::string& assetGuid) {
     return ResourceMapPlayerAdaptor::GetAssetBundleName(assetGuid);
 }
 
-std::string ResourceMap::GetAssetPath(const std::string& assetGuid) { return ResourceMapPlayerAdaptor::GetAssetPath(assetGuid); }
+std::string ResourceMap::GetAssetPath(const std::string& assetGuid) {
+    return ResourceMapPlayerAdaptor::GetAssetPath(assetGuid);
+}
 
 std::string ResourceMap::GetResourcePath(const std::string& assetGuid) {
     return ResourceMapPlayerAdaptor::GetResourcePath(assetGuid);

@@ -25,13 +25,13 @@ engine::Ref<ResourceReferenceLoader> ResourceReferenceLoader::Instance() {
     return held;
 }
 
-std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::Load(const engine::Ref<IResourceReference>& resourceReference,
-                                                                              const engine::Type& resourceType) {
+std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::Load(
+    const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType) {
     return std::make_shared<ResourceReferenceLoaderRequest>(resourceReference, resourceType, false);
 }
 
-std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::LoadAsync(const engine::Ref<IResourceReference>& resourceReference,
-                                                                                   const engine::Type& resourceType) {
+std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::LoadAsync(
+    const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType) {
     return std::make_shared<ResourceReferenceLoaderRequest>(resourceReference, resourceType, true);
 }
 
@@ -48,7 +48,8 @@ ResourceReferenceLoaderRequest::ResourceReferenceLoaderRequest(const engine::Ref
         } else if (!resourceReference->ResourcePath().empty()) {
             m_Adaptor = ResourcesAdaptor::Create(resourceReference, resourceType, async);
         } else {
-            m_Adaptor = std::make_shared<ErrorAdaptor>("The referenced asset is not in an asset bundle or resources folder.");
+            m_Adaptor =
+                std::make_shared<ErrorAdaptor>("The referenced asset is not in an asset bundle or resources folder.");
         }
     } catch (const std::exception& e) {
         m_Adaptor = std::make_shared<ErrorAdaptor>(std::string("Could not create adaptor: ") + e.what());

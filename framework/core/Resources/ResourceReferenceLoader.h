@@ -18,16 +18,18 @@ public:
     // Created on first use and kept across scene changes; null while the app quits.
     static engine::Ref<ResourceReferenceLoader> Instance();
 
-    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(const engine::Ref<IResourceReference>& resourceReference,
-                                                                const engine::Type& resourceType);
-    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(const engine::Ref<IResourceReference>& resourceReference,
-                                                                     const engine::Type& resourceType);
+    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(
+        const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType);
+    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(
+        const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType);
     template <class T>
-    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(const engine::Ref<IResourceReference>& resourceReference) {
+    static std::shared_ptr<ResourceReferenceLoaderRequest> Load(
+        const engine::Ref<IResourceReference>& resourceReference) {
         return Load(resourceReference, engine::Type::Of<T>());
     }
     template <class T>
-    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(const engine::Ref<IResourceReference>& resourceReference) {
+    static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(
+        const engine::Ref<IResourceReference>& resourceReference) {
         return LoadAsync(resourceReference, engine::Type::Of<T>());
     }
 };

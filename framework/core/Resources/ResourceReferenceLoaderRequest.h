@@ -15,8 +15,8 @@ namespace VumoCore::Resources {
 
 class ResourceReferenceLoaderRequest : public engine::CustomYieldInstruction {
 public:
-    ResourceReferenceLoaderRequest(const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType,
-                                   bool async);
+    ResourceReferenceLoaderRequest(const engine::Ref<IResourceReference>& resourceReference,
+                                   const engine::Type& resourceType, bool async);
 
     engine::Ref<engine::Object> asset() const { return m_Adaptor ? m_Adaptor->asset() : engine::Ref<engine::Object>(); }
     template <class T>

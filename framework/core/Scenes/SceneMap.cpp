@@ -24,7 +24,9 @@ engine::Ref<SceneMap> SceneMap::Instance() {
 void SceneMap::SetMode(SceneMapMode) { throw InvalidOperationException(); }
 
 bool SceneMap::Contains(const std::string& guid) { return SceneMapPlayerAdaptor::Contains(guid); }
-std::string SceneMap::GetAssetBundleName(const std::string& guid) { return SceneMapPlayerAdaptor::GetAssetBundleName(guid); }
+std::string SceneMap::GetAssetBundleName(const std::string& guid) {
+    return SceneMapPlayerAdaptor::GetAssetBundleName(guid);
+}
 std::string SceneMap::GetAssetPath(const std::string& guid) { return SceneMapPlayerAdaptor::GetAssetPath(guid); }
 std::string SceneMap::GetScenePath(const std::string& guid) { return SceneMapPlayerAdaptor::GetScenePath(guid); }
 SceneReference SceneMap::GetSceneReference(const std::string& assetPath) {

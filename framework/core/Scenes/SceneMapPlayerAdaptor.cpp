@@ -11,7 +11,9 @@ std::string SceneMapPlayerAdaptor::GetAssetBundleName(const std::string& guid) {
     return SceneMap::Instance()->ValueForGuid(guid).AssetBundleName;
 }
 
-std::string SceneMapPlayerAdaptor::GetAssetPath(const std::string& guid) { return SceneMap::Instance()->ValueForGuid(guid).AssetPath; }
+std::string SceneMapPlayerAdaptor::GetAssetPath(const std::string& guid) {
+    return SceneMap::Instance()->ValueForGuid(guid).AssetPath;
+}
 
 std::string SceneMapPlayerAdaptor::GetScenePath(const std::string& guid) {
     return SceneMap::AssetPathToScenePath(GetAssetPath(guid));

@@ -68,7 +68,8 @@ void ScopedAssetMap::UnloadAssetScope(const std::string& scopeName) {
     }
 }
 
-engine::Ref<VumoCore::Resources::IResourceReference> ScopedAssetMap::GetResourceReference(const std::string& scopedResourcePath) {
+engine::Ref<VumoCore::Resources::IResourceReference> ScopedAssetMap::GetResourceReference(
+    const std::string& scopedResourcePath) {
     for (const auto& [scope, map] : ResourceTable()) {
         if (!map || !map->HasValueForScopedAssetPath(scopedResourcePath)) continue;
         return VumoCore::Resources::ResourceReference::Create(map->ValueForScopedAssetPath(scopedResourcePath).Guid);
@@ -92,7 +93,9 @@ engine::Ref<ScopedAssetMap> ScopedAssetMap::LoadScopedResourceMap(const std::str
     return ScopedAssetMapPlayerAdaptor::LoadScopedResourceMap(scopeName);
 }
 
-void ScopedAssetMap::UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>& map) { ScopedAssetMapPlayerAdaptor::UnloadScopeAssetMap(map); }
+void ScopedAssetMap::UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>& map) {
+    ScopedAssetMapPlayerAdaptor::UnloadScopeAssetMap(map);
+}
 
 void ScopedAssetMap::SetValues(std::vector<ScopedAssetMapValue> values) {
     m_Values = std::move(values);
@@ -102,7 +105,8 @@ void ScopedAssetMap::SetValues(std::vector<ScopedAssetMapValue> values) {
 void ScopedAssetMap::Deserialize(const nlohmann::json& json) {
     m_Values.clear();
     for (const auto& row : VumoCore::internal::ArrayField(json, "m_Values"))
-        m_Values.push_back({VumoCore::internal::StringField(row, "Guid"), VumoCore::internal::StringField(row, "ScopedPath")});
+        m_Values.push_back(
+            {VumoCore::internal::StringField(row, "Guid"), VumoCore::internal::StringField(row, "ScopedPath")});
 }
 
 void ScopedAssetMap::OnAfterDeserialize() {
@@ -110,8 +114,9 @@ void ScopedAssetMap::OnAfterDeserialize() {
     for (int j = 0; j < static_cast<int>(m_Values.size()); ++j) {
         const auto& row = m_Values[static_cast<size_t>(j)];
         if (auto it = m_Indexes.find(row.ScopedPath); it != m_Indexes.end()) {
-            engine::Debug::LogError("[ScopedAssetMap] A duplicated value for " + row.ScopedPath + " already exist! Existing guid: " +
-                                    m_Values[static_cast<size_t>(it->second)].Guid + ", new guid that will be skipped: " + row.Guid);
+            engine::Debug::LogError("[ScopedAssetMap] A duplicated value for " + row.ScopedPath +
+                                    " already exist! Existing guid: " + m_Values[static_cast<size_t>(it->second)].Guid +
+                                    ", new guid that will be skipped: " + row.Guid);
             continue;
         }
         m_Indexes.emplace(row.ScopedPath, j);

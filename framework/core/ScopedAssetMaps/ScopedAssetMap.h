@@ -36,12 +36,15 @@ public:
     static void LoadAssetScope(const std::string& scopeName, const std::string& scopePath = {});
     static void UnloadAssetScope(const std::string& scopeName);
     // A new in-memory reference from the first loaded map that knows the path; null when none does.
-    static engine::Ref<VumoCore::Resources::IResourceReference> GetResourceReference(const std::string& scopedResourcePath);
+    static engine::Ref<VumoCore::Resources::IResourceReference> GetResourceReference(
+        const std::string& scopedResourcePath);
     // The empty reference when no loaded map knows the path.
     static VumoCore::Scenes::SceneReference GetSceneReference(const std::string& scopedAssetPath);
 
-    static engine::Ref<ScopedAssetMap> LoadScopedSceneMap(const std::string& scopeName, const std::string& scopedAssetPath = {});
-    static engine::Ref<ScopedAssetMap> LoadScopedResourceMap(const std::string& scopeName, const std::string& scopedAssetPath = {});
+    static engine::Ref<ScopedAssetMap> LoadScopedSceneMap(const std::string& scopeName,
+                                                          const std::string& scopedAssetPath = {});
+    static engine::Ref<ScopedAssetMap> LoadScopedResourceMap(const std::string& scopeName,
+                                                             const std::string& scopedAssetPath = {});
     static void UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>& map);
 
     static ScopedAssetMapMode Mode() { return ScopedAssetMapMode::Player; }

@@ -8,7 +8,9 @@
 namespace VumoScopedAssetMaps {
 
 namespace {
-bool HasFolder(const std::string& path, const std::string& folder) { return path.find("/" + folder + "/") != std::string::npos; }
+bool HasFolder(const std::string& path, const std::string& folder) {
+    return path.find("/" + folder + "/") != std::string::npos;
+}
 } // namespace
 
 engine::Ref<ScopedAssetMap> ScopedAssetMapEditorAdaptor::LoadScopedSceneMap(const std::string&, const std::string&) {
@@ -19,7 +21,9 @@ engine::Ref<ScopedAssetMap> ScopedAssetMapEditorAdaptor::LoadScopedResourceMap(c
     throw VumoCore::InvalidOperationException();
 }
 
-void ScopedAssetMapEditorAdaptor::UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>&) { throw VumoCore::InvalidOperationException(); }
+void ScopedAssetMapEditorAdaptor::UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>&) {
+    throw VumoCore::InvalidOperationException();
+}
 
 std::string ScopedAssetMapEditorAdaptor::GetScopedResourcePath(const std::string& assetPath) {
     if (HasFolder(assetPath, "_Resources_")) return GetSubPathFromDirectory(assetPath, "_Resources_");
@@ -32,7 +36,8 @@ std::string ScopedAssetMapEditorAdaptor::GetScopedSceneAssetPath(const std::stri
     return {};
 }
 
-std::string ScopedAssetMapEditorAdaptor::GetSubPathFromDirectory(const std::string& path, const std::string& directory) {
+std::string ScopedAssetMapEditorAdaptor::GetSubPathFromDirectory(const std::string& path,
+                                                                 const std::string& directory) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {

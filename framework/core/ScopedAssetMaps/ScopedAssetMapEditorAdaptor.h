@@ -12,7 +12,8 @@ namespace VumoScopedAssetMaps {
 class ScopedAssetMapEditorAdaptor {
 public:
     static engine::Ref<ScopedAssetMap> LoadScopedSceneMap(const std::string& scopeName, const std::string& scopePath);
-    static engine::Ref<ScopedAssetMap> LoadScopedResourceMap(const std::string& scopeName, const std::string& scopePath);
+    static engine::Ref<ScopedAssetMap> LoadScopedResourceMap(const std::string& scopeName,
+                                                             const std::string& scopePath);
     static void UnloadScopedAssetMap(const engine::Ref<ScopedAssetMap>& map);
 
     // What follows the last "_Resources_" folder, else the last "Resources" folder; else empty.

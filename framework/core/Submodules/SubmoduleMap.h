@@ -33,7 +33,9 @@ public:
     static std::string GetSubmoduleName(const engine::Type& type) { return GetSubmoduleName(type.FullName()); }
     static std::string GetSubmodulePath(const engine::Type& type) { return GetSubmodulePath(type.FullName()); }
     // The folder made absolute against the process's current directory.
-    static std::string GetAbsoluteSubmodulePath(const engine::Type& type) { return GetAbsoluteSubmodulePath(type.FullName()); }
+    static std::string GetAbsoluteSubmodulePath(const engine::Type& type) {
+        return GetAbsoluteSubmodulePath(type.FullName());
+    }
     // The type of the first row whose folder is a prefix of the path; null when none or unresolved.
     static const engine::Type* GetSubmoduleType(const std::string& path);
 
@@ -44,13 +46,21 @@ public:
     static std::string GetAbsoluteSubmodulePath(const std::string& fullTypeName);
 
     template <class T>
-    static bool Contains() { return Contains(engine::Type::Of<T>()); }
+    static bool Contains() {
+        return Contains(engine::Type::Of<T>());
+    }
     template <class T>
-    static std::string GetSubmoduleName() { return GetSubmoduleName(engine::Type::Of<T>()); }
+    static std::string GetSubmoduleName() {
+        return GetSubmoduleName(engine::Type::Of<T>());
+    }
     template <class T>
-    static std::string GetSubmodulePath() { return GetSubmodulePath(engine::Type::Of<T>()); }
+    static std::string GetSubmodulePath() {
+        return GetSubmodulePath(engine::Type::Of<T>());
+    }
     template <class T>
-    static std::string GetAbsoluteSubmodulePath() { return GetAbsoluteSubmodulePath(engine::Type::Of<T>()); }
+    static std::string GetAbsoluteSubmodulePath() {
+        return GetAbsoluteSubmodulePath(engine::Type::Of<T>());
+    }
 
     const std::vector<SubmoduleMapElement>& Elements() const { return m_Elements; }
     void SetElements(std::vector<SubmoduleMapElement> elements) { m_Elements = std::move(elements); }

@@ -19,7 +19,8 @@ std::optional<std::vector<std::uint8_t>> Run(const AESHasher::Key& key, const st
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     std::vector<std::uint8_t> out(input.size() + 16);
     int n = 0, tail = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &n, input.data(), static_cast<int>(input.size())) != 1) return std::nullopt;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &n, input.data(), static_cast<int>(input.size())) != 1)
+        return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + n, &tail) != 1) return std::nullopt;
     out.resize(static_cast<size_t>(n + tail));
     return out;
@@ -59,7 +60,8 @@ std::optional<std::string> AESHasher::Decrypt(const Key& key, std::string_view t
 
 std::string AESHasher::ToBase64(const std::vector<std::uint8_t>& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -77,7 +79,8 @@ std::optional<std::vector<std::uint8_t>> AESHasher::FromBase64(std::string_view 
     while (padding < clean.size() && padding < 2 && clean[clean.size() - 1 - padding] == '=') ++padding;
     if (clean.find('=') < clean.size() - padding) return std::nullopt;
     std::vector<std::uint8_t> out(clean.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                                  static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
     out.resize(static_cast<size_t>(n) - padding);
     return out;

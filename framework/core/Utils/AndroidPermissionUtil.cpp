@@ -45,7 +45,8 @@ bool AndroidPermissionUtil::HasAskedForPermission(const std::string& permission)
     return asked;
 }
 
-void AndroidPermissionUtil::AskForPermission(const std::string& permission, std::function<void(bool isGranted)> callback) {
+void AndroidPermissionUtil::AskForPermission(const std::string& permission,
+                                             std::function<void(bool isGranted)> callback) {
     platform::MainThreadDispatcher::Install();
     auto& current = Current();
     if (current) current->CompleteAction = nullptr;

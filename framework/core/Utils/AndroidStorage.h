@@ -44,7 +44,9 @@ public:
     static void SetStringInStore(const std::string& key, const std::string& value) {
         StorageHandler().SetStringInStore(key, value);
     }
-    static void WriteDoubleToStore(const std::string& key, double value) { StorageHandler().WriteDoubleToStore(key, value); }
+    static void WriteDoubleToStore(const std::string& key, double value) {
+        StorageHandler().WriteDoubleToStore(key, value);
+    }
     static void WriteIntToStore(const std::string& key, int value) { StorageHandler().WriteIntToStore(key, value); }
     static void WriteBoolToStore(const std::string& key, bool value) { StorageHandler().WriteBoolToStore(key, value); }
     static void WriteDateTimeToStore(const std::string& key, const DateTime& value) {

@@ -80,7 +80,8 @@ bool LoadFile(AndroidStorageHandler::State& s, std::string& reason) {
     for (char& c : *plain)
         if (c == '\0') c = ' ';
     const nlohmann::json envelope = nlohmann::json::parse(*plain, nullptr, false);
-    if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("data") || !envelope["data"].is_string()) {
+    if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("data") ||
+        !envelope["data"].is_string()) {
         reason = "not a backup envelope (another key, or damaged)";
         return false;
     }
@@ -109,7 +110,8 @@ void KeepAside(AndroidStorageHandler::State& s, const std::string& reason) {
     if (ec) {
         s.m_SavingBlocked = true;
         engine::Debug::LogError("[AndroidStorage] Could not read the backup file " + from.string() + " (" + reason +
-                                ") nor move it aside (" + ec.message() + "). It is left untouched and not written this run.");
+                                ") nor move it aside (" + ec.message() +
+                                "). It is left untouched and not written this run.");
         return;
     }
     engine::Debug::LogWarning("[AndroidStorage] Could not read the backup file " + from.string() + " (" + reason +
@@ -174,7 +176,8 @@ void AndroidStorageHandler::Initialize() {
                       AndroidPermissionUtil::IsPermissionGranted(WriteExternalStoragePermission) &&
                       AndroidExternalStorageUtil::IsExternalStorageMounted();
     if (!s.m_IsSupported) return;
-    s.m_ExternalStorageFilePath = (fs::path(AndroidExternalStorageUtil::GetExternalPublicDirectory()) / s.m_FileName).string();
+    s.m_ExternalStorageFilePath =
+        (fs::path(AndroidExternalStorageUtil::GetExternalPublicDirectory()) / s.m_FileName).string();
     std::error_code ec;
     if (fs::exists(s.m_ExternalStorageFilePath, ec)) {
         std::string reason;
@@ -257,9 +260,13 @@ void AndroidStorageHandler::SetStringInStore(const std::string& key, const std::
     m_State->m_RequestStorageSave = true;
 }
 
-void AndroidStorageHandler::WriteDoubleToStore(const std::string& key, double value) { SetStringInStore(key, DoubleText(value)); }
+void AndroidStorageHandler::WriteDoubleToStore(const std::string& key, double value) {
+    SetStringInStore(key, DoubleText(value));
+}
 
-void AndroidStorageHandler::WriteIntToStore(const std::string& key, int value) { SetStringInStore(key, std::to_string(value)); }
+void AndroidStorageHandler::WriteIntToStore(const std::string& key, int value) {
+    SetStringInStore(key, std::to_string(value));
+}
 
 void AndroidStorageHandler::WriteBoolToStore(const std::string& key, bool value) {
     SetStringInStore(key, value ? "True" : "False");

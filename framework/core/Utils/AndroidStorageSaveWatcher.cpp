@@ -23,7 +23,9 @@ engine::Ref<AndroidStorageSaveWatcher> AndroidStorageSaveWatcher::Instance() {
     return live;
 }
 
-void AndroidStorageSaveWatcher::AddFlush(std::weak_ptr<std::function<void()>> flush) { m_Flushes.push_back(std::move(flush)); }
+void AndroidStorageSaveWatcher::AddFlush(std::weak_ptr<std::function<void()>> flush) {
+    m_Flushes.push_back(std::move(flush));
+}
 
 void AndroidStorageSaveWatcher::FlushAll() {
     std::erase_if(m_Flushes, [](const auto& f) { return f.expired(); });

@@ -23,8 +23,8 @@ engine::Ref<AndroidStorageSettings> AndroidStorageSettings::Instance() {
     if (!held) {
         held = engine::Resources::Load<AndroidStorageSettings>(ResourcePath);
         if (!held || !held->IsValid()) {
-            engine::Debug::LogError(std::string("[AndroidStorage] Could not load the storage settings \"") + ResourcePath +
-                                    "\". The backup file is not used.");
+            engine::Debug::LogError(std::string("[AndroidStorage] Could not load the storage settings \"") +
+                                    ResourcePath + "\". The backup file is not used.");
             held = nullptr;
         }
     }

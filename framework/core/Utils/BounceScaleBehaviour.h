@@ -12,9 +12,9 @@ namespace VumoUtils {
 class BounceScaleBehaviour : public engine::Component {
 public:
     float AmplitudeInPercent = 30.0f;
-    int DurationInFrames = 60;  // 0 or less: the spring never stops by itself
-    float Damping = 0.15f;      // fraction of the velocity lost per frame
-    float Strength = 0.15f;     // spring constant per frame
+    int DurationInFrames = 60; // 0 or less: the spring never stops by itself
+    float Damping = 0.15f;     // fraction of the velocity lost per frame
+    float Strength = 0.15f;    // spring constant per frame
     engine::Vector3 InitialScale{1.0f};
     int FrameCount = 0;
     bool IsInitialized = false;

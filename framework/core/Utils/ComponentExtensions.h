@@ -16,7 +16,8 @@ public:
     }
 
     template <class T>
-    static engine::Ref<T> GetComponentInChildren(const engine::Component& component, bool includeInactive, bool breadthFirst) {
+    static engine::Ref<T> GetComponentInChildren(const engine::Component& component, bool includeInactive,
+                                                 bool breadthFirst) {
         if (!breadthFirst) return GetComponentInChildren<T>(component, includeInactive);
         engine::GameObject* go = component.gameObjectPtr();
         if (!go || (!includeInactive && !go->activeInHierarchy())) return nullptr;
@@ -33,7 +34,8 @@ public:
     }
 
     // Appends the children of an object in order (active ones only unless asked).
-    static void EnqueueChildren(std::deque<engine::GameObject*>& queue, const engine::GameObject& parent, bool includeInactive) {
+    static void EnqueueChildren(std::deque<engine::GameObject*>& queue, const engine::GameObject& parent,
+                                bool includeInactive) {
         for (const auto& child : parent.transformPtr()->childObjects())
             if (includeInactive || child->activeInHierarchy()) queue.push_back(child.get());
     }

@@ -56,7 +56,7 @@ Coroutine CoroutineHelper::Run(const std::shared_ptr<State>& state, const std::s
     state->m_Dictionary.try_emplace(key);
     Coroutine handle = state->m_Behaviour->StartCoroutine(std::move(routine));
     auto it = state->m_Dictionary.find(key);
-    if (it == state->m_Dictionary.end()) return {};  // the first step stopped the key
+    if (it == state->m_Dictionary.end()) return {}; // the first step stopped the key
     it->second.push_back(handle);
     return handle;
 }

@@ -46,8 +46,10 @@ public:
 
 private:
     static engine::Coroutine Run(const std::shared_ptr<State>& state, const std::string& key, engine::Routine routine);
-    static engine::Routine WaitAndRemoveKeyAsync(std::shared_ptr<State> state, std::string key, engine::Routine routine);
-    static engine::Routine Multiplex(std::shared_ptr<State> state, std::string key, std::vector<engine::Routine> routines);
+    static engine::Routine WaitAndRemoveKeyAsync(std::shared_ptr<State> state, std::string key,
+                                                 engine::Routine routine);
+    static engine::Routine Multiplex(std::shared_ptr<State> state, std::string key,
+                                     std::vector<engine::Routine> routines);
     static engine::Routine WaitAndDoActionAsync(std::shared_ptr<State> state, std::string key, engine::Routine routine,
                                                 std::shared_ptr<int> countdown);
     static engine::Routine WaitAsync(std::shared_ptr<State> state, std::string key);

@@ -55,9 +55,11 @@ bool ParseGeneral(std::string_view text, DateTime& out) {
         R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,7}))?)?)?\s*(Z|[+-]\d{2}(?::?\d{2})?)?\s*$)",
         std::regex::icase);
     static const std::regex slashYmd(
-        R"(^\s*(\d{4})/(\d{1,2})/(\d{1,2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\s*(AM|PM))?)?\s*$)", std::regex::icase);
+        R"(^\s*(\d{4})/(\d{1,2})/(\d{1,2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\s*(AM|PM))?)?\s*$)",
+        std::regex::icase);
     static const std::regex slashMdy(
-        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\s*(AM|PM))?)?\s*$)", std::regex::icase);
+        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\s*(AM|PM))?)?\s*$)",
+        std::regex::icase);
     const std::string s(text);
     std::smatch m;
     if (std::regex_match(s, m, iso)) {
@@ -183,7 +185,9 @@ icu::UnicodeString ConvertCustomPattern(const std::u16string& f, const DateTime&
         while (i + n < f.size() && f[i + n] == c) ++n;
         return n;
     };
-    auto letters = [](char16_t c, size_t n) { return icu::UnicodeString(static_cast<int32_t>(n), c, static_cast<int32_t>(n)); };
+    auto letters = [](char16_t c, size_t n) {
+        return icu::UnicodeString(static_cast<int32_t>(n), c, static_cast<int32_t>(n));
+    };
     while (i < f.size()) {
         const char16_t c = f[i];
         size_t n = 1;
@@ -231,12 +235,8 @@ icu::UnicodeString ConvertCustomPattern(const std::u16string& f, const DateTime&
             n = run(c);
             out += QuoteLiteral(icu::UnicodeString::fromUTF8(OffsetText(date, n >= 3 ? 3 : static_cast<int>(n))));
             break;
-        case u':':
-            out += QuoteLiteral(culture.timeSeparator);
-            break;
-        case u'/':
-            out += QuoteLiteral(culture.dateSeparator);
-            break;
+        case u':': out += QuoteLiteral(culture.timeSeparator); break;
+        case u'/': out += QuoteLiteral(culture.dateSeparator); break;
         case u'\'':
         case u'"': {
             const size_t end = f.find(c, i + 1);
@@ -251,12 +251,13 @@ icu::UnicodeString ConvertCustomPattern(const std::u16string& f, const DateTime&
             n = 2;
             break;
         case u'%':
-            if (i + 1 >= f.size() || f[i + 1] == u'%') throw FormatException("Input string was not in a correct format.");
-            n = 1;  // the next character is read as a one-letter custom pattern
+            if (i + 1 >= f.size() || f[i + 1] == u'%')
+                throw FormatException("Input string was not in a correct format.");
+            n = 1; // the next character is read as a one-letter custom pattern
             break;
         default:
             out += (c < 0x80 && std::isalpha(static_cast<int>(c))) ? QuoteLiteral(icu::UnicodeString(c))
-                                                                    : icu::UnicodeString(c);
+                                                                   : icu::UnicodeString(c);
             break;
         }
         i += n;
@@ -309,7 +310,8 @@ icu::UnicodeString StandardPattern(char16_t c, const icu::Locale& locale, bool& 
 std::string FormatInCulture(const DateTime& date, std::string_view format, const icu::Locale& requested) {
     std::u16string f;
     {
-        icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(format.data(), static_cast<int32_t>(format.size())));
+        icu::UnicodeString u =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(format.data(), static_cast<int32_t>(format.size())));
         f.assign(u.getBuffer(), u.getBuffer() + u.length());
     }
     if (f.empty()) f = u"G";
@@ -366,9 +368,8 @@ bool DateTimeUtil::TryParse(std::string_view text, DateTime& date) {
     static const std::regex u(R"(^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2})Z$)");
     const std::string s(text);
     std::smatch m;
-    if (std::regex_match(s, m, u) &&
-        MakeDate(ToInt(m[1]), ToInt(m[2]), ToInt(m[3]), ToInt(m[4]), ToInt(m[5]), ToInt(m[6]), 0,
-                 DateTimeKind::Unspecified, date))
+    if (std::regex_match(s, m, u) && MakeDate(ToInt(m[1]), ToInt(m[2]), ToInt(m[3]), ToInt(m[4]), ToInt(m[5]),
+                                              ToInt(m[6]), 0, DateTimeKind::Unspecified, date))
         return true;
     return ParseGeneral(text, date);
 }

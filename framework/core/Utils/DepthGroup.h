@@ -14,8 +14,8 @@ namespace VumoUtils {
 
 class DepthGroup : public engine::Component {
 public:
-    bool IsElementContainer = false;  // elements become children of the group's object
-    bool CompactOnRemove = false;     // re-space the others after a removal
+    bool IsElementContainer = false; // elements become children of the group's object
+    bool CompactOnRemove = false;    // re-space the others after a removal
     float Spacing = 0.0f;
     engine::Event<DepthGroup*, IDepthGroupElement*> OnAddElement;
     engine::Event<DepthGroup*, IDepthGroupElement*> OnRemoveElement;

@@ -75,7 +75,8 @@ void GameObjectPool::Initialize(const std::vector<Ref<GameObject>>& prefabs, int
     for (const auto& p : prefabs)
         if (p) live.push_back(p);
     if (live.empty()) return;
-    for (int i = 0; i < PoolSize; ++i) AddCopy(live[static_cast<size_t>(RandomIndex(static_cast<int>(live.size())))], i);
+    for (int i = 0; i < PoolSize; ++i)
+        AddCopy(live[static_cast<size_t>(RandomIndex(static_cast<int>(live.size())))], i);
 }
 
 void GameObjectPool::AddCopy(const Ref<GameObject>& prefab, int number) {
@@ -108,8 +109,7 @@ Ref<GameObject> GameObjectPool::Spawn(const engine::Vector3& position) {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (InactivePool->childCount() == 0) return nullptr;

@@ -21,10 +21,10 @@ public:
 
     bool ApplyRandomScaling = false;
     ExhaustBehaviour ExhaustionBehaviour = ExhaustBehaviour::UseOldest;
-    engine::Vector2 ScaleRange{1.0f, 1.0f};  // min, max of the random uniform scale
+    engine::Vector2 ScaleRange{1.0f, 1.0f}; // min, max of the random uniform scale
     int PoolSize = 0;
-    std::list<engine::Ref<engine::Transform>> ActivePool;  // handed out, oldest first
-    engine::Ref<engine::Transform> InactivePool;           // the holder of the idle copies
+    std::list<engine::Ref<engine::Transform>> ActivePool; // handed out, oldest first
+    engine::Ref<engine::Transform> InactivePool;          // the holder of the idle copies
 
     // A new object "Pool - {name}" under parent (at local position zero) with a pool of
     // poolSize copies. Throws std::invalid_argument for a null parent.

@@ -28,8 +28,10 @@ public:
     using Callback = std::function<bool(const engine::Object* edited)>;
     static bool DefaultIsDisabled(const engine::Object*) { return false; }
     // In the app the type and method name are not looked up; the field reads as enabled.
-    DisableAttribute(const std::string& typeName, const std::string& methodName, int indent = 0, bool hideWhenDisabled = false) {}
-    DisableAttribute(const std::string& typeName, const std::string& methodName, bool hideWhenDisabled, int indent = 0) {}
+    DisableAttribute(const std::string& typeName, const std::string& methodName, int indent = 0,
+                     bool hideWhenDisabled = false) {}
+    DisableAttribute(const std::string& typeName, const std::string& methodName, bool hideWhenDisabled,
+                     int indent = 0) {}
     Callback IsDisabled = DefaultIsDisabled;
     int Indent = 0;
     bool HideWhenDisabled = false;
@@ -38,7 +40,7 @@ public:
 class EnumMaskAttribute {
 public:
     explicit EnumMaskAttribute(std::string enumType) : EnumType(std::move(enumType)) {}
-    std::string EnumType;  // the enumeration's full name
+    std::string EnumType; // the enumeration's full name
     int Mask = 0;
 };
 
@@ -51,7 +53,8 @@ class MinMaxAttribute {
 public:
     // The two values are ordered so that min <= max.
     MinMaxAttribute(float a, float b) : Min(std::min(a, b)), Max(std::max(a, b)) {}
-    MinMaxAttribute(int a, int b) : Min(static_cast<float>(std::min(a, b))), Max(static_cast<float>(std::max(a, b))), IsInteger(true) {}
+    MinMaxAttribute(int a, int b)
+        : Min(static_cast<float>(std::min(a, b))), Max(static_cast<float>(std::max(a, b))), IsInteger(true) {}
     // (min, max).
     std::pair<float, float> Range() const { return {Min, Max}; }
     float Min;

@@ -18,7 +18,8 @@ template <class Rename>
 Json RenameMembers(const Json& value, const Rename& rename) {
     if (value.is_object()) {
         Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) out[rename(it.key())] = RenameMembers(it.value(), rename);
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[rename(it.key())] = RenameMembers(it.value(), rename);
         return out;
     }
     if (value.is_array()) {
@@ -47,11 +48,12 @@ void Unwrap(const JsonConvert::Dictionary& dictionary, std::string& out) {
         else if (type == typeid(double)) text = NumberText(std::any_cast<double>(value));
         else if (type == typeid(int)) text = NumberText(std::any_cast<int>(value));
         else if (type == typeid(bool)) text = std::any_cast<bool>(value) ? "True" : "False";
-        else if (type == typeid(JsonConvert::Dictionary)) Unwrap(std::any_cast<const JsonConvert::Dictionary&>(value), text);
+        else if (type == typeid(JsonConvert::Dictionary))
+            Unwrap(std::any_cast<const JsonConvert::Dictionary&>(value), text);
         else {
             if (JsonConvert::EnableLogging)
-                engine::Debug::Log("JsonConvert: Unsupported value type.\nKey: " + key + ", Val: " +
-                                   (value.has_value() ? type.name() : "null"));
+                engine::Debug::Log("JsonConvert: Unsupported value type.\nKey: " + key +
+                                   ", Val: " + (value.has_value() ? type.name() : "null"));
             continue;
         }
         out += "\"" + key + "\": " + text + ",\n";
@@ -84,7 +86,8 @@ const JsonSerializerSettings* JsonConvert::MapSettings(Settings settings) {
     }
 }
 
-std::string JsonConvert::Write(const nlohmann::json& value, Formatting formatting, const JsonSerializerSettings* settings) {
+std::string JsonConvert::Write(const nlohmann::json& value, Formatting formatting,
+                               const JsonSerializerSettings* settings) {
     const int indent = MapFormatting(formatting);
     if (settings && settings->ContractResolver) {
         const DefaultContractResolver& r = *settings->ContractResolver;

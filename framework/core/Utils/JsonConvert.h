@@ -65,7 +65,8 @@ public:
     static void CheckIfSupported() {}
 
     // The untyped core of the forms above.
-    static std::string Write(const nlohmann::json& value, Formatting formatting, const JsonSerializerSettings* settings);
+    static std::string Write(const nlohmann::json& value, Formatting formatting,
+                             const JsonSerializerSettings* settings);
     static nlohmann::json Read(const std::string& text, const JsonSerializerSettings* settings);
 };
 

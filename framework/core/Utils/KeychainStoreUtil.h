@@ -9,8 +9,12 @@ namespace VumoUtils {
 
 class KeychainStoreUtil {
 public:
-    static bool SetStringInKeychain(const std::string& key, const std::string& value, bool synchronized) { return false; }
-    static std::optional<std::string> GetStringFromKeychain(const std::string& key, bool synchronized) { return std::nullopt; }
+    static bool SetStringInKeychain(const std::string& key, const std::string& value, bool synchronized) {
+        return false;
+    }
+    static std::optional<std::string> GetStringFromKeychain(const std::string& key, bool synchronized) {
+        return std::nullopt;
+    }
     static void DeleteStringFromKeychain(const std::string& key, bool synchronized) {}
     static bool KeychainContainsKey(const std::string& key, bool synchronized) { return false; }
 

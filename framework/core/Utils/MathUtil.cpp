@@ -82,8 +82,6 @@ float MathUtil::Gaussian(float mean, float standardDeviation, float x) {
     return std::exp(-z * z / 2.0f) / SQRT_TWO_PI / standardDeviation;
 }
 
-float MathUtil::RandomSign() {
-    return std::bernoulli_distribution(0.5)(VumoCore::internal::Rng()) ? -1.0f : 1.0f;
-}
+float MathUtil::RandomSign() { return std::bernoulli_distribution(0.5)(VumoCore::internal::Rng()) ? -1.0f : 1.0f; }
 
 } // namespace VumoUtils

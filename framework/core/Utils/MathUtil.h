@@ -14,7 +14,8 @@ class MathUtil {
 public:
     static constexpr float SQRT_TWO_PI = 2.5066282749176025f;
 
-    static engine::Vector3 Bezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2, float t);
+    static engine::Vector3 Bezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
+                                  float t);
     static engine::Vector3 Bezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
                                   const engine::Vector3& p3, float t);
     static engine::Vector3 BezierTangent(const engine::Vector3& p0, const engine::Vector3& p1,
@@ -24,7 +25,8 @@ public:
     static float SignedAngle(const engine::Vector3& from, const engine::Vector3& to);
     // The unsigned angle, negative when the turn from `from` to `to` goes against positiveAxis;
     // 0 for parallel or zero vectors.
-    static float SignedAngle(const engine::Vector3& from, const engine::Vector3& to, const engine::Vector3& positiveAxis);
+    static float SignedAngle(const engine::Vector3& from, const engine::Vector3& to,
+                             const engine::Vector3& positiveAxis);
     // Into (-180, 180].
     static float WrappedAngle(float degrees);
     // Into (0, 360]: 0 and 360 both give 360.

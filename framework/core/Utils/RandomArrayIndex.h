@@ -23,8 +23,8 @@ public:
     };
 
     engine::Event<RandomArrayIndex&> DidShuffle;
-    int CurrentIndex = 0;      // position in Indices of the index now current
-    std::vector<int> Indices;  // this cycle's order
+    int CurrentIndex = 0;     // position in Indices of the index now current
+    std::vector<int> Indices; // this cycle's order
 
     explicit RandomArrayIndex(int count);
 

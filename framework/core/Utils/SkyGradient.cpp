@@ -34,7 +34,8 @@ engine::Ref<engine::Texture2D> SkyGradient::ColorRamp() {
 }
 
 void SkyGradient::InitializeGradientColors() {
-    m_GradientColors = {ColorGradient({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}})};
+    m_GradientColors = {
+        ColorGradient({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}})};
 }
 
 void SkyGradient::CreateColorRamp() {

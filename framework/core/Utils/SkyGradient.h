@@ -14,7 +14,7 @@
 namespace engine {
 class Renderer;
 class Texture2D;
-}
+} // namespace engine
 
 namespace VumoUtils {
 

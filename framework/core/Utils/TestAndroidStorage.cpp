@@ -29,7 +29,8 @@ void TestAndroidStorage::Start() {
     check("doubleKey", std::fabs(AndroidStorage::ReadDoubleFromStore("doubleKey", 0.0) - 48957.587) < 1e-9);
     check("intKey", AndroidStorage::ReadIntFromStore("intKey", 0) == 54893);
     check("boolKey", AndroidStorage::ReadBoolFromStore("boolKey", false));
-    check("dateTimeKey", AndroidStorage::ReadDateTimeFromStore("dateTimeKey", DateTime()) == DateTime(2020, 1, 1, 1, 1, 1));
+    check("dateTimeKey",
+          AndroidStorage::ReadDateTimeFromStore("dateTimeKey", DateTime()) == DateTime(2020, 1, 1, 1, 1, 1));
     check("deletedKey (absent)", !AndroidStorage::StoreContainsKey("deletedKey"));
 
     AndroidStorage::SetStringInStore("stringKey", "foo");

@@ -25,28 +25,34 @@ public:
                                                             engine::Font& font, int fontSize, float width) {
         return LocaleService::Instance().GetLocalizedStringConstrainedToWidth(key, defaultValue, font, fontSize, width);
     }
-    static std::string GetLocalizedStringConstrainedToAutoresizedRect(const std::string& key, const std::string& defaultValue,
-                                                                      engine::Font& font, const engine::Vector2& fontSizeLimits,
+    static std::string GetLocalizedStringConstrainedToAutoresizedRect(const std::string& key,
+                                                                      const std::string& defaultValue,
+                                                                      engine::Font& font,
+                                                                      const engine::Vector2& fontSizeLimits,
                                                                       const engine::Vector2& rect) {
         return LocaleService::Instance().GetLocalizedStringConstrainedToAutoresizedRect(key, defaultValue, font,
-                                                                                       fontSizeLimits, rect);
+                                                                                        fontSizeLimits, rect);
     }
-    static std::string GetStringConstrainedToWidth(const std::string& str, engine::Font& font, float fontSize, float width,
-                                                   const std::string& language) {
+    static std::string GetStringConstrainedToWidth(const std::string& str, engine::Font& font, float fontSize,
+                                                   float width, const std::string& language) {
         return LocaleService::Instance().GetStringConstrainedToWidth(str, font, fontSize, width, language);
     }
-    static int BestFitFontSizeForLocalizedText(const std::string& key, const std::string& defaultValue, engine::Font& font,
-                                               const engine::Vector2& fontSizeLimits, const engine::Vector2& rect) {
+    static int BestFitFontSizeForLocalizedText(const std::string& key, const std::string& defaultValue,
+                                               engine::Font& font, const engine::Vector2& fontSizeLimits,
+                                               const engine::Vector2& rect) {
         return LocaleService::Instance().BestFitFontSizeForLocalizedText(key, defaultValue, font, fontSizeLimits, rect);
     }
-    static int BestFitFontSizeForText(const std::string& text, engine::Font& font, const engine::Vector2& fontSizeLimits,
-                                      const engine::Vector2& rect, const std::string& language) {
+    static int BestFitFontSizeForText(const std::string& text, engine::Font& font,
+                                      const engine::Vector2& fontSizeLimits, const engine::Vector2& rect,
+                                      const std::string& language) {
         return LocaleService::Instance().BestFitFontSizeForText(text, font, fontSizeLimits, rect, language);
     }
     static engine::Vector2 CalculateTextDimensions(const std::string& text, engine::Font& font, float fontSize) {
         return LocaleService::CalculateTextDimensions(text, font, fontSize);
     }
-    static void SetOverrideLanguage(const std::string& language) { LocaleService::Instance().SetOverrideLanguage(language); }
+    static void SetOverrideLanguage(const std::string& language) {
+        LocaleService::Instance().SetOverrideLanguage(language);
+    }
     static std::string GetOverrideLanguage() { return LocaleService::Instance().GetOverrideLanguage(); }
     static void SetOverrideLocale(const std::string& locale) { LocaleService::Instance().SetOverrideLocale(locale); }
     static std::string GetOverrideLocale() { return LocaleService::Instance().GetOverrideLocale(); }

@@ -18,7 +18,6 @@
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -126,7 +125,7 @@ LocaleService& LocaleService::Instance() {
 void LocaleService::RuntimeInitialization() { Held().reset(); }
 
 std::optional<LocaleService::Localizations> LocaleService::ParseBinaryLocalization(std::string_view bytes,
-                                                                                    std::string& error) {
+                                                                                   std::string& error) {
     Reader reader(bytes);
     int32_t languages = 0;
     if (!reader.Int32(languages) || languages < 0) {
@@ -201,10 +200,11 @@ std::string LocaleService::WexoLanguageFromPlatformLanguage(const std::string& l
 
 std::string LocaleService::getPlatformLocaleCode(const std::string& code) {
     static const std::map<std::string, std::string> table = {
-        {"en-US", "en"}, {"fr-CA", "fr-CA"}, {"pt-BR", "pt-BR"}, {"sv-SE", "sv"}, {"id-ID", "in"}, {"pt-PT", "pt"},
-        {"ar-EG", "ar"}, {"it-IT", "it"},    {"ru-RU", "ru"},    {"da-DK", "da"}, {"ja-JP", "ja"}, {"th-TH", "th"},
-        {"de-DE", "de"}, {"ko-KR", "ko"},    {"tr-TR", "tr"},    {"es-ES", "es"}, {"nl-NL", "nl"}, {"zh-CN", "zh-rCN"},
-        {"es-MX", "es-MX"}, {"nb-NO", "nb"}, {"zh-TW", "zh-rTW"}, {"fi-FI", "fi"}, {"fr-FR", "fr"}, {"pl-PL", "pl"},
+        {"en-US", "en"},     {"fr-CA", "fr-CA"}, {"pt-BR", "pt-BR"},  {"sv-SE", "sv"},    {"id-ID", "in"},
+        {"pt-PT", "pt"},     {"ar-EG", "ar"},    {"it-IT", "it"},     {"ru-RU", "ru"},    {"da-DK", "da"},
+        {"ja-JP", "ja"},     {"th-TH", "th"},    {"de-DE", "de"},     {"ko-KR", "ko"},    {"tr-TR", "tr"},
+        {"es-ES", "es"},     {"nl-NL", "nl"},    {"zh-CN", "zh-rCN"}, {"es-MX", "es-MX"}, {"nb-NO", "nb"},
+        {"zh-TW", "zh-rTW"}, {"fi-FI", "fi"},    {"fr-FR", "fr"},     {"pl-PL", "pl"},
     };
     auto it = table.find(code);
     return it == table.end() ? code : it->second;
@@ -271,7 +271,8 @@ bool LocaleService::IsLanguageRTL(const std::string& language) const {
 
 // [SECTION] Lookups
 
-std::string LocaleService::FallbackToDefaultLocalizationString(const std::string& key, const std::string& defaultValue) const {
+std::string LocaleService::FallbackToDefaultLocalizationString(const std::string& key,
+                                                               const std::string& defaultValue) const {
     if (GetCurrentLanguage() == defaultLanguage) return defaultValue;
     if (const Localization* en = LocalizationForLanguage(defaultLanguage)) {
         auto it = en->find(key);
@@ -339,8 +340,8 @@ std::string LocaleService::LineBrokenParagraphWithFontSizeAndWidth(const std::st
     return out;
 }
 
-std::string LocaleService::LineBrokenTextWithFontSizeAndWidth(const std::string& text, engine::Font& font, float fontSize,
-                                                              float maxWidth, bool isRTL) {
+std::string LocaleService::LineBrokenTextWithFontSizeAndWidth(const std::string& text, engine::Font& font,
+                                                              float fontSize, float maxWidth, bool isRTL) {
     std::string out;
     const auto paragraphs = SplitLines(text);
     for (size_t p = 0; p < paragraphs.size(); ++p) {
@@ -352,8 +353,8 @@ std::string LocaleService::LineBrokenTextWithFontSizeAndWidth(const std::string&
 
 int LocaleService::HeightOfTextWithFontSize(const std::string& text, engine::Font& font, float fontSize) {
     const auto lines = static_cast<int>(SplitLines(text).size());
-    const int lineHeight =
-        static_cast<int>(std::ceil(fontSize * static_cast<float>(font.lineHeight()) / static_cast<float>(font.fontSize())));
+    const int lineHeight = static_cast<int>(
+        std::ceil(fontSize * static_cast<float>(font.lineHeight()) / static_cast<float>(font.fontSize())));
     return lines * lineHeight + 1;
 }
 
@@ -368,7 +369,8 @@ std::pair<std::string, int> LocaleService::LineBrokenTextConstrainedToAutoresize
         limits.y));
     int lower = static_cast<int>(limits.x);
     auto atLower = [&] {
-        return std::make_pair(LineBrokenTextWithFontSizeAndWidth(text, font, static_cast<float>(lower), rect.x, isRTL), lower);
+        return std::make_pair(LineBrokenTextWithFontSizeAndWidth(text, font, static_cast<float>(lower), rect.x, isRTL),
+                              lower);
     };
     if (limits.x > static_cast<float>(upper)) return atLower();
     // The search starts at the font's own size; one outside the limits starts at the nearer
@@ -412,19 +414,20 @@ engine::Vector2 LocaleService::CalculateTextDimensions(const std::string& text, 
     return {scale * widest, scale * static_cast<float>(lines) * static_cast<float>(font.lineHeight())};
 }
 
-std::string LocaleService::GetStringConstrainedToWidth(const std::string& str, engine::Font& font, float fontSize, float width,
-                                                       const std::string& language) {
+std::string LocaleService::GetStringConstrainedToWidth(const std::string& str, engine::Font& font, float fontSize,
+                                                       float width, const std::string& language) {
     return LineBrokenTextWithFontSizeAndWidth(str, font, fontSize, width, IsLanguageRTL(language));
 }
 
 std::string LocaleService::GetLocalizedStringConstrainedToWidth(const std::string& key, const std::string& defaultValue,
                                                                 engine::Font& font, int fontSize, float width) {
-    return LineBrokenTextWithFontSizeAndWidth(GetLocalizedString(key, defaultValue), font, static_cast<float>(fontSize), width,
-                                              IsCurrentLanguageRTL());
+    return LineBrokenTextWithFontSizeAndWidth(GetLocalizedString(key, defaultValue), font, static_cast<float>(fontSize),
+                                              width, IsCurrentLanguageRTL());
 }
 
 std::string LocaleService::GetLocalizedStringConstrainedToAutoresizedRect(const std::string& key,
-                                                                          const std::string& defaultValue, engine::Font& font,
+                                                                          const std::string& defaultValue,
+                                                                          engine::Font& font,
                                                                           const engine::Vector2& fontSizeLimits,
                                                                           const engine::Vector2& rect) {
     return LineBrokenTextConstrainedToAutoresizedRect(GetLocalizedString(key, defaultValue), font, rect, fontSizeLimits,
@@ -432,15 +435,17 @@ std::string LocaleService::GetLocalizedStringConstrainedToAutoresizedRect(const 
         .first;
 }
 
-int LocaleService::BestFitFontSizeForLocalizedText(const std::string& key, const std::string& defaultValue, engine::Font& font,
-                                                   const engine::Vector2& fontSizeLimits, const engine::Vector2& rect) {
+int LocaleService::BestFitFontSizeForLocalizedText(const std::string& key, const std::string& defaultValue,
+                                                   engine::Font& font, const engine::Vector2& fontSizeLimits,
+                                                   const engine::Vector2& rect) {
     return LineBrokenTextConstrainedToAutoresizedRect(GetLocalizedString(key, defaultValue), font, rect, fontSizeLimits,
                                                       IsCurrentLanguageRTL())
         .second;
 }
 
-int LocaleService::BestFitFontSizeForText(const std::string& text, engine::Font& font, const engine::Vector2& fontSizeLimits,
-                                          const engine::Vector2& rect, const std::string& language) {
+int LocaleService::BestFitFontSizeForText(const std::string& text, engine::Font& font,
+                                          const engine::Vector2& fontSizeLimits, const engine::Vector2& rect,
+                                          const std::string& language) {
     return LineBrokenTextConstrainedToAutoresizedRect(text, font, rect, fontSizeLimits, IsLanguageRTL(language)).second;
 }
 

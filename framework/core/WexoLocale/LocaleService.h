@@ -87,7 +87,8 @@ public:
     std::string GetLocalizedStringConstrainedToWidth(const std::string& key, const std::string& defaultValue,
                                                      engine::Font& font, int fontSize, float width);
     std::string GetLocalizedStringConstrainedToAutoresizedRect(const std::string& key, const std::string& defaultValue,
-                                                               engine::Font& font, const engine::Vector2& fontSizeLimits,
+                                                               engine::Font& font,
+                                                               const engine::Vector2& fontSizeLimits,
                                                                const engine::Vector2& rect);
     std::string GetStringConstrainedToWidth(const std::string& str, engine::Font& font, float fontSize, float width,
                                             const std::string& language);

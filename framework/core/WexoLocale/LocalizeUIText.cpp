@@ -11,7 +11,8 @@ LocalizeUIText::TextSetter& LocalizeUIText::SetTextFunc() {
     return setter;
 }
 
-std::string LocalizeUIText::BuildText(const std::string& key, CaseModifier modifier, const std::vector<std::string>& words) {
+std::string LocalizeUIText::BuildText(const std::string& key, CaseModifier modifier,
+                                      const std::vector<std::string>& words) {
     if (key.empty()) return "Could not find localization key";
     std::string text = CaseModifierExtensions::Apply(modifier, Locale::GetLocalizedString(key));
     for (size_t i = 0; i < words.size(); ++i) {

@@ -13,10 +13,10 @@ namespace VumoAudio {
 using engine::Ref;
 
 namespace {
-const bool kEntryPoint = (engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
-                                                              &AudioManager::InitializeOnLoad,
-                                                              "VumoAudio.AudioManager.InitializeOnLoad"),
-                          true);
+const bool kEntryPoint =
+    (engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
+                                         &AudioManager::InitializeOnLoad, "VumoAudio.AudioManager.InitializeOnLoad"),
+     true);
 } // namespace
 
 Ref<AudioManager> AudioManager::Instance() {
@@ -129,8 +129,8 @@ void AudioManager::FadeVolume(float from, float to, float duration, AudioPlayer:
     VolumeFadeParameters parameters{std::move(completionDelegate), duration, from < 0.0f ? Volume() : from, to};
     StopCoroutine(internal::kFadeRoutineName);
     StartCoroutine(internal::kFadeRoutineName,
-                   internal::RunFadeVolume(std::move(parameters), [](float v) { engine::AudioListener::SetVolume(v); },
-                                           nullptr));
+                   internal::RunFadeVolume(
+                       std::move(parameters), [](float v) { engine::AudioListener::SetVolume(v); }, nullptr));
 }
 
 void AudioManager::FadeIn(float duration) { FadeVolume(0.0f, 1.0f, duration, nullptr); }

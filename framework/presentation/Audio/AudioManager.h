@@ -30,7 +30,8 @@ public:
     engine::Ref<AudioPlayer> Play(const engine::Ref<engine::AudioClip>& clip);
     // Plays the clip from its start on a pooled player under `parent` (the manager when null);
     // null for a null clip.
-    engine::Ref<AudioPlayer> Play(const engine::Ref<engine::AudioClip>& clip, const engine::Ref<engine::Transform>& parent);
+    engine::Ref<AudioPlayer> Play(const engine::Ref<engine::AudioClip>& clip,
+                                  const engine::Ref<engine::Transform>& parent);
     // Plays an existing source through a player on its own object, never pooled; null for a null
     // source or one without a clip.
     engine::Ref<AudioPlayer> Play(const engine::Ref<engine::AudioSource>& source,

@@ -15,7 +15,7 @@ Ref<engine::AudioSource> AudioPlayer::Source() {
     if (m_Source) return m_Source;
     m_Source = GetComponent<engine::AudioSource>();
     if (!m_Source && gameObjectPtr()) {
-        engine::AwakeBatch batch;  // configured before it wakes, so it never plays on awake
+        engine::AwakeBatch batch; // configured before it wakes, so it never plays on awake
         m_Source = gameObjectPtr()->AddComponent<engine::AudioSource>();
         m_Source->SetPlayOnAwake(false);
     }
@@ -55,12 +55,12 @@ void AudioPlayer::FadeVolume(float from, float to, float duration, Delegate comp
     StopCoroutine(internal::kFadeRoutineName);
     Ref<AudioPlayer> self = SelfRef<AudioPlayer>();
     Ref<engine::AudioSource> source = Source();
-    StartCoroutine(internal::kFadeRoutineName,
-                   internal::RunFadeVolume(std::move(parameters),
-                                           [source](float v) {
-                                               if (source) source->SetVolume(v);
-                                           },
-                                           self));
+    StartCoroutine(internal::kFadeRoutineName, internal::RunFadeVolume(
+                                                   std::move(parameters),
+                                                   [source](float v) {
+                                                       if (source) source->SetVolume(v);
+                                                   },
+                                                   self));
 }
 
 void AudioPlayer::OnPlaybackComplete() {

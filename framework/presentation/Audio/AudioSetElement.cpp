@@ -41,7 +41,8 @@ Ref<engine::AudioClip> AudioSetElement::PlaybackClip() const {
 
 AudioSetElementPlaybackMode AudioSetElement::PlaybackMode() const {
     if (IsSourceType() && UseSourceLoop) {
-        return AudioSource && AudioSource->loop() ? AudioSetElementPlaybackMode::Loop : AudioSetElementPlaybackMode::PlayOnce;
+        return AudioSource && AudioSource->loop() ? AudioSetElementPlaybackMode::Loop
+                                                  : AudioSetElementPlaybackMode::PlayOnce;
     }
     return Loop ? AudioSetElementPlaybackMode::Loop : AudioSetElementPlaybackMode::PlayOnce;
 }
@@ -63,10 +64,10 @@ Ref<AudioPlayer> AudioSetElement::GetExistingAudioPlayerForPlayback() {
     if (m_AudioPlayers.empty() || static_cast<int>(m_AudioPlayers.size()) < std::max(MaxChannels, 1)) return nullptr;
     Ref<AudioPlayer> oldest = m_AudioPlayers.front();
     m_AudioPlayers.erase(m_AudioPlayers.begin());
-    if (!oldest) return nullptr;  // gone with its object: a new player takes the channel
+    if (!oldest) return nullptr; // gone with its object: a new player takes the channel
     if (oldest->IsPlaying()) {
-        engine::Debug::LogWarning("Exceeding MaxChannels for AudioSetElement: " + gameObjectPtr()->name() + " (VumoAudio.AudioSetElement)" +
-                                  ". Max Channels: " + std::to_string(MaxChannels) +
+        engine::Debug::LogWarning("Exceeding MaxChannels for AudioSetElement: " + gameObjectPtr()->name() +
+                                  " (VumoAudio.AudioSetElement)" + ". Max Channels: " + std::to_string(MaxChannels) +
                                   ". AudioPlayers: " + std::to_string(m_AudioPlayers.size() + 2));
     }
     oldest->Stop();
@@ -79,7 +80,7 @@ Ref<engine::AudioSource> AudioSetElement::CreateAudioSource() {
         return copy->GetComponent<engine::AudioSource>();
     }
     auto go = engine::GameObject::Create(gameObjectPtr()->name());
-    engine::AwakeBatch batch;  // set up before it wakes, so it never plays on awake
+    engine::AwakeBatch batch; // set up before it wakes, so it never plays on awake
     auto source = go->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetClip(AudioClip);
@@ -143,11 +144,13 @@ void AudioSetElement::Stop() {
     }
 }
 
-void AudioSetElement::ReplaceSourceAudioClip(const Ref<engine::AudioSource>& source, const Ref<engine::AudioClip>& clip) {
+void AudioSetElement::ReplaceSourceAudioClip(const Ref<engine::AudioSource>& source,
+                                             const Ref<engine::AudioClip>& clip) {
     if (source) source->SetClip(clip);
 }
 
-void AudioSetElement::ReplaceSourceLoop(const Ref<engine::AudioSource>& source, AudioSetElementPlaybackMode playbackMode) {
+void AudioSetElement::ReplaceSourceLoop(const Ref<engine::AudioSource>& source,
+                                        AudioSetElementPlaybackMode playbackMode) {
     if (source) source->SetLoop(playbackMode == AudioSetElementPlaybackMode::Loop);
 }
 

@@ -55,8 +55,10 @@ public:
     bool IsSourceType() const { return Type == AudioSetElementType::AudioSource; }
     const std::vector<engine::Ref<AudioPlayer>>& AudioPlayers() const { return m_AudioPlayers; }
 
-    static void ReplaceSourceAudioClip(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::AudioClip>& clip);
-    static void ReplaceSourceLoop(const engine::Ref<engine::AudioSource>& source, AudioSetElementPlaybackMode playbackMode);
+    static void ReplaceSourceAudioClip(const engine::Ref<engine::AudioSource>& source,
+                                       const engine::Ref<engine::AudioClip>& clip);
+    static void ReplaceSourceLoop(const engine::Ref<engine::AudioSource>& source,
+                                  AudioSetElementPlaybackMode playbackMode);
     static void ReplaceSourceVolume(const engine::Ref<engine::AudioSource>& source, float value);
 
     // The authoring start: one channel, full volume, the element's own volume.

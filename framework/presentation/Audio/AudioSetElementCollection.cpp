@@ -77,7 +77,8 @@ void AudioSetElementCollection::FadeOut(float duration) {
 
 bool AudioSetElementCollection::IsPlaying() {
     const auto& elements = Elements();
-    return std::any_of(elements.begin(), elements.end(), [](const Ref<AudioSetElement>& e) { return e && e->IsPlaying(); });
+    return std::any_of(elements.begin(), elements.end(),
+                       [](const Ref<AudioSetElement>& e) { return e && e->IsPlaying(); });
 }
 
 void AudioSetElementCollection::Stop() {

@@ -10,8 +10,16 @@
 namespace VumoLayout {
 
 enum class AlignMode : int32_t {
-    None = 0, TopLeft = 1, TopCenter = 2, TopRight = 3, MiddleLeft = 4, MiddleCenter = 5, MiddleRight = 6,
-    BottomLeft = 7, BottomCenter = 8, BottomRight = 9
+    None = 0,
+    TopLeft = 1,
+    TopCenter = 2,
+    TopRight = 3,
+    MiddleLeft = 4,
+    MiddleCenter = 5,
+    MiddleRight = 6,
+    BottomLeft = 7,
+    BottomCenter = 8,
+    BottomRight = 9
 };
 
 class Scale;

@@ -22,8 +22,10 @@ void Anchor::Apply() {
     const int column = alignment % 3;
     const float left = a.center.x - a.extents.x, right = a.center.x + a.extents.x;
     const float aTop = a.center.y + a.extents.y, aBottom = a.center.y - a.extents.y;
-    engine::Vector2 anchor{column == 0 ? left + m.x : (column == 1 ? a.center.x : right - m.x), top ? aTop - m.y : aBottom + m.y};
-    engine::Vector2 point{column == 0 ? e.center.x - e.extents.x : (column == 1 ? e.center.x : e.center.x + e.extents.x),
+    engine::Vector2 anchor{column == 0 ? left + m.x : (column == 1 ? a.center.x : right - m.x),
+                           top ? aTop - m.y : aBottom + m.y};
+    engine::Vector2 point{column == 0 ? e.center.x - e.extents.x
+                                      : (column == 1 ? e.center.x : e.center.x + e.extents.x),
                           top ? e.center.y + e.extents.y : e.center.y - e.extents.y};
     const auto& t = Transform();
     engine::Vector3 p = t->position();

@@ -10,7 +10,14 @@ namespace VumoLayout {
 
 class Anchor : public ArtboardElement {
 public:
-    enum class Alignments : int32_t { TopLeft = 0, TopCenter = 1, TopRight = 2, BottomLeft = 3, BottomCenter = 4, BottomRight = 5 };
+    enum class Alignments : int32_t {
+        TopLeft = 0,
+        TopCenter = 1,
+        TopRight = 2,
+        BottomLeft = 3,
+        BottomCenter = 4,
+        BottomRight = 5
+    };
 
     Alignments Alignment = Alignments::TopLeft;
     bool IsDeviceSpecific = false;

@@ -38,6 +38,8 @@ const IDeviceTypeDetectionPlatform& DeviceTypeDetection::Platform() {
 
 bool DeviceTypeDetection::IsPhoneSize(const engine::Vector2& size) { return Platform().IsPhoneSize(size); }
 
-void DeviceTypeDetection::SetPlatform(std::shared_ptr<IDeviceTypeDetectionPlatform> platform) { Current() = std::move(platform); }
+void DeviceTypeDetection::SetPlatform(std::shared_ptr<IDeviceTypeDetectionPlatform> platform) {
+    Current() = std::move(platform);
+}
 
 } // namespace VumoLayout

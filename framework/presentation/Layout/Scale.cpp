@@ -38,7 +38,8 @@ void Scale::Apply() {
     float s = Factor();
     const auto orientation = engine::Screen::orientation();
     if (m_HalfScaleInPhonePortrait && Device() == ScaleDevice::Phone &&
-        (orientation == engine::ScreenOrientation::Portrait || orientation == engine::ScreenOrientation::PortraitUpsideDown))
+        (orientation == engine::ScreenOrientation::Portrait ||
+         orientation == engine::ScreenOrientation::PortraitUpsideDown))
         s *= 0.5f;
     Transform()->SetLocalScale(engine::Vector3(s));
     if (auto align = Align()) align->Apply();

@@ -46,7 +46,8 @@ float ScreenUtility::PointsToPixelsRatio() {
     if (!(engine::Screen::dpi() > static_cast<float>(kindle ? STANDARD_KINDLE_DPI : STANDARD_DPI))) return 1.0f;
     const engine::Vector2 s = Size();
     const float shorter = std::min(s.x, s.y);
-    const float reference = kindle ? KINDLE_HEIGHT_IN_POINTS : (IsPhone() ? PHONE_HEIGHT_IN_POINTS : PAD_HEIGHT_IN_POINTS);
+    const float reference =
+        kindle ? KINDLE_HEIGHT_IN_POINTS : (IsPhone() ? PHONE_HEIGHT_IN_POINTS : PAD_HEIGHT_IN_POINTS);
     return shorter / reference;
 }
 

@@ -46,7 +46,8 @@ void SizeInPoints::ApplyScale() {
     HeightInPointsPad = std::max(HeightInPointsPad, 1);
     HeightInPointsPhone = std::max(HeightInPointsPhone, 1);
     int32_t points = HeightInPointsPhone;
-    if (IsDeviceSpecific && !ScreenUtility::IsPhone()) points = ScreenUtility::IsKindle() ? HeightInPointsKindle : HeightInPointsPad;
+    if (IsDeviceSpecific && !ScreenUtility::IsPhone())
+        points = ScreenUtility::IsKindle() ? HeightInPointsKindle : HeightInPointsPad;
     SetHeightInPoints(static_cast<float>(points));
 }
 

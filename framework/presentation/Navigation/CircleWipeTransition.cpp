@@ -67,7 +67,9 @@ Ref<engine::Mesh> CircleWipeTransition::SharedMesh() {
 void CircleWipeTransition::UpdateMesh(float from, float to, float t, const Ref<engine::Transform>& transform,
                                       const Ref<engine::Camera>& camera, engine::Vector2 focus) {
     if (!transform || !camera) return;
-    auto local = [&](float x, float y) { return transform->InverseTransformPoint(camera->ViewportToWorldPoint({x, y, 0.0f})); };
+    auto local = [&](float x, float y) {
+        return transform->InverseTransformPoint(camera->ViewportToWorldPoint({x, y, 0.0f}));
+    };
     Vector3 c = local(focus.x, focus.y);
     Vector3 p0 = local(0.0f, 0.0f);
     Vector3 p1 = local(1.0f, 1.0f);
@@ -183,7 +185,8 @@ void CircleWipeTransition::OnSceneWillTransitionOut(const Ref<SceneController>& 
     WillTransitionOut.Invoke(sceneController, transition);
 }
 
-void CircleWipeTransition::OnSceneDidTransitionOut(const Ref<SceneController>& sceneController, const Ref<SceneTransition>&) {
+void CircleWipeTransition::OnSceneDidTransitionOut(const Ref<SceneController>& sceneController,
+                                                   const Ref<SceneTransition>&) {
     if (Direction() == Directions::In) gameObjectPtr()->SetActive(true);
     if (sceneController) sceneController->gameObjectPtr()->SetActive(false);
 }
@@ -238,7 +241,7 @@ void RegisterFillShader() {
         auto vector = [](const char* name) {
             return engine::ShaderProperty{name, engine::ShaderPropertyType::Vector, {0, 0, 0, 0}, ""};
         };
-        desc.properties = {color("_Color"),     color("_ColorMin"),    color("_ColorMax"),
+        desc.properties = {color("_Color"),     color("_ColorMin"),     color("_ColorMax"),
                            vector("_Position"), vector("_PositionMin"), vector("_PositionMax")};
         desc.renderQueue = engine::RenderQueue::Overlay;
         desc.blend = engine::BlendMode::Alpha;
@@ -314,9 +317,8 @@ void CircleWipeTransition::RegisterTemplateBuilder() {
 }
 
 namespace {
-const bool kBuilderRegistered = (engine::TemplateRegistry::Register(CircleWipeTransition::kTemplateBuilder,
-                                                                    &BuildCircleWipeTemplate),
-                                 true);
+const bool kBuilderRegistered =
+    (engine::TemplateRegistry::Register(CircleWipeTransition::kTemplateBuilder, &BuildCircleWipeTemplate), true);
 } // namespace
 
 Ref<CircleWipeTransition> CircleWipeTransition::Create() {

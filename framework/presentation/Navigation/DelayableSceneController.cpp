@@ -55,7 +55,8 @@ bool DelayableSceneController::NavigateToScene(const VumoCore::Scenes::SceneRefe
                                                bool unloadCurrentScene) {
     auto navigator = SceneNavigator::Instance();
     if (!navigator || !navigator->IsReady()) return false;
-    navigator->NavigateToScene(sceneReference, transitionOut, transitionIn, progressIndicator, unloadCurrentScene, true);
+    navigator->NavigateToScene(sceneReference, transitionOut, transitionIn, progressIndicator, unloadCurrentScene,
+                               true);
     return true;
 }
 

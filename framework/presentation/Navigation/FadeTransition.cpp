@@ -40,7 +40,8 @@ Ref<engine::GameObject> BuildFadeTemplate(const nlohmann::json& params, engine::
 FadeTransition::FadeTransition(const FadeTransition& other) : SceneTransition(other), Material(other.Material) {}
 
 void FadeTransition::RegisterTemplateBuilder() {
-    if (!engine::TemplateRegistry::Has(kTemplateBuilder)) engine::TemplateRegistry::Register(kTemplateBuilder, &BuildFadeTemplate);
+    if (!engine::TemplateRegistry::Has(kTemplateBuilder))
+        engine::TemplateRegistry::Register(kTemplateBuilder, &BuildFadeTemplate);
 }
 
 namespace {

@@ -43,12 +43,14 @@ engine::Ref<SceneController> LayerRootHelper::GetSceneController() {
     return m_SceneController;
 }
 
-void LayerRootHelper::OnSceneWillTransitionOut(engine::Ref<SceneController> sceneController, engine::Ref<SceneTransition>) {
+void LayerRootHelper::OnSceneWillTransitionOut(engine::Ref<SceneController> sceneController,
+                                               engine::Ref<SceneTransition>) {
     auto own = GetSceneController();
     if (own && sceneController == own) Layer::SetIsLayerRegistrationDisabled(true);
 }
 
-void LayerRootHelper::OnSceneWillTransitionIn(engine::Ref<SceneController> sceneController, engine::Ref<SceneTransition>) {
+void LayerRootHelper::OnSceneWillTransitionIn(engine::Ref<SceneController> sceneController,
+                                              engine::Ref<SceneTransition>) {
     auto own = GetSceneController();
     if (!own || !(sceneController == own)) return;
     if (!Layer::IsLayerRegistrationDisabled()) return;

@@ -13,7 +13,7 @@
 namespace VumoNavigation {
 class SceneController;
 class SceneTransition;
-}
+} // namespace VumoNavigation
 
 namespace VumoNavigation::Depth {
 
@@ -38,7 +38,8 @@ public:
 
 private:
     engine::Ref<SceneController> GetSceneController();
-    void OnSceneWillTransitionOut(engine::Ref<SceneController> sceneController, engine::Ref<SceneTransition> transition);
+    void OnSceneWillTransitionOut(engine::Ref<SceneController> sceneController,
+                                  engine::Ref<SceneTransition> transition);
     void OnSceneWillTransitionIn(engine::Ref<SceneController> sceneController, engine::Ref<SceneTransition> transition);
     void Unsubscribe();
 

@@ -12,7 +12,8 @@ float LoadingIndicator::LoadProgress() const {
     return navigator ? navigator->SceneLoadProgress(navigator->TargetScene()) : 0.0f;
 }
 
-void LoadingIndicator::OnSceneDidTransitionIn(const engine::Ref<SceneController>&, const engine::Ref<SceneTransition>&) {
+void LoadingIndicator::OnSceneDidTransitionIn(const engine::Ref<SceneController>&,
+                                              const engine::Ref<SceneTransition>&) {
     engine::Object::Destroy(gameObject());
 }
 

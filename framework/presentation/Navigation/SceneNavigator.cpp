@@ -155,7 +155,7 @@ engine::Routine SceneNavigator::RunNavigateToScene(SceneReference target, Ref<Sc
             m_CurrentScene = savedCurrent;
             m_PreviousScene = savedPrevious;
         } else {
-            m_CurrentScene = SceneReference();  // the old scene was unloaded on the way
+            m_CurrentScene = SceneReference(); // the old scene was unloaded on the way
         }
         auto it = m_SceneControllers.find(target);
         if (it != m_SceneControllers.end() && !it->second) m_SceneControllers.erase(it);
@@ -200,8 +200,8 @@ engine::Routine SceneNavigator::RunNavigateToScene(SceneReference target, Ref<Sc
 
 engine::Routine SceneNavigator::RunTransitionOut(Ref<SceneController> previous, Elements elements) {
     const Ref<SceneTransition>& transition = elements.out;
-    auto call = [&](ISceneTransitionObserver* o, void (ISceneTransitionObserver::*hook)(const Ref<SceneController>&,
-                                                                                     const Ref<SceneTransition>&)) {
+    auto call = [&](ISceneTransitionObserver* o,
+                    void (ISceneTransitionObserver::*hook)(const Ref<SceneController>&, const Ref<SceneTransition>&)) {
         (o->*hook)(previous, transition);
     };
     auto will = &ISceneTransitionObserver::OnSceneWillTransitionOut;
@@ -224,8 +224,8 @@ engine::Routine SceneNavigator::RunTransitionOut(Ref<SceneController> previous, 
 
 engine::Routine SceneNavigator::RunTransitionIn(Ref<SceneController> next, Elements elements) {
     const Ref<SceneTransition>& transition = elements.in;
-    auto call = [&](ISceneTransitionObserver* o, void (ISceneTransitionObserver::*hook)(const Ref<SceneController>&,
-                                                                                     const Ref<SceneTransition>&)) {
+    auto call = [&](ISceneTransitionObserver* o,
+                    void (ISceneTransitionObserver::*hook)(const Ref<SceneController>&, const Ref<SceneTransition>&)) {
         (o->*hook)(next, transition);
     };
     auto will = &ISceneTransitionObserver::OnSceneWillTransitionIn;

@@ -118,7 +118,8 @@ private:
     engine::Routine RunTransitionOut(engine::Ref<SceneController> previous, Elements elements);
     engine::Routine RunTransitionIn(engine::Ref<SceneController> next, Elements elements);
     engine::Routine UnloadSceneAsync(SceneReference reference, bool unloadUnusedAssets);
-    engine::Ref<SceneTransition> SetupTransition(engine::Ref<SceneTransition> transition, SceneTransition::Directions direction);
+    engine::Ref<SceneTransition> SetupTransition(engine::Ref<SceneTransition> transition,
+                                                 SceneTransition::Directions direction);
     engine::Ref<LoadingIndicator> SetupLoadingIndicator(engine::Ref<LoadingIndicator> indicator);
     static void DestroyNavigationElements(const engine::Ref<SceneTransition>& transitionOut,
                                           const engine::Ref<SceneTransition>& transitionIn,

@@ -52,7 +52,7 @@ Ref<engine::GameObject> SceneObjectUtil::CreateGameObject(const std::string& nam
 }
 
 Ref<engine::GameObject> SceneObjectUtil::CreateGameObject(const std::string& name,
-                                                         const std::vector<const engine::Type*>& componentTypes) {
+                                                          const std::vector<const engine::Type*>& componentTypes) {
     auto go = engine::GameObject::Create(name);
     for (const engine::Type* type : componentTypes) {
         if (type) go->AddComponent(*type);

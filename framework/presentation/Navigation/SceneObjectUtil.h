@@ -25,7 +25,7 @@ public:
     static engine::Ref<engine::GameObject> CreateGameObject(const std::string& name);
     // The same with components of registered types added.
     static engine::Ref<engine::GameObject> CreateGameObject(const std::string& name,
-                                                           const std::vector<const engine::Type*>& componentTypes);
+                                                            const std::vector<const engine::Type*>& componentTypes);
 
     // A copy under the root, keeping the original's local placement.
     template <class T>

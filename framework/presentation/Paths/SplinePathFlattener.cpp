@@ -20,7 +20,8 @@ std::vector<float> SplinePathFlattener::SetDistances() const {
     if (m_PathPoints.empty()) return out;
     out.reserve(m_PathPoints.size());
     out.push_back(0.0f);
-    for (size_t i = 1; i < m_PathPoints.size(); ++i) out.push_back(out.back() + glm::distance(m_PathPoints[i - 1], m_PathPoints[i]));
+    for (size_t i = 1; i < m_PathPoints.size(); ++i)
+        out.push_back(out.back() + glm::distance(m_PathPoints[i - 1], m_PathPoints[i]));
     return out;
 }
 

@@ -32,7 +32,8 @@ bool CameraRoll::Save(const engine::Ref<engine::Texture2D>& texture, const std::
 
 std::string CameraRoll::FilenameFor(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d%02d%02d.%03d.png", year, month, day, hour, minute, second, millisecond);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d%02d%02d.%03d.png", year, month, day, hour, minute, second,
+                  millisecond);
     return buf;
 }
 
@@ -42,7 +43,7 @@ std::string CameraRoll::DefaultFilename() {
     ms += static_cast<long long>(engine::Clock::LocalOffsetSeconds(now)) * 1000;
     std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
-    gmtime_r(&seconds, &local);  // the offset is already applied
+    gmtime_r(&seconds, &local); // the offset is already applied
     return FilenameFor(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                        static_cast<int>(ms % 1000));
 }
@@ -51,7 +52,8 @@ bool CameraRoll::SaveScreenshot(const engine::Ref<engine::Texture2D>& texture, c
     using platform::savescreenshot::SaveScreenshot;
     // The name becomes part of a path: only a plain file name may.
     if (!SaveScreenshot::IsPlainFileName(pngName)) {
-        engine::Debug::LogError("[CameraRoll] Refused to save a photo named \"" + pngName + "\": not a plain file name.");
+        engine::Debug::LogError("[CameraRoll] Refused to save a photo named \"" + pngName +
+                                "\": not a plain file name.");
         return false;
     }
     if (!texture) {
@@ -64,7 +66,8 @@ bool CameraRoll::SaveScreenshot(const engine::Ref<engine::Texture2D>& texture, c
         auto plugin = SaveScreenshot::instance();
         std::vector<uint8_t> png = texture->EncodeToPNG();
         if (png.empty()) throw std::runtime_error("the picture could not be encoded as PNG");
-        if (auto written = engine::AtomicFile::Write(fullPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        if (auto written = engine::AtomicFile::Write(
+                fullPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
             !written)
             throw std::runtime_error(written.error());
         plugin->SaveImage(pngName, fullPath.string(), platform::Activity::currentActivity());

@@ -16,7 +16,8 @@ namespace VumoPhoto {
 class PhotoCamera : public engine::Component, public engine::ICameraRenderListener {
 public:
     using CompleteAction = std::function<void(const engine::Ref<engine::Texture2D>&)>;
-    using PostRenderAction = std::function<void(const engine::Ref<engine::RenderTexture>&, const engine::Ref<engine::Transform>&)>;
+    using PostRenderAction =
+        std::function<void(const engine::Ref<engine::RenderTexture>&, const engine::Ref<engine::Transform>&)>;
 
     PhotoCamera() = default;
     PhotoCamera(const PhotoCamera&) : engine::Component() {}

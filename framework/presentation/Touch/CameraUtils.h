@@ -17,7 +17,8 @@ public:
     static engine::Ref<engine::Camera> FindRootCamera(const engine::Ref<engine::Transform>& transform);
     // The first camera, in hierarchy order, on the top object of the transform's hierarchy or
     // its active descendants whose object carries the tag; null when none does.
-    static engine::Ref<engine::Camera> FindRootCamera(const engine::Ref<engine::Transform>& transform, std::string_view tag);
+    static engine::Ref<engine::Camera> FindRootCamera(const engine::Ref<engine::Transform>& transform,
+                                                      std::string_view tag);
 
     // (x, y, the transform's z minus the camera's z).
     static engine::Vector3 ScreenToCameraPoint(engine::Vector2 point, const engine::Ref<engine::Transform>& transform,

@@ -56,7 +56,7 @@ bool ColliderTouchArea::HitTest3D(const Vector3& screenPoint) {
     if (!Camera) return false;
     const engine::Ray ray = Camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
     const float maxDistance = Camera->farClipPlane() * 2.0f;
-    const auto colliders = Colliders();  // a copy: enabling a collider may run code that asks again
+    const auto colliders = Colliders(); // a copy: enabling a collider may run code that asks again
     EnabledForTest<engine::Collider> flags;
     for (const auto& collider : colliders) {
         if (!collider) continue;

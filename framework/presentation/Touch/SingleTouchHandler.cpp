@@ -168,20 +168,35 @@ void SingleTouchHandler::DispatchTouch(TouchPhase phase, const TouchPtr& touch, 
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (b->Holds(touch)) {
-                Guarded([&] { o->OnTouchMoved(touch); return true; }, true);
+                Guarded(
+                    [&] {
+                        o->OnTouchMoved(touch);
+                        return true;
+                    },
+                    true);
                 acted = true;
             }
             break;
         case TouchPhase::Ended:
             if (b->Holds(touch)) {
-                Guarded([&] { o->OnTouchEnded(touch); return true; }, true);
+                Guarded(
+                    [&] {
+                        o->OnTouchEnded(touch);
+                        return true;
+                    },
+                    true);
                 b->Release(touch);
                 acted = true;
             }
             break;
         case TouchPhase::Cancelled:
             if (b->Holds(touch)) {
-                Guarded([&] { o->OnTouchCancelled(touch); return true; }, true);
+                Guarded(
+                    [&] {
+                        o->OnTouchCancelled(touch);
+                        return true;
+                    },
+                    true);
                 b->Release(touch);
                 acted = true;
             }
@@ -212,12 +227,8 @@ void SingleTouchHandler::DispatchTouch(TouchPhase phase, const TouchPtr& touch, 
             claimed = Guarded([&] { return u->OnUnboundTouchMoved(touch); }, false);
             if (claimed) b->Take(touch);
             break;
-        case TouchPhase::Ended:
-            claimed = Guarded([&] { return u->OnUnboundTouchEnded(touch); }, false);
-            break;
-        case TouchPhase::Cancelled:
-            claimed = Guarded([&] { return u->OnUnboundTouchCancelled(touch); }, false);
-            break;
+        case TouchPhase::Ended: claimed = Guarded([&] { return u->OnUnboundTouchEnded(touch); }, false); break;
+        case TouchPhase::Cancelled: claimed = Guarded([&] { return u->OnUnboundTouchCancelled(touch); }, false); break;
         }
         if (!claimed) continue;
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {

@@ -38,13 +38,13 @@ public:
     // Clamps to the screen and keeps the initial and previous positions and the distance moved.
     void SetPosition(engine::Vector2 position);
 
-    int Identifier() const { return m_Identifier; }  // the platform's finger id; -1 for the mouse
+    int Identifier() const { return m_Identifier; } // the platform's finger id; -1 for the mouse
     void SetIdentifier(int id) { m_Identifier = id; }
-    bool IsBound() const { return m_IsBound; }        // a single-touch observer holds it
+    bool IsBound() const { return m_IsBound; } // a single-touch observer holds it
     void SetIsBound(bool bound) { m_IsBound = bound; }
     bool HasEverBeenBound() const { return m_HasEverBeenBound; }
     void SetHasEverBeenBound(bool bound) { m_HasEverBeenBound = bound; }
-    engine::Vector2 Velocity() const { return m_Velocity; }  // pixels per second
+    engine::Vector2 Velocity() const { return m_Velocity; } // pixels per second
     void SetVelocity(engine::Vector2 v) { m_Velocity = v; }
 
     bool IsInitialized() const { return m_IsInitialized; }

@@ -39,7 +39,8 @@ void TouchArea::Register() {
 void TouchArea::OnEnable() { Register(); }
 
 void TouchArea::OnDisable() {
-    if (auto dispatcher = TouchDispatcher::ExistingInstance()) dispatcher->Remove(static_cast<ISingleTouchObserver*>(this));
+    if (auto dispatcher = TouchDispatcher::ExistingInstance())
+        dispatcher->Remove(static_cast<ISingleTouchObserver*>(this));
 }
 
 void TouchArea::SetPriority(int priority) {

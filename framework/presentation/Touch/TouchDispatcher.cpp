@@ -129,8 +129,8 @@ void TouchDispatcher::Update() {
     for (auto& list : m_Phases) list.clear();
     for (auto& touch : m_Touches) m_Phases[static_cast<size_t>(touch->Phase())].push_back(touch);
     m_UndeliveredPhases = 0x1Fu;
-    for (TouchPhase phase : {TouchPhase::Cancelled, TouchPhase::Ended, TouchPhase::Stationary, TouchPhase::Moved,
-                             TouchPhase::Began}) {
+    for (TouchPhase phase :
+         {TouchPhase::Cancelled, TouchPhase::Ended, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Began}) {
         // An observer may switch the dispatcher off (cancelling every touch); the phases left
         // would hand out touches that are gone.
         if (!enabled()) break;

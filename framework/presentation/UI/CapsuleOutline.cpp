@@ -3,7 +3,8 @@
 
 namespace VumoUI {
 
-void CapsuleOutline::AddOutline(std::vector<engine::UIVertex>& list, const CapsuleGraphic&, const engine::Rect& r) const {
+void CapsuleOutline::AddOutline(std::vector<engine::UIVertex>& list, const CapsuleGraphic&,
+                                const engine::Rect& r) const {
     const float x = r.x, y = r.y, w = r.width, h = r.height;
     if (w < h) {
         const engine::Rect middle{x, y + w / 2, w, h - w};

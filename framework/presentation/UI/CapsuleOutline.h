@@ -9,7 +9,8 @@ namespace VumoUI {
 
 class CapsuleOutline : public internal::ShapeOutlineBase<CapsuleGraphic> {
 protected:
-    void AddOutline(std::vector<engine::UIVertex>& list, const CapsuleGraphic& graphic, const engine::Rect& rect) const override;
+    void AddOutline(std::vector<engine::UIVertex>& list, const CapsuleGraphic& graphic,
+                    const engine::Rect& rect) const override;
 };
 
 } // namespace VumoUI

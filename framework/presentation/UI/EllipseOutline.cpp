@@ -3,7 +3,8 @@
 
 namespace VumoUI {
 
-void EllipseOutline::AddOutline(std::vector<engine::UIVertex>& list, const EllipseGraphic&, const engine::Rect& rect) const {
+void EllipseOutline::AddOutline(std::vector<engine::UIVertex>& list, const EllipseGraphic&,
+                                const engine::Rect& rect) const {
     GraphicUtil::AddEllipseOutline(list, rect, m_Color, m_Size, m_Type, 0, 360);
 }
 

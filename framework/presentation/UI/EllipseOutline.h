@@ -9,7 +9,8 @@ namespace VumoUI {
 
 class EllipseOutline : public internal::ShapeOutlineBase<EllipseGraphic> {
 protected:
-    void AddOutline(std::vector<engine::UIVertex>& list, const EllipseGraphic& graphic, const engine::Rect& rect) const override;
+    void AddOutline(std::vector<engine::UIVertex>& list, const EllipseGraphic& graphic,
+                    const engine::Rect& rect) const override;
 };
 
 } // namespace VumoUI

@@ -30,8 +30,8 @@ bool GraphicUtil::IsEmpty(const engine::Rect& rect) {
     return std::sqrt(rect.width * rect.width + rect.height * rect.height) < 1.0f;
 }
 
-void GraphicUtil::AddEllipseFill(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect, const engine::Color& color,
-                                 FillType fillType, int offset, int length) {
+void GraphicUtil::AddEllipseFill(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect,
+                                 const engine::Color& color, FillType fillType, int offset, int length) {
     if (length == 0 || fillType == FillType::None || IsEmpty(rect)) return;
     const int n = length / 6;
     if (n <= 0) return;
@@ -47,8 +47,8 @@ void GraphicUtil::AddEllipseFill(std::vector<engine::UIVertex>& vertices, const 
     }
 }
 
-void GraphicUtil::AddRectFill(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect, const engine::Color& color,
-                              FillType fillType) {
+void GraphicUtil::AddRectFill(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect,
+                              const engine::Color& color, FillType fillType) {
     if (fillType == FillType::None || IsEmpty(rect)) return;
     const engine::Color32 c32(color);
     const float x = rect.x, y = rect.y, r = rect.x + rect.width, t = rect.y + rect.height;
@@ -56,8 +56,9 @@ void GraphicUtil::AddRectFill(std::vector<engine::UIVertex>& vertices, const eng
     AddTriangle(vertices, {r, t}, {r, y}, {x, y}, c32);
 }
 
-void GraphicUtil::AddEllipseOutline(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect, const engine::Color& color,
-                                    int size, OutlineType outlineType, int offset, int length) {
+void GraphicUtil::AddEllipseOutline(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect,
+                                    const engine::Color& color, int size, OutlineType outlineType, int offset,
+                                    int length) {
     if (length == 0 || outlineType == OutlineType::None || IsEmpty(rect)) return;
     const int n = length / 6;
     if (n <= 0) return;
@@ -81,28 +82,19 @@ void GraphicUtil::AddEllipseOutline(std::vector<engine::UIVertex>& vertices, con
     }
 }
 
-void GraphicUtil::AddRectOutline(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect, const engine::Color& color,
-                                 int size, OutlineType outlineType, EdgeType edgeType) {
+void GraphicUtil::AddRectOutline(std::vector<engine::UIVertex>& vertices, const engine::Rect& rect,
+                                 const engine::Color& color, int size, OutlineType outlineType, EdgeType edgeType) {
     if (outlineType == OutlineType::None || IsEmpty(rect)) return;
     const float x = rect.x, y = rect.y, right = rect.x + rect.width, top = rect.y + rect.height;
     const float o = outlineType == OutlineType::Outer ? static_cast<float>(size) : 0.0f;
     const float n = outlineType == OutlineType::Inner ? -static_cast<float>(size) : 0.0f;
     engine::Vector2 a, b, c, d;
     switch (edgeType) {
-    case EdgeType::Top:
-        a = {x, top + n}, b = {x, top + o}, c = {right, top + o}, d = {right, top + n};
-        break;
-    case EdgeType::Left:
-        a = {x - o, y}, b = {x - o, top}, c = {x - n, top}, d = {x - n, y};
-        break;
-    case EdgeType::Bottom:
-        a = {x, y - n}, b = {x, y - o}, c = {right, y - o}, d = {right, y - n};
-        break;
-    case EdgeType::Right:
-        a = {right + o, y}, b = {right + o, top}, c = {right + n, top}, d = {right + n, y};
-        break;
-    default:
-        return;
+    case EdgeType::Top: a = {x, top + n}, b = {x, top + o}, c = {right, top + o}, d = {right, top + n}; break;
+    case EdgeType::Left: a = {x - o, y}, b = {x - o, top}, c = {x - n, top}, d = {x - n, y}; break;
+    case EdgeType::Bottom: a = {x, y - n}, b = {x, y - o}, c = {right, y - o}, d = {right, y - n}; break;
+    case EdgeType::Right: a = {right + o, y}, b = {right + o, top}, c = {right + n, top}, d = {right + n, y}; break;
+    default: return;
     }
     const engine::Color32 c32(color);
     AddTriangle(vertices, a, b, c, c32);

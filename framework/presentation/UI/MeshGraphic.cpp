@@ -15,14 +15,9 @@ MeshGraphic::MeshGraphic()
     : m_CachedIndices(ListPool<int>::Get()), m_CachedVertices(ListPool<engine::UIVertex>::Get()) {}
 
 MeshGraphic::MeshGraphic(const MeshGraphic& other)
-    : engine::MaskableGraphic(other),
-      m_Mesh(other.m_Mesh),
-      m_PixelsPerUnit(other.m_PixelsPerUnit),
-      m_ColorMode(other.m_ColorMode),
-      m_AlignMode(other.m_AlignMode),
-      m_ScaleMode(other.m_ScaleMode),
-      m_CachedIndices(ListPool<int>::Get()),
-      m_CachedVertices(ListPool<engine::UIVertex>::Get()) {}
+    : engine::MaskableGraphic(other), m_Mesh(other.m_Mesh), m_PixelsPerUnit(other.m_PixelsPerUnit),
+      m_ColorMode(other.m_ColorMode), m_AlignMode(other.m_AlignMode), m_ScaleMode(other.m_ScaleMode),
+      m_CachedIndices(ListPool<int>::Get()), m_CachedVertices(ListPool<engine::UIVertex>::Get()) {}
 
 MeshGraphic::~MeshGraphic() = default;
 

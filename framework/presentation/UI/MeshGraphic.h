@@ -17,10 +17,25 @@ namespace VumoUI {
 
 enum class MeshGraphicColorMode : int32_t { Color = 0, VertexColor = 1 };
 enum class MeshGraphicAlignMode : int32_t {
-    None = 0, UpperLeft = 1, UpperCenter = 2, UpperRight = 3, MiddleLeft = 4, MiddleCenter = 5, MiddleRight = 6,
-    LowerLeft = 7, LowerCenter = 8, LowerRight = 9
+    None = 0,
+    UpperLeft = 1,
+    UpperCenter = 2,
+    UpperRight = 3,
+    MiddleLeft = 4,
+    MiddleCenter = 5,
+    MiddleRight = 6,
+    LowerLeft = 7,
+    LowerCenter = 8,
+    LowerRight = 9
 };
-enum class MeshGraphicScaleMode : int32_t { None = 0, AspectFill = 1, AspectFit = 2, Fill = 3, FillHorizontal = 4, FillVertical = 5 };
+enum class MeshGraphicScaleMode : int32_t {
+    None = 0,
+    AspectFill = 1,
+    AspectFit = 2,
+    Fill = 3,
+    FillHorizontal = 4,
+    FillVertical = 5
+};
 
 class MeshGraphic : public engine::MaskableGraphic, public engine::ILayoutElement {
 public:

@@ -9,7 +9,8 @@ namespace VumoUI {
 
 class RectangleOutline : public internal::ShapeOutlineBase<RectangleGraphic> {
 protected:
-    void AddOutline(std::vector<engine::UIVertex>& list, const RectangleGraphic& graphic, const engine::Rect& rect) const override;
+    void AddOutline(std::vector<engine::UIVertex>& list, const RectangleGraphic& graphic,
+                    const engine::Rect& rect) const override;
 };
 
 } // namespace VumoUI

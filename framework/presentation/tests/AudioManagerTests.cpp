@@ -115,7 +115,7 @@ TEST_F(AudioManagerTest, MasterFadesCountFramesAtTheTargetRate) {
     EXPECT_FLOAT_EQ(manager->Volume(), 0.8f) << "the first step sets From at once";
     // Long frames change nothing: 0.5 s at a target of 60 is 30 steps.
     Frames(15, 0.1);
-    EXPECT_NEAR(manager->Volume(), 0.4f, 1e-5f);  // halfway through the ease
+    EXPECT_NEAR(manager->Volume(), 0.4f, 1e-5f); // halfway through the ease
     Frames(14, 0.1);
     EXPECT_GT(manager->Volume(), 0.0f);
     EXPECT_EQ(completions, 0);

@@ -61,12 +61,12 @@ TEST_F(AudioSetTest, ChannelLimitsCutOffTheOldestSound) {
     struct Case {
         int maxChannels;
         int plays;
-        int players;   // kept by the element afterwards
+        int players; // kept by the element afterwards
         int warnings;
         const char* lastWarning;
     };
-    for (Case c : {Case{0, 2, 1, 1, "Max Channels: 0. AudioPlayers: 2"}, Case{3, 4, 3, 1, "Max Channels: 3. AudioPlayers: 4"},
-                   Case{2, 2, 2, 0, ""}}) {
+    for (Case c : {Case{0, 2, 1, 1, "Max Channels: 0. AudioPlayers: 2"},
+                   Case{3, 4, 3, 1, "Max Channels: 3. AudioPlayers: 4"}, Case{2, 2, 2, 0, ""}}) {
         SCOPED_TRACE(c.maxChannels);
         logs.clear();
         auto element = Add("Beep" + std::to_string(c.maxChannels), {Clip("beep")}, c.maxChannels)[0];

@@ -41,7 +41,8 @@ TEST_F(CircleWipeTransitionTest, CreateCopiesTheAuthoredTemplateWithItsParts) {
     auto fill = wipe->transform()->Find("Fill");
     ASSERT_TRUE(camera && fill);
     EXPECT_EQ(camera->GetComponent<Camera>()->clearFlags(), CameraClearFlags::Depth);
-    EXPECT_EQ(fill->GetComponent<MeshRenderer>()->sharedMaterial()->shader()->name(), CircleWipeTransition::kFillShader);
+    EXPECT_EQ(fill->GetComponent<MeshRenderer>()->sharedMaterial()->shader()->name(),
+              CircleWipeTransition::kFillShader);
 
     auto run = host->StartCoroutine(wipe->Run());
     EXPECT_EQ(fill->GetComponent<MeshFilter>()->sharedMesh(), CircleWipeTransition::SharedMesh());
@@ -50,7 +51,8 @@ TEST_F(CircleWipeTransitionTest, CreateCopiesTheAuthoredTemplateWithItsParts) {
     EXPECT_TRUE(ApproximatelyEqual(wipe->transform()->localPosition(), Vector3{0, 10, 0}));
 
     const auto& t = CircleWipeTransition::Triangles();
-    EXPECT_EQ((std::vector<int>(t.begin(), t.begin() + 12)), (std::vector<int>{92, 0, 3, 26, 1, 0, 48, 2, 1, 70, 3, 2}));
+    EXPECT_EQ((std::vector<int>(t.begin(), t.begin() + 12)),
+              (std::vector<int>{92, 0, 3, 26, 1, 0, 48, 2, 1, 70, 3, 2}));
     auto ring = [&](int i) { return std::vector<int>{t[12 + 3 * i], t[13 + 3 * i], t[14 + 3 * i]}; };
     EXPECT_EQ(ring(0), (std::vector<int>{4, 5, 0}));
     EXPECT_EQ(ring(22), (std::vector<int>{26, 27, 1}));
@@ -123,7 +125,7 @@ TEST_F(CircleWipeTransitionTest, WhileClosingTheFillCoversTheOutsideOfTheHole) {
     auto wipe = MakeTransition<CircleWipeTransition>(SceneTransition::Directions::Out, 1.0f);
     ASSERT_TRUE(wipe);
     auto run = host->StartCoroutine(wipe->Run());
-    Frames(12);  // the cubic ease-out has closed the hole to about half its size
+    Frames(12); // the cubic ease-out has closed the hole to about half its size
     EXPECT_TRUE(Near(PixelAt(80, 60), Color32(0x4F, 0xA8, 0xE0))) << "the scene inside the hole";
     EXPECT_TRUE(Near(PixelAt(2, 2), Color32(0xFE, 0xFE, 0xFE))) << "the fill outside it";
     Frames(60);

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ColliderTouchAreaTest, TheRectangleComesFirstThenThe3DColliders) {
     auto area = MakeArea();
-    auto box = Child<BoxCollider>(area, "box", {1, 1, 0});  // x and y 0.5..1.5
+    auto box = Child<BoxCollider>(area, "box", {1, 1, 0}); // x and y 0.5..1.5
     EXPECT_TRUE(area->HitTest(Screen(1.2f, 1.2f)));
     EXPECT_FALSE(area->HitTest(Screen(-1.0f, -1.0f))) << "in the rectangle, off the collider";
     area->Extents = {0.5f, 0.5f};
@@ -109,7 +109,7 @@ TEST_F(ColliderTouchAreaTest, ListsAreKeptUnlessDirtyAndDestroyedCollidersAreSki
 
 TEST_F(ColliderTouchAreaTest, TheRayReachesTwiceTheFarClipDistance) {
     auto area = MakeArea();
-    auto box = Child<BoxCollider>(area, "box", {1, 1, 150});  // beyond the far plane, within twice it
+    auto box = Child<BoxCollider>(area, "box", {1, 1, 150}); // beyond the far plane, within twice it
     EXPECT_TRUE(area->HitTest(Screen(1, 1)));
     box->transform()->SetLocalPosition({1, 1, 250});
     EXPECT_FALSE(area->HitTest(Screen(1, 1)));

@@ -45,7 +45,7 @@ TEST_F(FadeTransitionTest, CreateCopiesTheAuthoredTemplate) {
 TEST_F(FadeTransitionTest, TheVeilFadesAlongHalfACosineInFrontOfItsOwnCamera) {
     auto fade = MakeTransition<FadeTransition>(SceneTransition::Directions::Out, 0.5f);
     ASSERT_TRUE(fade);
-    Frames(1);  // started inside a frame of 1/60 s, as a navigation does
+    Frames(1); // started inside a frame of 1/60 s, as a navigation does
     auto run = host->StartCoroutine(fade->Run());
     EXPECT_TRUE(fade->gameObject()->activeSelf());
 

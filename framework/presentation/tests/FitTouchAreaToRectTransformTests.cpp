@@ -18,7 +18,7 @@ TEST_F(FitTouchAreaToRectTransformTest, TheAreaTakesTheRectanglesCentreAndHalfSi
     auto panel = GameObject::Create("Panel");
     auto rect = panel->AddComponent<RectTransform>();
     rect->SetSizeDelta({200, 100});
-    rect->SetPivot({0, 0});  // the rectangle runs from the object's origin up and right
+    rect->SetPivot({0, 0}); // the rectangle runs from the object's origin up and right
     rect->SetPosition({10, 20, 0});
     rect->SetLocalScale({0.01f, 0.01f, 1});
 
@@ -29,11 +29,11 @@ TEST_F(FitTouchAreaToRectTransformTest, TheAreaTakesTheRectanglesCentreAndHalfSi
     auto fit = areaObject->AddComponent<FitTouchAreaToRectTransform>();
     fit->SetTouchArea(area);
     fit->SetRectTransform(rect);
-    Frames(1);  // fitted when it starts
+    Frames(1); // fitted when it starts
 
-    EXPECT_NEAR(area->Center.x, 0.5f, 1e-5f);   // world (11, 20.5) in the area's space
+    EXPECT_NEAR(area->Center.x, 0.5f, 1e-5f); // world (11, 20.5) in the area's space
     EXPECT_NEAR(area->Center.y, 0.25f, 1e-5f);
-    EXPECT_NEAR(area->Extents.x, 0.5f, 1e-5f);  // world half size (1, 0.5) at scale 2
+    EXPECT_NEAR(area->Extents.x, 0.5f, 1e-5f); // world half size (1, 0.5) at scale 2
     EXPECT_NEAR(area->Extents.y, 0.25f, 1e-5f);
 
     fit->SetRectTransform(nullptr);
@@ -42,7 +42,7 @@ TEST_F(FitTouchAreaToRectTransformTest, TheAreaTakesTheRectanglesCentreAndHalfSi
     EXPECT_EQ(area->Extents, (Vector2{0, 0}));
 
     fit->SetTouchArea(nullptr);
-    fit->UpdateTouchAreaBounds();  // nothing to fit: nothing happens
+    fit->UpdateTouchAreaBounds(); // nothing to fit: nothing happens
 }
 
 } // namespace

@@ -33,7 +33,8 @@ protected:
         Layer::SetIsLayerRegistrationDisabled(false);
         g_Rebuilds = 0;
         pipkin_test::InstallSceneMap(home(), {kFirst, kLayered});
-        SceneManager::RegisterScene(kFirst.assetPath(), [](Scene) { GameObject::Create("First")->AddComponent<PlainController>(); });
+        SceneManager::RegisterScene(kFirst.assetPath(),
+                                    [](Scene) { GameObject::Create("First")->AddComponent<PlainController>(); });
         SceneManager::RegisterScene(kLayered.assetPath(), [](Scene) {
             auto root = GameObject::Create("Layered");
             root->AddComponent<PlainController>();
@@ -60,9 +61,8 @@ TEST_F(LayerRootHelperTest, ASceneLoadedDuringANavigationIsRebuiltWhenItComesIn)
     auto n = SceneNavigator::Instance();
     // Heard before the helper's own handler, which subscribed later.
     bool offWhileHidden = false;
-    n->OnSceneWillTransitionIn.Add([&](Ref<SceneController>, Ref<SceneTransition>) {
-        offWhileHidden = Layer::IsLayerRegistrationDisabled();
-    });
+    n->OnSceneWillTransitionIn.Add(
+        [&](Ref<SceneController>, Ref<SceneTransition>) { offWhileHidden = Layer::IsLayerRegistrationDisabled(); });
     n->NavigateToScene(SceneReference(kLayered.guid), nullptr, nullptr, nullptr, true, false);
     for (int i = 0; i < 30 && n->IsBusy(); ++i) Frames(1);
     ASSERT_TRUE(n->IsReady());

@@ -53,7 +53,7 @@ TEST_F(LayerTest, GrowingAChildMovesLaterSiblingsAndNotifiesTheirSubtrees) {
     Watch(bChild);
     Make("C", a);
     EXPECT_FLOAT_EQ(Depth(b), 0.375f);
-    EXPECT_FLOAT_EQ(Depth(bChild), 0.125f);  // its place inside B is unchanged
+    EXPECT_FLOAT_EQ(Depth(bChild), 0.125f); // its place inside B is unchanged
     // A's depth did not change; moving B raises B's event, then its child's.
     EXPECT_EQ(events, (std::vector<std::string>{"B", "B1"}));
 }
@@ -76,7 +76,7 @@ TEST_F(LayerTest, WorkedExampleGivesTheStatedDepthsAndRanks) {
     EXPECT_EQ(p->GetChildren(), (std::vector<Ref<Layer>>{d, a, b}));
     EXPECT_EQ(d->transform()->GetSiblingIndex(), 0);
     EXPECT_EQ(b->Rank(), 4);
-    EXPECT_EQ(c->Rank(), 3);  // 0.25 (A) + 0.125 (C in A)
+    EXPECT_EQ(c->Rank(), 3); // 0.25 (A) + 0.125 (C in A)
     EXPECT_EQ(p->Rank(), 0);
 }
 
@@ -105,7 +105,7 @@ TEST_F(LayerTest, InsertingALayerOfAnotherParentRemovesItThereFirst) {
     auto p = Make("P");
     auto q = Make("Q");
     auto a = Make("A", p);
-    Make("A1", a);  // A is 0.25 thick
+    Make("A1", a); // A is 0.25 thick
     auto b = Make("B", p);
     EXPECT_FLOAT_EQ(Depth(b), 0.375f);
 
@@ -113,7 +113,7 @@ TEST_F(LayerTest, InsertingALayerOfAnotherParentRemovesItThereFirst) {
     EXPECT_FALSE(p->Contains(a));
     EXPECT_TRUE(q->Contains(a));
     EXPECT_EQ(a->Parent(), q);
-    EXPECT_FLOAT_EQ(Depth(b), 0.125f);  // moved back by A's thickness
+    EXPECT_FLOAT_EQ(Depth(b), 0.125f); // moved back by A's thickness
     EXPECT_FLOAT_EQ(p->Thickness(), 0.25f);
     EXPECT_FLOAT_EQ(q->Thickness(), 0.375f);
     EXPECT_EQ(a->transform()->parent(), q->transform());
@@ -129,7 +129,7 @@ TEST_F(LayerTest, RankRoundsHalvesToEven) {
         auto child = GameObject::Create("Child");
         child->transform()->SetParent(root->transform(), false);
         child->transform()->SetLocalPosition({0, 0, -k.depth});
-        Layer::SetIsLayerRegistrationDisabled(true);  // keep the hand-placed depth
+        Layer::SetIsLayerRegistrationDisabled(true); // keep the hand-placed depth
         auto l = child->AddComponent<Layer>();
         Layer::SetIsLayerRegistrationDisabled(false);
         EXPECT_EQ(l->Rank(), k.rank) << k.depth;
@@ -166,8 +166,8 @@ TEST_F(LayerTest, WithRegistrationOffDisablingLeavesSiblingsInPlace) {
     EXPECT_TRUE(p->Contains(a));
 
     Layer::SetIsLayerRegistrationDisabled(false);
-    a->SetEnabled(true);   // already registered: nothing moves
-    a->SetEnabled(false);  // now it leaves, and B closes up
+    a->SetEnabled(true);  // already registered: nothing moves
+    a->SetEnabled(false); // now it leaves, and B closes up
     EXPECT_FLOAT_EQ(Depth(b), 0.125f);
     EXPECT_FALSE(p->Contains(a));
 }

@@ -58,8 +58,10 @@ struct Recorder {
     std::vector<std::string> calls;
     bool completeAtStop = false;
     void Attach(const Ref<MeshAnimatorObserver>& o) {
-        o->JumpDelegate().Add([this](const Ref<MeshAnimator>& a) { calls.push_back("jump " + std::to_string(a->CurrentIndex())); });
-        o->PlayDelegate().Add([this](const Ref<MeshAnimator>& a) { calls.push_back("play " + std::to_string(a->CurrentIndex())); });
+        o->JumpDelegate().Add(
+            [this](const Ref<MeshAnimator>& a) { calls.push_back("jump " + std::to_string(a->CurrentIndex())); });
+        o->PlayDelegate().Add(
+            [this](const Ref<MeshAnimator>& a) { calls.push_back("play " + std::to_string(a->CurrentIndex())); });
         o->StopDelegate().Add([this](const Ref<MeshAnimator>& a) {
             calls.push_back("stop " + std::to_string(a->CurrentIndex()));
             completeAtStop = a->IsComplete();
@@ -76,7 +78,8 @@ protected:
 
     // An object with a source of the animation, an observer and then the animator (which wakes at
     // once and builds its layers).
-    Ref<MeshAnimator> MakeAnimator(const Ref<MeshAnimation>& animation, bool loop, const std::string& name = "Animator") {
+    Ref<MeshAnimator> MakeAnimator(const Ref<MeshAnimation>& animation, bool loop,
+                                   const std::string& name = "Animator") {
         auto go = GameObject::Create(name);
         go->AddComponent<MeshAnimationSource>(animation);
         recorder.Attach(go->AddComponent<MeshAnimatorObserver>());
@@ -126,7 +129,7 @@ TEST_F(LayeredMeshAnimatorTest, ReplacingFramesClearsTheVersion) {
     auto a = MakeAnimation(2, 1, 10, "Hop");
     EXPECT_EQ(a->Version().rfind("Hop_1_2_", 0), 0u) << a->Version();
     auto same = a->Frames();
-    a->SetFrames(same);  // equal elements: nothing changes
+    a->SetFrames(same); // equal elements: nothing changes
     EXPECT_FALSE(a->Version().empty());
     a->SetFrames({});
     EXPECT_TRUE(a->Version().empty());
@@ -142,7 +145,7 @@ TEST_F(LayeredMeshAnimatorTest, CollectionDropsNonesAndRepeatsAndKeepsTheFirstOf
     EXPECT_EQ(collection->Animations()[0], first);
     EXPECT_EQ(collection->Animations()[1], second);
     auto table = collection->Dictionary();
-    table.clear();  // a copy: the collection's own table is untouched
+    table.clear(); // a copy: the collection's own table is untouched
     EXPECT_EQ(collection->Dictionary().size(), 2u);
 
     collection->SetAnimations({first, second, sameName});
@@ -192,7 +195,7 @@ TEST_F(LayeredMeshAnimatorTest, FourFramesAtTenPerSecondStepTwoFramesPerQuarterS
     EXPECT_EQ(animator->CurrentIndex(), 2);
     EXPECT_NEAR(animator->ElapsedTime(), 0.05f, 1e-5f);
     EXPECT_EQ(Shown(animator, 0), "f2l0");
-    Frames(1, 0.06);  // 0.11 s gathered: one frame
+    Frames(1, 0.06); // 0.11 s gathered: one frame
     EXPECT_EQ(animator->CurrentIndex(), 3);
     Frames(1, 0.1);
     EXPECT_EQ(animator->CurrentIndex(), 0);
@@ -205,11 +208,11 @@ TEST_F(LayeredMeshAnimatorTest, OnceThroughRestartsFromTheEndAndStopsCompleteOnT
     auto animator = MakeAnimator(MakeAnimation(4, 1, 10), false);
     animator->Jump(3);
     recorder.calls.clear();
-    animator->Play();  // at the last frame: back to 0 first
+    animator->Play(); // at the last frame: back to 0 first
     EXPECT_EQ(animator->CurrentIndex(), 0);
     Frames(1, 0.35);
     EXPECT_EQ(animator->CurrentIndex(), 3);
-    EXPECT_TRUE(animator->IsPlaying());  // the last frame stays for one frame period
+    EXPECT_TRUE(animator->IsPlaying()); // the last frame stays for one frame period
     Frames(1, 0.1);
     EXPECT_FALSE(animator->IsPlaying());
     EXPECT_TRUE(animator->IsComplete());
@@ -257,7 +260,7 @@ TEST_F(LayeredMeshAnimatorTest, FixedRateAdvancesOneTargetFrameWhateverTheDelta)
     auto animator = MakeAnimator(MakeAnimation(60, 1, 60), true);
     animator->SetFramerate(MeshAnimatorFramerate::Fixed);
     animator->Play();
-    Frames(3, 0.2);  // unset target rate: 1/60 s per frame
+    Frames(3, 0.2); // unset target rate: 1/60 s per frame
     EXPECT_EQ(animator->CurrentIndex(), 3);
     Application::SetTargetFrameRate(30);
     Frames(1, 0.001);
@@ -289,7 +292,7 @@ TEST_F(LayeredMeshAnimatorTest, BuildKeepsWellNamedLayerChildrenAndDestroysTheOt
     EXPECT_FALSE(badName);
     EXPECT_TRUE(plain);
     EXPECT_TRUE(keep);
-    EXPECT_EQ(go->transform()->childCount(), 4);  // L0002, Decoration and new L0000, L0001
+    EXPECT_EQ(go->transform()->childCount(), 4); // L0002, Decoration and new L0000, L0001
     EXPECT_EQ(Shown(animator, 2), "f0l2");
 }
 
@@ -303,7 +306,7 @@ TEST_F(LayeredMeshAnimatorTest, ANewVersionRebuildsTheLayersAndTheSameVersionDoe
     EXPECT_FALSE(animator->Dirty());
     animator->SetLocked(true);
     source->SetAnimation(MakeAnimation(2, 2, 10, "Third"));
-    EXPECT_EQ(animator->Layers().size(), 3u);  // locked: never rebuilt
+    EXPECT_EQ(animator->Layers().size(), 3u); // locked: never rebuilt
 }
 
 TEST_F(LayeredMeshAnimatorTest, DisablingStopsSteppingAndEnablingResumes) {
@@ -330,8 +333,8 @@ TEST_F(LayeredMeshAnimatorTest, APoolDealsEachAnimatorOncePerRoundAndNeverTwiceI
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pool->NextAnimator(), only);
 
     std::vector<Ref<MeshAnimator>> three = {MakeAnimator(MakeAnimation(1, 1, 10), false, "A"),
-                                           MakeAnimator(MakeAnimation(1, 1, 10), false, "B"),
-                                           MakeAnimator(MakeAnimation(1, 1, 10), false, "C")};
+                                            MakeAnimator(MakeAnimation(1, 1, 10), false, "B"),
+                                            MakeAnimator(MakeAnimation(1, 1, 10), false, "C")};
     pool->SetAllAnimators(three);
     std::vector<Ref<MeshAnimator>> round;
     for (int i = 0; i < 3; ++i) round.push_back(pool->NextAnimator());

@@ -72,7 +72,7 @@ protected:
 // [Artboard] ---------------------------------------------------------------------------------
 
 TEST_F(LayoutTest, ArtboardPutsItsCameraOnTheDesignCentreAndSeesAsWideAsTheScreen) {
-    Screen::SetSize(1280, 640);  // 2:1 landscape
+    Screen::SetSize(1280, 640); // 2:1 landscape
     auto artboard = MakeArtboard();
     auto camera = artboard->Camera();
     ASSERT_TRUE(camera);
@@ -95,7 +95,7 @@ TEST_F(LayoutTest, ArtboardPutsItsCameraOnTheDesignCentreAndSeesAsWideAsTheScree
 TEST_F(LayoutTest, OrientationFlagsDecideWhichAspectTheVisibleBoxTakes) {
     Screen::SetSize(1280, 640);
     auto artboard = MakeArtboard();
-    AllowOnly(false, true);  // portrait only: the smaller of aspect and inverse
+    AllowOnly(false, true); // portrait only: the smaller of aspect and inverse
     EXPECT_FLOAT_EQ(artboard->CalculateBounds(true).extents.x, 160.0f);
     AllowOnly(false, false);
     EXPECT_FLOAT_EQ(artboard->CalculateBounds(true).extents.x, 640.0f);
@@ -142,7 +142,7 @@ TEST_F(LayoutTest, AnElementOutsideAnArtboardFailsWithItsName) {
 
 TEST_F(LayoutTest, AlignKeepsClearOfTheSafeAreaButBottomCornersIgnoreTheBottomInset) {
     Screen::SetSize(1136, 640);
-    Screen::SetSafeArea(Rect(40, 20, 1056, 600));  // 40 px at both sides, 20 px at the bottom
+    Screen::SetSafeArea(Rect(40, 20, 1056, 600)); // 40 px at both sides, 20 px at the bottom
     auto artboard = MakeArtboard();
     struct Case {
         AlignMode mode;
@@ -170,7 +170,7 @@ TEST_F(LayoutTest, AlignKeepsClearOfTheSafeAreaButBottomCornersIgnoreTheBottomIn
 }
 
 TEST_F(LayoutTest, AnchorUsesTheMarginOfTheDeviceClass) {
-    Screen::SetSize(1136, 640);  // dpi 0: points are pixels, 640 points high
+    Screen::SetSize(1136, 640); // dpi 0: points are pixels, 640 points high
     auto artboard = MakeArtboard();
     auto anchor = MakeElement<Anchor>(artboard);
     anchor->Alignment = Anchor::Alignments::TopRight;
@@ -178,11 +178,11 @@ TEST_F(LayoutTest, AnchorUsesTheMarginOfTheDeviceClass) {
     anchor->MarginInPointsPhone = {10, 10};
     anchor->MarginInPointsPad = {20, 20};
     anchor->MarginInPointsKindle = {30, 40};
-    anchor->Apply();  // 16:9 without a density: a phone
+    anchor->Apply(); // 16:9 without a density: a phone
     Vector3 p = anchor->transform()->position();
     EXPECT_NEAR(p.x, 1136 - 10 - 50, 1e-3);
     EXPECT_NEAR(p.y, -10 - 25, 1e-3);
-    ScreenUtility::SetKindleOverride(true);  // every Android device is Kindle-class
+    ScreenUtility::SetKindleOverride(true); // every Android device is Kindle-class
     anchor->Apply();
     p = anchor->transform()->position();
     EXPECT_NEAR(p.x, 1136 - 30 - 50, 1e-3);
@@ -217,7 +217,7 @@ TEST_F(LayoutTest, ScaleTakesThePhoneOrTabletFactorByTheShorterSideInInches) {
 }
 
 TEST_F(LayoutTest, SizeInPointsFirstAppliedOnATabletShrinksThenDerivesTheThreeHeights) {
-    Screen::SetSize(1024, 768);  // 4:3 without a density: a pad, 768 points high
+    Screen::SetSize(1024, 768); // 4:3 without a density: a pad, 768 points high
     auto artboard = MakeArtboard();
     auto size = MakeElement<SizeInPoints>(artboard);
     size->IsDeviceSpecific = true;
@@ -229,7 +229,7 @@ TEST_F(LayoutTest, SizeInPointsFirstAppliedOnATabletShrinksThenDerivesTheThreeHe
     EXPECT_EQ(size->HeightInPointsPhone, 63);
     EXPECT_EQ(size->HeightInPointsKindle, 135);
     EXPECT_NEAR(size->HeightInPoints(), 100.0f, 1e-3);
-    size->SetHeightInPoints(0);  // as 1
+    size->SetHeightInPoints(0); // as 1
     EXPECT_NEAR(size->HeightInPoints(), 1.0f, 1e-3);
 
     auto flat = MakeElement<SizeInPoints>(artboard);
@@ -265,7 +265,7 @@ TEST_F(LayoutTest, KindleClassScreensMeasurePointsAgainstEightHundred) {
     const Case cases[] = {
         {2560, 1600, 320, 2.0f, 800.0f, 1280.0f},
         {1600, 2560, 320, 2.0f, 1280.0f, 800.0f},
-        {2560, 1600, 216, 1.0f, 1600.0f, 2560.0f},  // at the standard density: points are pixels
+        {2560, 1600, 216, 1.0f, 1600.0f, 2560.0f}, // at the standard density: points are pixels
         {2560, 1600, 0, 1.0f, 1600.0f, 2560.0f},
     };
     for (const Case& c : cases) {
@@ -283,8 +283,8 @@ TEST_F(LayoutTest, KindleClassScreensMeasurePointsAgainstEightHundred) {
 TEST_F(LayoutTest, PhoneDetectionByDiagonalOrByShape) {
     Screen::SetDpi(100);
     AndroidDeviceTypeDetectionPlatform byInches;
-    EXPECT_TRUE(byInches.IsPhoneSize({552, 414}));  // 6.9 inches
-    EXPECT_FALSE(byInches.IsPhoneSize({700, 0}));   // 7.0 inches exactly
+    EXPECT_TRUE(byInches.IsPhoneSize({552, 414})); // 6.9 inches
+    EXPECT_FALSE(byInches.IsPhoneSize({700, 0}));  // 7.0 inches exactly
     DefaultDeviceTypeDetectionPlatform byShape;
     for (bool landscape : {true, false}) {
         Screen::SetSize(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
@@ -303,12 +303,12 @@ TEST_F(LayoutTest, TheDeveloperSettingGivesTheWindowAPhonesSafeArea) {
     Screen::SetSize(1136, 640);
     EXPECT_FALSE(PhoneSafeAreaSetting::Apply(false));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1136, 640));
-    EXPECT_TRUE(PhoneSafeAreaSetting::Apply(true));  // the command-line flag
+    EXPECT_TRUE(PhoneSafeAreaSetting::Apply(true)); // the command-line flag
     Rect safe = Screen::safeArea();
     EXPECT_GT(safe.x, 0.0f);
     EXPECT_GT(safe.y, 0.0f);
     Screen::SetSimulatePhoneSafeArea(false);
-    PlayerPrefs::SetInt(PhoneSafeAreaSetting::kPreferenceKey, 1);  // the stored preference
+    PlayerPrefs::SetInt(PhoneSafeAreaSetting::kPreferenceKey, 1); // the stored preference
     EXPECT_TRUE(PhoneSafeAreaSetting::Apply(false));
     EXPECT_TRUE(Screen::simulatePhoneSafeArea());
 

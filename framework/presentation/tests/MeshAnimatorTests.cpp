@@ -184,7 +184,7 @@ TEST_F(MeshAnimatorTest, AnOperationNobodyHoldsIsReclaimedAndTheNextRequestLoads
     const std::string guid = "0000000000000000000000000000000b";
     std::weak_ptr<MeshLoadOperation> weak = loader->Load(guid);
     MeshLoader::SetUnloadUnusedAssetsFlag(false);
-    Frames(3);  // loaded (without an asset) and taken off the queue
+    Frames(3); // loaded (without an asset) and taken off the queue
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(MeshLoader::UnloadUnusedAssetsFlag() || unloads == 1);
     EXPECT_FALSE(loader->Find(guid));
@@ -218,14 +218,14 @@ TEST_F(MeshAnimatorTest, LoopCountsDecideTheLastFrame) {
     EXPECT_EQ(animator->Loop(), -1);
     EXPECT_EQ(animator->LastFrame(), 9);
     animator->Play();
-    animator->Step(1.05f);  // ten frames on: wrapped, never complete
+    animator->Step(1.05f); // ten frames on: wrapped, never complete
     EXPECT_EQ(animator->CurrentFrame(), 0);
     EXPECT_EQ(Shown(animator), "frame0");
     EXPECT_FALSE(animator->IsComplete);
     animator->Stop();
     animator->SetLoop(1);
     animator->Jump(15);
-    EXPECT_EQ(animator->CurrentIndex(), 5);  // the second pass
+    EXPECT_EQ(animator->CurrentIndex(), 5); // the second pass
 }
 
 TEST_F(MeshAnimatorTest, AOneFrameAnimationReportsPlayAndOneFrameAndNeverMoves) {
@@ -255,7 +255,7 @@ TEST_F(MeshAnimatorTest, TheCropIsCachedUntilTheObjectMoves) {
     auto asset = MakeAsset(2, 1.0f);
     auto animator = MakeAnimator(asset, 0);
     asset->SetContentSize({4, 2});
-    EXPECT_EQ(animator->Crop(), Bounds());  // the animation's stored crop is empty
+    EXPECT_EQ(animator->Crop(), Bounds()); // the animation's stored crop is empty
     asset->RecalculateCrop();
     animator->transform()->SetPosition({10, 0, 3});
     Bounds crop = animator->Crop();
@@ -276,7 +276,7 @@ TEST_F(MeshAnimatorTest, ASetShowsTheChosenKeyAndStopsAndHidesTheOthers) {
     auto meshSet = set->AddComponent<MeshSet>();
     ASSERT_EQ(meshSet->Elements().size(), 2u);
     EXPECT_EQ(meshSet->Elements()[1]->Key, "B/C");
-    EXPECT_FALSE(c->MeshRenderer()->enabled());  // only the first active element keeps its state
+    EXPECT_FALSE(c->MeshRenderer()->enabled()); // only the first active element keeps its state
 
     a->Play();
     meshSet->Play("B/C");

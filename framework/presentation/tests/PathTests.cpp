@@ -24,7 +24,9 @@ protected:
         auto data = ScriptableObject::FromJson(R"({"$type": "VumoPaths.PathData",
             "Vertices": [[0, 0], [1, 0], {"x": 1, "y": 1}],
             "Tangents": [[1, 0], [0, 1], [0, 1]],
-            "Distances": [0, 1, 2]})", error).As<PathData>();
+            "Distances": [0, 1, 2]})",
+                                               error)
+                        .As<PathData>();
         EXPECT_TRUE(data) << error;
         auto path = GameObject::Create("Path")->AddComponent<Path>();
         path->SetData(data);
@@ -59,7 +61,7 @@ TEST_F(PathTest, WorldValuesFollowThePathTransform) {
     EXPECT_NEAR(p.Position().y, 20.5f, 1e-5f);
     EXPECT_NEAR(p.Tangent().x, 0.0f, 1e-5f);
     EXPECT_NEAR(p.Tangent().y, 1.0f, 1e-5f);
-    EXPECT_NEAR(p.InverseTransformPoint({10, 21.5f}).x, 1.0f, 1e-5f);  // one unit ahead along the tangent
+    EXPECT_NEAR(p.InverseTransformPoint({10, 21.5f}).x, 1.0f, 1e-5f); // one unit ahead along the tangent
 }
 
 TEST_F(PathTest, EqualDistancesGiveTheEarlierVertex) {
@@ -91,11 +93,11 @@ TEST_F(PathTest, BodiesRideThePathAndAPairStaysInside) {
     left->transform()->SetPosition({0, 0, 3});
     left->SetPathPosition(path->GetPointAt(0.1f));
     right->SetPathPosition(path->GetPointAt(0.6f));
-    EXPECT_EQ(left->transform()->position(), (Vector3{0.1f, 0, 3}));  // world z kept
+    EXPECT_EQ(left->transform()->position(), (Vector3{0.1f, 0, 3})); // world z kept
 
     auto pair = GameObject::Create("Pair")->AddComponent<PathBodyTangent>();
     pair->SetBodies(left, right);
-    pair->SetVelocity(-0.3f);  // the left body would reach -0.2
+    pair->SetVelocity(-0.3f); // the left body would reach -0.2
     EXPECT_NEAR(pair->ApplyBounds(), 0.2f, 1e-6f);
     EXPECT_NEAR(left->PathVelocity(), -0.1f, 1e-6f);
     EXPECT_NEAR(right->PathVelocity(), -0.1f, 1e-6f);
@@ -105,7 +107,7 @@ TEST_F(PathTest, BodiesRideThePathAndAPairStaysInside) {
     EXPECT_FLOAT_EQ(pair->Degrees(), 0.0f);
 
     pair->SetVelocity(0.1f);
-    EXPECT_FLOAT_EQ(pair->ApplyBounds(), 0.0f);  // inside: nothing to do
+    EXPECT_FLOAT_EQ(pair->ApplyBounds(), 0.0f); // inside: nothing to do
 
     // Closer than the minimum along the path, the pair takes the path's tangent at the right body.
     left->SetPathPosition(path->GetPointAt(1.5f));
@@ -127,7 +129,7 @@ TEST_F(PathTest, FlattenerBuildsDistancesAndTangents) {
 }
 
 TEST_F(PathTest, ClosestBezierParameterFindsTheNearestPoint) {
-    Vector3 p0{0, 0, 0}, p1{1, 0, 0}, p2{2, 0, 0}, p3{3, 0, 0};  // a straight, evenly parametrised line
+    Vector3 p0{0, 0, 0}, p1{1, 0, 0}, p2{2, 0, 0}, p3{3, 0, 0}; // a straight, evenly parametrised line
     // Near the minimum the squared distances are flat in single floats, so the halving settles
     // within about 1e-4 of the true parameter.
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({1.5f, 1, 0}, p0, p1, p2, p3), 0.5f, 1e-3f);

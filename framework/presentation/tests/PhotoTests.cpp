@@ -50,8 +50,9 @@ TEST(PhotoNames, TheFileNameIsTheLocalTimeWithEveryPartPadded) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
     std::tm local{};
     localtime_r(&seconds, &local);
-    EXPECT_EQ(CameraRoll::DefaultFilename(), CameraRoll::FilenameFor(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                                                      local.tm_hour, local.tm_min, local.tm_sec, 45));
+    EXPECT_EQ(CameraRoll::DefaultFilename(),
+              CameraRoll::FilenameFor(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                      local.tm_min, local.tm_sec, 45));
     Clock::SetManual(false);
 }
 
@@ -187,7 +188,7 @@ protected:
     // An orthographic camera over a mint backdrop; the photo camera's component on it.
     Ref<PhotoCamera> MakePhotoCamera() {
         auto go = GameObject::Create("Photo Camera");
-        go->transform()->SetPosition({3, 2, -10});  // away from the world origin
+        go->transform()->SetPosition({3, 2, -10}); // away from the world origin
         auto camera = go->AddComponent<Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(5);
@@ -195,7 +196,9 @@ protected:
         camera->SetBackgroundColor(Color32(159, 220, 204, 255));
         return go->AddComponent<PhotoCamera>();
     }
-    static Color32 At(const Ref<Texture2D>& t, int x, int y) { return t->GetPixels32()[static_cast<size_t>(y * t->width() + x)]; }
+    static Color32 At(const Ref<Texture2D>& t, int x, int y) {
+        return t->GetPixels32()[static_cast<size_t>(y * t->width() + x)];
+    }
 };
 
 TEST_F(PhotoCaptureTest, APhotoIsDeliveredAFrameLaterWithTheLogoInTheLowerRightCorner) {
@@ -204,8 +207,9 @@ TEST_F(PhotoCaptureTest, APhotoIsDeliveredAFrameLaterWithTheLogoInTheLowerRightC
     EXPECT_FALSE(photo->Camera()->enabled());
     CameraRollPhotoPreset preset(PhotoPresetResolution::Low);
     Ref<Texture2D> picture;
-    photo->TakePhoto(512, 512, [&](const Ref<RenderTexture>& rt, const Ref<Transform>& cam) { preset.OnPostRender(rt, cam); },
-                     [&](const Ref<Texture2D>& p) { picture = p; });
+    photo->TakePhoto(
+        512, 512, [&](const Ref<RenderTexture>& rt, const Ref<Transform>& cam) { preset.OnPostRender(rt, cam); },
+        [&](const Ref<Texture2D>& p) { picture = p; });
     EXPECT_FALSE(picture);
     Frames(1);
     ASSERT_TRUE(picture);
@@ -213,7 +217,7 @@ TEST_F(PhotoCaptureTest, APhotoIsDeliveredAFrameLaterWithTheLogoInTheLowerRightC
     EXPECT_EQ(picture->height(), 512);
     EXPECT_FALSE(photo->RenderTarget);
     const Color32 mint(159, 220, 204, 255);
-    EXPECT_TRUE(Near(At(picture, 40, 470), mint));  // upper left: the scene
+    EXPECT_TRUE(Near(At(picture, 40, 470), mint)); // upper left: the scene
     // The logo's centre: 0.29 of the width wide, 5 % from the right and bottom edges.
     auto logo = Resources::Load<Mesh>(CameraRollPhotoPreset::kLogoMesh)->bounds();
     const float scale = preset.LogoScale * preset.LogoSizeToPhotoRatio(logo);
@@ -228,7 +232,8 @@ TEST_F(PhotoCaptureTest, APhotoIsDeliveredAFrameLaterWithTheLogoInTheLowerRightC
 TEST_F(PhotoCaptureTest, WithoutACompletionCallbackTheTargetStaysAndNoPictureComes) {
     auto photo = MakePhotoCamera();
     int postRenders = 0;
-    photo->TakePhoto(64, 64, [&](const Ref<RenderTexture>&, const Ref<Transform>&) { ++postRenders; }, nullptr);
+    photo->TakePhoto(
+        64, 64, [&](const Ref<RenderTexture>&, const Ref<Transform>&) { ++postRenders; }, nullptr);
     Frames(1);
     EXPECT_EQ(postRenders, 1);
     EXPECT_TRUE(photo->RenderTarget);
@@ -262,7 +267,7 @@ TEST_F(PhotoCaptureTest, TheFlashCoversTheViewThenFadesOutAndDestroysItself) {
     EXPECT_EQ(flash->State(), PhotoFlashState::White);
     Frames(1);
     EXPECT_TRUE(Near(PixelAt(kWidth - 2, kHeight - 2), Color32(255, 255, 255, 255)));
-    Frames(6);  // past 0.05 s: fading
+    Frames(6); // past 0.05 s: fading
     EXPECT_EQ(flash->State(), PhotoFlashState::Fade);
     Frames(40);
     EXPECT_TRUE(completed);

@@ -55,7 +55,7 @@ protected:
     static engine::Color32 PixelAt(int x, int y) {
         auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
         if (!tex) return {};
-        auto pixels = tex->GetPixels32();  // rows from the bottom
+        auto pixels = tex->GetPixels32(); // rows from the bottom
         size_t i = static_cast<size_t>(y * tex->width() + x);
         return i < pixels.size() ? pixels[i] : engine::Color32{};
     }

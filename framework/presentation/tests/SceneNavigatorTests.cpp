@@ -61,9 +61,15 @@ class RecordingTransition : public SceneTransition {
 public:
     std::string id;
     int frames = 1;
-    void OnSceneWillTransitionOut(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override { Log(id + " will-out"); }
-    void OnSceneDidTransitionOut(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override { Log(id + " did-out"); }
-    void OnSceneWillTransitionIn(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override { Log(id + " will-in"); }
+    void OnSceneWillTransitionOut(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override {
+        Log(id + " will-out");
+    }
+    void OnSceneDidTransitionOut(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override {
+        Log(id + " did-out");
+    }
+    void OnSceneWillTransitionIn(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override {
+        Log(id + " will-in");
+    }
     void OnSceneDidTransitionIn(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override {
         Log(id + " did-in");
         SceneTransition::OnSceneDidTransitionIn(c, t);
@@ -76,9 +82,15 @@ public:
 
 class RecordingIndicator : public LoadingIndicator {
 public:
-    void OnSceneWillTransitionOut(const Ref<SceneController>&, const Ref<SceneTransition>&) override { Log("ind will-out"); }
-    void OnSceneDidTransitionOut(const Ref<SceneController>&, const Ref<SceneTransition>&) override { Log("ind did-out"); }
-    void OnSceneWillTransitionIn(const Ref<SceneController>&, const Ref<SceneTransition>&) override { Log("ind will-in"); }
+    void OnSceneWillTransitionOut(const Ref<SceneController>&, const Ref<SceneTransition>&) override {
+        Log("ind will-out");
+    }
+    void OnSceneDidTransitionOut(const Ref<SceneController>&, const Ref<SceneTransition>&) override {
+        Log("ind did-out");
+    }
+    void OnSceneWillTransitionIn(const Ref<SceneController>&, const Ref<SceneTransition>&) override {
+        Log("ind will-in");
+    }
     void OnSceneDidTransitionIn(const Ref<SceneController>& c, const Ref<SceneTransition>& t) override {
         Log("ind did-in");
         LoadingIndicator::OnSceneDidTransitionIn(c, t);
@@ -88,8 +100,8 @@ public:
 const TestScene kA{"A", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
 const TestScene kB{"B", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"};
 const TestScene kC{"C", "cccccccccccccccccccccccccccccccc"};
-const TestScene kSilent{"Silent", "dddddddddddddddddddddddddddddddd"};    // builds, registers nothing
-const TestScene kMissing{"Missing", "eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee"};  // in the map, never built
+const TestScene kSilent{"Silent", "dddddddddddddddddddddddddddddddd"};   // builds, registers nothing
+const TestScene kMissing{"Missing", "eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee"}; // in the map, never built
 
 class SceneNavigatorTest : public engine::testing::EngineFixture {
 protected:
@@ -142,12 +154,14 @@ protected:
     void Subscribe(const Ref<SceneNavigator>& n) {
         n->OnWillNavigateToScene.Add([](Ref<SceneController> c) { Log("ev will-navigate " + NameOf(c)); });
         n->OnDidNavigateToScene.Add([](Ref<SceneController> c) { Log("ev did-navigate " + NameOf(c)); });
-        n->OnSceneWillTransitionOut.Add([](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev will-out " + NameOf(c)); });
-        n->OnSceneDidTransitionOut.Add([](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev did-out " + NameOf(c)); });
-        n->OnSceneWillTransitionIn.Add([](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev will-in " + NameOf(c)); });
-        n->OnSceneDidTransitionIn.Add([](Ref<SceneController> c, Ref<SceneTransition>) {
-            Log("ev did-in " + NameOf(c) + " " + StateText());
-        });
+        n->OnSceneWillTransitionOut.Add(
+            [](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev will-out " + NameOf(c)); });
+        n->OnSceneDidTransitionOut.Add(
+            [](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev did-out " + NameOf(c)); });
+        n->OnSceneWillTransitionIn.Add(
+            [](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev will-in " + NameOf(c)); });
+        n->OnSceneDidTransitionIn.Add(
+            [](Ref<SceneController> c, Ref<SceneTransition>) { Log("ev did-in " + NameOf(c) + " " + StateText()); });
     }
 
     std::vector<std::string> log;
@@ -182,16 +196,16 @@ TEST_F(SceneNavigatorTest, ANavigationRunsItsHooksAndEventsInOrder) {
     EXPECT_EQ(in->transform()->parent(), n->transform());
     EXPECT_FALSE(in->gameObject()->activeSelf());
     EXPECT_EQ(Take(), (std::vector<std::string>{"out will-out", "in will-out", "ind will-out", "A will-out A",
-                                                 "ev will-out A", "out run"}));
+                                                "ev will-out A", "out run"}));
 
     ASSERT_GT(FramesUntilReady(n), 0);
-    EXPECT_EQ(Take(), (std::vector<std::string>{
-                          "ev did-out A", "A did-out A", "ind did-out", "in did-out", "out did-out",
-                          "A will-be-destroyed", "ev will-navigate B",
-                          "in will-in", "out will-in", "ind will-in", "B will-in B", "ev will-in B", "in run",
-                          // Ready again before the did-in hooks, so any of them may navigate on.
-                          "ev did-in B Ready", "B did-in B Ready", "ind did-in", "out did-in", "in did-in",
-                          "ev did-navigate B"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"ev did-out A", "A did-out A", "ind did-out", "in did-out", "out did-out",
+                                        "A will-be-destroyed", "ev will-navigate B", "in will-in", "out will-in",
+                                        "ind will-in", "B will-in B", "ev will-in B", "in run",
+                                        // Ready again before the did-in hooks, so any of them may navigate on.
+                                        "ev did-in B Ready", "B did-in B Ready", "ind did-in", "out did-in",
+                                        "in did-in", "ev did-navigate B"}));
     EXPECT_EQ(n->CurrentScene(), Ref_(kB));
     EXPECT_EQ(n->PreviousScene(), Ref_(kA));
     EXPECT_TRUE(n->CurrentSceneController()->gameObject()->activeInHierarchy());
@@ -303,13 +317,13 @@ TEST_F(SceneNavigatorTest, TheLoadQueueKeepsOneEntryPerSceneAndJumpsOnRequest) {
     n->LoadScene(Ref_(kC));
     n->LoadScene(Ref_(kB));
     EXPECT_TRUE(n->SceneIsQueuedForLoading(Ref_(kB)));
-    n->LoadScene(Ref_(kC), true);  // C now loads first
+    n->LoadScene(Ref_(kC), true); // C now loads first
     Frames(2);
     EXPECT_TRUE(n->SceneIsLoading(Ref_(kC)));
     EXPECT_FALSE(n->SceneIsQueuedForLoading(Ref_(kC)));
     EXPECT_GT(n->SceneLoadProgress(Ref_(kC)), 0.0f);
     EXPECT_LT(n->SceneLoadProgress(Ref_(kC)), 1.0f);
-    n->LoadScene(Ref_(kB), true);  // jumping never interrupts the running load
+    n->LoadScene(Ref_(kB), true); // jumping never interrupts the running load
     EXPECT_TRUE(n->SceneIsLoading(Ref_(kC)));
     for (int i = 0; i < 10 && !n->SceneIsLoaded(Ref_(kB)); ++i) Frames(1);
     ASSERT_TRUE(n->SceneIsLoaded(Ref_(kC)));
@@ -322,7 +336,7 @@ TEST_F(SceneNavigatorTest, TheLoadQueueKeepsOneEntryPerSceneAndJumpsOnRequest) {
 
     // A preloaded target needs no wait for its load.
     n->NavigateToScene(Ref_(kC), nullptr, nullptr, nullptr, true, false);
-    EXPECT_EQ(FramesUntilReady(n), 2);  // one frame of each empty transition
+    EXPECT_EQ(FramesUntilReady(n), 2); // one frame of each empty transition
     EXPECT_EQ(NameOf(n->CurrentSceneController()), "C");
     EXPECT_TRUE(n->CurrentSceneController()->gameObject()->activeSelf());
 }
@@ -335,13 +349,20 @@ TEST_F(SceneNavigatorTest, TheNextSceneIsShownOnlyWhenItsReadinessChecksPass) {
     auto b = GameObject::Find("B");
     EXPECT_FALSE(b) << "inactive objects are not found";
     Ref<RecordingController> controller;
-    for (auto& go : SceneManager::GetSceneByName("B").GetRootGameObjects()) controller = go->GetComponent<RecordingController>();
+    for (auto& go : SceneManager::GetSceneByName("B").GetRootGameObjects())
+        controller = go->GetComponent<RecordingController>();
     ASSERT_TRUE(controller);
 
     bool firstReady = true, secondReady = false;
     int firstCalls = 0, secondCalls = 0;
-    controller->AddIsReadyCheck([&] { ++firstCalls; return firstReady; });
-    controller->AddIsReadyCheck([&] { ++secondCalls; return secondReady; });
+    controller->AddIsReadyCheck([&] {
+        ++firstCalls;
+        return firstReady;
+    });
+    controller->AddIsReadyCheck([&] {
+        ++secondCalls;
+        return secondReady;
+    });
     n->NavigateToScene(Ref_(kB), nullptr, nullptr, nullptr, true, false);
     for (int i = 0; i < 5; ++i) Frames(1);
     EXPECT_TRUE(n->IsBusy());
@@ -366,7 +387,7 @@ TEST_F(SceneNavigatorTest, UnloadingTheCurrentSceneLetsTheNextControllerBecomeCu
     Frames(2);
     EXPECT_TRUE(done.IsDone());
     EXPECT_FALSE(a);
-    n->UnloadScene(Ref_(kA), false);  // not loaded: no error
+    n->UnloadScene(Ref_(kA), false); // not loaded: no error
 
     n->LoadScene(Ref_(kB));
     for (int i = 0; i < 5 && !n->SceneIsLoaded(Ref_(kB)); ++i) Frames(1);

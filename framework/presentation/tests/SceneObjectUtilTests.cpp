@@ -24,7 +24,8 @@ protected:
         EngineFixture::SetUp();
         SceneNavigator::ResetForTesting();
         pipkin_test::InstallSceneMap(home(), {kRoot});
-        SceneManager::RegisterScene(kRoot.assetPath(), [](Scene) { GameObject::Create("Root")->AddComponent<PlainController>(); });
+        SceneManager::RegisterScene(kRoot.assetPath(),
+                                    [](Scene) { GameObject::Create("Root")->AddComponent<PlainController>(); });
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -16,7 +16,7 @@
 namespace pipkin_test {
 
 struct TestScene {
-    std::string name;  // the scene's asset path is Assets/Tests/_Scenes_/<name>.scene
+    std::string name; // the scene's asset path is Assets/Tests/_Scenes_/<name>.scene
     std::string guid;
     std::string assetPath() const { return "Assets/Tests/_Scenes_/" + name + ".scene"; }
 };

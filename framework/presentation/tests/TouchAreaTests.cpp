@@ -55,9 +55,18 @@ protected:
     }
     // SDL window pixels (top left) of a world point on the z = 0 plane.
     static Vector2 Px(float x, float y) { return {568.0f + x * 64.0f, 320.0f - y * 64.0f}; }
-    static SDL_Event Down(int id, float x, float y) { auto p = Px(x, y); return FingerDown(id, p.x, p.y); }
-    static SDL_Event Move(int id, float x, float y) { auto p = Px(x, y); return FingerMove(id, p.x, p.y); }
-    static SDL_Event Up(int id, float x, float y) { auto p = Px(x, y); return FingerUp(id, p.x, p.y); }
+    static SDL_Event Down(int id, float x, float y) {
+        auto p = Px(x, y);
+        return FingerDown(id, p.x, p.y);
+    }
+    static SDL_Event Move(int id, float x, float y) {
+        auto p = Px(x, y);
+        return FingerMove(id, p.x, p.y);
+    }
+    static SDL_Event Up(int id, float x, float y) {
+        auto p = Px(x, y);
+        return FingerUp(id, p.x, p.y);
+    }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
     Ref<Camera> camera;
@@ -71,7 +80,7 @@ TEST_F(TouchAreaTest, AFingerThatLeavesGivesDownExitAndUpWhereverItLifts) {
     Frame({Move(1, 0.9f, 0.5f)});
     Frame({Move(1, 3.0f, 0.5f)});
     Frame({Move(1, 4.0f, 0.5f)});
-    Frame({Move(1, 0.0f, 0.0f)});  // coming back gives no enter
+    Frame({Move(1, 0.0f, 0.0f)}); // coming back gives no enter
     Frame({Up(1, 0.0f, 0.0f)});
     EXPECT_EQ(Take(), (std::vector<std::string>{"button down", "button exit", "button up"}));
 
@@ -86,7 +95,7 @@ TEST_F(TouchAreaTest, AFingerThatLeavesGivesDownExitAndUpWhereverItLifts) {
 }
 
 TEST_F(TouchAreaTest, SwallowingPassingThroughAndAreasWithoutObservers) {
-    auto top = MakeArea("top", {0, 0, 0}, {1, 1}, false);  // no observer, still takes the touch
+    auto top = MakeArea("top", {0, 0, 0}, {1, 1}, false); // no observer, still takes the touch
     auto below = MakeArea("below", {0, 0, 0}, {2, 2});
     top->SetPriority(10);
     below->SetPriority(5);
@@ -97,7 +106,7 @@ TEST_F(TouchAreaTest, SwallowingPassingThroughAndAreasWithoutObservers) {
     auto top2 = MakeArea("top2", {0, 0, 0}, {1, 1});
     top2->SetPriority(20);
     top2->SetPassTouchesThrough(true);
-    top->gameObject()->SetActive(false);  // an inactive area is neither hit nor asked
+    top->gameObject()->SetActive(false); // an inactive area is neither hit nor asked
     EXPECT_FALSE(top->HitTest(Vector3{568, 320, 0}));
     Frame({Down(2, 0, 0)});
     Frame({Up(2, 0, 0)});
@@ -113,7 +122,7 @@ TEST_F(TouchAreaTest, SwallowingPassingThroughAndAreasWithoutObservers) {
 TEST_F(TouchAreaTest, AnUnboundFingerEntersAnAreaThatUsesUnboundTouches) {
     auto area = MakeArea("catcher", {0, 0, 0}, {1, 1});
     area->UseUnboundTouches = true;
-    Frame({Down(1, 5, 0)});  // nobody takes it
+    Frame({Down(1, 5, 0)}); // nobody takes it
     Frame({Move(1, 3, 0)});
     Frame({Move(1, 0.5f, 0)});
     Frame({Move(1, 0.2f, 0)});
@@ -142,7 +151,7 @@ TEST_F(TouchAreaTest, BoundsOfARotatedAreaAreTheBoxAroundIt) {
     EXPECT_NEAR(b.extents.y, 2, 1e-5);
     EXPECT_EQ(b.extents.z, 0.0f);
 
-    area->SetBounds(Bounds({2, 1, 3}, {4, 6, 0}));  // back through the area's own space
+    area->SetBounds(Bounds({2, 1, 3}, {4, 6, 0})); // back through the area's own space
     EXPECT_NEAR(area->Extents.x, 3, 1e-5);
     EXPECT_NEAR(std::fabs(area->Extents.y), 2, 1e-5);
 }
@@ -150,7 +159,7 @@ TEST_F(TouchAreaTest, BoundsOfARotatedAreaAreTheBoxAroundIt) {
 TEST_F(TouchAreaTest, AMeshAreaNeedsTheRectangleAndThenTheMesh) {
     auto area = MakeArea<MeshTouchArea>("mesh", {0, 0, 0}, {2, 2});
     auto mesh = MakeRef<Mesh>();
-    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});  // a triangle in the upper right quarter
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}); // a triangle in the upper right quarter
     mesh->SetTriangles({0, 1, 2});
     area->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
     auto screen = [](float x, float y) { return Vector3{568.0f + x * 64.0f, 320.0f + y * 64.0f, 0}; };

@@ -51,13 +51,22 @@ class UnboundRecorder : public Recorder, public IUnboundSingleTouchObserver {
 public:
     using Recorder::Recorder;
     bool claimsOnMove = true;
-    bool OnUnboundTouchBegan(const TouchPtr& t) override { log.push_back(name + " unbound-began " + Id(t)); return false; }
+    bool OnUnboundTouchBegan(const TouchPtr& t) override {
+        log.push_back(name + " unbound-began " + Id(t));
+        return false;
+    }
     bool OnUnboundTouchMoved(const TouchPtr& t) override {
         log.push_back(name + " unbound-moved " + Id(t));
         return claimsOnMove;
     }
-    bool OnUnboundTouchEnded(const TouchPtr& t) override { log.push_back(name + " unbound-ended " + Id(t)); return false; }
-    bool OnUnboundTouchCancelled(const TouchPtr& t) override { log.push_back(name + " unbound-cancelled " + Id(t)); return false; }
+    bool OnUnboundTouchEnded(const TouchPtr& t) override {
+        log.push_back(name + " unbound-ended " + Id(t));
+        return false;
+    }
+    bool OnUnboundTouchCancelled(const TouchPtr& t) override {
+        log.push_back(name + " unbound-cancelled " + Id(t));
+        return false;
+    }
 };
 
 class MultiRecorder : public IMultiTouchObserver {
@@ -86,7 +95,9 @@ protected:
         TouchFixture::TearDown();
     }
     // Finger ids as the engine gives them out, in the order the fingers came down.
-    std::string Finger(int index) { return std::to_string(dispatcher->Touches().at(static_cast<size_t>(index))->Identifier()); }
+    std::string Finger(int index) {
+        return std::to_string(dispatcher->Touches().at(static_cast<size_t>(index))->Identifier());
+    }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
     std::vector<std::string> log;
@@ -101,14 +112,14 @@ TEST_F(TouchDispatcherTest, PhasesAreDispatchedCancelledEndedStationaryMovedBega
     dispatcher->Add(&high, 0, true);
     Frame({FingerDown(1, 100, 100), FingerDown(2, 300, 100)});
     std::string a = Finger(0), b = Finger(1);
-    Frame({FingerMove(2, 320, 100)});  // a stationary, b moved
+    Frame({FingerMove(2, 320, 100)}); // a stationary, b moved
     Take();
     // a lifts, b is still, a new finger c comes down.
     Frame({FingerUp(1, 100, 100), FingerDown(3, 500, 100)});
     std::string c = Finger(2);
     EXPECT_EQ(Take(), (std::vector<std::string>{"high ended " + a, "high moved " + b, "high began " + c}));
     Frame();
-    EXPECT_EQ(dispatcher->TouchCount(), 2);  // the ended touch was dropped
+    EXPECT_EQ(dispatcher->TouchCount(), 2); // the ended touch was dropped
 
     // A finger the platform stops reporting without an end passes through one cancel.
     Input::ResetForTesting();
@@ -133,7 +144,7 @@ TEST_F(TouchDispatcherTest, SwallowingTakesTheTouchFromLaterObserversInEveryPhas
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("high began", 0), 0u);
     EXPECT_EQ(lines[1].rfind("high moved", 0), 0u);
-    EXPECT_EQ(lines[2].rfind("high ended", 0), 0u);  // neither low nor multi heard anything
+    EXPECT_EQ(lines[2].rfind("high ended", 0), 0u); // neither low nor multi heard anything
 }
 
 TEST_F(TouchDispatcherTest, NonSwallowingObserversShareTheTouch) {
@@ -143,7 +154,8 @@ TEST_F(TouchDispatcherTest, NonSwallowingObserversShareTheTouch) {
     Frame({FingerDown(1, 100, 100)});
     std::string f = Finger(0);
     Frame({FingerUp(1, 100, 100)});
-    EXPECT_EQ(Take(), (std::vector<std::string>{"high began " + f, "low began " + f, "high ended " + f, "low ended " + f}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"high began " + f, "low began " + f, "high ended " + f, "low ended " + f}));
 }
 
 TEST_F(TouchDispatcherTest, EqualPrioritiesAreAskedInRegistrationOrderAndHigherFirst) {
@@ -151,12 +163,13 @@ TEST_F(TouchDispatcherTest, EqualPrioritiesAreAskedInRegistrationOrderAndHigherF
     dispatcher->Add(&low, 1, true);
     dispatcher->Add(&high, 1, true);
     dispatcher->Add(&extra, 2, true);
-    dispatcher->Add(&low, 3, true);  // a later change of priority keeps its place among equals
+    dispatcher->Add(&low, 3, true); // a later change of priority keeps its place among equals
     dispatcher->Add(&low, 1, true);
     dispatcher->Add(&multi, 0);
     Frame({FingerDown(1, 100, 100)});
     std::string f = Finger(0);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"extra began " + f, "low began " + f, "high began " + f, "multi began " + f}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"extra began " + f, "low began " + f, "high began " + f, "multi began " + f}));
 }
 
 TEST_F(TouchDispatcherTest, AnUntakenTouchIsClaimedByAnUnboundObserverAndThenBound) {
@@ -178,8 +191,8 @@ TEST_F(TouchDispatcherTest, AnUntakenTouchIsClaimedByAnUnboundObserverAndThenBou
 TEST_F(TouchDispatcherTest, ChangesFromInsideACallbackWaitForTheDispatchToEnd) {
     high.takes = false;
     high.onBegan = [&] {
-        dispatcher->Add(&low, 100, true);  // not asked in this dispatch
-        dispatcher->Remove(&extra);        // removed, then added again: the removal stands
+        dispatcher->Add(&low, 100, true); // not asked in this dispatch
+        dispatcher->Remove(&extra);       // removed, then added again: the removal stands
         dispatcher->Add(&extra, 7, true);
     };
     dispatcher->Add(&high, 10, true);
@@ -191,7 +204,7 @@ TEST_F(TouchDispatcherTest, ChangesFromInsideACallbackWaitForTheDispatchToEnd) {
     high.onBegan = nullptr;
     Frame({FingerDown(2, 300, 100)});
     std::string g = Finger(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"low began " + g}));  // sorted first; extra is gone
+    EXPECT_EQ(Take(), (std::vector<std::string>{"low began " + g})); // sorted first; extra is gone
     ASSERT_EQ(dispatcher->Touches().size(), 2u);
 }
 
@@ -235,7 +248,7 @@ TEST_F(TouchDispatcherTest, TheMouseMakesOneTouchThatMovesEveryFrameWhileHeld) {
     TouchPtr mouse = dispatcher->Touches()[0];
     EXPECT_EQ(mouse->Identifier(), -1);
     EXPECT_EQ(mouse->Position(), (Vector2{200, 639 - 300}));
-    Frame();  // held still: moved, never stationary
+    Frame(); // held still: moved, never stationary
     Frame({MouseMove(210, 300)});
     Frame({MouseUp(210, 300)});
     EXPECT_EQ(Take(), (std::vector<std::string>{"high began -1", "high moved -1", "high moved -1", "high ended -1"}));
@@ -285,7 +298,7 @@ TEST_F(TouchDispatcherTest, AnObserverMaySwitchTheDispatcherOffFromItsCallback) 
     std::string first = Finger(0);
     Take();
     switcher.takes = false;
-    Frame({FingerDown(2, 300, 100)});  // low holds the second finger
+    Frame({FingerDown(2, 300, 100)}); // low holds the second finger
     std::string second = Finger(1);
     Take();
     switcher.takes = true;
@@ -321,7 +334,7 @@ TEST_F(TouchDispatcherTest, SwitchingOffBeforeAnEndIsHandedOutStillEndsThatTouch
     std::string first = Finger(0);
     switcher.takes = false;
     Input::InjectTouch(2, engine::TouchPhase::Began, {300, 100});
-    Frame();  // low holds the second finger
+    Frame(); // low holds the second finger
     std::string second = Finger(1);
     Take();
     Input::InjectTouch(1, engine::TouchPhase::Canceled, {100, 100});

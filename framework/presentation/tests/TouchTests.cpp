@@ -40,17 +40,17 @@ TEST_F(TouchTest, TapNeedsAShortAgeAndASmallDistance) {
         const char* name;
         float dpi;
         float pixels;
-        int frames;  // age in frames of 1/60 s
+        int frames; // age in frames of 1/60 s
         bool tap;
     };
     const Case cases[] = {
         {"still, young", 320, 0, 1, true},
-        {"small move", 320, 70, 5, true},           // 0.22 inch
-        {"quarter inch", 320, 80, 5, false},        // exactly 0.25 is not below it
-        {"too old", 320, 0, 20, false},             // 0.333 s
+        {"small move", 320, 70, 5, true},    // 0.22 inch
+        {"quarter inch", 320, 80, 5, false}, // exactly 0.25 is not below it
+        {"too old", 320, 0, 20, false},      // 0.333 s
         {"just young enough", 320, 0, 19, true},
         {"low density counts as 72", 30, 17, 1, true},
-        {"no density: a long quick drag", 0, 300, 3, false},  // 1.9 inch at the fallback density
+        {"no density: a long quick drag", 0, 300, 3, false}, // 1.9 inch at the fallback density
         {"no density: a small move", 0, 30, 3, true},
     };
     for (const Case& c : cases) {

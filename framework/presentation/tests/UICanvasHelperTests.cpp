@@ -88,7 +88,7 @@ TEST_F(UICanvasHelperTest, WithoutACanvasAboveTheResizerLogsAndDoesNothing) {
 }
 
 TEST_F(UICanvasHelperTest, AnElementsScreenRectangleHasItsOriginAtTheTopLeft) {
-    auto canvas = MakeCanvas();  // an overlay on the 1136 x 640 screen
+    auto canvas = MakeCanvas(); // an overlay on the 1136 x 640 screen
     auto element = Child(canvas, "Element");
     element->SetAnchors({0, 0}, {0, 0});
     element->SetPivot({0, 0});
@@ -109,7 +109,7 @@ TEST_F(UICanvasHelperTest, TheRowBouncesAfterItsWaitAndReturnsExactlyToItsSpacin
     auto bounce = row->AddComponent<LayoutGroupAnimationBehaviour>();
     bounce->m_AnimationCurve = [](float t) { return std::sin(t * 3.14159265f); };
     float highest = 0.0f;
-    for (int i = 0; i < 66; ++i) {  // 6.6 s: half way through the bounce
+    for (int i = 0; i < 66; ++i) { // 6.6 s: half way through the bounce
         Frames(1, 0.1);
         highest = std::max(highest, group->spacing());
     }
@@ -118,7 +118,7 @@ TEST_F(UICanvasHelperTest, TheRowBouncesAfterItsWaitAndReturnsExactlyToItsSpacin
     EXPECT_LE(highest, 12.0f + 10.0f);
     Frames(6, 0.1);
     EXPECT_EQ(group->spacing(), 12.0f);
-    Frames(60, 0.1);  // the next cycle has begun and is waiting
+    Frames(60, 0.1); // the next cycle has begun and is waiting
     EXPECT_EQ(group->spacing(), 12.0f);
 }
 

@@ -81,7 +81,7 @@ TEST_F(UIMeshGraphicTest, ShapesAreBuiltFromTheStatedNumberOfTriangles) {
     ellipse->SetType(FillType::Fill);
     EXPECT_EQ(Triangles(*ellipse), 60);
     EXPECT_EQ(ellipse->meshVertices().size(), 180u);
-    EXPECT_EQ(ellipse->meshVertices()[0].position, Vector3(0, 0, 0));  // every fan starts at the centre
+    EXPECT_EQ(ellipse->meshVertices()[0].position, Vector3(0, 0, 0)); // every fan starts at the centre
 
     // A square capsule is a disc: two half discs and a middle rectangle of zero width.
     auto capsule = MakeRect({80, 80})->AddComponent<CapsuleGraphic>();
@@ -98,7 +98,7 @@ TEST_F(UIMeshGraphicTest, ShapesAreBuiltFromTheStatedNumberOfTriangles) {
     EXPECT_NEAR(maxX, 30.0f, 1e-4f);
     // A radius of 0 leaves only the centre column.
     rounded->SetRadius(0);
-    EXPECT_EQ(Triangles(*rounded), 2 + 2 + 2);  // the strips have zero width and add degenerate pairs
+    EXPECT_EQ(Triangles(*rounded), 2 + 2 + 2); // the strips have zero width and add degenerate pairs
 
     std::vector<UIVertex> arc;
     GraphicUtil::AddEllipseFill(arc, Rect(0, 0, 10, 10), Color::white(), FillType::Fill, 0, 180);
@@ -188,8 +188,8 @@ TEST_F(UIMeshGraphicTest, CachedVerticesStayUntilAPropertyChangesOrARebuildIsAsk
     const float before = graphic->meshVertices()[2].position.x;
     go->GetComponent<RectTransform>()->SetSizeDelta({400, 100});
     Triangles(*graphic);
-    EXPECT_FLOAT_EQ(graphic->meshVertices()[2].position.x, before);  // a new size alone keeps the cache
-    graphic->SetMesh(mesh);  // the same mesh: nothing happens
+    EXPECT_FLOAT_EQ(graphic->meshVertices()[2].position.x, before); // a new size alone keeps the cache
+    graphic->SetMesh(mesh);                                         // the same mesh: nothing happens
     Triangles(*graphic);
     EXPECT_FLOAT_EQ(graphic->meshVertices()[2].position.x, before);
     graphic->RebuildMesh();

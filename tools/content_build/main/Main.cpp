@@ -3,6 +3,4 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
-    return pipkin::content::RunCommandLine(argc, argv, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return pipkin::content::RunCommandLine(argc, argv, std::cout, std::cerr); }

@@ -54,7 +54,8 @@ bool Import(const std::filesystem::path& file, const std::string& bytes, const j
 
 TEST(AssetImporters, SvgIsRasterizedAtTheSizeTheMetaGives) {
     engine::testing::TempDir dir;
-    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><circle cx="10" cy="10" r="8" fill="#f5a03c"/></svg>)";
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><circle cx="10" cy="10" r="8" fill="#f5a03c"/></svg>)";
     engine::testing::WriteFile(dir / "wide.svg", svg);
     struct Case {
         json meta;
@@ -86,7 +87,8 @@ TEST(AssetImporters, SvgIsRasterizedAtTheSizeTheMetaGives) {
 
 TEST(AssetImporters, SvgWithASpriteMetaAlsoGivesASprite) {
     engine::testing::TempDir dir;
-    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect width="64" height="32" fill="#7cc55a"/></svg>)";
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect width="64" height="32" fill="#7cc55a"/></svg>)";
     engine::testing::WriteFile(dir / "leaf.svg", svg);
     json meta = {{"sprite", {{"rect", {0, 0, 32, 32}}}}};
     std::vector<ImportedObject> objects;

@@ -38,9 +38,7 @@ std::string Errors(const BuildReport& report) {
     return text;
 }
 
-BuildReport Build(const fs::path& content, const fs::path& out) {
-    return BuildContent({content, out, 2});
-}
+BuildReport Build(const fs::path& content, const fs::path& out) { return BuildContent({content, out, 2}); }
 
 std::unique_ptr<BundleFile> Open(const fs::path& path) {
     std::unique_ptr<BundleFile> file;
@@ -91,7 +89,8 @@ protected:
 } // namespace
 
 TEST_F(BuiltFixture, BundlesOpenYieldTheirAssetsAndMatchTheCatalogue) {
-    ordered_json catalogue = ordered_json::parse(ReadEntry(*m_Resources, m_Resources->FindResource("AssetBundleMap", "text")));
+    ordered_json catalogue =
+        ordered_json::parse(ReadEntry(*m_Resources, m_Resources->FindResource("AssetBundleMap", "text")));
     EXPECT_EQ(Keys(catalogue), (std::vector<std::string>{"remoteAdaptorTypes", "assetBundles"}));
     EXPECT_EQ(catalogue["remoteAdaptorTypes"], ordered_json({"HostedAssetBundle", "CloudContentDelivery"}));
     ASSERT_EQ(catalogue["assetBundles"].size(), 2u);
@@ -162,7 +161,8 @@ TEST_F(BuiltFixture, ResourceAndSceneMapsHoldTheRowsTheAppReads) {
     for (const ordered_json& row : rows)
         EXPECT_EQ(Keys(row), (std::vector<std::string>{"AssetPath", "Guid", "AssetBundleName", "ResourcePath"}));
 
-    const ordered_json* settings = Row(rows, "AssetPath", "Assets/Framework/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset");
+    const ordered_json* settings =
+        Row(rows, "AssetPath", "Assets/Framework/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ((*settings)["Guid"], "0123456789abcdef0123456789abcdef") << "taken from the .meta";
     EXPECT_EQ((*settings)["AssetBundleName"], "");
@@ -186,7 +186,8 @@ TEST_F(BuiltFixture, ResourceAndSceneMapsHoldTheRowsTheAppReads) {
     ordered_json submodules = Resource(*m_Resources, "SubmoduleMap");
     EXPECT_EQ(submodules["$type"], "VumoCore.Submodules.SubmoduleMap");
     ASSERT_EQ(submodules["m_Elements"].size(), 2u);
-    EXPECT_EQ(Keys(submodules["m_Elements"][0]), (std::vector<std::string>{"SubmoduleName", "SubmodulePath", "SubmoduleType"}));
+    EXPECT_EQ(Keys(submodules["m_Elements"][0]),
+              (std::vector<std::string>{"SubmoduleName", "SubmodulePath", "SubmoduleType"}));
     EXPECT_EQ(submodules["m_Elements"][0]["SubmoduleName"], "VumoAudio") << "file order is kept";
     EXPECT_EQ(submodules["m_Elements"][1]["SubmodulePath"], "Assets/Games/Brasko");
 }
@@ -219,8 +220,8 @@ TEST_F(BuiltFixture, BuiltInResourcesHoldTheUnbundledResourceFiles) {
     EXPECT_EQ(m_Resources->FindResource("Strings/en")->kind, "text");
 
     std::uint32_t width = 0, height = 0;
-    ASSERT_TRUE(pipkin::content::ReadPngSize(ReadEntry(*m_Resources, m_Resources->FindResource("Shapes/star", "texture")),
-                                             width, height));
+    ASSERT_TRUE(pipkin::content::ReadPngSize(
+        ReadEntry(*m_Resources, m_Resources->FindResource("Shapes/star", "texture")), width, height));
     EXPECT_EQ(width, 32u) << "the size the .meta asks for";
     EXPECT_EQ(height, 32u);
 
@@ -256,8 +257,9 @@ TEST(ContentBuilder, UpToDateOutputsAreLeftAloneAndStaleOnesRemoved) {
     EXPECT_EQ(changed.written, 2) << "the brasko bundle and the catalogue in the built-in resources";
     EXPECT_EQ(ReadFile(out / "StreamingAssets/brasko_scenes").empty(), false);
 
-    WriteFile(content / "bundles.json",
-              R"({"bundles": [{"name": "brasko", "folders": ["Assets/Games/Brasko"], "adaptorTypes": ["StreamingAssets"]}]})");
+    WriteFile(
+        content / "bundles.json",
+        R"({"bundles": [{"name": "brasko", "folders": ["Assets/Games/Brasko"], "adaptorTypes": ["StreamingAssets"]}]})");
     BuildReport fewer = Build(content.path(), out.path());
     ASSERT_TRUE(fewer.ok()) << Errors(fewer);
     EXPECT_EQ(fewer.removed, 1);
@@ -279,42 +281,72 @@ void Append(const fs::path& file, const std::string& text) { WriteFile(file, Rea
 TEST(ContentBuilder, BadContentStopsTheBuildNamingTheFile) {
     const std::string settings = "Assets/Framework/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset.json";
     const BadContent cases[] = {
-        {"bad JSON", [](const fs::path& c) { Append(c / "Assets/Games/Brasko/_Resources_/Victims.asset.json", "}"); },
+        {"bad JSON",
+         [](const fs::path& c) { Append(c / "Assets/Games/Brasko/_Resources_/Victims.asset.json", "}"); },
          {"Victims.asset.json", "bad JSON"}},
-        {"missing $type", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Victims.asset.json", "{}"); },
+        {"missing $type",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Victims.asset.json", "{}"); },
          {"Victims.asset.json", "$type"}},
-        {"template without builder", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Templates/Ghost.prefab.json", "{\"a\":1}"); },
+        {"template without builder",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/_Resources_/Templates/Ghost.prefab.json", "{\"a\":1}");
+         },
          {"Ghost.prefab.json", "$template"}},
-        {"unreadable SVG", [](const fs::path& c) { WriteFile(c / "Assets/Pipkin/Core/Resources/Shapes/star.svg", "<svg"); },
+        {"unreadable SVG",
+         [](const fs::path& c) { WriteFile(c / "Assets/Pipkin/Core/Resources/Shapes/star.svg", "<svg"); },
          {"star.svg", "rsvg-convert"}},
-        {"PNG that is not one", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png", "GIF89a"); },
+        {"PNG that is not one",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png", "GIF89a"); },
          {"dot.png", "PNG"}},
-        {"sprite outside the image", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png.meta", R"({"sprite": {"rect": [0, 0, 8, 8]}})"); },
+        {"sprite outside the image",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png.meta",
+                       R"({"sprite": {"rect": [0, 0, 8, 8]}})");
+         },
          {"dot.png", "rect"}},
-        {"missing bundle folder", [](const fs::path& c) {
-             WriteFile(c / "bundles.json", R"({"bundles": [{"name": "x", "folders": ["Assets/Nowhere"], "adaptorTypes": ["StreamingAssets"]}]})");
+        {"missing bundle folder",
+         [](const fs::path& c) {
+             WriteFile(
+                 c / "bundles.json",
+                 R"({"bundles": [{"name": "x", "folders": ["Assets/Nowhere"], "adaptorTypes": ["StreamingAssets"]}]})");
          },
          {"Assets/Nowhere", "does not exist"}},
-        {"folder in two bundles", [](const fs::path& c) {
-             WriteFile(c / "bundles.json", R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": []},
+        {"folder in two bundles",
+         [](const fs::path& c) {
+             WriteFile(c / "bundles.json",
+                       R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": []},
                                                            {"name": "b", "folders": ["Assets/Games"], "adaptorTypes": []}]})");
          },
          {"bundles.json", "already taken by bundle a"}},
-        {"unknown channel", [](const fs::path& c) {
-             WriteFile(c / "bundles.json", R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": ["StreamingAsset"]}]})");
+        {"unknown channel",
+         [](const fs::path& c) {
+             WriteFile(
+                 c / "bundles.json",
+                 R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": ["StreamingAsset"]}]})");
          },
          {"bundles.json", "StreamingAsset"}},
-        {"duplicate GUID", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"guid": "0123456789abcdef0123456789abcdef"})"); },
+        {"duplicate GUID",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"guid": "0123456789abcdef0123456789abcdef"})");
+         },
          {"notes.txt", "AudioManagerSettings.asset.json", "0123456789abcdef0123456789abcdef"}},
-        {"asset paths differing in case", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/Notes.txt", "x"); },
+        {"asset paths differing in case",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/Notes.txt", "x"); },
          {"Notes.txt", "notes.txt"}},
-        {"one resource path from two files", [](const fs::path& c) { WriteFile(c / "Assets/Pipkin/Menu/Resources/Strings/en.txt", "x"); },
+        {"one resource path from two files",
+         [](const fs::path& c) { WriteFile(c / "Assets/Pipkin/Menu/Resources/Strings/en.txt", "x"); },
          {"en.txt", "en.json", "Strings/en"}},
-        {"unknown file type", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/art.psd", "8BPS"); }, {"art.psd"}},
-        {".meta without its file", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/gone.png.meta", "{}"); }, {"gone.png.meta"}},
-        {"bad .meta", [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"guid": "ABC"})"); },
+        {"unknown file type",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/art.psd", "8BPS"); },
+         {"art.psd"}},
+        {".meta without its file",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/gone.png.meta", "{}"); },
+         {"gone.png.meta"}},
+        {"bad .meta",
+         [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"guid": "ABC"})"); },
          {"notes.txt.meta", "guid"}},
-        {"bad submodules.json", [](const fs::path& c) { WriteFile(c / "submodules.json", R"([{"SubmoduleName": "A"}])"); },
+        {"bad submodules.json",
+         [](const fs::path& c) { WriteFile(c / "submodules.json", R"([{"SubmoduleName": "A"}])"); },
          {"submodules.json", "SubmodulePath"}},
     };
     for (const BadContent& c : cases) {
@@ -324,7 +356,8 @@ TEST(ContentBuilder, BadContentStopsTheBuildNamingTheFile) {
         BuildReport report = Build(content.path(), out.path());
         const std::string errors = Errors(report);
         EXPECT_FALSE(report.ok()) << c.what;
-        for (const std::string& text : c.named) EXPECT_NE(errors.find(text), std::string::npos) << c.what << ": " << errors;
+        for (const std::string& text : c.named)
+            EXPECT_NE(errors.find(text), std::string::npos) << c.what << ": " << errors;
         EXPECT_FALSE(fs::exists(out / "Resources.bundle")) << c.what << ": nothing is written on failure";
     }
 }

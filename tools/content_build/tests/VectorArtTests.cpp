@@ -42,7 +42,8 @@ bool Import(const fs::path& dir, const std::string& name, const std::string& svg
 engine::Ref<engine::Mesh> MeshOf(const ImportedObject& object) {
     EXPECT_EQ(object.kind, "mesh");
     std::string error;
-    auto mesh = engine::Mesh::Deserialize(reinterpret_cast<const uint8_t*>(object.bytes.data()), object.bytes.size(), error);
+    auto mesh =
+        engine::Mesh::Deserialize(reinterpret_cast<const uint8_t*>(object.bytes.data()), object.bytes.size(), error);
     EXPECT_TRUE(mesh) << error;
     return mesh;
 }
@@ -69,12 +70,12 @@ void WriteArt(const fs::path& content, const std::string& path, const std::strin
 TEST(VectorArt, MeshesSitAroundTheirPivotInWorldUnits) {
     struct Case {
         json vector;
-        float xMin, yMin, xMax, yMax;  // bounds of the mesh, world units
+        float xMin, yMin, xMax, yMax; // bounds of the mesh, world units
     };
     // 10 SVG pixels per unit: the rectangle is 2 x 1 units, its centre 1 unit above the canvas bottom.
     const Case cases[] = {
         {{{"as", "mesh"}, {"pixelsPerUnit", 10}, {"pivot", "BottomLeft"}}, 1, 0.5f, 3, 1.5f},
-        {{{"as", "mesh"}, {"pixelsPerUnit", 10}}, -1, -0.5f, 1, 0.5f},  // the canvas's centre
+        {{{"as", "mesh"}, {"pixelsPerUnit", 10}}, -1, -0.5f, 1, 0.5f}, // the canvas's centre
         {{{"as", "mesh"}, {"pixelsPerUnit", 10}, {"pivot", {0.5, 0}}}, -1, 0.5f, 1, 1.5f},
         {{{"as", "mesh"}, {"pixelsPerUnit", 10}, {"pivot", "SVGOrigin"}}, 1, -1.5f, 3, -0.5f},
         {{{"as", "mesh"}, {"pixelsPerUnit", 10}, {"pivot", "TopRight"}, {"frame", "content"}}, -2, -1, 0, 0},
@@ -125,8 +126,13 @@ TEST(VectorArt, SpritesAreCroppedToTheirFrameAndScaled) {
         double pixelsPerUnit;
     };
     const Case cases[] = {
-        {{{"as", "sprite"}}, 22, 12, {0, 0, 22, 12}, {0.5, 0.5}, 100},  // the shapes plus a pixel round them
-        {{{"as", "sprite"}, {"scale", 2}, {"padding", 0}, {"pixelsPerUnit", 50}}, 40, 20, {0, 0, 40, 20}, {0.5, 0.5}, 100},
+        {{{"as", "sprite"}}, 22, 12, {0, 0, 22, 12}, {0.5, 0.5}, 100}, // the shapes plus a pixel round them
+        {{{"as", "sprite"}, {"scale", 2}, {"padding", 0}, {"pixelsPerUnit", 50}},
+         40,
+         20,
+         {0, 0, 40, 20},
+         {0.5, 0.5},
+         100},
         {{{"as", "sprite"}, {"frame", "document"}, {"pivot", "BottomLeft"}}, 40, 20, {0, 0, 40, 20}, {0.0, 0.0}, 100},
     };
     TempDir dir;
@@ -147,7 +153,8 @@ TEST(VectorArt, SpritesAreCroppedToTheirFrameAndScaled) {
         EXPECT_EQ(sprite["pixelsPerUnit"].get<double>(), c.pixelsPerUnit) << c.vector.dump();
 
         engine::Texture2D picture(1, 1);
-        ASSERT_TRUE(picture.LoadImage(reinterpret_cast<const uint8_t*>(objects[0].bytes.data()), objects[0].bytes.size()));
+        ASSERT_TRUE(
+            picture.LoadImage(reinterpret_cast<const uint8_t*>(objects[0].bytes.data()), objects[0].bytes.size()));
         engine::Color32 red = picture.GetPixels32()[static_cast<size_t>(c.height / 2 - 1) * c.width + c.width / 4 + 1];
         EXPECT_EQ(red, engine::Color32(255, 0, 0, 255)) << c.vector.dump();
     }
@@ -173,9 +180,11 @@ TEST(VectorArt, BadOptionsAndBadArtAreErrorsSayingWhat) {
         {"nothing drawable", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><g/></svg>)svg", mesh,
          "cannot be read"},
         {"only hidden shapes", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
-            <rect id="frame~hidden" width="9" height="9" fill="#fff"/></svg>)svg", mesh, "tessellates to nothing"},
+            <rect id="frame~hidden" width="9" height="9" fill="#fff"/></svg>)svg",
+         mesh, "tessellates to nothing"},
         {"shapes without area", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
-            <rect width="0.000001" height="9" fill="#fff"/></svg>)svg", mesh, "tessellates to nothing"},
+            <rect width="0.000001" height="9" fill="#fff"/></svg>)svg",
+         mesh, "tessellates to nothing"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -198,11 +207,11 @@ TEST(VectorArt, BadOptionsAndBadArtAreErrorsSayingWhat) {
 TEST(VectorArt, MeshFrameNamesRunWithoutGaps) {
     struct Case {
         std::vector<const char*> files;
-        const char* named;  // null: the build succeeds
+        const char* named; // null: the build succeeds
     };
     const Case cases[] = {
         {{"Hop_0000.svg", "Hop_0001.svg", "Hop_0002.svg"}, nullptr},
-        {{"Hop_0001.svg", "Hop_0002.svg"}, nullptr},  // numbering may start anywhere
+        {{"Hop_0001.svg", "Hop_0002.svg"}, nullptr}, // numbering may start anywhere
         {{"Hop_0000.svg", "Hop_0001.svg", "Hop_0003.svg"}, "Hop_0003.svg: mesh animation Hop has no frame 2"},
         {{"Hop_1.svg", "Hop_0001.svg"}, "also given by"},
         {{"Hop.svg"}, "Hop.svg: a mesh frame is named"},
@@ -210,7 +219,8 @@ TEST(VectorArt, MeshFrameNamesRunWithoutGaps) {
     for (const Case& c : cases) {
         TempDir content, out;
         WriteProject(content.path());
-        for (const char* f : c.files) WriteArt(content.path(), std::string("Assets/Art/") + f, kArt, {{"as", "meshframe"}});
+        for (const char* f : c.files)
+            WriteArt(content.path(), std::string("Assets/Art/") + f, kArt, {{"as", "meshframe"}});
         BuildReport report = BuildContent({content.path(), out.path(), 2});
         if (!c.named) {
             EXPECT_TRUE(report.ok()) << Errors(report);
@@ -227,7 +237,8 @@ TEST(VectorArt, TheSameArtGivesTheSameBytesWhateverTheThreads) {
     const char* kinds[] = {"mesh", "meshframe", "sprite", "atlas"};
     for (int i = 0; i < 12; ++i) {
         const std::string kind = kinds[i % 4];
-        const std::string name = kind == "meshframe" ? "Frame" + std::to_string(i) + "_0000.svg" : "Piece" + std::to_string(i) + ".svg";
+        const std::string name =
+            kind == "meshframe" ? "Frame" + std::to_string(i) + "_0000.svg" : "Piece" + std::to_string(i) + ".svg";
         WriteArt(content.path(), "Assets/Art/" + name, kArt, {{"as", kind}, {"pixelsPerUnit", 10 + i}});
     }
     BuildReport a = BuildContent({content.path(), first.path(), 1});
@@ -271,6 +282,7 @@ TEST(VectorArt, TheFirstScenesCharacterBuildsAsAMesh) {
     const json table = json::parse(map);
     for (const json& row : table["m_Values"])
         listed |= row["Guid"] == "d839258623804c4dbb4f85977c937118" &&
-                  row["AssetPath"] == "Assets/Pipkin/Core/Characters/Pumpkin.svg" && row["AssetBundleName"] == "pipkin_core";
+                  row["AssetPath"] == "Assets/Pipkin/Core/Characters/Pumpkin.svg" &&
+                  row["AssetBundleName"] == "pipkin_core";
     EXPECT_TRUE(listed) << "the first scene finds the character by this GUID";
 }

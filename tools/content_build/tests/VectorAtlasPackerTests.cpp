@@ -102,9 +102,10 @@ TEST(VectorAtlasPacker, AnAtlasBeyondTheLargestTextureIsRefused) {
     WriteFile(content / "bundles.json",
               R"({"bundles": [{"name": "art", "folders": ["Assets/Art"], "adaptorTypes": ["StreamingAssets"]}]})");
     // A strip 4,200 pixels long beside a small square.
-    WriteAtlasMember(content.path(), "Assets/Art/Big/A.svg",
-                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="2100" height="2"><rect width="2100" height="2" fill="#7cc45e"/></svg>)",
-                     {{"scale", 2}});
+    WriteAtlasMember(
+        content.path(), "Assets/Art/Big/A.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2100" height="2"><rect width="2100" height="2" fill="#7cc45e"/></svg>)",
+        {{"scale", 2}});
     WriteAtlasMember(content.path(), "Assets/Art/Big/B.svg", Square("#4fa3e0", 8));
     BuildReport report = BuildContent({content.path(), out.path(), 2});
     EXPECT_FALSE(report.ok());

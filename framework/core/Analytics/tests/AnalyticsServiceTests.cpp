@@ -115,8 +115,11 @@ TEST_F(AnalyticsServiceTest, FailuresAreLoggedAndTheOthersStillRun) {
     AnalyticsService::TrackEvent("E");
     ASSERT_EQ(healthy->events.size(), 1u) << "a failing decorator does not stop the event";
     EXPECT_EQ(healthy->events[0].info.count("fine"), 1u);
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "[VumoCore.Analytics] Could not decorate event info: E. Exception: decorator down"), 1);
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "[VumoCore.Analytics] Could not track event: E. Exception: tracker down"), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Error,
+                        "[VumoCore.Analytics] Could not decorate event info: E. Exception: decorator down"),
+              1);
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Error, "[VumoCore.Analytics] Could not track event: E. Exception: tracker down"), 1);
 
     AnalyticsService::TimeEvent("T");
     EXPECT_EQ(healthy->timed, std::vector<std::string>{"T"}) << "a failing tracker does not stop timed events either";
@@ -136,8 +139,12 @@ TEST_F(AnalyticsServiceTest, RegistrationsAreUnique) {
     AnalyticsService::RegisterTracker(tracker);
     AnalyticsService::RegisterEventInfoDecorator(decorator);
     AnalyticsService::RegisterEventInfoDecorator(decorator);
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not register analytics tracker, it has already been registered."), 1);
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not register analytics event info decorator, it has already been registered."), 1);
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Warning, "Could not register analytics tracker, it has already been registered."),
+        1);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning,
+                        "Could not register analytics event info decorator, it has already been registered."),
+              1);
     AnalyticsService::TrackEvent("Once");
     EXPECT_EQ(tracker->events.size(), 1u);
     EXPECT_EQ(order.size(), 1u);

@@ -85,7 +85,8 @@ engine::Routine WebDownloadAdaptor::Download(std::shared_ptr<WebDownloadAdaptor>
         }
     }
     if (!engine::BundleCache::ClearOtherCachedVersions(entry.Name(), entry.Hash()))
-        engine::Debug::LogWarning(std::string(texts.clearWarning) + entry.Name() + ", hash = " + entry.Hash().ToString());
+        engine::Debug::LogWarning(std::string(texts.clearWarning) + entry.Name() +
+                                  ", hash = " + entry.Hash().ToString());
     self->m_Error.clear();
     self->m_Progress = 1.0f;
     self->m_KeepWaiting = false;

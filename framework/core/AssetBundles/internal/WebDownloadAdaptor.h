@@ -27,9 +27,9 @@ public:
     static std::string BundleUrl(const std::string& base, const AssetBundleMetadata& entry);
 
     struct Texts {
-        const char* prefix;        // "[HAB] "
-        const char* tag;           // "[HostedAssetBundleAdaptor]"
-        const char* clearWarning;  // "... Failed to clear cash for asset bundle name = "
+        const char* prefix;       // "[HAB] "
+        const char* tag;          // "[HostedAssetBundleAdaptor]"
+        const char* clearWarning; // "... Failed to clear cash for asset bundle name = "
     };
 
 protected:
@@ -38,8 +38,8 @@ protected:
     // Ends the fetch with prefix + text, progress -1.
     void Fail(const Texts& texts, const std::string& text);
     // Downloads entry from url and finishes the fetch.
-    static engine::Routine Download(std::shared_ptr<WebDownloadAdaptor> self, std::string url, AssetBundleMetadata entry,
-                                    Texts texts);
+    static engine::Routine Download(std::shared_ptr<WebDownloadAdaptor> self, std::string url,
+                                    AssetBundleMetadata entry, Texts texts);
 
     std::shared_ptr<engine::AssetBundleDownloadRequest> m_WebRequest;
     bool m_IsCached = false;

@@ -54,32 +54,102 @@ TEST_F(AssetBundleMapTest, EachBundleGetsTheAdaptorItsChannelsAndPreferencesCall
         AdaptorTypeSet supported;
         AdaptorTypeSet types;
         bool installTime;
-        int useAuto;       // -1: leave the default
-        Type autoType;     // written after the map is built (Unknown: leave it)
+        int useAuto;   // -1: leave the default
+        Type autoType; // written after the map is built (Unknown: leave it)
         Type customType;
         Expect expect;
         bool wrapped;
         const char* reason;
     } cases[] = {
-        {"only Unknown", {}, {Type::Unknown}, false, -1, Type::Unknown, Type::Unknown, Expect::None, false, " - Found single adaptor type Unknown"},
-        {"packaged beats remote", {Type::HostedAssetBundle, Type::CloudContentDelivery},
-         {Type::StreamingAssets, Type::HostedAssetBundle, Type::CloudContentDelivery}, false, -1, Type::Unknown, Type::Unknown,
-         Expect::Streaming, false, " - Use streaming asset adaptor as it is supported"},
-        {"install-time pack", {Type::HostedAssetBundle}, {Type::PlayAssetDelivery, Type::HostedAssetBundle}, true, -1, Type::Unknown,
-         Type::Unknown, Expect::PlayAsset, true, " - Use PlayAssetDelivery as it is supported (install-time)"},
-        {"pack that is not install-time", {Type::HostedAssetBundle}, {Type::PlayAssetDelivery, Type::HostedAssetBundle}, false, -1,
-         Type::Unknown, Type::Unknown, Expect::Hosted, true, " - Use current remote adaptor type."},
-        {"both remote, automatic hosted", {Type::HostedAssetBundle, Type::CloudContentDelivery},
-         {Type::HostedAssetBundle, Type::CloudContentDelivery}, false, -1, Type::HostedAssetBundle, Type::Unknown, Expect::Combined, true,
+        {"only Unknown",
+         {},
+         {Type::Unknown},
+         false,
+         -1,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::None,
+         false,
+         " - Found single adaptor type Unknown"},
+        {"packaged beats remote",
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         {Type::StreamingAssets, Type::HostedAssetBundle, Type::CloudContentDelivery},
+         false,
+         -1,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::Streaming,
+         false,
+         " - Use streaming asset adaptor as it is supported"},
+        {"install-time pack",
+         {Type::HostedAssetBundle},
+         {Type::PlayAssetDelivery, Type::HostedAssetBundle},
+         true,
+         -1,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::PlayAsset,
+         true,
+         " - Use PlayAssetDelivery as it is supported (install-time)"},
+        {"pack that is not install-time",
+         {Type::HostedAssetBundle},
+         {Type::PlayAssetDelivery, Type::HostedAssetBundle},
+         false,
+         -1,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::Hosted,
+         true,
+         " - Use current remote adaptor type."},
+        {"both remote, automatic hosted",
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         false,
+         -1,
+         Type::HostedAssetBundle,
+         Type::Unknown,
+         Expect::Combined,
+         true,
          nullptr},
-        {"both remote, automatic cloud", {Type::HostedAssetBundle, Type::CloudContentDelivery},
-         {Type::HostedAssetBundle, Type::CloudContentDelivery}, false, -1, Type::CloudContentDelivery, Type::Unknown, Expect::Cloud, true,
+        {"both remote, automatic cloud",
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         false,
+         -1,
+         Type::CloudContentDelivery,
+         Type::Unknown,
+         Expect::Cloud,
+         true,
          " - Force Cloud Content Delivery"},
-        {"custom cloud", {Type::HostedAssetBundle, Type::CloudContentDelivery}, {Type::HostedAssetBundle, Type::CloudContentDelivery},
-         false, 0, Type::Unknown, Type::CloudContentDelivery, Expect::Cloud, true, " - Use current remote adaptor type."},
-        {"custom unset", {Type::HostedAssetBundle, Type::CloudContentDelivery}, {Type::HostedAssetBundle, Type::CloudContentDelivery},
-         false, 0, Type::Unknown, Type::Unknown, Expect::Hosted, true, " - Use any adaptor supported by our asset."},
-        {"single remote", {}, {Type::CloudContentDelivery}, false, -1, Type::Unknown, Type::Unknown, Expect::Cloud, true,
+        {"custom cloud",
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         false,
+         0,
+         Type::Unknown,
+         Type::CloudContentDelivery,
+         Expect::Cloud,
+         true,
+         " - Use current remote adaptor type."},
+        {"custom unset",
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         {Type::HostedAssetBundle, Type::CloudContentDelivery},
+         false,
+         0,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::Hosted,
+         true,
+         " - Use any adaptor supported by our asset."},
+        {"single remote",
+         {},
+         {Type::CloudContentDelivery},
+         false,
+         -1,
+         Type::Unknown,
+         Type::Unknown,
+         Expect::Cloud,
+         true,
          " - Found single adaptor type CloudContentDelivery"},
     };
     for (const Case& c : cases) {
@@ -98,10 +168,16 @@ TEST_F(AssetBundleMapTest, EachBundleGetsTheAdaptorItsChannelsAndPreferencesCall
         case Expect::PlayAsset: EXPECT_TRUE(dynamic_cast<const PlayAssetDeliveryAdaptor*>(inner)); break;
         case Expect::Hosted: EXPECT_TRUE(dynamic_cast<const HostedAssetBundleAdaptor*>(inner)); break;
         case Expect::Cloud: EXPECT_TRUE(dynamic_cast<const CloudContentDeliveryAdaptor*>(inner)); break;
-        case Expect::Combined: EXPECT_TRUE(dynamic_cast<const HostedAssetBundleOrCloudContentDeliveryAdaptor*>(inner)); break;
+        case Expect::Combined:
+            EXPECT_TRUE(dynamic_cast<const HostedAssetBundleOrCloudContentDeliveryAdaptor*>(inner));
+            break;
         }
-        if (adaptor) EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<LowDiskSpaceAssetBundleAdaptor>(adaptor)), c.wrapped);
-        if (c.reason) EXPECT_EQ(CountLogs(engine::LogType::Log, std::string("[AssetBundleMap] CreateAdaptor-> AssetBundle b") + c.reason), 1);
+        if (adaptor)
+            EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<LowDiskSpaceAssetBundleAdaptor>(adaptor)), c.wrapped);
+        if (c.reason)
+            EXPECT_EQ(CountLogs(engine::LogType::Log,
+                                std::string("[AssetBundleMap] CreateAdaptor-> AssetBundle b") + c.reason),
+                      1);
         if (adaptor) adaptor->Dispose();
     }
     AssetBundleMap map({}, {});
@@ -122,7 +198,9 @@ TEST_F(AssetBundleMapTest, QuestionsAboutSingleBundles) {
     EXPECT_FALSE(map.IsRemote("unknown"));
     EXPECT_EQ(map.GetFileSize("web"), 100);
     EXPECT_EQ(map.GetFileSize("unknown"), AssetBundleMap::UnknownFileSize);
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "[AssetBundleMap] Asset bundle unknown was not found, no size can be returned."), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning,
+                        "[AssetBundleMap] Asset bundle unknown was not found, no size can be returned."),
+              1);
     EXPECT_FALSE(map.GetAssetBundleHash("unknown").isValid());
     EXPECT_FALSE(AssetBundleCache::IsAssetBundleCached("nohash", engine::Hash128())) << "the zero hash is no version";
     EXPECT_TRUE(map.GetSupportedAdaptorTypes("unknown").empty());
@@ -130,8 +208,8 @@ TEST_F(AssetBundleMapTest, QuestionsAboutSingleBundles) {
     EXPECT_EQ(map.AutoRemoteAdaptorType(), Type::HostedAssetBundle) << "one remote channel: it is the automatic one";
     map.SetCustomRemoteAdaptorType(Type::CloudContentDelivery);
     EXPECT_EQ(map.CustomRemoteAdaptorType(), Type::Unknown);
-    EXPECT_EQ(CountLogs(engine::LogType::Error,
-                        "[AssetBundleMap] Cannot set custom remote adaptor as CloudContentDelivery, as it is not supported in current build."),
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "[AssetBundleMap] Cannot set custom remote adaptor as "
+                                                "CloudContentDelivery, as it is not supported in current build."),
               1);
     engine::PlayerPrefs::SetInt(AssetBundleMap::CustomRemoteAdaptorTypeKey, 42);
     EXPECT_EQ(map.CustomRemoteAdaptorType(), Type::Unknown) << "a stored value outside the enumeration";
@@ -144,8 +222,11 @@ TEST_F(AssetBundleMapTest, TheCatalogueComesFromTheContentBuildAndBrokenOnesGive
     content.Write("Assets/Games/A/Hello.txt", "hello");
     content.SetBundles({{"remoteAdaptorTypes", {"HostedAssetBundle"}},
                         {"bundles",
-                         {{{"name", "a"}, {"folders", {"Assets/Games/A"}}, {"adaptorTypes", {"StreamingAssets", "HostedAssetBundle"}},
-                           {"path", "games"}, {"installTimeDelivery", false}}}}});
+                         {{{"name", "a"},
+                           {"folders", {"Assets/Games/A"}},
+                           {"adaptorTypes", {"StreamingAssets", "HostedAssetBundle"}},
+                           {"path", "games"},
+                           {"installTimeDelivery", false}}}}});
     auto package = content.Build();
     UsePackage(package);
     std::string bytes = engine::testing::ReadFile(package / "StreamingAssets" / "a");
@@ -184,8 +265,11 @@ TEST_F(AssetBundleMapTest, TheCatalogueComesFromTheContentBuildAndBrokenOnesGive
         logs.clear();
         AssetBundleMap& broken = AssetBundleMap::Instance();
         EXPECT_TRUE(broken.Entries().empty());
-        EXPECT_EQ(CountLogs(engine::LogType::Error, "[AssetBundleMap] Could not parse file AssetBundleMap from resources."), c.parseError ? 1 : 0);
-        EXPECT_EQ(CountLogs(engine::LogType::Warning, "[AssetBundleMap] Could not load map. Using default empty map."), 1);
+        EXPECT_EQ(
+            CountLogs(engine::LogType::Error, "[AssetBundleMap] Could not parse file AssetBundleMap from resources."),
+            c.parseError ? 1 : 0);
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, "[AssetBundleMap] Could not load map. Using default empty map."),
+                  1);
         EXPECT_FALSE(broken.CreateAdaptor("x", false));
         EXPECT_EQ(broken.AutoRemoteAdaptorType(), Type::Unknown);
     }
@@ -221,10 +305,13 @@ TEST_F(AssetBundleMapTest, AHostedFailureSwitchesTheAutomaticChannelToTheCloud) 
     engine::testing::HttpTestServer server;
     content.Write("Assets/Framework/VumoCore/Resources/HostedAssetBundlePrefs_Generated.asset.json",
                   nlohmann::json{{"$type", "VumoCore.AssetBundles.HostedAssetBundlePrefs_Generated"},
-                                 {"m_DefaultHost", server.url() + "/nothing-here"}, {"m_HostProviderUrl", ""}}
+                                 {"m_DefaultHost", server.url() + "/nothing-here"},
+                                 {"m_HostProviderUrl", ""}}
                       .dump());
     content.Write("Assets/Framework/VumoCore/Resources/IpApiPrefs_Generated.asset.json",
-                  nlohmann::json{{"$type", "VumoCore.DownloadRegion.IpApiPrefs_Generated"}, {"m_IpApiKey", "k"}, {"m_IpApiUrl", server.url()}}
+                  nlohmann::json{{"$type", "VumoCore.DownloadRegion.IpApiPrefs_Generated"},
+                                 {"m_IpApiKey", "k"},
+                                 {"m_IpApiUrl", server.url()}}
                       .dump());
     UsePackage(content.Build());
     server.RouteJson("/json/", R"({"status":"success","countryCode":"DE"})");
@@ -235,7 +322,9 @@ TEST_F(AssetBundleMapTest, AHostedFailureSwitchesTheAutomaticChannelToTheCloud) 
     ASSERT_TRUE(FramesUntil([&] { return adaptor->isDone(); }));
     EXPECT_EQ(adaptor->error(), "[HAB] HTTP/1.1 404 Not Found");
     EXPECT_EQ(map.AutoRemoteAdaptorType(), Type::CloudContentDelivery);
-    EXPECT_EQ(CountLogs(engine::LogType::Log, "[AssetBundleMap] HAB error: [HAB] HTTP/1.1 404 Not Found, will switch to CCD."), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Log,
+                        "[AssetBundleMap] HAB error: [HAB] HTTP/1.1 404 Not Found, will switch to CCD."),
+              1);
     auto next = map.CreateAdaptor("web", false);
     EXPECT_TRUE(dynamic_cast<const CloudContentDeliveryAdaptor*>(Inner(next))) << "later bundles go to the cloud";
     next->Dispose();

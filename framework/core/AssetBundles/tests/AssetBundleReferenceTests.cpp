@@ -26,13 +26,17 @@ protected:
         content.Write("Assets/Games/B/Other.txt", "other");
         content.Write("Assets/Games/C/Web.txt", "web");
         auto bundle = [](const char* name, const char* folder, nlohmann::json channels) {
-            return nlohmann::json{{"name", name}, {"folders", {folder}}, {"adaptorTypes", channels}, {"path", "games"},
+            return nlohmann::json{{"name", name},
+                                  {"folders", {folder}},
+                                  {"adaptorTypes", channels},
+                                  {"path", "games"},
                                   {"installTimeDelivery", false}};
         };
-        content.SetBundles({{"remoteAdaptorTypes", {"HostedAssetBundle"}},
-                            {"bundles",
-                             {bundle("a", "Assets/Games/A", {"StreamingAssets"}), bundle("b", "Assets/Games/B", {"StreamingAssets"}),
-                              bundle("web", "Assets/Games/C", {"HostedAssetBundle", "CloudContentDelivery"})}}});
+        content.SetBundles(
+            {{"remoteAdaptorTypes", {"HostedAssetBundle"}},
+             {"bundles",
+              {bundle("a", "Assets/Games/A", {"StreamingAssets"}), bundle("b", "Assets/Games/B", {"StreamingAssets"}),
+               bundle("web", "Assets/Games/C", {"HostedAssetBundle", "CloudContentDelivery"})}}});
         package = content.Build();
         UsePackage(package);
     }
@@ -100,7 +104,8 @@ TEST_F(AssetBundleReferenceTest, AFailedLoadKeepsItsErrorUntilReleased) {
         AssetBundleAdaptorType channel;
     } cases[] = {
         {"zzz", "Could not create adaptor for asset bundle: zzz", AssetBundleAdaptorType::Unknown},
-        {"b", "Could not load asset bundle from file: " + (package / "StreamingAssets" / "b").string(), AssetBundleAdaptorType::StreamingAssets},
+        {"b", "Could not load asset bundle from file: " + (package / "StreamingAssets" / "b").string(),
+         AssetBundleAdaptorType::StreamingAssets},
     };
     for (const Case& c : cases) {
         auto handle = AssetBundleReference::FindOrCreateReference(c.name);
@@ -125,7 +130,8 @@ TEST_F(AssetBundleReferenceTest, TheRefreshListsBundlesThatAreNotOnTheDevice) {
     auto runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
     engine::Debug::SetPrintEnabled(false);
     auto empty = RefreshAssetBundlesOperation::Create(runner, std::vector<std::string>{});
-    EXPECT_EQ(empty->AssetBundleOperationState(), RefreshAssetBundlesOperation::OperationState::Complete) << "complete at once";
+    EXPECT_EQ(empty->AssetBundleOperationState(), RefreshAssetBundlesOperation::OperationState::Complete)
+        << "complete at once";
     EXPECT_EQ(RefreshAssetBundlesOperation::Create(runner, std::nullopt)->AssetBundleOperationState(),
               RefreshAssetBundlesOperation::OperationState::Error);
     EXPECT_EQ(RefreshAssetBundlesOperation::Create({}, std::vector<std::string>{"a"})->AssetBundleOperationState(),

@@ -4,19 +4,19 @@
 // and the combined adaptor's choice by download region.
 #include "framework/core/AssetBundles/AssetBundleCache.h"
 #include "framework/core/AssetBundles/AssetBundleReference.h"
-#include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
 #include "framework/core/AssetBundles/CloudContentDeliveryAdaptor.h"
 #include "framework/core/AssetBundles/CloudContentDeliveryHostProvider.h"
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
 #include "framework/core/AssetBundles/HostedAssetBundleAdaptor.h"
 #include "framework/core/AssetBundles/HostedAssetBundleOrCloudContentDeliveryAdaptor.h"
+#include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
 #include "framework/core/AssetBundles/internal/WebDownloadAdaptor.h"
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/Resources/ResourceReferenceGuidUtil.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "platform/DiskUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
+#include "platform/DiskUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
@@ -38,8 +38,10 @@ protected:
         content.Write("Assets/Games/Brasko/_Resources_/Hello.txt", "hello from the host");
         content.SetBundles({{"remoteAdaptorTypes", {"HostedAssetBundle", "CloudContentDelivery"}},
                             {"bundles",
-                             {{{"name", "brasko"}, {"folders", {"Assets/Games/Brasko"}},
-                               {"adaptorTypes", {"HostedAssetBundle", "CloudContentDelivery"}}, {"path", "games"},
+                             {{{"name", "brasko"},
+                               {"folders", {"Assets/Games/Brasko"}},
+                               {"adaptorTypes", {"HostedAssetBundle", "CloudContentDelivery"}},
+                               {"path", "games"},
                                {"installTimeDelivery", false}}}}});
         WritePrefs(true, "");
         Use();
@@ -52,8 +54,7 @@ protected:
                                                  {"m_DefaultHost", server.url() + "/default/"},
                                                  {"m_HostProviderUrl", server.url() + "/lookup/"}}
                                       .dump());
-        else
-            std::filesystem::remove(content.root() / hosted);
+        else std::filesystem::remove(content.root() / hosted);
         content.Write("Assets/Framework/VumoCore/Resources/IpApiPrefs_Generated.asset.json",
                       nlohmann::json{{"$type", "VumoCore.DownloadRegion.IpApiPrefs_Generated"},
                                      {"m_IpApiKey", ipApiKey},
@@ -65,11 +66,11 @@ protected:
         UsePackage(package);
         bundleFile = package / "StreamingAssets" / "brasko";
         bytes = engine::testing::ReadFile(bundleFile);
-        entry = std::make_unique<AssetBundleMetadata>("brasko", engine::Hash128::Compute(bytes), engine::Crc32::Compute(bytes),
-                                                      "games", static_cast<std::int64_t>(bytes.size()),
-                                                      AdaptorTypeSet{AssetBundleAdaptorType::HostedAssetBundle,
-                                                                     AssetBundleAdaptorType::CloudContentDelivery},
-                                                      false);
+        entry = std::make_unique<AssetBundleMetadata>(
+            "brasko", engine::Hash128::Compute(bytes), engine::Crc32::Compute(bytes), "games",
+            static_cast<std::int64_t>(bytes.size()),
+            AdaptorTypeSet{AssetBundleAdaptorType::HostedAssetBundle, AssetBundleAdaptorType::CloudContentDelivery},
+            false);
         server.RouteFile("/default/games/brasko", bundleFile);
         server.RouteFile("/cdn/games/brasko", bundleFile);
     }
@@ -81,7 +82,8 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return adaptor->isDone(); }));
     }
     std::string Text(const engine::Ref<engine::AssetBundle>& bundle) {
-        auto text = bundle ? bundle->LoadAsset<engine::TextAsset>("Assets/Games/Brasko/_Resources_/Hello.txt") : nullptr;
+        auto text =
+            bundle ? bundle->LoadAsset<engine::TextAsset>("Assets/Games/Brasko/_Resources_/Hello.txt") : nullptr;
         return text ? text->text() : std::string("<none>");
     }
 
@@ -149,7 +151,8 @@ TEST_F(HostedDeliveryTest, ALookupWithoutAUsableHostFallsBackToTheDefaultHost) {
         {"empty host", [&] { AnswerHost(""); }, nullptr},
         {"malformed answer", [&] { server.RouteJson("/lookup/config/hab", R"({"status":200,"hab":)"); },
          "[HostedAssetBundleHostProvider] Request response parsing failed: data = {\"status\":200,\"hab\":"},
-        {"no hab object", [&] { server.RouteJson("/lookup/config/hab", R"({"status":200})"); }, "Request response parsing failed"},
+        {"no hab object", [&] { server.RouteJson("/lookup/config/hab", R"({"status":200})"); },
+         "Request response parsing failed"},
         {"server error", [&] { server.RouteJson("/lookup/config/hab", "{}", 503); },
          "[HostedAssetBundleHostProvider] Request failed: status = 503, error='HTTP/1.1 503 Service Unavailable'"},
     };
@@ -169,7 +172,8 @@ TEST_F(HostedDeliveryTest, ALookupWithoutAUsableHostFallsBackToTheDefaultHost) {
 }
 
 TEST_F(HostedDeliveryTest, ALookupThatDoesNotAnswerIsCancelledAfter30Seconds) {
-    HttpTestServer::Response slow{200, {}, nlohmann::json{{"status", 200}, {"hab", {{"host", server.url() + "/cdn"}}}}.dump()};
+    HttpTestServer::Response slow{
+        200, {}, nlohmann::json{{"status", 200}, {"hab", {{"host", server.url() + "/cdn"}}}}.dump()};
     slow.delaySeconds = 120;
     server.Route("/lookup/config/hab", slow);
     auto fetch = HostedAssetBundleAdaptor::Create(*entry, true);
@@ -185,7 +189,8 @@ TEST_F(HostedDeliveryTest, ALookupThatDoesNotAnswerIsCancelledAfter30Seconds) {
     EXPECT_EQ(server.RequestCount("/default/games/brasko"), 1) << "the default host serves meanwhile";
     server.ReleaseDelays();
     ASSERT_TRUE(FramesUntil([&] {
-        return CountLogs(engine::LogType::Warning, "[HostedAssetBundleHostProvider] Operation was cancelled. Ignoring web request return.") == 1;
+        return CountLogs(engine::LogType::Warning,
+                         "[HostedAssetBundleHostProvider] Operation was cancelled. Ignoring web request return.") == 1;
     }));
     EXPECT_EQ(provider->HostName(), "") << "the late answer is dropped";
 }
@@ -283,10 +288,11 @@ TEST_F(HostedDeliveryTest, TheCombinedAdaptorChoosesByDownloadRegion) {
     engine::Debug::SetPrintEnabled(false);
     int completions = 0;
     AssetBundleAdaptorType seen = AssetBundleAdaptorType::Unknown;
-    auto unknown = HostedAssetBundleOrCloudContentDeliveryAdaptor::Create(*entry, true, [&](HostedAssetBundleOrCloudContentDeliveryAdaptor& a) {
-        ++completions;
-        seen = a.adaptorType();
-    });
+    auto unknown = HostedAssetBundleOrCloudContentDeliveryAdaptor::Create(
+        *entry, true, [&](HostedAssetBundleOrCloudContentDeliveryAdaptor& a) {
+            ++completions;
+            seen = a.adaptorType();
+        });
     Finish(unknown);
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(seen, AssetBundleAdaptorType::CloudContentDelivery);

@@ -22,7 +22,9 @@ struct ScriptedStore : platform::IPlayAssetDelivery {
     std::shared_ptr<platform::PlayAssetBundleRequest> bundleRequest;
     int cancels = 0;
     bool IsDownloaded(const std::string&) override { return false; }
-    std::shared_ptr<platform::PlayAssetPackRequest> RetrieveAssetPackAsync(const std::string&) override { return nullptr; }
+    std::shared_ptr<platform::PlayAssetPackRequest> RetrieveAssetPackAsync(const std::string&) override {
+        return nullptr;
+    }
     std::shared_ptr<platform::PlayAssetBundleRequest> RetrieveAssetBundleAsync(const std::string& name) override {
         if (!giveRequests) return nullptr;
         bundleRequest = std::make_shared<platform::PlayAssetBundleRequest>(name);
@@ -38,8 +40,11 @@ protected:
         content.Write("Assets/Games/A/Hello.txt", "hello");
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
-                             {{{"name", "a"}, {"folders", {"Assets/Games/A"}}, {"adaptorTypes", {"StreamingAssets", "PlayAssetDelivery"}},
-                               {"path", ""}, {"installTimeDelivery", false}}}}});
+                             {{{"name", "a"},
+                               {"folders", {"Assets/Games/A"}},
+                               {"adaptorTypes", {"StreamingAssets", "PlayAssetDelivery"}},
+                               {"path", ""},
+                               {"installTimeDelivery", false}}}}});
         package = content.Build();
         UsePackage(package);
     }

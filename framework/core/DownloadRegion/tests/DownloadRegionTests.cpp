@@ -41,7 +41,8 @@ protected:
                                          {"m_IpApiUrl", server.url() + "/"}}
                               .dump());
         } else {
-            std::filesystem::remove(content.root() / "Assets/Framework/VumoCore/Resources/IpApiPrefs_Generated.asset.json");
+            std::filesystem::remove(content.root() /
+                                    "Assets/Framework/VumoCore/Resources/IpApiPrefs_Generated.asset.json");
             content.Write("Assets/Framework/Other/Resources/Placeholder.txt", "x");
         }
         UsePackage(content.Build());
@@ -101,10 +102,13 @@ TEST_F(DownloadRegionTest, AnswersOfTheGeolocationServiceGiveTheRegion) {
         EXPECT_NE(info.at("IpApiTestMessage").get<std::string>().find(c.message), std::string::npos)
             << info.at("IpApiTestMessage");
         EXPECT_EQ(info.at("IpApiTestResponseCode"), c.status);
-        EXPECT_EQ(CountLogs(engine::LogType::Log, "[DownloadRegionOperation] Ip-Api ResponseCode: " + std::to_string(c.status)),
+        EXPECT_EQ(CountLogs(engine::LogType::Log,
+                            "[DownloadRegionOperation] Ip-Api ResponseCode: " + std::to_string(c.status)),
                   c.result == DownloadRegion::Unknown ? 1 : 0);
         EXPECT_EQ(CountLogs(engine::LogType::Log, "[DownloadRegionOperation] Result: " + ToString(c.result)), 1);
-        EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not get region code. Make sure that GetDeviceRegionCodeFunc is set."), 1);
+        EXPECT_EQ(CountLogs(engine::LogType::Warning,
+                            "Could not get region code. Make sure that GetDeviceRegionCodeFunc is set."),
+                  1);
 
         auto requests = server.Requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -150,8 +154,10 @@ TEST_F(DownloadRegionTest, TheDevicesRegionCodeDecidesFirst) {
     EXPECT_EQ(op->Result(), DownloadRegion::Restricted);
     EXPECT_EQ(tracker->events.at(0).second.at("RegionCode"), "CN");
     EXPECT_EQ(server.Requests().size(), 0u);
-    for (const char* code : {"CN", "TW", "HK", "MO"}) EXPECT_TRUE(DownloadRegionOperation::IsRegionCodeInRestrictedRegion(code));
-    for (const char* code : {"cn", "US", "CHN"}) EXPECT_FALSE(DownloadRegionOperation::IsRegionCodeInRestrictedRegion(code));
+    for (const char* code : {"CN", "TW", "HK", "MO"})
+        EXPECT_TRUE(DownloadRegionOperation::IsRegionCodeInRestrictedRegion(code));
+    for (const char* code : {"cn", "US", "CHN"})
+        EXPECT_FALSE(DownloadRegionOperation::IsRegionCodeInRestrictedRegion(code));
 }
 
 TEST_F(DownloadRegionTest, OneCheckServesFiveHours) {
@@ -175,7 +181,8 @@ TEST_F(DownloadRegionTest, OneCheckServesFiveHours) {
 
 TEST_F(DownloadRegionTest, WithoutARunnerTheCheckIsCompleteAtOnceAndSilent) {
     bool called = false;
-    auto op = DownloadRegionOperation::Create({}, engine::Clock::UtcNow(), [&](DownloadRegionOperation&) { called = true; });
+    auto op =
+        DownloadRegionOperation::Create({}, engine::Clock::UtcNow(), [&](DownloadRegionOperation&) { called = true; });
     EXPECT_EQ(op->Status(), OperationStatus::Complete);
     EXPECT_EQ(op->Result(), DownloadRegion::Unknown);
     EXPECT_FALSE(called);

@@ -35,10 +35,10 @@ std::vector<Curve> Forms(const std::string& family) {
 
 std::vector<Curve> AllCurves() {
     std::vector<Curve> all;
-    for (auto& list : {Forms<Back>("Back"), Forms<Bounce>("Bounce"), Forms<Circular>("Circular"),
-                       Forms<Cubic>("Cubic"), Forms<Elastic>("Elastic"), Forms<Exponential>("Exponential"),
-                       Forms<Linear>("Linear"), Forms<Quadratic>("Quadratic"), Forms<Quartic>("Quartic"),
-                       Forms<Quintic>("Quintic"), Forms<Sine>("Sine")})
+    for (auto& list :
+         {Forms<Back>("Back"), Forms<Bounce>("Bounce"), Forms<Circular>("Circular"), Forms<Cubic>("Cubic"),
+          Forms<Elastic>("Elastic"), Forms<Exponential>("Exponential"), Forms<Linear>("Linear"),
+          Forms<Quadratic>("Quadratic"), Forms<Quartic>("Quartic"), Forms<Quintic>("Quintic"), Forms<Sine>("Sine")})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -27,10 +27,12 @@ inline void WriteBuiltIn(const std::filesystem::path& file, const std::vector<Te
     writer.SetHasResourceIndex(true);
     nlohmann::json rows = nlohmann::json::array();
     for (const TextResource& r : resources) {
-        const std::string assetPath = "Assets/Test/_Resources_/" + r.resourcePath + (r.kind == "text" ? ".json" : ".asset");
+        const std::string assetPath =
+            "Assets/Test/_Resources_/" + r.resourcePath + (r.kind == "text" ? ".json" : ".asset");
         ASSERT_TRUE(writer.Add(assetPath, r.kind, r.bytes, engine::BundleEntry::kMainAsset));
         ASSERT_TRUE(writer.AddResource(r.resourcePath, assetPath, r.kind));
-        rows.push_back({{"AssetPath", assetPath}, {"Guid", r.guid}, {"AssetBundleName", ""}, {"ResourcePath", r.resourcePath}});
+        rows.push_back(
+            {{"AssetPath", assetPath}, {"Guid", r.guid}, {"AssetBundleName", ""}, {"ResourcePath", r.resourcePath}});
     }
     const nlohmann::json map = {{"$type", "VumoCore.Resources.ResourceMap"}, {"m_Values", rows}};
     ASSERT_TRUE(writer.Add("Generated/ResourceMap.asset", "object", map.dump(), engine::BundleEntry::kMainAsset));
@@ -43,7 +45,8 @@ inline void WriteBuiltIn(const std::filesystem::path& file, const std::vector<Te
 inline std::string Table(const std::vector<std::pair<std::string, std::vector<std::string>>>& records) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [key, values] : records)
-        list.push_back({{"reference", ""}, {"comment", ""}, {"key", key}, {"plural", values.size() > 1}, {"values", values}});
+        list.push_back(
+            {{"reference", ""}, {"comment", ""}, {"key", key}, {"plural", values.size() > 1}, {"values", values}});
     return nlohmann::json{{"localizedStrings", list}}.dump();
 }
 

@@ -42,12 +42,12 @@ TEST(Data, LanguageKeys) {
         const char* id;
         LanguageKey key;
     };
-    for (Case c : {Case{"de-AT", LanguageKey::German}, Case{"fr", LanguageKey::French}, Case{"ja", LanguageKey::Japanese},
-                   Case{"ru", LanguageKey::Russian}, Case{"es-MX", LanguageKey::Spanish},
-                   Case{"zh-Hans", LanguageKey::ChineseSimplified}, Case{"zh-Hant", LanguageKey::ChineseTraditional},
-                   Case{"zh-TW", LanguageKey::ChineseTraditional}, Case{"zh-CN", LanguageKey::ChineseSimplified},
-                   Case{"pt-BR", LanguageKey::BrazilianPortuguese}, Case{"pt-PT", LanguageKey::English},
-                   Case{"ar", LanguageKey::English}})
+    for (Case c : {Case{"de-AT", LanguageKey::German}, Case{"fr", LanguageKey::French},
+                   Case{"ja", LanguageKey::Japanese}, Case{"ru", LanguageKey::Russian},
+                   Case{"es-MX", LanguageKey::Spanish}, Case{"zh-Hans", LanguageKey::ChineseSimplified},
+                   Case{"zh-Hant", LanguageKey::ChineseTraditional}, Case{"zh-TW", LanguageKey::ChineseTraditional},
+                   Case{"zh-CN", LanguageKey::ChineseSimplified}, Case{"pt-BR", LanguageKey::BrazilianPortuguese},
+                   Case{"pt-PT", LanguageKey::English}, Case{"ar", LanguageKey::English}})
         EXPECT_EQ(Language(c.id).LanguageKey(), c.key) << c.id;
     ASSERT_EQ(Language::DefaultLanguages().size(), 9u);
     EXPECT_EQ(Language::DefaultLanguages()[5].Identifier(), "zh-Hans");

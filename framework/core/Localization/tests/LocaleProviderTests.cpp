@@ -69,7 +69,7 @@ TEST_F(LocaleProviderTest, TheDeviceRecordGivesLocaleAndLanguagesAndAChosenLangu
 TEST_F(LocaleProviderTest, BrokenOrEmptyRecordsGiveEnUsAndEnglishOnly) {
     struct Case {
         const char* native;
-        const char* stored;  // null: nothing stored
+        const char* stored; // null: nothing stored
         int warnings;
     };
     const Case cases[] = {

@@ -1,9 +1,9 @@
 // LocalizationUtil and the string tables: table priority, default texts, plural lookups per
 // language, the extern tag, duplicate records, broken table files, the optional plural forms of
 // Japanese, and Arabic shaped after formatting.
+#include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationSettings.h"
 #include "framework/core/Localization/LocalizationUtil.h"
-#include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/PluralizationRulesUtil.h"
 
 #include "BuiltInResources.h"
@@ -55,7 +55,8 @@ protected:
             guids.push_back(guid);
         }
         table->SetRows(ids, guids);
-        localization_tests::WriteBuiltIn(home() / ("Resources" + std::to_string(resources.size()) + ".bundle"), resources);
+        localization_tests::WriteBuiltIn(home() / ("Resources" + std::to_string(resources.size()) + ".bundle"),
+                                         resources);
         return table;
     }
     std::vector<localization_tests::TextResource> resources;
@@ -93,12 +94,20 @@ TEST_F(LocalizationUtilTest, PluralFormsFollowEachLanguagesRule) {
         std::string expected;
     };
     const Case cases[] = {
-        {"en", 1, "one game"}, {"en", 0, "many games"}, {"en", 2, "many games"},
-        {"fr", 0, "un jeu"},   {"fr", 1, "un jeu"},     {"fr", 2, "des jeux"},
-        {"ru", 1, "игра"},     {"ru", 21, "игра"},      {"ru", 22, "игры"},
-        {"ru", 111, "игр"},    {"ru", 112, "игр"},      {"ru", 5, "игр"},
+        {"en", 1, "one game"},
+        {"en", 0, "many games"},
+        {"en", 2, "many games"},
+        {"fr", 0, "un jeu"},
+        {"fr", 1, "un jeu"},
+        {"fr", 2, "des jeux"},
+        {"ru", 1, "игра"},
+        {"ru", 21, "игра"},
+        {"ru", 22, "игры"},
+        {"ru", 111, "игр"},
+        {"ru", 112, "игр"},
+        {"ru", 5, "игр"},
         {"ar", 2, engine::BidiReorderer::LogicalToVisual("b")},
-        {"pl", 1, "one game"},  // no rule for Polish: the next preferred language answers
+        {"pl", 1, "one game"}, // no rule for Polish: the next preferred language answers
     };
     for (const Case& c : cases)
         EXPECT_EQ(LocalizationUtil::GetPluralString("games", "none", c.count, Locale(c.language)), c.expected)
@@ -119,12 +128,13 @@ TEST_F(LocalizationUtilTest, TheExternTagIsDroppedAndLaterRecordsWin) {
 }
 
 TEST_F(LocalizationUtilTest, ABrokenTableFileCountsAsEmptyWithALogLine) {
-    auto table = MakeTable("Broken", {{"de", R"({"localizedStrings": [{"key": "k", "values": )"},
-                                      {"en", Table({{"k", {"english"}}})}});
+    auto table = MakeTable(
+        "Broken", {{"de", R"({"localizedStrings": [{"key": "k", "values": )"}, {"en", Table({{"k", {"english"}}})}});
     LocalizationUtil::AddLocalizedStringReference(table, 0);
     EXPECT_EQ(LocalizationUtil::GetString("k", "x", Locale("de-DE")), "english");
     EXPECT_EQ(LocalizationUtil::GetString("k", "x", Locale("de-DE")), "english");
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not read the de table of Broken"), 1) << "read once, then cached";
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not read the de table of Broken"), 1)
+        << "read once, then cached";
 }
 
 TEST_F(LocalizationUtilTest, JapanesePluralsTakeTwoFormsOnlyWhenTheSettingsAskForIt) {
@@ -206,10 +216,8 @@ TEST_F(BuiltContentTest, TheTitleGreetingFollowsTheDesktopsLanguage) {
         std::string expected;
     };
     const Case cases[] = {
-        {"de", "Hallo! Lass uns spielen!"},
-        {"ar", engine::BidiReorderer::LogicalToVisual("مرحبًا! هيا نلعب!")},
-        {"pt_BR", "Olá! Vamos brincar!"},
-        {"zh_TW", "你好！我們一起玩吧！"},
+        {"de", "Hallo! Lass uns spielen!"}, {"ar", engine::BidiReorderer::LogicalToVisual("مرحبًا! هيا نلعب!")},
+        {"pt_BR", "Olá! Vamos brincar!"},   {"zh_TW", "你好！我們一起玩吧！"},
         {"pl", "Hello! Let's play!"},
     };
     for (const Case& c : cases) {
@@ -217,7 +225,8 @@ TEST_F(BuiltContentTest, TheTitleGreetingFollowsTheDesktopsLanguage) {
         Locale::SetCurrent(LocaleProvider::GetLocale());
         EXPECT_EQ(LocalizationUtil::GetString("pipkin.title.greeting", "Hello!"), c.expected) << c.language;
     }
-    EXPECT_EQ(LocalizationUtil::GetPluralStringFormat("pipkin.menu.games", "{0} games", 5, Locale("ru"), {"5"}), "5 игр");
+    EXPECT_EQ(LocalizationUtil::GetPluralStringFormat("pipkin.menu.games", "{0} games", 5, Locale("ru"), {"5"}),
+              "5 игр");
 }
 
 } // namespace

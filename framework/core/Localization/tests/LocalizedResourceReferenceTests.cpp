@@ -26,7 +26,8 @@ class LocalizedResourceReferenceTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        localization_tests::WriteBuiltIn(home() / "Resources.bundle", {{"Text/de", kDe, "Hallo"}, {"Text/en", kEn, "Hello"}});
+        localization_tests::WriteBuiltIn(home() / "Resources.bundle",
+                                         {{"Text/de", kDe, "Hallo"}, {"Text/en", kEn, "Hello"}});
         reference = engine::MakeRef<LocalizedResourceReference<engine::TextAsset>>();
         reference->SetRows({"de", "en"}, {kDe, kEn});
     }

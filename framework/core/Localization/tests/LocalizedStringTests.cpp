@@ -57,7 +57,8 @@ TEST_F(PluralRuleTest, ALanguageWithoutARuleSelectsNoFormAndIsReportedOnce) {
     LocalizedString s{"k", {"one", "many"}};
     EXPECT_FALSE(s.GetPluralString(1, LocalizedString::GetPluralizationRule(Language("pl"))));
     EXPECT_EQ(s.GetPluralString(2, LocalizedString::GetPluralizationRule(Language("en"))).value_or(""), "many");
-    EXPECT_FALSE((LocalizedString{"k", {"one", ""}}.GetPluralString(2, LocalizedString::GetPluralizationRule(Language("en")))));
+    EXPECT_FALSE(
+        (LocalizedString{"k", {"one", ""}}.GetPluralString(2, LocalizedString::GetPluralizationRule(Language("en")))));
 }
 
 TEST_F(PluralRuleTest, CountTestsAndTheNotApplicableFill) {

@@ -1,15 +1,15 @@
 // Platform and product information from the app's own content files (content/Assets/Framework/
 // VumoPlatform, built by the content build tool): the active variant, the settings object per
 // environment and its components, and the naming rules of variants, symbols and versions.
+#include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
+#include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
+#include "framework/core/Build/CloudContentDeliveryPrefs.h"
+#include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 #include "framework/core/Platform/AndroidProductInfo.h"
 #include "framework/core/Platform/PlatformExtensions.h"
 #include "framework/core/Platform/PlatformSettingsMultiplexer.h"
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Platform/ProductInfo.h"
-#include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
-#include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
-#include "framework/core/Build/CloudContentDeliveryPrefs.h"
-#include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 
 #include "engine/testing/TempDir.h"
@@ -138,8 +138,8 @@ TEST_F(PlatformTest, SymbolsVersionsAndDefaults) {
     struct Case {
         const char* input;
         const char* version;
-    } versions[] = {{"2", "1.0"}, {"2.5.7", "2.5"}, {"3.1", "3.1"}, {"1.2.3.4", "1.2"}, {"1.2.3.4.5", "1.0"}, {"a.b", "1.0"},
-                    {"", "1.0"},  {"1..2", "1.0"}, {"-1.2", "1.0"}};
+    } versions[] = {{"2", "1.0"},   {"2.5.7", "2.5"}, {"3.1", "3.1"},  {"1.2.3.4", "1.2"}, {"1.2.3.4.5", "1.0"},
+                    {"a.b", "1.0"}, {"", "1.0"},      {"1..2", "1.0"}, {"-1.2", "1.0"}};
     for (const Case& c : versions) EXPECT_EQ(ProductInfo::CheckVersion(c.input), c.version) << c.input;
     EXPECT_EQ(ProductInfo::CheckBuild(-4), 0);
     EXPECT_EQ(ProductInfo::CheckBuild(12), 12);

@@ -47,11 +47,16 @@ protected:
         content.Write("Assets/Games/AB/_Resources_/Other.txt", "other");
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
-                             {{{"name", "a"}, {"folders", {"Assets/Games/A"}}, {"adaptorTypes", {"StreamingAssets"}},
-                               {"path", ""}, {"installTimeDelivery", false}}}}});
+                             {{{"name", "a"},
+                               {"folders", {"Assets/Games/A"}},
+                               {"adaptorTypes", {"StreamingAssets"}},
+                               {"path", ""},
+                               {"installTimeDelivery", false}}}}});
         content.SetSubmodules({
             {{"SubmoduleName", "A"}, {"SubmodulePath", "Assets/Games/A"}, {"SubmoduleType", "Games.A.SubmoduleInfo"}},
-            {{"SubmoduleName", "AB"}, {"SubmodulePath", "Assets/Games/AB"}, {"SubmoduleType", "Games.AB.SubmoduleInfo"}},
+            {{"SubmoduleName", "AB"},
+             {"SubmodulePath", "Assets/Games/AB"},
+             {"SubmoduleType", "Games.AB.SubmoduleInfo"}},
             {{"SubmoduleName", "Ghost"}, {"SubmodulePath", "Assets/Games"}, {"SubmoduleType", "Nowhere.SubmoduleInfo"}},
         });
         UsePackage(content.Build());

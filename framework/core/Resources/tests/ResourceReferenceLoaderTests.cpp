@@ -56,7 +56,8 @@ engine::Ref<IResourceReference> Ref(const char* assetPath) {
 class FixedReference : public IResourceReference {
 public:
     FixedReference(std::string guid, std::string bundle, std::string path, std::string resource)
-        : m_Guid(std::move(guid)), m_Bundle(std::move(bundle)), m_Path(std::move(path)), m_Resource(std::move(resource)) {}
+        : m_Guid(std::move(guid)), m_Bundle(std::move(bundle)), m_Path(std::move(path)),
+          m_Resource(std::move(resource)) {}
     std::string Guid() const override { return m_Guid; }
     std::string AssetBundleName() const override { return m_Bundle; }
     std::string AssetPath() const override { return m_Path; }
@@ -70,19 +71,24 @@ class ResourceReferenceLoaderTest : public pipkin::testing::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        engine::TemplateRegistry::Register("LoaderTest.Marker", [](const nlohmann::json& p, engine::AssetImportContext&) {
-            auto go = engine::GameObject::Create("Marker");
-            go->AddComponent<LoaderTest::Marker>()->value = p.value("value", 0);
-            return go;
-        });
+        engine::TemplateRegistry::Register("LoaderTest.Marker",
+                                           [](const nlohmann::json& p, engine::AssetImportContext&) {
+                                               auto go = engine::GameObject::Create("Marker");
+                                               go->AddComponent<LoaderTest::Marker>()->value = p.value("value", 0);
+                                               return go;
+                                           });
         content.Write(std::string(kBundled).c_str(), "a dot");
-        content.Write("Assets/Games/A/_Resources_/Marker.prefab.json", R"({"$template":"LoaderTest.Marker","value":42})");
+        content.Write("Assets/Games/A/_Resources_/Marker.prefab.json",
+                      R"({"$template":"LoaderTest.Marker","value":42})");
         content.Write(kBuiltIn, "settings");
         content.Write(kTexture, DotPng());
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
-                             {{{"name", "a"}, {"folders", {"Assets/Games/A"}}, {"adaptorTypes", {"StreamingAssets"}},
-                               {"path", ""}, {"installTimeDelivery", false}}}}});
+                             {{{"name", "a"},
+                               {"folders", {"Assets/Games/A"}},
+                               {"adaptorTypes", {"StreamingAssets"}},
+                               {"path", ""},
+                               {"installTimeDelivery", false}}}}});
         package = content.Build();
         UsePackage(package);
     }
@@ -195,25 +201,32 @@ TEST_F(ResourceReferenceLoaderTest, ComponentTypesComeFromTemplatesAndAMissingCo
     auto absent = LoadAsync<LoaderTest::Absent>(Ref(kTemplate));
     engine::Debug::SetPrintEnabled(true);
     EXPECT_FALSE(absent->asset());
-    EXPECT_EQ(absent->error(),
-              std::string("Could not load asset from asset bundle: the template has no component of the asset type: asset bundle name = a, "
-                          "asset path = ") + kTemplate + ", asset type = LoaderTest.Absent");
+    EXPECT_EQ(absent->error(), std::string("Could not load asset from asset bundle: the template has no component of "
+                                           "the asset type: asset bundle name = a, "
+                                           "asset path = ") +
+                                   kTemplate + ", asset type = LoaderTest.Absent");
     EXPECT_EQ(CountLogs(engine::LogType::Error, "the template has no component"), 1);
 
     engine::Debug::SetPrintEnabled(false);
     auto wrongType = LoadAsync<LoaderTest::Marker>(Ref(kBundled));
     engine::Debug::SetPrintEnabled(true);
-    EXPECT_EQ(wrongType->error(), std::string("Could not load asset from asset bundle: asset bundle name = a, asset path = ") + kBundled +
-                                      ", asset type = LoaderTest.Marker");
+    EXPECT_EQ(wrongType->error(),
+              std::string("Could not load asset from asset bundle: asset bundle name = a, asset path = ") + kBundled +
+                  ", asset type = LoaderTest.Marker");
 }
 
 TEST_F(ResourceReferenceLoaderTest, BundleFailuresPassThroughAndABundleBeatsTheBuiltInResources) {
     engine::Debug::SetPrintEnabled(false);
-    auto missing = LoadAsync<engine::TextAsset>(engine::MakeRef<FixedReference>("g", "zzz", "Assets/Z.txt", "X/Settings"));
+    auto missing =
+        LoadAsync<engine::TextAsset>(engine::MakeRef<FixedReference>("g", "zzz", "Assets/Z.txt", "X/Settings"));
     engine::Debug::SetPrintEnabled(true);
-    EXPECT_EQ(missing->error(), "Could not create adaptor for asset bundle: zzz") << "the bundle layer's text, unchanged";
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "Failed to load AssetBundle zzz: Could not create adaptor for asset bundle: zzz"), 1);
-    ASSERT_TRUE(FramesUntil([&] { return AssetBundleReference::References().empty(); })) << "and its handle is released";
+    EXPECT_EQ(missing->error(), "Could not create adaptor for asset bundle: zzz")
+        << "the bundle layer's text, unchanged";
+    EXPECT_EQ(CountLogs(engine::LogType::Error,
+                        "Failed to load AssetBundle zzz: Could not create adaptor for asset bundle: zzz"),
+              1);
+    ASSERT_TRUE(FramesUntil([&] { return AssetBundleReference::References().empty(); }))
+        << "and its handle is released";
 
     auto both = LoadAsync<engine::TextAsset>(engine::MakeRef<FixedReference>("g", "a", kBundled, "X/Settings"));
     ASSERT_EQ(both->error(), "");

@@ -26,11 +26,18 @@ protected:
         content.Write("Assets/Games/Maroki/_Resources_/Only.txt", "resources only");
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
-                             {{{"name", "brasko"}, {"folders", {"Assets/Games/Brasko"}}, {"adaptorTypes", {"StreamingAssets"}},
-                               {"path", ""}, {"installTimeDelivery", false}}}}});
+                             {{{"name", "brasko"},
+                               {"folders", {"Assets/Games/Brasko"}},
+                               {"adaptorTypes", {"StreamingAssets"}},
+                               {"path", ""},
+                               {"installTimeDelivery", false}}}}});
         content.SetSubmodules({
-            {{"SubmoduleName", "Brasko"}, {"SubmodulePath", "Assets/Games/Brasko"}, {"SubmoduleType", "Brasko.SubmoduleInfo"}},
-            {{"SubmoduleName", "Maroki"}, {"SubmodulePath", "Assets/Games/Maroki"}, {"SubmoduleType", "Maroki.SubmoduleInfo"}},
+            {{"SubmoduleName", "Brasko"},
+             {"SubmodulePath", "Assets/Games/Brasko"},
+             {"SubmoduleType", "Brasko.SubmoduleInfo"}},
+            {{"SubmoduleName", "Maroki"},
+             {"SubmodulePath", "Assets/Games/Maroki"},
+             {"SubmoduleType", "Maroki.SubmoduleInfo"}},
         });
         UsePackage(content.Build());
     }
@@ -55,8 +62,10 @@ TEST_F(ScopedAssetMapTest, AScopeResolvesItsShortPathsWhileLoaded) {
     ScopedAssetMap::UnloadAssetScope("Brasko");
     EXPECT_FALSE(ScopedAssetMap::GetResourceReference("Textures/Ghost.txt"));
     ScopedAssetMap::UnloadAssetScope("Brasko");
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "[ScopedAssetMap] Could not unload ScopedSceneMap for scope: Brasko"), 1);
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "[ScopedAssetMap] Could not unload ScopedResourceMap for scope: Brasko"), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "[ScopedAssetMap] Could not unload ScopedSceneMap for scope: Brasko"),
+              1);
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Error, "[ScopedAssetMap] Could not unload ScopedResourceMap for scope: Brasko"), 1);
 }
 
 TEST_F(ScopedAssetMapTest, AScopeWithOnlyResourcesAndDuplicateRows) {
@@ -72,9 +81,9 @@ TEST_F(ScopedAssetMapTest, AScopeWithOnlyResourcesAndDuplicateRows) {
                     {"33333333333333333333333333333333", "B.txt"}});
     EXPECT_EQ(map->ValueForScopedAssetPath("A.txt").Guid, "11111111111111111111111111111111") << "the first row wins";
     EXPECT_TRUE(map->HasValueForGuid("33333333333333333333333333333333"));
-    EXPECT_EQ(CountLogs(engine::LogType::Error,
-                        "[ScopedAssetMap] A duplicated value for A.txt already exist! Existing guid: 11111111111111111111111111111111, "
-                        "new guid that will be skipped: 22222222222222222222222222222222"),
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "[ScopedAssetMap] A duplicated value for A.txt already exist! Existing "
+                                                "guid: 11111111111111111111111111111111, "
+                                                "new guid that will be skipped: 22222222222222222222222222222222"),
               1);
 
     struct Case {
@@ -102,7 +111,10 @@ TEST_F(ScopedAssetMapTest, OneAssetLoadFromAScopedPathThroughAPackagedBundle) {
     ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
     ASSERT_EQ(request->error(), "");
     EXPECT_EQ(request->assetAs<engine::TextAsset>()->text(), "boo");
-    EXPECT_EQ(CountLogs(engine::LogType::Log, "[AssetBundleMap] CreateAdaptor-> AssetBundle brasko - Found single adaptor type StreamingAssets"), 1);
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Log,
+                  "[AssetBundleMap] CreateAdaptor-> AssetBundle brasko - Found single adaptor type StreamingAssets"),
+        1);
     ASSERT_TRUE(FramesUntil([&] { return VumoCore::AssetBundles::AssetBundleReference::References().empty(); }))
         << "the bundle goes once its last holder lets go";
 }

@@ -84,7 +84,8 @@ TEST_F(AndroidDiskUtilTest, FailingQueriesAnswerNeutralValuesAndLogTheReason) {
     engine::Debug::SetPrintEnabled(false);
     EXPECT_EQ(AndroidDiskUtil::AvailableBytes(true), kMax);
     EXPECT_EQ(AndroidDiskUtil::TotalBytes(false), kMax);
-    EXPECT_EQ(AndroidDiskUtil::LowDiskSpaceThreshold(false), 0) << "an unknown total gives no threshold, and no overflow";
+    EXPECT_EQ(AndroidDiskUtil::LowDiskSpaceThreshold(false), 0)
+        << "an unknown total gives no threshold, and no overflow";
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "Failed to get disk space availableBytes. Reason: disk gone"), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "Failed to get disk space totalBytes. Reason: disk gone"), 2);
@@ -118,7 +119,8 @@ struct ScriptedPermissions : platform::vumoutils::IPermissionStatus {
         if (fail) throw platform::PluginException("bridge down");
         return false;
     }
-    void _AskForPermission(platform::Activity*, const std::string&, std::shared_ptr<platform::vumoutils::IPermissionListener> listener) override {
+    void _AskForPermission(platform::Activity*, const std::string&,
+                           std::shared_ptr<platform::vumoutils::IPermissionListener> listener) override {
         if (fail) throw platform::PluginException("bridge down");
         listeners.push_back(listener);
     }
@@ -141,7 +143,8 @@ protected:
 TEST_F(AndroidPermissionUtilTest, OnlyTheLatestRequestHearsBackOnceOnTheMainThread) {
     std::vector<std::string> heard;
     std::thread::id heardOn;
-    AndroidPermissionUtil::AskForPermission("android.permission.READ_EXTERNAL_STORAGE", [&](bool g) { heard.push_back(g ? "first:yes" : "first:no"); });
+    AndroidPermissionUtil::AskForPermission("android.permission.READ_EXTERNAL_STORAGE",
+                                            [&](bool g) { heard.push_back(g ? "first:yes" : "first:no"); });
     AndroidPermissionUtil::AskForPermission(kWrite, [&](bool g) {
         heard.push_back(g ? "second:yes" : "second:no");
         heardOn = std::this_thread::get_id();
@@ -168,8 +171,11 @@ TEST_F(AndroidPermissionUtilTest, AFailingPluginAnswersFalse) {
     EXPECT_TRUE(heard.empty()) << "not on the caller's stack";
     Frames(1);
     EXPECT_EQ(heard, std::vector<bool>{false}) << "a request that could not be made is refused, not left unanswered";
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "Failed to check ask for " + kWrite + " permission. Reason: bridge down"), 1);
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "Failed to check if " + kWrite + " permission is granted. Reason: bridge down"), 1);
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Error, "Failed to check ask for " + kWrite + " permission. Reason: bridge down"), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Error,
+                        "Failed to check if " + kWrite + " permission is granted. Reason: bridge down"),
+              1);
     EXPECT_EQ(CountLogs(engine::LogType::Log, "Is [" + kWrite + "] granted? [False]"), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Log, "Has [" + kWrite + "] asked? [False]"), 1);
 }

@@ -48,7 +48,8 @@ protected:
         permissions = std::make_shared<ScriptedPermissions>();
         platform::vumoutils::PermissionStatus::SetImplementation(permissions);
         AndroidPermissionUtil::ResetForTesting();
-        key = AESHasher::GetHashKey("qN8SDTkv!VbUm~7^Tjl[;22?GU~m5wFb*jl~bc{d", ">27uUBWhUHg^}Q1RN1jpI;GAb6}%eUz<fP6[rk~G");
+        key = AESHasher::GetHashKey("qN8SDTkv!VbUm~7^Tjl[;22?GU~m5wFb*jl~bc{d",
+                                    ">27uUBWhUHg^}Q1RN1jpI;GAb6}%eUz<fP6[rk~G");
     }
     void TearDown() override {
         platform::vumoutils::PermissionStatus::SetImplementation(nullptr);
@@ -139,7 +140,7 @@ TEST_F(StorageTest, TypedReadsFallBackAsTheirKindDoes) {
         DateTime date;
     };
     const Case cases[] = {
-        {"text", 7, 2.5, true, DateTime()},             // present but unreadable: defaults, zero date
+        {"text", 7, 2.5, true, DateTime()},              // present but unreadable: defaults, zero date
         {"missing", 7, 2.5, true, DateTime(2001, 2, 3)}, // absent: the defaults
     };
     for (const Case& c : cases) {

@@ -73,7 +73,8 @@ TEST_F(DateTimeUtilTest, EpochMillisecondsRoundTrip) {
     EXPECT_EQ(epoch.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTimeUtil::ToString(epoch), "1970-01-01 00:00:00Z");
     // The kind is not considered: a local clock value counts as universal.
-    EXPECT_DOUBLE_EQ(DateTimeUtil::ToUtcMillisecondsSinceEpoch(DateTime(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Local)), 1000.0);
+    EXPECT_DOUBLE_EQ(DateTimeUtil::ToUtcMillisecondsSinceEpoch(DateTime(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Local)),
+                     1000.0);
 }
 
 TEST_F(DateTimeUtilTest, LocalizedTextsFollowTheLanguagesCulture) {
@@ -87,8 +88,8 @@ TEST_F(DateTimeUtilTest, LocalizedTextsFollowTheLanguagesCulture) {
     const Case cases[] = {
         {"de", "MMMM", false, "Januar"},
         {"pt-BR", "MMMM", false, "janeiro"},
-        {"pt", "MMMM", false, "January"},  // no region: not in the table, so en-US
-        {"zh", "MMMM", false, "January"},  // no script: likewise
+        {"pt", "MMMM", false, "January"}, // no region: not in the table, so en-US
+        {"zh", "MMMM", false, "January"}, // no script: likewise
         {"en", "dddd, d MMMM yyyy", false, "Wednesday, 1 January 2020"},
         {"fr", "MMMM", true, "Janvier"},
         {"ru", "d MMMM", false, "1 января"},
@@ -104,7 +105,8 @@ TEST_F(DateTimeUtilTest, LocalizedTextsFollowTheLanguagesCulture) {
 TEST_F(DateTimeUtilTest, APatternNoCultureAcceptsIsLoggedThenThrown) {
     EXPECT_THROW(DateTimeUtil::ToLocalizedString(DateTime(2020, 1, 1), "de", "x", false), VumoUtils::FormatException);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "correct format"), 1);
-    EXPECT_THROW(DateTimeUtil::ToLocalizedString(DateTime(2020, 1, 1), "de", "'open", false), VumoUtils::FormatException);
+    EXPECT_THROW(DateTimeUtil::ToLocalizedString(DateTime(2020, 1, 1), "de", "'open", false),
+                 VumoUtils::FormatException);
 }
 
 } // namespace
@@ -125,8 +127,8 @@ TEST(DateTimeUtilOffsetTest, AnOffsetIsTheOneThatHoldsOnTheDateItself) {
         {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Local), "%K", "+02:00"},
         {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Utc), "zzz", "+00:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DateTimeUtil::ToLocalizedString(c.date, "en", c.format, false), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTimeUtil::ToLocalizedString(c.date, "en", c.format, false), c.expected) << c.format;
     tz.reset();
     tzset();
 }
-

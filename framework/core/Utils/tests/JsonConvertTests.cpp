@@ -24,7 +24,8 @@ void from_json(const nlohmann::json& j, BundleRecord& r) {
 
 TEST(JsonConvert, UnderscoreSettingsWriteAndReadSnakeCaseMembers) {
     BundleRecord r{"menu", 3};
-    const std::string text = JsonConvert::SerializeObject(r, JsonConvert::Formatting::None, JsonConvert::Settings::ObjectToJson);
+    const std::string text =
+        JsonConvert::SerializeObject(r, JsonConvert::Formatting::None, JsonConvert::Settings::ObjectToJson);
     EXPECT_EQ(text, R"({"asset_bundle_name":"menu","retry_count":3})");
     BundleRecord back = JsonConvert::DeserializeObject<BundleRecord>(text, JsonConvert::Settings::JsonToObject);
     EXPECT_EQ(back.AssetBundleName, "menu");
@@ -62,7 +63,7 @@ TEST(JsonConvertStringExtensions, NameConversions) {
 
 TEST(JsonConvert, UnwrapDictionaryWritesSupportedValuesAndSkipsOthers) {
     JsonConvert::Dictionary inner{{"depth", 2}};
-    JsonConvert::Dictionary d{{"name", std::string("Pip")}, {"scale", 1.5f}, {"ok", true},
+    JsonConvert::Dictionary d{{"name", std::string("Pip")},          {"scale", 1.5f},   {"ok", true},
                               {"skipped", std::string_view("view")}, {"nested", inner}, {"none", std::any()}};
     EXPECT_EQ(JsonConvert::UnwrapDictionary(d),
               "{\n\"name\": \"Pip\",\n\"scale\": 1.5,\n\"ok\": True,\n\"nested\": {\n\"depth\": 2\n}\n}");

@@ -12,8 +12,8 @@ TEST(MathUtil, AnglesWrapIntoTheirRanges) {
     struct Case {
         float in, wrapped, positive;
     };
-    for (Case c : {Case{540, 180, 180}, Case{-180, 180, 180}, Case{0, 0, 360}, Case{-90, -90, 270},
-                   Case{360, 0, 360}, Case{181, -179, 181}}) {
+    for (Case c : {Case{540, 180, 180}, Case{-180, 180, 180}, Case{0, 0, 360}, Case{-90, -90, 270}, Case{360, 0, 360},
+                   Case{181, -179, 181}}) {
         EXPECT_FLOAT_EQ(MathUtil::WrappedAngle(c.in), c.wrapped) << c.in;
         EXPECT_FLOAT_EQ(MathUtil::PositiveAngle(c.in), c.positive) << c.in;
     }

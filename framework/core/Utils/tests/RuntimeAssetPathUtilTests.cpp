@@ -19,5 +19,6 @@ TEST(RuntimeAssetPathUtil, TurnsTextIntoASafeName) {
         {"ab cd", 3, "ab"},
         {"", 10, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(RuntimeAssetPathUtil::GetValidNameFromText(c.text, c.max), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(RuntimeAssetPathUtil::GetValidNameFromText(c.text, c.max), c.expected) << c.text;
 }

@@ -63,7 +63,7 @@ TEST_F(VersionDisplayTest, WithoutProductInformationTheTextSaysSo) {
 
 TEST_F(VersionDisplayTest, LiftingBeforeThreeSecondsShowsNothing) {
     Fingers(3, TouchPhase::Began);
-    Frames(174);  // 2.9 s
+    Frames(174); // 2.9 s
     Fingers(3, TouchPhase::Ended);
     Frames(240);
     EXPECT_FALSE(display->Display());
@@ -72,17 +72,18 @@ TEST_F(VersionDisplayTest, LiftingBeforeThreeSecondsShowsNothing) {
 
 TEST_F(VersionDisplayTest, AHoldShowsTheLineForTenSecondsOnceAndASecondHoldExtendsIt) {
     std::vector<std::string> drawn;
-    VersionDisplayUtil::DrawLabelFunc() = [&](const Rect&, const std::string& text, const VersionDisplayUtil::LabelStyle& s) {
+    VersionDisplayUtil::DrawLabelFunc() = [&](const Rect&, const std::string& text,
+                                              const VersionDisplayUtil::LabelStyle& s) {
         drawn.push_back(text);
         EXPECT_EQ(s.fontSize, 24);
         EXPECT_TRUE(s.bold);
     };
     Fingers(3, TouchPhase::Began);
-    Frames(185);  // a little over 3 s
+    Frames(185); // a little over 3 s
     EXPECT_TRUE(display->Display());
     display->OnGUI();
     ASSERT_EQ(drawn.size(), 1u);
-    Frames(415);  // still held, 10 s in all
+    Frames(415); // still held, 10 s in all
     EXPECT_EQ(tracker->events, (std::vector<std::string>{"Display Version"})) << "one event for one hold";
     EXPECT_TRUE(display->Display());
 

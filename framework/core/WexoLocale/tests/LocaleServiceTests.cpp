@@ -52,7 +52,8 @@ std::string TableBytes(const Blocks& blocks) {
 TEST(LocaleTable, ParsesBlocksAndLetLaterOnesWin) {
     std::string error;
     auto table = LocaleService::ParseBinaryLocalization(
-        TableBytes({{"en", {{"a", "1"}, {"a", "2"}}}, {"de", {{"x", "old"}}}, {"de", {{"y", "new"}}}}) + "trailing", error);
+        TableBytes({{"en", {{"a", "1"}, {"a", "2"}}}, {"de", {{"x", "old"}}}, {"de", {{"y", "new"}}}}) + "trailing",
+        error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->at("en").at("a"), "2");
     EXPECT_EQ(table->at("de").count("x"), 0u) << "a later block replaces the earlier whole";
@@ -60,7 +61,8 @@ TEST(LocaleTable, ParsesBlocksAndLetLaterOnesWin) {
 }
 
 TEST(LocaleTable, EveryTruncationAndDamageIsRefusedWithAReason) {
-    const std::string good = TableBytes({{"en", {{"plant.rose", "Rose"}, {"plant.daisy", "Daisy"}}}, {"latin", {{"k", "v"}}}});
+    const std::string good =
+        TableBytes({{"en", {{"plant.rose", "Rose"}, {"plant.daisy", "Daisy"}}}, {"latin", {{"k", "v"}}}});
     std::string error;
     for (size_t length = 0; length < good.size(); ++length) {
         error.clear();
@@ -167,7 +169,8 @@ TEST_F(LocaleServiceTest, RightToLeftTextsComeInVisualOrderButTheEnglishFallback
 }
 
 TEST_F(LocaleServiceTest, ADamagedTableMeansEmptyLookupsAndALogLine) {
-    localization_tests::WriteBuiltIn(home() / "Resources.bundle", {{"WexoLocale/LocaleTable", LocaleService::TableGuid, "\x05"}});
+    localization_tests::WriteBuiltIn(home() / "Resources.bundle",
+                                     {{"WexoLocale/LocaleTable", LocaleService::TableGuid, "\x05"}});
     plugin->languages = {"de"};
     LocaleService& s = LocaleService::Instance();
     s.Setup();
@@ -205,7 +208,7 @@ protected:
 };
 
 TEST_F(TextFitTest, WrappingBreaksAtSpacesAndDropsThem) {
-    const float width = advance * 4.5f;  // holds "ab c", not "ab cd"
+    const float width = advance * 4.5f; // holds "ab c", not "ab cd"
     EXPECT_EQ(LocaleService::LineBrokenTextWithFontSizeAndWidth("ab cd", *font, 20, width, false), "ab\ncd");
     EXPECT_EQ(LocaleService::LineBrokenTextWithFontSizeAndWidth("abcdef", *font, 20, advance * 3.5f, false), "abc\ndef")
         << "a word wider than the width breaks where it overflows";
@@ -217,14 +220,18 @@ TEST_F(TextFitTest, WrappingBreaksAtSpacesAndDropsThem) {
 }
 
 TEST_F(TextFitTest, BestFitSettlesOnTheLargestSizeThatFits) {
-    const auto [text, size] = LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 40}, false);
+    const auto [text, size] =
+        LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 40}, false);
     EXPECT_EQ(size, 40);
     EXPECT_EQ(text, "ab");
     // The font's own size (20) lies above these limits: the search still ends within them.
-    EXPECT_EQ(LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 15}, false).second, 15);
+    EXPECT_EQ(
+        LocaleService::LineBrokenTextConstrainedToAutoresizedRect("ab", *font, {1000, 1000}, {10, 15}, false).second,
+        15);
     const int height = LocaleService::HeightOfTextWithFontSize("ab cd\nef", *font, 20);
     EXPECT_EQ(height, 2 * static_cast<int>(std::ceil(font->lineHeight())) + 1);
-    const int small = LocaleService::Instance().BestFitFontSizeForText("ab cd ef gh", *font, {10, 40}, {advance * 6, 60.0f}, "en");
+    const int small =
+        LocaleService::Instance().BestFitFontSizeForText("ab cd ef gh", *font, {10, 40}, {advance * 6, 60.0f}, "en");
     EXPECT_GE(small, 10);
     EXPECT_LT(small, 40);
     const auto dims = LocaleService::CalculateTextDimensions("abc\nab", *font, 40);

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(LocalizeUITextTest, EmptyKeysAreShownAndWordsKeepTheirCase) {
-    EXPECT_EQ(LocalizeUIText::BuildText("", LocalizeUIText::CaseModifier::ToUpper, {}), "Could not find localization key");
+    EXPECT_EQ(LocalizeUIText::BuildText("", LocalizeUIText::CaseModifier::ToUpper, {}),
+              "Could not find localization key");
     EXPECT_EQ(LocalizeUIText::BuildText("hello {0}, {1} {0}", LocalizeUIText::CaseModifier::ToUpper, {"pip", ""}),
               "HELLO pip, {1} pip");
 }

@@ -73,7 +73,8 @@ void ResetFrameworkCoreState() {
     PipkinApp::PipkinBundleServicesManager::LocaleIdentifierFunc() = nullptr;
     AssetBundles::LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow() = nullptr;
     AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() = nullptr;
-    AssetBundles::CloudContentDeliveryHostProvider::HostAddress() = AssetBundles::CloudContentDeliveryHostProvider::DefaultHostAddress;
+    AssetBundles::CloudContentDeliveryHostProvider::HostAddress() =
+        AssetBundles::CloudContentDeliveryHostProvider::DefaultHostAddress;
     DownloadRegion::IpApiPrefs_Generated::ResetForTesting();
     DownloadRegion::DownloadRegionOperation::GetDeviceRegionCodeFunc() = nullptr;
     DownloadRegion::DownloadRegionService::ResetForTesting();

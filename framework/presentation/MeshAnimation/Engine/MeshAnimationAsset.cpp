@@ -7,7 +7,9 @@
 
 namespace VumoEngine {
 
-std::vector<engine::Ref<MeshAsset>> MeshAnimationAsset::Meshes() const { return MeshAnimationInternal::ResolveAll(m_Meshes); }
+std::vector<engine::Ref<MeshAsset>> MeshAnimationAsset::Meshes() const {
+    return MeshAnimationInternal::ResolveAll(m_Meshes);
+}
 
 void MeshAnimationAsset::SetMeshes(const std::vector<engine::Ref<MeshAsset>>& meshes) {
     m_Meshes = MeshAnimationInternal::LinksOf(meshes);
@@ -19,7 +21,7 @@ float MeshAnimationAsset::Interval() const {
 }
 
 void MeshAnimationAsset::RecalculateBounds() {
-    engine::Bounds b;  // the empty box at the origin
+    engine::Bounds b; // the empty box at the origin
     for (const auto& frame : Meshes()) {
         if (!frame) continue;
         engine::Bounds fb = frame->Bounds();

@@ -13,17 +13,10 @@
 namespace VumoEngine {
 
 MeshAnimator::MeshAnimator(const MeshAnimator& other)
-    : engine::Component(other),
-      m_Animation(other.m_Animation),
-      m_AnimationAsset(other.m_AnimationAsset),
-      m_AnimationAssetPath(other.m_AnimationAssetPath),
-      m_AnimationAssetGuid(other.m_AnimationAssetGuid),
-      m_AutoPlay(other.m_AutoPlay),
-      m_CurrentFrame(other.m_CurrentFrame),
-      m_DefaultFrame(other.m_DefaultFrame),
-      m_Delegate(other.m_Delegate),
-      m_IsAsync(other.m_IsAsync),
-      m_Loop(other.m_Loop) {}
+    : engine::Component(other), m_Animation(other.m_Animation), m_AnimationAsset(other.m_AnimationAsset),
+      m_AnimationAssetPath(other.m_AnimationAssetPath), m_AnimationAssetGuid(other.m_AnimationAssetGuid),
+      m_AutoPlay(other.m_AutoPlay), m_CurrentFrame(other.m_CurrentFrame), m_DefaultFrame(other.m_DefaultFrame),
+      m_Delegate(other.m_Delegate), m_IsAsync(other.m_IsAsync), m_Loop(other.m_Loop) {}
 
 engine::Ref<engine::Material> MeshAnimator::DefaultMaterial() {
     static auto* material = new engine::Ref<engine::Material>();
@@ -76,7 +69,8 @@ float MeshAnimator::Progress() const {
     if (!m_Animation || !(duration > 0.0f)) return 0.0f;
     const int last = LastIndex();
     // A one-frame animation is at its start.
-    float p = (last > 0 ? static_cast<float>(CurrentIndex()) / static_cast<float>(last) : 0.0f) + m_AccumulatedTime / duration;
+    float p = (last > 0 ? static_cast<float>(CurrentIndex()) / static_cast<float>(last) : 0.0f) +
+              m_AccumulatedTime / duration;
     if (!(p > 0.0f)) return 0.0f;
     return p > 1.0f ? 1.0f : p;
 }
@@ -144,7 +138,7 @@ void MeshAnimator::Step(float time) {
         if (m_Loop >= 0 && m_CurrentFrame == LastFrame()) {
             IsComplete = true;
             Stop();
-            return;  // the playback ended: AccumulatedTime stays 0
+            return; // the playback ended: AccumulatedTime stays 0
         }
         m_CurrentFrame = ClampFrame(m_CurrentFrame + 1);
         Show();
@@ -169,7 +163,8 @@ engine::Routine MeshAnimator::LoadRoutine(std::shared_ptr<MeshLoadOperation> ope
     IsLoading = true;
     // Polled by hand, as MeshLoadOperation's own wait (a co_await temporary holding the
     // operation would be destroyed twice by GCC 12).
-    while (operation->State() != MeshLoadOperationState::Cancelled && operation->State() != MeshLoadOperationState::Done)
+    while (operation->State() != MeshLoadOperationState::Cancelled &&
+           operation->State() != MeshLoadOperationState::Done)
         co_await engine::NextFrame();
     m_Animation = operation->Asset();
     IsLoading = false;

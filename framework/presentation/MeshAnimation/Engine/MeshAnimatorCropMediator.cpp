@@ -25,7 +25,8 @@ engine::Ref<MeshAnimationAsset> MeshAnimatorCropMediator::Animation() const {
 bool MeshAnimatorCropMediator::IsValid() const {
     auto animation = Animation();
     if (!animation || !Transform) return false;
-    return SameBox(animation->Crop(), AnimationCrop) && engine::ApproximatelyEqual(Transform->localToWorldMatrix(), AnimatorMatrix);
+    return SameBox(animation->Crop(), AnimationCrop) &&
+           engine::ApproximatelyEqual(Transform->localToWorldMatrix(), AnimatorMatrix);
 }
 
 engine::Bounds MeshAnimatorCropMediator::Invalidate() {
@@ -42,8 +43,9 @@ engine::Bounds MeshAnimatorCropMediator::Update() {
     if (!animation || !Transform) return AnimatorCrop;
     AnimationCrop = animation->Crop();
     const engine::Vector3 mn = AnimationCrop.min(), mx = AnimationCrop.max();
-    const engine::Vector3 corners[4] = {Transform->TransformPoint({mn.x, mx.y, 0.0f}), Transform->TransformPoint({mx.x, mx.y, 0.0f}),
-                                        Transform->TransformPoint({mx.x, mn.y, 0.0f}), Transform->TransformPoint({mn.x, mn.y, 0.0f})};
+    const engine::Vector3 corners[4] = {
+        Transform->TransformPoint({mn.x, mx.y, 0.0f}), Transform->TransformPoint({mx.x, mx.y, 0.0f}),
+        Transform->TransformPoint({mx.x, mn.y, 0.0f}), Transform->TransformPoint({mn.x, mn.y, 0.0f})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
         minX = std::min(minX, c.x);

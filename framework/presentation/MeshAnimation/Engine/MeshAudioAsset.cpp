@@ -66,7 +66,8 @@ bool MeshAudioAsset::RemoveAudioClip(int32_t frame, const engine::Ref<engine::Au
     clips.erase(it);
     if (clips.empty()) {
         auto& index = *m_BindingDictionary;
-        index.erase(std::remove_if(index.begin(), index.end(), [frame](const MeshAudioAssetBinding& b) { return b.m_Frame == frame; }),
+        index.erase(std::remove_if(index.begin(), index.end(),
+                                   [frame](const MeshAudioAssetBinding& b) { return b.m_Frame == frame; }),
                     index.end());
     }
     RebuildList();

@@ -13,8 +13,10 @@ namespace VumoEngine {
 MeshLoadOperationSortOrder MeshLoadOperation::PrioritySortOrder = MeshLoadOperationSortOrder::Descending;
 MeshLoadOperationSortOrder MeshLoadOperation::TimestampSortOrder = MeshLoadOperationSortOrder::Descending;
 
-MeshLoadOperation::MeshLoadOperation(std::string assetGuid, engine::Ref<engine::Component> behaviour, int32_t priority, float timestamp)
-    : m_AssetGuid(std::move(assetGuid)), m_Behaviour(std::move(behaviour)), m_Priority(priority), m_Timestamp(timestamp) {}
+MeshLoadOperation::MeshLoadOperation(std::string assetGuid, engine::Ref<engine::Component> behaviour, int32_t priority,
+                                     float timestamp)
+    : m_AssetGuid(std::move(assetGuid)), m_Behaviour(std::move(behaviour)), m_Priority(priority),
+      m_Timestamp(timestamp) {}
 
 // Reclaimed: nobody holds the operation any longer, so its asset may be unused now.
 MeshLoadOperation::~MeshLoadOperation() { MeshLoader::SetUnloadUnusedAssetsFlag(true); }
@@ -58,7 +60,8 @@ engine::Routine MeshLoadOperation::LoadRoutine(std::shared_ptr<MeshLoadOperation
     }
     self->m_State = MeshLoadOperationState::Running;
     auto reference = VumoCore::Resources::ResourceReference::Create(self->m_AssetGuid);
-    auto request = VumoCore::Resources::ResourceReferenceLoader::LoadAsync(reference, engine::Type::Of<MeshAnimationAsset>());
+    auto request =
+        VumoCore::Resources::ResourceReferenceLoader::LoadAsync(reference, engine::Type::Of<MeshAnimationAsset>());
     co_await request;
     if (self->m_State != MeshLoadOperationState::Cancelled) {
         self->m_Asset = request ? request->asset().As<MeshAnimationAsset>() : engine::Ref<MeshAnimationAsset>();

@@ -23,7 +23,8 @@ class MeshLoader;
 
 class MeshLoadOperation : public std::enable_shared_from_this<MeshLoadOperation> {
 public:
-    MeshLoadOperation(std::string assetGuid, engine::Ref<engine::Component> behaviour, int32_t priority, float timestamp);
+    MeshLoadOperation(std::string assetGuid, engine::Ref<engine::Component> behaviour, int32_t priority,
+                      float timestamp);
     ~MeshLoadOperation();
     MeshLoadOperation(const MeshLoadOperation&) = delete;
     MeshLoadOperation& operator=(const MeshLoadOperation&) = delete;

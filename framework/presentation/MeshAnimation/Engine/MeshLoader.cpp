@@ -70,7 +70,8 @@ std::shared_ptr<MeshLoadOperation> MeshLoader::Load(const std::string& assetGuid
         op->SetPriority(std::max(op->Priority(), priority));
         op->SetTimestamp(now);
     } else {
-        op = std::make_shared<MeshLoadOperation>(assetGuid, engine::Ref<engine::Component>(SelfRef<MeshLoader>()), priority, now);
+        op = std::make_shared<MeshLoadOperation>(assetGuid, engine::Ref<engine::Component>(SelfRef<MeshLoader>()),
+                                                 priority, now);
         m_CachedOperations[assetGuid] = op;
     }
     if (op->Asset()) {

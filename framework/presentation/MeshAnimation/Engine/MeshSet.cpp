@@ -94,25 +94,41 @@ void MeshSet::Each(const Block& action) {
 }
 
 void MeshSet::Jump(const std::string& key, int frame) {
-    Activate(key, [frame](const Element& e) { if (e->Animator) e->Animator->Jump(frame); }, &StopAnimator);
+    Activate(
+        key,
+        [frame](const Element& e) {
+            if (e->Animator) e->Animator->Jump(frame);
+        },
+        &StopAnimator);
 }
 
 void MeshSet::Play(const std::string& key) {
-    Activate(key, [](const Element& e) { if (e->Animator) e->Animator->Play(); }, &StopAnimator);
+    Activate(
+        key,
+        [](const Element& e) {
+            if (e->Animator) e->Animator->Play();
+        },
+        &StopAnimator);
 }
 
 void MeshSet::Play(const std::string& key, int frame) {
-    Activate(key,
-             [frame](const Element& e) {
-                 if (!e->Animator) return;
-                 e->Animator->Jump(frame);
-                 e->Animator->Play();
-             },
-             &StopAnimator);
+    Activate(
+        key,
+        [frame](const Element& e) {
+            if (!e->Animator) return;
+            e->Animator->Jump(frame);
+            e->Animator->Play();
+        },
+        &StopAnimator);
 }
 
 void MeshSet::Stop(const std::string& key) {
-    Activate(key, [](const Element& e) { if (e->Animator) e->Animator->Stop(); }, &StopAnimator);
+    Activate(
+        key,
+        [](const Element& e) {
+            if (e->Animator) e->Animator->Stop();
+        },
+        &StopAnimator);
 }
 
 void MeshSet::Awake() {

@@ -77,7 +77,8 @@ engine::Ref<engine::Mesh> MeshAnimation::GetMesh(int frameIndex, int layerIndex)
     return frame ? frame->GetMesh(layerIndex) : engine::Ref<engine::Mesh>();
 }
 
-engine::Ref<engine::Mesh> MeshAnimation::GetMesh(const engine::Ref<MeshAnimation>& animation, int frameIndex, int layerIndex) {
+engine::Ref<engine::Mesh> MeshAnimation::GetMesh(const engine::Ref<MeshAnimation>& animation, int frameIndex,
+                                                 int layerIndex) {
     return animation ? animation->GetMesh(frameIndex, layerIndex) : engine::Ref<engine::Mesh>();
 }
 

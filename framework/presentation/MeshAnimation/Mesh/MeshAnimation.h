@@ -60,7 +60,8 @@ public:
     const MeshAnimationFrame* GetFrame(int frameIndex) const;
     const MeshAnimationLayer* GetLayer(int layerIndex) const;
     engine::Ref<engine::Mesh> GetMesh(int frameIndex, int layerIndex) const;
-    static engine::Ref<engine::Mesh> GetMesh(const engine::Ref<MeshAnimation>& animation, int frameIndex, int layerIndex);
+    static engine::Ref<engine::Mesh> GetMesh(const engine::Ref<MeshAnimation>& animation, int frameIndex,
+                                             int layerIndex);
 
     // "{name}_{layers}_{frames}_{local time in ms since the year 1}".
     void ResetVersion();

@@ -37,7 +37,7 @@ std::map<std::string, engine::Ref<MeshAnimation>> MeshAnimationCollection::Dicti
     if (!m_Dictionary) {
         m_Dictionary.emplace();
         for (const auto& a : m_Animations)
-            if (a) m_Dictionary->emplace(a->name(), a);  // the first of a name wins
+            if (a) m_Dictionary->emplace(a->name(), a); // the first of a name wins
     }
     return *m_Dictionary;
 }

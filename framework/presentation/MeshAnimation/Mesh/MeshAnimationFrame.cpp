@@ -6,7 +6,9 @@ namespace VumoMesh {
 using namespace MeshAnimationInternal;
 
 std::vector<engine::Ref<engine::AudioClip>> MeshAnimationFrame::AudioClips() const { return ResolveAll(m_AudioClips); }
-void MeshAnimationFrame::SetAudioClips(const std::vector<engine::Ref<engine::AudioClip>>& clips) { m_AudioClips = LinksOf(clips); }
+void MeshAnimationFrame::SetAudioClips(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
+    m_AudioClips = LinksOf(clips);
+}
 std::vector<engine::Ref<engine::Mesh>> MeshAnimationFrame::Meshes() const { return ResolveAll(m_Meshes); }
 void MeshAnimationFrame::SetMeshes(const std::vector<engine::Ref<engine::Mesh>>& meshes) { m_Meshes = LinksOf(meshes); }
 engine::Ref<engine::Mesh> MeshAnimationFrame::GetMesh(int layerIndex) const { return LinkAt(m_Meshes, layerIndex); }

@@ -27,7 +27,9 @@ public:
     // Reads "m_AudioClips" and "m_Meshes" (asset links).
     static MeshAnimationFrame FromJson(const nlohmann::json& json);
 
-    bool operator==(const MeshAnimationFrame& o) const { return m_AudioClips == o.m_AudioClips && m_Meshes == o.m_Meshes; }
+    bool operator==(const MeshAnimationFrame& o) const {
+        return m_AudioClips == o.m_AudioClips && m_Meshes == o.m_Meshes;
+    }
 
 private:
     std::vector<MeshAnimationInternal::AssetLink<engine::AudioClip>> m_AudioClips;

@@ -20,17 +20,10 @@
 namespace VumoMesh {
 
 MeshAnimator::MeshAnimator(const MeshAnimator& other)
-    : engine::Component(other),
-      m_RenderMode(other.m_RenderMode),
-      m_EnableCanvasOptimization(other.m_EnableCanvasOptimization),
-      m_RaycastTarget(other.m_RaycastTarget),
-      m_AutoPlay(other.m_AutoPlay),
-      m_CurrentIndex(other.m_CurrentIndex),
-      m_Direction(other.m_Direction),
-      m_Framerate(other.m_Framerate),
-      m_IsLoop(other.m_IsLoop),
-      m_Layers(other.m_Layers),
-      m_Locked(other.m_Locked),
+    : engine::Component(other), m_RenderMode(other.m_RenderMode),
+      m_EnableCanvasOptimization(other.m_EnableCanvasOptimization), m_RaycastTarget(other.m_RaycastTarget),
+      m_AutoPlay(other.m_AutoPlay), m_CurrentIndex(other.m_CurrentIndex), m_Direction(other.m_Direction),
+      m_Framerate(other.m_Framerate), m_IsLoop(other.m_IsLoop), m_Layers(other.m_Layers), m_Locked(other.m_Locked),
       m_Version(other.m_Version) {}
 
 void MeshAnimator::SetLayers(std::vector<engine::Ref<AbstractMeshAnimatorLayer>> layers) {
@@ -248,7 +241,8 @@ void MeshAnimator::Build(bool force) {
             engine::Object::Destroy(child->gameObject());
         }
     }
-    const MeshAnimatorRenderMode mode = m_RenderMode == MeshAnimatorRenderMode::Auto ? DetectRenderMode() : m_RenderMode;
+    const MeshAnimatorRenderMode mode =
+        m_RenderMode == MeshAnimatorRenderMode::Auto ? DetectRenderMode() : m_RenderMode;
     for (int i = 0; i < slots; ++i) {
         auto& slot = layers[static_cast<size_t>(i)];
         if (slot) continue;

@@ -15,8 +15,8 @@ public:
     // A new child of parent (with a rect transform, on the parent's object layer) named after
     // the index, keeping its local pose, whose mesh graphic neither aligns nor scales the mesh by
     // a mode and takes pointer hits when raycastTarget is set.
-    static engine::Ref<MeshAnimatorCanvasLayer> CreateLayer(const engine::Ref<engine::Transform>& parent, int layerIndex,
-                                                            bool raycastTarget);
+    static engine::Ref<MeshAnimatorCanvasLayer> CreateLayer(const engine::Ref<engine::Transform>& parent,
+                                                            int layerIndex, bool raycastTarget);
 
     // The layer's object is itself active.
     bool IsVisible() const override;

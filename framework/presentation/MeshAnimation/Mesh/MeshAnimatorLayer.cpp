@@ -5,7 +5,8 @@
 
 namespace VumoMesh {
 
-engine::Ref<MeshAnimatorLayer> MeshAnimatorLayer::CreateLayer(const engine::Ref<engine::Transform>& parent, int layerIndex,
+engine::Ref<MeshAnimatorLayer> MeshAnimatorLayer::CreateLayer(const engine::Ref<engine::Transform>& parent,
+                                                              int layerIndex,
                                                               const engine::Ref<engine::Material>& material) {
     auto go = engine::GameObject::Create(IndexToName(layerIndex));
     go->transform()->SetParent(parent, false);

@@ -8,7 +8,8 @@
 namespace VumoMesh {
 
 MeshAnimatorMultiplexer::MeshAnimatorMultiplexer(const MeshAnimatorMultiplexer& other)
-    : engine::Component(other), m_Animator(other.m_Animator), m_EditMode(other.m_EditMode), m_LayerMask(other.m_LayerMask) {}
+    : engine::Component(other), m_Animator(other.m_Animator), m_EditMode(other.m_EditMode),
+      m_LayerMask(other.m_LayerMask) {}
 
 void MeshAnimatorMultiplexer::Check() {
     if (m_State == MeshAnimatorMultiplexerState::Unknown) Generate();
@@ -23,7 +24,8 @@ void MeshAnimatorMultiplexer::Generate() {
     auto go = gameObject();
     if (go) {
         for (auto& animator : go->GetComponentsInChildren<MeshAnimator>(true)) {
-            if (!Internal::LayerMaskExtensions::Contains(m_LayerMask, engine::Ref<engine::Component>(animator))) continue;
+            if (!Internal::LayerMaskExtensions::Contains(m_LayerMask, engine::Ref<engine::Component>(animator)))
+                continue;
             std::string key = GenerateKey(animator);
             if (key.empty() || m_AnimatorsByKey.count(key)) continue;
             m_AnimatorsByKey.emplace(key, animator);
@@ -106,12 +108,15 @@ std::string MeshAnimatorMultiplexer::GetKey(const engine::Ref<MeshAnimator>& ani
 
 void MeshAnimatorMultiplexer::Toggle(const engine::Ref<MeshAnimator>& animator, bool enabled) {
     if (!animator) return;
-    if (auto go = animator->gameObject()) go->SetActive(enabled || EditMode() == MeshAnimatorMultiplexerEditMode::Everything);
+    if (auto go = animator->gameObject())
+        go->SetActive(enabled || EditMode() == MeshAnimatorMultiplexerEditMode::Everything);
 }
 
-void MeshAnimatorMultiplexer::Apply(const engine::Ref<MeshAnimator>& animator, const Block& activate, const Block& deactivate) {
+void MeshAnimatorMultiplexer::Apply(const engine::Ref<MeshAnimator>& animator, const Block& activate,
+                                    const Block& deactivate) {
     Check();
-    engine::Ref<MeshAnimator> chosen = animator && m_KeysByAnimator.count(animator) ? animator : engine::Ref<MeshAnimator>();
+    engine::Ref<MeshAnimator> chosen =
+        animator && m_KeysByAnimator.count(animator) ? animator : engine::Ref<MeshAnimator>();
     // A copy: a step may change the tables (an observer that switches the mask, for example).
     const auto animators = m_Animators;
     for (const auto& a : animators) {
@@ -165,9 +170,9 @@ void MeshAnimatorMultiplexer::Play(const engine::Ref<MeshAnimator>& animator) {
 void MeshAnimatorMultiplexer::Play(const engine::Ref<MeshAnimator>& animator, int frame) {
     Steps s{this};
     Apply(animator, s.On([frame](MeshAnimator& a) {
-              a.Jump(frame);
-              a.Play();
-          }),
+        a.Jump(frame);
+        a.Play();
+    }),
           s.OffAndStop());
 }
 
@@ -179,9 +184,9 @@ void MeshAnimatorMultiplexer::Stop(const engine::Ref<MeshAnimator>& animator) {
 void MeshAnimatorMultiplexer::Stop(const engine::Ref<MeshAnimator>& animator, int frame) {
     Steps s{this};
     Apply(animator, s.On([frame](MeshAnimator& a) {
-              a.Stop();
-              a.Jump(frame);
-          }),
+        a.Stop();
+        a.Jump(frame);
+    }),
           s.OffAndStop());
 }
 

@@ -2,10 +2,10 @@
 // built-in resource path.
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
-#include "framework/core/internal/JsonFields.h"
 #include "framework/core/Resources/ResourceMap.h"
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/internal/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"

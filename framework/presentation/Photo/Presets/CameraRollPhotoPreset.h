@@ -25,7 +25,8 @@ public:
     float LogoScale = 0.29f;
     engine::Vector2 LogoPadding{0.05f, 0.05f};
 
-    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) override;
+    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                      const engine::Ref<engine::Transform>& camera) override;
     int PhotoHeight() const override { return m_PhotoHeight; }
     void SetPhotoHeight(int height) override { m_PhotoHeight = height; }
     int PhotoWidth() const override { return m_PhotoWidth; }

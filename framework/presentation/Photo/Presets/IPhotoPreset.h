@@ -11,7 +11,8 @@ class IPhotoPreset {
 public:
     virtual ~IPhotoPreset() = default;
     // `camera` is the photo camera's transform.
-    virtual void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) = 0;
+    virtual void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                              const engine::Ref<engine::Transform>& camera) = 0;
     virtual int PhotoHeight() const = 0;
     virtual void SetPhotoHeight(int height) = 0;
     virtual int PhotoWidth() const = 0;

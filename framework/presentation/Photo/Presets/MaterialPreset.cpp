@@ -8,7 +8,8 @@
 
 namespace VumoPhoto::Presets {
 
-void MaterialPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>&) {
+void MaterialPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                                  const engine::Ref<engine::Transform>&) {
     internal::CheckSize(renderTexture, m_PhotoWidth, m_PhotoHeight);
     if (!Material) {
         engine::Debug::LogError("Material hasn't been set on the MaterialPreset!");

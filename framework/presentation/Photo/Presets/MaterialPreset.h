@@ -17,7 +17,8 @@ public:
 
     engine::Ref<engine::Material> Material;
 
-    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) override;
+    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                      const engine::Ref<engine::Transform>& camera) override;
     int PhotoHeight() const override { return m_PhotoHeight; }
     void SetPhotoHeight(int height) override { m_PhotoHeight = height; }
     int PhotoWidth() const override { return m_PhotoWidth; }

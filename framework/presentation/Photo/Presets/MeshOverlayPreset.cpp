@@ -30,7 +30,8 @@ engine::Vector2 MeshOverlayPreset::GetMeshPosition(float scale) const {
     return internal::AnchorPosition(MeshAlignment, e.x * scale, e.y * scale, pad, pad, width, height);
 }
 
-void MeshOverlayPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>&) {
+void MeshOverlayPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                                     const engine::Ref<engine::Transform>&) {
     internal::CheckSize(renderTexture, m_PhotoWidth, m_PhotoHeight);
     if (!Mesh || !Material) {
         engine::Debug::LogError("Mesh or material hasn't been set.");

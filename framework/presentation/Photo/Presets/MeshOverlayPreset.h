@@ -28,7 +28,8 @@ public:
     engine::Ref<engine::Mesh> Mesh;
     bool CropToMesh = false;
 
-    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) override;
+    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                      const engine::Ref<engine::Transform>& camera) override;
     int PhotoHeight() const override;
     void SetPhotoHeight(int height) override { m_PhotoHeight = height; }
     int PhotoWidth() const override;

@@ -5,7 +5,8 @@
 
 namespace VumoPhoto::Presets {
 
-void MultiPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) {
+void MultiPreset::OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                               const engine::Ref<engine::Transform>& camera) {
     internal::CheckSize(renderTexture, m_PhotoWidth, m_PhotoHeight);
     for (auto& preset : m_Presets) {
         if (!preset) continue;

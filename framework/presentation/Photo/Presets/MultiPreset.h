@@ -19,7 +19,8 @@ public:
     // The presets to run, in order.
     std::vector<std::shared_ptr<IPhotoPreset>>& Presets() { return m_Presets; }
 
-    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture, const engine::Ref<engine::Transform>& camera) override;
+    void OnPostRender(const engine::Ref<engine::RenderTexture>& renderTexture,
+                      const engine::Ref<engine::Transform>& camera) override;
     int PhotoHeight() const override { return m_PhotoHeight; }
     void SetPhotoHeight(int height) override { m_PhotoHeight = height; }
     int PhotoWidth() const override { return m_PhotoWidth; }

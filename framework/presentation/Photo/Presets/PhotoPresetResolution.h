@@ -9,8 +9,12 @@ enum class PhotoPresetResolution : int32_t { High = 0, Low = 1 };
 
 class PhotoPresetResolutionExtensions {
 public:
-    static int GetWidth(PhotoPresetResolution resolution) { return resolution == PhotoPresetResolution::High ? 1024 : 512; }
-    static int GetHeight(PhotoPresetResolution resolution) { return resolution == PhotoPresetResolution::High ? 1024 : 512; }
+    static int GetWidth(PhotoPresetResolution resolution) {
+        return resolution == PhotoPresetResolution::High ? 1024 : 512;
+    }
+    static int GetHeight(PhotoPresetResolution resolution) {
+        return resolution == PhotoPresetResolution::High ? 1024 : 512;
+    }
 };
 
 } // namespace VumoPhoto::Presets

@@ -38,7 +38,7 @@ public:
 private:
     Observer* m_Observer = nullptr;
     bool m_IsComponent = false;
-    engine::Component* m_ComponentPtr = nullptr;  // valid while m_Component has not expired
+    engine::Component* m_ComponentPtr = nullptr; // valid while m_Component has not expired
     std::weak_ptr<const engine::Object> m_Component;
 };
 

@@ -3,9 +3,9 @@
 // graphic's triangles and appends the band in the outline's own colour.
 #pragma once
 
+#include "framework/presentation/UI/GraphicUtil.h"
 #include "framework/presentation/UI/ObjectPool.h"
 #include "framework/presentation/UI/ShapeTypes.h"
-#include "framework/presentation/UI/GraphicUtil.h"
 
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/RectTransform.h"

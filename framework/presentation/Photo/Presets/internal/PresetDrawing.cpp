@@ -28,7 +28,8 @@ void DrawInPixels(const engine::Ref<engine::RenderTexture>& target, const engine
     engine::GL::LoadPixelMatrix();
     // The position is in the picture's pixels; the photo camera's place in the world does not
     // move it.
-    engine::Matrix4x4 matrix = engine::TRS({position.x, position.y, 0.0f}, engine::Quat::identity, engine::Vector3(scale));
+    engine::Matrix4x4 matrix =
+        engine::TRS({position.x, position.y, 0.0f}, engine::Quat::identity, engine::Vector3(scale));
     engine::Graphics::DrawMeshNow(mesh, matrix);
     engine::GL::PopMatrix();
     engine::RenderTexture::SetActive(nullptr);
