@@ -10,7 +10,7 @@
 #include "framework/core/AssetBundles/PlayAssetDeliveryAdaptor.h"
 #include "framework/core/AssetBundles/StreamingAssetsAdaptor.h"
 #include "framework/core/DownloadRegion/DownloadRegionService.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"

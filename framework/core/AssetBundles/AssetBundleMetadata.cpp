@@ -1,7 +1,7 @@
 // AssetBundleMetadata: reading and writing the catalogue record, and channel sets as names.
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

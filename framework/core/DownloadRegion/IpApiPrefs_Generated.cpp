@@ -1,7 +1,7 @@
 // IpApiPrefs_Generated: the settings object from the built-in resources, kept once found.
 #include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"

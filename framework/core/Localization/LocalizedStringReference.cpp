@@ -2,7 +2,7 @@
 #include "framework/core/Localization/LocalizedStringReference.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/Utils/CompositeFormat.h"
+#include "framework/core/Utils/Text/CompositeFormat.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/AsciiText.h"

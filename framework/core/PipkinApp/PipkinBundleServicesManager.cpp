@@ -6,7 +6,7 @@
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Platform/ProductInfo.h"
-#include "framework/core/Utils/AndroidDiskUtil.h"
+#include "framework/core/Utils/Disk/AndroidDiskUtil.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

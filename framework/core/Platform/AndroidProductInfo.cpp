@@ -2,7 +2,7 @@
 #include "framework/core/Platform/AndroidProductInfo.h"
 
 #include "framework/core/Platform/PlatformSettingsPrefab.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include "framework/core/Platform/PlatformSettingsMultiplexer.h"
 #include "framework/core/Platform/PlatformVariantUtil.h"
 #include "framework/core/Platform/ProductInfo.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"

@@ -3,7 +3,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Resources/ResourceMapPlayerAdaptor.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 #include "framework/core/internal/PathGuidIndex.h"
 
 #include "engine/core/Resources.h"

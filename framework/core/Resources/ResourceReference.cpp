@@ -2,7 +2,7 @@
 #include "framework/core/Resources/ResourceReference.h"
 
 #include "framework/core/Resources/ResourceMap.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/TypeOf.h"
 

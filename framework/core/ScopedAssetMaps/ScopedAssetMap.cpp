@@ -4,7 +4,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMapPlayerAdaptor.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"

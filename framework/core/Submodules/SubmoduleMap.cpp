@@ -2,7 +2,7 @@
 #include "framework/core/Submodules/SubmoduleMap.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Resources.h"
 

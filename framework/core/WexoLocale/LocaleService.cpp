@@ -10,7 +10,7 @@
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/Utils/CompositeFormat.h"
+#include "framework/core/Utils/Text/CompositeFormat.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextAsset.h"

@@ -1,7 +1,7 @@
 // Nearest parameter on a cubic Bezier segment.
 #include "framework/presentation/Paths/CubicBezierCurveUtil.h"
 
-#include "framework/core/Utils/MathUtil.h"
+#include "framework/core/Utils/Math/MathUtil.h"
 
 namespace VumoPaths {
 

@@ -19,8 +19,8 @@
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Platform/PlatformVariantUtil.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-#include "framework/core/Utils/AndroidDiskUtil.h"
-#include "framework/core/Utils/AndroidPermissionUtil.h"
+#include "framework/core/Utils/Disk/AndroidDiskUtil.h"
+#include "framework/core/Utils/Permissions/AndroidPermissionUtil.h"
 
 #include "platform/Activity.h"
 #include "platform/DiskUtil.h"

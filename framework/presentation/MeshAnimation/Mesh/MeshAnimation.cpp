@@ -6,7 +6,7 @@
 #include "framework/presentation/MeshAnimation/internal/VersionClock.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/TypeOf.h"
 

@@ -5,7 +5,7 @@
 #include "framework/core/Resources/ResourceMap.h"
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/internal/JsonFields.h"
+#include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"

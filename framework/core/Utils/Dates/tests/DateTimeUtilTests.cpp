@@ -1,0 +1,134 @@
+// DateTimeUtil: the two fixed date texts and their parsers, epoch milliseconds, and culture
+// date texts from ICU for the app's languages.
+#include "framework/core/Utils/Dates/DateTimeUtil.h"
+
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using VumoUtils::DateTime;
+using VumoUtils::DateTimeKind;
+using VumoUtils::DateTimeUtil;
+
+namespace {
+
+// A fixed zone nine hours ahead of universal time, so local conversions are predictable.
+class DateTimeUtilTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tz = std::make_unique<engine::testing::ScopedEnv>("TZ", "JST-9");
+        tzset();
+    }
+    void TearDown() override {
+        tz.reset();
+        tzset();
+        EngineFixture::TearDown();
+    }
+    std::unique_ptr<engine::testing::ScopedEnv> tz;
+};
+
+TEST_F(DateTimeUtilTest, FixedFormsWriteTheClockValueAsItIs) {
+    for (DateTimeKind kind : {DateTimeKind::Local, DateTimeKind::Utc, DateTimeKind::Unspecified}) {
+        DateTime d(2020, 1, 1, 1, 1, 1, 1, kind);
+        EXPECT_EQ(DateTimeUtil::ToString(d), "2020-01-01 01:01:01Z");
+        EXPECT_EQ(DateTimeUtil::ToIso8601String(d), "2020-01-01T01:01:01.001Z");
+    }
+}
+
+TEST_F(DateTimeUtilTest, TryParseReadsTheSortableFormAsWrittenAndOtherFormsThroughTheGeneralParser) {
+    DateTime d;
+    ASSERT_TRUE(DateTimeUtil::TryParse("2020-01-01 01:01:01Z", d));
+    EXPECT_EQ(d, DateTime(2020, 1, 1, 1, 1, 1));
+    EXPECT_EQ(d.Hour(), 1);
+
+    ASSERT_TRUE(DateTimeUtil::TryParse("2020-01-01T01:01:01.001Z", d));
+    EXPECT_EQ(d.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(d, DateTime(2020, 1, 1, 10, 1, 1, 1)) << "the instant in local time (nine hours ahead)";
+
+    ASSERT_TRUE(DateTimeUtil::TryParse("2020-03-04T05:06:07+01:00", d));
+    EXPECT_EQ(d, DateTime(2020, 3, 4, 13, 6, 7));
+    ASSERT_TRUE(DateTimeUtil::TryParse("03/04/2020 05:06 PM", d));
+    EXPECT_EQ(d, DateTime(2020, 3, 4, 17, 6, 0)) << "the invariant culture reads month first";
+
+    for (const char* bad : {"", "no date", "2020-13-01 00:00:00Z", "2020-02-30", "01:01:01"})
+        EXPECT_EQ(DateTimeUtil::ToDateTime(bad), DateTime()) << bad;
+    EXPECT_EQ(DateTimeUtil::ToDateTime("garbage").Year(), 1);
+}
+
+TEST_F(DateTimeUtilTest, IsoParseIsExact) {
+    DateTime d;
+    ASSERT_TRUE(DateTimeUtil::TryParseIso8601StringToDateTime("2020-01-01T01:01:01.001Z", d));
+    EXPECT_EQ(d, DateTime(2020, 1, 1, 1, 1, 1, 1));
+    EXPECT_FALSE(DateTimeUtil::TryParseIso8601StringToDateTime("2020-01-01T01:01:01Z", d));
+    EXPECT_THROW(DateTimeUtil::Iso8601StringToDateTime("2020-01-01 01:01:01Z"), VumoUtils::FormatException);
+}
+
+TEST_F(DateTimeUtilTest, EpochMillisecondsRoundTrip) {
+    EXPECT_DOUBLE_EQ(DateTimeUtil::ToUtcMillisecondsSinceEpoch(DateTimeUtil::ToUtcDateTime(1500)), 1500.0);
+    DateTime epoch = DateTimeUtil::ToUtcDateTime(0);
+    EXPECT_EQ(epoch.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTimeUtil::ToString(epoch), "1970-01-01 00:00:00Z");
+    // The kind is not considered: a local clock value counts as universal.
+    EXPECT_DOUBLE_EQ(DateTimeUtil::ToUtcMillisecondsSinceEpoch(DateTime(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Local)),
+                     1000.0);
+}
+
+TEST_F(DateTimeUtilTest, LocalizedTextsFollowTheLanguagesCulture) {
+    const DateTime d(2020, 1, 1, 13, 5, 0);
+    struct Case {
+        const char* language;
+        const char* format;
+        bool capitalize;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de", "MMMM", false, "Januar"},
+        {"pt-BR", "MMMM", false, "janeiro"},
+        {"pt", "MMMM", false, "January"}, // no region: not in the table, so en-US
+        {"zh", "MMMM", false, "January"}, // no script: likewise
+        {"en", "dddd, d MMMM yyyy", false, "Wednesday, 1 January 2020"},
+        {"fr", "MMMM", true, "Janvier"},
+        {"ru", "d MMMM", false, "1 января"},
+        {"es", "dddd", true, "Miércoles"},
+        {"de", "dd/MM/yyyy HH:mm", false, "01.01.2020 13:05"},
+        {"en", "'Day' d", false, "Day 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTimeUtil::ToLocalizedString(d, c.language, c.format, c.capitalize), c.expected)
+            << c.language << " " << c.format;
+}
+
+TEST_F(DateTimeUtilTest, APatternNoCultureAcceptsIsLoggedThenThrown) {
+    EXPECT_THROW(DateTimeUtil::ToLocalizedString(DateTime(2020, 1, 1), "de", "x", false), VumoUtils::FormatException);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "correct format"), 1);
+    EXPECT_THROW(DateTimeUtil::ToLocalizedString(DateTime(2020, 1, 1), "de", "'open", false),
+                 VumoUtils::FormatException);
+}
+
+} // namespace
+
+TEST(DateTimeUtilOffsetTest, AnOffsetIsTheOneThatHoldsOnTheDateItself) {
+    // A zone with summer time, so a winter date and a summer date have different offsets.
+    auto tz = std::make_unique<engine::testing::ScopedEnv>("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    struct Case {
+        DateTime date;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DateTime(2020, 1, 15, 12, 0, 0, 0, DateTimeKind::Local), "zzz", "+01:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Local), "zzz", "+02:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Unspecified), "zz", "+02"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Local), "%K", "+02:00"},
+        {DateTime(2020, 7, 15, 12, 0, 0, 0, DateTimeKind::Utc), "zzz", "+00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTimeUtil::ToLocalizedString(c.date, "en", c.format, false), c.expected) << c.format;
+    tz.reset();
+    tzset();
+}

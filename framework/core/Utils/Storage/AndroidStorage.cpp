@@ -1,0 +1,56 @@
+// AndroidStorage: the shared handler, its key and its file name.
+#include "framework/core/Utils/Storage/AndroidStorage.h"
+
+#include "framework/core/Utils/Crypto/MD5Hash.h"
+#include "framework/core/Utils/Storage/AndroidStorageSettings.h"
+
+#include "engine/core/Application.h"
+
+#include <memory>
+
+namespace VumoUtils {
+
+namespace {
+struct Shared {
+    bool keyDerived = false;
+    std::optional<AESHasher::Key> key;
+    std::unique_ptr<AndroidStorageHandler> handler;
+};
+// Never destroyed: the handler may still flush while the app quits.
+Shared& State() {
+    static auto* shared = new Shared();
+    return *shared;
+}
+} // namespace
+
+const std::optional<AESHasher::Key>& AndroidStorage::EncryptionKey() {
+    Shared& s = State();
+    if (!s.keyDerived) {
+        s.keyDerived = true;
+        if (auto settings = AndroidStorageSettings::Instance())
+            s.key = AESHasher::GetHashKey(settings->PassPhrase(), settings->Salt());
+    }
+    return s.key;
+}
+
+std::string AndroidStorage::StorageFileName() {
+    std::string name = StorageFileNameFormat;
+    name.replace(name.find("{0}"), 3, MD5Hash::Hash(engine::Application::identifier()));
+    return name;
+}
+
+AndroidStorageHandler& AndroidStorage::StorageHandler() {
+    Shared& s = State();
+    if (!s.handler) s.handler = std::make_unique<AndroidStorageHandler>(EncryptionKey(), StorageFileName());
+    return *s.handler;
+}
+
+void AndroidStorage::ResetForTesting() {
+    Shared& s = State();
+    s.handler.reset();
+    s.keyDerived = false;
+    s.key.reset();
+    AndroidStorageSettings::ResetForTesting();
+}
+
+} // namespace VumoUtils
