@@ -59,6 +59,7 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
 void RuntimeInitialize::Clear() { EntryPoints().clear(); }
 
 void Engine::Startup(std::string_view firstScene) {
+    Application::CountSession();
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
