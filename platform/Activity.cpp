@@ -1,6 +1,9 @@
 // Activity: one process-wide activity, created on first use.
 #include "platform/Activity.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
 namespace platform {
 
 namespace {
@@ -11,6 +14,13 @@ std::shared_ptr<Activity>& Current() {
 } // namespace
 
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
+
+std::string Activity::packageName() const { return engine::Application::identifier(); }
+
+void Activity::StartActivity(const Intent& intent) {
+    m_Started.push_back(intent);
+    engine::Debug::Log("[Activity] " + m_Name + " starts " + intent.action + " (the desktop has no such page)");
+}
 
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }
 
