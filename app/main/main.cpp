@@ -3,11 +3,13 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area]
+//          [--phone-safe-area] [--show-view TYPE]
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets.
+// gives the window a phone's notch and rounded-corner insets. --show-view (with --developer) opens
+// one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
+// overlay's page of screens would, without the overlay.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits.
@@ -20,6 +22,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "platform/UrlOpener.h"
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +40,7 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string showView;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -67,13 +71,17 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--show-view") {
+            const char* v = value("--show-view");
+            if (!v) return false;
+            o.showView = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area]\n");
+                        "[--phone-safe-area] [--show-view TYPE]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
@@ -81,6 +89,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (!o.showView.empty() && !o.developer) {
+        std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
     return true;
 }
 
@@ -105,6 +117,9 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
+    startup.showView = options.showView;
+    // Store pages and web links open in the desktop's browser, except in headless runs.
+    platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 

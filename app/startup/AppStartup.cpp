@@ -2,9 +2,11 @@
 
 #include "app/startup/EntryPoints.h"
 #include "app/startup/NavigationDemo.h"
+#include "app/startup/ScreensDeveloperPage.h"
 
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DeveloperGui.h"
 
@@ -23,6 +25,15 @@ void AppStartup::Register(const Options& options) {
     VumoLayout::PhoneSafeAreaSetting::Apply(options.phoneSafeArea);
     RegisterEntryPoints();
     RegisterNavigationDemo();
+    if (options.developerMode) {
+        engine::RuntimeInitialize::Register(
+            engine::RuntimeInitializeLoadType::AfterSceneLoad,
+            [] {
+                if (g_Options.showView.empty()) ScreensDeveloperPage::Install();
+                else ScreensDeveloperPage::Open(g_Options.showView, false);
+            },
+            "PipkinApp.ScreensDeveloperPage");
+    }
 }
 
 std::string AppStartup::FirstScene() { return kNavigationDemoMeadowScene; }

@@ -11,6 +11,9 @@ public:
     struct Options {
         bool developerMode = false;
         bool phoneSafeArea = false;
+        // Developer mode: a screen of the shell (a view type's full name) to open at start, for
+        // pictures of it without the developer overlay.
+        std::string showView;
     };
     static void Register(const Options& options);
     static std::string FirstScene();
