@@ -155,7 +155,7 @@ void FlattenGeometry(GeometryList& geoms) {
         PolygonizedGeometry rec;
         rec.Geometry = g;
         rec.SetPolygonList(VectorClip::GetTransformedPolygons(*g));
-        g->SetWorldTransform(Matrix2D::identity());
+        g->SetWorldSpacePolygons(rec.PolygonList());
         working.push_back(std::move(rec));
     }
     geoms.clear();

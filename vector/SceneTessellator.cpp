@@ -99,6 +99,9 @@ std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_p
 
 void TessellateShape(const Shape& shape, GeometryList& geoms, const TessellationOptions& options, bool isConvex,
                      GeometryUsageFlags geomFlags) {
+    // Fills and strokes alike lay their paint over the shape's own box.
+    const Rect box = ContoursBounds(shape.Contours());
+    const size_t firstGeometry = geoms.size();
     const auto& fill = shape.Fill();
     if (fill && !std::dynamic_pointer_cast<PatternFill>(fill)) {
         VumoVectorGraphics::Color color = VumoVectorGraphics::Color::white();
@@ -108,6 +111,7 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
             TessellateConvexContour(shape, shape.PathProps().Stroke, color, geoms, options, geomFlags);
         else TessellateShapeLibTess(shape, color, geoms, options, geomFlags);
     }
+    for (size_t i = firstGeometry; i < geoms.size(); ++i) geoms[i]->FillBox = box;
 
     const auto& stroke = shape.PathProps().Stroke;
     if (!stroke || !(stroke->HalfThickness() > Epsilon)) return;
@@ -128,6 +132,7 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
         geom->Color = strokeColor;
         geom->Fill = strokeFill;
         geom->FillTransform = stroke->FillTransform();
+        geom->FillBox = box;
         geom->UsageFlags = geomFlags;
         if (geom->IsValid()) geoms.push_back(geom);
     }

@@ -582,22 +582,6 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
     return def;
 }
 
-namespace {
-// Bounds of the contours including the closing cubics (what SVG calls the bounding box).
-Rect ContourBounds(const std::vector<BezierContour>& contours) {
-    bool have = false;
-    glm::vec2 mn(0), mx(0);
-    for (const auto& c : contours)
-        for (const auto& seg : VectorUtils::SegmentsInPath(c.Segments, c.Closed)) {
-            glm::vec2 a, b;
-            VectorUtils::Bounds(seg, a, b);
-            mn = have ? glm::min(mn, a) : a;
-            mx = have ? glm::max(mx, b) : b;
-            have = true;
-        }
-    return have ? Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : Rect::zero();
-}
-} // namespace
 
 bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity, FillMode mode, bool forStroke,
                           const Rect& bbox, std::shared_ptr<IFill>& fill, Matrix2D& fillTransform,
@@ -670,10 +654,8 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
 
     // Vertex positions reach the fill transform normalised to their bounds; map those to
     // gradient space: through the box (user-space gradients), then the inverse gradient transform.
-    Rect box = bbox;
-    if (forStroke)
-        box = Rect(box.x - style.strokeWidth / 2, box.y - style.strokeWidth / 2, box.width + style.strokeWidth,
-                   box.height + style.strokeWidth);
+    // A stroke's paint is laid over the shape's box, as its fill's is, not over the stroke's outline.
+    const Rect& box = bbox;
     Matrix2D toGradient = gradientTransform.Inverse();
     if (userSpace) toGradient = toGradient * Matrix2D::Translate(box.min()) * Matrix2D::Scale(box.size());
 
@@ -734,7 +716,7 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
 }
 
 void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const pugi::xml_node& el) {
-    const Rect bbox = ContourBounds(shape.Contours());
+    const Rect bbox = VectorUtils::ContoursBounds(shape.Contours());
     bool drawn = false;
     if (canFill) {
         std::shared_ptr<IFill> fill;
