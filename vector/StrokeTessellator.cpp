@@ -127,8 +127,18 @@ std::optional<JoiningInfo> ForeseeJoining(const BezierSegment& end, const Bezier
                                                  ji.InnerCornerDistToEnd, endHit);
     if (startPiece && endPiece) {
         glm::vec2 S = IntersectLines(startPiece->first, startPiece->second, endPiece->first, endPiece->second);
-        if (std::isfinite(S.x) && PointOnLineIsWithinSegment(startPiece->first, startPiece->second, S) &&
-            PointOnLineIsWithinSegment(endPiece->first, endPiece->second, S)) {
+        // The pieces are short stretches of the offset curves, often met right at an end: a
+        // tolerance of a small part of each piece keeps rounding at large coordinates from
+        // losing the corner.
+        auto withinPiece = [&](const std::pair<glm::vec2, glm::vec2>& piece) {
+            const glm::vec2 d = piece.second - piece.first;
+            const float length = internal::Magnitude(d);
+            if (!(length > 0.0f)) return internal::Distance(piece.first, S) <= Epsilon;
+            const float along = Dot(S - piece.first, d / length);
+            const float slack = std::max(Epsilon, length * 0.01f);
+            return along >= -slack && along <= length + slack;
+        };
+        if (std::isfinite(S.x) && std::isfinite(S.y) && withinPiece(*startPiece) && withinPiece(*endPiece)) {
             ji.InnerCornerDistFromStart += ShortDistance(startHit, S);
             ji.InnerCornerDistToEnd = endSegmentLength - (ji.InnerCornerDistToEnd + ShortDistance(endHit, S));
             ji.InnerCornerVertex = S;

@@ -141,8 +141,7 @@ struct GradientField {
     Matrix2D uv;
     float At(glm::vec2 p) const {
         const glm::vec2 u = uv.MultiplyPoint(p);
-        const float t =
-            gradient->Type() == GradientFillType::Radial ? RadialAddress(u, gradient->RadialFocus()) : u.x;
+        const float t = gradient->Type() == GradientFillType::Radial ? RadialAddress(u, gradient->RadialFocus()) : u.x;
         return std::isfinite(t) ? t : 0.0f;
     }
 };
@@ -159,7 +158,8 @@ float LevelMargin(float level) { return 1e-4f * std::max(1.0f, std::fabs(level))
 VumoVectorGraphics::Color SampleInBand(const GradientFill& gradient, float t, const Band& band) {
     float lo = band.lo, hi = band.hi;
     if (std::isfinite(lo)) lo += std::min(LevelMargin(lo), std::isfinite(hi) ? (hi - lo) * 0.25f : LevelMargin(lo));
-    if (std::isfinite(hi)) hi -= std::min(LevelMargin(hi), std::isfinite(band.lo) ? (hi - band.lo) * 0.25f : LevelMargin(hi));
+    if (std::isfinite(hi))
+        hi -= std::min(LevelMargin(hi), std::isfinite(band.lo) ? (hi - band.lo) * 0.25f : LevelMargin(hi));
     if (lo <= hi) t = std::clamp(t, lo, hi);
     return SampleGradient(gradient.Stops(), Address(t, gradient.Addressing()));
 }
@@ -189,9 +189,9 @@ std::vector<float> BendLevels(const GradientFill& gradient, float tmin, float tm
             }
     }
     std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end(),
-                             [](float a, float b) { return b - a < LevelMargin(a) * 0.1f; }),
-                 levels.end());
+    levels.erase(
+        std::unique(levels.begin(), levels.end(), [](float a, float b) { return b - a < LevelMargin(a) * 0.1f; }),
+        levels.end());
     if (levels.size() > kMaxLevels) return {};
     return levels;
 }
@@ -323,7 +323,8 @@ MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect
         const IFill& fill = *g->Fill;
         const auto* gradient = dynamic_cast<const GradientFill*>(&fill);
         std::vector<Piece> pieces;
-        if (gradient && !gradient->Stops().empty()) pieces = CutAtLevels(std::make_shared<Geometry>(*g), {gradient, uv});
+        if (gradient && !gradient->Stops().empty())
+            pieces = CutAtLevels(std::make_shared<Geometry>(*g), {gradient, uv});
         else pieces.push_back({std::make_shared<Geometry>(*g), Band{}});
         for (Piece& piece : pieces) {
             auto colorAt = [&](glm::vec2 p) {
