@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "vector/BezierMath.h"
+#include "vector/GeometryBuilder.h"
 #include "vector/PathDistanceForwardIterator.h"
 #include "vector/PathPatternIterator.h"
 #include "vector/StrokeTessellator.h"
@@ -69,9 +70,20 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
             auto it = nodeOpacities->find(child.get());
             if (it != nodeOpacities->end()) factor = it->second;
         }
-        GeometryList childGeoms =
-            TessellateNodeHierarchyRecursive(child, options, worldTransform * child->Transform(), factor * worldOpacity,
-                                             nodeOpacities, GetGeometryUsageFlags(child.get(), geomFlags));
+        const Matrix2D childTransform = worldTransform * child->Transform();
+        const GeometryUsageFlags childFlags = GetGeometryUsageFlags(child.get(), geomFlags);
+        GeometryList childGeoms;
+        if (factor < 1.0f) {
+            // A translucent node is one layer: its pieces are flattened in painter's order first,
+            // so overlaps (and a fill under its own stroke) do not show through, then faded.
+            childGeoms =
+                TessellateNodeHierarchyRecursive(child, options, childTransform, 1.0f, nodeOpacities, childFlags);
+            if (childGeoms.size() > 1) FlattenGeometry(childGeoms);
+            for (auto& g : childGeoms) g->Color.a *= factor * worldOpacity;
+        } else {
+            childGeoms = TessellateNodeHierarchyRecursive(child, options, childTransform, factor * worldOpacity,
+                                                          nodeOpacities, childFlags);
+        }
         geoms.insert(geoms.end(), childGeoms.begin(), childGeoms.end());
     }
 
