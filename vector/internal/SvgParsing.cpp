@@ -602,6 +602,8 @@ std::vector<PathContour> ParsePathData(std::string_view d) {
         }
         case 'Z':
         case 'z':
+            // A moveto closed at once is a subpath of no length: its caps draw a dot.
+            if (cur.cubics.empty()) cur.cubics.push_back(VectorUtils::MakeLine(start, start));
             flush(true);
             pos = start;
             break;
