@@ -162,6 +162,9 @@ bool IsOpaque(const Geometry& g) {
     }
     return true;
 }
+bool HasVaryingFill(const Geometry& g) {
+    return std::dynamic_pointer_cast<GradientFill>(g.Fill) || std::dynamic_pointer_cast<TextureFill>(g.Fill);
+}
 } // namespace
 
 void FlattenGeometry(GeometryList& geoms) {
@@ -199,7 +202,7 @@ void FlattenGeometry(GeometryList& geoms) {
             for (auto& lower : result) {
                 if (!lower.Bounds.Overlaps(item.Bounds)) continue;
                 // A blend of plain colours only: a varying fill stays a layer of its own.
-                if (lower.Geometry->Fill || item.Geometry->Fill) continue;
+                if (HasVaryingFill(*lower.Geometry) || HasVaryingFill(*item.Geometry)) continue;
                 ClipperLib::PolyTree tree;
                 VumoPolygon::VumoClipper::Intersect(lower.PolygonList(), left, tree);
                 if (tree.ChildCount() == 0) continue;

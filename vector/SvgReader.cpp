@@ -582,7 +582,6 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
     return def;
 }
 
-
 bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity, FillMode mode, bool forStroke,
                           const Rect& bbox, std::shared_ptr<IFill>& fill, Matrix2D& fillTransform,
                           const pugi::xml_node& el) {
@@ -751,6 +750,22 @@ void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const p
 
 // ---------------------------------------------------------------- [SECTION] elements
 
+namespace {
+// Restarts a closed outline at the element that begins nearest the point (its order unchanged):
+// dashes run from where SVG's equivalent path starts, (x + rx, y) on a rectangle and (cx + rx, cy)
+// on circles and ellipses, clockwise on screen as the outlines already go.
+void StartAt(Shape& shape, glm::vec2 point) {
+    for (auto& contour : shape.Contours()) {
+        auto& elements = contour.Segments;
+        if (!contour.Closed || elements.empty()) continue;
+        auto nearest = std::min_element(elements.begin(), elements.end(), [&](const auto& a, const auto& b) {
+            return internal::SqrMagnitude(a.P0 - point) < internal::SqrMagnitude(b.P0 - point);
+        });
+        std::rotate(elements.begin(), nearest, elements.end());
+    }
+}
+} // namespace
+
 std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::xml_node& el) {
     auto shape = std::make_shared<Shape>();
     using svg::LengthAxis;
@@ -772,19 +787,20 @@ std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::x
             if (hasRy && !hasRx) rx = ry;
             glm::vec2 r{float(rx), float(ry)};
             VectorUtils::MakeRectangleShape(*shape, Rect(float(x), float(y), float(w), float(h)), r, r, r, r);
+            StartAt(*shape, {float(x + std::min(rx, w / 2)), float(y)});
         } else if (name == "circle") {
             double r = nonNegative(Length(el, "r", LengthAxis::Other, 0), "radius");
             if (r == 0) return nullptr;
-            VectorUtils::MakeCircleShape(
-                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                float(r));
+            const glm::vec2 c{float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))};
+            VectorUtils::MakeCircleShape(*shape, c, float(r));
+            StartAt(*shape, {c.x + float(r), c.y});
         } else if (name == "ellipse") {
             double rx = nonNegative(Length(el, "rx", LengthAxis::X, 0), "rx");
             double ry = nonNegative(Length(el, "ry", LengthAxis::Y, 0), "ry");
             if (rx == 0 || ry == 0) return nullptr;
-            VectorUtils::MakeEllipseShape(
-                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                float(rx), float(ry));
+            const glm::vec2 c{float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))};
+            VectorUtils::MakeEllipseShape(*shape, c, float(rx), float(ry));
+            StartAt(*shape, {c.x + float(rx), c.y});
         } else if (name == "line") {
             glm::vec2 a{float(Length(el, "x1", LengthAxis::X, 0)), float(Length(el, "y1", LengthAxis::Y, 0))};
             glm::vec2 b{float(Length(el, "x2", LengthAxis::X, 0)), float(Length(el, "y2", LengthAxis::Y, 0))};
