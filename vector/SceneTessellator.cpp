@@ -50,7 +50,7 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
     GeometryList geoms;
     if (!node) return geoms;
     const bool clips = node->Clipper() != nullptr;
-    if (clips) VectorClip::PushClip(TraceNodeHierarchyShapes(node->Clipper(), options), worldTransform);
+    if (clips) VectorClip::PushClip(TraceClipRegion(node->Clipper(), options), worldTransform);
 
     for (const auto& shape : node->Shapes()) {
         if (!shape) continue;
@@ -107,6 +107,47 @@ std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_p
         }
     }
     return shapes;
+}
+
+std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneNode>& root,
+                                                    const TessellationOptions& options) {
+    std::vector<std::vector<glm::vec2>> region;
+    for (const auto& rec : WorldTransformedSceneNodes(root, nullptr)) {
+        if (!rec.Node) continue;
+        for (const auto& shape : rec.Node->Shapes()) {
+            if (!shape) continue;
+            ClipperLib::Paths traced;
+            for (const auto& contour : shape->Contours()) {
+                auto points = TraceShape(contour, shape->PathProps().Stroke, options);
+                if (points.size() < 3) continue;
+                ClipperLib::Path path;
+                path.reserve(points.size());
+                for (auto p : points) path.push_back(VectorClip::ToIntPoint(rec.WorldTransform.MultiplyPoint(p)));
+                traced.push_back(std::move(path));
+            }
+            if (traced.empty()) continue;
+            // Each shape's own rule decides what it covers; the union comes out turning one way,
+            // so the shapes' regions add up under the non-zero rule whatever way they were drawn.
+            const auto rule = shape->Fill() && shape->Fill()->Mode() == FillMode::OddEven ? ClipperLib::pftEvenOdd
+                                                                                          : ClipperLib::pftNonZero;
+            ClipperLib::Paths covered;
+            try {
+                ClipperLib::Clipper clipper;
+                clipper.AddPaths(traced, ClipperLib::ptSubject, true);
+                clipper.Execute(ClipperLib::ctUnion, covered, rule, rule);
+            } catch (const ClipperLib::clipperException& e) {
+                VectorLog::Warning(std::string("Clip shape cannot be traced: ") + e.what());
+                continue;
+            }
+            for (const auto& path : covered) {
+                std::vector<glm::vec2> polygon;
+                polygon.reserve(path.size());
+                for (const auto& p : path) polygon.push_back(VectorClip::ToVector2(p));
+                region.push_back(std::move(polygon));
+            }
+        }
+    }
+    return region;
 }
 
 void TessellateShape(const Shape& shape, GeometryList& geoms, const TessellationOptions& options, bool isConvex,

@@ -27,6 +27,10 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
 // One polygon per traced contour, in the root's coordinate space (stroke widths play no part).
 std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_ptr<SceneNode>& root,
                                                              const TessellationOptions& tessellationOptions);
+// The region a clipper node covers, in the root's coordinate space: each shape's traced contours
+// under the shape's own fill rule, as polygons whose non-zero union is the region.
+std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneNode>& root,
+                                                    const TessellationOptions& tessellationOptions);
 void TessellateShape(const Shape& vectorShape, GeometryList& geoms, const TessellationOptions& tessellationOptions,
                      bool isConvex, GeometryUsageFlags geomFlags);
 // The sampled outline of one contour, always walked round to its start.
