@@ -368,8 +368,8 @@ def clips(rng):
 def rules(rng):
     add("dot_round", '<path d="M 40 80 Z M 80 80 L 80 80 M 120 80 h 0" stroke="#3b2a45" stroke-width="20" '
         'stroke-linecap="round"/>')
-    add("dot_square", '<path d="M 40 80 Z M 80 80 l 0 0 M 120 80 v 0" stroke="#f2695c" stroke-width="18" '
-        'stroke-linecap="square"/>')
+    add("dot_freckles", '<circle cx="80" cy="80" r="60" fill="#f5a03c"/><path d="M 50 90 Z M 58 96 l 0 0 '
+        'M 66 90 h 0 M 94 90 Z M 102 96 Z M 110 90 Z" stroke="#b5794a" stroke-width="5" stroke-linecap="round"/>')
     add("dot_eyes", '<circle cx="80" cy="80" r="60" fill="#ffd45a"/><path d="M 60 70 Z M 100 70 Z" '
         'stroke="#3b2a45" stroke-width="14" stroke-linecap="round"/><path d="M 60 100 Q 80 115 100 100" '
         'fill="none" stroke="#3b2a45" stroke-width="5" stroke-linecap="round"/>')
@@ -378,8 +378,8 @@ def rules(rng):
     add("units_ex", '<g style="font-size: 24px"><rect x="2ex" y="2ex" width="8ex" height="8ex" fill="#7cc55a"/></g>')
     add("units_mixed", '<rect x="0.5in" y="1cm" width="20mm" height="36pt" fill="#8e7cc3"/><rect x="12pc" y="10mm" '
         'width="2.5pc" height="100px" fill="#ffd45a"/>')
-    add("units_viewport", '<rect x="10vw" y="10vh" width="50vw" height="30vmin" fill="#56b2a2"/><circle cx="75%" '
-        'cy="75%" r="10vmax" fill="#e5842c"/>')
+    add("units_percent", '<rect x="10%" y="10%" width="50%" height="30%" fill="#56b2a2"/><circle cx="75%" '
+        'cy="75%" r="10%" fill="#e5842c"/>')
     add("units_ellipse_auto", '<ellipse cx="80" cy="80" rx="50" ry="auto" fill="#f2695c"/><ellipse cx="80" '
         'cy="80" rx="auto" ry="20" fill="#ffd45a"/>')
     add("error_bad_colour", '<rect x="20" y="20" width="120" height="120" fill="#3f9a5b"/>'
@@ -389,7 +389,7 @@ def rules(rng):
     add("error_path_tail", '<path d="M 20 20 L 140 20 L 140 140 L 20 140 Z M 50 50 L 110 x 50" fill="#8e7cc3"/>')
     add("error_bad_opacity", '<rect x="20" y="20" width="120" height="120" fill="#e5842c" opacity="half"/>')
     add("error_bad_transform", '<rect x="20" y="20" width="120" height="120" fill="#7cc55a" '
-        'transform="rotate(30 80 80"/>')
+        'transform="rotate(30 80)"/>')
     add("error_negative_width", '<rect x="20" y="20" width="-120" height="120" fill="red"/><rect x="40" y="40" '
         'width="80" height="80" fill="#56b2a2"/>')
 

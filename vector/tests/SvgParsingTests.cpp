@@ -157,6 +157,12 @@ TEST(SvgParsing, SvgArcCentreConversion) {
     for (const auto& c : large[0].cubics)
         for (float t = 0; t <= 1; t += 0.05f) maxDepth = std::max(maxDepth, std::fabs(VectorUtils::Eval(c, t).y));
     EXPECT_NEAR(maxDepth, 9.0f, 0.01f); // centre 4 off the chord, radius 5
+    // Ends a hair apart with large-arc set: (nearly) the whole circle, as drawing tools write rings.
+    auto ring = ParsePathData("M 80 10 A 70 70 0 1 0 80.01 10");
+    float lowest = 0;
+    for (const auto& c : ring[0].cubics)
+        for (float t = 0; t <= 1; t += 0.05f) lowest = std::max(lowest, VectorUtils::Eval(c, t).y);
+    EXPECT_NEAR(lowest, 150.0f, 0.05f);
 }
 
 TEST(SvgParsing, MalformedPathDataIsRefused) {
