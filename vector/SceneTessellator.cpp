@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "vector/BezierMath.h"
@@ -26,6 +28,50 @@ GeometryList TessellateScene(const Scene& scene, const TessellationOptions& opti
     if (!root) return {};
     GeometryUsageFlags flags = GetGeometryUsageFlags(root.get(), GeometryUsageFlags::All);
     return TessellateNodeHierarchyRecursive(root, options, root->Transform(), 1.0f, nodeOpacities, flags);
+}
+
+namespace {
+
+// The first coordinate of the shape beyond the range, in its own space or the world's (NaN
+// included); nullopt when it fits.
+std::optional<float> OutOfRange(const Shape& shape, const Matrix2D& world) {
+    auto beyond = [](float v) { return !(std::fabs(v) <= MaxTessellatedCoordinate); };
+    for (const auto& contour : shape.Contours())
+        for (const auto& s : contour.Segments)
+            for (glm::vec2 p : {s.P0, s.P1, s.P2}) {
+                if (beyond(p.x)) return p.x;
+                if (beyond(p.y)) return p.y;
+                const glm::vec2 w = world.MultiplyPoint(p);
+                if (beyond(w.x)) return w.x;
+                if (beyond(w.y)) return w.y;
+            }
+    return std::nullopt;
+}
+
+std::string Describe(const SceneNode& node, float value) {
+    std::ostringstream text;
+    text << "a shape" << (node.ID().empty() ? std::string() : " (id '" + node.ID() + "')") << " reaches the coordinate "
+         << value << ", beyond the " << MaxTessellatedCoordinate << " units art may span";
+    return text.str();
+}
+
+} // namespace
+
+std::string FindCoordinatesOutOfRange(const Scene& scene) {
+    if (!scene.Root()) return {};
+    for (const auto& rec : WorldTransformedSceneNodes(scene.Root(), nullptr)) {
+        if (!rec.Node) continue;
+        for (const auto& shape : rec.Node->Shapes())
+            if (shape)
+                if (auto v = OutOfRange(*shape, rec.WorldTransform)) return Describe(*rec.Node, *v);
+        if (const auto& clipper = rec.Node->Clipper())
+            for (const auto& c : WorldTransformedSceneNodes(clipper, nullptr))
+                for (const auto& shape : c.Node ? c.Node->Shapes() : std::vector<std::shared_ptr<Shape>>{})
+                    if (shape)
+                        if (auto v = OutOfRange(*shape, rec.WorldTransform * c.WorldTransform))
+                            return Describe(*c.Node, *v);
+    }
+    return {};
 }
 
 GeometryUsageFlags GetGeometryUsageFlags(const SceneNode* node, GeometryUsageFlags parentFlags) {
@@ -54,6 +100,10 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
 
     for (const auto& shape : node->Shapes()) {
         if (!shape) continue;
+        if (auto v = OutOfRange(*shape, worldTransform)) {
+            VectorLog::Warning(Describe(*node, *v) + "; skipping it");
+            continue;
+        }
         bool isConvex = shape->IsConvex() && shape->Contours().size() == 1;
         TessellateShape(*shape, geoms, options, isConvex, geomFlags);
     }
@@ -116,6 +166,10 @@ std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneN
         if (!rec.Node) continue;
         for (const auto& shape : rec.Node->Shapes()) {
             if (!shape) continue;
+            if (auto v = OutOfRange(*shape, rec.WorldTransform)) {
+                VectorLog::Warning(Describe(*rec.Node, *v) + "; it clips nothing");
+                continue;
+            }
             ClipperLib::Paths traced;
             for (const auto& contour : shape->Contours()) {
                 auto points = TraceShape(contour, shape->PathProps().Stroke, options);

@@ -16,6 +16,14 @@
 
 namespace VumoVectorGraphics::VectorUtils {
 
+// The largest coordinate, in a shape's own units and in the scene's, that tessellation takes: far
+// beyond any canvas, and small enough that sampling and clipping stay quick. Shapes reaching
+// beyond it are left out with a warning.
+inline constexpr float MaxTessellatedCoordinate = 100000.0f;
+// What reaches beyond MaxTessellatedCoordinate first (the shape and the coordinate), for an error
+// message; empty when nothing does.
+std::string FindCoordinatesOutOfRange(const Scene& scene);
+
 // Throws std::invalid_argument("stepDistance too small") for a step distance below Epsilon.
 GeometryList TessellateScene(const Scene& scene, const TessellationOptions& tessellationOptions,
                              const NodeOpacityMap* nodeOpacities = nullptr);

@@ -297,6 +297,8 @@ TEST(SvgReader, HostileInputNeverCrashes) {
         Doc(R"s(<linearGradient id="a" xlink:href="#b"/><linearGradient id="b" xlink:href="#a"/>
                <rect width="5" height="5" fill="url(#a)"/>)s"),
         Doc(R"(<rect width="5" height="5" stroke="red" stroke-dasharray="0.000001"/>)"),
+        // Once tessellated for ever; now left out (the content build refuses it, naming the file).
+        Doc(R"(<path d="M 4 -78 C 6 -104 78 -120 58 -118 C 58 -92 38 -74 48888888888888888 -78 Z"/>)"),
     };
     for (const auto& in : inputs) {
         auto r = SvgReader::ReadString(in, "hostile.svg");
