@@ -1,6 +1,7 @@
 // Scene tessellation (namespace VectorUtils): a vector scene becomes a flat list of
-// geometries, one per shape fill and one per stroked contour, with per-node opacity,
-// clipping through the clip stack and the hidden-name rule (nodes whose name holds
+// geometries, one per shape fill and one per stroked contour, with per-node opacity (a
+// translucent node is flattened first, so it fades as one layer), clipping through the clip
+// stack (each clip shape under its own fill rule) and the hidden-name rule (nodes whose name holds
 // "~hidden" count for bounds but are not drawn). Uses the static clip stack: one scene
 // at a time.
 #pragma once
