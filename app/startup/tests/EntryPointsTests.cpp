@@ -16,9 +16,7 @@ using VumoCore::Analytics::AnalyticsService;
 
 struct Recorder : VumoCore::Analytics::IAnalyticsTracker {
     std::vector<std::string> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo&) override {
-        events.push_back(name);
-    }
+    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo&) override { events.push_back(name); }
     void TimeEvent(const std::string&) override {}
     void SetProperty(const std::string&, const nlohmann::json&) override {}
 };
