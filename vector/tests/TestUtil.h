@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "engine/testing/TempDir.h"
 #include "vector/Geometry.h"
 #include "vector/Scene.h"
 #include "vector/ShapeBuilder.h"
@@ -17,7 +18,8 @@
 
 namespace vectortest {
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// From the source tree's root: a compiler cache may record this header's path relative to the build.
+inline std::filesystem::path DataDir() { return engine::testing::SourceDir() / "vector" / "tests" / "data"; }
 
 #define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                          \
     do {                                                                                                               \
