@@ -239,8 +239,8 @@ void BuildMeadow(engine::Scene) {
 
     AddButton(s.layers, *s.controller, {0.0f, -0.4f}, 1.5f, {kOrange, kOrangeDark, true});
     AddWelcomeOverlay(s.root->transform(), {-4.6f, -3.2f, -1.0f}, {3.2f, -3.3f, -1.0f});
-    AddBouncingPip(s.layers, {-2.3f, -2.9f, -0.5f}, 0.8f);
-    AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, -0.5f}, 0.8f);
+    AddBouncingPip(s.layers, {-2.3f, -2.9f, 0.0f}, 0.8f);
+    AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, 0.0f}, 0.8f);
 }
 
 void BuildPond(engine::Scene) {

@@ -4,10 +4,12 @@
 // headless GL screen, and the wipe's sounds through the audio manager.
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/Showcase.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 #include "framework/presentation/tests/SdlEvents.h"
 
@@ -76,6 +78,29 @@ protected:
         return names;
     }
 
+    // How many pixels of the screen box around what `renderer` draws are near `colour`.
+    int PixelsNear(const Ref<Renderer>& renderer, Color32 colour) {
+        auto c = Current();
+        Bounds b = renderer->bounds();
+        Vector3 lo = c->Camera->WorldToScreenPoint(b.min()), hi = c->Camera->WorldToScreenPoint(b.max());
+        auto tex = ScreenCapture::CaptureScreenshotAsTexture();
+        auto pixels = tex->GetPixels32();
+        int n = 0;
+        for (int y = std::max(0, int(lo.y)); y < std::min(tex->height(), int(hi.y)); ++y)
+            for (int x = std::max(0, int(lo.x)); x < std::min(tex->width(), int(hi.x)); ++x)
+                n += Near(pixels[static_cast<size_t>(y * tex->width() + x)], colour, 12);
+        return n;
+    }
+    // The renderers of the photo button's art and of Bouncing Pip's body, in the current scene.
+    std::vector<Ref<Renderer>> ShowcaseRenderers() {
+        std::vector<Ref<Renderer>> out;
+        for (const char* path : {"PhotoButton/Face/Art", "BouncingPip/L0001"}) {
+            auto t = Current()->transform()->Find(std::string("Layers/") + path);
+            out.push_back(t ? Ref<Renderer>(t->GetComponent<MeshRenderer>()) : Ref<Renderer>());
+        }
+        return out;
+    }
+
     Ref<SceneNavigator> navigator;
 };
 
@@ -131,6 +156,30 @@ TEST_F(NavigationDemoTest, TappingNavigatesWithAFadeOneWayAndTheCircleWipeTheOth
     EXPECT_NE(std::find(clips.begin(), clips.end(), "CircleWipeOpen"), clips.end());
     Frames(2);
     EXPECT_TRUE(Near(PixelAt(20, 620), mint));
+}
+
+// The pieces from the built-in resources stand in front of the backdrop on the first visit and
+// again after a trip to the pond and back, when the scene's layer tree has been rebuilt.
+TEST_F(NavigationDemoTest, PhotoButtonAndBouncingPipShowAgainAfterARoundTrip) {
+    const Color32 purple{0x8E, 0x7C, 0xD8}, orange{0xF5, 0x9E, 0x42};
+    auto visible = [&](const char* when) {
+        auto renderers = ShowcaseRenderers();
+        ASSERT_EQ(renderers.size(), 2u);
+        ASSERT_TRUE(renderers[0] && renderers[1]) << when;
+        EXPECT_GT(PixelsNear(renderers[0], purple), 400) << "the photo button " << when;
+        EXPECT_GT(PixelsNear(renderers[1], orange), 400) << "Bouncing Pip's body " << when;
+    };
+    Frames(2);
+    visible("on the first visit");
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Pond");
+    Frames(2);
+    Tap(2);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Meadow");
+    Frames(2);
+    visible("after the round trip");
 }
 
 } // namespace
