@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
     engine::Window* window = engine::Window::Create(settings, &error);
     if (!window) {
         std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
+        if (!options.headless)
+            std::fprintf(stderr, "pipkin: to run without a display, ask for it: pipkin --headless --frames 120 "
+                                 "--screenshot shot.png\n");
         return 1;
     }
 
