@@ -191,12 +191,13 @@ struct SceneRoot {
     Ref<engine::Transform> layers;
 };
 
-SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target,
+SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target, const char* back,
                    NavigationDemoController::TransitionKind kind) {
     SceneRoot s;
     s.root = engine::GameObject::Create(name);
     s.controller = s.root->AddComponent<NavigationDemoController>();
     s.controller->TargetScene = target;
+    s.controller->BackScene = back;
     s.controller->Transition = kind;
     s.controller->Camera = AddCamera(s.root->transform(), backdrop);
     auto layers = engine::GameObject::Create("Layers");
@@ -210,7 +211,9 @@ SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target
 // [SECTION] Scenes ---------------------------------------------------------------------------------
 
 void BuildMeadow(engine::Scene) {
-    SceneRoot s = MakeRoot("Meadow", kMint, kNavigationDemoPondScene, NavigationDemoController::TransitionKind::Fade);
+    // The home scene: the back key sends the app to the background.
+    SceneRoot s =
+        MakeRoot("Meadow", kMint, kNavigationDemoPondScene, "", NavigationDemoController::TransitionKind::Fade);
 
     Shapes backdrop;
     backdrop.Quad({-12, -7}, {12, 7}, kMint);
@@ -244,8 +247,8 @@ void BuildMeadow(engine::Scene) {
 }
 
 void BuildPond(engine::Scene) {
-    SceneRoot s =
-        MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, NavigationDemoController::TransitionKind::CircleWipe);
+    SceneRoot s = MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, kNavigationDemoMeadowScene,
+                           NavigationDemoController::TransitionKind::CircleWipe);
 
     Shapes backdrop;
     backdrop.Quad({-12, -7}, {12, 7}, kSky);

@@ -230,6 +230,11 @@ void Window::SetSize(int width, int height) {
     OnResized(w, h);
 }
 
+void Window::Minimize() {
+    if (m_Headless || !m_Window) Engine::Pause(true);
+    else SDL_MinimizeWindow(m_Window);
+}
+
 void Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == m_FullScreen) return;
     m_FullScreen = fullScreen;

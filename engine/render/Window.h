@@ -57,6 +57,9 @@ public:
     void SetSize(int width, int height);
     bool fullScreen() const { return m_FullScreen; }
     void SetFullScreen(bool fullScreen);
+    // Minimises the window: the app goes to the background and pauses until it is restored. A
+    // headless window has nothing to minimise and pauses at once.
+    void Minimize();
 
     // Handles all waiting events; false once the window was asked to close (Application::Quit
     // has then been called).

@@ -8,6 +8,7 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
@@ -180,6 +181,30 @@ TEST_F(NavigationDemoTest, PhotoButtonAndBouncingPipShowAgainAfterARoundTrip) {
     ASSERT_EQ(CurrentName(), "Meadow");
     Frames(2);
     visible("after the round trip");
+}
+
+// Escape is the back key: on the pond it goes back to the meadow with the pond's wipe, ignored
+// while the navigator is busy; on the meadow, the home scene, it sends the app to the background
+// (a headless window pauses).
+TEST_F(NavigationDemoTest, TheBackKeyLeadsBackToTheMeadowAndFromThereToTheBackground) {
+    auto escape = [&] {
+        Frame({engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+        Frame({engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE)});
+    };
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Pond");
+    escape();
+    ASSERT_TRUE(navigator->IsBusy());
+    escape(); // while busy: ignored
+    ASSERT_GT(FramesUntilReady(), 0);
+    EXPECT_EQ(CurrentName(), "Meadow");
+    EXPECT_FALSE(Application::isPaused());
+    Frames(2);
+    escape();
+    EXPECT_TRUE(Application::isPaused()) << "the app went to the background";
+    EXPECT_EQ(CurrentName(), "Meadow");
+    Engine::Pause(false);
 }
 
 } // namespace
