@@ -10,7 +10,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 #include "framework/presentation/tests/SdlEvents.h"
 
@@ -205,6 +208,59 @@ TEST_F(NavigationDemoTest, TheBackKeyLeadsBackToTheMeadowAndFromThereToTheBackgr
     EXPECT_TRUE(Application::isPaused()) << "the app went to the background";
     EXPECT_EQ(CurrentName(), "Meadow");
     Engine::Pause(false);
+}
+
+// The meadow in windows of every shape, with and without a phone's safe area: the pieces a child
+// touches or looks for are in view, the corner pieces inside the safe area, and the greeting
+// between them, in one piece.
+TEST_F(NavigationDemoTest, TheMeadowFitsWindowsOfEveryShape) {
+    struct Case {
+        int width, height;
+        bool phone;
+    };
+    const Case cases[] = {{1136, 640, false}, {640, 1136, false}, {480, 640, false},
+                          {1600, 640, false}, {1136, 640, true},  {640, 1136, true}};
+    struct Piece {
+        const char* path;
+        bool inSafeArea;
+    };
+    const Piece pieces[] = {{"Button/Face", false},
+                            {"Props", false},
+                            {"BouncingPip/L0001", false},
+                            {"Sun", true},
+                            {"PhotoButton/Face/Art", true}};
+    auto greeting = GameObject::Find("Greeting");
+    ASSERT_TRUE(greeting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.phone ? " phone" : ""));
+        window->SetSize(c.width, c.height);
+        Screen::SetSimulatePhoneSafeArea(c.phone);
+        Frames(2);
+        const Rect screen(0, 0, float(c.width), float(c.height)), safe = Screen::safeArea();
+        auto camera = Current()->Camera;
+        std::vector<Rect> corners;
+        for (const Piece& piece : pieces) {
+            auto t = Current()->transform()->Find(std::string("Layers/") + piece.path);
+            ASSERT_TRUE(t) << piece.path;
+            Bounds b = t->GetComponent<MeshRenderer>()->bounds();
+            Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+            const Rect& room = piece.inSafeArea ? safe : screen;
+            EXPECT_TRUE(lo.x >= room.x - 0.5f && lo.y >= room.y - 0.5f && hi.x <= room.xMax() + 0.5f &&
+                        hi.y <= room.yMax() + 0.5f)
+                << piece.path << " at " << lo.x << "," << lo.y << " .. " << hi.x << "," << hi.y;
+            if (piece.inSafeArea) corners.push_back(Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
+        }
+        auto text = greeting->GetComponent<Text>();
+        auto box = greeting->GetComponent<RectTransform>()->GetWorldCorners();
+        const Rect area = Rect::MinMaxRect(box[0].x, box[0].y, box[2].x, box[2].y);
+        EXPECT_GE(area.yMin(), safe.yMin() - 0.5f);
+        EXPECT_LE(area.yMax(), safe.yMax() + 0.5f) << "below the notch";
+        for (const Rect& corner : corners)
+            EXPECT_TRUE(corner.xMax() <= area.x || corner.x >= area.xMax() || corner.yMax() <= area.y)
+                << "the greeting's box keeps clear of the corner pieces";
+        EXPECT_EQ(text->cachedTextGenerator().lineCount(), 1) << "the greeting on one line";
+    }
+    Screen::SetSimulatePhoneSafeArea(false);
 }
 
 } // namespace
