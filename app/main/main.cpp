@@ -10,7 +10,8 @@
 // gives the window a phone's notch and rounded-corner insets.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
-// with --screenshot writes what the screen shows as a PNG, then exits.
+// with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
+// for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 
 #include "engine/core/Application.h"
