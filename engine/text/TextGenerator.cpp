@@ -433,7 +433,7 @@ Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSett
 struct LayoutInput {
     std::string text;
     TextGenerationSettings settings;
-    std::vector<int> visualIndex; // empty: the text is laid out as given
+    std::vector<int> visualIndex; // per character of `text`, its index in the text given
 };
 
 std::optional<LayoutInput> FromVisualOrder(std::string_view text, const TextGenerationSettings& s) {

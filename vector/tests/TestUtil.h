@@ -13,9 +13,13 @@
 #include "vector/ShapeBuilder.h"
 #include "vector/VectorUtils.h"
 
+#include "engine/testing/TempDir.h"
+
 namespace vectortest {
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// From the source tree's root: a compiler cache may hand the compiler relative paths, so this
+// file's own name says nothing about where the tests run.
+inline std::filesystem::path DataDir() { return engine::testing::SourceDir() / "vector" / "tests" / "data"; }
 
 #define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                          \
     do {                                                                                                               \
