@@ -67,6 +67,10 @@ TEST_F(ActionViewTest, ButtonsRunTheFlowsActionsButNotWhileTheRunnerWorks) {
     });
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->BackButton()->gameObject()->activeSelf()) << "no back action, no back button";
+    view->BackAction = [&] { taps.push_back("back"); };
+    view->Repaint();
+    EXPECT_FALSE(view->BackButton()->gameObject()->activeSelf()) << "a later back action does not bring it back";
+    view->BackAction = nullptr;
     Tap(Centre(view->PrimaryButton()));
     Tap(Centre(view->CloseButton()));
     EXPECT_EQ(taps, (std::vector<std::string>{"retry", "close"}));
