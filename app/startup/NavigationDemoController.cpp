@@ -55,7 +55,17 @@ void NavigationDemoController::SetPressed(bool pressed) {
     }
 }
 
+void NavigationDemoController::SetIsPaused(bool paused) {
+    m_Paused = paused;
+    if (Button) Button->SetEnabled(!paused);
+    if (paused) {
+        SetPressed(false);
+        m_NavigatePending = false;
+    }
+}
+
 void NavigationDemoController::Update() {
+    if (m_Paused) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
     if (!m_NavigatePending) return;
     m_NavigatePending = false;
