@@ -4,6 +4,7 @@
 #include "framework/presentation/Navigation/CircleWipeTransition.h"
 #include "framework/presentation/Navigation/FadeTransition.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
@@ -56,11 +57,21 @@ void NavigationDemoController::SetPressed(bool pressed) {
 }
 
 void NavigationDemoController::SetIsPaused(bool paused) {
+    if (paused == m_Paused) return;
     m_Paused = paused;
-    if (Button) Button->SetEnabled(!paused);
     if (paused) {
         SetPressed(false);
         m_NavigatePending = false;
+        // Every touch area of the scene that takes touches now (the button, the photo button).
+        for (auto& area : GetComponentsInChildren<VumoTouch::TouchArea>(false))
+            if (area->enabled()) {
+                area->SetEnabled(false);
+                m_PausedAreas.push_back(area);
+            }
+    } else {
+        for (auto& area : m_PausedAreas)
+            if (area) area->SetEnabled(true);
+        m_PausedAreas.clear();
     }
 }
 

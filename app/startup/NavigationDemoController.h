@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <string>
+#include <vector>
 
 namespace PipkinApp {
 
@@ -39,8 +40,8 @@ public:
 
     bool IsPressed() const { return m_Pressed; }
     bool IsPaused() const override { return m_Paused; }
-    // Paused, the button takes no touches (a press under way is let go) and the back key is
-    // ignored.
+    // Paused, the scene's touch areas take no touches (a press under way is let go) and the back
+    // key is ignored; resumed, the areas that were on are on again.
     void SetIsPaused(bool paused) override;
 
     void Start() override;
@@ -57,6 +58,7 @@ private:
     bool m_Pressed = false;
     bool m_NavigatePending = false;
     bool m_Paused = false;
+    std::vector<engine::Ref<VumoTouch::TouchArea>> m_PausedAreas;
 };
 
 } // namespace PipkinApp

@@ -7,6 +7,7 @@
 #include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/Showcase.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/StoreServices.h"
@@ -229,6 +230,9 @@ TEST_F(NavigationDemoTest, AScreenOpenOverTheSceneTakesTheBackKeyAndTheTaps) {
     for (int i = 0; i < 30 && runner->IsBusy(); ++i) Frames(1);
     ASSERT_TRUE(runner->IsOpen());
     EXPECT_TRUE(Current()->IsPaused());
+    auto areas = Current()->GetComponentsInChildren<VumoTouch::TouchArea>(true);
+    ASSERT_GE(areas.size(), 2u) << "the button and the photo button";
+    for (auto& area : areas) EXPECT_FALSE(area->enabled()) << area->gameObject()->name();
     Tap(1);
     Frames(2);
     EXPECT_TRUE(navigator->IsReady()) << "no navigation from under the screen";
@@ -237,6 +241,7 @@ TEST_F(NavigationDemoTest, AScreenOpenOverTheSceneTakesTheBackKeyAndTheTaps) {
     EXPECT_FALSE(runner->IsOpen()) << "the back key closed the screen";
     EXPECT_FALSE(Application::isPaused()) << "and did not send the app to the background";
     EXPECT_FALSE(Current()->IsPaused());
+    for (auto& area : areas) EXPECT_TRUE(area->enabled()) << area->gameObject()->name();
     Tap(1);
     ASSERT_GT(FramesUntilReady(), 0);
     EXPECT_EQ(CurrentName(), "Pond");
