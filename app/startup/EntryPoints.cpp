@@ -5,7 +5,6 @@
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/PluralizationRulesUtil.h"
-#include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/WexoLocale/LocaleService.h"
 #include "framework/presentation/Audio/AudioManager.h"
@@ -36,11 +35,8 @@ void RegisterEntryPoints() {
                                 "VumoLocalization.LocaleProvider.Init");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoCore::EventSystems::EventSystemProvider::InitializeOnLoad,
                                 "VumoCore.EventSystems.EventSystemProvider.InitializeOnLoad");
-    // The shell's analytics: every event of the app carries the "[PipkinBundle] " tag from the first
-    // scene on. The app has no tracker of its own yet (nothing leaves the device unless configured).
-    RuntimeInitialize::Register(
-        Phase::BeforeSceneLoad, [] { PipkinBundleAnalyticsService::Initialize(nullptr); },
-        "PipkinApp.PipkinBundleAnalyticsService.Initialize");
+    // The shell's analytics (every event tagged "[PipkinBundle] ", the app's tracker, the app
+    // start) and the other platform bindings start from BindingsStartup's entry points.
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();

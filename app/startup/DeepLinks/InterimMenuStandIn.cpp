@@ -66,7 +66,7 @@ engine::Ref<InterimMenuStandIn> AddInterimMenuStandIn(const engine::Ref<engine::
     labelRect->SetParent(canvasRect, false);
     labelRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     labelRect->SetSizeDelta({600, 60});
-    labelRect->SetAnchoredPosition({0, -110});
+    labelRect->SetAnchoredPosition({0, -178});
     auto label = labelObject->AddComponent<Text>();
     label->SetFont(Text::GetDefaultFont());
     label->SetFontSize(34);
