@@ -2,13 +2,16 @@
 
 #include "app/bindings/AppLifecycle/AppLifecycleAnalytics.h"
 #include "app/bindings/AppsFlyer/AppsFlyerAnalyticsBridge.h"
+#include "app/bindings/AppsFlyer/AppsFlyerWrapper.h"
 #include "app/bindings/Backtrace/BacktraceClientFactory.h"
 #include "app/bindings/Config/ServicesConfig.h"
+#include "app/bindings/Firebase/FirebaseWrapper.h"
 #include "app/bindings/ImmersiveMode/ImmersiveModeUtil.h"
 #include "app/bindings/Mixpanel/DefaultMixpanelPlatform.h"
 #include "app/bindings/Mixpanel/MixpanelAnalyticsTracker.h"
 #include "app/bindings/Mixpanel/MixpanelCrashReporter.h"
 #include "app/bindings/Mixpanel/MixpanelUtil.h"
+#include "app/bindings/internal/BindingState.h"
 #include "app/startup/ABTests/ABTestManager.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/DeepLinks/InterimMenuStandIn.h"
@@ -27,6 +30,9 @@ std::string& HomeScene() {
     static auto* scene = new std::string();
     return *scene;
 }
+
+bool g_AfterGate = false;
+const bool g_Reset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
 
 void AddMenuStandInTo(engine::Scene scene) {
     if (scene.path() != HomeScene() && scene.name() != HomeScene()) return;
@@ -75,6 +81,17 @@ void FinishAnalyticsAtQuit() {
 }
 
 } // namespace
+
+void BindingsStartup::StartAfterGrownUpGate() {
+    if (g_AfterGate) return;
+    g_AfterGate = true;
+    VumoFirebaseBinding::FirebaseWrapper::Initialize();
+    VumoBacktrace::BacktraceClientFactory::Instance().Initialize();
+    // Without keys the request is ignored: attribution stays off.
+    VumoAppsFlyerBinding::AppsFlyerWrapper::LoadConversionData();
+}
+
+bool BindingsStartup::StartedAfterGrownUpGate() { return g_AfterGate; }
 
 const char* const* BindingsStartup::RegisteredABTests() {
     static const char* const none[] = {nullptr};

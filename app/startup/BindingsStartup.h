@@ -9,6 +9,9 @@
 //                           configuration, the crash-report client's default attributes, and the
 //                           home-menu stand-in on the home scene;
 //   at quit                 the last analytics requests get a moment to finish.
+// The services that wait for a grown-up (the event SDK, the crash-report client, the attribution
+// conversion request) start once per run from StartAfterGrownUpGate, which the grown-up gate
+// calls when it is first passed.
 #pragma once
 
 #include <string>
@@ -19,6 +22,9 @@ class BindingsStartup {
 public:
     // homeScene: the scene that stands in for the home menu (the interim menu goes there).
     static void RegisterEntryPoints(const std::string& homeScene);
+    // Once per run, at the first pass of the grown-up gate; later calls do nothing.
+    static void StartAfterGrownUpGate();
+    static bool StartedAfterGrownUpGate();
     // The A/B tests the app registers (none of its own yet).
     static const char* const* RegisteredABTests();
 };

@@ -44,10 +44,8 @@ engine::Routine Send(std::shared_ptr<engine::WebRequest> request, bool logging) 
         auto first = body.find_first_not_of(" \t\r\n");
         auto last = body.find_last_not_of(" \t\r\n");
         std::string trimmed = first == std::string::npos ? std::string() : body.substr(first, last - first + 1);
-        if (trimmed == "0")
-            engine::Debug::LogWarning("Error on mixpanel processing event: " + body);
-        else if (logging)
-            engine::Debug::Log("Mixpanel processed event: " + body);
+        if (trimmed == "0") engine::Debug::LogWarning("Error on mixpanel processing event: " + body);
+        else if (logging) engine::Debug::Log("Mixpanel processed event: " + body);
     }
     request->Dispose();
 }
@@ -98,9 +96,13 @@ void DefaultMixpanelPlatform::TrackEvent(const std::string& eventName,
     if (format.empty()) return;
     const std::string payload = BuildPayload(eventName, properties);
     if (m_EnableLogging) {
-        // The token never reaches the log.
+        // Neither the token nor the installation's id reaches the log.
         std::string shown = payload;
-        for (size_t at = 0; (at = shown.find(m_Token, at)) != std::string::npos;) shown.replace(at, m_Token.size(), "***");
+        for (const std::string* secret : {&m_Token, &m_DistinctID}) {
+            if (secret->empty()) continue;
+            for (size_t at = 0; (at = shown.find(*secret, at)) != std::string::npos;)
+                shown.replace(at, secret->size(), "***");
+        }
         engine::Debug::Log("Sending mixpanel event: " + shown);
     }
     std::string url = format;
@@ -108,7 +110,8 @@ void DefaultMixpanelPlatform::TrackEvent(const std::string& eventName,
     auto request = engine::WebRequest::Get(url);
     auto runner = Runner();
     if (!runner) return;
-    std::erase_if(m_Pending, [](const std::weak_ptr<engine::WebRequest>& w) { return w.expired() || w.lock()->isDone(); });
+    std::erase_if(m_Pending,
+                  [](const std::weak_ptr<engine::WebRequest>& w) { return w.expired() || w.lock()->isDone(); });
     m_Pending.push_back(request);
     runner->StartCoroutine(Send(request, m_EnableLogging));
 }
