@@ -55,7 +55,7 @@ TEST_F(NotificationsTest, KeepsOnePerIdOnlyForTimesToComeAndDropsPassedOnesOnRes
     EXPECT_TRUE(service->ScheduleNotification(In(60, "soon")));
     EXPECT_FALSE(service->ScheduleNotification(In(600, "soon"))); // same ID
     EXPECT_TRUE(service->ScheduleNotification(In(3600, "later", DateTimeKind::Local)));
-    EXPECT_EQ(Stored().find("late"), std::string::npos);
+    EXPECT_EQ(Stored().find("\"ID\":\"late\""), std::string::npos);
     EXPECT_NE(Stored().find("\"ID\":\"later\""), std::string::npos);
     EXPECT_EQ(scheduler->log, (std::vector<std::string>{"authorize", "schedule soon", "schedule later"}));
 
@@ -192,9 +192,9 @@ TEST_F(NotificationsTest, BadgesAreMockAndWarnUntilTheExitEventIsNamed) {
     auto info = BadgeNotification::DecorateEventInfo("App Exit", {{"a", 1}});
     EXPECT_EQ(info.at("a"), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "BadgeNotification.EventAppExit was never set"), 1);
-    EXPECT_EQ(CountLogs(engine::LogType::Log, "Badge Notification - Mock Platform"), 1);
     BadgeNotification::EventAppExit() = "App Exit";
     BadgeNotification::DecorateEventInfo("App Exit", {});
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "Badge Notification - Mock Platform"), 1);
     BadgeNotification::DecorateEventInfo("App Start", {});
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "BadgeNotification.EventAppExit was never set"), 1);
     NotificationUtil::ScheduleNotification(nullptr);

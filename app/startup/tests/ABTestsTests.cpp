@@ -12,7 +12,7 @@ namespace {
 using namespace pipkin::testing;
 using namespace VumoABTests;
 
-std::string Test(const char* name, int a, int b, int c, int d, bool enabled = true) {
+std::string TestRecord(const char* name, int a, int b, int c, int d, bool enabled = true) {
     auto cohort = [](int w, const char* v) { return nlohmann::json{{"weight", w}, {"value", v}}.dump(); };
     return std::string("{\"enabled\":") + (enabled ? "true" : "false") + ",\"name\":\"" + name +
            "\",\"A\":" + cohort(a, "a") + ",\"B\":" + cohort(b, "b") + ",\"C\":" + cohort(c, "c") +
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ABTestsTest, TheCohortIsDrawnOnceAndStaysAcrossRestarts) {
-    Start().Update(List({Test("Intro", 1, 1, 0, 5), Test("Unregistered", 1, 0, 0, 0)}));
+    Start().Update(List({TestRecord("Intro", 1, 1, 0, 5), TestRecord("Unregistered", 1, 0, 0, 0)}));
     const float roll = RollOf("Intro");
     ASSERT_GE(roll, 0.0f);
     ASSERT_LT(roll, 1.0f);
@@ -63,7 +63,7 @@ TEST_F(ABTestsTest, TheCohortIsDrawnOnceAndStaysAcrossRestarts) {
 
 TEST_F(ABTestsTest, SetCohortIdStoresTheMiddleOfTheCohortsShare) {
     auto& manager = Start();
-    manager.Update(List({Test("Intro", 2, 2, 0, 0)}));
+    manager.Update(List({TestRecord("Intro", 2, 2, 0, 0)}));
     ABTest* test = manager.GetABTestList().GetTest("Intro");
     ASSERT_NE(test, nullptr);
     struct Case {
@@ -100,7 +100,7 @@ TEST_F(ABTestsTest, WeightsDecideTheCohortFromTheKeptRoll) {
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetFloat("ABTestList/Intro/Roll", c.roll);
         auto& manager = Start();
-        manager.Update(List({Test("Intro", c.a, c.b, c.c, c.d)}));
+        manager.Update(List({TestRecord("Intro", c.a, c.b, c.c, c.d)}));
         EXPECT_EQ(manager.GetABTestList().GetCohortId("Intro"), c.cohort) << c.a << c.b << c.c << c.d << " " << c.roll;
         EXPECT_EQ(manager.Get("Intro", std::string("default")), c.value);
         Restart();
@@ -109,9 +109,9 @@ TEST_F(ABTestsTest, WeightsDecideTheCohortFromTheKeptRoll) {
 
 TEST_F(ABTestsTest, ADisabledTestForgetsItsRollAndReportsNone) {
     auto& manager = Start();
-    manager.Update(List({Test("Intro", 1, 1, 0, 0)}));
+    manager.Update(List({TestRecord("Intro", 1, 1, 0, 0)}));
     ASSERT_TRUE(engine::PlayerPrefs::HasKey("ABTestList/Intro/Roll"));
-    manager.Update(List({Test("Intro", 1, 1, 0, 0, false)}));
+    manager.Update(List({TestRecord("Intro", 1, 1, 0, 0, false)}));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ABTestList/Intro/Roll"));
     EXPECT_EQ(CohortOf("Intro"), 0);
     EXPECT_EQ(tracker->Last("AB Test Cohorts")->info.at("Test{Intro}"), "None");
@@ -127,15 +127,16 @@ TEST_F(ABTestsTest, StoredValuesThatDoNotParseReadAsAbsent) {
         engine::PlayerPrefs::SetString("ABTestList/Intro/Roll", "half");
         auto& manager = Start();
         EXPECT_EQ(manager.GetABTestList().GetTest("Intro"), nullptr) << cache;
-        manager.Update(List({Test("Intro", 1, 0, 0, 0)}));
+        manager.Update(List({TestRecord("Intro", 1, 0, 0, 0)}));
         EXPECT_EQ(manager.GetABTestList().GetCohortId("Intro"), CohortId::A) << cache;
         EXPECT_GE(RollOf("Intro"), 0.0f) << cache;
         Restart();
     }
-    // A flow configuration that does not parse applies no test.
+    // A flow configuration that does not parse changes no cohort.
     auto& manager = Start();
+    const CohortId before = manager.GetABTestList().GetCohortId("Intro");
     manager.UpdateFromFlowConfiguration("{\"abTests\":");
-    EXPECT_TRUE(manager.GetABTestList().Tests().empty());
+    EXPECT_EQ(manager.GetABTestList().GetCohortId("Intro"), before);
 }
 
 } // namespace

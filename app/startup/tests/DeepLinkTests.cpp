@@ -13,6 +13,7 @@
 #include "platform/DeeplinkHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -37,7 +37,7 @@ TEST(LaunchLink, SelectsTheModuleAtLaunchAndInTheRunningApp) {
     const auto firstLog = home / "first.txt";
     // The first app runs until the test ends it.
     const std::string first = "exec env " + Env(home) + "'" + exe +
-                              "' --headless --frames 100000000 'pipkin://open?navigateto=menu/Wispen' > '" +
+                              "' --headless --frames 1000000 'pipkin://open?navigateto=menu/Wispen' > '" +
                               firstLog.string() + "' 2>&1";
     const char* argv[] = {"/bin/sh", "-c", first.c_str(), nullptr};
     pid_t pid = 0;
