@@ -5,6 +5,7 @@
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/PluralizationRulesUtil.h"
+#include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/WexoLocale/LocaleService.h"
 #include "framework/presentation/Audio/AudioManager.h"
@@ -35,8 +36,12 @@ void RegisterEntryPoints() {
                                 "VumoLocalization.LocaleProvider.Init");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoCore::EventSystems::EventSystemProvider::InitializeOnLoad,
                                 "VumoCore.EventSystems.EventSystemProvider.InitializeOnLoad");
-    // The shell's analytics (every event tagged "[PipkinBundle] ", the app's tracker, the app
-    // start) and the other platform bindings start from BindingsStartup's entry points.
+    // Every event of the app carries the "[PipkinBundle] " tag from the first scene on. The app's
+    // tracker (which sends only when configured), the app start and the other platform bindings
+    // start from BindingsStartup's entry points.
+    RuntimeInitialize::Register(
+        Phase::BeforeSceneLoad, [] { PipkinBundleAnalyticsService::Initialize(nullptr); },
+        "PipkinApp.PipkinBundleAnalyticsService.Initialize");
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();

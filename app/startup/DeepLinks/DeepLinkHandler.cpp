@@ -1,6 +1,7 @@
 #include "app/startup/DeepLinks/DeepLinkHandler.h"
 
 #include "app/bindings/internal/BindingState.h"
+#include "app/bindings/internal/PrivateText.h"
 
 #include "platform/DeeplinkHandler.h"
 
@@ -25,8 +26,11 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A link may be long; the log keeps its start.
-std::string Shown(const std::string& url) { return url.size() > 200 ? url.substr(0, 200) + "..." : url; }
+// A link comes from outside and may be long: the log keeps its start, without e-mail addresses
+// or the values of tokens, keys and passwords it may carry.
+std::string Shown(const std::string& url) {
+    return PipkinApp::Bindings::RedactPrivateText(url.size() > 200 ? url.substr(0, 200) + "..." : url, {});
+}
 
 void Unreadable(const std::string& url, const std::string& why) {
     engine::Debug::Log("DeepLinkHandler - Unable to parse URL: " + Shown(url) + "\n" + why);

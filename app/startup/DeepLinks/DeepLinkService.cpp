@@ -1,6 +1,7 @@
 #include "app/startup/DeepLinks/DeepLinkService.h"
 
 #include "app/bindings/internal/BindingState.h"
+#include "app/bindings/internal/PrivateText.h"
 #include "app/startup/DeepLinks/DeepLinkHandler.h"
 #include "app/startup/DeepLinks/DeepLinkMenu.h"
 #include "app/startup/DeepLinks/NavigateToContentAction.h"
@@ -31,6 +32,11 @@ State& S() {
 const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
 
 using VumoDeepLinking::DeepLinkHandler;
+
+// Destinations come from outside: shown short and without private values.
+std::string Shown(const std::string& value) {
+    return PipkinApp::Bindings::RedactPrivateText(value.size() > 200 ? value.substr(0, 200) + "..." : value, {});
+}
 
 // One step of the menu routine: select the module on the showing menu, or leave the game so that
 // the menu comes up with it selected.
@@ -85,20 +91,20 @@ void DeepLinkService::RunNavigateTo(const std::string& value,
 }
 
 void DeepLinkService::HandleNotificationDeepLink(const std::string& deepLink) {
-    engine::Debug::Log("[DeepLink] HandleNotificationDeepLink: '" + deepLink + "'");
+    engine::Debug::Log("[DeepLink] HandleNotificationDeepLink: '" + Shown(deepLink) + "'");
     DeepLinkHandler::PromotionNavigateTo() = deepLink;
     const std::string value = NavigateTo();
     if (value.empty()) return;
     Clear();
     if (!VumoDeepLinking::DeepLinkNavigator::CanNavigateTo(value))
-        engine::Debug::Log("[DeepLink] No place in the app answers to '" + value + "'; ignored.");
+        engine::Debug::Log("[DeepLink] No place in the app answers to '" + Shown(value) + "'; ignored.");
     RunNavigateTo(value, [this](const std::string& destination) { RequestMenuModule(destination); }, {}, {});
 }
 
 void DeepLinkService::RequestMenuModule(const std::string& destination) {
     auto navigator = S().navigator;
     if (navigator && !navigator->IsKnownModule(destination)) {
-        engine::Debug::Log("[DeepLink] The app has no module '" + destination + "'; the link is ignored.");
+        engine::Debug::Log("[DeepLink] The app has no module '" + Shown(destination) + "'; the link is ignored.");
         return;
     }
     PendingMenuModule::ForceNavigateTo() = true;
@@ -108,7 +114,7 @@ void DeepLinkService::RequestMenuModule(const std::string& destination) {
 
 void DeepLinkService::OnResumedWithLink() {
     const std::string value = NavigateTo();
-    engine::Debug::Log("[DeepLink] Resumed with: '" + value + "'");
+    engine::Debug::Log("[DeepLink] Resumed with: '" + Shown(value) + "'");
     HandleNotificationDeepLink(value);
 }
 

@@ -11,9 +11,9 @@ namespace PipkinBundle::App::DeepLinks {
 
 const std::vector<std::pair<std::string, std::string>>& InterimModules() {
     static const std::vector<std::pair<std::string, std::string>> modules = {
-        {"Wispen", "Ghost house"},  {"Tinkra", "Inventions"}, {"Feldra", "Nature"},
+        {"Wispen", "Ghost house"},    {"Tinkra", "Inventions"}, {"Feldra", "Nature"},
         {"Dolbo", "Character maker"}, {"Gruvio", "Plant lab"},  {"Zintra", "Elements lab"},
-        {"Pawlo", "Animal doctor"}, {"Brasko", "Cooking"},    {"Maroki", "Sushi"}};
+        {"Pawlo", "Animal doctor"},   {"Brasko", "Cooking"},    {"Maroki", "Sushi"}};
     return modules;
 }
 

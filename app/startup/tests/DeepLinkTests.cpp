@@ -144,8 +144,9 @@ TEST_F(DeepLinkServiceTest, WhileAGameRunsTheLinkLeavesItAndTheMenuTakesTheModul
 TEST_F(DeepLinkServiceTest, UnknownModulesAndMalformedLinksAreLoggedAndIgnored) {
     DeepLinkService::Initialize();
     Frames(1);
-    for (const char* url : {"pipkin://open?navigateto=menu/nothere", "pipkin://open?navigateto=parentsarea",
-                            "pipkin://open?navigateto=menu%2", "https://x.test/?navigateto=menu/abc"}) {
+    for (const char* url :
+         {"pipkin://open?navigateto=menu/nothere", "pipkin://open?navigateto=parentsarea",
+          "pipkin://open?navigateto=menu%2&mail=kid@home.test&token=s3cr3t", "https://x.test/?navigateto=menu/abc"}) {
         DeeplinkHandlerActivity::SetLaunchUrl(url);
         engine::Engine::Pause(true);
         engine::Engine::Pause(false);
@@ -155,6 +156,10 @@ TEST_F(DeepLinkServiceTest, UnknownModulesAndMalformedLinksAreLoggedAndIgnored) 
     EXPECT_EQ(CountLogs(engine::LogType::Log, "The app has no module 'nothere'"), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Log, "No place in the app answers to 'parentsarea'"), 1);
     EXPECT_GE(CountLogs(engine::LogType::Log, "DeepLinkHandler - Unable to parse URL"), 2);
+    for (const auto& line : logs) { // what a link carries from outside is logged without private values
+        EXPECT_EQ(line.message.find("kid@home.test"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("s3cr3t"), std::string::npos) << line.message;
+    }
 }
 
 TEST_F(DeepLinkServiceTest, WithoutADestinationTheLinkFallsBackToThePromotionsOne) {
