@@ -143,8 +143,7 @@ void OnTerminate() {
     }
     try {
         if (g_Callback && *g_Callback) (*g_Callback)(record);
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!g_Written.exchange(true)) {
         const std::string json = CrashHandler::ToJson(record);
         int fd = ::open(g_TempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

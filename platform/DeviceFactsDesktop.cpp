@@ -73,7 +73,8 @@ std::int64_t MemInfo(const char* key) {
 std::pair<std::string, std::string> LocaleParts() {
     std::string identifier;
     try {
-        auto record = nlohmann::json::parse(platform::VumoLocalization::Localization::_VumoLocalization_currentLocaleJson());
+        auto record =
+            nlohmann::json::parse(platform::VumoLocalization::Localization::_VumoLocalization_currentLocaleJson());
         identifier = record.value("localeIdentifier", std::string());
     } catch (const std::exception&) {
         return {};
@@ -117,7 +118,8 @@ public:
         return ::uname(&u) == 0 ? std::string(u.release) : std::string();
     }
     std::string getTimeZone() override {
-        if (const char* tz = std::getenv("TZ"); tz && *tz && *tz != ':' && std::string(tz).find('/') != std::string::npos)
+        if (const char* tz = std::getenv("TZ");
+            tz && *tz && *tz != ':' && std::string(tz).find('/') != std::string::npos)
             return tz;
         if (std::string zone = FirstLine("/etc/timezone"); !zone.empty()) return zone;
         std::error_code ec;

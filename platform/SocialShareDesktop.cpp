@@ -16,10 +16,8 @@ public:
                             std::function<void(bool)> onComplete) override {
         const std::string& shared = url.empty() ? text : url;
         const bool copied = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(shared.c_str()) == 0;
-        if (copied)
-            engine::Debug::Log("[SocialShare] The link was copied to the clipboard: " + shared);
-        else
-            engine::Debug::LogWarning("[SocialShare] The link could not be copied to the clipboard: " + shared);
+        if (copied) engine::Debug::Log("[SocialShare] The link was copied to the clipboard: " + shared);
+        else engine::Debug::LogWarning("[SocialShare] The link could not be copied to the clipboard: " + shared);
         if (onComplete) onComplete(copied);
     }
 };

@@ -49,7 +49,8 @@ std::int64_t AppLifecycleAnalytics::AppInstallTime() {
     // Stored as an integer of seconds: good until 2038, as the preference's integer kind allows.
     const int stored = PlayerPrefs::GetInt(PlayerPrefsAppInstallTimeKey, 0);
     if (stored != 0) return stored;
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
     PlayerPrefs::SetInt(PlayerPrefsAppInstallTimeKey, static_cast<int>(now));
     return now;
 }

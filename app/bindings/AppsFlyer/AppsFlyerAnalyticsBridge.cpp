@@ -24,10 +24,10 @@ void AppsFlyerAnalyticsBridge::Initialize(const std::optional<ConversionData>& c
 
 std::vector<std::pair<std::string, std::string>> AppsFlyerAnalyticsBridge::Parameters(const ConversionData& d) {
     std::vector<std::pair<std::string, std::string>> all = {
-        {ClickTimeKey, d.ClickTime()},         {StatusKey, d.Status()},
-        {ClickIdKey, d.ClickId()},             {CostCentsKey, d.CostCentsUSD()},
-        {InstallTimeKey, d.InstallTime()},     {CampaignNameKey, d.CampaignName()},
-        {MediaSourceKey, d.MediaSource()},     {OriginalCostKey, d.OriginalCost()},
+        {ClickTimeKey, d.ClickTime()},     {StatusKey, d.Status()},
+        {ClickIdKey, d.ClickId()},         {CostCentsKey, d.CostCentsUSD()},
+        {InstallTimeKey, d.InstallTime()}, {CampaignNameKey, d.CampaignName()},
+        {MediaSourceKey, d.MediaSource()}, {OriginalCostKey, d.OriginalCost()},
         {RedirectUrlKey, d.RedirectUrl()}};
     std::vector<std::pair<std::string, std::string>> kept;
     for (auto& p : all)

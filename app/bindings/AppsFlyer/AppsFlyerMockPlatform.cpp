@@ -9,7 +9,8 @@ namespace VumoAppsFlyerBinding {
 
 void AppsFlyerMockPlatform::Initialize(const std::string&, const std::string&, const engine::Ref<AppsFlyerListener>&) {
     AppsFlyerCoroutineRunner::Instance()->DelayForSeconds(1.0f, [] {
-        if (auto listener = engine::Object::FindObjectOfType<AppsFlyerListener>()) listener->onConversionDataSuccess("{}");
+        if (auto listener = engine::Object::FindObjectOfType<AppsFlyerListener>())
+            listener->onConversionDataSuccess("{}");
     });
 }
 

@@ -121,7 +121,8 @@ bool AppsFlyerWrapper::HasCachedConversionData() { return PlayerPrefs::HasKey(Ha
 
 std::optional<ConversionData> AppsFlyerWrapper::LoadCachedConversionData() {
     if (!HasCachedConversionData()) return std::nullopt;
-    return ConversionData(ConversionData::WithoutDeviceIdentifiers(PlayerPrefs::GetString(ConversionJsonPrefKey, EmptyJson)));
+    return ConversionData(
+        ConversionData::WithoutDeviceIdentifiers(PlayerPrefs::GetString(ConversionJsonPrefKey, EmptyJson)));
 }
 
 bool AppsFlyerWrapper::RequestInProgress() { return S().requestInProgress; }

@@ -22,9 +22,11 @@ std::string Member(const nlohmann::json& json, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-constexpr const char* kDeviceIdentifierKeys[] = {"idfa", "idfv", "advertising_id", "advertisingid", "gaid", "oaid",
-                                                 "android_id", "imei", "amazon_aid", "device_id", "deviceid",
-                                                 "customer_user_id", "appsflyer_id", "af_android_id", "mac"};
+constexpr const char* kDeviceIdentifierKeys[] = {"idfa",          "idfv",          "advertising_id",
+                                                 "advertisingid", "gaid",          "oaid",
+                                                 "android_id",    "imei",          "amazon_aid",
+                                                 "device_id",     "deviceid",      "customer_user_id",
+                                                 "appsflyer_id",  "af_android_id", "mac"};
 
 bool IsDeviceIdentifier(const std::string& key) {
     const std::string lower = Lower(key);

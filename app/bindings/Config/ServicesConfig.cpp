@@ -77,8 +77,8 @@ ServicesConfig ServicesConfig::Load(const std::filesystem::path& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec || size > MaxFileBytes) {
-        engine::Debug::LogWarning("[ServicesConfig] " + path.string() +
-                                  (ec ? " cannot be read" : " is too large") + "; web services stay disabled.");
+        engine::Debug::LogWarning("[ServicesConfig] " + path.string() + (ec ? " cannot be read" : " is too large") +
+                                  "; web services stay disabled.");
         return {};
     }
     std::ifstream in(path, std::ios::binary);
@@ -120,8 +120,8 @@ void ServicesConfig::SetCurrentForTesting(const ServicesConfig& config) { Cached
 
 std::vector<std::string> ServicesConfig::Secrets() const {
     std::vector<std::string> secrets;
-    for (const std::string* s : {&analytics.developmentToken, &analytics.productionToken, &attribution.developerKey,
-                                 &firebase.appId})
+    for (const std::string* s :
+         {&analytics.developmentToken, &analytics.productionToken, &attribution.developerKey, &firebase.appId})
         if (s->size() >= 4) secrets.push_back(*s);
     return secrets;
 }

@@ -26,7 +26,7 @@ namespace PipkinApp::Bindings {
 
 struct ServicesConfig {
     struct Analytics {
-        std::string mode; // "Disabled", "Development" or "Production"; anything else is disabled
+        std::string mode;     // "Disabled", "Development" or "Production"; anything else is disabled
         std::string trackUrl; // http(s) address with "{0}" where the Base64 payload goes
         std::string developmentToken;
         std::string productionToken;

@@ -52,7 +52,9 @@ std::string DesktopDeviceInfoPlatform::LowMemory() {
 std::string DesktopDeviceInfoPlatform::Language() {
     return Or(Facts().getLanguage(), DefaultDeviceInfoPlatform::Language());
 }
-std::string DesktopDeviceInfoPlatform::Region() { return Or(Facts().getCountry(), DefaultDeviceInfoPlatform::Region()); }
+std::string DesktopDeviceInfoPlatform::Region() {
+    return Or(Facts().getCountry(), DefaultDeviceInfoPlatform::Region());
+}
 std::string DesktopDeviceInfoPlatform::OperatingSystemVersion() {
     return Or(Facts().getOSVersion(), DefaultDeviceInfoPlatform::OperatingSystemVersion());
 }

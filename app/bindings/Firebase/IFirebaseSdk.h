@@ -11,8 +11,13 @@
 
 namespace VumoFirebaseBinding {
 
-enum class DependencyStatus { Available = 0, UnavailableDisabled = 1, UnavailableInvalid = 2, UnavailableMissing = 3,
-                              UnavailableOther = 7 };
+enum class DependencyStatus {
+    Available = 0,
+    UnavailableDisabled = 1,
+    UnavailableInvalid = 2,
+    UnavailableMissing = 3,
+    UnavailableOther = 7
+};
 
 const char* ToString(DependencyStatus status);
 

@@ -136,7 +136,8 @@ void MixpanelCrashReporter::DiscardRecordWhenDisabled() {
     auto path = engine::Paths::persistentDataPath() / AbstractMixpanelCrashReporter::RecordFileName;
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        engine::Debug::Log("[MixpanelCrashReporter] Analytics is not configured: the crash record is deleted, not sent.");
+        engine::Debug::Log(
+            "[MixpanelCrashReporter] Analytics is not configured: the crash record is deleted, not sent.");
         RemoveRecord(path);
     }
 }

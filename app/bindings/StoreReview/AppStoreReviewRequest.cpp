@@ -3,9 +3,13 @@
 #include "engine/core/Debug.h"
 
 namespace VumoStoreReview {
-void AppStoreReviewRequest::RequestReview() { engine::Debug::Log("[StoreReview] Review Mock Platform: nothing to ask."); }
+void AppStoreReviewRequest::RequestReview() {
+    engine::Debug::Log("[StoreReview] Review Mock Platform: nothing to ask.");
+}
 } // namespace VumoStoreReview
 
 namespace VumoSearchAds {
-void SearchAdUtil::InitializeAppleSearchAd() { engine::Debug::Log("[SearchAds] Search Ads Mock Platform: nothing to start."); }
+void SearchAdUtil::InitializeAppleSearchAd() {
+    engine::Debug::Log("[SearchAds] Search Ads Mock Platform: nothing to start.");
+}
 } // namespace VumoSearchAds

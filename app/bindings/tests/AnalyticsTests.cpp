@@ -80,7 +80,8 @@ TEST_F(AnalyticsTest, TheModeChoosesItsToken) {
     struct Case {
         const char* mode;
         const char* token;
-    } cases[] = {{"Production", "prod000000000000000000000000000p"}, {"Development", "dev0000000000000000000000000000d"}};
+    } cases[] = {{"Production", "prod000000000000000000000000000p"},
+                 {"Development", "dev0000000000000000000000000000d"}};
     for (const auto& c : cases) {
         PipkinApp::Bindings::BindingState::ResetAllForTesting();
         server.ClearRequests();

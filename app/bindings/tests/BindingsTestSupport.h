@@ -108,8 +108,9 @@ inline std::vector<nlohmann::json> SentEvents(const engine::testing::HttpTestSer
         for (const auto& [name, value] : *pairs) {
             if (name != "data") continue;
             std::string bytes(value.size(), '\0');
-            int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                    reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
+            int n =
+                EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
             if (n < 0) continue;
             bytes.resize(static_cast<size_t>(n));
             while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back(); // Base64 padding

@@ -93,7 +93,8 @@ float ABTestManager::Get(const std::string& name, float defaultValue) {
 
 void ABTestManager::SendAnalyticsEvent() {
     VumoCore::Analytics::EventInfo info;
-    for (const ABTest* test : m_ABTests.Tests()) info["Test{" + test->Name() + "}"] = ToString(test->AssignedCohortId());
+    for (const ABTest* test : m_ABTests.Tests())
+        info["Test{" + test->Name() + "}"] = ToString(test->AssignedCohortId());
     for (const auto& name : m_ABTestNames)
         if (!m_ABTests.GetTest(name)) info["Test{" + name + "}"] = "None";
     VumoCore::Analytics::AnalyticsService::TrackEvent(_Event_ABTestCohorts, info);
