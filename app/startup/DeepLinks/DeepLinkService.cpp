@@ -70,9 +70,12 @@ engine::Ref<DeepLinkService> DeepLinkService::Instance() {
         auto host = engine::GameObject::Create(ObjectName);
         engine::Object::DontDestroyOnLoad(host);
         S().instance = host->AddComponent<DeepLinkService>();
+        host->AddComponent<DeepLinkDevUI>();
     }
     return S().instance;
 }
+
+void DeepLinkDevUI::Start() { engine::Object::Destroy(SelfRef<DeepLinkDevUI>()); }
 
 void DeepLinkService::Initialize() {
     VumoDeepLinking::DeepLinkNavigator::Initialize({std::make_shared<NavigateToContentAction>()});

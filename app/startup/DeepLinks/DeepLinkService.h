@@ -5,7 +5,7 @@
 // runs. Acting on "menu/<module>": with the menu showing, the menu selects the module; with a game
 // running, the game is left and the menu comes up with the module selected. A module the app
 // does not host is logged and ignored. A component of the persistent object
-// "[ Deep Link Service - Singleton ]".
+// "[ Deep Link Service - Singleton ]", beside its DeepLinkDevUI.
 #pragma once
 
 #include "app/startup/DeepLinks/DeepLinkNavigator.h"
@@ -15,6 +15,12 @@
 #include <string>
 
 namespace PipkinBundle::App::DeepLinks {
+
+// The developer page of the service's object; this build has none, so it removes itself at start.
+class DeepLinkDevUI : public engine::Component {
+public:
+    void Start() override;
+};
 
 class DeepLinkService : public engine::Component {
 public:

@@ -111,6 +111,9 @@ TEST_F(DeepLinkServiceTest, ALaunchLinkSelectsItsModuleOnceOnTheShowingMenu) {
     Frames(3);
     EXPECT_EQ(menu->selected, std::vector<std::string>{"abc"});
     EXPECT_TRUE(DeeplinkHandlerActivity::getDeeplinkURL().empty()); // cleared before it ran
+    auto host = DeepLinkService::Instance()->gameObject();
+    EXPECT_EQ(host->name(), "[ Deep Link Service - Singleton ]");
+    EXPECT_FALSE(host->GetComponent<DeepLinkDevUI>()); // removed itself at start
     EXPECT_FALSE(PendingMenuModule::ForceNavigateTo());
     // A resume after the handled link finds nothing to do.
     engine::Engine::Pause(true);
