@@ -57,6 +57,16 @@ TEST_F(NotificationsTest, KeepsOnePerIdOnlyForTimesToComeAndDropsPassedOnesOnRes
     EXPECT_TRUE(service->ScheduleNotification(In(3600, "later", DateTimeKind::Local)));
     EXPECT_EQ(Stored().find("\"ID\":\"late\""), std::string::npos);
     EXPECT_NE(Stored().find("\"ID\":\"later\""), std::string::npos);
+    // The stored form: the list under "notifications", each record's members in their order.
+    const std::string stored = Stored();
+    EXPECT_EQ(stored.rfind("{\"notifications\":[{\"ID\":\"soon\",\"IDNumber\":", 0), 0u) << stored;
+    size_t at = 0;
+    for (const char* member : {"\"BodyText\":\"Come and play!\"", "\"ImageFile\"", "\"SoundFile\"",
+                               "\"m_ScheduledTimeInvariantString\"", "\"m_Keys\":[]", "\"m_Values\":[]"}) {
+        const size_t next = stored.find(member, at);
+        ASSERT_NE(next, std::string::npos) << member << " in " << stored;
+        at = next;
+    }
     EXPECT_EQ(scheduler->log, (std::vector<std::string>{"authorize", "schedule soon", "schedule later"}));
 
     // Kept across a restart; after two minutes in the background the first one has passed.
