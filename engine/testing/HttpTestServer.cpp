@@ -230,8 +230,32 @@ void HttpTestServer::Serve(int fd) {
     for (auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
     out += "Content-Length: " + std::to_string(payload.size()) + "\r\nConnection: close\r\n\r\n";
     size_t bodyBytes = response.cutAfter ? std::min(*response.cutAfter, payload.size()) : payload.size();
-    if (request.method != "HEAD") out.append(payload, 0, bodyBytes);
+    if (request.method == "HEAD") bodyBytes = 0;
     SendAll(fd, out.data(), out.size());
+    size_t sent = 0;
+    auto sendUpTo = [&](size_t end) {
+        end = std::min(end, bodyBytes);
+        if (response.bytesPerSecond <= 0) {
+            if (end > sent && !SendAll(fd, payload.data() + sent, end - sent)) return false;
+            sent = std::max(sent, end);
+            return true;
+        }
+        // Paced in slices of 20 ms.
+        size_t slice = std::max<size_t>(1, static_cast<size_t>(response.bytesPerSecond / 50.0));
+        while (sent < end && !m_Stop) {
+            size_t n = std::min(slice, end - sent);
+            if (!SendAll(fd, payload.data() + sent, n)) return false;
+            sent += n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return !m_Stop;
+    };
+    bool ok = true;
+    if (response.stallAfter) {
+        ok = sendUpTo(*response.stallAfter);
+        if (ok && !m_Released) ok = Wait(24 * 3600.0);
+    }
+    if (ok) sendUpTo(bodyBytes);
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

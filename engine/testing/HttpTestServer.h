@@ -2,7 +2,7 @@
 // listens on its own thread and serves each connection on a thread of its own, one request per
 // connection ("Connection: close"). Routes are scripted by path: status, headers, a body (or a
 // file read when asked), a delay before answering, and a body cut short after some bytes while
-// the Content-Length promises all of it. Unknown paths answer 404. Every request is recorded
+// the Content-Length promises all of it, a body that stalls part way or trickles in slowly. Unknown paths answer 404. Every request is recorded
 // (method, path, query, headers, body) so tests can check what the client sent.
 #pragma once
 
@@ -31,6 +31,11 @@ public:
         double delaySeconds = 0;
         // Send only this many body bytes, then close the connection.
         std::optional<std::size_t> cutAfter;
+        // Send this many body bytes, then hold the connection open without sending until
+        // ReleaseDelays (or the server stops); after a release the rest follows.
+        std::optional<std::size_t> stallAfter;
+        // Send the body at about this many bytes per second (0: as fast as the socket takes it).
+        double bytesPerSecond = 0;
     };
 
     struct Request {
