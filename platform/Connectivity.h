@@ -29,7 +29,8 @@ public:
 // An answer that stays what it was last set to.
 class FixedConnectivity final : public IConnectivity {
 public:
-    explicit FixedConnectivity(engine::NetworkReachability state = engine::NetworkReachability::ReachableViaLocalAreaNetwork)
+    explicit FixedConnectivity(
+        engine::NetworkReachability state = engine::NetworkReachability::ReachableViaLocalAreaNetwork)
         : m_State(state) {}
     engine::NetworkReachability Reachability() override { return m_State; }
     void Set(engine::NetworkReachability state) { m_State = state; }

@@ -48,8 +48,7 @@ private:
     friend class PlayerLoop;
     static inline double s_Time = 0, s_UnscaledTime = 0, s_Delta = 0, s_UnscaledDelta = 0, s_SmoothDelta = 0;
     static inline double s_FixedTime = 0, s_LevelLoadTime = 0;
-    static inline float s_TimeScale = 1.0f, s_FixedDelta = 0.02f, s_MaxDelta = 1.0f / 3.0f,
-                              s_MaxParticleDelta = 0.03f;
+    static inline float s_TimeScale = 1.0f, s_FixedDelta = 0.02f, s_MaxDelta = 1.0f / 3.0f, s_MaxParticleDelta = 0.03f;
     static inline bool s_InFixedStep = false;
     static inline uint64_t s_FrameCount = 0;
 };
