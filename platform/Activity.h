@@ -14,9 +14,17 @@ public:
     static std::shared_ptr<Activity> currentActivity();
     static void SetCurrentActivity(std::shared_ptr<Activity> activity);
     const std::string& name() const { return m_Name; }
+    // Sends the app to the background (the back key in a standalone game's menu). The desktop
+    // window has no task to move; it counts the request.
+    bool moveTaskToBack(bool nonRoot) {
+        ++m_MovedToBack;
+        return nonRoot;
+    }
+    int movedToBackCount() const { return m_MovedToBack; }
 
 private:
     std::string m_Name;
+    int m_MovedToBack = 0;
 };
 
 } // namespace platform
