@@ -9,4 +9,8 @@ namespace PipkinApp::Hosting {
 
 void RegisterEntryPoints();
 
+// Forgets every singleton, default, hook and cache of the hosting layer (tests of this layer and
+// the ones above).
+void ResetForTesting();
+
 } // namespace PipkinApp::Hosting

@@ -7,6 +7,7 @@
 // [SECTION] Scenes
 #include "app/startup/NavigationDemo.h"
 
+#include "app/startup/GameButtons.h"
 #include "app/startup/NavigationDemoController.h"
 #include "app/startup/Showcase.h"
 #include "app/startup/WelcomeOverlay.h"
@@ -241,6 +242,7 @@ void BuildMeadow(engine::Scene) {
     AddWelcomeOverlay(s.root->transform(), {-4.6f, -3.2f, -1.0f}, {3.2f, -3.3f, -1.0f});
     AddBouncingPip(s.layers, {-2.3f, -2.9f, -0.5f}, 0.8f);
     AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, -0.5f}, 0.8f);
+    AddGameButtons(s.root->transform());
 }
 
 void BuildPond(engine::Scene) {
