@@ -409,5 +409,7 @@ TEST(ContentBuilder, TheProjectContentBuilds) {
     ASSERT_NE(pip, nullptr) << "the first scene loads the picture by this GUID";
     EXPECT_EQ((*pip)["AssetBundleName"], "pipkin_core");
     ordered_json catalogue = ordered_json::parse(ReadEntry(*resources, resources->FindResource("AssetBundleMap")));
-    EXPECT_EQ(catalogue["assetBundles"][0]["adaptorTypes"], ordered_json({"StreamingAssets"}));
+    const ordered_json* coreRecord = Row(catalogue["assetBundles"], "name", "pipkin_core");
+    ASSERT_NE(coreRecord, nullptr);
+    EXPECT_EQ((*coreRecord)["adaptorTypes"], ordered_json({"StreamingAssets"}));
 }
