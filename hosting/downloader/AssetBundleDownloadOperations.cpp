@@ -35,7 +35,8 @@ void AssetBundlesOperationBase::Run(engine::Routine routine) {
 bool AssetBundlesOperationBase::StopRoutine(const char* kind) {
     if (!m_Routine.IsRunning()) return true;
     if (!m_Host) {
-        DownloaderAdaptor::Log(engine::LogType::Error, std::string("[") + kind + "] Could not stop the routine: its host is gone.");
+        DownloaderAdaptor::Log(engine::LogType::Error,
+                               std::string("[") + kind + "] Could not stop the routine: its host is gone.");
         return false;
     }
     m_Host->StopCoroutine(m_Routine);
@@ -104,14 +105,17 @@ engine::Routine AssetBundlesDownloadOperation::Download(std::shared_ptr<AssetBun
     report.Index = 0;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        DownloaderAdaptor::Log(engine::LogType::Log, "AssetBundleDownloader-> Finding or creating reference to asset bundle: " + name);
+        DownloaderAdaptor::Log(engine::LogType::Log,
+                               "AssetBundleDownloader-> Finding or creating reference to asset bundle: " + name);
         auto reference = AssetBundleDownloadReference::FindOrCreateReference(name);
         reference->Retain();
         self->m_AssetBundles.push_back(reference);
         report.Index = static_cast<int>(i);
         report.Item = std::make_shared<DownloadAssetBundleProgressReportItem>(reference);
         co_await reference;
-        DownloaderAdaptor::Log(engine::LogType::Log, "AssetBundleDownloader-> Completed finding or creating reference to asset bundle: " + name);
+        DownloaderAdaptor::Log(engine::LogType::Log,
+                               "AssetBundleDownloader-> Completed finding or creating reference to asset bundle: " +
+                                   name);
         if (!reference->error().empty()) {
             DownloaderAdaptor::Log(engine::LogType::Error, reference->error());
             self->m_DownloadError = GetContentDownloadErrorFromString(reference->error());
@@ -170,7 +174,8 @@ engine::Routine AssetBundlesRemoveOperation::Remove(std::shared_ptr<AssetBundles
     for (const std::string& name : names) {
         DownloaderAdaptor::Log(engine::LogType::Log, "AssetBundleDownloader-> Removing asset bundle: " + name);
         if (!engine::BundleCache::ClearAllCachedVersions(name))
-            DownloaderAdaptor::Log(engine::LogType::Warning, "AssetBundleDownloader-> Could not remove every cached version of " + name);
+            DownloaderAdaptor::Log(engine::LogType::Warning,
+                                   "AssetBundleDownloader-> Could not remove every cached version of " + name);
         co_await engine::NextFrame();
     }
     self->Complete();

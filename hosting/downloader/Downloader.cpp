@@ -145,7 +145,8 @@ void Downloader::RequestRemoval(const std::shared_ptr<DownloadItem>& item, float
 
 void Downloader::RefreshAllAfterDelay(float delay) {
     if (IsRefreshAllPending()) {
-        DownloaderAdaptor::Log(engine::LogType::Error, "[Downloader] RefreshAllDownloadItemsAfterDelay-> Refresh already in progress.");
+        DownloaderAdaptor::Log(engine::LogType::Error,
+                               "[Downloader] RefreshAllDownloadItemsAfterDelay-> Refresh already in progress.");
         return;
     }
     m_RefreshAllDownloadItemsRoutine = StartCoroutine(RefreshAll(delay));

@@ -64,9 +64,7 @@ protected:
     bool WaitForState(const std::shared_ptr<IDownloadItem>& item, DownloadState state, double seconds = 20) {
         return FramesUntil([&] { return item->State() == state; }, seconds);
     }
-    static bool Cached(const std::string& bundle) {
-        return !BundleCache::GetCachedVersions(bundle).empty();
-    }
+    static bool Cached(const std::string& bundle) { return !BundleCache::GetCachedVersions(bundle).empty(); }
     // Files of unfinished downloads lying around.
     static int PartialFiles() {
         int n = 0;
@@ -112,20 +110,27 @@ TEST_F(DownloadTest, SizesAreTheCatalogueSizesRoundedUpToWholeMegabytes) {
     };
     AssetBundleMap::Replace(std::make_unique<AssetBundleMap>(
         VumoCore::AssetBundles::AdaptorTypeSet{},
-        std::vector<AssetBundleMetadata>{entry("three", 3 << 20), entry("fifth", (1 << 20) / 5), entry("one", 1 << 20)}));
+        std::vector<AssetBundleMetadata>{entry("three", 3 << 20), entry("fifth", (1 << 20) / 5),
+                                         entry("one", 1 << 20)}));
     struct Case {
         std::vector<std::string> names;
         int megabytes;
     };
-    for (const Case& c : {Case{{"three", "fifth"}, 4}, Case{{"one"}, 1}, Case{{}, 0}, Case{{"", "one"}, 1},
-                          Case{{"nowhere"}, 0}}) {
+    for (const Case& c :
+         {Case{{"three", "fifth"}, 4}, Case{{"one"}, 1}, Case{{}, 0}, Case{{"", "one"}, 1}, Case{{"nowhere"}, 0}}) {
         Internal::AssetBundles::AssetBundleDownloadable d("x", c.names);
         EXPECT_EQ(d.GetDownloadSize(), c.megabytes) << c.names.size();
     }
 }
 
 TEST_F(DownloadTest, ADownloadGoesThroughTheQueueWithProgressIntoTheCache) {
-    server.Route("/games/wispen", {200, {}, "", Hosted() / "wispen", 0, std::nullopt, std::nullopt,
+    server.Route("/games/wispen", {200,
+                                   {},
+                                   "",
+                                   Hosted() / "wispen",
+                                   0,
+                                   std::nullopt,
+                                   std::nullopt,
                                    static_cast<double>(std::filesystem::file_size(Hosted() / "wispen")) * 2.0});
     auto item = Item("Wispen");
     std::vector<std::string> states;
@@ -190,7 +195,8 @@ TEST_F(DownloadTest, AFailedDownloadLeavesNothingBehindAndNamesTheBundle) {
         Downloader::Instance()->OnDownloaderDownloadError.Add(onError);
         item->ClearError();
         item->RequestDownload("");
-        ASSERT_TRUE(FramesUntil([&] { return item->State() == DownloadState::Unknown && item->Error() != DownloadError::None; }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return item->State() == DownloadState::Unknown && item->Error() != DownloadError::None; }));
         Downloader::Instance()->OnDownloaderDownloadError.Clear();
         EXPECT_EQ(item->Error(), DownloadError::UnknownError);
         EXPECT_EQ(info["Asset Bundle Name"], "tinkra");
@@ -206,6 +212,144 @@ TEST_F(DownloadTest, AFailedDownloadLeavesNothingBehindAndNamesTheBundle) {
     item->RequestDownload("");
     ASSERT_TRUE(WaitForState(item, DownloadState::Complete));
     EXPECT_TRUE(Cached("tinkra"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DownloadTest, ALostConnectionIsRequeuedAtTheFrontAndResumesWhenTheNetworkIsBack) {
+    const std::string good = engine::testing::ReadFile(Hosted() / "dolbo");
+    // The body drops part way, a moment after the network went away.
+    server.Route("/games/dolbo", {200, {}, good, {}, 0.3, good.size() / 3});
+    auto dolbo = Item("Dolbo"), gruvio = Item("Gruvio");
+    dolbo->RequestDownload("");
+    gruvio->RequestDownload("");
+    ASSERT_TRUE(WaitForState(dolbo, DownloadState::Downloading));
+    network->Set(NetworkReachability::NotReachable);
+    ASSERT_TRUE(FramesUntil([&] { return dolbo->Error() == DownloadError::LostInternet; }));
+    Frames(2);
+    EXPECT_EQ(dolbo->State(), DownloadState::Queued);
+    auto queued = Downloader::Instance()->QueuedItems();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued.front(), dolbo) << "back at the front";
+    EXPECT_EQ(gruvio->Error(), DownloadError::None) << "the wait after a lost connection reports nothing";
+    EXPECT_FALSE(Cached("dolbo"));
+    EXPECT_EQ(PartialFiles(), 0);
+
+    server.RouteFile("/games/dolbo", Hosted() / "dolbo");
+    network->Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(WaitForState(dolbo, DownloadState::Complete));
+    EXPECT_EQ(dolbo->Error(), DownloadError::LostInternet) << "kept until cleared";
+    ASSERT_TRUE(WaitForState(gruvio, DownloadState::Complete));
+    EXPECT_TRUE(Cached("dolbo") && Cached("gruvio_scenes"));
+}
+
+TEST_F(DownloadTest, AFullDiskRefusesTheRequestAndRunningOutEndsTheBatch) {
+    disk->available = 100 << 20; // below the 200 MiB guard
+    auto zintra = Item("Zintra"), pawlo = Item("Pawlo");
+    zintra->RequestDownload("");
+    EXPECT_EQ(zintra->State(), DownloadState::Unknown);
+    EXPECT_EQ(zintra->Error(), DownloadError::InsufficientDiskSpace);
+
+    disk->available = std::int64_t(8) << 30;
+    const auto size = std::filesystem::file_size(Hosted() / "zintra");
+    server.Route("/games/zintra", {200, {}, "", Hosted() / "zintra", 0, std::nullopt, std::nullopt, size / 2.0});
+    zintra->ClearError();
+    zintra->RequestDownload("");
+    pawlo->RequestDownload("");
+    ASSERT_TRUE(WaitForState(zintra, DownloadState::Downloading));
+    Frames(5);
+    disk->available = 50 << 20; // the disk fills while the bundle trickles in
+    ASSERT_TRUE(FramesUntil([&] { return zintra->State() == DownloadState::Unknown; }));
+    Frames(2);
+    for (const auto& item : {zintra, pawlo}) {
+        EXPECT_EQ(item->Error(), DownloadError::RunOutOfDiskSpace);
+        EXPECT_EQ(item->State(), DownloadState::Unknown);
+    }
+    EXPECT_TRUE(Downloader::Instance()->QueuedItems().empty());
+    EXPECT_FALSE(Cached("zintra"));
+}
+
+TEST_F(DownloadTest, ABadNewVersionNeverReplacesTheGoodCachedOne) {
+    auto item = Item("Brasko");
+    item->RequestDownload("");
+    ASSERT_TRUE(WaitForState(item, DownloadState::Complete));
+    const auto v1 = BundleCache::GetCachedVersions("brasko");
+    ASSERT_EQ(v1.size(), 1u);
+
+    // The catalogue moves on to a new version of the bundle (here: the bytes of another bundle).
+    using namespace VumoCore::AssetBundles;
+    const std::string next = engine::testing::ReadFile(Hosted() / "maroki");
+    std::vector<AssetBundleMetadata> entries;
+    for (const auto& e : AssetBundleMap::Instance().Entries())
+        entries.push_back(e.Name() != "brasko"
+                              ? e
+                              : AssetBundleMetadata("brasko", Hash128::Compute(next), Crc32::Compute(next), e.Path(),
+                                                    static_cast<std::int64_t>(next.size()), e.AdaptorTypes(), false));
+    AssetBundleMap::Replace(
+        std::make_unique<AssetBundleMap>(AssetBundleMap::Instance().SupportedRemoteAdaptorTypes(), entries));
+    // Back to Unknown with nothing held, as the next start with the new catalogue finds it.
+    item->CancelDownload(true);
+    item->Downloadable()->Release();
+    Frames(2);
+    for (const auto& bad : {HttpTestServer::Response{200, {}, next, {}, 0, next.size() - 10},
+                            HttpTestServer::Response{200, {}, next.substr(0, next.size() - 1) + "x"}}) {
+        server.Route("/games/brasko", bad);
+        item->ClearError();
+        item->RequestDownload("");
+        ASSERT_TRUE(FramesUntil([&] { return item->Error() != DownloadError::None; }));
+        EXPECT_EQ(BundleCache::GetCachedVersions("brasko"), v1) << "the good version stays";
+        EXPECT_EQ(PartialFiles(), 0);
+    }
+    server.Route("/games/brasko", {200, {}, next});
+    item->ClearError();
+    item->RequestDownload("");
+    ASSERT_TRUE(WaitForState(item, DownloadState::Complete));
+    EXPECT_EQ(BundleCache::GetCachedVersions("brasko"), std::vector<Hash128>{Hash128::Compute(next)})
+        << "the good new version replaces the old one";
+}
+
+TEST_F(DownloadTest, AStalledDownloadCanBeCancelledAndAskedForAgain) {
+    server.Route("/games/feldra", {200, {}, "", Hosted() / "feldra", 0, std::nullopt, 200});
+    auto item = Item("Feldra");
+    bool finished = true;
+    Downloader::Instance()->OnDownloaderDownloadFinish.Add([&](IDownloadItem&, bool ok) { finished = ok; });
+    item->RequestDownload("");
+    ASSERT_TRUE(WaitForState(item, DownloadState::Downloading));
+    Frames(30);
+    EXPECT_EQ(item->State(), DownloadState::Downloading) << "a stall is only waited on";
+    item->CancelDownload(false);
+    EXPECT_EQ(item->State(), DownloadState::Unknown);
+    Frames(2);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(Cached("feldra"));
+    FramesUntil([&] { return PartialFiles() == 0; }, 5);
+    EXPECT_EQ(PartialFiles(), 0) << "the cancelled fetch's file is removed";
+    server.RouteFile("/games/feldra", Hosted() / "feldra");
+    item->RequestDownload("");
+    ASSERT_TRUE(WaitForState(item, DownloadState::Complete));
+    EXPECT_EQ(server.RequestCount("/games/feldra"), 2) << "a fresh fetch, not the old one's outcome";
+    server.ReleaseDelays();
+}
+
+TEST_F(DownloadTest, TwoDownloadablesSharingABundleFetchItOnce) {
+    auto downloader = Downloader::Instance();
+    using Internal::AssetBundles::AssetBundleDownloadable;
+    auto a = downloader->CreateDownloadItem(
+        std::make_shared<AssetBundleDownloadable>("A", std::vector<std::string>{"pawlo"}));
+    auto b = downloader->CreateDownloadItem(
+        std::make_shared<AssetBundleDownloadable>("B", std::vector<std::string>{"pawlo", "pawlo_scenes"}));
+    auto sharedOp = Internal::AssetBundles::AssetBundlesDownloadOperation::Create({"pawlo"}, downloader);
+    auto otherOp = Internal::AssetBundles::AssetBundlesDownloadOperation::Create({"pawlo"}, downloader);
+    ASSERT_TRUE(FramesUntil([&] { return sharedOp->isDone() && otherOp->isDone(); }));
+    EXPECT_TRUE(sharedOp->IsDownloaded() && otherOp->IsDownloaded());
+    EXPECT_EQ(server.RequestCount("/games/pawlo"), 1);
+    EXPECT_FLOAT_EQ(sharedOp->Progress(), 0.0f) << "a finished operation reads 0";
+    sharedOp->Dispose();
+    otherOp->Dispose();
+    (void)a;
+    (void)b;
 }
 
 } // namespace
