@@ -11,7 +11,8 @@
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
-// with --screenshot writes what the screen shows as a PNG, then exits.
+// with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
+// for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 
 #include "engine/core/Application.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     engine::Window* window = engine::Window::Create(settings, &error);
     if (!window) {
         std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
+        if (!options.headless)
+            std::fprintf(stderr, "pipkin: to run without a display, ask for it: pipkin --headless --frames 120 "
+                                 "--screenshot shot.png\n");
         return 1;
     }
 

@@ -231,11 +231,15 @@ void HttpTestServer::Serve(int fd) {
     out += "Content-Length: " + std::to_string(payload.size()) + "\r\nConnection: close\r\n\r\n";
     size_t bodyBytes = response.cutAfter ? std::min(*response.cutAfter, payload.size()) : payload.size();
     if (request.method == "HEAD") bodyBytes = 0;
-    SendAll(fd, out.data(), out.size());
+    // Whatever goes out at once travels with the head; a stall, a trickle or a pace sends the rest later.
+    const bool paced = response.bytesPerSecond > 0;
+    const size_t burst = response.stallAfter                    ? std::min(*response.stallAfter, bodyBytes)
+                         : response.trickleSeconds > 0 || paced ? 0
+                                                                : bodyBytes;
     size_t sent = 0;
     auto sendUpTo = [&](size_t end) {
         end = std::min(end, bodyBytes);
-        if (response.bytesPerSecond <= 0) {
+        if (!paced) {
             if (end > sent && !SendAll(fd, payload.data() + sent, end - sent)) return false;
             sent = std::max(sent, end);
             return true;
@@ -248,14 +252,21 @@ void HttpTestServer::Serve(int fd) {
             sent += n;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return !m_Stop;
+        return !m_Stop.load();
     };
-    bool ok = true;
-    if (response.stallAfter) {
-        ok = sendUpTo(*response.stallAfter);
-        if (ok && !m_Released) ok = Wait(24 * 3600.0);
+    if (!paced) {
+        out.append(payload, 0, burst);
+        sent = burst;
     }
-    if (ok) sendUpTo(bodyBytes);
+    bool open = SendAll(fd, out.data(), out.size());
+    if (open && paced && response.stallAfter) open = sendUpTo(*response.stallAfter);
+    if (open && response.stallAfter && !m_Released) open = Wait(3600.0);
+    for (size_t i = sent; open && i < bodyBytes && response.trickleSeconds > 0 && !m_Stop; ++i) {
+        if (!m_Released && !Wait(response.trickleSeconds)) break;
+        open = SendAll(fd, payload.data() + i, 1);
+        sent = i + 1;
+    }
+    if (open && !m_Stop && response.trickleSeconds <= 0) sendUpTo(bodyBytes);
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }
