@@ -8,6 +8,8 @@
 
 #include "hosting/project/ProjectOptions.h"
 
+#include "engine/core/AssetBundle.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -58,8 +60,15 @@ int main() {
             std::fprintf(stderr, "round %d: the game was not left\n", round);
             return 1;
         }
+        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+            if (bundle && bundle->isLoaded() && bundle->name() == "wispen") {
+                std::fprintf(stderr, "round %d: the resource bundle stayed loaded after leaving\n", round);
+                return 1;
+            }
     }
     std::sort(enter.begin(), enter.end());
+    std::printf("resource_bundle_mb=%.1f\n",
+                static_cast<double>(fs::file_size(package / "StreamingAssets" / "wispen")) / (1 << 20));
     std::printf("rounds=%d\n", kRounds);
     std::printf("enter_game_min_ms=%.1f\n", enter.front() * 1000.0);
     std::printf("enter_game_max_ms=%.1f\n", enter.back() * 1000.0);
