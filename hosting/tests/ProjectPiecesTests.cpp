@@ -17,6 +17,8 @@
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Platform/PlatformEnvironmentUtil.h"
 #include "framework/core/Platform/PlatformUtil.h"
+#include "framework/presentation/Navigation/SceneController.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
 
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
@@ -312,6 +314,50 @@ TEST_F(ProjectPiecesTest, TheHomeButtonHidesWhileTheGameIsDoneAndTheIntroActivat
     EXPECT_EQ(calls, (std::vector<std::string>{"going", "Animation3D", "MenuScene", "destroy"}));
     EXPECT_TRUE(controller->activeSelf());
     EXPECT_FALSE(IntroSceneActivator::ManuelActivate());
+}
+
+class PlainSceneController : public VumoNavigation::SceneController {};
+
+TEST_F(ProjectPiecesTest, ThePreviousSceneStaysVisibleUntilTheNewOneComesIn) {
+    auto before = GameObject::Create("Before")->AddComponent<PlainSceneController>();
+    auto after = GameObject::Create("After")->AddComponent<PlainSceneController>();
+    after->gameObject()->SetActive(false);
+    auto transition = NotDisablePreviousSceneTransition::Create();
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->gameObject()->name(), "NotDisablePreviousSceneTransition");
+    transition->gameObject()->SetActive(false);
+
+    transition->SetDirection(VumoNavigation::SceneTransition::Directions::Out);
+    transition->OnSceneDidTransitionOut(before, transition);
+    EXPECT_FALSE(transition->gameObject()->activeSelf()) << "only as an in-transition";
+
+    transition->SetDirection(VumoNavigation::SceneTransition::Directions::In);
+    transition->OnSceneDidTransitionOut(before, transition);
+    EXPECT_TRUE(transition->gameObject()->activeSelf());
+    EXPECT_TRUE(before->gameObject()->activeSelf()) << "the old scene still shows";
+    transition->OnSceneWillTransitionIn(after, transition);
+    EXPECT_TRUE(after->gameObject()->activeSelf());
+    EXPECT_FALSE(before->gameObject()->activeSelf());
+}
+
+TEST_F(ShellPiecesTest, TheSceneDirectorWaitsForTheRunningNavigationBeforeMovingToItsScene) {
+    StartShell();
+    Navigator()->NavigateToContent(Game("Brasko"), false);
+    ASSERT_TRUE(WaitFor(State::Content));
+    auto scenes = VumoNavigation::SceneNavigator::Instance();
+    std::vector<std::string> shown;
+    scenes->OnSceneDidTransitionIn.Add(
+        [&](Ref<VumoNavigation::SceneController> c, Ref<VumoNavigation::SceneTransition>) {
+            shown.push_back(c ? c->gameObject()->name() : "-");
+        });
+    // Another navigation runs (to the home scene) when the director starts.
+    ASSERT_TRUE(scenes->TryNavigateToScene(PipkinApp::Project::ProjectInfo::Instance()->MainScene(), nullptr, nullptr,
+                                           nullptr, false, false));
+    ASSERT_TRUE(scenes->IsBusy());
+    SceneDirector::TargetScene() = "BraskoSkinny";
+    GameObject::Create("Director")->AddComponent<SceneDirector>();
+    ASSERT_TRUE(FramesUntil([&] { return shown.size() >= 2 && !scenes->IsBusy(); }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Home", "SkinnySceneController Brasko"}));
 }
 
 } // namespace
