@@ -14,6 +14,10 @@
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectNavigator.h"
 
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Localization/LocalizationSettings.h"
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
@@ -74,6 +78,11 @@ protected:
         Input::ResetForTesting();
         Physics::ResetForTesting();
         Physics2D::ResetForTesting();
+        // The start-up's entry points loaded the strings for this test's language.
+        VumoLocalization::LocalizationUtil::ResetForTesting();
+        VumoLocalization::LocalizationSettings::ResetForTesting();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+        VumoLocalization::LocaleProvider::ResetForTesting();
     }
     // A left click at a screen point (origin lower left).
     void ClickAt(Vector2 p) {
