@@ -6,6 +6,7 @@
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/AssetHostSettings.h"
+#include "hosting/downloader/PipkinDownloaderSetup.h"
 
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
@@ -30,6 +31,7 @@ void AppStartup::Register(const Options& options) {
     platform::Connectivity::Install();
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
+    if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
     RegisterNavigationDemo();
     RegisterFlowScenes();
 }
