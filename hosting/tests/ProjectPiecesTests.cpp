@@ -94,6 +94,34 @@ TEST_F(ShellPiecesTest, TheBackKeyLeavesAGameAndDoesNothingOnTheMenuOfTheBundle)
     EXPECT_EQ(CurrentScene()->name(), "Home");
 }
 
+TEST_F(ShellPiecesTest, InAStandaloneBuildTheBackKeyOnItsMenuSendsTheAppToTheBackground) {
+    StartShell();
+    auto dolbo = Game("Dolbo");
+    // The settings template of this run becomes that of a build of the one game.
+    auto bundle = PipkinApp::Project::ProjectOptions::CurrentProjectOptions();
+    auto holder = bundle->gameObject();
+    auto standalone = holder->AddComponent<PipkinApp::Project::StandaloneProjectOptions>();
+    standalone->m_ProjectInfo = bundle->m_ProjectInfo;
+    standalone->m_ContentInfo = dolbo;
+    Object::DestroyImmediate(bundle);
+    ASSERT_TRUE(PipkinApp::Project::ProjectOptions::IsStandalone());
+    EXPECT_EQ(standalone->AllContentInfo(), PipkinApp::Project::ContentInfoList{dolbo});
+
+    PipkinApp::Project::BackButtonController::Instance()->SetShouldEnable(true);
+    auto activity = platform::Activity::currentActivity();
+    ASSERT_TRUE(activity);
+    const int movedBefore = activity->movedToBackCount();
+    Navigator()->NavigateToContent(dolbo, false);
+    ASSERT_TRUE(WaitFor(State::Content));
+    PressBack();
+    ASSERT_TRUE(WaitFor(State::Project)) << "the game's back key returns to its menu";
+    EXPECT_EQ(activity->movedToBackCount(), movedBefore);
+    PressBack();
+    EXPECT_EQ(activity->movedToBackCount(), movedBefore + 1);
+    EXPECT_EQ(Navigator()->State(), State::Project);
+    Engine::Pause(false);
+}
+
 class NotInTheLibrary : public Dolbo::ContentInfo {};
 
 TEST_F(ShellPiecesTest, TheBundleOptionsFindEachGameByItsType) {
