@@ -1,5 +1,6 @@
 #include "app/startup/AppStartup.h"
 
+#include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
@@ -32,6 +33,8 @@ void AppStartup::Register(const Options& options) {
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
     if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
+    // The first scene is the intro; the meadow stands in for the home menu.
+    BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
     RegisterNavigationDemo();
     RegisterFlowScenes();
 }
