@@ -24,6 +24,7 @@ void Activity::StartActivity(const Intent& intent) {
 }
 
 void Activity::MoveTaskToBack() {
+    ++m_MovedToBack;
     if (engine::Window* window = engine::Window::main()) window->Minimize();
 }
 

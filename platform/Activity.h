@@ -17,8 +17,9 @@ public:
     static void SetCurrentActivity(std::shared_ptr<Activity> activity);
     const std::string& name() const { return m_Name; }
     // Sends the app to the background, as the home screen's back key does on a phone; the app
-    // pauses until it is brought back.
+    // pauses until it is brought back. Each request is counted.
     void MoveTaskToBack();
+    int movedToBackCount() const { return m_MovedToBack; }
 
     // What the app asks another activity to do (a settings page, say).
     struct Intent {
@@ -36,6 +37,7 @@ public:
 private:
     std::string m_Name;
     std::vector<Intent> m_Started;
+    int m_MovedToBack = 0;
 };
 
 } // namespace platform

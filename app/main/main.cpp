@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--show-view TYPE] [URL]
+//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -14,7 +14,8 @@
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
 // gives the window a phone's notch and rounded-corner insets. --show-view (with --developer) opens
 // one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
-// overlay's page of screens would, without the overlay.
+// overlay's page of screens would, without the overlay. --asset-host makes the games download
+// from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -49,6 +50,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string showView;
+    std::string assetHost;
     std::string url;
 };
 
@@ -88,9 +90,13 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--show-view TYPE] [URL]\n");
+                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -141,6 +147,7 @@ int main(int argc, char** argv) {
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
     startup.showView = options.showView;
+    startup.assetHost = options.assetHost;
     // Store pages and web links open in the desktop's browser, except in headless runs.
     platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
