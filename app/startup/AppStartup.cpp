@@ -42,8 +42,13 @@ void AppStartup::Register(const Options& options) {
         engine::RuntimeInitialize::Register(
             engine::RuntimeInitializeLoadType::AfterSceneLoad,
             [] {
-                if (g_Options.showView.empty()) ScreensDeveloperPage::Install();
-                else ScreensDeveloperPage::Open(g_Options.showView, false);
+                if (g_Options.showView.empty()) {
+                    ScreensDeveloperPage::Install();
+                } else {
+                    ScreensDeveloperPage::Open(g_Options.showView, false);
+                    // A picture of the screen alone: no overlay window over it.
+                    engine::DeveloperGui::SetEnabled(false);
+                }
             },
             "PipkinApp.ScreensDeveloperPage");
     }
