@@ -94,7 +94,8 @@ const std::vector<Entry>& Entries() {
 std::string g_Language;
 
 void SubmitPage() {
-    ImGui::SetNextWindowPos(ImVec2(16, 16), ImGuiCond_FirstUseEver);
+    // At the right, clear of the other developer pages, which open at the left.
+    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 376, 16), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(360, 520), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Screens")) {
         const auto& languages = ScreensDeveloperPage::Languages();
