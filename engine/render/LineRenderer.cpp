@@ -34,7 +34,7 @@ LineRenderer::LineRenderer(const LineRenderer& o)
 
 void LineRenderer::Changed() {
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void LineRenderer::SetPositionCount(int count) {

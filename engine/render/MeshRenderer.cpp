@@ -42,6 +42,7 @@ bool MeshRenderer::PrepareForRender() {
     if (!meshChanged && !moved) return true;
     m_CachedMesh = mesh;
     m_CachedMeshVersion = mesh->version();
+    if (meshChanged) NoteDrawChanged();
     const Matrix4x4& m = cachedMatrix();
     m_WorldBounds = mesh->bounds().Transformed(m);
     m_Batchable = mesh->isReadable() && mesh->vertexCount() <= kMaxBatchVertices;

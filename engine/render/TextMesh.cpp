@@ -30,7 +30,7 @@ TextMesh::TextMesh(const TextMesh& o)
 void TextMesh::Changed() {
     m_TextDirty = true;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void TextMesh::SetText(std::string text) {
@@ -146,6 +146,8 @@ bool TextMesh::PrepareForRender() {
     m_WorldBounds = m_LocalBounds.Transformed(m);
     return true;
 }
+
+uint64_t TextMesh::externalVersion() const { return m_Atlas ? m_Atlas->contentVersion() : 0; }
 
 void TextMesh::CollectDraws(const Camera&, render_internal::DrawList& out) {
     Material* mat = firstMaterial();

@@ -14,6 +14,12 @@ Texture::~Texture() { ReleaseGpu(); }
 
 void Texture::OnObjectDestroyed() { ReleaseGpu(); }
 
+void Texture::ContentChanged() {
+    ++m_ContentVersion;
+    if (m_RedrawnByUsers) ChangeTracker::MarkLocalChange();
+    else ChangeTracker::MarkVisualChange();
+}
+
 void Texture::ReleaseGpu() { GraphicsDevice::Release(GraphicsDevice::Kind::Texture, m_Texture); }
 
 Vector2 Texture::texelSize() const {
@@ -25,14 +31,14 @@ void Texture::SetFilterMode(FilterMode mode) {
     if (m_Filter == mode) return;
     m_Filter = mode;
     m_SamplerDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
 }
 
 void Texture::SetWrapMode(TextureWrapMode mode) {
     if (m_Wrap == mode) return;
     m_Wrap = mode;
     m_SamplerDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
 }
 
 uint32_t Texture::GetNativeTextureID() {

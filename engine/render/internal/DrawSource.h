@@ -36,6 +36,8 @@ using DrawList = std::vector<DrawSource>;
 
 // Increments once per drawn frame; renderers drawn in it are "visible".
 uint64_t VisibilityEpoch();
+// A renderer that the last drawn frame showed went away: its area is redrawn.
+void NoteVanished(const Bounds& worldBounds, int layer);
 
 } // namespace render_internal
 } // namespace engine
