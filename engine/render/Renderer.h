@@ -97,6 +97,9 @@ protected:
     // The versions of what the renderer's picture depends on beyond its own data and materials
     // (a glyph texture, say), combined into one number that moves when any of them does.
     virtual uint64_t externalVersion() const { return 0; }
+    // Where the renderer's pixels can land: its world bounds unless its geometry may reach
+    // past them (a mesh whose vertices moved without its bounds being recalculated).
+    virtual const Bounds& paintedBounds() const { return m_WorldBounds; }
     const Matrix4x4& cachedMatrix() const { return m_Matrix; }
     // The first material without touching its reference count (hot paths).
     Material* firstMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front().get(); }

@@ -16,6 +16,9 @@ void Texture::OnObjectDestroyed() { ReleaseGpu(); }
 
 void Texture::ContentChanged() {
     ++m_ContentVersion;
+    // A texture never drawn with is in no picture; whatever starts drawing it is a change of
+    // its own (a material or sprite given it).
+    if (!m_EverDrawn) return;
     if (m_RedrawnByUsers) ChangeTracker::MarkLocalChange();
     else ChangeTracker::MarkVisualChange();
 }
@@ -53,6 +56,7 @@ bool Texture::Bind(int unit) {
     if (!m_Texture.Valid()) return false;
     GraphicsDevice::BindTexture(unit, m_Texture.id);
     ApplySamplerState();
+    m_EverDrawn = true;
     return true;
 }
 

@@ -58,6 +58,7 @@ protected:
     TextureWrapMode m_Wrap = TextureWrapMode::Repeat;
     bool m_SamplerDirty = true;
     bool m_RedrawnByUsers = false;
+    bool m_EverDrawn = false;
     uint64_t m_ContentVersion = 0;
     render_internal::GpuHandle m_Texture;
 };

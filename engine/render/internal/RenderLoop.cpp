@@ -34,6 +34,7 @@ struct RendererAccess {
     static bool Prepare(Renderer& r) { return r.PrepareForRender(); }
     static void Collect(Renderer& r, const Camera& c, DrawList& out) { r.CollectDraws(c, out); }
     static const Bounds& WorldBounds(const Renderer& r) { return r.m_WorldBounds; }
+    static const Bounds& Painted(const Renderer& r) { return r.paintedBounds(); }
     static void MarkVisible(Renderer& r, uint64_t epoch) { r.m_VisibleEpoch = epoch; }
     static const PropertySheet& Block(const Renderer& r) { return r.m_Block.sheet(); }
     static const Matrix4x4& Matrix(const Renderer& r) { return r.cachedMatrix(); }
@@ -58,15 +59,16 @@ struct RendererAccess {
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
         const uint64_t stamp = shown ? Stamp(r) : 0;
+        const Bounds& painted = r.paintedBounds();
         if (shown == r.m_Shown &&
-            (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && r.m_WorldBounds == r.m_ShownBounds)))
+            (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
             return;
         if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
-        if (shown) damage(r.m_WorldBounds, layer);
+        if (shown) damage(painted, layer);
         r.m_Shown = shown;
         r.m_ShownStamp = stamp;
         r.m_ShownLayer = layer;
-        r.m_ShownBounds = r.m_WorldBounds;
+        r.m_ShownBounds = painted;
     }
 
 private:
@@ -371,7 +373,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         if (!Touches(frustum, b)) continue;
         // Visible in the picture, though a partial redraw may not need it.
         if (stampVisible) RendererAccess::MarkVisible(*r, epoch);
-        if (clip && !Touches(clipFrustum, b)) continue;
+        if (clip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
         const size_t first = s.sources.size();
         RendererAccess::Collect(*r, camera, s.sources);
         if (s.sources.size() == first) continue;
