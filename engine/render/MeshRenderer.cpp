@@ -90,6 +90,7 @@ void MeshRenderer::CollectDraws(const Camera&, render_internal::DrawList& out) {
             s.vertexCount = static_cast<int>(m_WorldVertices.size());
             s.indices = idx.data();
             s.indexCount = static_cast<int>(idx.size());
+            s.vertexVersion = drawVersion();
         } else {
             s.mesh = mesh;
             s.subMesh = sub;

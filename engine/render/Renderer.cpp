@@ -127,7 +127,7 @@ bool Renderer::RefreshMatrix() {
     if (!m_GeometryDirty && std::memcmp(&m, &m_Matrix, sizeof(Matrix4x4)) == 0) return false;
     m_Matrix = m;
     m_GeometryDirty = false;
-    ++m_DrawVersion;
+    m_DrawVersion = render_internal::NewVertexVersion();
     return true;
 }
 

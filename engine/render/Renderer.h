@@ -93,7 +93,10 @@ protected:
     bool RefreshMatrix();
     // Tells partial redraws that what the renderer draws changed in a way RefreshMatrix did not
     // report (a new mesh, say).
-    void NoteDrawChanged() { ++m_DrawVersion; }
+    void NoteDrawChanged() { m_DrawVersion = render_internal::NewVertexVersion(); }
+    // Moves on with every change RefreshMatrix or NoteDrawChanged reported, unique among all
+    // renderers: vertices a renderer rebuilds only then can name their content by it.
+    uint64_t drawVersion() const { return m_DrawVersion; }
     // The versions of what the renderer's picture depends on beyond its own data and materials
     // (a glyph texture, say), combined into one number that moves when any of them does.
     virtual uint64_t externalVersion() const { return 0; }

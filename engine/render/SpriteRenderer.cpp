@@ -97,6 +97,8 @@ void SpriteRenderer::CollectDraws(const Camera&, render_internal::DrawList& out)
     s.vertexCount = 4;
     s.indices = kQuad;
     s.indexCount = 6;
+    s.vertexVersion = drawVersion();
+    s.quad = true;
     s.whiteVertexColors = m_Color.r >= 1.0f && m_Color.g >= 1.0f && m_Color.b >= 1.0f && m_Color.a >= 1.0f;
     out.push_back(s);
 }

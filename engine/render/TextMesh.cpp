@@ -160,6 +160,7 @@ void TextMesh::CollectDraws(const Camera&, render_internal::DrawList& out) {
     s.vertexCount = static_cast<int>(m_World.size());
     s.indices = m_Indices.data();
     s.indexCount = static_cast<int>(m_Indices.size());
+    s.vertexVersion = drawVersion();
     out.push_back(s);
 }
 

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace engine::render_internal {
 
@@ -131,8 +132,11 @@ struct LoopState {
     DrawList sources;
     std::vector<Item> items;
     std::vector<uint32_t> order;
-    std::vector<BatchVertex> frameVertices; // world-space geometry of this camera's sources
     std::vector<uint32_t> batchIndices;
+    // Each camera's frame vertices, by camera; renders of part of the screen use the scratch one.
+    std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
+    std::unique_ptr<struct FrameCache> scratchFrame;
+    std::vector<struct FrameCacheSlot> slots;
     // What changed since the last drawn frame.
     std::vector<CameraShot> shots;
     std::vector<Vanished> vanished;
@@ -201,19 +205,94 @@ void ForEachListener(Camera& camera, Fn fn) {
 
 // [SECTION] Batching
 
+// A camera's frame vertices kept from one of its renders to the next: which source's vertices
+// sit where, so that vertices that did not change are neither copied nor uploaded again.
+struct FrameCacheSlot {
+    const BatchVertex* data = nullptr;
+    uint64_t version = 0;
+    int count = 0;
+};
+
+struct FrameCache {
+    using Slot = FrameCacheSlot;
+    FrameBuffers buffers;
+    std::vector<BatchVertex> vertices; // what the buffer holds
+    std::vector<Slot> slots;           // in drawing order
+    uint64_t lastUsed = 0;             // drawn frame (epoch) of the last render
+};
+
+// Lays the batchable sources' vertices out in drawing order (so batches are runs of the buffer)
+// and brings the buffer up to date: a source whose vertices sit where they sat last time, named
+// by the same version, is left alone; `keep` false uploads everything.
+void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
+    std::vector<FrameCacheSlot>& slots = s.slots;
+    slots.clear();
+    size_t total = 0;
+    for (uint32_t k : s.order) {
+        DrawSource& src = s.sources[static_cast<size_t>(s.items[k].source)];
+        if (!src.vertices) continue;
+        src.frameVertex = static_cast<int>(total);
+        slots.push_back({src.vertices, src.vertexVersion, src.vertexCount});
+        total += static_cast<size_t>(src.vertexCount);
+    }
+    const bool whole = !keep || c.slots.size() != slots.size() || c.vertices.size() != total ||
+                       c.buffers.capacity != total || !c.buffers.vbo.Valid();
+    if (whole) {
+        c.vertices.resize(total);
+        size_t at = 0;
+        for (const auto& slot : slots) {
+            std::copy(slot.data, slot.data + slot.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+            at += static_cast<size_t>(slot.count);
+        }
+        UploadFrameVertices(c.buffers, c.vertices.data(), total);
+    } else {
+        // Runs of changed vertices are uploaded together; short gaps between them go along.
+        constexpr size_t kGap = 64;
+        size_t runStart = 0, runEnd = 0, at = 0;
+        bool inRun = false;
+        auto upload = [&] {
+            if (inRun) UpdateFrameVertices(c.buffers, runStart, c.vertices.data() + runStart, runEnd - runStart);
+            inRun = false;
+        };
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const auto& now = slots[i];
+            const auto& before = c.slots[i];
+            const bool same = now.version != 0 && now.data == before.data && now.version == before.version &&
+                              now.count == before.count;
+            const size_t end = at + static_cast<size_t>(now.count);
+            if (!same) {
+                std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+                if (inRun && at > runEnd + kGap) upload();
+                if (!inRun) runStart = at, inRun = true;
+                runEnd = end;
+            }
+            at = end;
+        }
+        upload();
+    }
+    c.slots.swap(slots);
+}
+
 struct Batcher {
+    FrameBuffers* buffers = nullptr;
     Material* material = nullptr;
     Texture* texture = nullptr;
     int renderers = 0;
     size_t vertices = 0;
     bool white = true;
+    // Quads one after the other in the frame buffer draw with the shared quad indices.
+    bool quadsOnly = true;
+    int firstVertex = 0;
+    int nextVertex = 0;
 
     void Flush() {
         auto& s = L();
-        if (s.batchIndices.empty()) return;
+        if (renderers == 0) return;
         if (BindMaterial(*material, nullptr, texture, white)) {
-            DrawFrameIndexed(s.batchIndices.data(), static_cast<int>(s.batchIndices.size()),
-                             static_cast<int>(vertices));
+            if (quadsOnly) DrawFrameQuads(*buffers, firstVertex, static_cast<int>(vertices / 4));
+            else
+                DrawFrameIndexed(*buffers, s.batchIndices.data(), static_cast<int>(s.batchIndices.size()),
+                                 static_cast<int>(vertices));
             if (renderers > 1) {
                 auto& st = GraphicsDevice::stats();
                 ++st.batches;
@@ -226,7 +305,8 @@ struct Batcher {
         white = true;
     }
 
-    // Batches draw straight from the camera's frame vertices: only indices are gathered.
+    // Batches draw straight from the camera's frame vertices: only indices are gathered, and not
+    // even those for runs of quads.
     void Add(const DrawSource& src) {
         auto& s = L();
         if (src.material != material || src.mainTexture != texture ||
@@ -235,19 +315,33 @@ struct Batcher {
             material = src.material;
             texture = src.mainTexture;
         }
-        const uint32_t base = static_cast<uint32_t>(src.frameVertex);
-        const size_t at = s.batchIndices.size();
-        s.batchIndices.resize(at + static_cast<size_t>(src.indexCount));
-        uint32_t* out = s.batchIndices.data() + at;
-        for (int i = 0; i < src.indexCount; ++i) out[i] = src.indices[i] + base;
+        if (renderers == 0) {
+            quadsOnly = true;
+            firstVertex = nextVertex = src.frameVertex;
+        }
+        if (quadsOnly && !(src.quad && src.frameVertex == nextVertex)) {
+            // Not a run of quads after all: the quads so far get their indices.
+            quadsOnly = false;
+            for (uint32_t v = static_cast<uint32_t>(firstVertex); v < static_cast<uint32_t>(nextVertex); v += 4)
+                s.batchIndices.insert(s.batchIndices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+        }
+        if (!quadsOnly) {
+            const uint32_t base = static_cast<uint32_t>(src.frameVertex);
+            const size_t at = s.batchIndices.size();
+            s.batchIndices.resize(at + static_cast<size_t>(src.indexCount));
+            uint32_t* out = s.batchIndices.data() + at;
+            for (int i = 0; i < src.indexCount; ++i) out[i] = src.indices[i] + base;
+        }
         vertices += static_cast<size_t>(src.vertexCount);
+        nextVertex = src.frameVertex + src.vertexCount;
         white = white && src.whiteVertexColors;
         ++renderers;
     }
 };
 
-void DrawItems(LoopState& s) {
+void DrawItems(LoopState& s, FrameBuffers& buffers) {
     Batcher batch;
+    batch.buffers = &buffers;
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
@@ -355,7 +449,6 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     // Gather.
     s.sources.clear();
     s.items.clear();
-    s.frameVertices.clear();
     const Frustum frustum = FrustumOf(vm.viewProjection);
     const Frustum clipFrustum = clip ? FrustumOf(SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor)) : frustum;
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
@@ -385,12 +478,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
             depth = glm::dot(d, d);
         }
         for (size_t i = first; i < s.sources.size(); ++i) {
-            DrawSource& src = s.sources[i];
-            // Copied while the renderer is still in the cache; batches read them from here.
-            if (src.vertices) {
-                src.frameVertex = static_cast<int>(s.frameVertices.size());
-                s.frameVertices.insert(s.frameVertices.end(), src.vertices, src.vertices + src.vertexCount);
-            }
+            const DrawSource& src = s.sources[i];
             s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
                                r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
                                src.mainTexture ? src.mainTexture->GetInstanceID() : 0});
@@ -420,9 +508,21 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     // Scenes that did not reorder come out of the gather already sorted.
     if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
 
+    // A render of the whole picture keeps the camera's vertices for its next one.
+    FrameCache* cache = nullptr;
+    if (!clip) {
+        auto& slot = s.frameCaches[camera.GetInstanceID()];
+        if (!slot) slot = std::make_unique<FrameCache>();
+        cache = slot.get();
+    } else {
+        if (!s.scratchFrame) s.scratchFrame = std::make_unique<FrameCache>();
+        cache = s.scratchFrame.get();
+    }
+    cache->lastUsed = s.epoch;
+    LayOutFrameVertices(s, *cache, !clip);
+
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
-    UploadFrameVertices(s.frameVertices.data(), static_cast<int>(s.frameVertices.size()));
-    DrawItems(s);
+    DrawItems(s, cache->buffers);
     SetDepthBufferClear(false);
     ++GraphicsDevice::stats().cameras;
 
@@ -577,6 +677,16 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
     }
     glDisable(GL_SCISSOR_TEST);
     BindActiveTarget();
+    // Vertices of cameras that have not drawn for a while (about ten seconds of drawn frames).
+    auto& caches = L().frameCaches;
+    for (auto it = caches.begin(); it != caches.end();) {
+        if (it->second->lastUsed + 600 < L().epoch) {
+            ReleaseFrameBuffers(it->second->buffers);
+            it = caches.erase(it);
+        } else {
+            ++it;
+        }
+    }
     int w = 0, h = 0;
     ScreenSize(w, h);
     st.pixelsRedrawn = static_cast<int64_t>(w) * h;
@@ -645,6 +755,11 @@ void OnEndOfFrame() {
 
 uint64_t VisibilityEpoch() { return L().epoch; }
 
+uint64_t NewVertexVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void NoteVanished(const Bounds& worldBounds, int layer) { L().vanished.push_back({worldBounds, layer}); }
 
 void RenderLoop::Install() {
@@ -695,6 +810,9 @@ void RenderLoop::OnContextLost() {
     s.forced = true;
     s.presentAll = true;
     s.presentRects.clear();
+    for (auto& [id, cache] : s.frameCaches) ReleaseFrameBuffers(cache->buffers);
+    s.frameCaches.clear();
+    if (s.scratchFrame) ReleaseFrameBuffers(s.scratchFrame->buffers);
     ReleaseStreamBuffers();
 }
 

@@ -168,6 +168,7 @@ protected:
             s.vertexCount = static_cast<int>(batch.vertexCount);
             s.indices = b.indices.data() + batch.firstIndex;
             s.indexCount = static_cast<int>(batch.indexCount);
+            s.vertexVersion = drawVersion();
             out.push_back(s);
         }
     }
