@@ -519,7 +519,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         cache = s.scratchFrame.get();
     }
     cache->lastUsed = s.epoch;
-    LayOutFrameVertices(s, *cache, !clip);
+    // With partial redraws off everything is drawn afresh, vertices too: the reference picture.
+    LayOutFrameVertices(s, *cache, !clip && s.partialRedraws);
 
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
     DrawItems(s, cache->buffers);

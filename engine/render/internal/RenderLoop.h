@@ -40,7 +40,8 @@ public:
     // Forgets the context's objects (the window is going).
     static void OnContextLost();
 
-    // Partial redraws on or off (on by default); off, every drawn frame draws the whole screen.
+    // Partial redraws on or off (on by default); off, every drawn frame draws the whole screen
+    // from nothing (no vertices kept from earlier frames either).
     static void SetPartialRedraws(bool on);
     static bool partialRedraws();
 
