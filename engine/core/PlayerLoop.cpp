@@ -37,6 +37,15 @@ void Guarded(F&& f) {
     }
 }
 
+// How many entries of a list run ahead of the one being stepped are asked into the cache.
+constexpr size_t kFetchAhead = 16;
+
+// Asks for the first `lines` cache lines of `p` (null: nothing).
+inline void FetchAhead(const void* p, int lines) {
+    if (!p) return;
+    for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+}
+
 // Takes a component out of an update list: its slot is emptied (the list is compacted at the end
 // of the frame, so a list being run keeps its length) and the component forgets the slot.
 void Unlist(std::vector<Component*>& list, size_t& firstHole, int& slot) {
@@ -195,6 +204,9 @@ void PlayerLoop::OnBaseFixedUpdate(Component* c) {
 void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)()) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components live apart on the heap: fetching the next few ahead of their turn keeps
+        // a long list from waiting on memory at every step.
+        if (i + kFetchAhead < n) FetchAhead(list[i + kFetchAhead], 4);
         Component* c = list[i];
         if (!c) continue;
         try {
@@ -428,6 +440,11 @@ void PlayerLoop::StepRoutines(bool fixedPhase, bool endOfFramePhase) {
     const size_t n = m_Routines.size();
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
+        // The states, then the frames of the routines whose states came in already.
+        if (i + 2 * kFetchAhead < n) FetchAhead(m_Routines[i + 2 * kFetchAhead].get(), 3);
+        if (i + kFetchAhead < n)
+            if (const RoutineState* ahead = m_Routines[i + kFetchAhead].get(); ahead && ahead->leaf)
+                FetchAhead(ahead->leaf.address(), 1);
         RoutineState* s = m_Routines[i].get();
         bool ready = false;
         if (!s->done() && !s->running) {
