@@ -154,6 +154,24 @@ LoopState& L() {
     return *s;
 }
 
+// Renderers, their objects and transforms live apart on the heap. Loops over every renderer ask
+// for them a few turns ahead, in three steps, each reading only what the step before brought in:
+// the renderer, then its object, then the object's transform.
+void FetchAhead(const void* p, size_t bytes) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
+}
+
+void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
+    constexpr size_t kStep = 8;
+    const size_t n = list.size();
+    if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
+    if (i + 2 * kStep < n)
+        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead(go, sizeof(GameObject));
+    if (i + kStep < n)
+        if (GameObject* go = list[i + kStep]->gameObjectPtr())
+            if (Transform* t = go->transformPtr()) FetchAhead(t, sizeof(Transform));
+}
+
 // Batches are cut at this many vertices. Besides bounding the buffers, this lets a software
 // rasterizer start on the first part while the next is still being set up (see
 // GraphicsDevice::CountDraw).
@@ -458,7 +476,10 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     const Matrix4x4 camToWorld = glm::inverse(vm.view);
     const Vector3 camPos(camToWorld[3]);
     const uint64_t epoch = s.epoch;
-    for (Renderer* r : Renderer::enabledRenderers()) {
+    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        FetchRenderersAhead(renderers, i);
+        Renderer* r = renderers[i];
         GameObject* go = r->gameObjectPtr();
         if (!go || (mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
         if (!RendererAccess::Prepare(*r)) continue;
@@ -598,7 +619,11 @@ void FindChanges(DamageRegion& damage) {
             if (ProjectBox(bounds, shot.viewProjection, shot.viewport, r)) damage.Add(r);
         }
     };
-    for (Renderer* r : Renderer::enabledRenderers()) RendererAccess::Track(*r, area);
+    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        FetchRenderersAhead(renderers, i);
+        RendererAccess::Track(*renderers[i], area);
+    }
     for (const Vanished& v : s.vanished) area(v.bounds, v.layer);
     s.vanished.clear();
     if (s.invalidAll) damage.AddAll();
