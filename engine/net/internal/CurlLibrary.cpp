@@ -38,6 +38,12 @@ struct Library {
     CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
     const char* (*multi_strerror)(CURLMcode) = nullptr;
     char* (*version)() = nullptr;
+    CURLU* (*url)() = nullptr;
+    void (*url_cleanup)(CURLU*) = nullptr;
+    CURLUcode (*url_get)(CURLU*, CURLUPart, char**, unsigned int) = nullptr;
+    CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
+    const char* (*url_strerror)(CURLUcode) = nullptr;
+    void (*free)(void*) = nullptr;
 };
 
 template <class F>
@@ -75,6 +81,12 @@ const Library& Curl() {
         Bind(h, l.multi_info_read, "curl_multi_info_read");
         Bind(h, l.multi_strerror, "curl_multi_strerror");
         Bind(h, l.version, "curl_version");
+        Bind(h, l.url, "curl_url");
+        Bind(h, l.url_cleanup, "curl_url_cleanup");
+        Bind(h, l.url_get, "curl_url_get");
+        Bind(h, l.url_set, "curl_url_set");
+        Bind(h, l.url_strerror, "curl_url_strerror");
+        Bind(h, l.free, "curl_free");
         lib = l;
     });
     return lib;
@@ -213,6 +225,39 @@ char* curl_version() {
     const auto& c = Curl();
     static char none[] = "libcurl (not opened)";
     return c.version ? c.version() : none;
+}
+
+// The URL parser, used outside this library too (see the version script).
+CURLU* curl_url() {
+    const auto& c = Curl();
+    return c.url ? c.url() : nullptr;
+}
+
+void curl_url_cleanup(CURLU* url) {
+    const auto& c = Curl();
+    if (c.url_cleanup && url) c.url_cleanup(url);
+}
+
+CURLUcode curl_url_get(CURLU* url, CURLUPart part, char** out, unsigned int flags) {
+    const auto& c = Curl();
+    if (out) *out = nullptr;
+    return c.url_get ? c.url_get(url, part, out, flags) : CURLUE_OUT_OF_MEMORY;
+}
+
+CURLUcode curl_url_set(CURLU* url, CURLUPart part, const char* text, unsigned int flags) {
+    const auto& c = Curl();
+    return c.url_set ? c.url_set(url, part, text, flags) : CURLUE_OUT_OF_MEMORY;
+}
+
+const char* curl_url_strerror(CURLUcode code) {
+    const auto& c = Curl();
+    return c.url_strerror ? c.url_strerror(code) : "libcurl could not be opened";
+}
+
+// Memory libcurl handed out; without the library there is none.
+void curl_free(void* p) {
+    const auto& c = Curl();
+    if (c.free && p) c.free(p);
 }
 
 } // extern "C"
