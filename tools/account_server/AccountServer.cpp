@@ -279,7 +279,8 @@ struct AccountServer::Impl {
                         {"aud", "pipkin"},
                         {"iss", "local-account-service"},
                         {"sub", publicId},
-                        {"sid", sessionId}};
+                        {"sid", sessionId},
+                        {"jti", Base64Url(RandomBytes(9))}};
         std::string signingInput = Base64Url(header.dump()) + "." + Base64Url(payload.dump());
         return signingInput + "." + Base64Url(HmacSha256(signingKey, signingInput));
     }
@@ -430,6 +431,8 @@ struct AccountServer::Impl {
 
     void InstallRoutes() {
         server.set_payload_max_length(1 << 20);
+        // One request per connection: a stop never waits for an idle kept-alive client.
+        server.set_keep_alive_max_count(1);
 
         Route("POST", "/account", [this](const httplib::Request& req, httplib::Response& res) {
             if (!HasBasic(req)) return Reply(res, 401, {{"message", "Missing client credentials"}});
