@@ -1,6 +1,7 @@
 // Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
 // the account model, the remote flow configuration, the grown-up gate and the update prompt, and
 // the shared sign-in file when its folder, pass phrase and salt are configured.
+#include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
 #include "accounts/flows/UpdateAvailableCoordinator.h"
 #include "accounts/model/AccountModel.h"
@@ -20,6 +21,7 @@ const bool kInstalled = [] {
         UpdateAvailableCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
+    AccountsDeveloperPage::Install();
     return true;
 }();
 } // namespace

@@ -19,6 +19,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace PipkinApp {
@@ -137,6 +138,19 @@ const std::vector<std::string>& ScreensDeveloperPage::Languages() {
     return languages;
 }
 
+std::shared_ptr<ICoordinatorRunner> ScreensDeveloperPage::BootedRunner() { return Runner(); }
+
+namespace {
+std::map<std::string, std::function<void()>>& Openers() {
+    static std::map<std::string, std::function<void()>> openers;
+    return openers;
+}
+} // namespace
+
+void ScreensDeveloperPage::AddOpener(const std::string& typeName, std::function<void()> open) {
+    Openers()[typeName] = std::move(open);
+}
+
 void ScreensDeveloperPage::Install() { engine::DeveloperGui::AddWindow("Screens", &SubmitPage); }
 
 bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
@@ -147,6 +161,10 @@ bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
         if (entry.name != typeName) continue;
         // Over the screen that is open, if any: a developer compares them that way too.
         runner->OpenView(entry.make(*factory, runner), animated, false);
+        return true;
+    }
+    if (auto it = Openers().find(typeName); it != Openers().end() && it->second) {
+        it->second();
         return true;
     }
     return false;
