@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Window.h"
 
 namespace platform {
 
@@ -20,6 +21,10 @@ std::string Activity::packageName() const { return engine::Application::identifi
 void Activity::StartActivity(const Intent& intent) {
     m_Started.push_back(intent);
     engine::Debug::Log("[Activity] " + m_Name + " starts " + intent.action + " (the desktop has no such page)");
+}
+
+void Activity::MoveTaskToBack() {
+    if (engine::Window* window = engine::Window::main()) window->Minimize();
 }
 
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }

@@ -159,7 +159,7 @@ bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
     if (!runner || !factory || runner->IsBusy()) return false;
     for (const auto& entry : Entries()) {
         if (entry.name != typeName) continue;
-        // Over the screen that is open, if any: a developer compares them that way too.
+        // In place of the front screen, if one is open, so screens can be compared one after another.
         runner->OpenView(entry.make(*factory, runner), animated, false);
         return true;
     }
