@@ -3,6 +3,7 @@
 #include "accounts/flows/AccountStatusView.h"
 #include "accounts/model/AccountModel.h"
 
+#include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
 #include "screens/core/ICoordinatorRunner.h"
@@ -77,7 +78,9 @@ void AccountsDeveloperPage::Install() {
     engine::RuntimeInitialize::Register(
         engine::RuntimeInitializeLoadType::AfterSceneLoad,
         [] {
-            if (engine::DeveloperGui::enabled()) engine::DeveloperGui::AddWindow("Accounts", &Submit);
+            // A screen opened at start for a picture is shown without the overlay's pages.
+            if (engine::DeveloperGui::enabled() && PipkinApp::AppStartup::options().showView.empty())
+                engine::DeveloperGui::AddWindow("Accounts", &Submit);
         },
         "VumoStore.Accounts.AccountsDeveloperPage");
 }
