@@ -220,3 +220,55 @@ TEST_F(UpdatePromptFixture, OncePerAnnouncedVersionAndAgainForANewerOne) {
     EXPECT_TRUE(Run(6)) << "a newer version is announced again";
     EXPECT_FALSE(Run(9, true)) << "a failed configuration shows nothing";
 }
+
+// [SECTION] Shared account views
+
+#include "accounts/flows/AccountViews.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+TEST_F(GateFixture, TheAccountOverlaysRenderFromTheirTemplates) {
+    using namespace VumoStore::Accounts;
+    auto missing = Open<ErrorAccountMissingEmailView>();
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->BodyText()->text().find("e-mail address"), std::string::npos);
+    runner->CloseIfNotBusy();
+    FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0);
+
+    auto password = Open<ErrorAccountCreationInvalidPasswordView>();
+    ASSERT_TRUE(password);
+    EXPECT_NE(password->BodyText()->text().find("8 characters"), std::string::npos) << password->BodyText()->text();
+    password->MinimumPasswordLength = 1;
+    password->Repaint();
+    EXPECT_NE(password->BodyText()->text().find("1 character<"), std::string::npos) << password->BodyText()->text();
+    runner->CloseIfNotBusy();
+    FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0);
+
+    int privacy = 0, terms = 0;
+    auto confirm = Open<ErrorAccountCreationConfirmPolicyAndTermsView>([&](const auto& view) {
+        view->PrivacyAction = [&] { ++privacy; };
+        view->TermsAction = [&] { ++terms; };
+    });
+    ASSERT_TRUE(confirm);
+    Tap(Centre(confirm->SecondaryButton()));
+    Tap(Centre(confirm->PrimaryButton()));
+    EXPECT_EQ(privacy, 1);
+    EXPECT_EQ(terms, 1);
+    runner->CloseIfNotBusy();
+    FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0);
+
+    for (auto open : std::initializer_list<std::function<bool()>>{
+             [&] { return bool(Open<ErrorAccountInvalidEmailView>()); },
+             [&] { return bool(Open<ErrorAccountCreationMissingPasswordView>()); },
+             [&] { return bool(Open<AccountTroubleConnectingFullscreenErrorView>()); },
+             [&] { return bool(Open<AccountAboutBundleAccountsView>()); },
+             [&] { return bool(Open<AccountCreatePitchForcedView>()); }}) {
+        EXPECT_TRUE(open());
+        runner->CloseIfNotBusy();
+        FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0);
+    }
+    auto pitch = Open<AccountCreatePitchView>();
+    ASSERT_TRUE(pitch);
+    EXPECT_EQ(pitch->TitleText()->text(), "We've made a few upgrades");
+}
