@@ -99,7 +99,12 @@ void SubmitPage() {
     ImGui::SetNextWindowSize(ImVec2(360, 520), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Screens")) {
         const auto& languages = ScreensDeveloperPage::Languages();
-        if (g_Language.empty()) g_Language = VumoLocalization::Locale::Current().Identifier();
+        if (g_Language.empty()) {
+            // The desktop's locale ("en-US") shown as the app's language it falls to ("en").
+            g_Language = VumoLocalization::Locale::Current().Identifier();
+            for (const auto& language : languages)
+                if (g_Language.rfind(language + "-", 0) == 0) g_Language = language;
+        }
         if (ImGui::BeginCombo("Language", g_Language.c_str())) {
             for (const auto& language : languages)
                 if (ImGui::Selectable(language.c_str(), language == g_Language))
