@@ -19,6 +19,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace PipkinApp {
@@ -143,6 +144,19 @@ const std::vector<std::string>& ScreensDeveloperPage::Languages() {
     return languages;
 }
 
+std::shared_ptr<ICoordinatorRunner> ScreensDeveloperPage::BootedRunner() { return Runner(); }
+
+namespace {
+std::map<std::string, std::function<void()>>& Openers() {
+    static std::map<std::string, std::function<void()>> openers;
+    return openers;
+}
+} // namespace
+
+void ScreensDeveloperPage::AddOpener(const std::string& typeName, std::function<void()> open) {
+    Openers()[typeName] = std::move(open);
+}
+
 void ScreensDeveloperPage::Install() { engine::DeveloperGui::AddWindow("Screens", &SubmitPage); }
 
 bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
@@ -153,6 +167,10 @@ bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
         if (entry.name != typeName) continue;
         // In place of the front screen, if one is open, so screens can be compared one after another.
         runner->OpenView(entry.make(*factory, runner), animated, false);
+        return true;
+    }
+    if (auto it = Openers().find(typeName); it != Openers().end() && it->second) {
+        it->second();
         return true;
     }
     return false;

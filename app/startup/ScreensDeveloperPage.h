@@ -7,8 +7,14 @@
 // Until the app's own facade boots the screen layer, the page boots it with a facade of its own.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace VumoStore {
+class ICoordinatorRunner;
+}
 
 namespace PipkinApp {
 
@@ -27,6 +33,12 @@ public:
     // Makes the language the current one and repaints the open screens.
     static void SetLanguage(const std::string& identifier);
     static void CloseAll();
+    // Screens of the layers above that Open (and so --show-view) also knows, by type name; they
+    // stay off the page's own list.
+    static void AddOpener(const std::string& typeName, std::function<void()> open);
+    // The screen layer's runner, booting the layer with the developer facade when the app's own
+    // facade has not yet.
+    static std::shared_ptr<VumoStore::ICoordinatorRunner> BootedRunner();
 };
 
 } // namespace PipkinApp

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace VumoStore {
 
@@ -40,6 +41,13 @@ public:
             if constexpr (std::is_base_of_v<engine::Component, TDerived>) s.viewType = &engine::Type::Of<TDerived>();
             Substitutions()[std::type_index(typeid(TBase))] = std::move(s);
         }
+    }
+
+    // Registrations every new factory of the facade applies first: the family accounts add their
+    // flows and views over the stand-ins here.
+    static std::vector<std::function<void(IStoreFactory&)>>& DefaultRegistrations() {
+        static std::vector<std::function<void(IStoreFactory&)>> registrations;
+        return registrations;
     }
 
     // A new flow of TBase (or its substitute) whose context is `context`, "Unknown" when empty.

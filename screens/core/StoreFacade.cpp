@@ -56,6 +56,7 @@ void StoreFacadeBase::RegisterServices() {
     auto factory = engine::MakeRef<VumoStore::StoreFactory>(m_RootViewController ? m_RootViewController->CanvasRoot()
                                                                                  : engine::Ref<engine::Transform>());
     m_StoreFactory = factory;
+    for (const auto& registration : IStoreFactory::DefaultRegistrations()) registration(*factory);
     StoreServices::Register<IStoreFactory>(m_StoreFactory);
 
     m_AppModel = MakeAppModel();

@@ -29,12 +29,20 @@ std::optional<bool> Flag(const char* key) {
 
 // [ConfigModel]
 
+std::function<std::shared_ptr<IDefineFlowOperation>(const std::string& serverUrl, const std::string& platform)>&
+ConfigModel::DefaultCreateDefineFlowOperation() {
+    static std::function<std::shared_ptr<IDefineFlowOperation>(const std::string&, const std::string&)> func;
+    return func;
+}
+
 std::shared_ptr<IDefineFlowOperation> ConfigModel::DefineFlow() {
     if (!m_DefineFlowOperation) {
-        std::string url = DefineFlowOperation::GetUrl(
-            m_ServerUrl, VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform()));
-        m_DefineFlowOperation =
-            CreateDefineFlowOperation ? CreateDefineFlowOperation(url) : std::make_shared<DefineFlowOperation>(url);
+        const std::string platform = VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
+        std::string url = DefineFlowOperation::GetUrl(m_ServerUrl, platform);
+        m_DefineFlowOperation = CreateDefineFlowOperation ? CreateDefineFlowOperation(url)
+                                : DefaultCreateDefineFlowOperation()
+                                    ? DefaultCreateDefineFlowOperation()(m_ServerUrl, platform)
+                                    : std::make_shared<DefineFlowOperation>(url);
     }
     return m_DefineFlowOperation;
 }
@@ -135,8 +143,13 @@ void StoreModel::Init() {
         }
     };
     m_ConfigModel->Init();
-    m_AccountModel = engine::MakeRef<AccountModel>();
+    m_AccountModel = CreateAccountModelFunc() ? CreateAccountModelFunc()() : engine::MakeRef<AccountModel>();
     m_AccountModel->Init();
+}
+
+std::function<engine::Ref<IAccountModel>()>& StoreModel::CreateAccountModelFunc() {
+    static std::function<engine::Ref<IAccountModel>()> func;
+    return func;
 }
 
 engine::Ref<IAccountModel> StoreModel::Account() {
