@@ -269,6 +269,9 @@ void RenderCamera(Camera& camera, bool stampVisible) {
         const size_t first = s.sources.size();
         RendererAccess::Collect(*r, camera, s.sources);
         if (s.sources.size() == first) continue;
+        // A camera's replacement shader stands in for the renderer's materials in this camera only.
+        if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
+            for (size_t i = first; i < s.sources.size(); ++i) s.sources[i].material = replacement;
         if (stampVisible) RendererAccess::MarkVisible(*r, epoch);
         float depth;
         if (ortho) {
