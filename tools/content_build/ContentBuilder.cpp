@@ -145,7 +145,7 @@ BuildReport BuildContent(const BuildOptions& options) {
         report.errors = diagnostics.errors();
         return report;
     };
-    if (!project.Load(options.contentDir, diagnostics)) return finish();
+    if (!project.Load(options.contentDir, diagnostics, options.generatedDirs)) return finish();
     CheckMeshFrameNames(project, diagnostics);
     if (!diagnostics.ok()) return finish();
 
@@ -180,6 +180,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         const std::string arg = argv[i];
         if ((arg == "--content" || arg == "--out") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.outDir) = argv[++i];
+        } else if (arg == "--generated" && i + 1 < argc) {
+            options.generatedDirs.emplace_back(argv[++i]);
         } else if (arg == "--quiet") {
             quiet = true;
         } else {

@@ -19,6 +19,8 @@ struct BuildOptions {
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
     unsigned threads = 0; // 0: one per processor
+    // Folders laid out like the content folder's Assets/ tree, made by the build's own tools.
+    std::vector<std::filesystem::path> generatedDirs;
 };
 
 struct BuildReport {
@@ -31,7 +33,8 @@ struct BuildReport {
 
 BuildReport BuildContent(const BuildOptions& options);
 
-// The command line: pipkin_content_build --content <dir> --out <package dir> [--quiet].
+// The command line: pipkin_content_build --content <dir> --out <package dir> [--generated <dir>]...
+// [--quiet].
 // Returns the exit code: 0 built, 1 build errors, 2 bad arguments.
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
