@@ -3,11 +3,14 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area]
+//          [--phone-safe-area] [--enter-scene NAME]
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets.
+// gives the window a phone's notch and rounded-corner insets. --enter-scene opens a scene by name
+// once the app has started (developers reach a hosted game with it, "--enter-scene Main" for the
+// ghost house, until the home menu hosts the games); leaving the game comes back to the first
+// scene.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -17,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -38,6 +42,7 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string enterScene;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -72,9 +77,13 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--enter-scene") {
+            const char* v = value("--enter-scene");
+            if (!v) return false;
+            o.enterScene = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area]\n");
+                        "[--phone-safe-area] [--enter-scene NAME]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
@@ -111,6 +120,20 @@ int main(int argc, char** argv) {
     startup.phoneSafeArea = options.phoneSafeArea;
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+    if (!options.enterScene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
+            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
+            return 2;
+        }
+        // Once the first scene has come in, as a child's tap on a game would.
+        static int entered = 0;
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&options] {
+            if (entered == 0 && engine::Engine::frameNumber() >= 2) {
+                entered = 1;
+                engine::SceneManager::LoadScene(options.enterScene, engine::LoadSceneMode::Single);
+            }
+        });
+    }
 
     int code = 0;
     bool captured = false;

@@ -118,7 +118,9 @@ Ref<engine::MeshRenderer> Veil(const std::string& name, const Ref<engine::Transf
 
 void BuildMain() {
     auto root = GameObject::Create("Main");
-    root->AddComponent<MainSceneController>();
+    // The controller registers with the shell's scene navigator, which shows and hides its object
+    // around navigations; the starter's objects live beside it.
+    GameObject::Create("MainSceneController")->AddComponent<MainSceneController>();
     MainCamera("Main Camera", engine::Color(0.07f, 0.06f, 0.12f, 1));
     auto delayable = GameObject::Create("DelayableSceneController");
     delayable->transform()->SetParent(root->transform(), false);

@@ -67,7 +67,9 @@ engine::ShaderDesc Desc(const char* name, const char* fragment, std::vector<engi
 
 void LightCamera::RegisterShaders() {
     using engine::ShaderPropertyType;
-    if (engine::Shader::Find("Pipkin/Content/Wispen/RTLighting Normal as Color")) return;
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::Shader::Register(Desc("Pipkin/Content/Wispen/RTLighting Normal as Color", kLitFragment,
                                   {{"_Color", ShaderPropertyType::Color, engine::Vector4(1)},
                                    {"_ColorMultiplier", ShaderPropertyType::Float, engine::Vector4(2)},
