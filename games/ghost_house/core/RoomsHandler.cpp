@@ -179,6 +179,12 @@ engine::Routine CRoom::StartRoutine() {
     RoomsHandler::SwitchRoom(this);
 }
 
+void CRoom::OnDestroy() {
+    if (RoomsHandler::activeRoom == this) RoomsHandler::activeRoom = nullptr;
+    for (auto it = RoomsHandler::LoadedRooms.begin(); it != RoomsHandler::LoadedRooms.end();)
+        it = it->second == this ? RoomsHandler::LoadedRooms.erase(it) : std::next(it);
+}
+
 void CRoom::ApplyLight() { LightCamera::AffectBaseLighting(currentLightLevel); }
 
 void CRoom::SetToBaseLightLevel() {

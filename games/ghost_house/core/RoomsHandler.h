@@ -98,6 +98,8 @@ public:
 
     void Awake() override { myTransform = transform().get(); }
     void Start() override { StartCoroutine(StartRoutine()); }
+    // A destroyed room is no longer the active one, nor among the loaded rooms.
+    void OnDestroy() override;
 
     void UpdateLightLevel(float amount);
     float SetLightLevel(float level);

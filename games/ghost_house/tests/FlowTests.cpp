@@ -56,6 +56,8 @@ protected:
             if (n == name) return true;
         return false;
     }
+
+public:
     // Steps frames for `seconds` of game time.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };
@@ -74,6 +76,74 @@ TEST_F(GhostFlow, EntryRunsMainIntroStartBaseAndTheStartRoom) {
     EXPECT_TRUE(IsLoaded(RoomsHandler::ATTIC)) << testing::PrintToString(Loaded());
     EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::ATTIC);
     EXPECT_TRUE(RoomsHandler::setupGame);
+}
+
+// The game as far as its first room, returning the Base scene's UI manager.
+WispenUIManager* EnterToFirstRoom(GhostFlow& t) {
+    engine::SceneManager::LoadScene(SceneNames::Main);
+    t.Seconds(1.2 + 3.0 + 0.75 + 1.1 + 0.6);
+    auto ui = engine::GameObject::Find("WispenUI");
+    return ui ? ui->GetComponent<WispenUIManager>().get() : nullptr;
+}
+
+TEST_F(GhostFlow, HomeButtonShowsLateLeavingFadesCleansUpAndEnteringAgainWorks) {
+    WispenUIManager* ui = EnterToFirstRoom(*this);
+    ASSERT_NE(ui, nullptr);
+    // "ShowUIButton" came with the ghost's start, a moment ago: 1.5 s wait, then 1 s of fade.
+    EXPECT_EQ(ui->buttonAlpha(), 0.0f);
+    Seconds(1.5);
+    EXPECT_GT(ui->buttonAlpha(), 0.0f);
+    EXPECT_LT(ui->buttonAlpha(), 1.0f);
+    Seconds(1.2);
+    EXPECT_EQ(ui->buttonAlpha(), 1.0f);
+
+    ASSERT_NE(VirtualTouch::VTHandler, nullptr);
+    ui->OnHomeButtonClick();
+    Frames(1);
+    EXPECT_EQ(ui->faderAlpha(), 0.0f) << "the first frame of the fade shows the fader clear";
+    Seconds(0.5);
+    EXPECT_NEAR(ui->faderAlpha(), 0.5f, 0.05f);
+    Seconds(0.55);
+    EXPECT_TRUE(IsLoaded(SceneNames::Main)) << testing::PrintToString(Loaded());
+    EXPECT_FALSE(IsLoaded(SceneNames::Base));
+    const int left = ShellBridge::timesLeft;
+    Seconds(1.2);
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(VirtualTouch::VTHandler, nullptr);
+    EXPECT_FALSE(RoomsHandler::setupGame);
+    EXPECT_FALSE(Messenger::HasEntry("ShowUIButton"));
+    EXPECT_TRUE(MainSceneStarter::shouldOpenTheGame);
+
+    // Again, in the same process.
+    ui = EnterToFirstRoom(*this);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::ATTIC);
+    EXPECT_NE(VirtualTouch::VTHandler, nullptr);
+}
+
+TEST_F(GhostFlow, StartRoomFollowsTheStartCount) {
+    struct Case {
+        int count;
+        std::string room;
+        int written;
+        bool veteran;
+    } cases[] = {{0, "Attic", 0, false},
+                 {1, "Attic", 1, false},
+                 {2, "Attic", 2, false},
+                 {3, "HallwayNorth", 4, false},
+                 {4, "HallwayNorth", 5, true}};
+    for (auto& c : cases) {
+        RoomsHandler::startRoom = RoomsHandler::ATTIC;
+        RoomsHandler::veteranPlayer = false;
+        RoomsHandler::finishedTutorial = false;
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, c.count);
+        RoomsHandler::ChooseStartRoom();
+        EXPECT_EQ(RoomsHandler::startRoom, c.room) << c.count;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL), c.written) << c.count;
+        EXPECT_EQ(RoomsHandler::veteranPlayer, c.veteran) << c.count;
+        EXPECT_EQ(RoomsHandler::finishedTutorial, c.count >= 3) << c.count;
+    }
 }
 
 } // namespace
