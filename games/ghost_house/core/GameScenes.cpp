@@ -19,6 +19,7 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/RoomCameras.h"
@@ -254,6 +255,12 @@ void BuildBase() {
     ui->transform()->SetParent(root->transform(), false);
     auto manager = ui->AddComponent<WispenUIManager>();
     auto home = Drawn("HomeButton", ui->transform(), "UI/HomeButton", UnlitMaterial(), {-8.4f, 4.5f, -3.0f}, kUILayer);
+    // The box keeps the whole button inside the screen's top left corner; the circle takes touches.
+    auto edgeArea = home->AddComponent<CBArea>();
+    edgeArea->areaName = "EdgeArea";
+    edgeArea->SetBox(-0.9f, -0.9f, 1.8f, 1.8f);
+    auto edge = home->AddComponent<EdgePosition>();
+    edge->Offset = {24, 24, -3.0f};
     auto homeArea = home->AddComponent<CBArea>();
     homeArea->areaName = "TouchArea";
     homeArea->SetCircle(0, 0, 0.9f);

@@ -2,6 +2,7 @@
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -317,6 +318,36 @@ TEST_F(GhostTouch, AVanishedTouchIsForcedOffAndHeldPressesGiveNoRelease) {
     EXPECT_EQ(a.forced, 1);
     EXPECT_FALSE(a.parser->IsTouching());
     EXPECT_EQ(other.picks, 1);
+}
+
+TEST_F(GhostKit, EdgePositionScalesByTheShorterSideAndKeepsBoxesOnScreen) {
+    EXPECT_FLOAT_EQ(EdgePosition::ScaleFor(1920, 1080), 1.5f);
+    EXPECT_FLOAT_EQ(EdgePosition::ScaleFor(1080, 2340), 1.5f);
+    engine::Screen::SetSize(1920, 1080);
+    MainCamera();
+    EdgePosition::ScaleValues = 0;
+    auto go = GameObject::Create("Button");
+    auto area = go->AddComponent<CBArea>();
+    area->SetBox(-0.5f, -0.5f, 1, 1);
+    auto edge = go->AddComponent<EdgePosition>();
+    edge->setInitPosOnStart = false;
+    edge->Offset = {20, 20, -3};
+    edge->SetInitialPosition();
+    EXPECT_FLOAT_EQ(EdgePosition::ScaleValues, 1.5f);
+    auto cam = engine::Camera::main();
+    const float topPixel = cam->WorldToScreenPoint({0, area->T(), 0}).y;
+    const float leftPixel = cam->WorldToScreenPoint({area->L(), 0, 0}).x;
+    EXPECT_NEAR(topPixel, 1080 - 30, 0.5f) << "20 reference pixels are 30 on a 1080-pixel screen";
+    EXPECT_NEAR(leftPixel, 30, 0.5f);
+    EXPECT_FLOAT_EQ(go->transform()->position().z, -3);
+    // Both axes NONE keep x and y and set only z.
+    go->transform()->SetPosition({1.25f, -2.5f, 0});
+    edge->verticalAlignment = EdgePosition::ScreenVerticalAlignment::NONE;
+    edge->horizontalAlignment = EdgePosition::ScreenHorizontalAlignment::NONE;
+    edge->SetInitialPosition();
+    EXPECT_NEAR(go->transform()->position().x, 1.25f, 1e-4f);
+    EXPECT_NEAR(go->transform()->position().y, -2.5f, 1e-4f);
+    EdgePosition::ScaleValues = 0;
 }
 
 } // namespace
