@@ -7,6 +7,7 @@
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/PathFinder.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -186,6 +187,45 @@ TEST_F(GhostRooms, BaseLightIsColourTimesLevelTimesEffect) {
     LightCamera::SetLightColor(engine::Color(1, 0, 0, 1));
     LightCamera::ResetLightColor();
     EXPECT_EQ(LightCamera::myColor, engine::Color(0.2f, 0.4f, 0.6f, 1));
+}
+
+} // namespace
+} // namespace Wispen
+
+namespace Wispen {
+namespace {
+
+TEST_F(GhostRooms, PathFinderPrefersShortLegsAndReportsMissingDoors) {
+    // A -- B -- C with the long way A -- C: legs of 1 and 1 against one of 1.5 (cost 2 < 2.25).
+    auto root = engine::GameObject::Create("Corridor");
+    auto point = [&](const char* name, float x, float y, const char* door) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(root->transform());
+        go->transform()->SetPosition({x, y, 0});
+        auto p = go->AddComponent<PathPoint>();
+        if (door) {
+            auto d = go->AddComponent<DoorContainer>();
+            d->leadsTo = door;
+            p->myDoor = d.get();
+        }
+        return p.get();
+    };
+    PathPoint* a = point("A", 0, 0, "Kitchen");
+    PathPoint* b = point("B", 0.75f, 0.6614f, nullptr); // 1 from A and from C
+    PathPoint* c = point("C", 1.5f, 0, "Toilet");
+    a->points = {b, c};
+    b->points = {a, c};
+    c->points = {a, b};
+    PathFinder finder;
+    EXPECT_EQ(finder.GetPathAndSetDistance("Kitchen", "Toilet"), (std::vector<PathPoint*>{a, b, c}));
+    EXPECT_NEAR(c->moveDistSqr, 2.0f, 1e-3f);
+    EXPECT_TRUE(finder.GetPathAndSetDistance("Attic", "Toilet").empty());
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "No startpoint for path zomg D:"), 1);
+    EXPECT_TRUE(finder.GetPathAndSetDistance("Kitchen", "Attic").empty());
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "No endpoint for path zomg D:"), 1);
+    // An end that cannot be reached gives the end alone.
+    a->points.clear();
+    EXPECT_EQ(finder.GetPathAndSetDistance("Kitchen", "Toilet"), std::vector<PathPoint*>{c});
 }
 
 } // namespace
