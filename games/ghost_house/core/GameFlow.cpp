@@ -6,6 +6,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/ShellBridge.h"
+#include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -167,6 +168,7 @@ void PauseHandler::ShowWhiteScreen() { engine::Debug::Log("No Andrdoid implement
 void PauseHandler::DidShowWhiteScreen(const std::string&) {
     RoomsHandler::Reset();
     RoomsHandler::startRoom = RoomsHandler::ATTIC;
+    DepthHandler::ClearAllDepthHandlers();
     RoomsHandler::sessionEnding = false;
     RoomsHandler::wasReset = true;
     VirtualTouch::inputBusy = false;
