@@ -61,7 +61,6 @@ void DoorContainer::CheckGhostInsideOnRelease(const VirtualTouch::VTouchPtr&) {
 void HouseGhost::Awake() {
     myTransform = transform().get();
     instance = this;
-    m_Target = myTransform->position();
 }
 
 void HouseGhost::OnDestroy() {
@@ -70,6 +69,14 @@ void HouseGhost::OnDestroy() {
 
 void HouseGhost::Start() {
     UpdateScreenBounds();
+    // Bounds of the room's floor and walls the ghost floats over.
+    m_Move = std::make_unique<MoveSmooth>(myTransform, followRate, 0.05f, 1.2f, 0.6f, true);
+    m_Move->SetMinX(-8.8f);
+    m_Move->SetMaxX(8.8f);
+    m_Move->SetMinY(-4.6f);
+    m_Move->SetMaxY(3.4f);
+    m_Tilt = std::make_unique<TiltFromMove>(myTransform, 5.0f, 100.0f, 25.0f);
+    m_Move->OnMovedDelta = [this](engine::Vector3 d) { m_Tilt->TiltSmooth(d); };
     Messenger::Broadcast(Events::ShowUIButton);
 }
 
@@ -78,11 +85,7 @@ void HouseGhost::OnEnable() {
     m_Parser = parser.get();
     if (m_Parser) {
         auto follow = [this](const VirtualTouch::VTouchPtr& t, bool) {
-            auto cam = engine::Camera::main();
-            if (!t || !cam) return;
-            const engine::Vector3 w = cam->ScreenToWorldPoint(t->position);
-            m_Target = {w.x, w.y + floatAbove, myTransform->position().z};
-            m_Dragged = true;
+            if (m_Move && m_Move->TryMove(t)) m_Dragged = true;
         };
         m_Parser->OnPick = follow;
         m_Parser->OnMove = follow;
@@ -99,8 +102,8 @@ void HouseGhost::OnEnable() {
 void HouseGhost::OnDisable() { RemoveListener(Events::SwitchedRoom); }
 
 void HouseGhost::PlaceAt(engine::Vector3 p) {
-    m_Target = p;
-    myTransform->SetPosition(p);
+    if (m_Move) m_Move->ForcePosition(p);
+    else myTransform->SetPosition(p);
 }
 
 void HouseGhost::OnSwitchedRoom() {
@@ -118,16 +121,17 @@ void HouseGhost::OnSwitchedRoom() {
     cameFrom.clear();
 }
 
+void HouseGhost::FixedUpdate() {
+    if (m_Move) m_Move->MoveLoop(engine::Time::fixedDeltaTime());
+}
+
 void HouseGhost::Update() {
-    const engine::Vector3 p = myTransform->position();
-    const float k = 1.0f - std::exp(-followRate * engine::Time::deltaTime());
-    engine::Vector3 next = p + (m_Target - p) * k;
-    // Keep inside the screen's room and let depth follow the height: higher is farther back.
-    next.x = std::clamp(next.x, -8.8f, 8.8f);
-    next.y = std::clamp(next.y, -4.6f, 3.4f);
-    const float t = std::clamp((next.y + 4.6f) / 8.0f, 0.0f, 1.0f);
-    next.z = depthBottom + (depthTop - depthBottom) * t;
-    myTransform->SetPosition(next);
+    if (m_Tilt) m_Tilt->TiltStep(engine::Time::deltaTime());
+    // Depth follows the height: higher on the screen is farther back.
+    engine::Vector3 p = myTransform->position();
+    const float t = std::clamp((p.y + 4.6f) / 8.0f, 0.0f, 1.0f);
+    p.z = depthBottom + (depthTop - depthBottom) * t;
+    myTransform->SetPosition(p);
 }
 
 } // namespace Wispen

@@ -2,10 +2,11 @@
 // (SwitchRoom): when the ghost is let go inside the door's "AreaForSwitchRoom", the screen fades
 // to black, the room is unloaded and the next one loaded, and the ghost comes out there at the
 // door that leads back. HouseGhost is the ghost as the rooms need it: it floats after the finger
-// (MoveSmooth-style easing toward the touch, a little above it) and is let go on release.
+// (MoveSmooth, a little above the finger), leans into its flight and is let go on release.
 #pragma once
 
 #include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/kit/MoveSmooth.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Math.h"
@@ -55,13 +56,13 @@ public:
     static inline HouseGhost* instance = nullptr;
     // The name of the room the ghost left through a door: it enters the next room at the door back.
     static inline std::string cameFrom;
-    // Floating a little above the finger, as a child would hold it.
-    float floatAbove = 0.6f;
-    float followRate = 12.0f; // per second: the share of the way closed each second
+    float followRate = 8.0f; // approach rate per second
     float depthTop = -1.0f, depthBottom = -2.0f;
 
-    engine::Vector3 target() const { return m_Target; }
+    engine::Vector3 target() const { return m_Move ? m_Move->target() : engine::Vector3(0.0f); }
     bool dragged() const { return m_Dragged; }
+    // How far above the finger the ghost floats where it is now.
+    float fingerOffset() const { return m_Move ? m_Move->GetScreenAndHeightRelativeOffset() : 0.0f; }
     void PlaceAt(engine::Vector3 p);
 
     void Awake() override;
@@ -70,11 +71,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     void OnSwitchedRoom();
     TouchInputParser* m_Parser = nullptr;
-    engine::Vector3 m_Target{0.0f};
+    std::unique_ptr<MoveSmooth> m_Move;
+    std::unique_ptr<TiltFromMove> m_Tilt;
     bool m_Dragged = false;
 };
 

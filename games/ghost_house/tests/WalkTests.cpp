@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -45,6 +46,8 @@ protected:
         window = engine::Window::Create(settings);
         ASSERT_NE(window, nullptr) << "no headless GL context";
         window->SetSize(kWidth, kHeight);
+        // A phone's density on this small screen: the ghost floats as far above the finger.
+        engine::Screen::SetDpi(40);
         engine::RenderTexture::SetActive(nullptr);
         Messenger::Cleanup();
         RegisterGhostHouseScenes();
@@ -80,7 +83,8 @@ protected:
     // Drags the ghost from where it floats to the world point (x, y) and lets go.
     void DragGhostTo(float x, float y) {
         const engine::Vector3 g = HouseGhost::instance->transform()->position();
-        const engine::Vector2 from = Pixel(g.x, g.y + 1.0f), to = Pixel(x, y - 0.6f);
+        const float offset = HouseGhost::instance->fingerOffset();
+        const engine::Vector2 from = Pixel(g.x, g.y + 1.0f), to = Pixel(x, y - offset);
         engine::Input::InjectTouch(1, TouchPhase::Began, from);
         Frames(1);
         for (int i = 1; i <= 30; ++i) {
