@@ -6,6 +6,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/ShellBridge.h"
+#include "games/ghost_house/debug/ObjExporter.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -60,7 +61,10 @@ void Intro::DisableEngineAnalytics() {
     // in the order start-up sets them.
 }
 
-void Intro::Start() { engine::SceneManager::LoadSceneAsync(SceneNames::Start, engine::LoadSceneMode::Single); }
+void Intro::Start() {
+    LogHandler::Init();
+    engine::SceneManager::LoadSceneAsync(SceneNames::Start, engine::LoadSceneMode::Single);
+}
 
 // Home button and fader ---------------------------------------------------------------------------
 
