@@ -10,6 +10,26 @@
 
 namespace Wispen {
 
+std::vector<engine::Vector2> MeshAnimationAsset::GetPolyColliderPoints(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return {};
+    std::vector<engine::Vector2> out;
+    for (const intVector2& p : m_PolyColliderPointInts[static_cast<size_t>(index)])
+        out.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    return out;
+}
+
+bool MeshAnimationAsset::SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip) {
+    if (skip < 1 || index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return false;
+    std::vector<intVector2> outline;
+    const size_t count = newPoints.size() / static_cast<size_t>(skip);
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Vector2 p = newPoints[i * static_cast<size_t>(skip)];
+        outline.push_back({static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y))});
+    }
+    m_PolyColliderPointInts[static_cast<size_t>(index)] = std::move(outline);
+    return true;
+}
+
 void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
     m_Animation = animation;
     if (!animation)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -21,12 +22,27 @@ namespace Wispen {
 
 class MeshAnimator;
 
-// The frames of one animation and how long one pass takes.
+// A point of a collider outline, in whole numbers.
+struct intVector2 {
+    int x = 0, y = 0;
+    bool operator==(const intVector2&) const = default;
+};
+
+// The frames of one animation, how long one pass takes, and the collider outline of each frame.
 struct MeshAnimationAsset {
     std::string name;
     std::vector<engine::Ref<engine::Mesh>> meshes;
     float duration = 1.0f;
+    std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
     int frameCount() const { return static_cast<int>(meshes.size()); }
+
+    // The outline at `index` as points; empty when there is none.
+    std::vector<engine::Vector2> GetPolyColliderPoints(int index) const;
+    // Keeps every skip-th point, rounded half to even. A skip below 1 is refused (false, nothing
+    // changed), as is an index outside the outlines.
+    bool SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip);
+    void SetPolyColliderPointsSize(int size) { m_PolyColliderPointInts.assign(size < 0 ? 0 : size, {}); }
+    void ClearPolyColliderPoints() { m_PolyColliderPointInts.clear(); }
 };
 
 class IMeshAnimatorDelegate {

@@ -106,6 +106,20 @@ TEST_F(GhostMeshAnimator, CountersForRepeatsEndlessBackwardsAndOneFrame) {
     EXPECT_EQ(a.AccumulatedTime(), 0.0f);
 }
 
+TEST_F(GhostMeshAnimator, ColliderOutlinesKeepEverySkipthPointAndRefuseSkipsBelowOne) {
+    MeshAnimationAsset a;
+    a.SetPolyColliderPointsSize(2);
+    std::vector<engine::Vector2> ten;
+    for (int i = 0; i < 10; ++i) ten.emplace_back(i == 3 ? 2.5f : static_cast<float>(i), i == 3 ? 3.5f : 0.0f);
+    ASSERT_TRUE(a.SetPolyColliderPoints(0, ten, 3));
+    EXPECT_EQ(a.m_PolyColliderPointInts[0], (std::vector<intVector2>{{0, 0}, {2, 4}, {6, 0}}));
+    EXPECT_FALSE(a.SetPolyColliderPoints(1, ten, 0));
+    EXPECT_FALSE(a.SetPolyColliderPoints(1, ten, -2));
+    EXPECT_TRUE(a.m_PolyColliderPointInts[1].empty());
+    EXPECT_TRUE(a.GetPolyColliderPoints(2).empty());
+    EXPECT_EQ(a.GetPolyColliderPoints(0).size(), 3u);
+}
+
 TEST_F(GhostMeshAnimator, MatchingLayersKeepLowMemoryLast) {
     EXPECT_EQ(MatchingMeshAnimator::MatchingName("oldman_Idle", "_Light"), "oldman_Idle_Light");
     EXPECT_EQ(MatchingMeshAnimator::MatchingName("oldman_Idle_LowMem", "_Light"), "oldman_Idle_Light_LowMem");
