@@ -1,10 +1,14 @@
 // The mesh animator's frame counter: once, repeats, endless backwards, long frames, one frame.
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/MeshSet.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
 #include "engine/testing/EngineFixture.h"
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,41 @@ TEST_F(GhostMeshAnimator, ColliderOutlinesKeepEverySkipthPointAndRefuseSkipsBelo
     EXPECT_TRUE(a.m_PolyColliderPointInts[1].empty());
     EXPECT_TRUE(a.GetPolyColliderPoints(2).empty());
     EXPECT_EQ(a.GetPolyColliderPoints(0).size(), 3u);
+}
+
+TEST_F(GhostMeshAnimator, ASetShowsOneAnimatorAtATime) {
+    auto clip = Frames(4, 0.4f);
+    auto root = engine::GameObject::Create("Lamp");
+    std::map<std::string, engine::Ref<MeshAnimator>> animators;
+    for (const char* name : {"A", "B", "C"}) {
+        auto child = engine::GameObject::Create(name);
+        child->transform()->SetParent(root->transform());
+        child->AddComponent<engine::MeshFilter>();
+        child->AddComponent<engine::MeshRenderer>();
+        auto a = child->AddComponent<MeshAnimator>();
+        a->SetAnimation(&clip);
+        a->Play(1.0f);
+        animators[name] = a;
+    }
+    animators["C"]->gameObject()->SetActive(false);
+    auto set = root->AddComponent<MeshSet>();
+    auto shown = [&](const char* n) { return animators[n]->GetComponent<engine::MeshRenderer>()->enabled(); };
+    EXPECT_EQ(set->elementCount(), 3);
+    EXPECT_TRUE(shown("A"));
+    EXPECT_TRUE(animators["A"]->IsPlaying());
+    EXPECT_FALSE(shown("B"));
+    EXPECT_FALSE(animators["B"]->IsPlaying());
+    EXPECT_FALSE(shown("C"));
+    EXPECT_EQ(set->ActiveElement, nullptr);
+    set->Play("B");
+    EXPECT_TRUE(shown("B"));
+    EXPECT_TRUE(animators["B"]->IsPlaying());
+    EXPECT_FALSE(shown("A"));
+    EXPECT_FALSE(animators["A"]->IsPlaying());
+    EXPECT_EQ(set->ActiveElement, set->Find("B"));
+    set->Stop("Nothing");
+    EXPECT_FALSE(shown("A") || shown("B") || shown("C"));
+    EXPECT_EQ(set->ActiveElement, set->Find("B"));
 }
 
 TEST_F(GhostMeshAnimator, MatchingLayersKeepLowMemoryLast) {
