@@ -41,6 +41,7 @@ protected:
         FadeQuadContainer::isBlack = true;
         VirtualTouch::inputBusy = false;
         DoorContainer::switching = false;
+        RoomCameraContainer::removeCam = nullptr;
     }
     void TearDown() override {
         Messenger::Cleanup();
@@ -226,6 +227,34 @@ TEST_F(GhostRooms, PathFinderPrefersShortLegsAndReportsMissingDoors) {
     // An end that cannot be reached gives the end alone.
     a->points.clear();
     EXPECT_EQ(finder.GetPathAndSetDistance("Kitchen", "Toilet"), std::vector<PathPoint*>{c});
+}
+
+} // namespace
+} // namespace Wispen
+
+namespace Wispen {
+namespace {
+
+TEST_F(GhostRooms, OneRoomCameraSurvivesRoomSwitches) {
+    RoomCameraContainer::removeCam = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> cams;
+    for (const char* name : {"RoomCameraA", "RoomCameraB"}) {
+        auto go = engine::GameObject::Create(name);
+        go->AddComponent<engine::Camera>();
+        go->AddComponent<RoomCameraContainer>();
+        cams.push_back(go);
+    }
+    int resized = 0;
+    auto r = Messenger::AddListener<>(Events::ResizeCamera, [&] { ++resized; });
+    Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
+    Frames(1);
+    Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
+    Frames(1);
+    EXPECT_FALSE(engine::GameObject::Find("RoomCameraA"));
+    EXPECT_TRUE(engine::GameObject::Find("RoomCameraB"));
+    EXPECT_EQ(RoomCameraContainer::removeCam, cams[1].get());
+    EXPECT_GE(resized, 2);
+    RoomCameraContainer::removeCam = nullptr;
 }
 
 } // namespace
