@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the ghost house's room art (content/Assets/Games/Wispen/_Resources_/Rooms/*.svg):
+"""Writes the ghost house's room art into a generated content folder (its
+Assets/Games/Wispen/_Resources_/Rooms/*.svg and Characters/*.svg), which the content build reads
+beside content/:
 one backdrop per room (walls, floor, a moonlit window, the room's furniture) and one light
 picture per room (the soft glows of its lamps, drawn in the light pass). Night-time, gently
 spooky, in the house style: round layered shapes with base, shade and light, soft shadows under
-what stands, no outlines. Run it again after changing a room; the SVGs are the art's sources."""
+what stands, no outlines. The build runs it: make_rooms.py <generated content folder>."""
 import json, os, sys
 
 W, H = 1920, 1080  # 100 px a unit: 19.2 x 10.8 world units around the centre
@@ -204,7 +206,9 @@ def ghost(rig_svg, out):
             json.dump(meta, f)
 
 if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_rooms.py <generated content folder>')
     here = os.path.dirname(os.path.abspath(__file__))
-    ghost(os.path.join(here, '../../content/Rigs/Wispen/Ghost.svg'),
-          os.path.join(here, '../../content/Assets/Games/Wispen/_Resources_/Characters'))
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '../../content/Assets/Games/Wispen/_Resources_/Rooms'))
+    resources = os.path.join(sys.argv[1], 'Assets/Games/Wispen/_Resources_')
+    main(os.path.join(resources, 'Rooms'))
+    ghost(os.path.join(here, '../../content/Rigs/Wispen/Ghost.svg'), os.path.join(resources, 'Characters'))
