@@ -7,7 +7,10 @@
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -76,7 +79,20 @@ void HouseGhost::Start() {
     m_Move->SetMinY(-4.6f);
     m_Move->SetMaxY(3.4f);
     m_Tilt = std::make_unique<TiltFromMove>(myTransform, 5.0f, 100.0f, 25.0f);
-    m_Move->OnMovedDelta = [this](engine::Vector3 d) { m_Tilt->TiltSmooth(d); };
+    engine::AudioSource* swoosh = nullptr;
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Swoosh")) {
+        auto source = gameObject()->AddComponent<engine::AudioSource>();
+        source->SetClip(clip);
+        source->SetVolume(0);
+        swoosh = source.get();
+    }
+    // Heard only while the ghost flies: quiet at rest, a soft rush at speed.
+    m_Sound = std::make_unique<MovementSound>(myTransform, 2.0f, 1.0f, engine::Vector2(0.0f, 0.5f),
+                                              engine::Vector2(0.8f, 1.3f), 6.0f, swoosh);
+    m_Move->OnMovedDelta = [this](engine::Vector3 d) {
+        m_Tilt->TiltSmooth(d);
+        m_Sound->MoveSound(d, engine::Time::fixedDeltaTime());
+    };
     Messenger::Broadcast(Events::ShowUIButton);
 }
 

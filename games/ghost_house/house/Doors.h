@@ -78,6 +78,7 @@ private:
     TouchInputParser* m_Parser = nullptr;
     std::unique_ptr<MoveSmooth> m_Move;
     std::unique_ptr<TiltFromMove> m_Tilt;
+    std::unique_ptr<MovementSound> m_Sound;
     bool m_Dragged = false;
 };
 

@@ -1,5 +1,6 @@
 #include "games/ghost_house/kit/MoveSmooth.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -94,6 +95,29 @@ void TiltFromMove::TiltSmooth(engine::Vector3 moveDiff) {
 void TiltFromMove::TiltStep(float frameTime) {
     prevDiff += (endAngle - prevDiff) * std::clamp(frameTime * tiltSpeed, 0.0f, 1.0f);
     if (myTransform) myTransform->SetRotation(engine::Quat::Euler(engine::Vector3(0, 0, prevDiff)));
+}
+
+MovementSound::MovementSound(engine::Transform*, float soundChangeSpeed, float volumeMultiplier,
+                             engine::Vector2 volumeRange, engine::Vector2 pitchRange, float moveMultiplier,
+                             engine::AudioSource* source)
+    : soundChangeSpeed(soundChangeSpeed), volumeMultiplier(volumeMultiplier), volumeRange(volumeRange),
+      pitchRange(pitchRange), moveMultiplier(moveMultiplier), moveAudioSource(source) {
+    if (moveAudioSource) {
+        moveAudioSource->SetLoop(true);
+        moveAudioSource->Play();
+    }
+}
+
+void MovementSound::MoveSound(engine::Vector3 moveDiff, float stepTime) {
+    if (!moveAudioSource) return;
+    const float m = std::abs(moveDiff.x) * moveMultiplier;
+    targetVolume = m * volumeMultiplier;
+    targetPitch = m * pitchMultiplier;
+    const float most = soundChangeSpeed * stepTime;
+    auto toward = [most](float from, float to) { return from + std::clamp(to - from, -most, most); };
+    moveAudioSource->SetPitch(std::clamp(toward(moveAudioSource->pitch(), targetPitch), pitchRange.x, pitchRange.y));
+    moveAudioSource->SetVolume(
+        std::clamp(toward(moveAudioSource->volume(), targetVolume), volumeRange.x, volumeRange.y));
 }
 
 ScaleOnTouch::ScaleOnTouch(engine::Transform* transform, float scaleTime)

@@ -12,8 +12,9 @@
 #include <string>
 
 namespace engine {
+class AudioSource;
 class Transform;
-}
+} // namespace engine
 
 namespace Wispen {
 
@@ -75,6 +76,24 @@ private:
     float prevDiff = 0;
     bool forceTilt = false;
     float endAngle = 0;
+};
+
+// The swoosh of a flight: volume and pitch follow the horizontal speed, changing by at most
+// soundChangeSpeed per second, kept within their ranges. Without an audio source it is silent.
+class MovementSound {
+public:
+    MovementSound(engine::Transform* transform, float soundChangeSpeed, float volumeMultiplier,
+                  engine::Vector2 volumeRange, engine::Vector2 pitchRange, float moveMultiplier,
+                  engine::AudioSource* source);
+    float pitchMultiplier = 1;
+    void MoveSound(engine::Vector3 moveDiff, float stepTime);
+
+private:
+    float soundChangeSpeed, volumeMultiplier;
+    engine::Vector2 volumeRange, pitchRange;
+    float moveMultiplier;
+    engine::AudioSource* moveAudioSource;
+    float targetVolume = 0, targetPitch = 0;
 };
 
 class ScaleOnTouch {

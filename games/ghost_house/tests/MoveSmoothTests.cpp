@@ -1,6 +1,7 @@
 // Touch-following movement: the approach per step, the finger offset, bounds, tilt and easing.
 #include "games/ghost_house/kit/MoveSmooth.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -95,6 +96,24 @@ TEST_F(GhostMove, TiltScaleAndEasing) {
     const engine::Vector3 s{0, 0, 0}, e{4, 2, 0};
     EXPECT_EQ(Bezier::Bezier3D(s, {1, 3, 0}, {3, 3, 0}, e, 0), s);
     EXPECT_EQ(Bezier::Bezier3D(s, {1, 3, 0}, {3, 3, 0}, e, 1), e);
+}
+
+TEST_F(GhostMove, TheSwooshFollowsHorizontalSpeedWithinItsRanges) {
+    auto source = object->AddComponent<engine::AudioSource>();
+    source->SetVolume(0);
+    source->SetPitch(1);
+    MovementSound sound(object->transform().get(), 1.0f, 1.0f, {0.0f, 0.5f}, {0.8f, 1.3f}, 1.0f, source.get());
+    EXPECT_TRUE(source->loop());
+    sound.MoveSound({0.9f, 5.0f, 0}, 0.1f); // only the horizontal part is heard
+    EXPECT_NEAR(source->volume(), 0.1f, 1e-5f) << "at most 1 a second";
+    for (int i = 0; i < 20; ++i) sound.MoveSound({0.9f, 0, 0}, 0.1f);
+    EXPECT_NEAR(source->volume(), 0.5f, 1e-5f) << "kept within the range";
+    EXPECT_NEAR(source->pitch(), 0.9f, 1e-5f);
+    for (int i = 0; i < 20; ++i) sound.MoveSound({0, 0, 0}, 0.1f);
+    EXPECT_NEAR(source->volume(), 0.0f, 1e-5f);
+    EXPECT_NEAR(source->pitch(), 0.8f, 1e-5f);
+    MovementSound silent(object->transform().get(), 1, 1, {0, 1}, {0, 1}, 1, nullptr);
+    silent.MoveSound({1, 0, 0}, 0.1f);
 }
 
 } // namespace
