@@ -16,11 +16,13 @@ public:
     static void SetCurrentActivity(std::shared_ptr<Activity> activity);
     const std::string& name() const { return m_Name; }
     // Sends the app to the background, as the home screen's back key does on a phone; the app
-    // pauses until it is brought back.
+    // pauses until it is brought back. Each request is counted.
     void MoveTaskToBack();
+    int movedToBackCount() const { return m_MovedToBack; }
 
 private:
     std::string m_Name;
+    int m_MovedToBack = 0;
 };
 
 } // namespace platform

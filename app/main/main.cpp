@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--enter-scene NAME] [URL]
+//          [--phone-safe-area] [--asset-host URL] [--enter-scene NAME] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -12,10 +12,11 @@
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets. --enter-scene opens a scene by name
-// once the app has started (developers reach a hosted game with it, "--enter-scene Main" for the
-// ghost house, until the home menu hosts the games); leaving the game comes back to the first
-// scene.
+// gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
+// from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
+// --enter-scene opens a scene by name once the app has started (developers reach a game with it,
+// "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
+// game comes back to the first scene.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -50,6 +51,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string enterScene;
+    std::string assetHost;
     std::string url;
 };
 
@@ -85,13 +87,17 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
         } else if (a == "--enter-scene") {
             const char* v = value("--enter-scene");
             if (!v) return false;
             o.enterScene = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--enter-scene NAME] [URL]\n");
+                        "[--phone-safe-area] [--asset-host URL] [--enter-scene NAME] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -137,6 +143,7 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
+    startup.assetHost = options.assetHost;
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
     if (!options.enterScene.empty()) {
@@ -171,10 +178,13 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
+        // The first frame is drawn at once; each later one waits for its turn.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
+            if (i > 0) {
+                next += std::chrono::microseconds(1000000 / 60);
+                std::this_thread::sleep_until(next);
+            }
             window->PumpEvents();
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

@@ -2,12 +2,18 @@
 
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
+#include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
+
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/downloader/AssetHostSettings.h"
+#include "hosting/downloader/PipkinDownloaderSetup.h"
 
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/DeveloperGui.h"
+#include "platform/Connectivity.h"
 
 namespace PipkinApp {
 
@@ -22,12 +28,18 @@ void AppStartup::Register(const Options& options) {
         engine::DeveloperGui::SetEnabled(true);
     }
     VumoLayout::PhoneSafeAreaSetting::Apply(options.phoneSafeArea);
+    PipkinBundle::App::ContentDownloader::AssetHostSettings::SetAssetHostUrlForThisRun(options.assetHost);
+    platform::Connectivity::Install();
     RegisterEntryPoints();
-    BindingsStartup::RegisterEntryPoints(FirstScene());
+    PipkinApp::Hosting::RegisterEntryPoints();
+    if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
+    // The first scene is the intro; the meadow stands in for the home menu.
+    BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
     RegisterNavigationDemo();
+    RegisterFlowScenes();
 }
 
-std::string AppStartup::FirstScene() { return kNavigationDemoMeadowScene; }
+std::string AppStartup::FirstScene() { return kIntroScene; }
 
 const AppStartup::Options& AppStartup::options() { return g_Options; }
 
