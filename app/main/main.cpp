@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]
+//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -16,6 +16,9 @@
 // one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
 // overlay's page of screens would, without the overlay. --asset-host makes the games download
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
+// --enter-scene opens a scene by name once the app has started (developers reach a game with it,
+// "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
+// game comes back to the first scene.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -27,6 +30,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -50,6 +54,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string showView;
+    std::string enterScene;
     std::string assetHost;
     std::string url;
 };
@@ -94,9 +99,13 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--asset-host");
             if (!v) return false;
             o.assetHost = v;
+        } else if (a == "--enter-scene") {
+            const char* v = value("--enter-scene");
+            if (!v) return false;
+            o.enterScene = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]\n");
+                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -152,6 +161,20 @@ int main(int argc, char** argv) {
     platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+    if (!options.enterScene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
+            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
+            return 2;
+        }
+        // Once the first scene has come in, as a child's tap on a game would.
+        static int entered = 0;
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&options] {
+            if (entered == 0 && engine::Engine::frameNumber() >= 2) {
+                entered = 1;
+                engine::SceneManager::LoadScene(options.enterScene, engine::LoadSceneMode::Single);
+            }
+        });
+    }
 
     int code = 0;
     bool captured = false;

@@ -27,6 +27,7 @@ std::map<RuntimeInitializeLoadType, std::vector<EntryPoint>>& EntryPoints() {
     return *table;
 }
 double g_LastFrameRealtime = -1;
+std::string g_FirstScene;
 
 // Pause and quit hooks of engine modules; like the phase hooks they outlive ResetForTesting.
 struct LifecycleHooks {
@@ -72,10 +73,13 @@ void Engine::Startup(std::string_view firstScene) {
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
+    g_FirstScene = std::string(firstScene);
     if (!firstScene.empty()) SceneManager::LoadScene(firstScene, LoadSceneMode::Single);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterSceneLoad);
     g_LastFrameRealtime = Clock::Realtime();
 }
+
+const std::string& Engine::firstScene() { return g_FirstScene; }
 
 void Engine::Frame() {
     double now = Clock::Realtime();

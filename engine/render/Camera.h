@@ -22,7 +22,9 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -112,6 +114,18 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
+    // [Replacement shader] While set, renderers on the layers of `layerMask` draw in this camera
+    // with `shader` instead of their materials' shaders (a light pass draws the scenery in one
+    // flat colour this way). Their materials are not touched, so other cameras, later frames and
+    // partial redraws see them unchanged; the shader's properties come from the global values
+    // (ShaderGlobals.h) and its defaults. Implemented in CameraReplacementShader.cpp.
+    void SetReplacementShader(const Ref<Shader>& shader, int layerMask);
+    void ResetReplacementShader();
+    const Ref<Shader>& replacementShader() const { return m_ReplacementShader; }
+    int replacementLayerMask() const { return m_ReplacementMask; }
+    // Internal: the material a renderer on `layer` draws with in this camera, or null for its own.
+    Material* ReplacementMaterialFor(int layer) const;
+
     // Accepted for familiarity; nothing here uses occlusion culling.
     bool useOcclusionCulling() const { return m_UseOcclusion; }
     void SetUseOcclusionCulling(bool v) { m_UseOcclusion = v; }
@@ -144,6 +158,9 @@ private:
     bool m_UseOcclusion = true;
     bool m_CoversOverlays = false;
     long long m_EnableOrder = -1;
+    Ref<Shader> m_ReplacementShader;
+    Ref<Material> m_ReplacementMaterial;
+    int m_ReplacementMask = 0;
 };
 
 } // namespace engine

@@ -155,7 +155,7 @@ BuildReport BuildContent(const BuildOptions& options) {
         if (!options.strict) report.warnings = diagnostics.warnings(); // a strict build lists them as errors
         return report;
     };
-    if (!project.Load(options.contentDir, diagnostics)) return finish();
+    if (!project.Load(options.contentDir, diagnostics, options.generatedDirs)) return finish();
     CheckMeshFrameNames(project, diagnostics);
     if (!diagnostics.ok()) return finish();
 
@@ -226,6 +226,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         const std::string arg = argv[i];
         if ((arg == "--content" || arg == "--out") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.outDir) = argv[++i];
+        } else if (arg == "--generated" && i + 1 < argc) {
+            options.generatedDirs.emplace_back(argv[++i]);
         } else if (arg == "--report" && i + 1 < argc) {
             report = argv[++i];
         } else if (arg == "--quiet") {
@@ -247,7 +249,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return CheckPackage(options.outDir, report, out, err);
     }
     if (bad || options.contentDir.empty() || options.outDir.empty()) {
-        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--strict] [--quiet]\n";
+        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--generated <dir>]... "
+               "[--strict] [--quiet]\n";
         return 2;
     }
     BuildReport result = BuildContent(options);

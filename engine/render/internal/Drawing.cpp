@@ -3,6 +3,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/ShaderProgram.h"
@@ -50,7 +51,8 @@ const PropertyValue* Lookup(int id, const PropertySheet* block, const PropertySh
     if (id < 0) return nullptr;
     if (block)
         if (auto* v = block->Find(id)) return v;
-    return material.Find(id);
+    if (auto* v = material.Find(id)) return v;
+    return ShaderGlobals::Find(id);
 }
 
 } // namespace

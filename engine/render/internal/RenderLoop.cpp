@@ -491,6 +491,9 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         const size_t first = s.sources.size();
         RendererAccess::Collect(*r, camera, s.sources);
         if (s.sources.size() == first) continue;
+        // A camera's replacement shader stands in for the renderer's materials in this camera only.
+        if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
+            for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
         float depth;
         if (ortho) {
             depth = -(glm::dot(camRow, b.center) + camW);

@@ -9,6 +9,7 @@
 #include "engine/io/BundleFile.h"
 #include "engine/io/Crc32.h"
 #include "engine/io/Hash128.h"
+#include "engine/render/Mesh.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -465,4 +466,36 @@ TEST(ContentBuilder, TheProjectContentBuilds) {
     const ordered_json* coreRecord = Row(catalogue["assetBundles"], "name", "pipkin_core");
     ASSERT_NE(coreRecord, nullptr);
     EXPECT_EQ((*coreRecord)["adaptorTypes"], ordered_json({"StreamingAssets"}));
+}
+
+TEST(ContentBuilder, GeneratedFoldersJoinTheProjectAndTheirMeshFilesMustRead) {
+    // What the build's own tools make (animation frames) sits in a folder of its own beside
+    // content/, and becomes part of the game's bundle and scope like authored files.
+    TempDir generated, out;
+    engine::Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.SetTriangles({0, 1, 2});
+    const std::vector<uint8_t> bytes = mesh.Serialize();
+    WriteFile(generated / "Assets/Games/Brasko/Generated/Hop_0000.mesh", std::string(bytes.begin(), bytes.end()));
+    WriteFile(generated / "Assets/Games/Brasko/_Resources_/MeshAnimations/Hop.asset.json",
+              R"({"$type": "Demo.Anything", "m_Meshes": ["Assets/Games/Brasko/Generated/Hop_0000.mesh"]})");
+    BuildReport report = BuildContent({Fixture(), out.path(), 2, false, {generated.path()}});
+    ASSERT_TRUE(report.ok()) << Errors(report);
+    auto bundle = Open(out / "StreamingAssets/brasko");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Find("Assets/Games/Brasko/Generated/Hop_0000.mesh")->kind, "mesh");
+    auto resources = Open(out / "Resources.bundle");
+    EXPECT_NE(
+        Row(Resource(*resources, "Brasko/ScopedResourceMap")["m_Values"], "ScopedPath", "MeshAnimations/Hop.asset"),
+        nullptr);
+    EXPECT_NE(Row(Resource(*resources, "ResourceMap")["m_Values"], "AssetPath",
+                  "Assets/Games/Brasko/Generated/Hop_0000.mesh"),
+              nullptr);
+
+    WriteFile(generated / "Assets/Games/Brasko/Generated/Broken_0000.mesh", "PKMS and then nothing");
+    report = BuildContent({Fixture(), out.path(), 2, false, {generated.path()}});
+    ASSERT_FALSE(report.ok());
+    EXPECT_NE(Errors(report).find("Broken_0000.mesh: not an engine mesh file"), std::string::npos) << Errors(report);
+    report = BuildContent({Fixture(), out.path(), 2, false, {generated / "nowhere"}});
+    EXPECT_FALSE(report.ok()) << "a generated folder that is missing is an error";
 }
