@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,8 +20,22 @@ public:
     // pauses until it is brought back.
     void MoveTaskToBack();
 
+    // What the app asks another activity to do (a settings page, say).
+    struct Intent {
+        std::string action;
+        std::string data;
+        std::string category;
+        int flags = 0;
+    };
+    // The app's package name (its identifier).
+    std::string packageName() const;
+    // The desktop has no other activities to start: the intent is remembered (and logged).
+    void StartActivity(const Intent& intent);
+    const std::vector<Intent>& startedActivities() const { return m_Started; }
+
 private:
     std::string m_Name;
+    std::vector<Intent> m_Started;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ PACKAGES=(
   liblz4-dev liblzf-dev libsqlite3-dev libimgui-dev libstb-dev
   libvorbis-dev libogg-dev libsamplerate0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libdeflate-dev
+  libdeflate-dev libpcre2-dev
   librsvg2-bin sox xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
 )

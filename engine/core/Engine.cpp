@@ -67,6 +67,7 @@ void Engine::Startup(std::string_view firstScene) {
     for (const auto& folder : {Paths::persistentDataPath(), Paths::temporaryCachePath()})
         stale += AtomicFile::RemoveStaleTemporaries(folder);
     if (stale > 0) Debug::Log("Removed " + std::to_string(stale) + " temporary files of interrupted saves");
+    Application::CountSession();
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
