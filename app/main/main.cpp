@@ -3,11 +3,12 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area]
+//          [--phone-safe-area] [--asset-host URL]
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets.
+// gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
+// from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -38,6 +39,7 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string assetHost;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -72,9 +74,13 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area]\n");
+                        "[--phone-safe-area] [--asset-host URL]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
@@ -109,6 +115,7 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
+    startup.assetHost = options.assetHost;
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 

@@ -3,10 +3,14 @@
 #include "app/startup/EntryPoints.h"
 #include "app/startup/NavigationDemo.h"
 
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/downloader/AssetHostSettings.h"
+
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/DeveloperGui.h"
+#include "platform/Connectivity.h"
 
 namespace PipkinApp {
 
@@ -21,7 +25,10 @@ void AppStartup::Register(const Options& options) {
         engine::DeveloperGui::SetEnabled(true);
     }
     VumoLayout::PhoneSafeAreaSetting::Apply(options.phoneSafeArea);
+    PipkinBundle::App::ContentDownloader::AssetHostSettings::SetAssetHostUrlForThisRun(options.assetHost);
+    platform::Connectivity::Install();
     RegisterEntryPoints();
+    PipkinApp::Hosting::RegisterEntryPoints();
     RegisterNavigationDemo();
 }
 

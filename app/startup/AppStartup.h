@@ -11,6 +11,8 @@ public:
     struct Options {
         bool developerMode = false;
         bool phoneSafeArea = false;
+        // Where the games' bundles download from; empty: they ship with the app.
+        std::string assetHost;
     };
     static void Register(const Options& options);
     static std::string FirstScene();

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
@@ -146,6 +147,7 @@ void Engine::ResetForTesting(bool keepRegistrations) {
     PlayerLoop::Get().Reset();
     Time::Reset();
     Application::ResetForTesting();
+    LayerMask::ResetForTesting();
     g_LastFrameRealtime = -1;
     if (!keepRegistrations) RuntimeInitialize::Clear();
 }

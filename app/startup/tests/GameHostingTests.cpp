@@ -1,0 +1,159 @@
+// The nine games from the first scene, end to end in the app: a mouse click on each game button
+// (SDL events through the event system), the game's placeholder entered through the loading
+// scene with its engine settings in the physics worlds and the engine's time, a click on the
+// placeholder's Home button, and back in the first scene with the shell's defaults restored,
+// read back from the engine, after every one. With PIPKIN_SHOTS_DIR set it also writes what the
+// screen shows on the way.
+#include "app/startup/AppStartup.h"
+#include "app/startup/GameButtons.h"
+
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/project/ProjectNavigator.h"
+
+#include "framework/core/tests/support/FrameworkTestSupport.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+using namespace engine;
+using PipkinApp::Project::ProjectNavigator;
+using State = PipkinApp::Project::ProjectNavigatorState;
+
+namespace {
+
+class GameHostingTest : public pipkin_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        window->SetSize(1280, 720);
+        pipkin::testing::ResetFrameworkCoreState();
+        PipkinApp::Hosting::ResetForTesting();
+        Physics::ResetForTesting();
+        Physics2D::ResetForTesting();
+        Input::ResetForTesting();
+        Input::Install();
+        VumoNavigation::SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        PipkinApp::AppStartup::Register({});
+        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        Frames(2);
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        PipkinApp::Hosting::ResetForTesting();
+        pipkin::testing::ResetFrameworkCoreState();
+        VumoNavigation::SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        Input::ResetForTesting();
+        Physics::ResetForTesting();
+        Physics2D::ResetForTesting();
+    }
+    // A left click at a screen point (origin lower left).
+    void ClickAt(Vector2 p) {
+        auto send = [&](Uint32 type) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(p.x);
+            e.button.y = Screen::height() - static_cast<int>(p.y);
+            Input::ProcessEvent(e);
+            Frames(1);
+        };
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = static_cast<int>(p.x);
+        move.motion.y = Screen::height() - static_cast<int>(p.y);
+        Input::ProcessEvent(move);
+        Frames(1);
+        send(SDL_MOUSEBUTTONDOWN);
+        send(SDL_MOUSEBUTTONUP);
+    }
+    // The centre of a rectangle on an overlay canvas, in screen pixels.
+    static Vector2 Centre(const Ref<GameObject>& go) {
+        auto corners = go->GetComponent<RectTransform>()->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    Ref<GameObject> Find(const std::string& name) {
+        for (auto& go : Object::FindObjectsOfType<GameObject>())
+            if (go->name() == name && go->activeInHierarchy()) return go;
+        return {};
+    }
+    bool WaitFor(State state) {
+        return FramesUntil(
+            [&] {
+                auto n = ProjectNavigator::ExistingInstance();
+                return n && n->State() == state && n->IsReady();
+            },
+            30.0);
+    }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        // Inside a drawn frame, so that the overlay canvases are in the picture too.
+        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [path] { ScreenCapture::CaptureScreenshot(path); });
+        Display::RequestRedraw();
+        Frames(1);
+        Engine::RemovePhaseHook(hook);
+    }
+};
+
+TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBack) {
+    auto navigator = ProjectNavigator::ExistingInstance();
+    ASSERT_TRUE(navigator);
+    ASSERT_EQ(navigator->State(), State::Project);
+    const PhysicsSettings shell3D = Physics::settings();
+    const engine::Physics2DSettings shell2D = Physics2D::settings();
+    const float shellStep = Time::fixedDeltaTime(), shellScale = Time::timeScale();
+    const LayerMask::Names shellLayers = LayerMask::layerNames();
+    const std::vector<std::string> games = {"Wispen", "Tinkra", "Feldra", "Dolbo", "Gruvio",
+                                            "Zintra", "Pawlo",  "Brasko", "Maroki"};
+    Shot("01-first-scene");
+    int entered = 0;
+    for (const std::string& game : games) {
+        SCOPED_TRACE(game);
+        auto button = Find("Game " + game);
+        ASSERT_TRUE(button);
+        ClickAt(Centre(button));
+        ASSERT_TRUE(WaitFor(State::Content));
+        ASSERT_EQ(navigator->GetContentInfo()->SubmoduleName(), game);
+        auto scene = navigator->GetContentInfo()->m_Physics2DSettings;
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(Physics2D::settings().gravity, scene->m_Gravity) << "the game's 2D gravity is in the world";
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), navigator->GetContentInfo()->m_TimeManager->m_FixedTimestep);
+        EXPECT_NE(LayerMask::layerNames(), shellLayers) << "the game's layer names";
+        if (entered++ == 0) Shot("02-placeholder-" + game);
+
+        auto home = Find("Button");
+        ASSERT_TRUE(home) << "the placeholder's home button";
+        ClickAt(Centre(home));
+        ASSERT_TRUE(WaitFor(State::Project));
+        EXPECT_EQ(Physics::settings(), shell3D);
+        EXPECT_EQ(Physics2D::settings(), shell2D);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), shellStep);
+        EXPECT_FLOAT_EQ(Time::timeScale(), shellScale);
+        EXPECT_EQ(LayerMask::layerNames(), shellLayers);
+        for (const auto& loaded : SceneManager::GetLoadedScenes())
+            EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+    }
+    EXPECT_EQ(entered, 9);
+    Shot("03-back-home");
+}
+
+} // namespace
