@@ -15,6 +15,7 @@
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectScenes.h"
+#include "hosting/project/SupportedPlatforms.h"
 #include "hosting/project/TagManager.h"
 #include "hosting/project/TimeManager.h"
 #include "hosting/services/SkinnyAppSceneController.h"
@@ -28,6 +29,10 @@ void RegisterEntryPoints() {
     using engine::RuntimeInitialize;
     using Phase = engine::RuntimeInitializeLoadType;
     PipkinApp::Project::RegisterProjectScenes();
+    RuntimeInitialize::Register(Phase::BeforeSceneLoad, &PipkinApp::Platform::SupportedPlatforms::OnLoad,
+                                "PipkinApp.Platform.SupportedPlatforms.OnLoad");
+    RuntimeInitialize::Register(Phase::BeforeSceneLoad, &PipkinApp::Platform::SupportedEnvironments::OnLoad,
+                                "PipkinApp.Platform.SupportedEnvironments.OnLoad");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad,
                                 &PipkinApp::Scenes::SkinnyAppSceneController::RegisterSkinnyScenesOfProject,
                                 "PipkinApp.Scenes.SkinnyAppSceneController.RegisterSkinnyScenesOfProject");

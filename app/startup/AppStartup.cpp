@@ -1,6 +1,7 @@
 #include "app/startup/AppStartup.h"
 
 #include "app/startup/EntryPoints.h"
+#include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
 
 #include "hosting/HostingEntryPoints.h"
@@ -30,9 +31,10 @@ void AppStartup::Register(const Options& options) {
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
     RegisterNavigationDemo();
+    RegisterFlowScenes();
 }
 
-std::string AppStartup::FirstScene() { return kNavigationDemoMeadowScene; }
+std::string AppStartup::FirstScene() { return kIntroScene; }
 
 const AppStartup::Options& AppStartup::options() { return g_Options; }
 

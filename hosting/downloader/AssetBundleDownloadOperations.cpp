@@ -19,7 +19,7 @@ namespace VumoContentDownloader::Internal::AssetBundles {
 
 bool AssetBundlesOperationBase::Begin(const engine::Ref<engine::Component>& host, const char* kind) {
     if (!host) {
-        engine::Debug::LogError(std::string("[") + kind + "] No host component was passed.");
+        DownloaderAdaptor::Log(engine::LogType::Error, std::string("[") + kind + "] No host component was passed.");
         m_IsDone = true;
         return false;
     }
@@ -35,7 +35,8 @@ void AssetBundlesOperationBase::Run(engine::Routine routine) {
 bool AssetBundlesOperationBase::StopRoutine(const char* kind) {
     if (!m_Routine.IsRunning()) return true;
     if (!m_Host) {
-        engine::Debug::LogError(std::string("[") + kind + "] Could not stop the routine: its host is gone.");
+        DownloaderAdaptor::Log(engine::LogType::Error,
+                               std::string("[") + kind + "] Could not stop the routine: its host is gone.");
         return false;
     }
     m_Host->StopCoroutine(m_Routine);
@@ -104,16 +105,19 @@ engine::Routine AssetBundlesDownloadOperation::Download(std::shared_ptr<AssetBun
     report.Index = 0;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        engine::Debug::Log("AssetBundleDownloader-> Finding or creating reference to asset bundle: " + name);
+        DownloaderAdaptor::Log(engine::LogType::Log,
+                               "AssetBundleDownloader-> Finding or creating reference to asset bundle: " + name);
         auto reference = AssetBundleDownloadReference::FindOrCreateReference(name);
         reference->Retain();
         self->m_AssetBundles.push_back(reference);
         report.Index = static_cast<int>(i);
         report.Item = std::make_shared<DownloadAssetBundleProgressReportItem>(reference);
         co_await reference;
-        engine::Debug::Log("AssetBundleDownloader-> Completed finding or creating reference to asset bundle: " + name);
+        DownloaderAdaptor::Log(engine::LogType::Log,
+                               "AssetBundleDownloader-> Completed finding or creating reference to asset bundle: " +
+                                   name);
         if (!reference->error().empty()) {
-            engine::Debug::LogError(reference->error());
+            DownloaderAdaptor::Log(engine::LogType::Error, reference->error());
             self->m_DownloadError = GetContentDownloadErrorFromString(reference->error());
             self->m_DownloadErrorAssetBundleName = reference->assetBundleName();
             self->m_DownloadErrorAdaptorType = VumoCore::AssetBundles::ToString(reference->errorAdaptorType());
@@ -168,9 +172,10 @@ std::shared_ptr<AssetBundlesRemoveOperation> AssetBundlesRemoveOperation::Create
 engine::Routine AssetBundlesRemoveOperation::Remove(std::shared_ptr<AssetBundlesRemoveOperation> self,
                                                     std::vector<std::string> names) {
     for (const std::string& name : names) {
-        engine::Debug::Log("AssetBundleDownloader-> Removing asset bundle: " + name);
+        DownloaderAdaptor::Log(engine::LogType::Log, "AssetBundleDownloader-> Removing asset bundle: " + name);
         if (!engine::BundleCache::ClearAllCachedVersions(name))
-            engine::Debug::LogWarning("AssetBundleDownloader-> Could not remove every cached version of " + name);
+            DownloaderAdaptor::Log(engine::LogType::Warning,
+                                   "AssetBundleDownloader-> Could not remove every cached version of " + name);
         co_await engine::NextFrame();
     }
     self->Complete();

@@ -66,8 +66,14 @@ void AssetBundleDownloadReference::Retain() {
 void AssetBundleDownloadReference::Release() {
     if (m_ReferenceCount < 0) return;
     if (m_ReferenceCount > 0) --m_ReferenceCount;
-    if (m_ReferenceCount == 0) {
+    const bool onlyTheFetch = m_RoutineHolds && m_ReferenceCount == 1;
+    if (m_ReferenceCount == 0 || onlyTheFetch) {
+        if (onlyTheFetch)
+            engine::Debug::Log("[DownloadAssetBundleReference] Nobody waits for " + m_AssetBundleName +
+                               " any more; its download stops.");
         m_ReferenceCount = -1;
+        m_RoutineHolds = false;
+        auto keep = shared_from_this(); // disposing drops the registry's hold
         Dispose();
     }
 }
@@ -84,6 +90,7 @@ engine::Routine AssetBundleDownloadReference::ReleaseNextFrame(std::shared_ptr<A
 
 engine::Routine AssetBundleDownloadReference::Download(std::shared_ptr<AssetBundleDownloadReference> self) {
     self->Retain();
+    self->m_RoutineHolds = true;
     auto& factory = CreateAdaptor();
     self->m_Adaptor =
         factory
@@ -95,6 +102,7 @@ engine::Routine AssetBundleDownloadReference::Download(std::shared_ptr<AssetBund
         self->m_Progress = -1.0f;
         engine::Debug::LogError("[DownloadAssetBundleReference] " + self->m_Error);
         self->m_Routine = {};
+        self->m_RoutineHolds = false;
         self->Release();
         co_return;
     }
@@ -118,6 +126,7 @@ engine::Routine AssetBundleDownloadReference::Download(std::shared_ptr<AssetBund
         engine::Debug::LogError("[DownloadAssetBundleReference] " + error);
     }
     self->m_Routine = {};
+    self->m_RoutineHolds = false;
     self->Release();
 }
 

@@ -36,7 +36,9 @@ public:
     static std::shared_ptr<AssetBundleDownloadReference> FindOrCreateReference(const std::string& assetBundleName);
 
     void Retain();
-    // At zero the reference is disposed (count -1); later releases do nothing.
+    // At zero the reference is disposed (count -1); later releases do nothing. A fetch that only
+    // its own routine still holds stops there too: nobody waits for it any more (a cancelled
+    // download), so its transfer ends and a later request starts afresh.
     void Release();
     // One release a frame from now (nothing while the loader is gone).
     void Autorelease();
@@ -68,6 +70,7 @@ private:
     std::string m_Error;
     AdaptorType m_ErrorAdaptorType = AdaptorType::Unknown;
     bool m_KeepWaiting = false;
+    bool m_RoutineHolds = false;
     float m_Progress = 0.0f;
     int m_ReferenceCount = 0;
 };

@@ -11,6 +11,10 @@ DownloadItem::DownloadItem(std::shared_ptr<IDownloadable> downloadable, engine::
 engine::Ref<Downloader> DownloadItem::Owner() const { return m_Downloader.Lock(); }
 
 float DownloadItem::DownloadProgress() const {
+    // A finished operation reads 0; until the downloader takes its result (the next frame) the
+    // item shows where the download ended, so that a bar at 100 % never jumps back to 0.
+    if (DownloadOperation && DownloadOperation->isDone() && !DownloadOperation->IsDisposed())
+        return DownloadOperation->IsDownloaded() ? 1.0f : 0.0f;
     if (DownloadOperation) return DownloadOperation->Progress();
     return m_State == DownloadState::Complete ? 1.0f : 0.0f;
 }

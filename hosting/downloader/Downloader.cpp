@@ -145,7 +145,8 @@ void Downloader::RequestRemoval(const std::shared_ptr<DownloadItem>& item, float
 
 void Downloader::RefreshAllAfterDelay(float delay) {
     if (IsRefreshAllPending()) {
-        engine::Debug::LogError("[Downloader] RefreshAllDownloadItemsAfterDelay-> Refresh already in progress.");
+        DownloaderAdaptor::Log(engine::LogType::Error,
+                               "[Downloader] RefreshAllDownloadItemsAfterDelay-> Refresh already in progress.");
         return;
     }
     m_RefreshAllDownloadItemsRoutine = StartCoroutine(RefreshAll(delay));
@@ -206,7 +207,7 @@ engine::Routine Downloader::WaitForInternetConnection(float delay) {
     while (!m_DownloadQueue.IsEmpty()) {
         auto op = DownloaderAdaptor::CreateDownloadReachabilityOperation(SelfRef<engine::Component>());
         if (!op) {
-            engine::Debug::LogError("Could not create DownloadReachabilityYieldInstruction");
+            DownloaderAdaptor::Log(engine::LogType::Error, "Could not create DownloadReachabilityYieldInstruction");
             // Not again before the next check would have come.
             co_await engine::WaitForSecondsRealtime(delay);
             co_return;

@@ -64,6 +64,11 @@ bool DownloaderAdaptor::IsDiskSpaceInsufficient() {
     return check && check();
 }
 
+void DownloaderAdaptor::Log(engine::LogType type, std::string_view message) {
+    auto context = DebugContext();
+    engine::Debug::Write(type, message, context.get());
+}
+
 std::shared_ptr<IDownloadReachabilityOperation> DownloaderAdaptor::CreateDownloadReachabilityOperation(
     const engine::Ref<engine::Component>& host) {
     auto adaptor = Adaptor();

@@ -6,8 +6,11 @@
 
 #include "hosting/downloader/IDownloaderAdaptor.h"
 
+#include "engine/core/Debug.h"
+
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace VumoContentDownloader::Internal {
 
@@ -32,6 +35,9 @@ public:
     static bool IsNetworkReachable();
     // The asset-bundle layer's low-disk check; false while none is installed.
     static bool IsDiskSpaceInsufficient();
+    // A line of the downloader's log, filed under its debug context.
+    static void Log(engine::LogType type, std::string_view message);
+
     // Null without an adaptor.
     static std::shared_ptr<IDownloadReachabilityOperation> CreateDownloadReachabilityOperation(
         const engine::Ref<engine::Component>& host);

@@ -5,9 +5,12 @@
 #include "hosting/utils/DebugContext.h"
 #include "hosting/utils/MeshAudioAnimator.h"
 
+#include "screens/neighbours/DeveloperTools.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -103,23 +106,20 @@ TEST_F(MeshAudioAnimatorTest, WithoutAudioAnimationsNothingPlays) {
     EXPECT_TRUE(Playing().empty());
 }
 
-TEST_F(MeshAudioAnimatorTest, TheAppsConsoleGroupIsMadeOnceAndAgainWhenDestroyed) {
+TEST_F(MeshAudioAnimatorTest, TheAppsConsoleGroupCollectsTheLinesLoggedWithIt) {
     auto context = PipkinBundle::Utils::DebugContext::Pipkin();
     ASSERT_TRUE(context);
     EXPECT_EQ(context->name(), "AutoGroupContext-Pipkin");
     EXPECT_EQ(PipkinBundle::Utils::DebugContext::Pipkin(), context);
+    Debug::Log("[Test] filed under the app", context.get());
+    Debug::Log("[Test] filed nowhere");
+    const auto* group = VumoDebug::DevUI::Instance()->FindGroup("Pipkin");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->lines, std::vector<std::string>{"[Test] filed under the app"});
     Object::DestroyImmediate(context);
     auto again = PipkinBundle::Utils::DebugContext::Pipkin();
-    ASSERT_TRUE(again);
+    ASSERT_TRUE(again) << "made again when destroyed";
     EXPECT_NE(again, context);
-    std::vector<std::string> groups;
-    PipkinBundle::Utils::DebugContext::ResetForTesting();
-    PipkinBundle::Utils::DebugContext::AddConsoleMessageGroupFunc() = [&](const std::string& name, int order) {
-        groups.push_back(name + ":" + std::to_string(order));
-        return GameObject::Create("Console " + name);
-    };
-    EXPECT_EQ(PipkinBundle::Utils::DebugContext::Pipkin()->name(), "Console Pipkin");
-    EXPECT_EQ(groups, std::vector<std::string>{"Pipkin:0"});
 }
 
 } // namespace

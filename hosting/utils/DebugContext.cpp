@@ -1,7 +1,9 @@
-// DebugContext: the "Pipkin" console group and its stand-in.
+// DebugContext: the "Pipkin" console group.
 #include "hosting/utils/DebugContext.h"
 
-#include "engine/core/Object.h"
+#include "screens/neighbours/DeveloperTools.h"
+
+#include "engine/core/Application.h"
 
 namespace PipkinBundle::Utils {
 
@@ -12,18 +14,10 @@ engine::Ref<engine::GameObject>& Held() {
 }
 } // namespace
 
-DebugContext::AddConsoleMessageGroup& DebugContext::AddConsoleMessageGroupFunc() {
-    static auto* func = new AddConsoleMessageGroup();
-    return *func;
-}
-
 engine::Ref<engine::GameObject> DebugContext::CreateMessageGroup(const std::string& name, int order) {
-    if (auto& factory = AddConsoleMessageGroupFunc()) {
-        if (auto context = factory(name, order)) return context;
-    }
-    auto context = engine::GameObject::Create("AutoGroupContext-" + name);
-    engine::Object::DontDestroyOnLoad(context);
-    return context;
+    if (engine::Application::isQuitting()) return {};
+    auto overlay = VumoDebug::DevUI::Instance();
+    return overlay ? overlay->AddConsoleMessageGroup(name, order) : nullptr;
 }
 
 engine::Ref<engine::GameObject> DebugContext::Pipkin() {
@@ -34,9 +28,6 @@ engine::Ref<engine::GameObject> DebugContext::Pipkin() {
 
 void DebugContext::Init() { Pipkin(); }
 
-void DebugContext::ResetForTesting() {
-    Held() = {};
-    AddConsoleMessageGroupFunc() = nullptr;
-}
+void DebugContext::ResetForTesting() { Held() = {}; }
 
 } // namespace PipkinBundle::Utils

@@ -6,6 +6,7 @@
 // screen shows on the way.
 #include "app/startup/AppStartup.h"
 #include "app/startup/GameButtons.h"
+#include "app/startup/NavigationDemo.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectNavigator.h"
@@ -51,7 +52,7 @@ protected:
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
         PipkinApp::AppStartup::Register({});
-        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        Engine::Startup(PipkinApp::kNavigationDemoMeadowScene); // the home scene, past the intro and title
         Frames(2);
     }
     void TearDown() override {
