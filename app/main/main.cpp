@@ -3,12 +3,14 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--asset-host URL]
+//          [--phone-safe-area] [--asset-host URL] [--show-view TYPE]
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
 // gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
+// --show-view (with --developer) opens one of the shell's screens at start (for example
+// VumoStore.ErrorGenericView), as the developer overlay's page of screens would, without the overlay.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -22,6 +24,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "platform/UrlOpener.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +43,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string assetHost;
+    std::string showView;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -70,6 +74,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--show-view") {
+            const char* v = value("--show-view");
+            if (!v) return false;
+            o.showView = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;
@@ -80,7 +88,7 @@ bool Parse(int argc, char** argv, Options& o) {
             o.assetHost = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--asset-host URL]\n");
+                        "[--phone-safe-area] [--asset-host URL] [--show-view TYPE]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
@@ -88,6 +96,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (!o.showView.empty() && !o.developer) {
+        std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
     return true;
 }
 
@@ -116,6 +128,9 @@ int main(int argc, char** argv) {
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
     startup.assetHost = options.assetHost;
+    startup.showView = options.showView;
+    // Store pages and web links open in the desktop's browser, except in headless runs.
+    platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 

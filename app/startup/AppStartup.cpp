@@ -3,12 +3,14 @@
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
+#include "app/startup/ScreensDeveloperPage.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/AssetHostSettings.h"
 
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DeveloperGui.h"
 #include "platform/Connectivity.h"
@@ -32,6 +34,15 @@ void AppStartup::Register(const Options& options) {
     PipkinApp::Hosting::RegisterEntryPoints();
     RegisterNavigationDemo();
     RegisterFlowScenes();
+    if (options.developerMode) {
+        engine::RuntimeInitialize::Register(
+            engine::RuntimeInitializeLoadType::AfterSceneLoad,
+            [] {
+                if (g_Options.showView.empty()) ScreensDeveloperPage::Install();
+                else ScreensDeveloperPage::Open(g_Options.showView, false);
+            },
+            "PipkinApp.ScreensDeveloperPage");
+    }
 }
 
 std::string AppStartup::FirstScene() { return kIntroScene; }

@@ -13,6 +13,9 @@ public:
         bool phoneSafeArea = false;
         // Where the games' bundles download from; empty: they ship with the app.
         std::string assetHost;
+        // Developer mode: a screen of the shell (a view type's full name) to open at start, for
+        // pictures of it without the developer overlay.
+        std::string showView;
     };
     static void Register(const Options& options);
     static std::string FirstScene();

@@ -41,6 +41,12 @@ public:
         return engine::Ref<T>(std::static_pointer_cast<T>(entry->service));
     }
 
+    // Whether a service was registered as T (asking never logs).
+    template <class T>
+    static bool Has() {
+        return Find(typeid(T)) != nullptr;
+    }
+
     // The short names of the registered types, in registration order.
     static std::vector<std::string> RegisteredTypeNames();
 
