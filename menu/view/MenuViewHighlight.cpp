@@ -22,6 +22,9 @@ void MenuViewHighlight::Awake() {
         m_HighlightCamera = cam->gameObject()->AddComponent<engine::Camera>();
     }
     if (!m_IconBackgroundPanel) m_IconBackgroundPanel = GetComponentInChildren<engine::Image>(true);
+    if (!m_BlockerMeshRenderer)
+        for (const auto& r : GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->gameObject()->name() == "Blocker") m_BlockerMeshRenderer = r;
     if (m_BlockerMeshRenderer && !m_BlockerMeshFilter)
         m_BlockerMeshFilter = m_BlockerMeshRenderer->gameObject()->GetComponent<engine::MeshFilter>();
     m_PlayHandler = engine::Delegate<void()>(this, &MenuViewHighlight::OnPlayPressed);
