@@ -1,5 +1,7 @@
 #include "app/startup/AppStartup.h"
 
+#include <vector>
+
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
@@ -19,6 +21,15 @@ namespace PipkinApp {
 
 namespace {
 AppStartup::Options g_Options;
+std::vector<void (*)()>& Parts() {
+    static std::vector<void (*)()> parts;
+    return parts;
+}
+} // namespace
+
+bool AppStartup::AddPart(void (*registerPart)()) {
+    Parts().push_back(registerPart);
+    return true;
 }
 
 void AppStartup::Register(const Options& options) {
@@ -34,6 +45,7 @@ void AppStartup::Register(const Options& options) {
     PipkinApp::Hosting::RegisterEntryPoints();
     RegisterNavigationDemo();
     RegisterFlowScenes();
+    for (auto* part : Parts()) part();
     if (options.developerMode) {
         engine::RuntimeInitialize::Register(
             engine::RuntimeInitializeLoadType::AfterSceneLoad,

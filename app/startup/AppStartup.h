@@ -18,6 +18,9 @@ public:
         std::string showView;
     };
     static void Register(const Options& options);
+    // Parts of the app above its own library (the home menu) hand in their registration when
+    // their library loads; Register runs each of them after the app's own.
+    static bool AddPart(void (*registerPart)());
     static std::string FirstScene();
     static const Options& options();
 };

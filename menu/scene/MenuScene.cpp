@@ -6,6 +6,8 @@
 #include "menu/scene/MenuSceneController.h"
 #include "menu/view/MenuView.h"
 
+#include "app/startup/AppStartup.h"
+
 #include "hosting/project/ProjectOptions.h"
 
 #include "framework/presentation/Depth/Layer.h"
@@ -229,8 +231,8 @@ void RegisterMenuScene() {
 }
 
 namespace {
-// The menu is part of the app as soon as its library is linked.
-[[maybe_unused]] const bool s_Registered = (RegisterMenuScene(), true);
+// The menu is part of the app as soon as its library is linked: the app's start-up registers it.
+[[maybe_unused]] const bool s_Registered = PipkinApp::AppStartup::AddPart(&RegisterMenuScene);
 } // namespace
 
 } // namespace PipkinBundle::Menu::Scene

@@ -48,8 +48,7 @@ protected:
         Input::Install();
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
-        PipkinBundle::Menu::Scene::RegisterMenuScene();
+        PipkinApp::AppStartup::Register({}); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
     }
