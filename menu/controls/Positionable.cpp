@@ -5,6 +5,7 @@
 #include "engine/core/TypeOf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PipkinBundle::Menu::View::Controls {
 
@@ -51,7 +52,15 @@ void PositionableBase::SetTargetPosition(const Vector2& p) { SetTargetLocalPosit
 void Positionable::UpdatePosition() {
     const float k = std::clamp(1.0f - m_Damping, 0.0f, 1.0f);
     m_Velocity = (m_Velocity + (TargetPosition() - Position()) * m_Strength) * k;
-    SetPosition(Position() + m_Velocity * (60.0f * engine::Time::deltaTime()));
+    // Within a ten-thousandth of the target and all but still, it settles there; at rest nothing is
+    // written, so a still menu changes no transform.
+    const Vector2 target = TargetPosition(), here = Position();
+    if (glm::length(target - here) < 1e-4f && glm::length(m_Velocity) < 1e-4f) {
+        m_Velocity = {0, 0};
+        if (target != here) SetPosition(target);
+        return;
+    }
+    SetPosition(here + m_Velocity * (60.0f * engine::Time::deltaTime()));
 }
 
 void CurvePositionable::Awake() { SetTargetLocalPosition(LocalPosition()); }
@@ -91,7 +100,8 @@ Vector2 CurvePositionable::Evaluate(const Vector2& start, const Vector2& end, fl
 }
 
 void CurvePositionable::UpdatePosition() {
-    PositionableBase::SetLocalPosition(Evaluate(StartLocalPosition, m_TargetLocalPosition, CurrentParameter()));
+    const Vector2 p = Evaluate(StartLocalPosition, m_TargetLocalPosition, CurrentParameter());
+    if (p != LocalPosition()) PositionableBase::SetLocalPosition(p);
 }
 
 IPositionable* PositionableAnimator::Mover() const { return dynamic_cast<IPositionable*>(m_Positionable.get()); }

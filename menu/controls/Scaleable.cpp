@@ -4,6 +4,7 @@
 #include "engine/core/TypeOf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PipkinBundle::Menu::View::Controls {
 
@@ -19,7 +20,14 @@ void Scaleable::SetLocalScale(const engine::Vector2& s) { Target()->SetLocalScal
 void Scaleable::UpdateScale() {
     const float k = std::clamp(1.0f - m_Damping, 0.0f, 1.0f);
     m_ScaleVelocity = (m_ScaleVelocity + (m_TargetLocalScale - LocalScale()) * m_Strength) * k;
-    SetLocalScale(LocalScale() + m_ScaleVelocity * (60.0f * engine::Time::deltaTime()));
+    // Settles on the target as the movers do; at rest nothing is written.
+    const engine::Vector2 here = LocalScale();
+    if (glm::length(m_TargetLocalScale - here) < 1e-4f && glm::length(m_ScaleVelocity) < 1e-4f) {
+        m_ScaleVelocity = {0, 0};
+        if (m_TargetLocalScale != here) SetLocalScale(m_TargetLocalScale);
+        return;
+    }
+    SetLocalScale(here + m_ScaleVelocity * (60.0f * engine::Time::deltaTime()));
 }
 
 void ScaleableBouncer::Bounce() {

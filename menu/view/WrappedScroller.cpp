@@ -37,6 +37,7 @@ float WrappedScroller::ScrollPosition() const { return -ScrollRoot()->localPosit
 
 void WrappedScroller::SetScrollPosition(float position) {
     Vector3 p = ScrollRoot()->localPosition();
+    if (p.x == -position) return; // unchanged: nothing to redraw
     p.x = -position;
     ScrollRoot()->SetLocalPosition(p);
 }

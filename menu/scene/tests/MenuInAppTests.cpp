@@ -157,9 +157,25 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(120);
 
     // A tap on an icon selects its game and reveals its tile from the icon.
+    auto leaving = view->Options().front().Highlight;
+    ASSERT_TRUE(leaving);
     ClickAt(IconPixel("Zintra"));
     EXPECT_EQ(view->GetSelectionOption(), "Zintra");
+    // The new tile on layer 10 seen by a camera of depth 5, the old one on 11 with depth 3.
+    Ref<PipkinBundle::Menu::View::MenuViewHighlight> entering;
+    for (auto& o : view->Options())
+        if (o.Identifier == "Zintra") entering = o.Highlight;
+    ASSERT_TRUE(entering);
+    EXPECT_EQ(entering->gameObject()->layer(), 10);
+    EXPECT_EQ(entering->m_HighlightCamera->depth(), 5);
+    EXPECT_EQ(entering->m_HighlightCamera->cullingMask(), 1 << 10);
+    EXPECT_TRUE(entering->TransitionInRunning());
+    EXPECT_EQ(leaving->gameObject()->layer(), 11);
+    EXPECT_EQ(leaving->m_HighlightCamera->depth(), 3);
+    EXPECT_TRUE(leaving->TransitionOutRunning());
     Frames(60);
+    EXPECT_FALSE(entering->TransitionInRunning());
+    EXPECT_TRUE(leaving->IsDestroyed() || !leaving->gameObject()) << "the old tile goes at the end of its way out";
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuZintra.png"), {3.0, 255}));
 
     // A tap on the tile enters the game; leaving it comes back with it selected.
