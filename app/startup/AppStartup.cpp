@@ -1,7 +1,6 @@
 #include "app/startup/AppStartup.h"
 
-#include <vector>
-
+#include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
@@ -16,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/DeveloperGui.h"
 #include "platform/Connectivity.h"
+
+#include <vector>
 
 namespace PipkinApp {
 
@@ -43,6 +44,7 @@ void AppStartup::Register(const Options& options) {
     platform::Connectivity::Install();
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
+    BindingsStartup::RegisterEntryPoints(FirstScene());
     RegisterNavigationDemo();
     RegisterFlowScenes();
     for (auto* part : Parts()) part();
