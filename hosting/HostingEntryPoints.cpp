@@ -10,6 +10,7 @@
 #include "hosting/project/BackButtonController.h"
 #include "hosting/project/ContentAnalyticsService.h"
 #include "hosting/project/DynamicsManager.h"
+#include "hosting/project/GlueComponents.h"
 #include "hosting/project/Physics2DSettings.h"
 #include "hosting/project/PortraitAppHelper.h"
 #include "hosting/project/ProjectInfo.h"
@@ -59,6 +60,7 @@ void ResetForTesting() {
     PipkinApp::Project::ProjectNavigator::ResetForTesting();
     PipkinApp::Project::ProjectInfo::ResetForTesting();
     PipkinApp::Project::BackButtonController::ResetForTesting();
+    PipkinApp::Project::ResetGlueComponentsForTesting();
     VumoContentDownloader::Downloader::ResetForTesting();
     VumoContentDownloader::Internal::DownloaderAdaptor::ResetForTesting();
     VumoContentDownloader::Internal::AssetBundles::AssetBundleDownloadReference::ResetForTesting();

@@ -17,6 +17,7 @@ std::shared_ptr<Activity>& Current() {
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
 
 void Activity::MoveTaskToBack() {
+    ++m_MovedToBack;
     if (engine::Window* window = engine::Window::main()) window->Minimize();
 }
 

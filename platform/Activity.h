@@ -17,7 +17,7 @@ public:
     static void SetCurrentActivity(std::shared_ptr<Activity> activity);
     const std::string& name() const { return m_Name; }
     // Sends the app to the background, as the home screen's back key does on a phone; the app
-    // pauses until it is brought back.
+    // pauses until it is brought back. Each request is counted.
     void MoveTaskToBack();
     // Sends the app to the background (the back key in a standalone game's menu). The desktop
     // window has no task to move; it counts the request.

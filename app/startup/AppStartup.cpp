@@ -8,6 +8,7 @@
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/AssetHostSettings.h"
+#include "hosting/downloader/PipkinDownloaderSetup.h"
 
 #include "framework/presentation/Layout/PhoneSafeAreaSetting.h"
 
@@ -45,6 +46,7 @@ void AppStartup::Register(const Options& options) {
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
     BindingsStartup::RegisterEntryPoints(FirstScene());
+    if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
     RegisterNavigationDemo();
     RegisterFlowScenes();
     for (auto* part : Parts()) part();

@@ -5,6 +5,7 @@
 #include "app/startup/internal/ArtMaterial.h"
 
 #include "hosting/project/ProjectInfo.h"
+#include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/services/IntroSceneController.h"
 #include "hosting/services/TitleSceneController.h"
 
@@ -80,6 +81,9 @@ Ref<engine::GameObject> AddMesh(const Ref<engine::Transform>& parent, const std:
 }
 
 void BuildIntro(engine::Scene) {
+    // The first scene starts loading the project's own bundles; they stay held for the whole run.
+    auto bundles = PipkinBundle::App::AssetBundles::ProjectAssetBundleManager::Instance();
+    if (bundles->LoadedProjectAssetBundles().empty()) bundles->StartCoroutine(bundles->InitializeAsync());
     auto root = engine::GameObject::Create("Intro");
     auto intro = root->AddComponent<Scenes::IntroSceneController>();
     intro->SetNextScene(SceneOf(kTitleScene));

@@ -231,24 +231,20 @@ void HttpTestServer::Serve(int fd) {
     out += "Content-Length: " + std::to_string(payload.size()) + "\r\nConnection: close\r\n\r\n";
     size_t bodyBytes = response.cutAfter ? std::min(*response.cutAfter, payload.size()) : payload.size();
     if (request.method == "HEAD") bodyBytes = 0;
-    bool open = SendAll(fd, out.data(), out.size());
+    // Whatever goes out at once travels with the head; a stall, a trickle or a pace sends the rest later.
+    const bool paced = response.bytesPerSecond > 0;
+    const size_t burst = response.stallAfter                    ? std::min(*response.stallAfter, bodyBytes)
+                         : response.trickleSeconds > 0 || paced ? 0
+                                                                : bodyBytes;
     size_t sent = 0;
-    // Sends the body up to `end`: at once, paced in 20 ms slices, or one byte per trickle step.
     auto sendUpTo = [&](size_t end) {
         end = std::min(end, bodyBytes);
-        if (response.trickleSeconds > 0) {
-            while (sent < end && !m_Stop) {
-                if (!m_Released && !Wait(response.trickleSeconds)) return false;
-                if (!SendAll(fd, payload.data() + sent, 1)) return false;
-                ++sent;
-            }
-            return !m_Stop;
-        }
-        if (response.bytesPerSecond <= 0) {
+        if (!paced) {
             if (end > sent && !SendAll(fd, payload.data() + sent, end - sent)) return false;
             sent = std::max(sent, end);
             return true;
         }
+        // Paced in slices of 20 ms.
         size_t slice = std::max<size_t>(1, static_cast<size_t>(response.bytesPerSecond / 50.0));
         while (sent < end && !m_Stop) {
             size_t n = std::min(slice, end - sent);
@@ -256,16 +252,21 @@ void HttpTestServer::Serve(int fd) {
             sent += n;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return !m_Stop;
+        return !m_Stop.load();
     };
-    if (open && response.stallAfter) {
-        // The stalled part goes out at once, then nothing until released.
-        size_t burst = std::min(*response.stallAfter, bodyBytes);
-        if (burst > 0) open = SendAll(fd, payload.data(), burst);
+    if (!paced) {
+        out.append(payload, 0, burst);
         sent = burst;
-        if (open && !m_Released) open = Wait(24 * 3600.0);
     }
-    if (open && !m_Stop) sendUpTo(bodyBytes);
+    bool open = SendAll(fd, out.data(), out.size());
+    if (open && paced && response.stallAfter) open = sendUpTo(*response.stallAfter);
+    if (open && response.stallAfter && !m_Released) open = Wait(3600.0);
+    for (size_t i = sent; open && i < bodyBytes && response.trickleSeconds > 0 && !m_Stop; ++i) {
+        if (!m_Released && !Wait(response.trickleSeconds)) break;
+        open = SendAll(fd, payload.data() + i, 1);
+        sent = i + 1;
+    }
+    if (open && !m_Stop && response.trickleSeconds <= 0) sendUpTo(bodyBytes);
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

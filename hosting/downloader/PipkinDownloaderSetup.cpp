@@ -3,6 +3,7 @@
 
 #include "hosting/downloader/AssetBundleDownloadOperations.h"
 #include "hosting/downloader/AssetHostSettings.h"
+#include "hosting/downloader/DownloadState.h"
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/DownloaderAdaptor.h"
 #include "hosting/project/DownloadSettings.h"
@@ -11,6 +12,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/DeveloperGui.h"
+
+#include <imgui.h>
 
 namespace PipkinBundle::App::ContentDownloader {
 
@@ -103,3 +107,42 @@ bool DownloaderMockUtil::IsDiskSpaceInsufficient() { return engine::PlayerPrefs:
 void DownloaderMockUtil::SetIsDiskSpaceInsufficient(bool value) { engine::PlayerPrefs::SetInt(kDisk, value ? 1 : 0); }
 
 } // namespace VumoContentDownloader::Internal::Mock
+
+namespace VumoContentDownloader::Internal {
+
+int DownloaderDevUI::AddDeveloperPage() {
+    if (!engine::DeveloperGui::enabled()) return -1;
+    return engine::DeveloperGui::AddWindow("Downloads", [] {
+        auto downloader = Downloader::ExistingInstance();
+        ImGui::SetNextWindowSize(ImVec2(460, 0), ImGuiCond_FirstUseEver);
+        if (!ImGui::Begin("Downloads")) {
+            ImGui::End();
+            return;
+        }
+        if (!downloader) {
+            ImGui::TextUnformatted("No downloader.");
+            ImGui::End();
+            return;
+        }
+        for (const auto& item : downloader->GetAllDownloadItems()) {
+            if (!item || !item->Downloadable()) continue;
+            const std::string& id = item->Downloadable()->Identifier();
+            ImGui::PushID(id.c_str());
+            ImGui::Text("%-8s %-11s %3d%%  %d MB  %s", id.c_str(), ToString(item->State()),
+                        static_cast<int>(item->DownloadProgress() * 100.0f), item->Downloadable()->GetDownloadSize(),
+                        item->Error() == DownloadError::None ? "" : ToString(item->Error()));
+            ImGui::SameLine();
+            if (ImGui::SmallButton("Get")) item->RequestDownload("Developer");
+            ImGui::SameLine();
+            if (ImGui::SmallButton("Stop")) item->CancelDownload(false);
+            ImGui::SameLine();
+            if (ImGui::SmallButton("Check")) item->RequestRefresh();
+            ImGui::SameLine();
+            if (ImGui::SmallButton("Remove")) item->RemoveDownload(0);
+            ImGui::PopID();
+        }
+        ImGui::End();
+    });
+}
+
+} // namespace VumoContentDownloader::Internal

@@ -71,6 +71,12 @@ public:
 } // namespace VumoContentDownloader::Internal::Mock
 
 namespace VumoContentDownloader::Internal {
-// A developer page's place; no behaviour in this build.
-class DownloaderDevUI : public engine::Component {};
+// The downloader's developer page: in developer mode, a window of the developer overlay lists
+// every download item with its state, error, progress and size, with its requests beside it
+// (download, cancel, refresh, remove). The component itself carries no behaviour.
+class DownloaderDevUI : public engine::Component {
+public:
+    // Adds the page once developer mode is on; returns the window's id, -1 when it is off.
+    static int AddDeveloperPage();
+};
 } // namespace VumoContentDownloader::Internal

@@ -38,7 +38,7 @@ void BackButtonController::Update() {
     if (!navigator) return;
     if (navigator->State() == ProjectNavigatorState::Project) {
         if (ProjectInfo::Instance() && ProjectOptions::IsStandalone())
-            if (auto activity = platform::Activity::currentActivity()) activity->moveTaskToBack(true);
+            if (auto activity = platform::Activity::currentActivity()) activity->MoveTaskToBack();
         return;
     }
     navigator->TryNavigateToProject();

@@ -139,3 +139,10 @@ void IntroSceneActivator::Awake() {
     for (auto& reset : hooks.ResetAfterLeaving) reset();
     for (auto& destroy : hooks.DestroyPersistentObjects) destroy();
 }
+
+void PipkinApp::Project::ResetGlueComponentsForTesting() {
+    SceneDirector::TargetScene() = "Lab";
+    UIDisabler::GameIsDone() = nullptr;
+    IntroSceneActivator::Hooks() = {};
+    IntroSceneActivator::ManuelActivate() = false;
+}

@@ -22,6 +22,11 @@
 
 class AotTypeEnforcer : public engine::Component {};
 
+namespace PipkinApp::Project {
+// Forgets what the games installed into the glue components (their hooks, flags and target scene).
+void ResetGlueComponentsForTesting();
+} // namespace PipkinApp::Project
+
 class AutoScalePanel : public engine::Component {
 public:
     void Start() override;

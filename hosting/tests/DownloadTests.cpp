@@ -131,6 +131,7 @@ TEST_F(DownloadTest, ADownloadGoesThroughTheQueueWithProgressIntoTheCache) {
                                    0,
                                    std::nullopt,
                                    std::nullopt,
+                                   0,
                                    static_cast<double>(std::filesystem::file_size(Hosted() / "wispen")) * 2.0});
     auto item = Item("Wispen");
     std::vector<std::string> states;
@@ -254,7 +255,7 @@ TEST_F(DownloadTest, AFullDiskRefusesTheRequestAndRunningOutEndsTheBatch) {
 
     disk->available = std::int64_t(8) << 30;
     const auto size = std::filesystem::file_size(Hosted() / "zintra");
-    server.Route("/games/zintra", {200, {}, "", Hosted() / "zintra", 0, std::nullopt, std::nullopt, size / 2.0});
+    server.Route("/games/zintra", {200, {}, "", Hosted() / "zintra", 0, std::nullopt, std::nullopt, 0, size / 2.0});
     zintra->ClearError();
     zintra->RequestDownload("");
     pawlo->RequestDownload("");

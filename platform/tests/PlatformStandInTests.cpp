@@ -131,6 +131,27 @@ TEST_F(PlatformTest, CancellingAPackLeavesNothingOnTheDevice) {
     EXPECT_FALSE(std::filesystem::exists(engine::Paths::persistentDataPath() / "AssetPacks" / "big"));
 }
 
+TEST_F(PlatformTest, NetworkStateFollowsTheVariableUntilATestSwitchesIt) {
+    using engine::NetworkReachability;
+    Connectivity::Install();
+    struct Case {
+        const char* value;
+        NetworkReachability expected;
+    };
+    for (const Case& c : {Case{"none", NetworkReachability::NotReachable},
+                          Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+                          Case{"", NetworkReachability::ReachableViaLocalAreaNetwork}}) {
+        engine::testing::ScopedEnv env("PIPKIN_NETWORK", c.value);
+        EXPECT_EQ(engine::Application::internetReachability(), c.expected) << c.value;
+    }
+    auto fixed = std::make_shared<FixedConnectivity>(NetworkReachability::NotReachable);
+    Connectivity::SetImplementation(fixed);
+    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::NotReachable);
+    fixed->Set(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Connectivity::SetImplementation(nullptr);
+}
+
 // While it lives, this process cannot make a file longer than `bytes` (a disk that fills up).
 struct FileSizeLimit {
     explicit FileSizeLimit(rlim_t bytes) {
@@ -168,27 +189,6 @@ TEST_F(PlatformTest, APackThatCannotBeWrittenWholeIsNeverMarkedComplete) {
     EXPECT_EQ(again->Error(), AssetDeliveryErrorCode::NoError);
     EXPECT_EQ(engine::testing::ReadFile(engine::Paths::persistentDataPath() / "AssetPacks" / "small" / "small"),
               std::string(900, 's'));
-}
-
-TEST_F(PlatformTest, NetworkStateFollowsTheVariableUntilATestSwitchesIt) {
-    using engine::NetworkReachability;
-    Connectivity::Install();
-    struct Case {
-        const char* value;
-        NetworkReachability expected;
-    };
-    for (const Case& c : {Case{"none", NetworkReachability::NotReachable},
-                          Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
-                          Case{"", NetworkReachability::ReachableViaLocalAreaNetwork}}) {
-        engine::testing::ScopedEnv env("PIPKIN_NETWORK", c.value);
-        EXPECT_EQ(engine::Application::internetReachability(), c.expected) << c.value;
-    }
-    auto fixed = std::make_shared<FixedConnectivity>(NetworkReachability::NotReachable);
-    Connectivity::SetImplementation(fixed);
-    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::NotReachable);
-    fixed->Set(NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
-    Connectivity::SetImplementation(nullptr);
 }
 
 } // namespace

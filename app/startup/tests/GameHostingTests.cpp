@@ -8,11 +8,18 @@
 #include "app/startup/GameButtons.h"
 #include "app/startup/NavigationDemo.h"
 
+#include "app/startup/FlowScenes.h"
+
 #include "hosting/HostingEntryPoints.h"
+#include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Localization/LocalizationSettings.h"
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
@@ -21,15 +28,19 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/BundleCache.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
+#include "engine/testing/HttpTestServer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -53,10 +64,13 @@ protected:
         Input::Install();
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
-        Engine::Startup(PipkinApp::kNavigationDemoMeadowScene); // the home scene, past the intro and title
+        PipkinApp::AppStartup::Register(StartupOptions());
+        Engine::Startup(FirstScene());
         Frames(2);
     }
+    virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
+    // The home scene, past the intro and title.
+    virtual std::string FirstScene() { return PipkinApp::kNavigationDemoMeadowScene; }
     void TearDown() override {
         RenderTest::TearDown();
         PipkinApp::Hosting::ResetForTesting();
@@ -66,6 +80,11 @@ protected:
         Input::ResetForTesting();
         Physics::ResetForTesting();
         Physics2D::ResetForTesting();
+        // The start-up's entry points loaded the strings for this test's language.
+        VumoLocalization::LocalizationUtil::ResetForTesting();
+        VumoLocalization::LocalizationSettings::ResetForTesting();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+        VumoLocalization::LocaleProvider::ResetForTesting();
     }
     // A left click at a screen point (origin lower left).
     void ClickAt(Vector2 p) {
@@ -171,6 +190,80 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
     }
     EXPECT_EQ(entered, 9);
     Shot("03-back-home");
+}
+
+// With an asset host the games are not packaged: a tap on a game's button first downloads it
+// from the host (a local server pacing the body so the progress can be seen on the button), then
+// enters it from the download cache.
+class HostedGameTest : public GameHostingTest {
+protected:
+    void SetUp() override {
+        const auto hosted = engine::testing::PackageDir() / "Hosted" / "games";
+        for (const auto& entry : std::filesystem::directory_iterator(hosted))
+            server.RouteFile("/games/" + entry.path().filename().string(), entry.path());
+        engine::testing::HttpTestServer::Response paced{200, {}, "", hosted / "wispen"};
+        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * 2.0;
+        server.Route("/games/wispen", paced);
+        GameHostingTest::SetUp();
+    }
+    PipkinApp::AppStartup::Options StartupOptions() override {
+        PipkinApp::AppStartup::Options options;
+        options.assetHost = server.url();
+        return options;
+    }
+    engine::testing::HttpTestServer server;
+};
+
+TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
+    auto navigator = ProjectNavigator::ExistingInstance();
+    auto button = Find("Game Wispen");
+    ASSERT_TRUE(button);
+    auto label = button->transform()->Find("Label")->GetComponent<Text>();
+    const std::string title = label->text();
+    EXPECT_TRUE(BundleCache::GetCachedVersions("wispen").empty());
+    ClickAt(Centre(button));
+    std::vector<std::string> shown;
+    bool shot = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (shown.empty() || shown.back() != label->text()) shown.push_back(label->text());
+            if (!shot && label->text().find('%') != std::string::npos && label->text() != "0%") {
+                Shot("04-downloading-Wispen");
+                shot = true;
+            }
+            return navigator->State() == State::Content && navigator->IsReady();
+        },
+        30.0));
+    EXPECT_TRUE(std::count_if(shown.begin(), shown.end(),
+                              [](const std::string& s) { return s.find('%') != std::string::npos; }) >= 2)
+        << "the progress shows steps on the button";
+    EXPECT_EQ(shown.back(), title) << "the title again once entered";
+    EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
+    ClickAt(Centre(Find("Button")));
+    ASSERT_TRUE(WaitFor(State::Project));
+
+    // Downloaded now: the next tap enters at once, with nothing fetched again.
+    ClickAt(Centre(Find("Game Wispen")));
+    ASSERT_TRUE(WaitFor(State::Content));
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
+}
+
+// From the real first scene, the project's own bundles are loaded and held for the run.
+class StartUpTest : public GameHostingTest {
+protected:
+    std::string FirstScene() override { return PipkinApp::AppStartup::FirstScene(); }
+};
+
+TEST_F(StartUpTest, TheProjectBundlesAreHeldFromTheFirstScene) {
+    auto manager = PipkinBundle::App::AssetBundles::ProjectAssetBundleManager::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return !manager->LoadedProjectAssetBundles().empty(); }));
+    ASSERT_EQ(manager->LoadedProjectAssetBundles().size(), 1u);
+    auto core = manager->LoadedProjectAssetBundles().front();
+    EXPECT_EQ(core->assetBundleName(), "pipkin_core");
+    Frames(120);
+    EXPECT_GT(core->ReferenceCount(), 0) << "still held";
+    EXPECT_TRUE(core->error().empty());
 }
 
 } // namespace
