@@ -98,7 +98,12 @@ void SubmitPage() {
     ImGui::SetNextWindowSize(ImVec2(360, 520), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Screens")) {
         const auto& languages = ScreensDeveloperPage::Languages();
-        if (g_Language.empty()) g_Language = VumoLocalization::Locale::Current().Identifier();
+        if (g_Language.empty()) {
+            // The desktop's locale ("en-US") shown as the app's language it falls to ("en").
+            g_Language = VumoLocalization::Locale::Current().Identifier();
+            for (const auto& language : languages)
+                if (g_Language.rfind(language + "-", 0) == 0) g_Language = language;
+        }
         if (ImGui::BeginCombo("Language", g_Language.c_str())) {
             for (const auto& language : languages)
                 if (ImGui::Selectable(language.c_str(), language == g_Language))
@@ -145,7 +150,7 @@ bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
     if (!runner || !factory || runner->IsBusy()) return false;
     for (const auto& entry : Entries()) {
         if (entry.name != typeName) continue;
-        // Over the screen that is open, if any: a developer compares them that way too.
+        // In place of the front screen, if one is open, so screens can be compared one after another.
         runner->OpenView(entry.make(*factory, runner), animated, false);
         return true;
     }

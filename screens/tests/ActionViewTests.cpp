@@ -1,8 +1,10 @@
 // The dialogs from their real templates: the error views' default texts with the bold words in
 // the highlight colour, buttons wired to the flow's actions (a back button without an action
-// hidden), taps ignored while the runner works, equal button widths, and the update routine.
+// hidden), taps ignored while the runner works, equal button widths, the update routine, and the
+// chrome mirrored for right-to-left languages.
 #include "screens/views/ActionView.h"
 #include "screens/views/ErrorViews.h"
+#include "screens/views/RightToLeftMirror.h"
 
 #include "ViewsTestSupport.h"
 
@@ -67,6 +69,10 @@ TEST_F(ActionViewTest, ButtonsRunTheFlowsActionsButNotWhileTheRunnerWorks) {
     });
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->BackButton()->gameObject()->activeSelf()) << "no back action, no back button";
+    view->BackAction = [&] { taps.push_back("back"); };
+    view->Repaint();
+    EXPECT_FALSE(view->BackButton()->gameObject()->activeSelf()) << "a later back action does not bring it back";
+    view->BackAction = nullptr;
     Tap(Centre(view->PrimaryButton()));
     Tap(Centre(view->CloseButton()));
     EXPECT_EQ(taps, (std::vector<std::string>{"retry", "close"}));
@@ -150,6 +156,38 @@ TEST_F(ActionViewTest, TheUpdateRoutineRunsOnlyWhileTheViewIsShown) {
     int atClose = steps;
     Frames(5);
     EXPECT_EQ(steps, atClose);
+}
+
+TEST_F(ActionViewTest, RightToLeftLanguagesMirrorTheChromeAndOthersPutItBack) {
+    auto view =
+        Open<ErrorNoInternetRetryView>([](const engine::Ref<ErrorNoInternetRetryView>& v) { v->BackAction = [] {}; });
+    ASSERT_TRUE(view);
+    auto back = view->BackButton()->transform().As<engine::RectTransform>();
+    auto close = view->CloseButton()->transform().As<engine::RectTransform>();
+    auto arrow = back->Find("Glyph");
+    auto buttons = view->PrimaryButton()->transform()->parent();
+    const engine::Vector2 backAnchor = back->anchorMin(), backPosition = back->anchoredPosition();
+    const engine::Vector2 closeAnchor = close->anchorMin();
+    const int primaryIndex = view->PrimaryButton()->transform()->GetSiblingIndex();
+    ASSERT_EQ(backAnchor.x, 0.0f) << "authored in the top-left corner";
+
+    struct Case {
+        const char* language;
+        bool mirrored;
+    };
+    for (const auto& c : std::vector<Case>{{"ar", true}, {"ar", true}, {"en", false}, {"he", true}, {"de", false}}) {
+        SetLanguages({c.language});
+        view->Repaint();
+        EXPECT_EQ(back->anchorMin().x, c.mirrored ? 1 - backAnchor.x : backAnchor.x) << c.language;
+        EXPECT_EQ(back->anchoredPosition().x, c.mirrored ? -backPosition.x : backPosition.x) << c.language;
+        EXPECT_EQ(close->anchorMin().x, c.mirrored ? 1 - closeAnchor.x : closeAnchor.x) << c.language;
+        EXPECT_EQ(arrow->localScale().x, c.mirrored ? -1.0f : 1.0f) << "the arrow points the way back";
+        EXPECT_EQ(view->PrimaryButton()->transform()->GetSiblingIndex(),
+                  c.mirrored ? buttons->childCount() - 1 - primaryIndex : primaryIndex)
+            << c.language;
+    }
+    EXPECT_TRUE(RightToLeftMirror::IsRightToLeft("ar-EG"));
+    EXPECT_FALSE(RightToLeftMirror::IsRightToLeft("arn")) << "a code that only begins with ar";
 }
 
 } // namespace

@@ -189,6 +189,20 @@ TEST_F(CoordinatorRunnerTest, ClosingTheLastViewRunsTheBlockAfterItAndThenStops)
     EXPECT_FALSE(runner->IsBusyOrOpen());
 }
 
+TEST_F(CoordinatorRunnerTest, ARefusedCloseStillLeavesItsBlockForWhenTheQueueDrains) {
+    auto a = Open("a");
+    log.clear();
+    runner->RunNext(Task("first", 2));
+    runner->RunNext(Task("second", 1));
+    runner->CloseIfNotBusy([] { Log("block"); }, false); // a third request: refused, its block kept
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "A task is already pending."), 1);
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"first begins", "first ends", "second begins", "second ends", "block"}))
+        << "the close itself never ran, and a view stays open, so nothing reports a stop";
+    EXPECT_TRUE(runner->IsOpen());
+    EXPECT_FALSE(a->view()->IsBusy) << "busy while the tasks ran, free again after";
+}
+
 TEST_F(CoordinatorRunnerTest, OneCloseTakesOnlyTheFrontView) {
     auto a = Open("a");
     auto b = Open("b", true);

@@ -1,10 +1,12 @@
 // Text sizing after layout on a canvas at scale 1: the last line's width, one common best-fit
 // size for a fitter's texts, the equal-size resizer with its offsets and maximum width, ellipsis
-// truncation by width and by height, underline and strikeout placement, and the text-box table.
+// truncation by width and by height, underline and strikeout placement, the text-box table, and
+// the boxes that take their width from their text.
 #include "screens/text_and_forms/FigmaTextfieldComponent.h"
 #include "screens/text_and_forms/TextSizeFitter.h"
 #include "screens/text_and_forms/TextSizeUtil.h"
 #include "screens/text_and_forms/TextUnderline.h"
+#include "screens/text_and_forms/TextWidthComponents.h"
 #include "screens/text_and_forms/TruncateTextWithEllipsis.h"
 #include "screens/text_and_forms/ViewEqualTextResizerComponent.h"
 
@@ -191,6 +193,50 @@ TEST_F(TextSizingTest, TheTextBoxTableTakesTheNearestSize) {
     text->gameObject()->AddComponent<FigmaTextfieldComponent>();
     Frames(2);
     EXPECT_FLOAT_EQ(element->preferredHeight(), text->preferredHeight() + 10.0f);
+}
+
+TEST_F(TextSizingTest, BoxesTakeTheirWidthFromTheirText) {
+    auto text = MakeText("Pumpkin", {400, 60});
+    auto rect = text->transform().As<engine::RectTransform>();
+    const float preferred = text->preferredWidth();
+    ASSERT_GT(preferred, 60.0f);
+
+    // Clamped between a minimum and a maximum each time it is enabled; the height stays.
+    auto constraint = text->gameObject()->AddComponent<TextMinMaxConstraint>();
+    struct Case {
+        float min, max, width;
+    };
+    for (const auto& c : std::vector<Case>{
+             {0, 10000, preferred}, {preferred + 50, 10000, preferred + 50}, {0, preferred - 30, preferred - 30}}) {
+        constraint->m_MinWidth = c.min;
+        constraint->m_MaxWidth = c.max;
+        constraint->SetEnabled(false);
+        constraint->SetEnabled(true);
+        EXPECT_FLOAT_EQ(rect->rect().width, c.width) << c.min << ".." << c.max;
+        EXPECT_FLOAT_EQ(rect->rect().height, 60.0f);
+    }
+
+    // A layout element matched to the text a frame after each repaint of the view.
+    auto holder = engine::GameObject::Create("Holder");
+    holder->AddComponent<engine::RectTransform>()->SetParent(canvas->transform(), false);
+    auto element = holder->AddComponent<engine::LayoutElement>();
+    auto match = holder->AddComponent<MatchLayoutElementWidthToTextWidthComponent>();
+    match->m_Text = text;
+    holder->GetComponent<ViewListener>()->OnViewRepaint(nullptr);
+    EXPECT_NE(element->preferredWidth(), preferred) << "not before the text's layout has run";
+    Frames(1);
+    EXPECT_FLOAT_EQ(element->preferredWidth(), preferred);
+
+    // A minimum width that follows the preferred width every frame.
+    auto label = MakeText("Pip", {400, 60});
+    auto minimum = label->gameObject()->AddComponent<engine::LayoutElement>();
+    label->gameObject()->AddComponent<SetMinWidthToPreferredWidth>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(minimum->minWidth(), label->preferredWidth());
+    label->SetText("Pip the pumpkin");
+    Frames(1);
+    EXPECT_FLOAT_EQ(minimum->minWidth(), label->preferredWidth());
+    EXPECT_GT(minimum->minWidth(), preferred);
 }
 
 } // namespace

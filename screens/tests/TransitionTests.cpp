@@ -1,7 +1,10 @@
 // The view transitions on a real dialog: the pop-in's alpha in its first 30 % and its elastic
 // scale that overshoots and settles (checked along the whole curve, not only its ends), the
 // slide-out's held alpha and cubic fall, not-animated transitions, a view put back at the
-// centre, and the moves that jump to their target when they have no time.
+// centre, the moves that jump to their target when they have no time, and the header that
+// collapses while its form has focus.
+#include "screens/text_and_forms/FormInputNavigation.h"
+#include "screens/views/CollapsibleHeader.h"
 #include "screens/views/ErrorViews.h"
 #include "screens/views/TransitionUtil.h"
 #include "screens/views/ViewAnimations.h"
@@ -128,6 +131,39 @@ TEST_F(TransitionTest, ASecondRunStopsTheFirstWhereItIs) {
     Frames(60);
     const float height = view->Canvas()->transform().As<engine::RectTransform>()->rect().height;
     EXPECT_NEAR(target->localPosition().y, -0.5f * height, 1e-3f);
+}
+
+TEST_F(TransitionTest, AHeaderSlidesUpWhileItsFormHasFocusAndBackAfter) {
+    auto navigation = view->gameObject()->AddComponent<FormInputNavigation>();
+    auto headerObject = view->TitleText()->gameObject();
+    auto rect = headerObject->transform().As<engine::RectTransform>();
+    ASSERT_TRUE(rect);
+    rect->SetAnchoredPosition({12, -30});
+    const float height = rect->sizeDelta().y;
+    auto header = headerObject->AddComponent<CollapsibleHeader>();
+    header->m_FormNavigation = navigation;
+    header->m_AnimationDurationSeconds = 0.25f;
+    Frames(1); // its first frame: the start position is taken and the form followed
+
+    navigation->FieldFocusGained();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -30.0f) << "a linear move shows its start value first";
+    Frames(8);
+    const float halfway = rect->anchoredPosition().y;
+    EXPECT_GT(halfway, -30.0f);
+    EXPECT_LT(halfway, height);
+    navigation->FormFocusLost(); // stops the move where it is and heads back
+    Frames(1);
+    EXPECT_LT(rect->anchoredPosition().y, halfway);
+    navigation->FieldFocusGained();
+    Frames(30);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(12, height)) << "its own height, not added to the start";
+    navigation->FormFocusLost();
+    Frames(30);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(12, -30));
+
+    engine::Object::DestroyImmediate(header);
+    EXPECT_EQ(navigation->FormFocusGainedAction.Count(), 0u) << "a destroyed header leaves the form";
+    EXPECT_EQ(navigation->FormFocusLostAction.Count(), 0u);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 enum class Motion { None, Pop, Slide };
 enum class Curve { CubicOut, CubicIn };
 
-struct Spec {
+struct Shape {
     float duration;
     float alphaFrom, alphaTo;
     Curve alphaCurve;
@@ -35,7 +35,7 @@ float Ease(Curve curve, float a, float b, float t) {
     return curve == Curve::CubicOut ? VumoEasing::Cubic::EaseOut(a, b, t) : VumoEasing::Cubic::EaseIn(a, b, t);
 }
 
-engine::Routine Run(engine::Ref<View> view, bool animated, Spec spec) {
+engine::Routine Run(engine::Ref<View> view, bool animated, Shape shape) {
     if (!view) co_return;
     auto group = view->Group();
     auto transform = view->Transform();
@@ -52,38 +52,38 @@ engine::Routine Run(engine::Ref<View> view, bool animated, Spec spec) {
     auto apply = [&](float t) {
         if (group)
             group->SetAlpha(
-                Ease(spec.alphaCurve, spec.alphaFrom, spec.alphaTo, Shift(spec.shiftStart, spec.shiftEnd, t)));
+                Ease(shape.alphaCurve, shape.alphaFrom, shape.alphaTo, Shift(shape.shiftStart, shape.shiftEnd, t)));
         if (!transform) return;
-        switch (spec.motion) {
+        switch (shape.motion) {
         case Motion::None: break;
         case Motion::Pop:
-            transform->SetLocalScale(spec.motionIn ? VumoEasing::Elastic::EaseOut(popped, rest, t, 0.5f, 0.7f)
-                                                   : VumoEasing::Elastic::EaseOut(rest, popped, t, 0.5f, 0.7f));
+            transform->SetLocalScale(shape.motionIn ? VumoEasing::Elastic::EaseOut(popped, rest, t, 0.5f, 0.7f)
+                                                    : VumoEasing::Elastic::EaseOut(rest, popped, t, 0.5f, 0.7f));
             break;
         case Motion::Slide: {
-            engine::Vector3 from = spec.motionIn ? below : centre, to = spec.motionIn ? centre : below;
-            transform->SetLocalPosition({Ease(spec.motionCurve, from.x, to.x, t),
-                                         Ease(spec.motionCurve, from.y, to.y, t),
-                                         Ease(spec.motionCurve, from.z, to.z, t)});
+            engine::Vector3 from = shape.motionIn ? below : centre, to = shape.motionIn ? centre : below;
+            transform->SetLocalPosition({Ease(shape.motionCurve, from.x, to.x, t),
+                                         Ease(shape.motionCurve, from.y, to.y, t),
+                                         Ease(shape.motionCurve, from.z, to.z, t)});
             break;
         }
         }
     };
 
     // The start: alpha, and the view at the centre (or below it for a slide in) at its scale.
-    if (group) group->SetAlpha(spec.alphaFrom);
+    if (group) group->SetAlpha(shape.alphaFrom);
     if (transform) {
-        transform->SetLocalPosition(spec.motion == Motion::Slide && spec.motionIn ? below : centre);
-        transform->SetLocalScale(spec.motion == Motion::Pop && spec.motionIn ? popped : rest);
+        transform->SetLocalPosition(shape.motion == Motion::Slide && shape.motionIn ? below : centre);
+        transform->SetLocalScale(shape.motion == Motion::Pop && shape.motionIn ? popped : rest);
     }
     if (!animated) {
         apply(1.0f);
         co_return;
     }
     float elapsed = 0;
-    while (elapsed < spec.duration) {
+    while (elapsed < shape.duration) {
         elapsed += engine::Time::deltaTime();
-        apply(std::clamp(elapsed / spec.duration, 0.0f, 1.0f));
+        apply(std::clamp(elapsed / shape.duration, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
     apply(1.0f);

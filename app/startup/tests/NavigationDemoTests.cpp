@@ -4,9 +4,14 @@
 // headless GL screen, and the wipe's sounds through the audio manager.
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/Showcase.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -208,6 +213,39 @@ TEST_F(NavigationDemoTest, TheBackKeyLeadsBackToTheMeadowAndFromThereToTheBackgr
     EXPECT_TRUE(Application::isPaused()) << "the app went to the background";
     EXPECT_EQ(CurrentName(), "Meadow");
     Engine::Pause(false);
+}
+
+// A screen of the shell open over the meadow pauses it: the back key goes to the screen (which
+// closes) and not to the meadow (the app stays in front), and the meadow's button takes no taps;
+// once the screen has closed, both work again.
+TEST_F(NavigationDemoTest, AScreenOpenOverTheSceneTakesTheBackKeyAndTheTaps) {
+    VumoStore::internal::ResettableState::ResetAll();
+    auto escape = [&] {
+        Frame({engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+        Frame({engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE)});
+    };
+    ASSERT_TRUE(ScreensDeveloperPage::Open("VumoStore.ErrorGenericView", false));
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    ASSERT_TRUE(runner);
+    for (int i = 0; i < 30 && runner->IsBusy(); ++i) Frames(1);
+    ASSERT_TRUE(runner->IsOpen());
+    EXPECT_TRUE(Current()->IsPaused());
+    auto areas = Current()->GetComponentsInChildren<VumoTouch::TouchArea>(true);
+    ASSERT_GE(areas.size(), 2u) << "the button and the photo button";
+    for (auto& area : areas) EXPECT_FALSE(area->enabled()) << area->gameObject()->name();
+    Tap(1);
+    Frames(2);
+    EXPECT_TRUE(navigator->IsReady()) << "no navigation from under the screen";
+    escape();
+    for (int i = 0; i < 60 && runner->IsBusyOrOpen(); ++i) Frames(1);
+    EXPECT_FALSE(runner->IsOpen()) << "the back key closed the screen";
+    EXPECT_FALSE(Application::isPaused()) << "and did not send the app to the background";
+    EXPECT_FALSE(Current()->IsPaused());
+    for (auto& area : areas) EXPECT_TRUE(area->enabled()) << area->gameObject()->name();
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    EXPECT_EQ(CurrentName(), "Pond");
+    VumoStore::internal::ResettableState::ResetAll();
 }
 
 // The meadow in windows of every shape, with and without a phone's safe area: the pieces a child

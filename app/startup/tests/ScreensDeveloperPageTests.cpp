@@ -19,6 +19,7 @@
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/text/BidiReorderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace PipkinApp;
 
@@ -96,11 +98,24 @@ TEST_F(ScreensDeveloperPageTest, EveryScreenOpensInEveryLanguageWithItsTextsAndC
                 EXPECT_EQ(text->font() == zeroGlyph, zeroGlyphLanguage);
                 if (language == "ar") {
                     EXPECT_TRUE(engine::BidiReorderer::HasRightToLeft(text->text())) << text->text();
-                    // Right-to-left text comes in display order, line by line: a line the layout
-                    // wrapped would show its words in the wrong order, so none may wrap.
+                    // Right-to-left text comes in display order; where the layout wraps it, the
+                    // lines still follow the reading order: read word by word, a text never
+                    // goes back to an earlier line.
                     engine::Canvas::ForceUpdateCanvases();
-                    auto lines = std::count(text->text().begin(), text->text().end(), '\n') + 1;
-                    EXPECT_EQ(text->cachedTextGenerator().lineCount(), lines) << text->text();
+                    const auto& layout = text->cachedTextGenerator();
+                    auto paragraphs = std::count(text->text().begin(), text->text().end(), '\n') + 1;
+                    EXPECT_GE(layout.lineCount(), paragraphs);
+                    std::map<int, int> lineOf;
+                    for (const auto& glyph : layout.glyphs()) lineOf[glyph.charIndex] = glyph.line;
+                    std::vector<int> visualIndex;
+                    engine::BidiReorderer::VisualToLogical(engine::DecodeUtf8(text->text()), &visualIndex);
+                    int line = 0;
+                    for (int v : visualIndex) {
+                        auto it = lineOf.find(v);
+                        if (it == lineOf.end()) continue;
+                        EXPECT_GE(it->second, line) << text->text();
+                        line = it->second;
+                    }
                 }
             }
             EXPECT_EQ(CountLogs(engine::LogType::Warning, "Could not get string for key"), 0)
