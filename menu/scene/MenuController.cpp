@@ -191,6 +191,12 @@ void MenuController::Start() {
         MenuHelperUtility::ForceNavigateTo = false;
         DefaultMenuModuleIdentifier = MenuHelperUtility::ContentIdentifier;
     }
+    // A link the app's deep links received before the menu was up.
+    using PipkinBundle::App::DeepLinks::PendingMenuModule;
+    if (PendingMenuModule::ForceNavigateTo()) {
+        PendingMenuModule::ForceNavigateTo() = false;
+        DefaultMenuModuleIdentifier = PendingMenuModule::ContentIdentifier();
+    }
     NavigateToDefaultMenuModule();
 }
 

@@ -9,13 +9,19 @@
 #include "menu/scene/IMenuController.h"
 #include "menu/view/IMenuView.h"
 
+#include "app/startup/DeepLinks/DeepLinkMenu.h"
+
 #include "engine/core/Component.h"
 
 #include <map>
 
 namespace PipkinBundle::Menu {
 
-class MenuController : public engine::Component, public IMenuController, public IStoreObserver {
+// It is also the menu the app's deep links find and select modules on.
+class MenuController : public engine::Component,
+                       public IMenuController,
+                       public IStoreObserver,
+                       public PipkinBundle::App::DeepLinks::IDeepLinkMenu {
 public:
     MenuController() = default;
     MenuController(const MenuController& other);
@@ -54,6 +60,9 @@ public:
     void UnsubscribeOpenParentsAreaAction(const ActionHandler& handler) override {
         OpenParentsAreaAction.Remove(handler);
     }
+
+    // IDeepLinkMenu
+    bool HasMenuModule(const std::string& identifier) const override { return m_MenuModuleMap.count(identifier) > 0; }
 
     // IStoreObserver
     void OnStoreOpen(bool isOverlay) override;

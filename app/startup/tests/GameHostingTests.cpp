@@ -221,6 +221,10 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     auto label = button->transform()->Find("Label")->GetComponent<Text>();
     const std::string title = label->text();
     EXPECT_TRUE(BundleCache::GetCachedVersions("wispen").empty());
+    Ref<PipkinApp::Content::ContentInfo> wispen;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Wispen") wispen = c;
+    ASSERT_TRUE(wispen);
     ClickAt(Centre(button));
     std::vector<std::string> shown;
     bool shot = false;
@@ -243,8 +247,9 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     ClickAt(Centre(Find("Button")));
     ASSERT_TRUE(WaitFor(State::Project));
 
-    // Downloaded now: the next tap enters at once, with nothing fetched again.
-    ClickAt(Centre(Find("Game Wispen")));
+    // Downloaded now: asked for again from the home scene (the project's main scene, the home
+    // menu) it is entered at once, with nothing fetched again.
+    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
     ASSERT_TRUE(WaitFor(State::Content));
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }

@@ -210,6 +210,18 @@ TEST_F(MenuControllerTest, StartSelectsTheDefaultUnlessAForcedNavigationIsPendin
         EXPECT_FALSE(MenuHelperUtility::ForceNavigateTo);
         Object::DestroyImmediate(view->gameObject());
     }
+    // A link the app's deep links took in before the menu was up is honoured the same way, and
+    // the menu is what they find to select modules on once it shows.
+    PipkinBundle::App::DeepLinks::PendingMenuModule::ForceNavigateTo() = true;
+    PipkinBundle::App::DeepLinks::PendingMenuModule::ContentIdentifier() = "Zintra";
+    MakeMenu(Library({{Module("Wispen"), nullptr}, {Module("Zintra"), nullptr}}));
+    Frames(1);
+    EXPECT_EQ(view->highlighted, "Zintra");
+    EXPECT_FALSE(PipkinBundle::App::DeepLinks::PendingMenuModule::ForceNavigateTo());
+    auto* linked = dynamic_cast<PipkinBundle::App::DeepLinks::IDeepLinkMenu*>(controller.get());
+    ASSERT_TRUE(linked);
+    EXPECT_TRUE(linked->HasMenuModule("Wispen"));
+    EXPECT_FALSE(linked->HasMenuModule("Tinkra"));
     // The scene's start asks for the services and sets the frame rate.
     int asked = 0;
     Scene::MenuSceneController::InitializeServicesFunc() = [&] { ++asked; };
