@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git python3 ccache
-  libsdl2-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
+  libsdl2-dev libx11-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libpng-dev
   libbox2d-dev libbullet-dev libpolyclipping-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev

@@ -45,8 +45,9 @@ void AppStartup::Register(const Options& options) {
     platform::Connectivity::Install();
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
-    BindingsStartup::RegisterEntryPoints(FirstScene());
     if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
+    // The deep links' interim menu stays with the meadow; the home menu answers them itself.
+    BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
     RegisterNavigationDemo();
     RegisterFlowScenes();
     for (auto* part : Parts()) part();

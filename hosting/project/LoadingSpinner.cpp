@@ -1,6 +1,8 @@
 // LoadingSpinner: its template, the progress text and the indicator hooks.
 #include "hosting/project/LoadingSpinner.h"
 
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorCanvasLayer.h"
+
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
@@ -51,6 +53,11 @@ Ref<engine::GameObject> BuildSpinnerTemplate(const nlohmann::json& params, engin
     if (!link.empty() && !asset) {
         context.error = "Spinner template: no animation " + link;
         return nullptr;
+    }
+    // The frames are drawn on the canvas in their own colours, at the art's 100 pixels per unit.
+    if (auto layer = VumoMesh::MeshAnimatorCanvasLayer::CreateLayer(animation, 0, false)) {
+        layer->Renderer()->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+        layer->Renderer()->SetPixelsPerUnit(params.value("pixelsPerUnit", 100));
     }
     animation->gameObject()->AddComponent<VumoMesh::MeshAnimationSource>(asset);
     spinner->m_Animator = animation->gameObject()->AddComponent<VumoMesh::MeshAnimator>();

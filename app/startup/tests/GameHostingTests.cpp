@@ -13,6 +13,7 @@
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectInfo.h"
+#include "hosting/project/LoadingSpinner.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
@@ -156,6 +157,13 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
             auto button = Find("Game " + game);
             ASSERT_TRUE(button);
             ClickAt(Centre(button));
+            // The loading scene with the spinner and its percentage, once the out-fade has covered the screen.
+            ASSERT_TRUE(FramesUntil([&] {
+                auto spinner = navigator->GetComponentInChildren<PipkinApp::Project::LoadingSpinner>();
+                return (spinner && spinner->IsProgressTextEnabled()) || navigator->State() == State::Content;
+            }));
+            Frames(3);
+            Shot("02-loading-" + game);
         } else {
             Ref<PipkinApp::Content::ContentInfo> info;
             for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
@@ -170,7 +178,7 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         EXPECT_EQ(Physics2D::settings().gravity, scene->m_Gravity) << "the game's 2D gravity is in the world";
         EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), navigator->GetContentInfo()->m_TimeManager->m_FixedTimestep);
         EXPECT_NE(LayerMask::layerNames(), shellLayers) << "the game's layer names";
-        if (entered++ == 0) Shot("02-placeholder-" + game);
+        if (entered++ == 0) Shot("03-placeholder-" + game);
 
         auto home = Find("Button");
         ASSERT_TRUE(home) << "the placeholder's home button";
@@ -189,7 +197,7 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         EXPECT_TRUE(atHome) << "back in the project's main scene";
     }
     EXPECT_EQ(entered, 9);
-    Shot("03-back-home");
+    Shot("04-back-home");
 }
 
 // With an asset host the games are not packaged: a tap on a game's button first downloads it
@@ -232,7 +240,7 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
         [&] {
             if (shown.empty() || shown.back() != label->text()) shown.push_back(label->text());
             if (!shot && label->text().find('%') != std::string::npos && label->text() != "0%") {
-                Shot("04-downloading-Wispen");
+                Shot("05-downloading-Wispen");
                 shot = true;
             }
             return navigator->State() == State::Content && navigator->IsReady();
