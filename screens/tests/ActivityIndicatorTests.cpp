@@ -1,6 +1,7 @@
 // The activity indicators from their real templates: one dot lit at a time, each for 1/24 s of
 // game time, restarting from the first dot when enabled again; the plain view hides its title,
-// the titled ones show their default texts.
+// the titled ones show their default texts; in right-to-left languages the dots light from the
+// right.
 #include "screens/views/ActivityIndicator.h"
 
 #include "ViewsTestSupport.h"
@@ -67,6 +68,19 @@ TEST_F(ActivityIndicatorTest, ThePlainIndicatorHidesItsTitleAndTheOthersShowThei
         if (c.title) EXPECT_EQ(view->TitleText()->text(), c.title);
         runner->CloseIfNotBusy();
         ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0));
+    }
+}
+
+TEST_F(ActivityIndicatorTest, InRightToLeftLanguagesTheDotsLightFromTheRight) {
+    auto view = Open<ActivityIndicatorView>();
+    ASSERT_TRUE(view);
+    const auto& dots = view->GetComponent<ActivityIndicator>()->Dots();
+    for (const char* language : {"ar", "en"}) {
+        SetLanguages({language});
+        view->Repaint();
+        const bool rtl = std::string(language) == "ar";
+        EXPECT_EQ(dots.front()->transform()->GetSiblingIndex(), rtl ? 2 : 0) << language;
+        EXPECT_EQ(dots.back()->transform()->GetSiblingIndex(), rtl ? 0 : 2) << language;
     }
 }
 

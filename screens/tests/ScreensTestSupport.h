@@ -7,6 +7,8 @@
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
+#include "framework/core/Platform/PlatformSettingsMultiplexer.h"
+#include "framework/core/Platform/PlatformVariantUtil.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -30,12 +32,17 @@ protected:
         engine::Input::Install();
         engine::CanvasUpdateRegistry::Clear();
         VumoStore::internal::ResettableState::ResetAll();
+        // The platform settings are loaded again from this test's resources.
+        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
+        VumoPlatform::PlatformVariantUtil::ResetForTesting();
         VumoLocalization::LocalizationUtil::ResetForTesting();
         VumoLocalization::LocalizationUtil::Initialize();
         SetLanguages({"en"});
     }
     void TearDown() override {
         VumoStore::internal::ResettableState::ResetAll();
+        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
+        VumoPlatform::PlatformVariantUtil::ResetForTesting();
         VumoLocalization::Locale::ResetCurrentForTesting();
         VumoLocalization::LocalizationUtil::ResetForTesting();
         EngineFixture::TearDown();
