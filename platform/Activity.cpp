@@ -16,16 +16,16 @@ std::shared_ptr<Activity>& Current() {
 
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
 
+void Activity::MoveTaskToBack() {
+    ++m_MovedToBack;
+    if (engine::Window* window = engine::Window::main()) window->Minimize();
+}
+
 std::string Activity::packageName() const { return engine::Application::identifier(); }
 
 void Activity::StartActivity(const Intent& intent) {
     m_Started.push_back(intent);
     engine::Debug::Log("[Activity] " + m_Name + " starts " + intent.action + " (the desktop has no such page)");
-}
-
-void Activity::MoveTaskToBack() {
-    ++m_MovedToBack;
-    if (engine::Window* window = engine::Window::main()) window->Minimize();
 }
 
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }

@@ -19,6 +19,12 @@ public:
     // Sends the app to the background, as the home screen's back key does on a phone; the app
     // pauses until it is brought back. Each request is counted.
     void MoveTaskToBack();
+    // Sends the app to the background (the back key in a standalone game's menu). The desktop
+    // window has no task to move; it counts the request.
+    bool moveTaskToBack(bool nonRoot) {
+        ++m_MovedToBack;
+        return nonRoot;
+    }
     int movedToBackCount() const { return m_MovedToBack; }
 
     // What the app asks another activity to do (a settings page, say).

@@ -14,7 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libdeflate-dev libpcre2-dev
   libcpp-httplib-dev libsecret-1-dev
-  librsvg2-bin sox xvfb xauth
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  librsvg2-bin sox ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
 )
 

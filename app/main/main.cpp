@@ -12,10 +12,10 @@
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets. --show-view (with --developer) opens
-// one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
-// overlay's page of screens would, without the overlay. --asset-host makes the games download
+// gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
+// --show-view (with --developer) opens one of the shell's screens at start (for example
+// VumoStore.ErrorGenericView), as the developer overlay's page of screens would, without the overlay.
 // --enter-scene opens a scene by name once the app has started (developers reach a game with it,
 // "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
 // game comes back to the first scene.
@@ -53,9 +53,9 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
-    std::string showView;
     std::string enterScene;
     std::string assetHost;
+    std::string showView;
     std::string url;
 };
 
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
-    startup.showView = options.showView;
     startup.assetHost = options.assetHost;
+    startup.showView = options.showView;
     // Store pages and web links open in the desktop's browser, except in headless runs.
     platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
@@ -193,13 +193,10 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
-        // The first frame is drawn at once; each later one waits for its turn.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
-            if (i > 0) {
-                next += std::chrono::microseconds(1000000 / 60);
-                std::this_thread::sleep_until(next);
-            }
+            next += std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_until(next);
             window->PumpEvents();
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

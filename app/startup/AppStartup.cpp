@@ -17,10 +17,21 @@
 #include "engine/ui/DeveloperGui.h"
 #include "platform/Connectivity.h"
 
+#include <vector>
+
 namespace PipkinApp {
 
 namespace {
 AppStartup::Options g_Options;
+std::vector<void (*)()>& Parts() {
+    static std::vector<void (*)()> parts;
+    return parts;
+}
+} // namespace
+
+bool AppStartup::AddPart(void (*registerPart)()) {
+    Parts().push_back(registerPart);
+    return true;
 }
 
 void AppStartup::Register(const Options& options) {
@@ -35,9 +46,11 @@ void AppStartup::Register(const Options& options) {
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
     if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
-    // The first scene is the intro; the meadow stands in for the home menu.
+    // The deep links' interim menu stays with the meadow; the home menu answers them itself.
     BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
     RegisterNavigationDemo();
+    RegisterFlowScenes();
+    for (auto* part : Parts()) part();
     if (options.developerMode) {
         engine::RuntimeInitialize::Register(
             engine::RuntimeInitializeLoadType::AfterSceneLoad,
@@ -52,7 +65,6 @@ void AppStartup::Register(const Options& options) {
             },
             "PipkinApp.ScreensDeveloperPage");
     }
-    RegisterFlowScenes();
 }
 
 std::string AppStartup::FirstScene() { return kIntroScene; }

@@ -11,13 +11,16 @@ public:
     struct Options {
         bool developerMode = false;
         bool phoneSafeArea = false;
+        // Where the games' bundles download from; empty: they ship with the app.
+        std::string assetHost;
         // Developer mode: a screen of the shell (a view type's full name) to open at start, for
         // pictures of it without the developer overlay.
         std::string showView;
-        // Where the games' bundles download from; empty: they ship with the app.
-        std::string assetHost;
     };
     static void Register(const Options& options);
+    // Parts of the app above its own library (the home menu) hand in their registration when
+    // their library loads; Register runs each of them after the app's own.
+    static bool AddPart(void (*registerPart)());
     static std::string FirstScene();
     static const Options& options();
 };

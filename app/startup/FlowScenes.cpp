@@ -4,6 +4,7 @@
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/internal/ArtMaterial.h"
 
+#include "hosting/project/ProjectInfo.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/services/IntroSceneController.h"
 #include "hosting/services/TitleSceneController.h"
@@ -103,7 +104,9 @@ void BuildIntro(engine::Scene) {
 void BuildTitle(engine::Scene) {
     auto root = engine::GameObject::Create("Title");
     auto title = root->AddComponent<Scenes::TitleSceneController>();
-    title->SetNextScene(SceneOf(kNavigationDemoMeadowScene));
+    // The home scene: the project's main scene (the home menu), else the demonstration meadow.
+    auto info = PipkinApp::Project::ProjectInfo::Instance();
+    title->SetNextScene(info && !info->MainScene().IsEmpty() ? info->MainScene() : SceneOf(kNavigationDemoMeadowScene));
     title->m_Music = Load<engine::AudioClip>(kTitleMusic);
     auto camera = AddCamera(root->transform(), kSky);
     if (auto badge = Load<engine::Mesh>(kBadge)) AddMesh(root->transform(), "Badge", badge, {-3.4f, 0.5f, 0}, 1.25f);

@@ -63,13 +63,13 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
 void RuntimeInitialize::Clear() { EntryPoints().clear(); }
 
 void Engine::Startup(std::string_view firstScene) {
-    Application::CountSession();
     // A save killed half-way leaves its temporary file beside the target; nothing else would ever
     // remove it.
     int stale = 0;
     for (const auto& folder : {Paths::persistentDataPath(), Paths::temporaryCachePath()})
         stale += AtomicFile::RemoveStaleTemporaries(folder);
     if (stale > 0) Debug::Log("Removed " + std::to_string(stale) + " temporary files of interrupted saves");
+    Application::CountSession();
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);

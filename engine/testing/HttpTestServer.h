@@ -2,9 +2,9 @@
 // listens on its own thread and serves each connection on a thread of its own, one request per
 // connection ("Connection: close"). Routes are scripted by path: status, headers, a body (or a
 // file read when asked), a delay before answering, a body cut short after some bytes while the
-// Content-Length promises all of it, a body that stalls part-way, one that trickles a byte at a
-// time and one paced at a rate. Unknown paths answer 404. Every request is recorded (method,
-// path, query, headers, body) so tests can check what the client sent.
+// Content-Length promises all of it, a body that stalls part-way, one that trickles a byte at a time
+// and one paced at a given rate. Unknown paths answer 404. Every request is recorded (method, path,
+// query, headers, body) so tests can check what the client sent.
 #pragma once
 
 #include <atomic>

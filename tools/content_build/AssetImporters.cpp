@@ -5,6 +5,7 @@
 // [SECTION] Table
 #include "tools/content_build/AssetImporters.h"
 
+#include "tools/content_build/FilmMaker.h"
 #include "tools/content_build/LocaleTableWriter.h"
 #include "tools/content_build/SvgRasterizer.h"
 #include "tools/content_build/VectorArt.h"
@@ -199,6 +200,23 @@ bool ImportAiff(const ImportSource& source, std::vector<ImportedObject>& objects
     return true;
 }
 
+// WebM and Matroska films begin with the EBML header's magic number.
+bool ImportWebm(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    if (!StartsWith(source.bytes, std::string_view("\x1a\x45\xdf\xa3", 4))) {
+        error = "not a WebM film";
+        return false;
+    }
+    objects.push_back({"video", source.bytes});
+    return true;
+}
+
+bool ImportFilm(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    std::string webm;
+    if (!FilmMaker::Make(source.file, source.bytes, webm, error)) return false;
+    objects.push_back({"video", std::move(webm)});
+    return true;
+}
+
 bool ImportMixer(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     if (!RequireObjectWith(source, nullptr, error)) return false;
     objects.push_back({"mixer", source.bytes});
@@ -279,6 +297,7 @@ const Importer kImporters[] = {
     {".mat.json", ".json", ImportMaterial},
     {".loctable.json", ".json", ImportLocaleTable},
     {".mixer.json", ".json", ImportMixer},
+    {".film.json", ".json", ImportFilm},
     {".json", "", ImportJson},
     {".png", "", ImportPng},
     {".svg", "", ImportSvg},
@@ -290,6 +309,7 @@ const Importer kImporters[] = {
     {".ogg", "", ImportOgg},
     {".aiff", "", ImportAiff},
     {".aif", "", ImportAiff},
+    {".webm", "", ImportWebm},
     {".ttf", "", ImportFont},
     {".otf", "", ImportFont},
     {".scene", "", ImportScene},

@@ -12,6 +12,8 @@
 //   .mat.json             material                    asset path "X.mat"
 //   .loctable.json        text (the binary string table, LocaleTableWriter.h)  asset path "X.loctable"
 //   .wav .ogg             audio
+//   .webm                 video (a film the engine's video player reads)
+//   .film.json            video made at build time from an SVG beside it (FilmMaker.h)  asset path "X.film"
 //   .ttf .otf             font
 //   .scene                scene (a small JSON file; scenes are built in code)
 //   .mesh                 mesh (the engine's mesh file, as the animation tool writes frames)

@@ -12,8 +12,10 @@
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
+#include "hosting/project/ProjectInfo.h"
 #include "hosting/project/LoadingSpinner.h"
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
@@ -149,10 +151,12 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
     int entered = 0;
     for (const std::string& game : games) {
         SCOPED_TRACE(game);
-        auto button = Find("Game " + game);
-        ASSERT_TRUE(button);
-        ClickAt(Centre(button));
         if (entered == 0) {
+            // The first game from its button in the first scene; the way home leads to the
+            // project's main scene (the home menu), so the others are asked for from there.
+            auto button = Find("Game " + game);
+            ASSERT_TRUE(button);
+            ClickAt(Centre(button));
             // The loading scene with the spinner and its percentage, once the out-fade has covered the screen.
             ASSERT_TRUE(FramesUntil([&] {
                 auto spinner = navigator->GetComponentInChildren<PipkinApp::Project::LoadingSpinner>();
@@ -160,6 +164,12 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
             }));
             Frames(3);
             Shot("02-loading-" + game);
+        } else {
+            Ref<PipkinApp::Content::ContentInfo> info;
+            for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+                if (c && c->SubmoduleName() == game) info = c;
+            ASSERT_TRUE(info);
+            ASSERT_TRUE(navigator->TryNavigateToContent(info, false));
         }
         ASSERT_TRUE(WaitFor(State::Content));
         ASSERT_EQ(navigator->GetContentInfo()->SubmoduleName(), game);
@@ -179,8 +189,12 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), shellStep);
         EXPECT_FLOAT_EQ(Time::timeScale(), shellScale);
         EXPECT_EQ(LayerMask::layerNames(), shellLayers);
-        for (const auto& loaded : SceneManager::GetLoadedScenes())
+        bool atHome = false;
+        for (const auto& loaded : SceneManager::GetLoadedScenes()) {
             EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+            atHome = atHome || loaded.path() == PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
+        }
+        EXPECT_TRUE(atHome) << "back in the project's main scene";
     }
     EXPECT_EQ(entered, 9);
     Shot("04-back-home");
@@ -215,6 +229,10 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     auto label = button->transform()->Find("Label")->GetComponent<Text>();
     const std::string title = label->text();
     EXPECT_TRUE(BundleCache::GetCachedVersions("wispen").empty());
+    Ref<PipkinApp::Content::ContentInfo> wispen;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Wispen") wispen = c;
+    ASSERT_TRUE(wispen);
     ClickAt(Centre(button));
     std::vector<std::string> shown;
     bool shot = false;
@@ -237,8 +255,9 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     ClickAt(Centre(Find("Button")));
     ASSERT_TRUE(WaitFor(State::Project));
 
-    // Downloaded now: the next tap enters at once, with nothing fetched again.
-    ClickAt(Centre(Find("Game Wispen")));
+    // Downloaded now: asked for again from the home scene (the project's main scene, the home
+    // menu) it is entered at once, with nothing fetched again.
+    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
     ASSERT_TRUE(WaitFor(State::Content));
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }

@@ -1,0 +1,49 @@
+#include "menu/controls/Scaleable.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/TypeOf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PipkinBundle::Menu::View::Controls {
+
+engine::Transform* Scaleable::Target() const { return m_ScaleTransform ? m_ScaleTransform.get() : transform().get(); }
+
+engine::Vector2 Scaleable::LocalScale() const {
+    const auto& s = Target()->localScale();
+    return {s.x, s.y};
+}
+
+void Scaleable::SetLocalScale(const engine::Vector2& s) { Target()->SetLocalScale({s.x, s.y, 1}); }
+
+void Scaleable::UpdateScale() {
+    const float k = std::clamp(1.0f - m_Damping, 0.0f, 1.0f);
+    m_ScaleVelocity = (m_ScaleVelocity + (m_TargetLocalScale - LocalScale()) * m_Strength) * k;
+    // Settles on the target as the movers do; at rest nothing is written.
+    const engine::Vector2 here = LocalScale();
+    if (glm::length(m_TargetLocalScale - here) < 1e-4f && glm::length(m_ScaleVelocity) < 1e-4f) {
+        m_ScaleVelocity = {0, 0};
+        if (m_TargetLocalScale != here) SetLocalScale(m_TargetLocalScale);
+        return;
+    }
+    SetLocalScale(here + m_ScaleVelocity * (60.0f * engine::Time::deltaTime()));
+}
+
+void ScaleableBouncer::Bounce() {
+    if (m_Scaleable) m_Scaleable->SetScaleVelocity({-m_BounceStrength, -m_BounceStrength});
+}
+
+void ScaleableBouncer::Update() {
+    if (m_Scaleable) m_Scaleable->UpdateScale();
+}
+
+namespace {
+[[maybe_unused]] const bool s_Registered = [] {
+    engine::TypeRegistry::Register<Scaleable>();
+    engine::TypeRegistry::Register<ScaleableBouncer>();
+    return true;
+}();
+}
+
+} // namespace PipkinBundle::Menu::View::Controls

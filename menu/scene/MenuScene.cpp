@@ -1,0 +1,238 @@
+#include "menu/scene/MenuScene.h"
+
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+#include "menu/scene/MenuController.h"
+#include "menu/scene/MenuSceneController.h"
+#include "menu/view/MenuView.h"
+
+#include "app/startup/AppStartup.h"
+
+#include "hosting/project/ProjectOptions.h"
+
+#include "framework/presentation/Depth/Layer.h"
+#include "framework/presentation/Touch/TouchArea.h"
+#include "framework/presentation/Touch/TouchAreaObserver.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+#include <cstring>
+
+namespace PipkinBundle::Menu::Scene {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+struct Game {
+    const char* name;
+    float r, g, b;
+};
+// The colours of the icons and tiles (content/Assets/Pipkin/Menu/_Resources_/PipkinMenu).
+constexpr Game kGames[] = {
+    {"Wispen", 0.561f, 0.482f, 0.859f}, {"Tinkra", 0.949f, 0.639f, 0.255f}, {"Feldra", 0.424f, 0.753f, 0.439f},
+    {"Dolbo", 0.941f, 0.541f, 0.659f},  {"Gruvio", 0.612f, 0.812f, 0.310f}, {"Zintra", 0.310f, 0.714f, 0.851f},
+    {"Pawlo", 0.373f, 0.659f, 0.910f},  {"Brasko", 0.910f, 0.416f, 0.310f}, {"Maroki", 0.949f, 0.788f, 0.298f},
+};
+constexpr engine::Color kBackdrop{1.0f, 0.957f, 0.878f, 1.0f};
+constexpr float kIconBarY = -3.7f;
+constexpr float kTileY = 1.05f;
+constexpr int kTransitionLayer = 1; // the scene transitions draw there
+
+const Ref<engine::Material>& ArtMaterial() {
+    static auto* material = new Ref<engine::Material>(
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")));
+    return *material;
+}
+
+const Ref<engine::Material>& BlockerMaterial() {
+    static auto* material = [] {
+        auto* m = new Ref<engine::Material>(engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color")));
+        (*m)->SetColor("_Color", kBackdrop);
+        return m;
+    }();
+    return *material;
+}
+
+Ref<GameObject> Child(const Ref<engine::Transform>& parent, const std::string& name, Vector3 position = {}) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(position);
+    return go;
+}
+
+Ref<GameObject> Art(const Ref<engine::Transform>& parent, const std::string& resource, Vector3 position, float scale) {
+    auto go = Child(parent, "Art", position);
+    go->transform()->SetLocalScale(Vector3(scale));
+    auto mesh = engine::Resources::Load<engine::Mesh>(resource);
+    if (!mesh) engine::Debug::LogError("[Menu] The art " + resource + " is not in the built-in resources.");
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ArtMaterial());
+    return go;
+}
+
+// An inactive object under the scene root that the menu copies.
+Ref<GameObject> Template(const Ref<engine::Transform>& parent, const std::string& name) {
+    auto go = Child(parent, name);
+    go->SetActive(false);
+    return go;
+}
+
+Ref<GameObject> IconTemplate(const Ref<engine::Transform>& parent, const std::string& game) {
+    auto icon = Template(parent, "Icon-" + game);
+    Art(icon->transform(), "PipkinMenu/Icons/" + game, {0, 0, 0}, 0.95f);
+    return icon;
+}
+
+// The tile: its art above the icon bar, its own camera (matching the menu camera) that clears
+// depth only, and the blocker of the reveal in front of that camera.
+Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game) {
+    auto tile = Template(parent, "Tile-" + game);
+    Art(tile->transform(), "PipkinMenu/Tiles/" + game, {0, kTileY, 0}, 1.3f);
+    auto cam = Child(tile->transform(), "Camera", {0, 0, -10});
+    auto camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(100.0f);
+    auto blocker = Child(cam->transform(), "Blocker", {0, 0, 1});
+    blocker->AddComponent<engine::MeshFilter>();
+    blocker->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BlockerMaterial());
+    tile->AddComponent<View::MenuViewHighlight>();
+    return tile;
+}
+
+// Touch priorities: icons first, passing their touches on to the bar below them (a touch on an
+// icon both taps it and drags the row); the tile and the parents-area button swallow theirs.
+constexpr int kIconPriority = 20, kButtonPriority = 30, kTilePriority = 10, kBarPriority = 0;
+
+Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<engine::Camera>& camera,
+                                           engine::Vector2 extents, int priority, bool passThrough = false) {
+    auto area = go->AddComponent<VumoTouch::TouchArea>();
+    area->Camera = camera;
+    area->Extents = extents;
+    area->SetPriority(priority);
+    area->SetPassTouchesThrough(passThrough);
+    return go->AddComponent<VumoTouch::TouchAreaObserver>();
+}
+
+void BuildMenu(engine::Scene) {
+    auto root = GameObject::Create("Menu");
+    auto sceneController = root->AddComponent<MenuSceneController>();
+
+    auto camObject = Child(root->transform(), "Main Camera", {0, 0, -10});
+    camObject->SetTag("MainCamera");
+    auto camera = camObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBackdrop);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(100.0f);
+    camera->SetCullingMask(~((1 << kTransitionLayer) | (1 << 10) | (1 << 11)));
+
+    auto templates = Child(root->transform(), "Templates");
+    auto viewObject = Child(root->transform(), "View");
+
+    // The icon bar: its drag area first, so the scroller finds it.
+    auto bar = Child(viewObject->transform(), "IconBar");
+    auto drag = Child(bar->transform(), "DragArea", {0, kIconBarY, 0});
+    TouchBox(drag, camera, {40.0f, 1.2f}, kBarPriority);
+    auto item = Template(templates->transform(), "ScrollerItem");
+    item->AddComponent<VumoCore::Depth::Layer>();
+    item->AddComponent<View::Controls::Positionable>();
+    item->AddComponent<View::Controls::Scaleable>();
+    TouchBox(item, camera, {0.9f, 0.9f}, kIconPriority, true);
+    item->AddComponent<View::Controls::ScrollerItem>();
+    // The scroll root made here: the scene's objects wake only when the whole scene is built.
+    auto scrollRoot = Child(bar->transform(), "ScrollRoot", {0, kIconBarY, 0});
+    auto scrollRootLayer = scrollRoot->AddComponent<VumoCore::Depth::Layer>();
+    auto scroller = bar->AddComponent<View::Controls::WrappedScroller>();
+    scroller->m_ScrollRootLayer = scrollRootLayer;
+    scroller->m_DragTouchAreaObserver = drag->GetComponent<VumoTouch::TouchAreaObserver>();
+    scroller->m_Camera = camera;
+    scroller->m_ItemTemplate = item;
+    scroller->m_ItemSpacing = 0.5f;
+    scroller->m_SelectedItemScale = 1.25f;
+    scroller->m_NoWrapAreaScreenEdgeInset = 0.3f;
+
+    auto highlights = Child(viewObject->transform(), "Highlights");
+    auto highlightLayer = highlights->AddComponent<VumoCore::Depth::Layer>();
+    auto highlightArea = Child(viewObject->transform(), "HighlightArea", {0, kTileY, 0});
+    auto highlightObserver = TouchBox(highlightArea, camera, {6.2f, 2.8f}, kTilePriority);
+
+    auto parents = Child(viewObject->transform(), "ParentsButton", {-7.9f, 4.15f, 0});
+    Art(parents->transform(), "PipkinMenu/ParentsButton", {0, 0, 0}, 0.9f);
+    TouchBox(parents, camera, {0.55f, 0.55f}, kButtonPriority);
+    auto parentsButton = parents->AddComponent<VumoParentsArea::ParentsAreaButtonController>();
+
+    auto view = viewObject->AddComponent<View::MenuView>();
+    view->m_IconBarScroller = scroller;
+    view->m_HighlightLayer = highlightLayer;
+    view->m_HighlightTouchAreaObserver = highlightObserver;
+    view->m_ParentsAreaButtonController = parentsButton;
+    view->m_Camera = camera;
+    view->SetEnabled(false); // its enable step wires the parts given above
+    view->SetEnabled(true);
+
+    // One module per game, in the project's order.
+    auto library = engine::MakeRef<Modules::MenuModuleLibraryInfo>();
+    std::vector<Modules::MenuModuleLibraryInfo::MenuModuleConfig> configs;
+    auto options = PipkinApp::Project::ProjectOptions::CurrentProjectOptions();
+    for (const auto& info : options ? options->AllContentInfo() : PipkinApp::Project::ContentInfoList()) {
+        if (!info) continue;
+        const std::string name = info->SubmoduleName();
+        auto module = engine::MakeRef<Modules::ContentMenuModuleInfo>();
+        module->SetName(name + "MenuModule");
+        module->SetContentInfo(info);
+        float rgb[3];
+        MenuColours::Of(name.c_str(), rgb);
+        module->ViewAssets().m_IconBackgroundColor = {rgb[0], rgb[1], rgb[2], 1};
+        module->ViewAssets().SetIconTemplate(IconTemplate(templates->transform(), name));
+        module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name));
+        configs.emplace_back(module, nullptr);
+    }
+    library->SetMenuModuleConfigs(std::move(configs));
+
+    auto controller = root->AddComponent<MenuController>();
+    controller->SetMenuView(view);
+    controller->SetMenuModuleLibrary(library);
+    sceneController->m_MenuController = controller;
+}
+
+} // namespace
+
+void MenuColours::Of(const char* game, float rgb[3]) {
+    rgb[0] = rgb[1] = rgb[2] = 1;
+    for (const auto& g : kGames)
+        if (std::strcmp(g.name, game) == 0) {
+            rgb[0] = g.r;
+            rgb[1] = g.g;
+            rgb[2] = g.b;
+        }
+}
+
+void RegisterMenuScene() {
+    engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
+    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
+                                        &MenuSceneController::SubscribeToProjectNavigator,
+                                        "PipkinBundle.Menu.Scene.MenuSceneController");
+}
+
+namespace {
+// The menu is part of the app as soon as its library is linked: the app's start-up registers it.
+[[maybe_unused]] const bool s_Registered = PipkinApp::AppStartup::AddPart(&RegisterMenuScene);
+} // namespace
+
+} // namespace PipkinBundle::Menu::Scene

@@ -1,0 +1,65 @@
+// ScrollerItem: one slot of the wrapped scroller. It holds its content under its "ItemRoot", knows
+// the content's size, moves and scales through a positionable and a scaleable (either may be
+// missing: the item then neither animates nor scales), bounces, and reports taps on its touch area.
+#pragma once
+
+#include "menu/controls/Positionable.h"
+#include "menu/controls/Scaleable.h"
+
+#include "framework/presentation/Depth/Layer.h"
+#include "framework/presentation/Touch/TouchArea.h"
+#include "framework/presentation/Touch/TouchAreaObserver.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+
+namespace PipkinBundle::Menu::View::Controls {
+
+class ScrollerItem : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Content;
+    engine::Vector2 DefaultSize{0, 0};
+    engine::Ref<VumoCore::Depth::Layer> Layer;
+    engine::Event<ScrollerItem*> WasTapped;
+    engine::Ref<VumoCore::Depth::Layer> m_ItemRootLayer;
+    engine::Ref<engine::Component> m_Positionable; // an IPositionable
+    engine::Ref<engine::Component> m_Scaleable;    // an IScaleable
+    float m_BounceStrength = 0.125f;
+    engine::Ref<VumoTouch::TouchArea> m_TouchArea;
+    engine::Ref<VumoTouch::TouchAreaObserver> m_TouchAreaObserver;
+    engine::Ref<engine::GameObject> m_OriginalContent;
+
+    engine::Ref<VumoCore::Depth::Layer> ItemRootLayer() const { return m_ItemRootLayer ? m_ItemRootLayer : Layer; }
+    engine::Ref<engine::GameObject> OriginalContent() const { return m_OriginalContent ? m_OriginalContent : Content; }
+    engine::Vector2 CurrentSize() const;
+    engine::Vector2 TargetSize() const;
+    engine::Vector2 TargetLocalScale() const;
+    void SetTargetLocalScale(const engine::Vector2& s);
+    engine::Vector2 LocalPosition() const;
+    void SetLocalPosition(const engine::Vector2& p);
+    engine::Vector2 TargetLocalPosition() const;
+    void SetTargetLocalPosition(const engine::Vector2& p);
+    engine::Vector2 TargetPosition() const;
+
+    void Attach(const engine::Ref<engine::GameObject>& content);
+    void UpdatePosition(bool animated);
+    void UpdateScale(bool animated);
+    void UpdateScrollerItem(bool animated) {
+        UpdatePosition(animated);
+        UpdateScale(animated);
+    }
+    void Bounce();
+    void ResetPosition();
+    void ResetScale();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Controls::IPositionable* Mover() const { return dynamic_cast<Controls::IPositionable*>(m_Positionable.get()); }
+    Controls::IScaleable* Scale() const { return dynamic_cast<Controls::IScaleable*>(m_Scaleable.get()); }
+    void OnTouchUp(engine::Ref<VumoTouch::TouchArea> area, VumoTouch::TouchPtr touch);
+};
+
+} // namespace PipkinBundle::Menu::View::Controls
