@@ -110,6 +110,8 @@ void DeepLinkService::RequestMenuModule(const std::string& destination) {
         engine::Debug::Log("[DeepLink] The app has no module '" + Shown(destination) + "'; the link is ignored.");
         return;
     }
+    // The menu selects it now if it shows, or when it next comes up (past the title, say).
+    engine::Debug::Log("[DeepLink] The menu is to show module " + Shown(destination));
     PendingMenuModule::ForceNavigateTo() = true;
     PendingMenuModule::ContentIdentifier() = destination;
     StartCoroutine(MenuRoutine());

@@ -1,6 +1,6 @@
 // The executable with a link: `pipkin 'pipkin://open?navigateto=menu/<module>'` starts with the
-// module selected, and a second launch with a link while the first runs hands the link over and
-// ends at once, the running app selecting the new module.
+// module asked of the menu (which selects it when it comes up past the title), and a second launch with a link while
+// the first runs hands the link over and ends at once, the running app selecting the new module.
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(LaunchLink, SelectsTheModuleAtLaunchAndInTheRunningApp) {
         }
     } stop{pid};
 
-    ASSERT_TRUE(WaitForLog(firstLog, "[InterimMenu] Selected module Wispen (Ghost house)", 60))
+    ASSERT_TRUE(WaitForLog(firstLog, "[DeepLink] The menu is to show module Wispen", 60))
         << engine::testing::ReadFile(firstLog);
 
     const auto secondLog = home / "second.txt";
@@ -61,7 +61,7 @@ TEST(LaunchLink, SelectsTheModuleAtLaunchAndInTheRunningApp) {
     ASSERT_EQ(std::system(second.c_str()), 0) << engine::testing::ReadFile(secondLog);
     EXPECT_NE(engine::testing::ReadFile(secondLog).find("the link went to the running app"), std::string::npos)
         << engine::testing::ReadFile(secondLog);
-    EXPECT_TRUE(WaitForLog(firstLog, "[InterimMenu] Selected module Gruvio (Plant lab)", 30))
+    EXPECT_TRUE(WaitForLog(firstLog, "[DeepLink] The menu is to show module Gruvio", 30))
         << engine::testing::ReadFile(firstLog);
 
     // A link to a module the app does not host, and one of another scheme, change nothing.
