@@ -425,8 +425,8 @@ void DevUI::DrawToasts() {
 
 void DevUI::DrawWindow() {
     ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x * 0.02f, screen.y * 0.04f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(screen.x * 0.62f, screen.y * 0.6f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(screen.x * 0.02f, screen.y * 0.02f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(screen.x * 0.7f, screen.y * 0.6f), ImGuiCond_FirstUseEver);
     bool open = true;
     if (ImGui::Begin("DevUI", &open, ImGuiWindowFlags_NoSavedSettings)) {
         if (ImGui::BeginTabBar("Pages")) {

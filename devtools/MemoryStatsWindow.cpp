@@ -65,7 +65,7 @@ void MemoryStatsWindow::OnFrame() {
 }
 
 void MemoryStatsWindow::Draw(bool& open) {
-    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(10, ImGui::GetIO().DisplaySize.y - 240), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(300, 230), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Memory###MemoryStats", &open, ImGuiWindowFlags_NoSavedSettings)) {
         for (const auto& [label, value] : Rows(ReadFigures())) {

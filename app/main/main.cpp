@@ -11,7 +11,10 @@
 // otherwise the app starts with it.
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
-// right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
+// right button; 3 held still is the three-finger hold), the developer overlay with its console,
+// frame-rate, memory and disk windows (left out of builds made with PIPKIN_DEVELOPER_TOOLS off).
+// The console's "Export" uploads a bug report only when PIPKIN_SUPPORT_SERVICE_URL names the
+// support service's origin. --phone-safe-area
 // gives the window a phone's notch and rounded-corner insets.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
@@ -20,6 +23,12 @@
 #include "app/startup/AppStartup.h"
 
 #include "platform/DeeplinkHandler.h"
+
+#if PIPKIN_DEVELOPER_TOOLS
+#include "devtools/BugReporter.h"
+#include "devtools/DevUI.h"
+#include "devtools/FrameRateStatsWindow.h"
+#endif
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -130,6 +139,17 @@ int main(int argc, char** argv) {
     startup.phoneSafeArea = options.phoneSafeArea;
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+#if PIPKIN_DEVELOPER_TOOLS
+    if (options.developer) {
+        if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
+            VumoDebug::BugReporter::SetServiceBaseUrl(support);
+        VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+        overlay.SetState(VumoDebug::DevUI::State::Visible);
+        for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
+            overlay.SetClientEnabled(client, true);
+        overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
+    }
+#endif
 
     int code = 0;
     bool captured = false;
@@ -179,6 +199,10 @@ int main(int argc, char** argv) {
         engine::Engine::Frame(0.0);
     }
     engine::Engine::Quit();
+#if PIPKIN_DEVELOPER_TOOLS
+    VumoDebug::DevUI::Destroy();
+    VumoDebug::BugReporter::Destroy();
+#endif
     DeeplinkHandlerActivity::StopListening();
     engine::Window::Destroy();
     return code != 0 ? code : engine::Application::exitCode();
