@@ -1,7 +1,14 @@
 #include "devtools/DebugUtils.h"
 
+#include "engine/core/Debug.h"
+
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace VumoDebug {
 
@@ -20,6 +27,17 @@ std::string DebugUtils::ByteFormat(std::int64_t count) {
     if (rounded == std::floor(rounded)) std::snprintf(text, sizeof text, "%.0f %s", rounded, kUnits[i]);
     else std::snprintf(text, sizeof text, "%.1f %s", rounded, kUnits[i]);
     return text;
+}
+
+std::string DebugUtils::ExceptionText(const std::exception& e) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return std::string(status == 0 && name ? name.get() : typeid(e).name()) + ": " + e.what();
+}
+
+void DebugUtils::LogException(const std::exception& e) {
+    engine::Debug::Write(engine::LogType::Exception, ExceptionText(e));
 }
 
 } // namespace VumoDebug

@@ -9,6 +9,7 @@
 #include "devtools/DevUI.h"
 
 #include "devtools/BugReporter.h"
+#include "devtools/DebugUtils.h"
 #include "devtools/FrameRateStatsWindow.h"
 #include "devtools/LowDiskSpaceWindow.h"
 #include "devtools/MemoryStatsWindow.h"
@@ -366,6 +367,18 @@ void DevUI::SetClientEnabled(const std::string& name, bool enabled) {
 
 // [SECTION] Drawing
 
+bool DevUI::RunGuarded(const std::function<void()>& draw) {
+    try {
+        draw();
+        return true;
+    } catch (const std::exception& e) {
+        DebugUtils::LogException(e);
+    } catch (...) {
+        engine::Debug::Write(engine::LogType::Exception, "DevUI: a page failed with an unknown exception");
+    }
+    return false;
+}
+
 void DevUI::DrawGui() {
     HandOver();
     DrawToasts();
@@ -382,7 +395,7 @@ void DevUI::DrawGui() {
         // A copy: a client may switch itself off while drawing.
         std::vector<Client> clients = m_Clients;
         for (const Client& c : clients)
-            if (c.enabled && c.draw) c.draw();
+            if (c.enabled && c.draw) RunGuarded(c.draw);
     }
 }
 
@@ -434,7 +447,7 @@ void DevUI::DrawWindow() {
             for (const Page& p : pages) {
                 ImGuiTabItemFlags flags = m_SelectPage == p.name ? ImGuiTabItemFlags_SetSelected : 0;
                 if (ImGui::BeginTabItem(p.name.c_str(), nullptr, flags)) {
-                    if (p.draw) p.draw();
+                    if (p.draw) RunGuarded(p.draw);
                     ImGui::EndTabItem();
                 }
             }

@@ -103,6 +103,10 @@ public:
     MemoryStatsWindow& memoryWindow() { return *m_Memory; }
     LowDiskSpaceWindow& lowDiskWindow() { return *m_LowDisk; }
 
+    // Runs a page's or a client's drawing; a failure it raises ends that drawing for this pass
+    // and is logged as an exception, never taken further. False when it failed.
+    static bool RunGuarded(const std::function<void()>& draw);
+
     // The whole ImGui pass: hand-over, toasts, the overlay window and the clients.
     void DrawGui();
 

@@ -26,6 +26,7 @@
 
 #if PIPKIN_DEVELOPER_TOOLS
 #include "devtools/BugReporter.h"
+#include "devtools/CrashTest.h"
 #include "devtools/DevUI.h"
 #include "devtools/FrameRateStatsWindow.h"
 #endif
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+        VumoDebug::CrashLogger::Initialize(overlay);
         overlay.SetState(VumoDebug::DevUI::State::Visible);
         for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
             overlay.SetClientEnabled(client, true);
