@@ -6,6 +6,7 @@
 // [SECTION] Groups
 // [SECTION] Pages and clients
 // [SECTION] Drawing
+
 #include "devtools/DevUI.h"
 
 #include "devtools/BugReporter.h"
@@ -367,6 +368,34 @@ void DevUI::SetClientEnabled(const std::string& name, bool enabled) {
 
 // [SECTION] Drawing
 
+void DevUI::SetState(State state) {
+    if (state == m_State) return;
+    m_State = state;
+    m_StateTime = 0;
+    if (state == State::Button) m_RequiredButtonDownTime = 0.75f;
+}
+
+float DevUI::CornerSquareSize(float screenHeightPixels, float scale) {
+    return std::clamp(screenHeightPixels / (scale > 0 ? scale : 1.0f) * 0.125f, 48.0f, 200.0f);
+}
+
+void DevUI::UpdateCornerHold(bool cornerPressed, float deltaSeconds) {
+    m_StateTime += deltaSeconds;
+    if (m_State == State::Hidden) {
+        if (!cornerPressed) {
+            m_ButtonDownTime = 0;
+            return;
+        }
+        m_ButtonDownTime += deltaSeconds;
+        if (m_ButtonDownTime > m_RequiredButtonDownTime) {
+            m_ButtonDownTime = 0;
+            SetState(State::Button);
+        }
+    } else if (m_State == State::Button && m_StateTime > 3.0f) {
+        SetState(State::Hidden);
+    }
+}
+
 bool DevUI::RunGuarded(const std::function<void()>& draw) {
     try {
         draw();
@@ -381,6 +410,21 @@ bool DevUI::RunGuarded(const std::function<void()>& draw) {
 
 void DevUI::DrawGui() {
     HandOver();
+    ImGuiIO& io = ImGui::GetIO();
+    float side = CornerSquareSize(io.DisplaySize.y, m_Scale) * m_Scale;
+    // Hidden, the overlay only watches the corner: it draws nothing there, so the touch goes on
+    // to the app beneath.
+    bool cornerPressed =
+        io.MouseDown[0] && io.MousePos.x >= 0 && io.MousePos.x < side && io.MousePos.y >= 0 && io.MousePos.y < side;
+    UpdateCornerHold(cornerPressed, io.DeltaTime);
+    if (m_State == State::Button) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+        ImGui::SetNextWindowSize(ImVec2(side, side), ImGuiCond_Always);
+        ImGui::Begin("DevUI##corner", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
+        if (ImGui::Button(":-)", ImVec2(-1, -1))) SetState(State::Visible);
+        ImGui::End();
+    }
     DrawToasts();
     if (m_State == State::Visible) DrawWindow();
     if (m_State == State::Minimized) {
@@ -388,15 +432,15 @@ void DevUI::DrawGui() {
         ImGui::Begin("DevUI##bar", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoSavedSettings);
-        if (ImGui::Button(":-)")) m_State = State::Visible;
+        if (ImGui::Button("Restore")) SetState(State::Visible);
+        ImGui::SameLine();
+        if (ImGui::Button("Close")) SetState(State::Hidden);
         ImGui::End();
     }
-    if (m_State != State::Hidden) {
-        // A copy: a client may switch itself off while drawing.
-        std::vector<Client> clients = m_Clients;
-        for (const Client& c : clients)
-            if (c.enabled && c.draw) RunGuarded(c.draw);
-    }
+    // Clients draw while switched on, in every state.
+    std::vector<Client> clients = m_Clients; // a client may switch itself off while drawing
+    for (const Client& c : clients)
+        if (c.enabled && c.draw) RunGuarded(c.draw);
 }
 
 void DevUI::ExpireToasts() {
@@ -426,7 +470,7 @@ void DevUI::DrawToasts() {
         ImGui::PushStyleColor(ImGuiCol_Text, colour);
         ImGui::PushID(static_cast<int>(i));
         if (ImGui::Selectable(line.c_str())) {
-            m_State = State::Visible;
+            SetState(State::Visible);
             m_SelectPage = "Console";
             m_AutoScroll = true;
         }
@@ -456,7 +500,7 @@ void DevUI::DrawWindow() {
         }
     }
     ImGui::End();
-    if (!open) m_State = State::Minimized;
+    if (!open) SetState(State::Minimized);
 }
 
 void DevUI::DrawConsolePage() {

@@ -32,7 +32,7 @@ class LowDiskSpaceWindow;
 
 class DevUI {
 public:
-    enum class State { Hidden, Minimized, Visible };
+    enum class State { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
 
     static constexpr const char* kGroupsPreference = "DevUI.ConsoleMessageGroups";
     static constexpr const char* kExportFileName = "exportedConsole.txt";
@@ -86,7 +86,21 @@ public:
 
     // --- State, pages and clients
     State state() const { return m_State; }
-    void SetState(State state) { m_State = state; }
+    void SetState(State state);
+    void Show() { SetState(State::Visible); }
+    void Hide() { SetState(State::Hidden); }
+
+    // --- The corner hold that reveals the overlay
+    // The top-left square's side in GUI units: an eighth of the screen's height, 48 to 200.
+    static float CornerSquareSize(float screenHeightPixels, float scale);
+    // One repaint: whether the corner square is pressed, and the frame's time step. Hidden, a
+    // hold longer than requiredHoldSeconds() turns to Button (":-)"); Button goes back to
+    // Hidden after 3 s.
+    void UpdateCornerHold(bool cornerPressed, float deltaSeconds);
+    // 20 s until ":-)" has once been shown, 0.75 s after.
+    float requiredHoldSeconds() const { return m_RequiredButtonDownTime; }
+    float scale() const { return m_Scale; }
+    void SetScale(float scale) { m_Scale = scale > 0 ? scale : 1.0f; }
     int AddPage(std::string name, std::function<void()> draw);
     void RemovePage(int id);
     std::vector<std::string> pageNames() const;
@@ -146,6 +160,10 @@ private:
     ConsoleContextPtr m_OwnContext;
 
     State m_State = State::Hidden;
+    float m_StateTime = 0;
+    float m_ButtonDownTime = 0;
+    float m_RequiredButtonDownTime = 20.0f;
+    float m_Scale = 1.0f;
     std::vector<Page> m_Pages;
     std::vector<Client> m_Clients;
     std::string m_SelectPage;
