@@ -86,7 +86,8 @@ void FrameRateStatsWindow::Draw(bool& open) {
         float last = ms.empty() ? 0.0f : ms.back();
         char overlay[32];
         std::snprintf(overlay, sizeof overlay, "%.2f ms", last);
-        ImGui::PlotLines("##frame-ms", ms.data(), static_cast<int>(ms.size()), 0, overlay, 0.0f, 50.0f, ImVec2(-1, 60));
+        ImGui::PlotLines("##frame-ms", ms.data(), static_cast<int>(ms.size()), 0, overlay, 0.0f, 50.0f,
+                         ImVec2(ImGui::GetContentRegionAvail().x, 60));
     }
     ImGui::End();
 }
