@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [URL]
+//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -12,10 +12,13 @@
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay with its console,
-// frame-rate, memory and disk windows (left out of builds made with PIPKIN_DEVELOPER_TOOLS off).
-// The console's "Export" uploads a bug report only when PIPKIN_SUPPORT_SERVICE_URL names the
-// support service's origin. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets.
+// frame-rate, memory and disk windows and crash test (left out of builds made with
+// PIPKIN_DEVELOPER_TOOLS off); the console's "Export" uploads a bug report only when
+// PIPKIN_SUPPORT_SERVICE_URL names the support service's origin. --phone-safe-area
+// gives the window a phone's notch and rounded-corner insets. --show-view (with --developer) opens
+// one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
+// overlay's page of screens would, without the overlay. --asset-host makes the games download
+// from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -38,6 +41,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "platform/UrlOpener.h"
 
 #include <chrono>
 #include <cstdio>
@@ -55,6 +59,8 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string showView;
+    std::string assetHost;
     std::string url;
 };
 
@@ -86,13 +92,21 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--show-view") {
+            const char* v = value("--show-view");
+            if (!v) return false;
+            o.showView = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [URL]\n");
+                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -102,6 +116,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (!o.showView.empty() && !o.developer) {
+        std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
     return true;
 }
 
@@ -138,6 +156,10 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
+    startup.showView = options.showView;
+    startup.assetHost = options.assetHost;
+    // Store pages and web links open in the desktop's browser, except in headless runs.
+    platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
 #if PIPKIN_DEVELOPER_TOOLS
@@ -170,10 +192,13 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
+        // The first frame is drawn at once; each later one waits for its turn.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
+            if (i > 0) {
+                next += std::chrono::microseconds(1000000 / 60);
+                std::this_thread::sleep_until(next);
+            }
             window->PumpEvents();
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

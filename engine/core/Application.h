@@ -61,6 +61,11 @@ public:
     // Network reachability comes from the platform layer; the default answers local network.
     static NetworkReachability internetReachability();
     static void SetReachabilityProvider(std::function<NetworkReachability()> provider);
+    // The app's launches on this device so far, this one included (start-up counts each one in
+    // the preference SessionCountKey, as text); 0 before the first start-up.
+    static constexpr const char* SessionCountKey = "Engine.Application.SessionCount";
+    static int sessionCount();
+    static void CountSession();
 
     // Asks the frame loop to quit at the end of the frame.
     static void Quit(int exitCode = 0);

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
@@ -61,6 +62,7 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
 void RuntimeInitialize::Clear() { EntryPoints().clear(); }
 
 void Engine::Startup(std::string_view firstScene) {
+    Application::CountSession();
     // A save killed half-way leaves its temporary file beside the target; nothing else would ever
     // remove it.
     int stale = 0;
@@ -145,6 +147,7 @@ void Engine::ResetForTesting(bool keepRegistrations) {
     PlayerLoop::Get().Reset();
     Time::Reset();
     Application::ResetForTesting();
+    LayerMask::ResetForTesting();
     g_LastFrameRealtime = -1;
     if (!keepRegistrations) RuntimeInitialize::Clear();
 }

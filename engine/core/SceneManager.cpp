@@ -77,10 +77,11 @@ void SceneRegistry::AddRoot(int sceneHandle, const std::shared_ptr<GameObject>& 
 std::shared_ptr<GameObject> SceneRegistry::RemoveRoot(GameObject* go) {
     SceneData* d = Find(go->sceneHandle());
     if (!d) return nullptr;
-    auto it = std::find_if(d->roots.begin(), d->roots.end(), [go](const auto& p) { return p.get() == go; });
-    if (it == d->roots.end()) return nullptr;
+    // From the end: objects made last are the ones most often destroyed soon (effects, probes).
+    auto it = std::find_if(d->roots.rbegin(), d->roots.rend(), [go](const auto& p) { return p.get() == go; });
+    if (it == d->roots.rend()) return nullptr;
     auto keep = *it;
-    d->roots.erase(it);
+    d->roots.erase(std::next(it).base());
     return keep;
 }
 

@@ -83,6 +83,12 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // A screen camera that covers the screen overlays draws after them (the interface canvases
+    // drawn in screen space, see ScreenOverlay) instead of before them: transitions that hide
+    // the whole screen use it. Among themselves such cameras keep the order of their depth.
+    bool coversScreenOverlays() const { return m_CoversOverlays; }
+    void SetCoversScreenOverlays(bool covers);
+
     const Ref<RenderTexture>& targetTexture() const { return m_Target; }
     void SetTargetTexture(const Ref<RenderTexture>& texture);
 
@@ -136,6 +142,7 @@ private:
     bool m_CustomProjection = false;
     Matrix4x4 m_Projection{1};
     bool m_UseOcclusion = true;
+    bool m_CoversOverlays = false;
     long long m_EnableOrder = -1;
 };
 

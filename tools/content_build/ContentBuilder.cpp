@@ -136,6 +136,12 @@ bool BuildBuiltInResources(const ContentProject& project, const Imported& import
     return true;
 }
 
+bool HasRemoteChannel(const BundleDeclaration& bundle) {
+    for (const std::string& type : bundle.adaptorTypes)
+        if (type == "HostedAssetBundle" || type == "CloudContentDelivery") return true;
+    return false;
+}
+
 } // namespace
 
 // [SECTION] Build
@@ -168,8 +174,16 @@ BuildReport BuildContent(const BuildOptions& options) {
 
     OutputSet outputs(options.outDir);
     outputs.Add(engine::Paths::kBuiltInResourcesFile, std::move(resources));
-    for (BuiltBundle& bundle : bundles)
+    for (BuiltBundle& bundle : bundles) {
+        // A bundle a remote channel can deliver is also laid out as its host serves it,
+        // Hosted/<path>/<name>, so that any static file server over Hosted/ is an asset host.
+        if (HasRemoteChannel(*bundle.declared)) {
+            std::string hosted = "Hosted/";
+            if (!bundle.declared->path.empty()) hosted += bundle.declared->path + "/";
+            outputs.Add(hosted + bundle.declared->name, bundle.bytes);
+        }
         outputs.Add("StreamingAssets/" + bundle.declared->name, std::move(bundle.bytes));
+    }
     OutputCounts counts;
     outputs.Commit(diagnostics, counts);
     report.written = counts.written;

@@ -65,6 +65,19 @@ bool IsBundleName(const std::string& s) {
     });
 }
 
+// A bundle's folder on a remote host: empty, or parts like bundle names joined by "/" (so the
+// build's host layout stays inside the package folder).
+bool IsHostFolder(const std::string& s) {
+    if (s.empty()) return true;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = s.find('/', start);
+        if (!IsBundleName(s.substr(start, slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
 // "Assets" or "Assets/..." with plain folder names.
 bool IsAssetsFolder(const std::string& s) {
     if (s != "Assets" && s.rfind("Assets/", 0) != 0) return false;
@@ -213,6 +226,9 @@ void ContentProject::LoadBundles(Diagnostics& diagnostics) {
         if (!declared.name.empty() && !names.insert(declared.name).second)
             diagnostics.Error(file, where + ": declared twice");
         declared.path = StringField(item, "path", false, file, where, diagnostics);
+        if (!IsHostFolder(declared.path))
+            diagnostics.Error(file, where + ": \"path\" must be a relative folder whose parts use lower-case letters, "
+                                            "digits, '_', '-' and '.'");
         if (auto it = item.find("installTimeDelivery"); it != item.end()) {
             if (it->is_boolean()) declared.installTimeDelivery = it->get<bool>();
             else diagnostics.Error(file, where + ": \"installTimeDelivery\" must be true or false");

@@ -30,7 +30,10 @@ TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
     EXPECT_EQ(texture->height(), 720);
     std::set<uint32_t> colours;
     for (const auto& c : texture->GetPixels32()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-    EXPECT_GT(colours.size(), 50u) << "a blank or one-colour frame";
+    // The first scene is the intro: flat brand art on a plain backdrop, a dozen colours or more.
+    EXPECT_GT(colours.size(), 10u) << "a blank or one-colour frame";
+    const auto centre = texture->GetPixel(640, 360);
+    EXPECT_GT(centre.r, centre.b + 0.3f) << "the orange badge in the middle";
 }
 
 TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {

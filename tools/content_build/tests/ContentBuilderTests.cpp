@@ -105,6 +105,8 @@ TEST_F(BuiltFixture, BundlesOpenYieldTheirAssetsAndMatchTheCatalogue) {
         EXPECT_EQ(record["hash"], engine::Md5Hex(bytes));
         EXPECT_EQ(record["size"].get<std::int64_t>(), static_cast<std::int64_t>(bytes.size()));
         EXPECT_EQ(record["path"], "games");
+        EXPECT_EQ(ReadFile(m_Out / "Hosted/games" / record["name"].get<std::string>()), bytes)
+            << "a bundle with a remote channel is laid out as its host serves it";
     }
     const ordered_json& scenes = catalogue["assetBundles"][1];
     EXPECT_EQ(scenes["name"], "brasko_scenes");
@@ -255,7 +257,8 @@ TEST(ContentBuilder, UpToDateOutputsAreLeftAloneAndStaleOnesRemoved) {
     WriteFile(content / "Assets/Games/Brasko/notes.txt", "Changed notes.");
     BuildReport changed = Build(content.path(), out.path());
     ASSERT_TRUE(changed.ok()) << Errors(changed);
-    EXPECT_EQ(changed.written, 2) << "the brasko bundle and the catalogue in the built-in resources";
+    EXPECT_EQ(changed.written, 3) << "the brasko bundle, its copy for the host and the catalogue in the built-in "
+                                     "resources";
     EXPECT_EQ(ReadFile(out / "StreamingAssets/brasko_scenes").empty(), false);
 
     WriteFile(
@@ -263,8 +266,12 @@ TEST(ContentBuilder, UpToDateOutputsAreLeftAloneAndStaleOnesRemoved) {
         R"({"bundles": [{"name": "brasko", "folders": ["Assets/Games/Brasko"], "adaptorTypes": ["StreamingAssets"]}]})");
     BuildReport fewer = Build(content.path(), out.path());
     ASSERT_TRUE(fewer.ok()) << Errors(fewer);
-    EXPECT_EQ(fewer.removed, 1);
+    EXPECT_EQ(fewer.removed, 3) << "the scene bundle, its copy for the host, and the copy of the bundle that is "
+                                   "no longer hosted";
     EXPECT_FALSE(fs::exists(out / "StreamingAssets/brasko_scenes"));
+    EXPECT_FALSE(fs::exists(out / "Hosted/games/brasko_scenes"));
+    EXPECT_FALSE(fs::exists(out / "Hosted/games/brasko"));
+    EXPECT_TRUE(fs::exists(out / "StreamingAssets/brasko"));
 }
 
 namespace {
@@ -319,6 +326,13 @@ TEST(ContentBuilder, BadContentStopsTheBuildNamingTheFile) {
                                                            {"name": "b", "folders": ["Assets/Games"], "adaptorTypes": []}]})");
          },
          {"bundles.json", "already taken by bundle a"}},
+        {"host folder leaving the package",
+         [](const fs::path& c) {
+             WriteFile(c / "bundles.json",
+                       R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": ["HostedAssetBundle"],
+                                        "path": "../../outside"}]})");
+         },
+         {"bundles.json", "\"path\""}},
         {"unknown channel",
          [](const fs::path& c) {
              WriteFile(
@@ -448,5 +462,7 @@ TEST(ContentBuilder, TheProjectContentBuilds) {
     ASSERT_NE(pip, nullptr) << "the first scene loads the picture by this GUID";
     EXPECT_EQ((*pip)["AssetBundleName"], "pipkin_core");
     ordered_json catalogue = ordered_json::parse(ReadEntry(*resources, resources->FindResource("AssetBundleMap")));
-    EXPECT_EQ(catalogue["assetBundles"][0]["adaptorTypes"], ordered_json({"StreamingAssets"}));
+    const ordered_json* coreRecord = Row(catalogue["assetBundles"], "name", "pipkin_core");
+    ASSERT_NE(coreRecord, nullptr);
+    EXPECT_EQ((*coreRecord)["adaptorTypes"], ordered_json({"StreamingAssets"}));
 }
