@@ -10,7 +10,9 @@
 
 namespace VumoDebug {
 
+inline namespace Overlay {
 class DevUI;
+}
 
 class BugReport {
 public:
