@@ -168,10 +168,13 @@ int main(int argc, char** argv) {
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
         VumoDebug::CrashLogger::Initialize(overlay);
-        overlay.SetState(VumoDebug::DevUI::State::Visible);
-        for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
-            overlay.SetClientEnabled(client, true);
-        overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
+        // A screen shown with --show-view is pictured on its own: the overlay waits hidden.
+        if (options.showView.empty()) {
+            overlay.SetState(VumoDebug::DevUI::State::Visible);
+            for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
+                overlay.SetClientEnabled(client, true);
+            overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
+        }
     }
 #endif
 
