@@ -11,7 +11,10 @@
 // otherwise the app starts with it.
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
-// right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
+// right button; 3 held still is the three-finger hold), the developer overlay with its console,
+// frame-rate, memory and disk windows and crash test (left out of builds made with
+// PIPKIN_DEVELOPER_TOOLS off); the console's "Export" uploads a bug report only when
+// PIPKIN_SUPPORT_SERVICE_URL names the support service's origin. --phone-safe-area
 // gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 // --show-view (with --developer) opens one of the shell's screens at start (for example
@@ -26,6 +29,13 @@
 #include "app/startup/AppStartup.h"
 
 #include "platform/DeeplinkHandler.h"
+
+#if PIPKIN_DEVELOPER_TOOLS
+#include "devtools/BugReporter.h"
+#include "devtools/CrashTest.h"
+#include "devtools/DevUI.h"
+#include "devtools/FrameRateStatsWindow.h"
+#endif
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -175,6 +185,21 @@ int main(int argc, char** argv) {
             }
         });
     }
+#if PIPKIN_DEVELOPER_TOOLS
+    if (options.developer) {
+        if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
+            VumoDebug::BugReporter::SetServiceBaseUrl(support);
+        VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+        VumoDebug::CrashLogger::Initialize(overlay);
+        // A screen shown with --show-view is pictured on its own: the overlay waits hidden.
+        if (options.showView.empty()) {
+            overlay.SetState(VumoDebug::DevUI::State::Visible);
+            for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
+                overlay.SetClientEnabled(client, true);
+            overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
+        }
+    }
+#endif
 
     int code = 0;
     bool captured = false;
@@ -224,6 +249,10 @@ int main(int argc, char** argv) {
         engine::Engine::Frame(0.0);
     }
     engine::Engine::Quit();
+#if PIPKIN_DEVELOPER_TOOLS
+    VumoDebug::DevUI::Destroy();
+    VumoDebug::BugReporter::Destroy();
+#endif
     DeeplinkHandlerActivity::StopListening();
     engine::Window::Destroy();
     return code != 0 ? code : engine::Application::exitCode();

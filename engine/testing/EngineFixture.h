@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +31,9 @@ protected:
         AssetBundle::UnloadAllAssetBundles(false);
         Resources::ResetForTesting();
         Clock::SetManual(true);
+        // Lines may come from worker threads at the same time.
         m_LogHook = Debug::AddHook([this](LogType type, const std::string& msg, const std::string&) {
+            std::lock_guard<std::mutex> lock(m_LogsLock);
             logs.push_back({type, msg});
         });
     }
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TempDir> m_Home;
     std::unique_ptr<ScopedEnv> m_HomeEnv;
     int m_LogHook = 0;
+    std::mutex m_LogsLock;
 };
 
 } // namespace engine::testing

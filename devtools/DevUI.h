@@ -1,0 +1,189 @@
+// DevUI: the developer overlay. One per process, created in developer mode; it draws on the
+// engine's Dear ImGui layer (engine/ui/DeveloperGui.h) and is never part of a child's screen.
+//
+// - Console: every engine log line, from any thread, is captured by the overlay's log hook into
+//   a locked pending queue and handed to the main thread at the start of each GUI pass. Lines
+//   are sorted into message groups by their context; a group's toast level decides which lines
+//   pop up for ten seconds over the app, even while the overlay is hidden. The group list is
+//   kept in the preference "DevUI.ConsoleMessageGroups".
+// - Pages: named tabs of the overlay's window ("Console", "Settings" and those others add).
+// - Clients: small floating windows (frame rate, memory, disk) switched on and off in the
+//   "Clients" page and drawn while on.
+#pragma once
+
+#include "devtools/ConsoleMessageGroup.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace VumoDebug {
+
+class FrameRateStatsWindow;
+class MemoryStatsWindow;
+class LowDiskSpaceWindow;
+
+// The overlay's own namespace inside VumoDebug keeps its linker names apart from the screen
+// layer's interim stand-in of the same name, which lives in the same process until it is
+// replaced by this one.
+inline namespace Overlay {
+
+class DevUI {
+public:
+    enum class State { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
+
+    static constexpr const char* kGroupsPreference = "DevUI.ConsoleMessageGroups";
+    static constexpr const char* kExportFileName = "exportedConsole.txt";
+    static constexpr int kMinConsoleMessages = 10;
+    static constexpr int kMaxConsoleMessages = 5000;
+    static constexpr float kToastSeconds = 10.0f;
+
+    // Creates the overlay (once): loads the stored groups, registers "Ungrouped" and "DevUI",
+    // takes the engine's log hook and adds its window to the ImGui layer.
+    static DevUI& Create();
+    // The overlay, or null before Create.
+    static DevUI* Instance();
+    // Removes the overlay and its hooks (tests, and the end of the process).
+    static void Destroy();
+
+    // Logs through the engine log with a context: the line joins that context's group.
+    static void Log(const ConsoleContextPtr& context, engine::LogType type, std::string_view text);
+
+    // --- Groups
+    // A new context object for the group `name` (created with `order` when new).
+    ConsoleContextPtr AddConsoleMessageGroup(const std::string& name, int order);
+    void AddConsoleMessageGroup(const std::string& name, const ConsoleContextPtr& context, int order);
+    void AddConsoleMessageGroup(ConsoleMessageGroup group);
+    void SetToastLevel(const std::string& groupName, ConsoleMessageLevel level);
+    void SaveConsoleMessageGroups();
+    void LoadConsoleMessageGroups();
+    void EraseConsoleMessageGroups();
+    const std::vector<ConsoleMessageGroup>& consoleMessageGroups() const { return m_Groups; }
+    // The stored form: {"Groups":[{"m_Name":..,"m_ToastLevel":..,"m_Order":..},...]}.
+    std::string GroupsJson() const;
+
+    static ConsoleMessageLevel ConvertLogType(engine::LogType type);
+    bool IsToastable(const ConsoleMessage& message);
+
+    // --- Buffer
+    // Moves the lines captured since the last call into the console (and toasts), then trims
+    // the console to capacity. The GUI pass calls it; tests may call it directly.
+    void HandOver();
+    std::vector<ConsoleMessage> ConsoleMessagesCopy() const { return {m_Console.begin(), m_Console.end()}; }
+    std::size_t pendingCount() const;
+    const std::vector<ConsoleMessage>& toastMessages() const { return m_Toasts; }
+    // Drops toasts older than ten seconds of engine time (every GUI pass does).
+    void ExpireToasts();
+    int maxConsoleMessages() const;
+    // Held to 10..5000.
+    void SetMaxConsoleMessages(int capacity);
+    void ClearConsole() { m_Console.clear(); }
+    // Appends the buffer, one line per message, to exportedConsole.txt in the data folder and
+    // logs where; returns the path (empty when the file could not be written).
+    std::filesystem::path WriteConsoleToFile();
+
+    // --- State, pages and clients
+    State state() const { return m_State; }
+    void SetState(State state);
+    void Show() { SetState(State::Visible); }
+    void Hide() { SetState(State::Hidden); }
+
+    // --- The corner hold that reveals the overlay
+    // The top-left square's side in GUI units: an eighth of the screen's height, 48 to 200.
+    static float CornerSquareSize(float screenHeightPixels, float scale);
+    // One repaint: whether the corner square is pressed, and the frame's time step. Hidden, a
+    // hold longer than requiredHoldSeconds() turns to Button (":-)"); Button goes back to
+    // Hidden after 3 s.
+    void UpdateCornerHold(bool cornerPressed, float deltaSeconds);
+    // 20 s until ":-)" has once been shown, 0.75 s after.
+    float requiredHoldSeconds() const { return m_RequiredButtonDownTime; }
+    float scale() const { return m_Scale; }
+    void SetScale(float scale) { m_Scale = scale > 0 ? scale : 1.0f; }
+    int AddPage(std::string name, std::function<void()> draw);
+    void RemovePage(int id);
+    std::vector<std::string> pageNames() const;
+    void SelectPage(const std::string& name) { m_SelectPage = name; }
+
+    int AddClient(std::string name, std::function<void()> draw, bool enabled = false);
+    void RemoveClient(int id);
+    bool IsClientEnabled(int id) const;
+    void SetClientEnabled(int id, bool enabled);
+    void SetClientEnabled(const std::string& name, bool enabled);
+    std::vector<std::string> clientNames() const;
+
+    FrameRateStatsWindow& frameRateWindow() { return *m_FrameRate; }
+    MemoryStatsWindow& memoryWindow() { return *m_Memory; }
+    LowDiskSpaceWindow& lowDiskWindow() { return *m_LowDisk; }
+
+    // Runs a page's or a client's drawing; a failure it raises ends that drawing for this pass
+    // and is logged as an exception, never taken further. False when it failed.
+    static bool RunGuarded(const std::function<void()>& draw);
+
+    // The whole ImGui pass: hand-over, toasts, the overlay window and the clients.
+    void DrawGui();
+
+    ~DevUI();
+
+private:
+    DevUI();
+    void Capture(engine::LogType type, const std::string& message, const std::string& stackTrace);
+    void TrimConsole();
+    void SortGroups();
+    void DrawToasts();
+    void DrawWindow();
+    void DrawConsolePage();
+    void DrawSettingsPage();
+    void DrawClientsPage();
+
+    struct Page {
+        int id;
+        std::string name;
+        std::function<void()> draw;
+    };
+    struct Client {
+        int id;
+        std::string name;
+        std::function<void()> draw;
+        bool enabled;
+    };
+
+    mutable std::mutex m_PendingLock;
+    std::deque<ConsoleMessage> m_Pending;
+    int m_MaxConsoleMessages = 500; // read off the main thread under m_PendingLock
+    std::thread::id m_MainThread;
+
+    std::deque<ConsoleMessage> m_Console;
+    std::vector<ConsoleMessage> m_Toasts;
+    std::vector<ConsoleMessageGroup> m_Groups;
+    ConsoleContextPtr m_OwnContext;
+
+    State m_State = State::Hidden;
+    float m_StateTime = 0;
+    float m_ButtonDownTime = 0;
+    float m_RequiredButtonDownTime = 20.0f;
+    float m_Scale = 1.0f;
+    std::vector<Page> m_Pages;
+    std::vector<Client> m_Clients;
+    std::string m_SelectPage;
+    int m_NextId = 1;
+    bool m_AutoScroll = true;
+    bool m_Wrap = true;
+    float m_FontScale = 1.0f;
+
+    int m_LogHook = 0;
+    int m_WindowId = 0;
+    int m_FrameHook = 0;
+    std::unique_ptr<FrameRateStatsWindow> m_FrameRate;
+    std::unique_ptr<MemoryStatsWindow> m_Memory;
+    std::unique_ptr<LowDiskSpaceWindow> m_LowDisk;
+};
+
+} // namespace Overlay
+} // namespace VumoDebug
