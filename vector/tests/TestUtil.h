@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "engine/testing/TempDir.h"
 #include "vector/Geometry.h"
 #include "vector/Scene.h"
 #include "vector/ShapeBuilder.h"
@@ -15,7 +16,8 @@
 
 namespace vectortest {
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// From the source tree rather than __FILE__, which a compiler cache may have made relative.
+inline std::filesystem::path DataDir() { return engine::testing::SourceDir() / "vector" / "tests" / "data"; }
 
 #define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                          \
     do {                                                                                                               \
