@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <map>
 #include <vector>
@@ -142,3 +143,9 @@ void Engine::ResetForTesting(bool keepRegistrations) {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Objects, "engine: scenes, objects, routines, start-up entry points",
+    [] { engine::Engine::ResetForTesting(false); });
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/io/IoLog.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 
 #include <filesystem>
 #include <map>
@@ -295,3 +296,8 @@ void PlayerPrefs::ResetForTesting() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Storage, "engine: player preferences", [] { engine::PlayerPrefs::ResetForTesting(); });
+} // namespace

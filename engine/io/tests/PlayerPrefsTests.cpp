@@ -4,6 +4,7 @@
 #include "engine/io/PlayerPrefs.h"
 
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerPrefs::ResetForTesting(); }
-    void TearDown() override { PlayerPrefs::ResetForTesting(); }
+    void SetUp() override { engine::ProcessState::ResetAll(); }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
     // Forget the in-memory table so the next read comes from the file.
     static void Reopen() { PlayerPrefs::ResetForTesting(); }
 

@@ -2,6 +2,7 @@
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -134,3 +135,10 @@ engine::Routine HostedAssetBundleHostProvider::CancelAt(std::shared_ptr<HostedAs
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle app facts", [] {
+        VumoCore::AssetBundles::HostedAssetBundleHostProvider::CollectAppInfo() = nullptr;
+    });
+} // namespace

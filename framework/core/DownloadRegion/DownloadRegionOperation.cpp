@@ -6,6 +6,7 @@
 #include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -148,3 +149,10 @@ void DownloadRegionOperation::Complete(const std::string& regionCode, const std:
 }
 
 } // namespace VumoCore::DownloadRegion
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: device region hook", [] {
+        VumoCore::DownloadRegion::DownloadRegionOperation::GetDeviceRegionCodeFunc() = nullptr;
+    });
+} // namespace

@@ -25,15 +25,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::SetManualRender(true);
-        AudioEngine::ResetForTesting();
-        AudioManager::ResetForTesting();
         Application::SetTargetFrameRate(60);
         set = GameObject::Create("Sounds")->AddComponent<AudioSet>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        AudioManager::ResetForTesting();
-        AudioEngine::ResetForTesting();
     }
     static Ref<AudioClip> Clip(const std::string& name, int frames = 48000) {
         return AudioClip::Create(name, 1, kAudioMixerRate, std::vector<float>(static_cast<size_t>(frames), 0.1f));
