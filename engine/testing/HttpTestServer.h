@@ -23,14 +23,14 @@ class HttpTestServer {
 public:
     struct Response {
         int status = 200;
-        std::vector<std::pair<std::string, std::string>> headers;
-        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers{};
+        std::string body{};
         // When set, the body is this file's bytes at the time of the request.
-        std::filesystem::path bodyFile;
+        std::filesystem::path bodyFile{};
         // Real seconds to wait before answering (ReleaseDelays ends the wait early).
         double delaySeconds = 0;
         // Send only this many body bytes, then close the connection.
-        std::optional<std::size_t> cutAfter;
+        std::optional<std::size_t> cutAfter{};
     };
 
     struct Request {

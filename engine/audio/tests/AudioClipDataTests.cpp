@@ -20,7 +20,6 @@ std::shared_ptr<const AudioClipData> Load(const std::vector<std::uint8_t>& bytes
     return AudioClipData::LoadFromMemory(std::span<const std::uint8_t>(bytes), "test", error);
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 // For literals holding zero bytes.
 template <std::size_t N>
 std::vector<std::uint8_t> Bytes(const char (&s)[N]) {
@@ -180,13 +179,17 @@ TEST_F(SoxTest, CutOrDamagedOggNeverCrashes) {
     for (std::size_t n = 0; n < whole.size(); n += 97) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
         error.clear();
-        if (!Load(cut, &error)) EXPECT_FALSE(error.empty()) << n;
+        if (!Load(cut, &error)) {
+            EXPECT_FALSE(error.empty()) << n;
+        }
     }
     for (std::size_t at = 0; at < whole.size(); at += 131) {
         std::vector<std::uint8_t> damaged = whole;
         for (std::size_t k = at; k < std::min(at + 16, damaged.size()); ++k) damaged[k] ^= 0x5A;
         error.clear();
-        if (!Load(damaged, &error)) EXPECT_FALSE(error.empty()) << at;
+        if (!Load(damaged, &error)) {
+            EXPECT_FALSE(error.empty()) << at;
+        }
     }
 }
 
@@ -258,8 +261,11 @@ TEST(AudioClipData, EveryCutOfAWavIsDecodedOrRefused) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
         std::string error;
         auto clip = Load(cut, &error);
-        if (n == whole.size()) ASSERT_TRUE(clip) << error;
-        else if (!clip) EXPECT_FALSE(error.empty()) << n;
+        if (n == whole.size()) {
+            ASSERT_TRUE(clip) << error;
+        } else if (!clip) {
+            EXPECT_FALSE(error.empty()) << n;
+        }
     }
 }
 

@@ -161,7 +161,9 @@ int ExpectOneWholeGeneration() {
     if (generation > 0) {
         EXPECT_EQ(PlayerPrefs::GetFloat("PipkinTest.GenerationF"), static_cast<float>(generation));
         EXPECT_EQ(PlayerPrefs::HasKey("PipkinTest.Even"), generation % 2 == 0);
-        if (generation % 2 == 0) EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Even"), generation);
+        if (generation % 2 == 0) {
+            EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Even"), generation);
+        }
     }
     return generation;
 }
