@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git python3 ccache
+  build-essential cmake ninja-build pkg-config git python3 ccache clang-format
   libsdl2-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libpng-dev
   libbox2d-dev libbullet-dev libpolyclipping-dev
