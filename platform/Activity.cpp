@@ -2,6 +2,8 @@
 #include "platform/Activity.h"
 #include "engine/io/ProcessState.h"
 
+#include "engine/render/Window.h"
+
 namespace platform {
 
 namespace {
@@ -12,6 +14,10 @@ std::shared_ptr<Activity>& Current() {
 } // namespace
 
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
+
+void Activity::MoveTaskToBack() {
+    if (engine::Window* window = engine::Window::main()) window->Minimize();
+}
 
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }
 

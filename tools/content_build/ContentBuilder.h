@@ -33,6 +33,11 @@ BuildReport BuildContent(const BuildOptions& options);
 
 // The command line: pipkin_content_build --content <dir> --out <package dir> [--quiet].
 // Returns the exit code: 0 built, 1 build errors, 2 bad arguments.
+//
+// pipkin_content_build --check --out <package dir> --report <file> checks the package against
+// its manifest and rewrites the report only when something is missing or damaged, so a build
+// step that depends on the report runs again exactly then; exit code 0 either way, 2 for bad
+// arguments.
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace pipkin::content

@@ -189,11 +189,18 @@ TEST(SceneTessellator, TracingClosesOpenContours) {
 
 TEST(SceneTessellator, AdjustWindingTurnsTrianglesTheAskedWay) {
     std::vector<glm::vec2> v{{0, 0}, {1, 0}, {0, 1}, {2, 2}};
-    std::vector<int> i{0, 2, 1, 0, 1, 2, 0, 0, 3};
-    AdjustWinding(v, i, WindingDir::CCW);
-    EXPECT_EQ(i, (std::vector<int>{2, 0, 1, 0, 1, 2, 0, 0, 3}));
-    AdjustWinding(v, i, WindingDir::CW);
-    EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 1, 0, 2, 0, 0, 3}));
+    const std::vector<int> start{0, 2, 1, 0, 1, 2, 0, 0, 3}; // clockwise, counter-clockwise, degenerate
+    for (WindingDir dir : {WindingDir::CCW, WindingDir::CW}) {
+        std::vector<int> i = start;
+        AdjustWinding(v, i, dir);
+        for (size_t k : {0u, 1u}) {
+            const double area = vectortest::TriangleSignedArea(v, i, k);
+            EXPECT_NEAR(std::fabs(area), 0.5, 1e-9) << k;
+            EXPECT_EQ(area > 0, dir == WindingDir::CCW) << k;
+            EXPECT_EQ(vectortest::TriangleCorners(i, k), vectortest::TriangleCorners(start, k)) << k;
+        }
+        EXPECT_EQ(vectortest::TriangleCorners(i, 2), vectortest::TriangleCorners(start, 2)) << "degenerate kept";
+    }
 }
 
 TEST(SceneTessellator, HugeCoordinatesAreRefusedWithoutOverflow) {
