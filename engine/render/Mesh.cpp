@@ -397,6 +397,8 @@ public:
     Reader(const uint8_t* d, size_t n) : m_Data(d), m_Size(n) {}
     bool Raw(void* out, size_t n) {
         if (m_Size - m_Pos < n) return false;
+        // An empty list has no storage to copy into (a mesh without vertices or a name).
+        if (n == 0) return true;
         std::memcpy(out, m_Data + m_Pos, n);
         m_Pos += n;
         return true;

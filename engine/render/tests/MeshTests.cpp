@@ -116,6 +116,15 @@ TEST_F(MeshTest, SerializeRoundTripsEveryList) {
     }
 }
 
+TEST_F(MeshTest, AMeshWithoutVerticesRoundTrips) {
+    auto bytes = MakeRef<Mesh>()->Serialize();
+    std::string error;
+    auto back = Mesh::Deserialize(bytes.data(), bytes.size(), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->vertexCount(), 0);
+    EXPECT_EQ(back->Serialize(), bytes);
+}
+
 TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {
     auto good = Square()->Serialize();
     struct Case {
