@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <unistd.h>
 
 namespace pipkin::fuzz {
 
@@ -27,7 +28,12 @@ void RemoveHome() {
 void Prepare() {
     if (!HomeFolder().empty()) return;
     engine::Debug::SetPrintEnabled(false);
-    std::string pattern = (fs::temp_directory_path() / "pipkin-fuzz-XXXXXX").string();
+    // In memory where the system has a memory file system: a target may write a file per input.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    std::string pattern = (base / "pipkin-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
     HomeFolder() = pattern;
     ::setenv("PIPKIN_HOME", pattern.c_str(), 1);

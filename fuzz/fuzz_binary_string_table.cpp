@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     nlohmann::ordered_json source = nlohmann::ordered_json::object();
     for (const auto& [code, block] : *table) {
+        // The reader takes a block without a language code (no lookup can reach it); authoring
+        // refuses one, so such a table has no source to write again.
+        if (code.empty()) return 0;
         nlohmann::ordered_json texts = nlohmann::ordered_json::object();
         for (const auto& [key, text] : block) texts[key] = text;
         source[code] = std::move(texts);

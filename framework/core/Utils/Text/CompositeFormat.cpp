@@ -3,11 +3,15 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace VumoUtils {
 
 namespace {
+
+constexpr long long kMaxAlignment = 1000;
 
 // Number of code points, for alignment.
 size_t Width(std::string_view s) {
@@ -69,7 +73,10 @@ std::string CompositeFormat::Format(std::string_view text, const std::vector<std
             continue;
         }
         const std::string& arg = args[static_cast<size_t>(index)];
-        const size_t width = Width(arg), wanted = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+        // Widths are limited (a text asking for gigabytes of spaces must not end the app); the
+        // magnitude is taken in 64 bits, as the most negative int has no positive counterpart.
+        const size_t width = Width(arg),
+                     wanted = static_cast<size_t>(std::min<long long>(std::llabs(alignment), kMaxAlignment));
         const std::string pad = wanted > width ? std::string(wanted - width, ' ') : std::string();
         out += alignment > 0 ? pad + arg : arg + pad;
         i = close + 1;
