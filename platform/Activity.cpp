@@ -1,6 +1,8 @@
 // Activity: one process-wide activity, created on first use.
 #include "platform/Activity.h"
 
+#include "engine/render/Window.h"
+
 namespace platform {
 
 namespace {
@@ -11,6 +13,10 @@ std::shared_ptr<Activity>& Current() {
 } // namespace
 
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
+
+void Activity::MoveTaskToBack() {
+    if (engine::Window* window = engine::Window::main()) window->Minimize();
+}
 
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }
 

@@ -3,12 +3,19 @@
 // pack arrived whole. Retrieving a pack copies it over frames (a few MiB per frame, with
 // progress); retrieving a bundle retrieves its pack, then opens the pack's file named after the
 // bundle. A name that cannot be a pack name (empty, a path, dot-led) gives no request at all.
+// The marker is written only once every copied file and folder entry is flushed to the disk and
+// closed without error, so a full disk or a power loss never leaves a pack marked whole that is not.
 #include "platform/PlayAssetDelivery.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <set>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -38,7 +45,10 @@ struct Job {
     std::size_t fileIndex = 0;
     std::uint64_t total = 0, copied = 0;
     std::ifstream in;
-    std::ofstream out;
+    int out = -1; // the device copy of the current file
+    ~Job() {
+        if (out >= 0) ::close(out);
+    }
     std::vector<char> buffer; // the copy's chunk, made on the first frame that copies
     std::shared_ptr<engine::AssetBundleCreateRequest> open;
 };
@@ -90,7 +100,8 @@ private:
 
     static void Fail(Job& job, AssetDeliveryErrorCode code) {
         job.in.close();
-        job.out.close();
+        if (job.out >= 0) ::close(job.out);
+        job.out = -1;
         std::error_code ec;
         if (!fs::exists(DeviceFolder(job.pack) / kCompleteMarker, ec)) {
             fs::remove_all(DeviceFolder(job.pack), ec);
@@ -159,6 +170,23 @@ private:
         return true;
     }
 
+    // What a failed write, flush or close means for the pack: no room, or something else.
+    static AssetDeliveryErrorCode WriteError() {
+        return errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? AssetDeliveryErrorCode::InsufficientStorage
+                                                                    : AssetDeliveryErrorCode::InternalError;
+    }
+
+    static bool WriteAll(int fd, const char* data, std::size_t size) {
+        while (size > 0) {
+            ssize_t n = ::write(fd, data, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
     static bool CopySome(Job& job) {
         std::vector<char>& buffer = job.buffer;
         if (buffer.empty()) buffer.resize(1 << 16);
@@ -170,18 +198,21 @@ private:
                 std::error_code ec;
                 fs::create_directories((device / rel).parent_path(), ec);
                 job.in.open(store / rel, std::ios::binary);
-                job.out.open(device / rel, std::ios::binary | std::ios::trunc);
-                if (!job.in || !job.out) {
+                job.out = ::open((device / rel).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                if (!job.in || job.out < 0) {
                     Fail(job, AssetDeliveryErrorCode::InternalError);
                     return true;
                 }
             }
             job.in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), budget)));
             std::streamsize n = job.in.gcount();
+            if (job.in.bad()) {
+                Fail(job, AssetDeliveryErrorCode::InternalError);
+                return true;
+            }
             if (n > 0) {
-                job.out.write(buffer.data(), n);
-                if (!job.out) {
-                    Fail(job, AssetDeliveryErrorCode::InsufficientStorage);
+                if (!WriteAll(job.out, buffer.data(), static_cast<std::size_t>(n))) {
+                    Fail(job, WriteError());
                     return true;
                 }
                 job.copied += static_cast<std::uint64_t>(n);
@@ -189,16 +220,34 @@ private:
             }
             if (job.in.eof() || n <= 0) {
                 job.in.close();
-                job.out.close();
                 job.in.clear();
+                // A file counts as copied once its bytes are on the disk and it closed cleanly.
+                const int fd = job.out;
+                job.out = -1;
+                const bool synced = ::fsync(fd) == 0;
+                const int syncErrno = errno;
+                const bool closed = ::close(fd) == 0;
+                if (!synced || !closed) {
+                    if (!synced) errno = syncErrno;
+                    Fail(job, WriteError());
+                    return true;
+                }
                 ++job.fileIndex;
             }
         }
         job.request->SetProgress(job.total ? static_cast<float>(static_cast<double>(job.copied) / job.total) * 0.99f
                                            : 0.99f);
         if (job.fileIndex == job.files.size()) {
-            std::ofstream marker(device / kCompleteMarker);
-            if (!marker) {
+            // The copies' folder entries, then the marker, which is itself written crash-safely.
+            std::set<fs::path> folders{device};
+            for (const fs::path& rel : job.files) folders.insert((device / rel).parent_path());
+            for (const fs::path& folder : folders) {
+                if (!engine::AtomicFile::SyncFolder(folder)) {
+                    Fail(job, WriteError());
+                    return true;
+                }
+            }
+            if (!engine::AtomicFile::Write(device / kCompleteMarker, "")) {
                 Fail(job, AssetDeliveryErrorCode::InsufficientStorage);
                 return true;
             }

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds everything (app, tools, content, tests).
-# Usage: tools/build.sh [build-dir]   (default: build)
+# Installs what is missing, then configures and builds. Without targets it builds everything
+# (app, tools, content, tests, benchmarks); with targets only those and what they need.
+# Usage: tools/build.sh [build-dir] [target ...]   (default: build, everything)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
+shift $(($# > 0 ? 1 : 0))
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build "$build" -j"$(nproc)" --target "$@"
+else
+  cmake --build "$build" -j"$(nproc)"
+fi

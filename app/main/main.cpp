@@ -10,7 +10,8 @@
 // gives the window a phone's notch and rounded-corner insets.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
-// with --screenshot writes what the screen shows as a PNG, then exits.
+// with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
+// for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 
 #include "engine/core/Application.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     engine::Window* window = engine::Window::Create(settings, &error);
     if (!window) {
         std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
+        if (!options.headless)
+            std::fprintf(stderr, "pipkin: to run without a display, ask for it: pipkin --headless --frames 120 "
+                                 "--screenshot shot.png\n");
         return 1;
     }
 

@@ -5,6 +5,7 @@
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/PluralizationRulesUtil.h"
+#include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/WexoLocale/LocaleService.h"
 #include "framework/presentation/Audio/AudioManager.h"
@@ -29,12 +30,17 @@ void RegisterEntryPoints() {
                                 "VumoLocalization.PluralizationRulesUtil.Initialize");
     PipkinApp::PipkinBundleServicesManager::RegisterEntryPoints();
 
-    // Before the first scene: the locale provider binds the localization plug-in and the
-    // interface event system comes to exist.
+    // Before the first scene: the locale provider binds the localization plug-in, the
+    // interface event system comes to exist and analytics starts.
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoLocalization::LocaleProvider::Init,
                                 "VumoLocalization.LocaleProvider.Init");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoCore::EventSystems::EventSystemProvider::InitializeOnLoad,
                                 "VumoCore.EventSystems.EventSystemProvider.InitializeOnLoad");
+    // The shell's analytics: every event of the app carries the "[PipkinBundle] " tag from the first
+    // scene on. The app has no tracker of its own yet (nothing leaves the device unless configured).
+    RuntimeInitialize::Register(
+        Phase::BeforeSceneLoad, [] { PipkinBundleAnalyticsService::Initialize(nullptr); },
+        "PipkinApp.PipkinBundleAnalyticsService.Initialize");
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();

@@ -11,6 +11,7 @@
 #include "app/startup/Showcase.h"
 #include "app/startup/WelcomeOverlay.h"
 #include "app/startup/internal/ArtMaterial.h"
+#include "app/startup/internal/ScreenFit.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Navigation/LayerRootHelper.h"
 #include "framework/presentation/Touch/LayerRankedTouchPriority.h"
@@ -183,20 +184,31 @@ void AddButton(const Ref<engine::Transform>& layers, NavigationDemoController& c
     controller.ButtonRenderer = renderer;
 }
 
-// The scene root with its controller, camera, layer tree and the helper that rebuilds the tree
-// when the scene comes in during a navigation.
+// The scene root with its controller, camera, layer tree, the helper that rebuilds the tree
+// when the scene comes in during a navigation, and the fit to the window's shape.
 struct SceneRoot {
     Ref<engine::GameObject> root;
     Ref<NavigationDemoController> controller;
     Ref<engine::Transform> layers;
+    Ref<ScreenFit> fit;
 };
 
-SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target,
+// The scenes are drawn for a 16:9 landscape view of 10 units' height (the camera's size 5);
+// a taller view shows more of the backdrop and the ground, so both reach well beyond it.
+constexpr float kBackdropHalfWidth = 14.0f, kBackdropHalfHeight = 18.0f;
+
+// Ground that goes on down to the bottom of the tallest view below the hill at `top`.
+void GroundBelow(Shapes& ground, float top, Color32 colour) {
+    ground.Quad({-kBackdropHalfWidth, -kBackdropHalfHeight}, {kBackdropHalfWidth, top}, colour);
+}
+
+SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target, const char* back,
                    NavigationDemoController::TransitionKind kind) {
     SceneRoot s;
     s.root = engine::GameObject::Create(name);
     s.controller = s.root->AddComponent<NavigationDemoController>();
     s.controller->TargetScene = target;
+    s.controller->BackScene = back;
     s.controller->Transition = kind;
     s.controller->Camera = AddCamera(s.root->transform(), backdrop);
     auto layers = engine::GameObject::Create("Layers");
@@ -204,28 +216,38 @@ SceneRoot MakeRoot(const std::string& name, Color32 backdrop, const char* target
     auto rootLayer = layers->AddComponent<Layer>();
     s.layers = layers->transform();
     s.root->AddComponent<VumoNavigation::Depth::LayerRootHelper>()->SetRootLayers({rootLayer});
+    s.fit = s.root->AddComponent<ScreenFit>();
+    s.fit->Camera = s.controller->Camera;
     return s;
 }
 
 // [SECTION] Scenes ---------------------------------------------------------------------------------
 
 void BuildMeadow(engine::Scene) {
-    SceneRoot s = MakeRoot("Meadow", kMint, kNavigationDemoPondScene, NavigationDemoController::TransitionKind::Fade);
+    // The home scene: the back key sends the app to the background.
+    SceneRoot s =
+        MakeRoot("Meadow", kMint, kNavigationDemoPondScene, "", NavigationDemoController::TransitionKind::Fade);
 
     Shapes backdrop;
-    backdrop.Quad({-12, -7}, {12, 7}, kMint);
-    for (int row = 0; row < 8; ++row)
+    backdrop.Quad({-kBackdropHalfWidth, -kBackdropHalfHeight}, {kBackdropHalfWidth, kBackdropHalfHeight}, kMint);
+    for (int row = 0; row < 15; ++row)
         for (int col = 0; col < 14; ++col) {
             float x = -11.0f + static_cast<float>(col) * 1.7f + (row % 2 ? 0.85f : 0.0f);
             float y = -6.0f + static_cast<float>(row) * 1.6f;
             backdrop.Ellipse({x, y}, {0.12f, 0.24f}, kMintLight, 16);
         }
-    backdrop.Blob({-6.2f, 3.2f}, {1.1f, 1.1f}, kYellow, kOrange, kCream);
     AddLayer(s.layers, "Backdrop", backdrop);
+
+    // The sun keeps to the top left corner of the sky, whatever the window's shape.
+    Shapes sun;
+    sun.Blob({0, 0}, {1.1f, 1.1f}, kYellow, kOrange, kCream);
+    auto sunLayer = AddLayer(s.layers, "Sun", sun, {-6.2f, 3.2f});
+    s.fit->Pins.push_back({sunLayer->transform(), ScreenFit::Corner::TopLeft, {2.69f, 1.8f}});
 
     Shapes ground;
     ground.Ellipse({0, -7.8f}, {15.0f, 5.2f}, kGreenDark);
     ground.Ellipse({-0.5f, -7.4f}, {14.6f, 4.8f}, kGreen);
+    GroundBelow(ground, -9.0f, kGreen);
     ground.Ellipse({-4.2f, -3.5f}, {2.8f, 0.14f}, kMintLight, 24);
     AddLayer(s.layers, "Ground", ground);
 
@@ -239,16 +261,18 @@ void BuildMeadow(engine::Scene) {
 
     AddButton(s.layers, *s.controller, {0.0f, -0.4f}, 1.5f, {kOrange, kOrangeDark, true});
     AddWelcomeOverlay(s.root->transform(), {-4.6f, -3.2f, -1.0f}, {3.2f, -3.3f, -1.0f});
-    AddBouncingPip(s.layers, {-2.3f, -2.9f, -0.5f}, 0.8f);
-    AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, -0.5f}, 0.8f);
+    AddBouncingPip(s.layers, {-2.3f, -2.9f, 0.0f}, 0.8f);
+    auto photo = AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, 0.0f}, 0.8f);
+    // Top right, clear of a notch.
+    if (photo) s.fit->Pins.push_back({photo->transform(), ScreenFit::Corner::TopRight, {1.99f, 1.5f}});
 }
 
 void BuildPond(engine::Scene) {
-    SceneRoot s =
-        MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, NavigationDemoController::TransitionKind::CircleWipe);
+    SceneRoot s = MakeRoot("Pond", kSky, kNavigationDemoMeadowScene, kNavigationDemoMeadowScene,
+                           NavigationDemoController::TransitionKind::CircleWipe);
 
     Shapes backdrop;
-    backdrop.Quad({-12, -7}, {12, 7}, kSky);
+    backdrop.Quad({-kBackdropHalfWidth, -kBackdropHalfHeight}, {kBackdropHalfWidth, kBackdropHalfHeight}, kSky);
     for (Vector2 c : {Vector2{-5.5f, 3.4f}, Vector2{4.8f, 2.6f}}) {
         backdrop.Ellipse({c.x, c.y - 0.12f}, {1.5f, 0.55f}, kMintLight);
         backdrop.Ellipse(c, {1.45f, 0.5f}, kCream);
@@ -260,6 +284,7 @@ void BuildPond(engine::Scene) {
     Shapes ground;
     ground.Ellipse({0, -7.6f}, {15.0f, 5.0f}, kGreenDark);
     ground.Ellipse({0.3f, -7.2f}, {14.6f, 4.6f}, kGreen);
+    GroundBelow(ground, -8.6f, kGreen);
     ground.Ellipse({0, -4.3f}, {8.2f, 1.55f}, kBlueDark);
     ground.Ellipse({-0.2f, -4.15f}, {7.9f, 1.35f}, kBlue);
     ground.Ellipse({-3.0f, -3.7f}, {1.6f, 0.1f}, kSky, 20);

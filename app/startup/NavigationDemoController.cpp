@@ -7,7 +7,10 @@
 #include "framework/presentation/Touch/TouchAreaObserver.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
+#include "platform/Activity.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "framework/core/Scenes/SceneMap.h"
 
@@ -53,15 +56,26 @@ void NavigationDemoController::SetPressed(bool pressed) {
 }
 
 void NavigationDemoController::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
     if (!m_NavigatePending) return;
     m_NavigatePending = false;
-    Navigate();
+    Navigate(TargetScene);
 }
 
-void NavigationDemoController::Navigate() {
+void NavigationDemoController::Back() {
     auto navigator = VumoNavigation::SceneNavigator::Instance();
     if (!navigator || !navigator->IsReady()) return;
-    auto target = VumoCore::Scenes::SceneMap::GetSceneReference(TargetScene);
+    if (!BackScene.empty()) {
+        Navigate(BackScene);
+    } else if (auto activity = platform::Activity::currentActivity()) {
+        activity->MoveTaskToBack();
+    }
+}
+
+void NavigationDemoController::Navigate(const std::string& scene) {
+    auto navigator = VumoNavigation::SceneNavigator::Instance();
+    if (!navigator || !navigator->IsReady()) return;
+    auto target = VumoCore::Scenes::SceneMap::GetSceneReference(scene);
     Ref<VumoNavigation::SceneTransition> out, in;
     if (Transition == TransitionKind::Fade) {
         out = VumoNavigation::FadeTransition::Create();

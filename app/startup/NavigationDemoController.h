@@ -1,6 +1,8 @@
 // The scene controller of the navigation demo's scenes: it drives the scene's button (pressed,
 // released, dragged off) and, after a tap on it, navigates to the other scene with the scene's
-// transition kind.
+// transition kind. The back key (Escape on the desktop) goes back to BackScene with the same
+// transition; a scene without one is the home scene, where the back key sends the app to the
+// background, as on a phone's home screen. A busy navigator ignores both.
 #pragma once
 
 #include "framework/presentation/Navigation/SceneController.h"
@@ -19,6 +21,8 @@ public:
 
     // Where a tap leads and how the scene is left.
     std::string TargetScene;
+    // Where the back key leads; empty on the home scene.
+    std::string BackScene;
     TransitionKind Transition = TransitionKind::Fade;
     engine::Ref<engine::Camera> Camera;
     engine::Ref<VumoTouch::MeshTouchArea> Button;
@@ -39,7 +43,8 @@ public:
 
 private:
     void SetPressed(bool pressed);
-    void Navigate();
+    void Navigate(const std::string& scene);
+    void Back();
 
     bool m_Pressed = false;
     bool m_NavigatePending = false;

@@ -1,8 +1,11 @@
 // The showcase pieces: the layered animation with its authored layer objects, and the photo
-// button's art, touch area and observer.
+// button's art, touch area and observer. Both are depth layers, so that they keep their place in
+// front of the scene's backdrop whenever the scene's layer tree is rebuilt (a rebuild after a
+// scene change puts every object that is not a layer back at local depth 0, behind the layers).
 #include "app/startup/Showcase.h"
 
 #include "app/startup/internal/ArtMaterial.h"
+#include "framework/presentation/Depth/Layer.h"
 
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorLayer.h"
@@ -29,11 +32,13 @@ engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Tra
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(localPosition);
     go->transform()->SetLocalScale(engine::Vector3(scale));
-    // The layer objects, made before the animator so it keeps them (with their material):
-    // the shadow behind, the face in front.
+    go->AddComponent<VumoCore::Depth::Layer>();
+    // The layer objects, made before the animator so it keeps them (with their material), each a
+    // depth layer of its own: later ones stack in front, so the shadow is behind and the face in
+    // front.
     for (int i = 0; i < animation->LayerCount(); ++i) {
         auto layer = VumoMesh::MeshAnimatorLayer::CreateLayer(go->transform(), i, VertexColorArtMaterial());
-        layer->transform()->SetLocalPosition({0.0f, 0.0f, 0.01f * static_cast<float>(animation->LayerCount() - 1 - i)});
+        layer->gameObject()->AddComponent<VumoCore::Depth::Layer>();
     }
     go->AddComponent<VumoMesh::MeshAnimationSource>(animation);
     auto animator = go->AddComponent<VumoMesh::MeshAnimator>();
@@ -49,6 +54,7 @@ engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& pa
     auto go = engine::GameObject::Create("PhotoButton");
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(localPosition);
+    go->AddComponent<VumoCore::Depth::Layer>();
 
     auto face = engine::GameObject::Create("Face");
     face->transform()->SetParent(go->transform(), false);

@@ -8,6 +8,7 @@
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 #include "framework/core/VersionUtil/VersionDisplayUtil.h"
+#include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -141,7 +142,9 @@ void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition, Vec
     pip->transform()->SetLocalPosition(pipPosition);
     pip->AddComponent<BundleSprite>()->Guid = kPipkinPipGuid;
 
-    // The greeting across the top, on a canvas that scales with the screen.
+    // The greeting across the top, on a canvas that scales with the screen and keeps the whole
+    // reference area in view (so a portrait or narrow window shrinks it instead of cutting it),
+    // inside the safe area (below a phone's notch).
     auto canvasObject = GameObject::Create("WelcomeCanvas");
     canvasObject->transform()->SetParent(sceneRoot, false);
     auto canvasRect = canvasObject->AddComponent<RectTransform>();
@@ -149,16 +152,27 @@ void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition, Vec
     auto scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1136, 640});
-    scaler->SetMatchWidthOrHeight(1.0f);
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    auto safeArea = MakeRect("SafeArea", canvasRect);
+    safeArea->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    safeArea->SetSizeDelta({0.0f, 0.0f});
+    safeArea->SetAnchoredPosition({0.0f, 0.0f});
+    auto resizer = canvasObject->AddComponent<VumoUI::SafeAreaCanvasResizer>();
+    resizer->Root = safeArea;
 
-    auto greeting = MakeRect("Greeting", canvasRect);
+    auto greeting = MakeRect("Greeting", safeArea);
     greeting->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     greeting->SetPivot({0.5f, 1.0f});
-    greeting->SetSizeDelta({-80.0f, 110.0f});
+    // Clear of the sun and the photo button in the top corners.
+    greeting->SetSizeDelta({-500.0f, 110.0f});
     greeting->SetAnchoredPosition({0.0f, -24.0f});
     auto text = greeting->gameObject()->AddComponent<Text>();
     text->SetFont(Text::GetDefaultFont());
     text->SetFontSize(54);
+    // A long greeting shrinks to fit on two lines rather than lose its end.
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(24);
+    text->SetResizeTextMaxSize(54);
     text->SetFontStyle(FontStyle::Bold);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(kInk);
@@ -181,6 +195,9 @@ void AddWelcomeOverlay(const Ref<Transform>& sceneRoot, Vector3 pipPosition, Vec
     auto line = MakeRect("VersionText", panel);
     line->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     line->SetSizeDelta({0.0f, 0.0f});
+    // The panel's pivot is its top edge: a new child stands there until it is put on the
+    // anchors, and its text would hang half out of the panel, above the screen.
+    line->SetAnchoredPosition({0.0f, 0.0f});
     auto lineText = line->gameObject()->AddComponent<Text>();
     lineText->SetFont(Text::GetDefaultFont());
     lineText->SetAlignment(TextAnchor::MiddleCenter);

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <map>
@@ -59,6 +61,12 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
 void RuntimeInitialize::Clear() { EntryPoints().clear(); }
 
 void Engine::Startup(std::string_view firstScene) {
+    // A save killed half-way leaves its temporary file beside the target; nothing else would ever
+    // remove it.
+    int stale = 0;
+    for (const auto& folder : {Paths::persistentDataPath(), Paths::temporaryCachePath()})
+        stale += AtomicFile::RemoveStaleTemporaries(folder);
+    if (stale > 0) Debug::Log("Removed " + std::to_string(stale) + " temporary files of interrupted saves");
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);

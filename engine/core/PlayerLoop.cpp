@@ -330,7 +330,9 @@ void PlayerLoop::DestroyAllScenesNow() {
 
 Coroutine PlayerLoop::StartRoutine(Component* host, std::string name, Routine routine) {
     if (!routine.IsValid()) return {};
-    GameObject* go = host ? host->m_GameObject : nullptr;
+    // Through the weak reference: a component can outlive its object (a released template's
+    // component held by a caller), and the raw pointer then names an object already gone.
+    GameObject* go = host ? host->gameObjectPtr() : nullptr;
     if (!host || host->IsDestroyed() || !go || go->IsDestroyed()) {
         Debug::LogError("Coroutine couldn't be started because its host is destroyed");
         return {};

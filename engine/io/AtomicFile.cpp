@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,41 @@ std::string RandomSuffix() {
     return s;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 8;
+
+// Taken when the library loads, at the start of the process: older temporary files are not ours.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
 } // namespace
+
+bool AtomicFile::IsTemporaryName(const std::string& name) {
+    const std::size_t markAt = name.size() >= kTemporaryMark.size() + kSuffixLength
+                                   ? name.size() - kSuffixLength - kTemporaryMark.size()
+                                   : std::string::npos;
+    if (markAt == std::string::npos || markAt < 2 || name[0] != '.') return false;
+    if (name.compare(markAt, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    for (std::size_t i = name.size() - kSuffixLength; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        const auto written = it->last_write_time(entryError);
+        if (entryError || written >= kProcessStart) continue;
+        if (fs::remove(it->path(), entryError)) ++removed;
+    }
+    return removed;
+}
 
 int AtomicFile::CreateTemporaryBeside(const fs::path& target, fs::path& tempPath, std::string* error) {
     fs::path dir = target.parent_path();
@@ -56,7 +91,7 @@ int AtomicFile::CreateTemporaryBeside(const fs::path& target, fs::path& tempPath
         return -1;
     }
     for (int attempt = 0; attempt < 50; ++attempt) {
-        fs::path candidate = dir / ("." + target.filename().string() + ".tmp-" + RandomSuffix());
+        fs::path candidate = dir / ("." + target.filename().string() + std::string(kTemporaryMark) + RandomSuffix());
         int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             tempPath = candidate;

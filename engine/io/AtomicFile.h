@@ -25,6 +25,13 @@ public:
     // fsync, close and rename it themselves.
     static int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath,
                                      std::string* error);
+    // True for a name CreateTemporaryBeside makes: "." + the target's name + ".tmp-" + 8 letters
+    // or digits.
+    static bool IsTemporaryName(const std::string& fileName);
+    // Removes what killed writes left in folder and its sub-folders: regular files with a
+    // temporary name, last written before this process started (a write still running in another
+    // process is newer and stays). Returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 } // namespace engine

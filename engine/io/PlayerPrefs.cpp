@@ -1,6 +1,8 @@
 // PlayerPrefs over SQLite: one table (key, type, value), read whole at first use into a map;
 // changed keys are remembered and written back per flush inside BEGIN IMMEDIATE ... COMMIT.
-// A database that cannot be read is moved aside (prefs.sqlite.corrupt) and started afresh.
+// A damaged database is moved aside with its side files under a free name (prefs.sqlite.corrupt,
+// prefs.sqlite.corrupt.2, ...), what still reads is salvaged into a fresh one; a file that can be
+// read but not written (read-only or full folder) is loaded read-only for the run.
 #include "engine/io/PlayerPrefs.h"
 
 #include "engine/io/IoLog.h"
@@ -31,6 +33,8 @@ struct PrefsState {
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
     bool reportedFlushFailure = false;
+    // The file could only be read (the folder or disk takes no writes): flushes fail.
+    bool readOnly = false;
 };
 
 // Never destroyed: preferences may be touched from other static destructors at exit.
@@ -61,7 +65,79 @@ void CloseDb(PrefsState& s) {
     s.db = nullptr;
 }
 
-// Opens the file and reads every row into s.values; code receives SQLite's result code.
+using Values = std::map<std::string, Value, std::less<>>;
+
+// Reads the rows `sql` selects into out (a key already there keeps its value); returns the code
+// that ended the read, SQLITE_DONE when every row was read.
+int ReadRows(sqlite3* db, const char* sql, Values& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(stmt, 0);
+        std::string key(reinterpret_cast<const char*>(keyText ? keyText : reinterpret_cast<const unsigned char*>("")),
+                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        int type = sqlite3_column_int(stmt, 1);
+        if (type == kInt) {
+            out.try_emplace(key, static_cast<int>(sqlite3_column_int64(stmt, 2)));
+        } else if (type == kFloat) {
+            out.try_emplace(key, static_cast<float>(sqlite3_column_double(stmt, 2)));
+        } else if (type == kString) {
+            const unsigned char* text = sqlite3_column_text(stmt, 2);
+            out.try_emplace(key, std::string(text ? reinterpret_cast<const char*>(text) : "",
+                                             static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2))));
+        } else {
+            IoLog(IoLogLevel::Warning, "[PlayerPrefs] Ignoring key '" + key + "' of unknown stored type");
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+// Reads every row that still reads from a damaged database: in key order up to the first damaged
+// page, then from the other end back to it, so only the rows on damaged pages are lost.
+void Salvage(sqlite3* db, Values& out) {
+    if (ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY key;", out) == SQLITE_DONE) return;
+    ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY key DESC;", out);
+}
+
+// A path as a "file:" URI: everything but unreserved characters and "/" percent-encoded.
+std::string FileUri(const fs::path& file, const char* query) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + query;
+}
+
+// Opens the file for reading only, for a folder or disk that takes no writes: first with its
+// write-ahead log (which needs the side files), else the main file alone. Null when neither opens.
+sqlite3* OpenReadOnly(const fs::path& file) {
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            // The first read shows whether the side files could be used; a damaged file is the
+            // salvage's to read as far as it goes.
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK || IsDamaged(rc)) return db;
+        }
+        if (db) sqlite3_close_v2(db);
+    }
+    return nullptr;
+}
+
+// Opens the file for writing and reads every row into s.values; code receives SQLite's result code.
 bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
     s.values.clear();
     code = sqlite3_open_v2(s.file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -72,6 +148,9 @@ bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
     }
     sqlite3_extended_result_codes(s.db, 1);
     sqlite3_busy_timeout(s.db, 2000);
+    // Until the file has read whole, closing must not fold the log into it: a damaged file is
+    // kept as it was found, with its log.
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (!Exec(s.db, "PRAGMA journal_mode=WAL;", &error, &code) ||
         !Exec(s.db, "PRAGMA synchronous=FULL;", &error, &code) ||
         !Exec(s.db,
@@ -81,67 +160,112 @@ bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
         CloseDb(s);
         return false;
     }
-    sqlite3_stmt* stmt = nullptr;
-    code = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs;", -1, &stmt, nullptr);
-    if (code != SQLITE_OK) {
-        error = sqlite3_errmsg(s.db);
-        CloseDb(s);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(stmt, 0);
-        std::string key(reinterpret_cast<const char*>(keyText ? keyText : reinterpret_cast<const unsigned char*>("")),
-                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-        int type = sqlite3_column_int(stmt, 1);
-        if (type == kInt) {
-            s.values[key] = static_cast<int>(sqlite3_column_int64(stmt, 2));
-        } else if (type == kFloat) {
-            s.values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
-        } else if (type == kString) {
-            const unsigned char* text = sqlite3_column_text(stmt, 2);
-            s.values[key] = std::string(text ? reinterpret_cast<const char*>(text) : "",
-                                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
-        } else {
-            IoLog(IoLogLevel::Warning, "[PlayerPrefs] Ignoring key '" + key + "' of unknown stored type");
-        }
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        code = rc;
+    code = ReadRows(s.db, "SELECT key, type, value FROM prefs;", s.values);
+    if (code != SQLITE_DONE) {
         error = sqlite3_errmsg(s.db);
         CloseDb(s);
         s.values.clear();
         return false;
     }
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    code = SQLITE_OK;
     return true;
 }
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The first name beside the file that holds no earlier damaged copy: "prefs.sqlite.corrupt",
+// then "prefs.sqlite.corrupt.2", ... A name counts as taken while it or its side files exist.
+fs::path FreeDamagedName(const fs::path& file) {
+    for (int n = 1;; ++n) {
+        fs::path candidate(file.string() + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n)));
+        if (!Exists(candidate) && !Exists(candidate.string() + "-wal") && !Exists(candidate.string() + "-shm"))
+            return candidate;
+    }
+}
+
+// Moves the database and its side files (write-ahead log, shared index) to target, keeping
+// SQLite's naming so the copy opens with its log. True when the database itself moved.
+bool MoveAside(const fs::path& file, const fs::path& target) {
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) return false;
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path from(file.string() + side);
+        if (!Exists(from)) continue;
+        fs::rename(from, fs::path(target.string() + side), ec);
+        if (ec) IoLog(IoLogLevel::Warning, "[PlayerPrefs] Could not move " + from.string() + " aside: " + ec.message());
+    }
+    return true;
+}
+
+Values ReadWhatReads(const fs::path& file) {
+    Values values;
+    if (sqlite3* db = OpenReadOnly(file)) {
+        Salvage(db, values);
+        sqlite3_close_v2(db);
+    }
+    return values;
+}
+
+bool WriteDirty(PrefsState& s, std::string& error);
 
 void EnsureLoaded(PrefsState& s) {
     if (s.loaded) return;
     s.loaded = true;
+    s.readOnly = false;
     s.file = Paths::persistentDataPath() / "prefs.sqlite";
     std::string error;
     int code = SQLITE_OK;
     if (OpenAndLoad(s, error, code)) return;
+    const std::string file = s.file.string();
     if (!IsDamaged(code)) {
-        // A busy or unwritable file is not damaged: leave it alone and run on defaults.
-        IoLog(IoLogLevel::Error,
-              "[PlayerPrefs] Could not open " + s.file.string() + " (" + error + "); preferences will not be saved.");
+        // A folder or disk that takes no writes (read-only, full) does not make the file damaged:
+        // the user's values are still loaded for this run, and saving fails with a log.
+        s.readOnly = true;
+        if (!Exists(s.file)) {
+            IoLog(IoLogLevel::Error,
+                  "[PlayerPrefs] Could not open " + file + " (" + error + "); preferences will not be saved.");
+            return;
+        }
+        s.values = ReadWhatReads(s.file);
+        IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not open " + file + " for writing (" + error + "); read " +
+                                     std::to_string(s.values.size()) +
+                                     " stored values, and changes will not be saved in this run.");
         return;
     }
 
-    // A damaged file must not keep the app from starting or from saving again: keep it for
-    // inspection and begin with empty preferences.
-    IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not read " + s.file.string() + " (" + error +
-                                 "); moving it aside and starting with empty preferences.");
-    std::error_code ec;
-    fs::rename(s.file, fs::path(s.file.string() + ".corrupt"), ec);
-    fs::remove(fs::path(s.file.string() + "-wal"), ec);
-    fs::remove(fs::path(s.file.string() + "-shm"), ec);
-    if (!OpenAndLoad(s, error, code))
+    // A damaged file must not keep the app from starting or from saving again, nor cost the user
+    // what still reads: every damaged copy is kept under a name of its own (with its log), what
+    // reads is salvaged from it, and a fresh database starts with the salvaged values.
+    const fs::path aside = FreeDamagedName(s.file);
+    if (!MoveAside(s.file, aside)) {
+        s.readOnly = true;
+        s.values = ReadWhatReads(s.file);
+        IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not read " + file + " (" + error + ") nor move it aside; read " +
+                                     std::to_string(s.values.size()) +
+                                     " values from it, and changes will not be saved in this run.");
+        return;
+    }
+    Values salvaged = ReadWhatReads(aside);
+    IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not read " + file + " (" + error + "); kept it as " + aside.string() +
+                                 " and recovered " + std::to_string(salvaged.size()) + " values.");
+    if (!OpenAndLoad(s, error, code)) {
+        s.readOnly = true;
+        s.values = std::move(salvaged);
         IoLog(IoLogLevel::Error,
-              "[PlayerPrefs] Could not create " + s.file.string() + " (" + error + "); preferences will not be saved.");
+              "[PlayerPrefs] Could not create " + file + " (" + error + "); preferences will not be saved.");
+        return;
+    }
+    s.values = std::move(salvaged);
+    if (s.values.empty()) return;
+    for (const auto& entry : s.values) s.dirty.insert(entry.first);
+    // Stored at once, so a crash before the first flush does not lose them again.
+    if (WriteDirty(s, error)) s.dirty.clear();
+    else IoLog(IoLogLevel::Error, "[PlayerPrefs] Could not store the recovered values yet: " + error);
 }
 
 void Set(std::string_view key, Value value) {
@@ -167,7 +291,7 @@ T Get(std::string_view key, T defaultValue) {
 
 bool WriteDirty(PrefsState& s, std::string& error) {
     if (!s.db) {
-        error = "no database is open";
+        error = s.readOnly ? "the preferences could only be read in this run" : "no database is open";
         return false;
     }
     if (!Exec(s.db, "BEGIN IMMEDIATE;", &error)) return false;
@@ -292,6 +416,7 @@ void PlayerPrefs::ResetForTesting() {
     s.dirty.clear();
     s.clearAll = false;
     s.reportedFlushFailure = false;
+    s.readOnly = false;
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 // frame loop flushes at the end of every frame with changes, on pause and on quit. Each flush
 // is one transaction, so a crash leaves either all of a frame's changes or none of them.
 // A read with another type than the stored one gives the default, as the engine always did.
+// A damaged file is kept aside and what still reads of it carries on; a file in a folder that
+// takes no writes is read for the run and changes are not saved (logged once).
 // Thread-safe; meant for the main thread.
 #pragma once
 

@@ -4,6 +4,8 @@
 // which BundleCache::Store checks (the catalogue's CRC, a complete and intact bundle) before it
 // moves it in, so a bad download never replaces a good cached version. Unless download-only, the
 // cached file is then opened as an AssetBundle. Polled once per frame like any yield instruction.
+// A host that stalls or trickles ends the fetch with "Request timeout" (the web request's
+// transfer limits), so no download stays open for ever.
 #pragma once
 
 #include "engine/core/AssetBundle.h"

@@ -151,9 +151,23 @@ float WebRequest::downloadProgress() const {
     return static_cast<float>(std::clamp(share, 0.0, 1.0));
 }
 
+WebRequest::TransferLimits& WebRequest::DefaultTransferLimits() {
+    static auto* limits = new TransferLimits();
+    return *limits;
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
-    if (m_Operation) return m_Operation;
-    m_Operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
+    if (m_Sent) {
+        if (auto existing = m_Operation.lock()) return existing;
+        // The caller let go of the first operation; a new one reports the same request.
+        auto again = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
+        if (m_Done) again->Complete();
+        m_Operation = again;
+        return again;
+    }
+    m_Sent = true;
+    auto operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
+    m_Operation = operation;
     MultiState& s = State();
     InstallHook();
     m_StartedAt = Clock::Realtime();
@@ -163,7 +177,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     t.easy = curl_easy_init();
     if (!t.easy || !s.multi) {
         Finish(Result::ConnectionError, "Could not create the request");
-        return m_Operation;
+        return operation;
     }
     if (!m_DownloadFile.empty()) {
         std::error_code ec;
@@ -172,7 +186,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         if (!t.file) {
             Finish(Result::DataProcessingError,
                    "Could not create " + m_DownloadFile.string() + ": " + std::strerror(errno));
-            return m_Operation;
+            return operation;
         }
     }
     CURL* e = t.easy;
@@ -187,6 +201,11 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    // A host that stalls or trickles must not hold a transfer open for ever.
+    const TransferLimits& limits = DefaultTransferLimits();
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::max(1, limits.connectTimeoutSeconds)));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::max(1, limits.lowSpeedBytesPerSecond)));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, limits.lowSpeedSeconds)));
     if (m_Method == "POST") {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_RequestBody.size()));
@@ -202,10 +221,10 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
     if (curl_multi_add_handle(s.multi, e) != CURLM_OK) {
         Finish(Result::ConnectionError, "Could not start the request");
-        return m_Operation;
+        return operation;
     }
     s.running.push_back(shared_from_this());
-    return m_Operation;
+    return operation;
 }
 
 void WebRequest::OnTransferDone(int curlCode) {
@@ -213,6 +232,11 @@ void WebRequest::OnTransferDone(int curlCode) {
     Transfer* t = m_Transfer.get();
     if (code == CURLE_WRITE_ERROR && t && t->fileFailed) {
         Finish(Result::DataProcessingError, "Could not write the download to " + m_DownloadFile.string());
+        return;
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        // The connect time-out or the low-speed limit: the same failure as the request's own time-out.
+        Finish(Result::ConnectionError, "Request timeout");
         return;
     }
     if (code != CURLE_OK) {
@@ -250,17 +274,17 @@ void WebRequest::Finish(Result result, std::string error) {
         std::filesystem::remove(m_DownloadFile, ec);
     }
     s.running.erase(std::remove(s.running.begin(), s.running.end(), self), s.running.end());
-    if (m_Operation) m_Operation->Complete();
+    if (auto operation = m_Operation.lock()) operation->Complete();
 }
 
 void WebRequest::Abort() {
     if (m_Done) return;
-    if (!m_Operation) m_Operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
+    m_Sent = true; // an aborted request is never sent afterwards
     Finish(Result::ConnectionError, "Request aborted");
 }
 
 void WebRequest::Dispose() {
-    if (!m_Done && m_Operation) Abort();
+    if (!m_Done && m_Sent) Abort();
     m_Transfer.reset();
 }
 

@@ -4,8 +4,14 @@
 // streamed into a file) and the outcome are read on the main thread; nothing here blocks.
 //
 // The time-out is measured on the engine's real-time clock (Clock::Realtime), so tests that run
-// a manual clock control it. Failures never throw: `result()` names the kind and `error()` holds
-// a sentence ("Request timeout", "HTTP/1.1 404 Not Found", libcurl's text for network errors).
+// a manual clock control it. Besides it, every transfer has a connect time-out and a low-speed
+// limit (TransferLimits): a host that stalls or trickles ends the request with "Request timeout"
+// instead of holding it open for ever. Failures never throw: `result()` names the kind and
+// `error()` holds a sentence ("Request timeout", "HTTP/1.1 404 Not Found", libcurl's text for
+// network errors).
+//
+// The operation SendWebRequest returns holds its request; the request holds the operation only
+// weakly, so dropping both frees them (a running request is kept by the running list meanwhile).
 #pragma once
 
 #include "engine/core/AsyncOperation.h"
@@ -35,6 +41,16 @@ private:
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+    // What ends a transfer that does not get on: no connection within connectTimeoutSeconds, or
+    // fewer than lowSpeedBytesPerSecond on average over lowSpeedSeconds. Real time, whole seconds.
+    struct TransferLimits {
+        int connectTimeoutSeconds = 15;
+        int lowSpeedBytesPerSecond = 512;
+        int lowSpeedSeconds = 30;
+    };
+    // The limits every request takes when it is sent (tests shorten them).
+    static TransferLimits& DefaultTransferLimits();
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
@@ -102,7 +118,9 @@ private:
     std::filesystem::path m_DownloadFile;
 
     std::unique_ptr<Transfer> m_Transfer;
-    std::shared_ptr<WebRequestAsyncOperation> m_Operation;
+    // Weak: the operation owns this request, not the other way round.
+    std::weak_ptr<WebRequestAsyncOperation> m_Operation;
+    bool m_Sent = false;
     double m_StartedAt = 0;
     bool m_Done = false;
     Result m_Result = Result::InProgress;

@@ -387,6 +387,7 @@ public:
     void U32(uint32_t v) { Raw(&v, 4); }
     void F32(float v) { Raw(&v, 4); }
     void Raw(const void* p, size_t n) {
+        if (n == 0) return; // an empty list's data() may be null
         auto* b = static_cast<const uint8_t*>(p);
         bytes.insert(bytes.end(), b, b + n);
     }
@@ -396,9 +397,10 @@ class Reader {
 public:
     Reader(const uint8_t* d, size_t n) : m_Data(d), m_Size(n) {}
     bool Raw(void* out, size_t n) {
-        if (m_Size - m_Pos < n) return false;
-        // An empty list has no storage to copy into (a mesh without vertices or a name).
+        // A mesh without vertices reads into empty lists whose data() is null: copying nothing
+        // from or to null is still not allowed.
         if (n == 0) return true;
+        if (m_Size - m_Pos < n) return false;
         std::memcpy(out, m_Data + m_Pos, n);
         m_Pos += n;
         return true;

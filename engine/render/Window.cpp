@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -30,7 +31,27 @@ bool EnvWantsOffscreen() {
     const char* v = std::getenv("SDL_VIDEODRIVER");
     return v && std::strcmp(v, "offscreen") == 0;
 }
+
+// SDL drivers that show nothing on a screen ("evdev" is the dummy one with device input): SDL
+// falls back to them when it finds no display.
+bool IsInvisibleDriver(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+// Room left around a window for its title bar and borders, and for a desktop's panels.
+constexpr int kFrameRoomX = 16;
+constexpr int kFrameRoomY = 64;
 } // namespace
+
+void Window::FitToUsableArea(int& width, int& height, int usableWidth, int usableHeight) {
+    const int roomW = usableWidth - kFrameRoomX, roomH = usableHeight - kFrameRoomY;
+    if (width <= 0 || height <= 0 || roomW <= 0 || roomH <= 0) return;
+    if (width <= roomW && height <= roomH) return;
+    const double scale = std::min(static_cast<double>(roomW) / width, static_cast<double>(roomH) / height);
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
 
 Window* Window::main() { return g_Main; }
 
@@ -67,6 +88,17 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
             return false;
         }
         m_OwnsVideo = true;
+    }
+    if (!m_Headless) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (IsInvisibleDriver(driver)) {
+            error = std::string("no display to show a window on (SDL found no X11 or Wayland display and chose "
+                                "its '") +
+                    (driver ? driver : "none") + "' driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+            return false;
+        }
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitToUsableArea(w, h, usable.w, usable.h);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -196,6 +228,11 @@ void Window::SetSize(int width, int height) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_Window, &w, &h);
     OnResized(w, h);
+}
+
+void Window::Minimize() {
+    if (m_Headless || !m_Window) Engine::Pause(true);
+    else SDL_MinimizeWindow(m_Window);
 }
 
 void Window::SetFullScreen(bool fullScreen) {

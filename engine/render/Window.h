@@ -6,6 +6,11 @@
 // The window reports its size to Screen (engine/input) and follows Screen's requests (turning
 // the orientation, full screen). PumpEvents handles window events and passes every event to
 // Input. Creating the window installs the renderer's frame hooks.
+//
+// A visible window needs a display: when SDL finds none (no X11 or Wayland server) Create fails
+// with a reason saying so, instead of quietly drawing offscreen where nobody sees it; headless
+// runs are only ever asked for. A visible window opens no larger than the display's usable area
+// leaves room for (its frame included), keeping its shape.
 #pragma once
 
 #include <string>
@@ -52,6 +57,9 @@ public:
     void SetSize(int width, int height);
     bool fullScreen() const { return m_FullScreen; }
     void SetFullScreen(bool fullScreen);
+    // Minimises the window: the app goes to the background and pauses until it is restored. A
+    // headless window has nothing to minimise and pauses at once.
+    void Minimize();
 
     // Handles all waiting events; false once the window was asked to close (Application::Quit
     // has then been called).
@@ -67,6 +75,10 @@ public:
     void WaitForGpu();
 
     SDL_Window* sdlWindow() const { return m_Window; }
+
+    // The largest size of the shape of width x height that fits in the usable area with room for
+    // the window's frame; the size itself when it fits already.
+    static void FitToUsableArea(int& width, int& height, int usableWidth, int usableHeight);
 
 private:
     Window() = default;

@@ -230,8 +230,19 @@ void HttpTestServer::Serve(int fd) {
     for (auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
     out += "Content-Length: " + std::to_string(payload.size()) + "\r\nConnection: close\r\n\r\n";
     size_t bodyBytes = response.cutAfter ? std::min(*response.cutAfter, payload.size()) : payload.size();
-    if (request.method != "HEAD") out.append(payload, 0, bodyBytes);
-    SendAll(fd, out.data(), out.size());
+    if (request.method == "HEAD") bodyBytes = 0;
+    const size_t burst = response.stallAfter           ? std::min(*response.stallAfter, bodyBytes)
+                         : response.trickleSeconds > 0 ? 0
+                                                       : bodyBytes;
+    out.append(payload, 0, burst);
+    bool open = SendAll(fd, out.data(), out.size());
+    if (open && response.stallAfter && !m_Released) Wait(3600.0);
+    for (size_t i = burst; open && i < bodyBytes && response.trickleSeconds > 0 && !m_Stop; ++i) {
+        if (!m_Released && !Wait(response.trickleSeconds)) break;
+        open = SendAll(fd, payload.data() + i, 1);
+    }
+    if (open && response.stallAfter && burst < bodyBytes && !m_Stop)
+        SendAll(fd, payload.data() + burst, bodyBytes - burst);
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

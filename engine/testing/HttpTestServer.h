@@ -1,9 +1,9 @@
 // HttpTestServer: a small real HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for tests. It
 // listens on its own thread and serves each connection on a thread of its own, one request per
 // connection ("Connection: close"). Routes are scripted by path: status, headers, a body (or a
-// file read when asked), a delay before answering, and a body cut short after some bytes while
-// the Content-Length promises all of it. Unknown paths answer 404. Every request is recorded
-// (method, path, query, headers, body) so tests can check what the client sent.
+// file read when asked), a delay before answering, a body cut short after some bytes while the
+// Content-Length promises all of it, a body that stalls part-way and one that trickles. Unknown paths answer 404. Every
+// request is recorded (method, path, query, headers, body) so tests can check what the client sent.
 #pragma once
 
 #include <atomic>
@@ -31,6 +31,11 @@ public:
         double delaySeconds = 0;
         // Send only this many body bytes, then close the connection.
         std::optional<std::size_t> cutAfter;
+        // Send this many body bytes, then hold the connection open without a word (until the
+        // client gives up, ReleaseDelays or the server ends).
+        std::optional<std::size_t> stallAfter;
+        // Real seconds between body bytes: the body trickles out one byte at a time.
+        double trickleSeconds = 0;
     };
 
     struct Request {

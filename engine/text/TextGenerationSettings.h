@@ -48,7 +48,9 @@ struct TextGenerationSettings {
     glm::vec2 generationExtents{0, 0}; // the rectangle's size, in units
     glm::vec2 pivot{0.5f, 0.5f};       // the origin of the output, as a fraction of the rectangle
     // False for text that is already in visual order (for example reordered by
-    // BidiReorderer): it is then laid out left to right exactly as given.
+    // BidiReorderer): a line of it is laid out left to right exactly as given, and text that
+    // wraps breaks into lines in reading order (right-to-left text in visual order is read
+    // back with BidiReorderer::VisualToLogical), each line then reordered on its own.
     bool bidiReordering = true;
 
     bool operator==(const TextGenerationSettings&) const = default;

@@ -4,9 +4,11 @@
 // [SECTION] Preparing: markup and shaped paragraphs (size independent)
 // [SECTION] Measuring: lines at one pixel size
 // [SECTION] Placing: visual order, glyphs and characters
+// [SECTION] Text in visual order
 // [SECTION] TextGenerator
 #include "engine/text/TextGenerator.h"
 
+#include "engine/text/BidiReorderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/internal/FontData.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -421,6 +424,45 @@ Plan MakePlan(FontData& font, const Prepared& prepared, const TextGenerationSett
     return plan;
 }
 
+// [SECTION] Text in visual order
+
+// Text given in visual order (reordering off) that holds right-to-left letters is laid out from
+// its reading order, so that its lines break where reading goes on and each line is reordered on
+// its own: one long right-to-left sentence then starts on the first line, as it should, instead
+// of ending there. `visualIndex` maps the characters of `text` back to the ones given.
+struct LayoutInput {
+    std::string text;
+    TextGenerationSettings settings;
+    std::vector<int> visualIndex; // per character of `text`, its index in the text given
+};
+
+std::optional<LayoutInput> FromVisualOrder(std::string_view text, const TextGenerationSettings& s) {
+    if (s.bidiReordering) return std::nullopt;
+    const std::u32string visual = DecodeUtf8(text);
+    if (!BidiReorderer::HasRightToLeft(visual)) return std::nullopt;
+    LayoutInput in;
+    in.text = EncodeUtf8(BidiReorderer::VisualToLogical(visual, &in.visualIndex));
+    in.settings = s;
+    in.settings.bidiReordering = true;
+    return in;
+}
+
+// Character indices of the laid-out text back to those of the text given: every character gets
+// its box (those of hidden lines stand at the end with no width), a line starts at its first
+// character in reading order.
+void ToGivenIndices(const std::vector<int>& visualIndex, std::vector<UICharInfo>& characters,
+                    std::vector<UILineInfo>& lines, std::vector<GeneratedGlyph>& glyphs) {
+    const int n = static_cast<int>(visualIndex.size());
+    auto given = [&](int i) { return i >= 0 && i < n ? visualIndex[static_cast<size_t>(i)] : i; };
+    const UICharInfo end = characters.empty() ? UICharInfo{} : characters.back();
+    std::vector<UICharInfo> remapped(static_cast<size_t>(n) + 1, UICharInfo{end.cursorPos, 0});
+    for (int i = 0; i + 1 < static_cast<int>(characters.size()) && i < n; ++i)
+        remapped[static_cast<size_t>(given(i))] = characters[static_cast<size_t>(i)];
+    characters = std::move(remapped);
+    for (auto& line : lines) line.startCharIdx = given(line.startCharIdx);
+    for (auto& glyph : glyphs) glyph.charIndex = given(glyph.charIndex);
+}
+
 } // namespace
 
 // [SECTION] TextGenerator
@@ -471,7 +513,19 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     FontData& font = settings.font->data();
     if (m_HasLast && m_LastGeneration == font.atlas.generation() && m_LastText == text && m_LastSettings == settings)
         return true;
+    const std::optional<LayoutInput> input = FromVisualOrder(text, settings);
+    if (input) {
+        const bool done = PopulateLaidOut(input->text, input->settings);
+        ToGivenIndices(input->visualIndex, m_Characters, m_Lines, m_Glyphs);
+        m_LastText.assign(text);
+        m_LastSettings = settings;
+        return done;
+    }
+    return PopulateLaidOut(text, settings);
+}
 
+bool TextGenerator::PopulateLaidOut(std::string_view text, const TextGenerationSettings& settings) {
+    FontData& font = settings.font->data();
     Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
     const float W = settings.generationExtents.x * plan.scale, H = settings.generationExtents.y * plan.scale;
@@ -537,6 +591,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
+    if (auto input = FromVisualOrder(text, settings)) return GetPreferredWidth(input->text, input->settings);
     FontData& font = settings.font->data();
     Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);
@@ -548,6 +603,7 @@ float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerati
 
 float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
+    if (auto input = FromVisualOrder(text, settings)) return GetPreferredHeight(input->text, input->settings);
     FontData& font = settings.font->data();
     Plan plan = MakePlan(font, PrepareText(text, settings).prepared, settings);
     Metrics metrics(font);

@@ -12,6 +12,9 @@
 // are valid until the font raises its texture-rebuilt notice; then populate again.
 //
 // Character indices count code points of the UTF-8 input, tags included (tags take no room).
+// Lines break where ICU's line breaking allows (Japanese between phrases), in reading order;
+// each line is then put in visual order with FriBidi. A word is cut only when a line holds no
+// break at all.
 // Whitespace where a line ends hangs past the line: it is not counted in the line's width,
 // its alignment or the preferred width.
 // The shaping of each paragraph is cached by the font, and a populate with the same text
@@ -98,6 +101,8 @@ private:
     std::vector<GeneratedGlyph> m_Glyphs;
     int m_FontSizeUsed = 0;
     Extents m_Extents;
+
+    bool PopulateLaidOut(std::string_view text, const TextGenerationSettings& settings);
 
     bool m_HasLast = false;
     std::string m_LastText;

@@ -1,6 +1,7 @@
 // The desktop stand-ins of the device's plug-ins: disk figures from the file system, the
 // external-storage folder, permissions answered on a later frame through the main-thread
-// dispatcher, and asset packs served from the package folder.
+// dispatcher, and asset packs served from the package folder, never marked whole when the disk
+// could not take them.
 #include "platform/Activity.h"
 #include "platform/DiskUtil.h"
 #include "platform/ExternalStorageUtil.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace platform;
@@ -125,6 +128,45 @@ TEST_F(PlatformTest, CancellingAPackLeavesNothingOnTheDevice) {
     EXPECT_EQ(pack->Error(), AssetDeliveryErrorCode::Canceled);
     EXPECT_FALSE(PlayAssetDelivery::IsDownloaded("big"));
     EXPECT_FALSE(std::filesystem::exists(engine::Paths::persistentDataPath() / "AssetPacks" / "big"));
+}
+
+// While it lives, this process cannot make a file longer than `bytes` (a disk that fills up).
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    rlimit saved{};
+};
+
+TEST_F(PlatformTest, APackThatCannotBeWrittenWholeIsNeverMarkedComplete) {
+    // Small files: a buffered copy would only find out when it closes them.
+    const auto store = package->path() / "AssetPacks" / "small";
+    engine::testing::WriteFile(store / "small", std::string(900, 's'));
+    engine::testing::WriteFile(store / "more" / "notes.txt", std::string(300, 'n'));
+    std::shared_ptr<PlayAssetPackRequest> pack;
+    {
+        FileSizeLimit full(500);
+        pack = PlayAssetDelivery::RetrieveAssetPackAsync("small");
+        ASSERT_TRUE(FramesUntil([&] { return pack->IsDone(); }));
+    }
+    EXPECT_EQ(pack->Error(), AssetDeliveryErrorCode::InsufficientStorage);
+    EXPECT_FALSE(PlayAssetDelivery::IsDownloaded("small"));
+    EXPECT_FALSE(std::filesystem::exists(engine::Paths::persistentDataPath() / "AssetPacks" / "small"));
+
+    // With room again the same pack arrives whole.
+    auto again = PlayAssetDelivery::RetrieveAssetPackAsync("small");
+    ASSERT_TRUE(FramesUntil([&] { return again->IsDone(); }));
+    EXPECT_EQ(again->Error(), AssetDeliveryErrorCode::NoError);
+    EXPECT_EQ(engine::testing::ReadFile(engine::Paths::persistentDataPath() / "AssetPacks" / "small" / "small"),
+              std::string(900, 's'));
 }
 
 } // namespace

@@ -47,10 +47,13 @@ Imported ImportAll(const ContentProject& project, unsigned threads, Diagnostics&
                 continue;
             }
             std::string error;
+            std::vector<std::string> warnings;
+            source.warnings = &warnings;
             if (!asset.importer->import(source, imported[i], error)) {
                 diagnostics.Error(asset.file, error);
                 imported[i].clear();
             }
+            for (std::string& w : warnings) diagnostics.Warning(asset.file, std::move(w));
         }
     };
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -143,6 +146,7 @@ BuildReport BuildContent(const BuildOptions& options) {
     ContentProject project;
     auto finish = [&] {
         report.errors = diagnostics.errors();
+        if (!options.strict) report.warnings = diagnostics.warnings(); // a strict build lists them as errors
         return report;
     };
     if (!project.Load(options.contentDir, diagnostics)) return finish();
@@ -150,6 +154,9 @@ BuildReport BuildContent(const BuildOptions& options) {
     if (!diagnostics.ok()) return finish();
 
     Imported imported = ImportAll(project, options.threads, diagnostics);
+    if (options.strict)
+        for (const BuildWarning& w : diagnostics.warnings())
+            diagnostics.Error(w.file, "a warning in a strict build: " + w.message);
     if (!diagnostics.ok()) return finish();
     PackVectorAtlases(project, imported, diagnostics);
     if (!diagnostics.ok()) return finish();
@@ -173,35 +180,74 @@ BuildReport BuildContent(const BuildOptions& options) {
 
 // [SECTION] Command line
 
+namespace {
+
+// The package check of the command line (see ContentBuilder.h).
+int CheckPackage(const std::filesystem::path& outDir, const std::filesystem::path& report, std::ostream& out,
+                 std::ostream& err) {
+    const std::vector<std::string> problems = OutputSet::Check(outDir);
+    std::error_code ec;
+    if (problems.empty() && std::filesystem::exists(report, ec)) return 0;
+    std::string text = problems.empty() ? "intact\n" : "";
+    for (const std::string& p : problems) text += p + "\n";
+    if (!problems.empty()) {
+        out << "pipkin_content_build: the package in " << outDir.string() << " needs building again (" << problems[0]
+            << (problems.size() > 1 ? ", ..." : "") << ")\n";
+    }
+    if (engine::IoResult r = engine::AtomicFile::Write(report, text); !r) {
+        err << report.string() << ": error: " << r.error() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     BuildOptions options;
-    bool quiet = false;
-    for (int i = 1; i < argc; ++i) {
+    bool quiet = false, check = false;
+    std::filesystem::path report;
+    bool bad = false;
+    for (int i = 1; i < argc && !bad; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--content" || arg == "--out") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.outDir) = argv[++i];
+        } else if (arg == "--report" && i + 1 < argc) {
+            report = argv[++i];
         } else if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--check") {
+            check = true;
         } else {
             err << "pipkin_content_build: unexpected argument '" << arg << "'\n";
-            options = {};
-            break;
+            bad = true;
         }
     }
-    if (options.contentDir.empty() || options.outDir.empty()) {
-        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--quiet]\n";
+    if (check) {
+        if (bad || options.outDir.empty() || report.empty()) {
+            err << "usage: pipkin_content_build --check --out <package dir> --report <file>\n";
+            return 2;
+        }
+        return CheckPackage(options.outDir, report, out, err);
+    }
+    if (bad || options.contentDir.empty() || options.outDir.empty()) {
+        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--strict] [--quiet]\n";
         return 2;
     }
-    BuildReport report = BuildContent(options);
-    for (const BuildError& e : report.errors)
+    BuildReport result = BuildContent(options);
+    for (const BuildWarning& w : result.warnings)
+        err << (w.file.empty() ? "content" : w.file) << ": warning: " << w.message << "\n";
+    for (const BuildError& e : result.errors)
         err << (e.file.empty() ? "content" : e.file) << ": error: " << e.message << "\n";
-    if (!report.ok()) {
-        err << "pipkin_content_build: " << report.errors.size() << " error(s)\n";
+    if (!result.ok()) {
+        err << "pipkin_content_build: " << result.errors.size() << " error(s)\n";
         return 1;
     }
     if (!quiet)
-        out << "pipkin_content_build: " << report.written << " written, " << report.unchanged << " up to date, "
-            << report.removed << " removed\n";
+        out << "pipkin_content_build: " << result.written << " written, " << result.unchanged << " up to date, "
+            << result.removed << " removed\n";
     return 0;
 }
 

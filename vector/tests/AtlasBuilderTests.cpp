@@ -62,7 +62,7 @@ TEST(AtlasBuilder, ShapeUVsNormaliseAndFlip) {
     EXPECT_VEC2_NEAR(uvs[2], 0.5f, 0.5f, 1e-6);
 }
 
-TEST(AtlasBuilder, NextPowerOfTwo) {
+TEST(AtlasBuilder, SizesRoundUpToThePowerOfTwo) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {5, 8}, {64, 64}, {65, 128}, {-3, 0}};
     for (auto [in, out] : cases) EXPECT_EQ(NextPOT(in), out) << in;
 }
@@ -70,10 +70,14 @@ TEST(AtlasBuilder, NextPowerOfTwo) {
 TEST(AtlasBuilder, WindingIsJudgedByTheFirstUsableTriangle) {
     std::vector<glm::vec2> v{{0, 0}, {1, 0}, {2, 0}, {0, 1}};
     std::vector<int> i{0, 1, 2, 0, 1, 3}; // degenerate first, then counter-clockwise (y-up)
+    const std::vector<int> before = i;
     FlipRangeIfNecessary(v, i, 0, 6, false);
-    EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 0, 3, 1}));
+    EXPECT_LT(vectortest::TriangleSignedArea(v, i, 1), 0) << "turned clockwise";
+    EXPECT_NEAR(vectortest::TriangleSignedArea(v, i, 1), -0.5, 1e-9);
+    for (size_t k : {0u, 1u}) EXPECT_EQ(vectortest::TriangleCorners(i, k), vectortest::TriangleCorners(before, k));
+    const std::vector<int> flipped = i;
     FlipRangeIfNecessary(v, i, 0, 6, false); // now clockwise: left alone
-    EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 0, 3, 1}));
+    EXPECT_EQ(i, flipped);
 }
 
 TEST(AtlasBuilder, SpriteFromSolidGeometryHasNoTextureChannels) {

@@ -11,7 +11,7 @@
 using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
 
-TEST(BezierMath, SolveQuadraticCases) {
+TEST(BezierMath, QuadraticRootsComeLargestFirstAndNaNWhenThereAreNone) {
     float s1, s2;
     SolveQuadratic(1, -3, 2, s1, s2);
     EXPECT_FLOAT_EQ(s1, 2);
@@ -46,7 +46,7 @@ TEST(BezierMath, SegmentsToPathBridgesOnlyRealGaps) {
     EXPECT_TRUE(BezierSegmentsToPath({}).empty());
 }
 
-TEST(BezierMath, SegmentsInPathAndLengthsCounts) {
+TEST(BezierMath, ClosingAPathAddsTheSegmentBackToTheStart) {
     BezierPath one{{{0, 0}, {0, 0}, {0, 0}}};
     EXPECT_TRUE(SegmentsInPath(one, true).empty());
     BezierPath two = MakePathLine({0, 0}, {1, 0});
@@ -57,7 +57,7 @@ TEST(BezierMath, SegmentsInPathAndLengthsCounts) {
     EXPECT_THROW(PathSegmentAtIndex(four, 3), std::out_of_range);
 }
 
-TEST(BezierMath, LineLengthByBothMethods) {
+TEST(BezierMath, ALineMeasuresItsLengthEitherWayAndFarCoordinatesAreFlagged) {
     BezierSegment line = MakeLine({0, 0}, {3, 4});
     EXPECT_NEAR(SegmentLength(line, 0.001f), 5.0f, 1e-4);
     EXPECT_NEAR(SegmentLengthIterative(line, 10), 5.0f, 1e-4);
@@ -86,7 +86,7 @@ TEST(BezierMath, BoundsIgnoreClosingCubicButCatchQuadraticBulge) {
     EXPECT_EQ(Bounds(std::vector<glm::vec2>{}), Rect::zero());
 }
 
-TEST(BezierMath, SceneBoundsTightVersusControlPolygon) {
+TEST(BezierMath, TightBoundsFollowTheCurveWhileQuickOnesTakeTheControls) {
     auto root = std::make_shared<SceneNode>();
     auto shape = std::make_shared<Shape>();
     BezierContour c;
@@ -100,7 +100,7 @@ TEST(BezierMath, SceneBoundsTightVersusControlPolygon) {
     EXPECT_EQ(approx.xMin(), 0.0f); // the end element's (0, 0) controls count
 }
 
-TEST(BezierMath, LineIntersections) {
+TEST(BezierMath, LinesMeetWhereTheyCrossAndParallelsNever) {
     glm::vec2 p = IntersectLines({0, 0}, {2, 2}, {0, 2}, {2, 0});
     EXPECT_VEC2_NEAR(p, 1, 1, 1e-6);
     EXPECT_TRUE(std::isinf(IntersectLines({0, 0}, {1, 0}, {0, 1}, {1, 1}).x));
@@ -113,7 +113,7 @@ TEST(BezierMath, LineIntersections) {
     EXPECT_NEAR(hits[0], 0.5f, 1e-5);
 }
 
-TEST(BezierMath, SplitAndTangents) {
+TEST(BezierMath, SplittingJoinsAtTheCurvePointAndDegenerateStartsKeepATangent) {
     BezierSegment s{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
     BezierSegment a, b;
     SplitSegment(s, 0.5f, a, b);

@@ -47,7 +47,14 @@ TEST(ColoredMeshUtil, SplitNamesPartsByColourAndKeepsSingleColourMeshes) {
     EXPECT_EQ(parts[0]->name, "pair-FF0000FF");
     EXPECT_EQ(parts[1]->name, "pair-0000FFFF");
     EXPECT_EQ(parts[1]->vertices.size(), 4u);
-    EXPECT_EQ(parts[1]->triangles, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    // The blue quad whole again, wound as it came (counter-clockwise in y-up).
+    ASSERT_EQ(parts[1]->triangles.size(), 6u);
+    EXPECT_NEAR(AreaOfColor(*parts[1], kBlue), 1.0, 1e-6);
+    for (size_t t = 0; t < 6; t += 3) {
+        auto p = parts[1]->vertices[parts[1]->triangles[t]], q = parts[1]->vertices[parts[1]->triangles[t + 1]],
+             r = parts[1]->vertices[parts[1]->triangles[t + 2]];
+        EXPECT_GT((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x), 0) << t / 3;
+    }
 }
 
 TEST(ColoredMeshUtil, LaterMeshesCoverEarlierOnes) {

@@ -27,7 +27,7 @@ glm::vec2 MaxOf(const VectorMesh& m) {
 }
 } // namespace
 
-TEST(GeometryBuilder, PivotsOfEveryAlignment) {
+TEST(GeometryBuilder, EveryAlignmentPutsThePivotOnItsCornerOrEdge) {
     const Rect box(-10, -20, 40, 80);
     struct Case {
         Alignment a;
@@ -46,7 +46,7 @@ TEST(GeometryBuilder, PivotsOfEveryAlignment) {
     for (const auto& c : cases) EXPECT_EQ(GetPivot(c.a, {3, 4}, box, c.flip), c.pivot) << int(c.a);
 }
 
-TEST(GeometryBuilder, CentredMeshFromComputedBounds) {
+TEST(GeometryBuilder, ACentredMeshIsPlacedAroundItsComputedBounds) {
     GeometryList geoms{vectortest::SquareGeometry(10, 10, 4, kRed), vectortest::SquareGeometry(14, 10, 2, kBlue)};
     glm::vec2 pivot(0);
     auto mesh = BuildMeshFromGeometry(geoms, Rect::zero(), 1, Alignment::Center, pivot, 16, false);
@@ -78,7 +78,7 @@ TEST(GeometryBuilder, HiddenGeometryShapesTheBoundsOnly) {
     EXPECT_EQ(MinOf(*mesh), glm::vec2(4, 4)); // realigned into the hidden square's box
 }
 
-TEST(GeometryBuilder, FlattenOpaqueOverlaps) {
+TEST(GeometryBuilder, FlatteningCutsWhatOpaqueShapesHideAndDropsWhatTheyCover) {
     GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), vectortest::SquareGeometry(1, 0, 2, kBlue)};
     FlattenGeometry(geoms);
     ASSERT_EQ(geoms.size(), 2u);
@@ -109,6 +109,19 @@ TEST(GeometryBuilder, FlattenTranslucentOverlapBecomesABlendedPiece) {
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[2]), 2, 1e-6);
 }
 
+TEST(GeometryBuilder, FlattenLeavesWhatShowsThroughAGradient) {
+    // A gradient with a fading stop hides nothing, and is never blended into a plain colour.
+    auto fading = std::make_shared<GradientFill>();
+    fading->SetStops({{Color(0, 0, 1, 1), 0.0f}, {Color(0, 0, 1, 0), 1.0f}});
+    auto shadow = vectortest::SquareGeometry(1, 0, 2, Color::white());
+    shadow->Fill = fading;
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), shadow};
+    FlattenGeometry(geoms);
+    ASSERT_EQ(geoms.size(), 2u);
+    EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 4, 1e-6);
+    EXPECT_EQ(geoms[1]->Fill, fading);
+}
+
 TEST(GeometryBuilder, TinyPolygonsDropWithTiesAndKeepHoles) {
     // Areas in world units: 1 (tie with the limit), 4, and a hole of -0.25.
     auto g = std::make_shared<Geometry>();
@@ -127,7 +140,7 @@ TEST(GeometryBuilder, TinyPolygonsDropWithTiesAndKeepHoles) {
     EXPECT_NEAR(CalcAreaForTinyPolygons({{0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}}), 1.0, 1e-12);
 }
 
-TEST(GeometryBuilder, TransparentGeometryGoes) {
+TEST(GeometryBuilder, FullyTransparentGeometryIsRemoved) {
     GeometryList geoms{vectortest::SquareGeometry(0, 0, 1, Color(1, 0, 0, 1)),
                        vectortest::SquareGeometry(0, 0, 1, Color(1, 0, 0, 0.999f))};
     RemoveTransparentGeometry(geoms);
@@ -135,7 +148,7 @@ TEST(GeometryBuilder, TransparentGeometryGoes) {
     EXPECT_EQ(geoms[0]->Color.a, 1.0f);
 }
 
-TEST(GeometryBuilder, SliceMeshIntoBands) {
+TEST(GeometryBuilder, SlicingForBendingKeepsTheSurfaceInBands) {
     auto mesh = std::make_shared<VectorMesh>();
     mesh->name = "stem";
     mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};

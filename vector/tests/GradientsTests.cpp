@@ -12,7 +12,7 @@ namespace {
 const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1);
 }
 
-TEST(Gradients, SampleBetweenAndOnStops) {
+TEST(Gradients, SamplesBlendBetweenStopsAndHoldBeyondThem) {
     std::vector<GradientStop> stops{{kRed, 0.2f}, {kBlue, 0.8f}};
     struct Case {
         float u;
@@ -68,7 +68,7 @@ TEST(Gradients, PackRectsInColumns) {
     EXPECT_EQ(dims, glm::vec2(10, 1500));
 }
 
-TEST(Gradients, TexelPackersAndBlits) {
+TEST(Gradients, PackedTexelsHoldTheirValuesAndBlitsCanTurnRowsToColumns) {
     RawTexture t{std::vector<Color32>(4), 2, 2};
     WriteRawInt2Packed(t, 300, 10, 1, 0);
     EXPECT_EQ(t.At(1, 0), (Color32{1, 45, 0, 10}));

@@ -61,7 +61,7 @@ TEST(Matrix2D, InverseUndoesAndSingularGivesZero) {
     EXPECT_NEAR(bd.x, 7, 1e-9);
 }
 
-TEST(Matrix2D, SkewsAndToString) {
+TEST(Matrix2D, SkewsShearByTheTangentAndPrintRowByRow) {
     EXPECT_NEAR(Matrix2D::SkewX(0.7853982f).m01, 1.0f, 1e-6);
     EXPECT_NEAR(Matrix2D::SkewY(0.7853982f).m10, 1.0f, 1e-6);
     EXPECT_EQ(Matrix2DDouble::identity().ToString(), "1.00000\t0.00000\t0.00000\n0.00000\t1.00000\t0.00000\n");

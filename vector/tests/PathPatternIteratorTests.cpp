@@ -5,7 +5,7 @@
 
 using VumoVectorGraphics::PathPatternIterator;
 
-TEST(PathPatternIterator, DashThenGap) {
+TEST(PathPatternIterator, APatternAlternatesDashAndGapInTurn) {
     PathPatternIterator it({2, 1}, 0);
     EXPECT_TRUE(it.solid());
     EXPECT_EQ(it.segmentLength(), 2);

@@ -18,7 +18,7 @@ TEST(RectLong, TouchingEdgesDoNotOverlap) {
     EXPECT_TRUE(RectLong(0, 0, 5, 5).Overlaps(RectLong(4, 4, 5, 5)));
 }
 
-TEST(RectLong, ClampToBounds) {
+TEST(RectLong, ClampingKeepsOnlyThePartInsideTheBounds) {
     struct Case {
         RectLong in, expected;
     };

@@ -75,9 +75,10 @@ TEST(SceneTessellator, HiddenNodesCountForBoundsButAreNotDrawn) {
 
 TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     auto root = std::make_shared<SceneNode>();
+    // Side by side, so that no piece of a translucent layer hides another.
     auto parent = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
-    auto child = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
-    auto plain = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
+    auto child = NodeWith(RectShape(2, 0, 1, 1, vectortest::Solid(1, 0, 0)));
+    auto plain = NodeWith(RectShape(4, 0, 1, 1, vectortest::Solid(1, 0, 0)));
     parent->Children() = {child, plain};
     root->Children() = {parent};
     NodeOpacityMap map{{parent.get(), 0.5f}, {child.get(), 0.5f}, {root.get(), 0.1f}};
@@ -86,6 +87,31 @@ TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     EXPECT_FLOAT_EQ(geoms[0]->Color.a, 0.5f);
     EXPECT_FLOAT_EQ(geoms[1]->Color.a, 0.25f);
     EXPECT_FLOAT_EQ(geoms[2]->Color.a, 0.5f); // not in the map: keeps its parent's
+}
+
+TEST(SceneTessellator, TranslucentNodesAreOneLayer) {
+    // Two overlapping squares and a stroked one in a node at half opacity: what the upper pieces
+    // cover of the lower ones is gone, so nothing shows through twice.
+    auto group = std::make_shared<SceneNode>();
+    auto lower = NodeWith(RectShape(0, 0, 4, 4, vectortest::Solid(1, 0, 0)));
+    auto upper = NodeWith(RectShape(2, 2, 4, 4, vectortest::Solid(0, 0, 1)));
+    auto stroked = RectShape(10, 0, 4, 4, vectortest::Solid(0, 1, 0));
+    stroked->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);
+    group->Children() = {lower, upper, NodeWith(stroked)};
+    auto root = std::make_shared<SceneNode>();
+    root->Children() = {group};
+    NodeOpacityMap map{{group.get(), 0.5f}};
+    auto geoms = Tessellate(root, &map);
+    double red = 0, blue = 0, green = 0, black = 0;
+    for (const auto& g : geoms) {
+        EXPECT_FLOAT_EQ(g->Color.a, 0.5f);
+        const double area = vectortest::TriangleArea(*g);
+        (g->Color.r == 1 ? red : g->Color.b == 1 ? blue : g->Color.g == 1 ? green : black) += area;
+    }
+    EXPECT_NEAR(red, 16.0 - 4.0, 1e-3) << "the lower square loses the corner the upper one covers";
+    EXPECT_NEAR(blue, 16.0, 1e-3);
+    EXPECT_NEAR(green, 2.0 * 2.0, 1e-3) << "the fill ends where its stroke begins";
+    EXPECT_NEAR(black, 6.0 * 6.0 - 2.0 * 2.0, 1e-3);
 }
 
 TEST(SceneTessellator, FillOpacityAppliesButSolidStrokeOpacityDoesNot) {
@@ -189,11 +215,18 @@ TEST(SceneTessellator, TracingClosesOpenContours) {
 
 TEST(SceneTessellator, AdjustWindingTurnsTrianglesTheAskedWay) {
     std::vector<glm::vec2> v{{0, 0}, {1, 0}, {0, 1}, {2, 2}};
-    std::vector<int> i{0, 2, 1, 0, 1, 2, 0, 0, 3};
-    AdjustWinding(v, i, WindingDir::CCW);
-    EXPECT_EQ(i, (std::vector<int>{2, 0, 1, 0, 1, 2, 0, 0, 3}));
-    AdjustWinding(v, i, WindingDir::CW);
-    EXPECT_EQ(i, (std::vector<int>{0, 2, 1, 1, 0, 2, 0, 0, 3}));
+    const std::vector<int> start{0, 2, 1, 0, 1, 2, 0, 0, 3}; // clockwise, counter-clockwise, degenerate
+    for (WindingDir dir : {WindingDir::CCW, WindingDir::CW}) {
+        std::vector<int> i = start;
+        AdjustWinding(v, i, dir);
+        for (size_t k : {0u, 1u}) {
+            const double area = vectortest::TriangleSignedArea(v, i, k);
+            EXPECT_NEAR(std::fabs(area), 0.5, 1e-9) << k;
+            EXPECT_EQ(area > 0, dir == WindingDir::CCW) << k;
+            EXPECT_EQ(vectortest::TriangleCorners(i, k), vectortest::TriangleCorners(start, k)) << k;
+        }
+        EXPECT_EQ(vectortest::TriangleCorners(i, 2), vectortest::TriangleCorners(start, 2)) << "degenerate kept";
+    }
 }
 
 TEST(SceneTessellator, HugeCoordinatesAreRefusedWithoutOverflow) {

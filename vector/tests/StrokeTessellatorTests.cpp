@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "TestUtil.h"
@@ -146,11 +147,27 @@ TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
 TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
     Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
                          Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
-    ASSERT_GE(s.i.size(), 6u);
-    const size_t n = s.v.size();
-    std::vector<int> last(s.i.end() - 6, s.i.end());
-    EXPECT_EQ(last, (std::vector<int>{0, 1, int(n) - 2, int(n) - 1, int(n) - 2, 1}));
+    ASSERT_GE(s.i.size(), 12u);
+    const int n = static_cast<int>(s.v.size());
+    // The last quad joins the last pair of vertices to the first, wound like the rest of the ring.
+    const size_t triangles = s.i.size() / 3;
+    std::set<int> closing(s.i.end() - 6, s.i.end());
+    EXPECT_EQ(closing, (std::set<int>{0, 1, n - 2, n - 1}));
+    const bool ccw = vectortest::SignedArea(s.v, s.i) > 0;
+    for (size_t k : {triangles - 2, triangles - 1}) {
+        const double area = vectortest::TriangleSignedArea(s.v, s.i, k);
+        if (std::fabs(area) > 1e-9) EXPECT_EQ(area > 0, ccw) << k;
+    }
     EXPECT_NEAR(s.UnionArea(), 12.0 * 12.0 - 8.0 * 8.0, 1e-2);
+}
+
+TEST(StrokeTessellator, ThickClosedOutlinesKeepEveryInnerCorner) {
+    // Rounding at larger coordinates once lost the inner corner where the outline starts.
+    Shape rect;
+    MakeRectangleShape(rect, Rect(30, 30, 80, 100));
+    const Strip s = Tessellate(rect.Contours()[0], Props(15, PathEnding::Chop, PathCorner::Tipped), StepOptions(100));
+    EXPECT_NEAR(s.UnionArea(), 110.0 * 130.0 - 50.0 * 70.0, 0.5);
+    for (auto v : s.v) EXPECT_FALSE(v.x > 30.1f && v.x < 44.9f && v.y > 30.1f && v.y < 129.9f) << v.x << ", " << v.y;
 }
 
 TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
@@ -208,16 +225,24 @@ TEST(StrokeTessellator, PointWithinSegmentAllowsEpsilon) {
     EXPECT_FALSE(PointOnLineIsWithinSegment({0, 0}, {1, 0}, {1.0001f, 0}));
 }
 
-TEST(StrokeTessellator, RectAndBorder) {
+TEST(StrokeTessellator, ARectAndItsBorderAreCoveredOnceWithOneWinding) {
     std::vector<glm::vec2> v;
     std::vector<int> i;
+    // Every triangle of either shape winds the same way, and together they cover the shape once.
+    auto expectOneWinding = [](const std::vector<glm::vec2>& v, const std::vector<int>& i) {
+        const bool ccw = vectortest::TriangleSignedArea(v, i, 0) > 0;
+        for (size_t k = 0; k < i.size() / 3; ++k) EXPECT_EQ(vectortest::TriangleSignedArea(v, i, k) > 0, ccw) << k;
+    };
     TessellateRect(Rect(0, 0, 2, 1), v, i);
     EXPECT_EQ(v.size(), 4u);
-    EXPECT_EQ(i, (std::vector<int>{1, 0, 2, 2, 0, 3}));
+    ASSERT_EQ(i.size(), 6u);
+    expectOneWinding(v, i);
+    EXPECT_NEAR(std::fabs(vectortest::SignedArea(v, i)), 2.0, 1e-6);
     TessellateRectBorder(Rect(0, 0, 10, 10), 1, v, i);
     EXPECT_EQ(v.size(), 16u);
-    EXPECT_EQ(i.size(), 24u);
-    EXPECT_EQ(std::vector<int>(i.begin(), i.begin() + 6), (std::vector<int>{0, 3, 2, 2, 1, 0}));
+    ASSERT_EQ(i.size(), 24u);
+    expectOneWinding(v, i);
     AdjustWinding(v, i, WindingDir::CCW);
+    EXPECT_GT(vectortest::TriangleSignedArea(v, i, 0), 0);
     EXPECT_NEAR(std::fabs(vectortest::SignedArea(v, i)), 12 * 12 - 8 * 8, 1e-4);
 }

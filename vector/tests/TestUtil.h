@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "engine/testing/TempDir.h"
 #include "vector/Geometry.h"
 #include "vector/Scene.h"
 #include "vector/ShapeBuilder.h"
@@ -15,7 +18,8 @@
 
 namespace vectortest {
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// From the source tree's root: a compiler cache may record this header's path relative to the build.
+inline std::filesystem::path DataDir() { return engine::testing::SourceDir() / "vector" / "tests" / "data"; }
 
 #define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                          \
     do {                                                                                                               \
@@ -55,6 +59,19 @@ inline double SignedArea(const std::vector<glm::vec2>& v, const std::vector<int>
         area += ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x)) / 2.0;
     }
     return area;
+}
+
+// Signed area of triangle k of an index list (positive for counter-clockwise in y-up).
+inline double TriangleSignedArea(const std::vector<glm::vec2>& v, const std::vector<int>& id, size_t k) {
+    glm::vec2 a = v[id[3 * k]], b = v[id[3 * k + 1]], c = v[id[3 * k + 2]];
+    return ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x)) / 2.0;
+}
+
+// The corners of triangle k in ascending order: what turning a triangle round keeps.
+inline std::array<int, 3> TriangleCorners(const std::vector<int>& id, size_t k) {
+    std::array<int, 3> c{id[3 * k], id[3 * k + 1], id[3 * k + 2]};
+    std::sort(c.begin(), c.end());
+    return c;
 }
 
 inline std::shared_ptr<VumoVectorGraphics::SolidFill> Solid(float r, float g, float b, float a = 1) {

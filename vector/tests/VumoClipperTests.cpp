@@ -27,13 +27,13 @@ TEST(VumoClipper, FixedPointRoundsHalvesToEven) {
     EXPECT_EQ(InverseFixedPointScale, 0.0000152587890625);
 }
 
-TEST(VumoClipper, ArcTolerance) {
+TEST(VumoClipper, ArcToleranceScalesWithTheOffsetAndDoublesInward) {
     EXPECT_DOUBLE_EQ(CalcArcTolerance(100), 5);
     EXPECT_DOUBLE_EQ(CalcArcTolerance(-100), 10);
     EXPECT_DOUBLE_EQ(CalcArcTolerance(0), 0);
 }
 
-TEST(VumoClipper, BooleansAndTouching) {
+TEST(VumoClipper, UnionAndRemovalGiveTheirAreasAndTouchingNeedsAnOverlap) {
     PolygonList a{Square(0, 0, 10)};
     auto u = Union(a, Square(5, 0, 10));
     ASSERT_EQ(u->ChildCount(), 1);
@@ -69,7 +69,7 @@ TEST(VumoClipper, InsideCountsOuterBoundaryButNotHoleBoundary) {
     EXPECT_FALSE(IsInside({20, 2}, outer, nullptr));
 }
 
-TEST(VumoClipper, RayAndSegmentHits) {
+TEST(VumoClipper, RaysAndSegmentsHitAtWholePointsTruncatedTowardZero) {
     IntPoint hit;
     EXPECT_TRUE(IntersectRay({0, 5}, {1, 0}, {10, 0}, {10, 10}, hit));
     EXPECT_EQ(hit.X, 10);

@@ -1,5 +1,6 @@
 // The executable's headless mode: it runs the given frames on the offscreen driver and writes
-// what the screen shows; the picture is the first scene, not a blank frame.
+// what the screen shows; the picture is the first scene, not a blank frame. Without a display
+// and without being asked to run headless it says so and fails instead of running unseen.
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
 
@@ -30,6 +31,20 @@ TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
     std::set<uint32_t> colours;
     for (const auto& c : texture->GetPixels32()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
     EXPECT_GT(colours.size(), 50u) << "a blank or one-colour frame";
+}
+
+TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {
+    engine::testing::TempDir home("pipkin-nodisplay");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    // --frames ends the run even if a window were opened unseen, so the test cannot hang.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER PIPKIN_HOME='" +
+                      home.path().string() + "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --frames 3 > '" +
+                      (home / "log.txt").string() + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    std::string log = engine::testing::ReadFile(home / "log.txt");
+    EXPECT_NE(status, 0) << log;
+    EXPECT_NE(log.find("no display"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
 }
 
 } // namespace

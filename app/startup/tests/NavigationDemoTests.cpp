@@ -4,10 +4,16 @@
 // headless GL screen, and the wipe's sounds through the audio manager.
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/Showcase.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 #include "framework/presentation/tests/SdlEvents.h"
 
@@ -76,6 +82,29 @@ protected:
         return names;
     }
 
+    // How many pixels of the screen box around what `renderer` draws are near `colour`.
+    int PixelsNear(const Ref<Renderer>& renderer, Color32 colour) {
+        auto c = Current();
+        Bounds b = renderer->bounds();
+        Vector3 lo = c->Camera->WorldToScreenPoint(b.min()), hi = c->Camera->WorldToScreenPoint(b.max());
+        auto tex = ScreenCapture::CaptureScreenshotAsTexture();
+        auto pixels = tex->GetPixels32();
+        int n = 0;
+        for (int y = std::max(0, int(lo.y)); y < std::min(tex->height(), int(hi.y)); ++y)
+            for (int x = std::max(0, int(lo.x)); x < std::min(tex->width(), int(hi.x)); ++x)
+                n += Near(pixels[static_cast<size_t>(y * tex->width() + x)], colour, 12);
+        return n;
+    }
+    // The renderers of the photo button's art and of Bouncing Pip's body, in the current scene.
+    std::vector<Ref<Renderer>> ShowcaseRenderers() {
+        std::vector<Ref<Renderer>> out;
+        for (const char* path : {"PhotoButton/Face/Art", "BouncingPip/L0001"}) {
+            auto t = Current()->transform()->Find(std::string("Layers/") + path);
+            out.push_back(t ? Ref<Renderer>(t->GetComponent<MeshRenderer>()) : Ref<Renderer>());
+        }
+        return out;
+    }
+
     Ref<SceneNavigator> navigator;
 };
 
@@ -131,6 +160,107 @@ TEST_F(NavigationDemoTest, TappingNavigatesWithAFadeOneWayAndTheCircleWipeTheOth
     EXPECT_NE(std::find(clips.begin(), clips.end(), "CircleWipeOpen"), clips.end());
     Frames(2);
     EXPECT_TRUE(Near(PixelAt(20, 620), mint));
+}
+
+// The pieces from the built-in resources stand in front of the backdrop on the first visit and
+// again after a trip to the pond and back, when the scene's layer tree has been rebuilt.
+TEST_F(NavigationDemoTest, PhotoButtonAndBouncingPipShowAgainAfterARoundTrip) {
+    const Color32 purple{0x8E, 0x7C, 0xD8}, orange{0xF5, 0x9E, 0x42};
+    auto visible = [&](const char* when) {
+        auto renderers = ShowcaseRenderers();
+        ASSERT_EQ(renderers.size(), 2u);
+        ASSERT_TRUE(renderers[0] && renderers[1]) << when;
+        EXPECT_GT(PixelsNear(renderers[0], purple), 400) << "the photo button " << when;
+        EXPECT_GT(PixelsNear(renderers[1], orange), 400) << "Bouncing Pip's body " << when;
+    };
+    Frames(2);
+    visible("on the first visit");
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Pond");
+    Frames(2);
+    Tap(2);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Meadow");
+    Frames(2);
+    visible("after the round trip");
+}
+
+// Escape is the back key: on the pond it goes back to the meadow with the pond's wipe, ignored
+// while the navigator is busy; on the meadow, the home scene, it sends the app to the background
+// (a headless window pauses).
+TEST_F(NavigationDemoTest, TheBackKeyLeadsBackToTheMeadowAndFromThereToTheBackground) {
+    auto escape = [&] {
+        Frame({engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+        Frame({engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE)});
+    };
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Pond");
+    escape();
+    ASSERT_TRUE(navigator->IsBusy());
+    escape(); // while busy: ignored
+    ASSERT_GT(FramesUntilReady(), 0);
+    EXPECT_EQ(CurrentName(), "Meadow");
+    EXPECT_FALSE(Application::isPaused());
+    Frames(2);
+    escape();
+    EXPECT_TRUE(Application::isPaused()) << "the app went to the background";
+    EXPECT_EQ(CurrentName(), "Meadow");
+    Engine::Pause(false);
+}
+
+// The meadow in windows of every shape, with and without a phone's safe area: the pieces a child
+// touches or looks for are in view, the corner pieces inside the safe area, and the greeting
+// between them, in one piece.
+TEST_F(NavigationDemoTest, TheMeadowFitsWindowsOfEveryShape) {
+    struct Case {
+        int width, height;
+        bool phone;
+    };
+    const Case cases[] = {{1136, 640, false}, {640, 1136, false}, {480, 640, false},
+                          {1600, 640, false}, {1136, 640, true},  {640, 1136, true}};
+    struct Piece {
+        const char* path;
+        bool inSafeArea;
+    };
+    const Piece pieces[] = {{"Button/Face", false},
+                            {"Props", false},
+                            {"BouncingPip/L0001", false},
+                            {"Sun", true},
+                            {"PhotoButton/Face/Art", true}};
+    auto greeting = GameObject::Find("Greeting");
+    ASSERT_TRUE(greeting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.phone ? " phone" : ""));
+        window->SetSize(c.width, c.height);
+        Screen::SetSimulatePhoneSafeArea(c.phone);
+        Frames(2);
+        const Rect screen(0, 0, float(c.width), float(c.height)), safe = Screen::safeArea();
+        auto camera = Current()->Camera;
+        std::vector<Rect> corners;
+        for (const Piece& piece : pieces) {
+            auto t = Current()->transform()->Find(std::string("Layers/") + piece.path);
+            ASSERT_TRUE(t) << piece.path;
+            Bounds b = t->GetComponent<MeshRenderer>()->bounds();
+            Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+            const Rect& room = piece.inSafeArea ? safe : screen;
+            EXPECT_TRUE(lo.x >= room.x - 0.5f && lo.y >= room.y - 0.5f && hi.x <= room.xMax() + 0.5f &&
+                        hi.y <= room.yMax() + 0.5f)
+                << piece.path << " at " << lo.x << "," << lo.y << " .. " << hi.x << "," << hi.y;
+            if (piece.inSafeArea) corners.push_back(Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
+        }
+        auto text = greeting->GetComponent<Text>();
+        auto box = greeting->GetComponent<RectTransform>()->GetWorldCorners();
+        const Rect area = Rect::MinMaxRect(box[0].x, box[0].y, box[2].x, box[2].y);
+        EXPECT_GE(area.yMin(), safe.yMin() - 0.5f);
+        EXPECT_LE(area.yMax(), safe.yMax() + 0.5f) << "below the notch";
+        for (const Rect& corner : corners)
+            EXPECT_TRUE(corner.xMax() <= area.x || corner.x >= area.xMax() || corner.yMax() <= area.y)
+                << "the greeting's box keeps clear of the corner pieces";
+        EXPECT_EQ(text->cachedTextGenerator().lineCount(), 1) << "the greeting on one line";
+    }
+    Screen::SetSimulatePhoneSafeArea(false);
 }
 
 } // namespace

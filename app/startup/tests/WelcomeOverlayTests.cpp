@@ -13,6 +13,8 @@
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
@@ -93,6 +95,38 @@ TEST_F(WelcomeOverlayTest, ThreeFingersHeldShowTheVersionForTenSeconds) {
     EXPECT_TRUE(panel->activeSelf());
     Frames(2 * 60);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// The version line shows whole at the top of the screen, below a phone's notch when there is one.
+TEST_F(WelcomeOverlayTest, TheVersionLineIsWhollyOnScreenBelowTheNotch) {
+    struct Case {
+        int width, height;
+        bool phone;
+    };
+    const Case cases[] = {{1136, 640, false}, {1136, 640, true}, {640, 1136, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.phone ? " phone" : ""));
+        window->SetSize(c.width, c.height);
+        Screen::SetSimulatePhoneSafeArea(c.phone);
+        if (!GameObject::Find("VersionCanvas")) Start("en");
+        auto panel = GameObject::Find("VersionCanvas")->transform()->Find("VersionPanel")->gameObject();
+        for (int finger = 0; finger < 3; ++finger)
+            Input::InjectTouch(finger, TouchPhase::Began, {300.0f + finger * 40.0f, 300.0f});
+        Frames(200);
+        ASSERT_TRUE(panel->activeSelf());
+        const float top = Screen::safeArea().yMax();
+        for (const char* name : {"VersionPanel", "VersionPanel/VersionText"}) {
+            auto rect = GameObject::Find("VersionCanvas")->transform()->Find(name).As<RectTransform>();
+            auto box = rect->GetWorldCorners();
+            EXPECT_NEAR(box[1].y, top, 0.5f) << name << " starts at the top of the safe area";
+            EXPECT_NEAR(box[0].y, top - 44.0f, 0.5f) << name << " is the panel's height";
+        }
+        for (int finger = 0; finger < 3; ++finger)
+            Input::InjectTouch(finger, TouchPhase::Ended, {300.0f + finger * 40.0f, 300.0f});
+        Frames(11 * 60);
+        ASSERT_FALSE(panel->activeSelf());
+    }
+    Screen::SetSimulatePhoneSafeArea(false);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -35,6 +36,11 @@ struct WavCase {
     int channels;
     float tolerance;
 };
+// So a failing case says which one, with its values.
+void PrintTo(const WavCase& c, std::ostream* os) {
+    *os << c.label << " (encoding " << static_cast<int>(c.encoding) << ", " << c.bits << " bits, " << c.channels
+        << " channels, tolerance " << c.tolerance << ")";
+}
 
 class WavEncodingTest : public ::testing::TestWithParam<WavCase> {};
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -233,6 +234,11 @@ struct GainCase {
     float distance;
     float expectedGain; // of the positioned part
 };
+// So a failing case says which one, with its values.
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.label << " (mode " << static_cast<int>(c.mode) << ", blend " << c.blend << ", distance " << c.distance
+        << ", expected gain " << c.expectedGain << ")";
+}
 
 class AudioSourceRolloffTest : public AudioSourceSpatialTest, public ::testing::WithParamInterface<GainCase> {};
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -97,6 +98,12 @@ struct GainCase {
     float blend, spatialGain, spatialPan;
     float left, right; // expected output for an input of 0.8 (left) / 0.4 (right)
 };
+// So a failing case says which one, with its values.
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.label << " (" << c.channels << " channels, volume " << c.volume << ", pan " << c.pan << ", blend "
+        << c.blend << ", spatial gain " << c.spatialGain << ", spatial pan " << c.spatialPan << "; expected " << c.left
+        << " / " << c.right << ")";
+}
 
 class VoiceGainTest : public ::testing::TestWithParam<GainCase> {};
 

@@ -217,14 +217,26 @@ TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
             templateHost = GameObject::Create("Template")->AddComponent<Host>();
         }
         auto detached = MakeRef<Host>();
+        // The template's object is already gone (only its component is held): both hosts count as
+        // destroyed, and nothing reads the object that was.
         for (Host* host : {templateHost.get(), detached.get()}) {
             EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
             host->Invoke([&calls] { ++calls; }, 0.0f);
         }
+        EXPECT_EQ(CountLogs(LogType::Error, "Coroutine couldn't be started because its host is destroyed"), 2);
     } // both are released here; nothing of theirs may run later
     Frames(3);
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RoutineTest, ALiveTemplateStartsNothing) {
+    TemplateScope scope;
+    auto go = GameObject::Create("Template");
+    auto host = go->AddComponent<Host>();
+    int ticks = 0;
+    EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
+    EXPECT_EQ(CountLogs(LogType::Error, "'Template' is inactive"), 1);
 }
 
 Routine DestroysOwnHost(Ref<GameObject> go, int& after) {

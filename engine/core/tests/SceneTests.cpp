@@ -2,9 +2,12 @@
 // the active scene, and the start-up phases.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Paths.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace engine;
 
@@ -99,6 +102,20 @@ TEST_F(SceneTest, StartupRunsLoadPhasesAroundTheFirstScene) {
     Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"SubsystemRegistration", "AfterAssembliesLoaded", "BeforeSceneLoad",
                                                 "Awake in Menu, active Menu", "AfterSceneLoad", "Start"}));
+}
+
+TEST_F(SceneTest, StartupRemovesWhatInterruptedSavesLeftBehind) {
+    const auto stale = Paths::persistentDataPath() / ".prefs.json.tmp-k1ll3d00";
+    const auto cached = Paths::temporaryCachePath() / "bundles" / ".demo.tmp-k1ll3d00";
+    const auto kept = Paths::persistentDataPath() / "prefs.json";
+    for (const auto& file : {stale, cached, kept}) {
+        engine::testing::WriteFile(file, "half");
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Engine::Startup("Menu");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(cached));
+    EXPECT_TRUE(std::filesystem::exists(kept));
 }
 
 TEST_F(SceneTest, NewObjectsGoToTheActiveScene) {

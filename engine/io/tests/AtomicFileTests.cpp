@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/stat.h>
@@ -115,4 +116,45 @@ TEST(AtomicFile, AWriterKilledAtRandomMomentsLeavesOldOrNewBytesNeverATornFile) 
         ASSERT_TRUE(AtomicFile::Read(path, text).ok());
         EXPECT_TRUE(IsWhole(text)) << "round " << round << ": torn file of " << text.size() << " bytes";
     }
+}
+
+TEST(AtomicFile, OnlyTemporaryFilesOlderThanTheProcessAreCleanedUp) {
+    TempDir dir;
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    struct Case {
+        const char* path;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".prefs.json.tmp-a1b2c3d4", true, true},
+        {"games/.save.dat.tmp-0000zzzz", true, true}, // in a sub-folder too
+        {".prefs.json.tmp-a1b2c3d5", false, false},   // a write that may still be running
+        {".prefs.json.tmp-a1b2c3", true, false},      // not our pattern: too short
+        {".prefs.json.tmp-A1B2C3D4", true, false},    // not our letters
+        {"prefs.json.tmp-a1b2c3d4", true, false},     // not hidden
+        {"..tmp-a1b2c3d4", true, false},              // no target name
+        {"prefs.json", true, false},
+        {".hidden", true, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / c.path, "x");
+        if (c.old) fs::last_write_time(dir / c.path, past);
+    }
+    fs::create_directories(dir / ".folder.tmp-a1b2c3d4"); // a folder of that name is not ours
+    fs::last_write_time(dir / ".folder.tmp-a1b2c3d4", past);
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.path()), 2);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.path), !c.removed) << c.path;
+    EXPECT_TRUE(fs::is_directory(dir / ".folder.tmp-a1b2c3d4"));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir / "missing"), 0) << "a missing folder is no error";
+}
+
+TEST(AtomicFile, TemporaryNamesAreTheOnesItMakes) {
+    TempDir dir;
+    fs::path temp;
+    int fd = AtomicFile::CreateTemporaryBeside(dir / "save.json", temp, nullptr);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_TRUE(AtomicFile::IsTemporaryName(temp.filename().string())) << temp;
 }

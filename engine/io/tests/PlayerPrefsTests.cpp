@@ -3,6 +3,7 @@
 // half-written or mixed set of values.
 #include "engine/io/PlayerPrefs.h"
 
+#include "engine/io/IoLog.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/TempDir.h"
 
@@ -10,7 +11,10 @@
 
 #include <climits>
 #include <csignal>
+#include <functional>
+#include <map>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,4 +200,172 @@ TEST_F(PlayerPrefsTest, AWriterKilledMidFlushLeavesEveryKeyWholeAndFromOneFlush)
         last = generation;
     }
     EXPECT_FALSE(fs::exists(engine::Paths::persistentDataPath() / "prefs.sqlite.corrupt"));
+}
+
+// [Recovery] -------------------------------------------------------------------------------------
+
+namespace {
+
+// Many keys, so the table spans dozens of pages and one damaged page loses only some of them.
+constexpr int kManyKeys = 600;
+std::string ManyKey(int k) { return "PipkinTest.Many" + std::to_string(1000 + k); }
+std::string ManyValue(int k) { return std::string(150 + k % 50, static_cast<char>('a' + k % 26)) + std::to_string(k); }
+
+class PlayerPrefsRecoveryTest : public PlayerPrefsTest {
+protected:
+    void SetUp() override {
+        PlayerPrefsTest::SetUp();
+        engine::SetIoLogSink([this](engine::IoLogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override {
+        engine::SetIoLogSink(nullptr);
+        PlayerPrefsTest::TearDown();
+    }
+    static fs::path File() { return engine::Paths::persistentDataPath() / "prefs.sqlite"; }
+    static void StoreManyKeys() {
+        for (int k = 0; k < kManyKeys; ++k) PlayerPrefs::SetString(ManyKey(k), ManyValue(k));
+        ASSERT_TRUE(PlayerPrefs::Flush());
+        Reopen(); // closed cleanly: everything is in the main file
+        ASSERT_FALSE(fs::exists(File().string() + "-wal"));
+    }
+    // Overwrites one page in the middle of the file with bytes no page can hold.
+    static std::string DamageOnePage() {
+        std::string bytes = engine::testing::ReadFile(File());
+        const size_t page = 4096, pages = bytes.size() / page;
+        EXPECT_GT(pages, 20u);
+        bytes.replace(pages / 2 * page, page, std::string(page, '\xff'));
+        engine::testing::WriteFile(File(), bytes);
+        return bytes;
+    }
+    // Number of the many keys present; each present one must hold exactly its value.
+    static int RecoveredKeys() {
+        int n = 0;
+        for (int k = 0; k < kManyKeys; ++k) {
+            if (!PlayerPrefs::HasKey(ManyKey(k))) continue;
+            EXPECT_EQ(PlayerPrefs::GetString(ManyKey(k)), ManyValue(k)) << ManyKey(k);
+            ++n;
+        }
+        return n;
+    }
+    int Logged(const std::string& part) const {
+        int n = 0;
+        for (auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(PlayerPrefsRecoveryTest, WhatStillReadsOfADamagedFileIsKeptAndEveryDamagedCopyStays) {
+    StoreManyKeys();
+    const std::string firstDamage = DamageOnePage();
+    PlayerPrefs::SetInt("PipkinTest.AfterDamage", 5); // the first use finds the damage
+    const int recovered = RecoveredKeys();
+    EXPECT_LT(recovered, kManyKeys) << "a damaged page loses its rows";
+    EXPECT_GT(recovered, kManyKeys * 8 / 10) << "only the damaged page's rows may be lost";
+    EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt"), firstDamage) << "the copy is kept whole";
+    EXPECT_EQ(Logged("recovered " + std::to_string(recovered) + " values"), 1);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    Reopen();
+    EXPECT_EQ(RecoveredKeys(), recovered) << "the salvaged values are in the new file";
+    EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.AfterDamage"), 5);
+
+    // A second damage gets a copy of its own; the first stays as it was.
+    Reopen();
+    engine::testing::WriteFile(File(), std::string(8192, 'z'));
+    EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.AfterDamage", -1), -1);
+    EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt.2"), std::string(8192, 'z'));
+    EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt"), firstDamage);
+    PlayerPrefs::SetInt("PipkinTest.Fresh", 1);
+    EXPECT_TRUE(PlayerPrefs::Flush()) << "saving works again";
+}
+
+TEST_F(PlayerPrefsRecoveryTest, ADamagedFileMovesAsideWithItsWriteAheadLog) {
+    StoreManyKeys();
+    // The last change lives only in the log while the store is open: take the three files as a
+    // crash would leave them, then damage a page of the main file the log does not hold.
+    PlayerPrefs::SetString(ManyKey(0), "changed after the last checkpoint");
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    std::map<std::string, std::string> crash;
+    for (const char* side : {"", "-wal", "-shm"}) crash[side] = engine::testing::ReadFile(File().string() + side);
+    ASSERT_FALSE(crash["-wal"].empty());
+    Reopen();
+    for (auto& [side, bytes] : crash) engine::testing::WriteFile(File().string() + side, bytes);
+    const std::string damaged = DamageOnePage();
+
+    EXPECT_EQ(PlayerPrefs::GetString(ManyKey(0)), "changed after the last checkpoint") << "read through the log";
+    EXPECT_EQ(Logged("kept it as " + File().string() + ".corrupt and recovered"), 1);
+    EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt"), damaged);
+    EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt-wal"), crash["-wal"]) << "the log goes with it";
+    EXPECT_TRUE(fs::exists(File().string() + ".corrupt-shm"));
+}
+
+TEST_F(PlayerPrefsRecoveryTest, AFolderThatTakesNoWritesStillGivesTheStoredValues) {
+    struct Case {
+        const char* what;
+        std::function<bool()> refuseWrites; // false: not possible for this user
+        std::function<void()> allowWrites;
+    };
+    const fs::path folder = engine::Paths::persistentDataPath();
+    const Case cases[] = {
+        {"side files cannot be created",
+         [&] {
+             // Names the store needs beside its file are taken by folders: nothing can be created there.
+             fs::create_directories(File().string() + "-wal");
+             fs::create_directories(File().string() + "-shm");
+             return true;
+         },
+         [&] {
+             fs::remove_all(File().string() + "-wal");
+             fs::remove_all(File().string() + "-shm");
+         }},
+        {"read-only folder",
+         [&] {
+             if (::geteuid() == 0) return false; // permissions do not bind the superuser
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return true;
+         },
+         [&] { fs::permissions(folder, fs::perms::owner_all); }},
+        {"no room for the files to grow",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 0;
+             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         },
+         [&] {
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = limit.rlim_max;
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetInt("PipkinTest.Stored", 11);
+        PlayerPrefs::SetString("PipkinTest.Name", "Pip");
+        ASSERT_TRUE(PlayerPrefs::Flush());
+        Reopen();
+        const std::string before = engine::testing::ReadFile(File());
+        if (!c.refuseWrites()) continue;
+        lines.clear();
+        EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Stored"), 11);
+        EXPECT_EQ(PlayerPrefs::GetString("PipkinTest.Name"), "Pip");
+        PlayerPrefs::SetInt("PipkinTest.Stored", 12);
+        EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Stored"), 12) << "changes hold for the run";
+        EXPECT_FALSE(PlayerPrefs::Flush());
+        EXPECT_FALSE(PlayerPrefs::Flush());
+        const int opened = Logged("for writing"), failed = Logged("Could not save preferences");
+        Reopen();
+        c.allowWrites();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(failed, 1) << "a failing save is logged once";
+        EXPECT_EQ(engine::testing::ReadFile(File()), before) << "the file is left alone";
+        EXPECT_FALSE(fs::exists(File().string() + ".corrupt")) << "an unwritable file is not damaged";
+        EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Stored"), 11);
+        Reopen();
+    }
 }

@@ -1,6 +1,6 @@
 // Bundle downloads through the cache against a real HTTP server: a fetched version lands in the
 // cache and opens, a cached version needs no network, and bad downloads (wrong CRC, cut short,
-// HTTP errors) fail with a text and never replace the good cached version.
+// HTTP errors, a host that stalls) fail with a text and never replace the good cached version.
 #include "engine/net/AssetBundleDownloadRequest.h"
 
 #include "engine/core/TextAsset.h"
@@ -8,6 +8,7 @@
 #include "engine/io/BundleWriter.h"
 #include "engine/io/Crc32.h"
 #include "engine/io/Paths.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/HttpTestServer.h"
 
@@ -98,6 +99,23 @@ TEST_F(AssetBundleDownloadTest, BadDownloadsFailAndNeverReplaceTheCachedVersion)
     auto again = Fetch("/corrupt", crc);
     EXPECT_EQ(again->error(), "");
     EXPECT_EQ(engine::testing::ReadFile(BundleCache::PathFor("demo", hash)), bytes);
+}
+
+TEST_F(AssetBundleDownloadTest, AStalledDownloadEndsAsATimeoutAndLeavesNoPartialFile) {
+    const WebRequest::TransferLimits saved = WebRequest::DefaultTransferLimits();
+    WebRequest::DefaultTransferLimits() = {1, 512, 1};
+    HttpTestServer::Response stalls{200, {}, bytes};
+    stalls.stallAfter = bytes.size() / 2;
+    server.Route("/stalls", stalls);
+    auto r = AssetBundleDownloadRequest::Get(server.url() + "/stalls", "demo", hash, crc);
+    r->SendWebRequest();
+    EXPECT_TRUE(FramesUntil([&] { return r->isDone(); }, 20.0)) << "the download never ended";
+    WebRequest::DefaultTransferLimits() = saved;
+    server.ReleaseDelays();
+    EXPECT_EQ(r->error(), "Request timeout");
+    EXPECT_FALSE(r->assetBundle());
+    EXPECT_FALSE(BundleCache::IsVersionCached("demo", hash));
+    EXPECT_TRUE(std::filesystem::is_empty(Paths::temporaryCachePath() / "downloads")) << "no partial files left";
 }
 
 } // namespace

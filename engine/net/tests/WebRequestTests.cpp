@@ -1,5 +1,6 @@
 // WebRequest against a real HTTP server on 127.0.0.1: answers, request headers and bodies, the
-// kinds of failure with their texts, the time-out on the engine's clock, and downloads to a file.
+// kinds of failure with their texts, the time-out on the engine's clock, the transfer limits against
+// hosts that stall or trickle, downloads to a file, and requests freed once nobody holds them.
 #include "engine/net/WebRequest.h"
 
 #include "engine/testing/EngineFixture.h"
@@ -139,6 +140,99 @@ TEST_F(WebRequestTest, DownloadToFileAndAbort) {
     EXPECT_FALSE(std::filesystem::exists(home() / "dl" / "slow.bin")) << "a failed download leaves no file";
     EXPECT_EQ(WebRequest::RunningCount(), 0);
     server.ReleaseDelays();
+}
+
+// Short transfer limits, so a stalled host is given up on within a second or two of real time.
+class WebRequestLimitsTest : public WebRequestTest {
+protected:
+    void SetUp() override {
+        WebRequestTest::SetUp();
+        saved = WebRequest::DefaultTransferLimits();
+        WebRequest::DefaultTransferLimits() = {1, 512, 1};
+    }
+    void TearDown() override {
+        WebRequest::DefaultTransferLimits() = saved;
+        server.ReleaseDelays();
+        WebRequestTest::TearDown();
+    }
+    WebRequest::TransferLimits saved;
+};
+
+TEST_F(WebRequestLimitsTest, AStalledOrTricklingHostEndsTheRequestAsATimeout) {
+    const std::string body(4000, 'b');
+    HttpTestServer::Response silent{200, {}, body};
+    silent.delaySeconds = 600; // never answers
+    HttpTestServer::Response stalls{200, {}, body};
+    stalls.stallAfter = 100; // headers and a little of the body, then nothing
+    HttpTestServer::Response trickles{200, {}, body};
+    trickles.trickleSeconds = 0.05; // about 20 bytes a second
+    server.Route("/silent", silent);
+    server.Route("/stalls", stalls);
+    server.Route("/trickles", trickles);
+    // All at once, each in memory and into a file.
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const char* path : {"/silent", "/stalls", "/trickles"}) {
+        for (bool toFile : {false, true}) {
+            auto request = WebRequest::Get(server.url() + path);
+            if (toFile) request->SetDownloadFile(home() / "dl" / (std::string(path + 1) + ".part"));
+            request->SendWebRequest();
+            requests.push_back(request);
+        }
+    }
+    ASSERT_TRUE(FramesUntil([&] { return WebRequest::RunningCount() == 0; }, 20.0)) << "a request never ended";
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request->url() + (request->downloadFile().empty() ? " in memory" : " to a file"));
+        EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+        EXPECT_EQ(request->error(), "Request timeout");
+        EXPECT_LT(request->downloadedBytes(), body.size());
+        if (!request->downloadFile().empty())
+            EXPECT_FALSE(std::filesystem::exists(request->downloadFile())) << "a failed download leaves no file";
+    }
+}
+
+TEST_F(WebRequestLimitsTest, AHostThatKeepsUpIsNotCutOff) {
+    const std::string payload(2'000'000, 'q');
+    server.Route("/big", {200, {}, payload});
+    auto request = WebRequest::Get(server.url() + "/big");
+    request->SendWebRequest();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+    EXPECT_EQ(request->downloadedText().size(), payload.size());
+}
+
+TEST_F(WebRequestTest, ARequestAndItsOperationAreFreedOnceNobodyHoldsThem) {
+    server.Route("/hello", {200, {}, std::string(100000, 'h')});
+    std::weak_ptr<WebRequest> finished, dropped;
+    std::weak_ptr<WebRequestAsyncOperation> finishedOperation;
+    {
+        auto request = WebRequest::Get(server.url() + "/hello");
+        auto operation = request->SendWebRequest();
+        ASSERT_TRUE(Finish(request));
+        finished = request;
+        finishedOperation = operation;
+    }
+    {
+        // Both handles dropped while the transfer runs: the running list keeps it to the end.
+        auto request = WebRequest::Get(server.url() + "/hello");
+        request->SendWebRequest();
+        dropped = request;
+    }
+    EXPECT_FALSE(dropped.expired()) << "a running request lives on";
+    ASSERT_TRUE(FramesUntil([] { return WebRequest::RunningCount() == 0; }));
+    EXPECT_TRUE(finished.expired());
+    EXPECT_TRUE(finishedOperation.expired());
+    EXPECT_TRUE(dropped.expired());
+}
+
+TEST_F(WebRequestTest, AnOperationAskedForAgainReportsTheSameFinishedRequest) {
+    server.Route("/hello", {200, {}, "hi"});
+    auto request = WebRequest::Get(server.url() + "/hello");
+    request->SendWebRequest(); // the first operation is dropped at once
+    ASSERT_TRUE(Finish(request));
+    auto again = request->SendWebRequest();
+    EXPECT_TRUE(again->isDone());
+    EXPECT_EQ(again->webRequest(), request);
+    EXPECT_EQ(server.RequestCount("/hello"), 1) << "asking again sends nothing";
 }
 
 } // namespace

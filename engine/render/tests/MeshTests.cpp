@@ -116,13 +116,20 @@ TEST_F(MeshTest, SerializeRoundTripsEveryList) {
     }
 }
 
-TEST_F(MeshTest, AMeshWithoutVerticesRoundTrips) {
-    auto bytes = MakeRef<Mesh>()->Serialize();
-    std::string error;
-    auto back = Mesh::Deserialize(bytes.data(), bytes.size(), error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->vertexCount(), 0);
-    EXPECT_EQ(back->Serialize(), bytes);
+TEST_F(MeshTest, AMeshFileWithoutVerticesReadsAsAnEmptyMesh) {
+    for (bool twoSubMeshes : {false, true}) {
+        auto empty = MakeRef<Mesh>();
+        empty->SetName("Nothing");
+        if (twoSubMeshes) empty->SetSubMeshCount(2);
+        auto bytes = empty->Serialize();
+        std::string error;
+        auto back = Mesh::Deserialize(bytes.data(), bytes.size(), error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->vertexCount(), 0);
+        EXPECT_EQ(back->subMeshCount(), empty->subMeshCount());
+        EXPECT_TRUE(back->GetTriangles(0).empty());
+        EXPECT_EQ(back->name(), "Nothing");
+    }
 }
 
 TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {

@@ -92,6 +92,22 @@ TEST_F(RenderImageTest, SpritesDrawWithPivotFlipAndTint) {
     EXPECT_TRUE(MatchesReference(img, Reference("sprites.png")));
 }
 
+TEST_F(RenderImageTest, AMeshFileWithoutVerticesUploadsAndDrawsNothing) {
+    MakeCamera("Camera", 2.0f, Color::black());
+    auto bytes = MakeRef<Mesh>()->Serialize();
+    std::string error;
+    auto mesh = Mesh::Deserialize(bytes.data(), bytes.size(), error);
+    ASSERT_TRUE(mesh) << error;
+    auto go = GameObject::Create("Empty");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+    Frames(2);
+    Image img = ScreenImage();
+    EXPECT_TRUE(Near(PixelAt(img, 48, 32), Color32(0, 0, 0))) << Str(PixelAt(img, 48, 32));
+    EXPECT_EQ(CountLogs(LogType::Error, ""), 0);
+}
+
 TEST_F(RenderImageTest, VertexColouredMeshBlendsColoursAcrossTriangles) {
     MakeCamera("Camera", 2.0f, Color::black());
     auto mesh = MakeRef<Mesh>();

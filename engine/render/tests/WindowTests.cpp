@@ -52,3 +52,24 @@ TEST_F(WindowTest, ScreenOrientationRequestsTurnTheWindow) {
     Screen::SetOrientation(ScreenOrientation::LandscapeRight);
     EXPECT_EQ(window->width(), 96);
 }
+
+TEST(WindowFit, AWindowTooBigForTheUsableAreaShrinksKeepingItsShape) {
+    struct Case {
+        int w, h, usableW, usableH, wantW, wantH;
+    };
+    const Case cases[] = {
+        {1280, 720, 1920, 1080, 1280, 720}, // fits: unchanged
+        {720, 1280, 1920, 1080, 571, 1016}, // portrait on a 1080-pixel-high screen
+        {1280, 720, 1024, 600, 952, 536},   // landscape on a small screen: the height decides
+        {1280, 720, 800, 1280, 784, 441},   // a turned screen: the width decides
+        {1280, 720, 0, 0, 1280, 720},       // no usable area reported: unchanged
+        {1280, 720, 10, 10, 1280, 720},     // less than the frame's room: unchanged
+    };
+    for (const Case& c : cases) {
+        int w = c.w, h = c.h;
+        Window::FitToUsableArea(w, h, c.usableW, c.usableH);
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h << " in " << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h << " in " << c.usableW << "x" << c.usableH;
+        EXPECT_NEAR(static_cast<double>(w) / h, static_cast<double>(c.w) / c.h, 0.01);
+    }
+}

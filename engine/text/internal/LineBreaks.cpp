@@ -1,8 +1,13 @@
-// Line break opportunities from ICU's line breaking rules (see Shaper.h).
+// Line break opportunities from ICU's line breaking rules (see Shaper.h). Text with kana is
+// Japanese: it breaks between phrases (ICU's "lw=phrase" option, from its dictionary), so a line
+// never ends inside a word such as "こんにちは"; other text takes the root rules, which allow a
+// break between any two ideographs, as Chinese is set.
 #include "engine/text/internal/Shaper.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/utf16.h>
+
+#include <algorithm>
 
 namespace engine::text_internal {
 
@@ -10,16 +15,27 @@ namespace {
 
 struct Breaker {
     UBreakIterator* it = nullptr;
-    Breaker() {
+    // A fixed locale: the machine's locale must not change where lines break.
+    explicit Breaker(const char* locale) {
         UErrorCode status = U_ZERO_ERROR;
-        // A fixed locale: the machine's locale must not change where lines break.
-        it = ubrk_open(UBRK_LINE, "en", nullptr, 0, &status);
+        it = ubrk_open(UBRK_LINE, locale, nullptr, 0, &status);
         if (U_FAILURE(status)) it = nullptr;
     }
     ~Breaker() {
         if (it) ubrk_close(it);
     }
 };
+
+bool IsKana(char32_t cp) {
+    return (cp >= 0x3041 && cp <= 0x30FF && cp != 0x30FB) || (cp >= 0x31F0 && cp <= 0x31FF) ||
+           (cp >= 0xFF66 && cp <= 0xFF9F);
+}
+
+UBreakIterator* BreakerFor(const std::u32string& text) {
+    thread_local Breaker root("en"), japanese("ja@lw=phrase");
+    const bool kana = std::any_of(text.begin(), text.end(), IsKana);
+    return kana && japanese.it ? japanese.it : root.it;
+}
 
 } // namespace
 
@@ -44,16 +60,16 @@ std::vector<uint8_t> BreakOpportunities(const std::u32string& text) {
             toChar.push_back(i);
         }
     }
-    thread_local Breaker breaker;
-    if (!breaker.it) {
+    UBreakIterator* breaker = BreakerFor(text);
+    if (!breaker) {
         // Without ICU data, break after spaces only.
         for (int i = 1; i < n; ++i) flags[i] = IsWhitespace(text[i - 1]) && !IsWhitespace(text[i]);
         return flags;
     }
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(breaker.it, utf16.data(), static_cast<int32_t>(utf16.size()), &status);
+    ubrk_setText(breaker, utf16.data(), static_cast<int32_t>(utf16.size()), &status);
     if (U_FAILURE(status)) return flags;
-    for (int32_t b = ubrk_first(breaker.it); b != UBRK_DONE; b = ubrk_next(breaker.it)) {
+    for (int32_t b = ubrk_first(breaker); b != UBRK_DONE; b = ubrk_next(breaker)) {
         if (b > 0 && b < static_cast<int32_t>(utf16.size())) flags[toChar[b]] = 1;
     }
     return flags;

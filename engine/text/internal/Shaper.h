@@ -56,7 +56,7 @@ std::shared_ptr<const ShapedParagraph> ShapeParagraph(FontData& font, const std:
                                                       const std::vector<uint8_t>& styles, bool bidi);
 
 // A line may start before character i when flags[i] says so (ICU's line breaking rules:
-// after spaces for Latin, between ideographs for Chinese and Japanese).
+// after spaces for Latin, between ideographs for Chinese, between phrases for Japanese).
 std::vector<uint8_t> BreakOpportunities(const std::u32string& text);
 
 bool IsWhitespace(char32_t cp);

@@ -1,9 +1,11 @@
-// Logical-to-visual reordering of plain strings.
+// Logical-to-visual reordering of plain strings, and the way back.
 #include "engine/text/BidiReorderer.h"
 
 #include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 using engine::DecodeUtf8;
@@ -36,6 +38,34 @@ TEST(BidiReorderer, EachLineIsReorderedOnItsOwn) {
     EXPECT_EQ(second.substr(0, 4), U"xyz ");
     EXPECT_EQ(first.size(), 6u);
     EXPECT_EQ(second.size(), 6u);
+}
+
+// Hebrew has no joined forms, so the way back must give the very text that was reordered:
+// lines that start right to left, with Latin, digits, brackets and several lines.
+TEST(BidiReorderer, VisualOrderReadsBackToTheReadingOrder) {
+    const std::u32string shalom = U"\u05E9\u05DC\u05D5\u05DD", olam = U"\u05E2\u05D5\u05DC\u05DD";
+    const std::u32string cases[] = {
+        shalom,
+        shalom + U" " + olam + U"!",
+        shalom + U" Pipkin " + olam,
+        shalom + U" (12) " + olam + U".",
+        U"\"" + shalom + U"\" " + olam,
+        shalom + U" abc def " + olam + U"\n" + olam + U" 3.5 " + shalom,
+        U"Hello, world!",
+        U"",
+    };
+    for (const std::u32string& logical : cases) {
+        const std::u32string visual = DecodeUtf8(BidiReorderer::LogicalToVisual(EncodeUtf8(logical)));
+        std::vector<int> from;
+        const std::u32string back = BidiReorderer::VisualToLogical(visual, &from);
+        EXPECT_EQ(EncodeUtf8(back), EncodeUtf8(logical));
+        ASSERT_EQ(from.size(), visual.size());
+        std::vector<int> sorted(from);
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], static_cast<int>(i)) << "a permutation";
+        for (size_t i = 0; i < back.size(); ++i)
+            if (back[i] != U'(' && back[i] != U')') EXPECT_EQ(back[i], visual[static_cast<size_t>(from[i])]);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/text/BidiReorderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextGenerator.h"
+#include "engine/text/Utf8.h"
 
 #include "engine/testing/TempDir.h"
 
@@ -501,6 +502,74 @@ TEST(TextGenerator, VisualOrderTextLaysOutAsGivenWithReorderingOff) {
     for (size_t i = 0; i < logical.glyphs().size(); ++i) {
         EXPECT_EQ(logical.glyphs()[i].glyphIndex, given.glyphs()[i].glyphIndex) << "same joined forms, same order";
         EXPECT_FLOAT_EQ(logical.glyphs()[i].origin.x, given.glyphs()[i].origin.x);
+    }
+}
+
+// Text in visual order, as localized right-to-left tables give it, wraps as its reading order
+// does: each case's visual form, laid out with reordering off, draws the same glyphs at the same
+// places and on the same lines as the text itself laid out with reordering on.
+TEST(TextGenerator, WrappedVisualOrderTextBreaksInReadingOrder) {
+    const std::string w1 = "\u0645\u0631\u062D\u0628\u064B\u0627", w2 = "\u0647\u064A\u0627",
+                      w3 = "\u0646\u0644\u0639\u0628", w4 = "\u0645\u0639\u064B\u0627";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string firstLine; // what fits on the first line
+    };
+    const Case cases[] = {
+        {"the greeting", w1 + "! " + w2 + " " + w3 + "!", w1 + "! " + w2},
+        {"four words on two lines", w1 + " " + w2 + " " + w3 + " " + w4, w1 + " " + w2},
+        {"a Latin name inside", w1 + " Pipkin " + w3 + " " + w4, w1 + " Pipkin"},
+        {"digits and brackets", w1 + " (12) " + w3 + " " + w4, w1 + " (12)"},
+        {"two paragraphs", w1 + " " + w2 + " " + w3 + "\n" + w4 + " " + w2 + " " + w1, w1 + " " + w2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Settings({PreferredWidth(c.firstLine) + 1, 400});
+        s.textAnchor = TextAnchor::UpperRight;
+        TextGenerator logical, visual;
+        ASSERT_TRUE(logical.Populate(c.text, s));
+        ASSERT_GE(logical.lineCount(), 2);
+        auto off = s;
+        off.bidiReordering = false;
+        const std::string given = BidiReorderer::LogicalToVisual(c.text);
+        ASSERT_TRUE(visual.Populate(given, off));
+        ASSERT_EQ(visual.lineCount(), logical.lineCount());
+        ASSERT_EQ(visual.glyphs().size(), logical.glyphs().size());
+        for (size_t i = 0; i < logical.glyphs().size(); ++i) {
+            EXPECT_EQ(visual.glyphs()[i].glyphIndex, logical.glyphs()[i].glyphIndex) << "glyph " << i;
+            EXPECT_EQ(visual.glyphs()[i].line, logical.glyphs()[i].line) << "glyph " << i;
+            EXPECT_NEAR(visual.glyphs()[i].origin.x, logical.glyphs()[i].origin.x, 0.01) << "glyph " << i;
+            EXPECT_NEAR(visual.glyphs()[i].origin.y, logical.glyphs()[i].origin.y, 0.01) << "glyph " << i;
+        }
+        // Character boxes stay with the characters given.
+        EXPECT_EQ(visual.characterCount(), static_cast<int>(DecodeUtf8(given).size()) + 1);
+        EXPECT_EQ(visual.GetPreferredHeight(given, off), logical.GetPreferredHeight(c.text, s));
+    }
+}
+
+// Japanese breaks between phrases: a line never ends inside a word while the line has another
+// place to break, and cuts a phrase only when it is wider than the line.
+TEST(TextGenerator, JapaneseBreaksBetweenPhrasesAndCutsAWordOnlyAsALastResort) {
+    const std::string greeting = "\u3053\u3093\u306B\u3061\u306F\uFF01\u3042\u305D\u307C\u3046\uFF01";
+    struct Case {
+        const char* what;
+        const char* fits; // what fits on a line
+        std::vector<int> starts;
+    };
+    const Case cases[] = {
+        // "konnichiwa!" and the start of "asobou!" would fit; the line still ends after the
+        // greeting's first phrase instead of inside the next word.
+        {"a phrase and a bit", "\u3053\u3093\u306B\u3061\u306F\uFF01\u3042", {0, 6}},
+        {"the whole text", "\u3053\u3093\u306B\u3061\u306F\uFF01\u3042\u305D\u307C\u3046\uFF01", {0}},
+        // Narrower than "konnichiwa!": cut as a last resort, then on at the next phrase.
+        {"less than a phrase", "\u3053\u3093\u306B", {0, 3, 6, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextGenerator g;
+        ASSERT_TRUE(g.Populate(greeting, Settings({PreferredWidth(c.fits) + 1, 400})));
+        EXPECT_EQ(LineStarts(g), c.starts);
     }
 }
 

@@ -1,6 +1,11 @@
 // UI text: glyph quads in canvas units at any canvas scale, layout answers, best fit, rich-text
-// colour, and the font texture the canvas draws with.
+// colour, and the font texture the canvas draws with; wrapped Arabic and Japanese drawn headless
+// against reference pictures.
+#include "UIRenderFixture.h"
 #include "UITestSupport.h"
+
+#include "engine/text/BidiReorderer.h"
+#include "engine/ui/Image.h"
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
@@ -94,6 +99,55 @@ TEST_F(TextTest, DrawsWithTheFontsAtlasAsAnAlphaTexture) {
     for (int dy = -3; dy <= 3; ++dy)
         for (int dx = -3; dx <= 3; ++dx) covered += tex->GetPixel(x + dx, y + dy).a > 0.5f;
     EXPECT_GT(covered, 0);
+}
+
+// A greeting wrapped in a narrow box, as on a phone held upright: Arabic starts on the first
+// line at the right, whether it comes in reading order or, as localized tables give it, in
+// visual order with reordering off; Japanese breaks after its first phrase, not inside a word.
+class WrappedTextImageTest : public engine::testing::UIRenderFixture {
+protected:
+    void SetUp() override {
+        UIRenderFixture::SetUp();
+        OpenWindow(240, 160);
+    }
+    engine::testing::Image Draw(const std::string& line, bool reorder, float width) {
+        if (canvas) Object::DestroyImmediate(canvas);
+        canvas = MakeCanvas();
+        auto backdrop = MakeRect("Backdrop", canvas, Vector2(0), Vector2(240, 160));
+        backdrop->AddComponent<Image>()->SetColor(Color32(0xFF, 0xF4, 0xDF));
+        auto go = MakeRect("Greeting", canvas, Vector2((240 - width) / 2, 10), Vector2(width, 140));
+        auto t = go->AddComponent<Text>();
+        t->SetFont(Text::GetDefaultFont());
+        t->SetFontSize(30);
+        t->SetFontStyle(FontStyle::Bold);
+        t->SetAlignment(TextAnchor::MiddleCenter);
+        t->SetColor(Color32(0x3B, 0x2F, 0x4A));
+        t->SetSupportRichText(false);
+        t->SetBidiReordering(reorder);
+        t->SetText(line);
+        Frames(2);
+        return CaptureFrame();
+    }
+    void ExpectMatches(const engine::testing::Image& img, const std::string& reference) {
+        ASSERT_EQ(img.width, 240);
+        engine::testing::ImageTolerance tol;
+        tol.mean = 1.5;
+        tol.max = 96;
+        EXPECT_TRUE(engine::testing::MatchesReference(img, Reference(reference), tol));
+    }
+    Ref<GameObject> canvas;
+};
+
+TEST_F(WrappedTextImageTest, WrappedArabicStartsOnTheFirstLineInReadingOrAndVisualOrder) {
+    const std::string greeting = "\u0645\u0631\u062D\u0628\u064B\u0627! \u0647\u064A\u0627 "
+                                 "\u0646\u0644\u0639\u0628!"; // "Hello! Let's play!"
+    ExpectMatches(Draw(greeting, true, 150), "text_wrapped_arabic.png");
+    ExpectMatches(Draw(BidiReorderer::LogicalToVisual(greeting), false, 150), "text_wrapped_arabic.png");
+}
+
+TEST_F(WrappedTextImageTest, WrappedJapaneseBreaksBetweenPhrases) {
+    const std::string greeting = "\u3053\u3093\u306B\u3061\u306F\uFF01\u3042\u305D\u307C\u3046\uFF01";
+    ExpectMatches(Draw(greeting, true, 225), "text_wrapped_japanese.png");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
+#include <algorithm>
+
 namespace VumoVersionUtil {
 
 VersionDisplayUtil::LabelDrawer& VersionDisplayUtil::DrawLabelFunc() {
@@ -29,9 +31,12 @@ const VersionDisplayUtil::LabelStyle& VersionDisplayUtil::VersionStyle() {
 }
 
 engine::Rect VersionDisplayUtil::DisplayArea() const {
+    // The area counts from the top of the screen, the safe area from its bottom: the area's top
+    // is the safe area's top inset, so the line stays clear of a notch.
     const engine::Rect safe = engine::Screen::safeArea();
-    return engine::Rect(0.0f, safe.yMin(), static_cast<float>(engine::Screen::width()),
-                        static_cast<float>(engine::Screen::height()));
+    const float height = static_cast<float>(engine::Screen::height());
+    return engine::Rect(0.0f, std::max(0.0f, height - safe.yMax()), static_cast<float>(engine::Screen::width()),
+                        height);
 }
 
 void VersionDisplayUtil::Start() {

@@ -5,7 +5,8 @@
 //
 // Drawing belongs to the engine's immediate-mode interface: while Display() is set, OnGUI asks
 // the installed label drawer to centre VersionText in VersionStyle across the top of the area
-// that starts at the safe area's minimum y. Without a drawer nothing is drawn; the logic runs alike.
+// that starts below the safe area's top inset. Without a drawer nothing is drawn; the logic runs
+// alike.
 // Leans on the engine's touches and routines, product information and the analytics service.
 #pragma once
 
@@ -44,7 +45,8 @@ public:
     // Moves the expiry to now + minExtension when that is later; never shortens it.
     void ExtendDisplayExpiryTime(float minExtension);
     const LabelStyle& VersionStyle();
-    // Left 0, top at the safe area's minimum y, the screen's width and height.
+    // Left 0, top at the safe area's top inset (counted from the top of the screen), the
+    // screen's width and height.
     engine::Rect DisplayArea() const;
 
     void Start() override;

@@ -1,4 +1,4 @@
-// CameraRoll: the PNG file, the album plug-in call, and clean-up of the copy.
+// CameraRoll: the PNG file, the album plug-in call, and clean-up of the copy once the album has its own.
 #include "framework/presentation/Photo/CameraRoll.h"
 
 #include "platform/Activity.h"
@@ -75,9 +75,12 @@ bool CameraRoll::SaveScreenshot(const engine::Ref<engine::Texture2D>& texture, c
     } catch (const std::exception& e) {
         engine::Debug::LogError("[CameraRoll] Failed to save " + pngName + ". Reason: " + e.what());
     }
-    // The album keeps its own copy; children's photos do not pile up in the app's folder.
-    std::error_code ec;
-    std::filesystem::remove(fullPath, ec);
+    // Once the album holds its own copy, ours goes, so children's photos do not pile up in the app's
+    // folder. When the album did not take the picture, the copy we wrote is the only one: it stays.
+    if (handedOver) {
+        std::error_code ec;
+        std::filesystem::remove(fullPath, ec);
+    }
     return handedOver;
 }
 

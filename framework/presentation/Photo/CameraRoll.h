@@ -1,9 +1,9 @@
 // CameraRoll: puts a picture into the device's photo album: writes it as a PNG into the app's
 // persistent data folder and hands that file to the album plug-in
 // (com.vumovumo.savescreenshot.SaveScreenshot), then deletes the copy, since the album keeps its
-// own. Saving is allowed while the preference "VumoPhoto.SaveToCameraRollEnabled" (default 1)
-// is 1. A name that is not a plain file name is refused; plug-in and file failures are logged
-// and never reach the caller.
+// own; when the album does not take it, the copy stays in the data folder (it is the only one). Saving is allowed while
+// the preference "VumoPhoto.SaveToCameraRollEnabled" (default 1) is 1. A name that is not a plain file name is refused;
+// plug-in and file failures are logged and never reach the caller.
 #pragma once
 
 #include "engine/render/Texture2D.h"

@@ -169,7 +169,7 @@ TEST_F(CameraRollTest, NothingIsSavedWhileThePreferenceIsOff) {
     EXPECT_TRUE(logs.empty());
 }
 
-TEST_F(CameraRollTest, APlugInFailureIsLoggedWithItsReasonAndLeavesNoCopy) {
+TEST_F(CameraRollTest, APlugInFailureIsLoggedWithItsReasonAndKeepsTheOnlyCopy) {
     struct Failing : platform::savescreenshot::ISaveScreenshot {
         void SaveImage(const std::string&, const std::string&, const std::shared_ptr<platform::Activity>&) override {
             throw platform::PluginException("album is full");
@@ -178,7 +178,12 @@ TEST_F(CameraRollTest, APlugInFailureIsLoggedWithItsReasonAndLeavesNoCopy) {
     platform::savescreenshot::SaveScreenshot::SetImplementation(std::make_shared<Failing>());
     EXPECT_FALSE(CameraRoll::Save(Picture(), "full.png"));
     EXPECT_EQ(CountLogs(LogType::Error, "[CameraRoll] Failed to save full.png. Reason: album is full"), 1);
-    EXPECT_FALSE(fs::exists(Paths::persistentDataPath() / "full.png"));
+    // The album did not take it: the picture written to the data folder is the child's only copy.
+    std::string kept = engine::testing::ReadFile(Paths::persistentDataPath() / "full.png");
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(std::vector<uint8_t>(kept.begin(), kept.end())));
+    EXPECT_EQ(back.GetPixels32()[5], Color32(200, 40, 90, 255));
+    EXPECT_EQ(PngsIn(Album()), 0u);
 }
 
 // [Capture] ------------------------------------------------------------------------------------

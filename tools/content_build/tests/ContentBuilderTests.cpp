@@ -4,6 +4,7 @@
 #include "tools/content_build/ContentBuilder.h"
 
 #include "tools/content_build/AssetImporters.h"
+#include "tools/content_build/OutputSet.h"
 
 #include "engine/io/BundleFile.h"
 #include "engine/io/Crc32.h"
@@ -379,6 +380,58 @@ TEST(ContentBuilder, CommandLineExitCodesTellSuccessFailureAndMisuse) {
     EXPECT_EQ(pipkin::content::RunCommandLine(3, missing, stdoutText, stderrText), 2);
     const char* unknown[] = {"pipkin_content_build", "--contnet", contentDir.c_str(), "--out", outDir.c_str()};
     EXPECT_EQ(pipkin::content::RunCommandLine(5, unknown, stdoutText, stderrText), 2);
+}
+
+// The build step reruns when the check rewrites its report; an intact package leaves the report
+// (here a sentinel) alone, a deleted or damaged file or a lost manifest replaces it, and the
+// next build mends the package.
+TEST(ContentBuilder, TheCheckFindsADeletedOrDamagedPackageAndOnlyThenRewritesItsReport) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& out)> spoil;
+        std::string found; // what the report names; empty: intact
+    };
+    const Case cases[] = {
+        {"intact", [](const fs::path&) {}, ""},
+        {"deleted", [](const fs::path& out) { fs::remove(out / "Resources.bundle"); }, "Resources.bundle: missing"},
+        {"folder deleted", [](const fs::path& out) { fs::remove_all(out / "StreamingAssets"); },
+         "StreamingAssets/brasko: missing"},
+        {"flipped byte",
+         [](const fs::path& out) {
+             std::string bytes = ReadFile(out / "StreamingAssets/brasko");
+             bytes[bytes.size() / 2] ^= 0x20;
+             WriteFile(out / "StreamingAssets/brasko", bytes);
+         },
+         "StreamingAssets/brasko: damaged"},
+        {"cut short", [](const fs::path& out) { fs::resize_file(out / "Resources.bundle", 100); },
+         "Resources.bundle: damaged"},
+        {"manifest lost", [](const fs::path& out) { fs::remove(out / "content-build.manifest"); },
+         "content-build.manifest: missing"},
+        {"manifest of paths only",
+         [](const fs::path& out) { WriteFile(out / "content-build.manifest", "Resources.bundle\n"); },
+         "no size and CRC for Resources.bundle"},
+    };
+    for (const Case& c : cases) {
+        TempDir out, reports;
+        ASSERT_TRUE(Build(Fixture(), out.path()).ok());
+        const fs::path report = reports / "check.txt";
+        WriteFile(report, "sentinel");
+        c.spoil(out.path());
+        const std::string outDir = out.path().string(), reportPath = report.string();
+        const char* args[] = {"pipkin_content_build", "--check",  "--out",
+                              outDir.c_str(),         "--report", reportPath.c_str()};
+        std::ostringstream stdoutText, stderrText;
+        ASSERT_EQ(pipkin::content::RunCommandLine(6, args, stdoutText, stderrText), 0) << c.what << stderrText.str();
+        if (c.found.empty()) {
+            EXPECT_EQ(ReadFile(report), "sentinel") << c.what;
+            EXPECT_TRUE(pipkin::content::OutputSet::Check(out.path()).empty()) << c.what;
+            continue;
+        }
+        EXPECT_NE(ReadFile(report).find(c.found), std::string::npos) << c.what << ": " << ReadFile(report);
+        EXPECT_NE(stdoutText.str().find("needs building again"), std::string::npos) << c.what;
+        ASSERT_TRUE(Build(Fixture(), out.path()).ok()) << c.what;
+        EXPECT_TRUE(pipkin::content::OutputSet::Check(out.path()).empty()) << c.what << ": mended by the next build";
+    }
 }
 
 TEST(ContentBuilder, TheProjectContentBuilds) {

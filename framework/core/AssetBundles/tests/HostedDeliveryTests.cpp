@@ -22,6 +22,7 @@
 #include "engine/core/TextAsset.h"
 #include "engine/io/BundleCache.h"
 #include "engine/io/Crc32.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/HttpTestServer.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,22 @@ TEST_F(HostedDeliveryTest, FailedDownloadsEndWithTheirPrefixAndKeepTheGoodVersio
     }
     EXPECT_TRUE(engine::BundleCache::IsVersionCached("brasko", goodHash));
     EXPECT_EQ(engine::testing::ReadFile(engine::BundleCache::PathFor("brasko", goodHash)), bytes);
+}
+
+TEST_F(HostedDeliveryTest, ADownloadFromATricklingHostEndsAsATimeout) {
+    const engine::WebRequest::TransferLimits saved = engine::WebRequest::DefaultTransferLimits();
+    engine::WebRequest::DefaultTransferLimits() = {1, 512, 1};
+    AnswerHost(server.url() + "/slow");
+    HttpTestServer::Response trickles{200, {}, bytes};
+    trickles.trickleSeconds = 0.05;
+    server.Route("/slow/games/brasko", trickles);
+    auto fetch = HostedAssetBundleAdaptor::Create(*entry, false);
+    EXPECT_TRUE(FramesUntil([&] { return fetch->isDone(); }, 20.0)) << "the download never ended";
+    engine::WebRequest::DefaultTransferLimits() = saved;
+    server.ReleaseDelays();
+    EXPECT_EQ(fetch->error(), "[HAB] Request timeout");
+    EXPECT_FLOAT_EQ(fetch->progress(), -1.0f);
+    EXPECT_FALSE(engine::BundleCache::IsVersionCached("brasko", entry->Hash()));
 }
 
 TEST_F(HostedDeliveryTest, WithoutTheHostedSettingsTheFetchFails) {

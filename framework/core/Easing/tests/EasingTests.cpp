@@ -1,4 +1,4 @@
-// Easing curves: the ends of every family and form, the clamped linear family, the tolerant
+// Easing curves: the ends and the middle of every family and form, the clamped linear family, the tolerant
 // ends of the exponential and elastic families, overshoot defaults and the vector forms.
 #include "framework/core/Easing/Back.h"
 #include "framework/core/Easing/Bounce.h"
@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,109 @@ TEST(Easing, EveryFamilyStartsAtAAndEndsAtB) {
     for (const Curve& c : AllCurves()) {
         EXPECT_NEAR(c.fn(3.0f, 7.0f, 0.0f), 3.0f, 1e-4f) << c.name;
         EXPECT_NEAR(c.fn(3.0f, 7.0f, 1.0f), 7.0f, 1e-4f) << c.name;
+    }
+}
+
+// The published equations for a unit change over a duration of 1, in double precision, written
+// out here on their own so that a wrong curve (a quartic for the quintic, a swapped form) fails.
+namespace penner {
+constexpr double kPi = 3.14159265358979323846;
+double Pow2(double x) { return std::pow(2.0, x); }
+double BounceOut(double t) {
+    if (t < 1 / 2.75) return 7.5625 * t * t;
+    if (t < 2 / 2.75) return t -= 1.5 / 2.75, 7.5625 * t * t + 0.75;
+    if (t < 2.5 / 2.75) return t -= 2.25 / 2.75, 7.5625 * t * t + 0.9375;
+    return t -= 2.625 / 2.75, 7.5625 * t * t + 0.984375;
+}
+double BounceIn(double t) { return 1 - BounceOut(1 - t); }
+double ElasticIn(double t) {
+    const double p = 0.3, s = p / 4;
+    t -= 1;
+    return -(Pow2(10 * t) * std::sin((t - s) * 2 * kPi / p));
+}
+double ElasticOut(double t) {
+    const double p = 0.3, s = p / 4;
+    return Pow2(-10 * t) * std::sin((t - s) * 2 * kPi / p) + 1;
+}
+double ElasticInOut(double t) {
+    const double p = 0.45, s = p / 4;
+    t = t * 2 - 1;
+    if (t < 0) return -0.5 * Pow2(10 * t) * std::sin((t - s) * 2 * kPi / p);
+    return Pow2(-10 * t) * std::sin((t - s) * 2 * kPi / p) * 0.5 + 1;
+}
+double BackIn(double t, double s) { return t * t * ((s + 1) * t - s); }
+double BackOut(double t, double s) { return t -= 1, t * t * ((s + 1) * t + s) + 1; }
+double BackInOut(double t, double s) {
+    s *= 1.525;
+    t *= 2;
+    if (t < 1) return 0.5 * (t * t * ((s + 1) * t - s));
+    t -= 2;
+    return 0.5 * (t * t * ((s + 1) * t + s) + 2);
+}
+// In-out from the in form: the first half is the in curve squeezed, the second its mirror.
+template <class F>
+double InOutOfPower(double t, F in) {
+    return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+} // namespace penner
+
+TEST(Easing, EveryFormFollowsItsCurveBetweenTheEnds) {
+    using namespace penner;
+    auto power = [](int n) { return [n](double t) { return std::pow(t, n); }; };
+    auto out = [](auto in) { return [in](double t) { return 1 - in(1 - t); }; };
+    auto inOut = [](auto in) { return [in](double t) { return InOutOfPower(t, in); }; };
+    auto sineIn = [](double t) { return 1 - std::cos(t * kPi / 2); };
+    auto circIn = [](double t) { return 1 - std::sqrt(1 - t * t); };
+    auto expoIn = [](double t) { return Pow2(10 * (t - 1)); };
+    const double s = Back::DefaultOvershoot;
+    struct Reference {
+        std::string name;
+        std::function<double(double)> unit;
+    };
+    const std::vector<Reference> references = {
+        {"Back.EaseIn", [s](double t) { return BackIn(t, s); }},
+        {"Back.EaseOut", [s](double t) { return BackOut(t, s); }},
+        {"Back.EaseInOut", [s](double t) { return BackInOut(t, s); }},
+        {"Bounce.EaseIn", BounceIn},
+        {"Bounce.EaseOut", BounceOut},
+        {"Bounce.EaseInOut", [](double t) { return t < 0.5 ? BounceIn(2 * t) / 2 : BounceOut(2 * t - 1) / 2 + 0.5; }},
+        {"Circular.EaseIn", circIn},
+        {"Circular.EaseOut", out(circIn)},
+        {"Circular.EaseInOut", inOut(circIn)},
+        {"Cubic.EaseIn", power(3)},
+        {"Cubic.EaseOut", out(power(3))},
+        {"Cubic.EaseInOut", inOut(power(3))},
+        {"Elastic.EaseIn", ElasticIn},
+        {"Elastic.EaseOut", ElasticOut},
+        {"Elastic.EaseInOut", ElasticInOut},
+        {"Exponential.EaseIn", expoIn},
+        {"Exponential.EaseOut", out(expoIn)},
+        {"Exponential.EaseInOut", inOut(expoIn)},
+        {"Linear.EaseIn", power(1)},
+        {"Linear.EaseOut", power(1)},
+        {"Linear.EaseInOut", power(1)},
+        {"Quadratic.EaseIn", power(2)},
+        {"Quadratic.EaseOut", out(power(2))},
+        {"Quadratic.EaseInOut", inOut(power(2))},
+        {"Quartic.EaseIn", power(4)},
+        {"Quartic.EaseOut", out(power(4))},
+        {"Quartic.EaseInOut", inOut(power(4))},
+        {"Quintic.EaseIn", power(5)},
+        {"Quintic.EaseOut", out(power(5))},
+        {"Quintic.EaseInOut", inOut(power(5))},
+        {"Sine.EaseIn", sineIn},
+        {"Sine.EaseOut", out(sineIn)},
+        {"Sine.EaseInOut", inOut(sineIn)},
+    };
+    const std::vector<Curve> curves = AllCurves();
+    ASSERT_EQ(curves.size(), references.size());
+    for (size_t i = 0; i < curves.size(); ++i) {
+        ASSERT_EQ(curves[i].name, references[i].name);
+        for (double t : {0.1, 0.25, 0.3, 0.5, 0.7, 0.75, 0.9}) {
+            const double expected = 3.0 + 4.0 * references[i].unit(t);
+            EXPECT_NEAR(curves[i].fn(3.0f, 7.0f, static_cast<float>(t)), expected, 4e-5)
+                << curves[i].name << " at " << t;
+        }
     }
 }
 

@@ -1,17 +1,12 @@
-// CompositeFormat: the placeholder scanner.
+// CompositeFormat: the placeholder scanner. One pass over the text; each "{" starts an item that
+// is parsed by the grammar in the header, digit runs saturate instead of overflowing.
 #include "framework/core/Utils/Text/CompositeFormat.h"
 
 #include "engine/core/Debug.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdlib>
-
 namespace VumoUtils {
 
 namespace {
-
-constexpr long long kMaxAlignment = 1000;
 
 // Number of code points, for alignment.
 size_t Width(std::string_view s) {
@@ -21,12 +16,61 @@ size_t Width(std::string_view s) {
     return n;
 }
 
-bool ParseInt(std::string_view s, int& out) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A run of digits from pos, its value saturated just above `limit`.
+size_t Digits(std::string_view s, size_t& pos, size_t limit) {
+    size_t value = 0;
+    while (pos < s.size() && IsDigit(s[pos])) {
+        if (value <= limit) value = value * 10 + static_cast<size_t>(s[pos] - '0');
+        ++pos;
+    }
+    return value;
+}
+
+void SkipSpaces(std::string_view s, size_t& pos) {
+    while (pos < s.size() && s[pos] == ' ') ++pos;
+}
+
+struct Item {
+    size_t index = 0;
+    size_t width = 0;
+    bool leftAligned = false;
+    size_t end = 0; // one past the closing brace
+};
+
+// Parses the item whose "{" is at `open`; false when it is malformed.
+bool ParseItem(std::string_view s, size_t open, Item& item) {
+    size_t pos = open + 1;
+    if (pos >= s.size() || !IsDigit(s[pos])) return false;
+    item.index = Digits(s, pos, CompositeFormat::IndexLimit);
+    if (item.index >= CompositeFormat::IndexLimit) return false;
+    SkipSpaces(s, pos);
+    if (pos < s.size() && s[pos] == ',') {
+        ++pos;
+        SkipSpaces(s, pos);
+        if (pos < s.size() && s[pos] == '-') {
+            item.leftAligned = true;
+            ++pos;
+        }
+        if (pos >= s.size() || !IsDigit(s[pos])) return false;
+        item.width = Digits(s, pos, CompositeFormat::MaxAlignment);
+        SkipSpaces(s, pos);
+    }
+    if (pos < s.size() && s[pos] == ':') {
+        ++pos;
+        while (pos < s.size() && s[pos] != '}') {
+            if (s[pos] == '{') return false;
+            ++pos;
+        }
+    }
+    if (pos >= s.size() || s[pos] != '}') return false;
+    item.end = pos + 1;
+    return true;
+}
+
+void Warn(const std::string& what, std::string_view text) {
+    engine::Debug::LogWarning("[CompositeFormat] " + what + " in \"" + std::string(text) + "\"");
 }
 
 } // namespace
@@ -37,14 +81,15 @@ std::string CompositeFormat::Format(std::string_view text, const std::vector<std
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == '{' && i + 1 < text.size() && text[i + 1] == '{') {
-            out += '{';
+        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+            out += c;
             i += 2;
             continue;
         }
-        if (c == '}' && i + 1 < text.size() && text[i + 1] == '}') {
-            out += '}';
-            i += 2;
+        if (c == '}') {
+            Warn("Unbalanced \"}\" at " + std::to_string(i), text);
+            out += c;
+            ++i;
             continue;
         }
         if (c != '{') {
@@ -52,34 +97,38 @@ std::string CompositeFormat::Format(std::string_view text, const std::vector<std
             ++i;
             continue;
         }
-        const size_t close = text.find('}', i + 1);
-        if (close == std::string_view::npos) {
-            out.append(text.substr(i));
-            break;
-        }
-        std::string_view item = text.substr(i + 1, close - i - 1);
-        if (const size_t colon = item.find(':'); colon != std::string_view::npos) item = item.substr(0, colon);
-        int alignment = 0;
-        if (const size_t comma = item.find(','); comma != std::string_view::npos) {
-            if (!ParseInt(item.substr(comma + 1), alignment)) alignment = 0;
-            item = item.substr(0, comma);
-        }
-        int index = -1;
-        if (!ParseInt(item, index) || index < 0 || static_cast<size_t>(index) >= args.size()) {
-            engine::Debug::LogWarning("[CompositeFormat] No argument for the format item " +
-                                      std::string(text.substr(i, close - i + 1)) + " in \"" + std::string(text) + "\"");
-            out.append(text.substr(i, close - i + 1));
-            i = close + 1;
+        Item item;
+        if (!ParseItem(text, i, item)) {
+            // Written as it stands, up to the next closing brace (or the end).
+            const size_t close = text.find('}', i + 1);
+            const size_t end = close == std::string_view::npos ? text.size() : close + 1;
+            Warn((close == std::string_view::npos ? "Unclosed format item " : "Bad format item ") +
+                     std::string(text.substr(i, end - i)),
+                 text);
+            out.append(text.substr(i, end - i));
+            i = end;
             continue;
         }
-        const std::string& arg = args[static_cast<size_t>(index)];
-        // Widths are limited (a text asking for gigabytes of spaces must not end the app); the
-        // magnitude is taken in 64 bits, as the most negative int has no positive counterpart.
-        const size_t width = Width(arg),
-                     wanted = static_cast<size_t>(std::min<long long>(std::llabs(alignment), kMaxAlignment));
-        const std::string pad = wanted > width ? std::string(wanted - width, ' ') : std::string();
-        out += alignment > 0 ? pad + arg : arg + pad;
-        i = close + 1;
+        const std::string_view written = text.substr(i, item.end - i);
+        if (item.index >= args.size()) {
+            Warn("No argument for the format item " + std::string(written), text);
+            out.append(written);
+            i = item.end;
+            continue;
+        }
+        size_t wanted = item.width;
+        if (wanted > MaxAlignment) {
+            Warn("Alignment of " + std::string(written) + " limited to " + std::to_string(MaxAlignment) + " characters",
+                 text);
+            wanted = MaxAlignment;
+        }
+        const std::string& arg = args[item.index];
+        const size_t width = Width(arg);
+        const size_t pad = wanted > width ? wanted - width : 0;
+        if (!item.leftAligned) out.append(pad, ' ');
+        out += arg;
+        if (item.leftAligned) out.append(pad, ' ');
+        i = item.end;
     }
     return out;
 }

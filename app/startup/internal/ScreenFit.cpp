@@ -1,0 +1,58 @@
+// ScreenFit: the camera's size from the design area and the aspect, pins placed in the safe area.
+#include "app/startup/internal/ScreenFit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+
+namespace PipkinApp {
+
+float ScreenFit::OrthographicSizeFor(engine::Vector2 designHalfSize, float aspect) {
+    if (!(aspect > 0.0f)) return designHalfSize.y;
+    return std::max(designHalfSize.y, designHalfSize.x / aspect);
+}
+
+void ScreenFit::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(Camera);
+    for (auto& pin : Pins) map.Remap(pin.target);
+}
+
+void ScreenFit::Start() { Apply(); }
+
+void ScreenFit::LateUpdate() {
+    const engine::Rect safe = engine::Screen::safeArea();
+    if (engine::Screen::width() == m_Width && engine::Screen::height() == m_Height && safe == m_SafeArea) return;
+    Apply();
+}
+
+void ScreenFit::Apply() {
+    m_Width = engine::Screen::width();
+    m_Height = engine::Screen::height();
+    m_SafeArea = engine::Screen::safeArea();
+    for (auto& resizer : GetComponentsInChildren<VumoUI::SafeAreaCanvasResizer>(true)) resizer->ResizeRootToSafeArea();
+    if (!Camera || m_Width <= 0 || m_Height <= 0) return;
+
+    const float aspect = static_cast<float>(m_Width) / static_cast<float>(m_Height);
+    const float size = OrthographicSizeFor(DesignHalfSize, aspect);
+    if (Camera->orthographicSize() != size) Camera->SetOrthographicSize(size);
+
+    // The safe area in world units, from the view's lower-left corner.
+    const engine::Vector3 eye = Camera->transform()->position();
+    const float unitsPerPixel = 2.0f * size / static_cast<float>(m_Height);
+    const float left = eye.x - size * aspect + m_SafeArea.x * unitsPerPixel;
+    const float bottom = eye.y - size + m_SafeArea.y * unitsPerPixel;
+    const float right = left + m_SafeArea.width * unitsPerPixel;
+    const float top = bottom + m_SafeArea.height * unitsPerPixel;
+    for (const Pin& pin : Pins) {
+        if (!pin.target) continue;
+        const bool onLeft = pin.corner == Corner::TopLeft || pin.corner == Corner::BottomLeft;
+        const bool onTop = pin.corner == Corner::TopLeft || pin.corner == Corner::TopRight;
+        engine::Vector3 world = pin.target->position();
+        world.x = onLeft ? left + pin.margin.x : right - pin.margin.x;
+        world.y = onTop ? top - pin.margin.y : bottom + pin.margin.y;
+        pin.target->SetPosition(world);
+    }
+}
+
+} // namespace PipkinApp
