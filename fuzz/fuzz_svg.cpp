@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.Error.empty()) pipkin::fuzz::Fail("a refused SVG gives no reason");
         return 0;
     }
+    // The content build refuses art reaching this far; tessellation leaves such shapes out.
+    VU::FindCoordinatesOutOfRange(*read.Document->Scene);
     VU::TessellationOptions options;
     options.SetStepDistance(100.0f);
     options.SetMaxCordDeviation(0.5f);
