@@ -13,6 +13,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev libsamplerate0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libdeflate-dev
+  clang libclang-rt-14-dev
   librsvg2-bin sox xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
 )

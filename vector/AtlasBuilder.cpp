@@ -136,7 +136,10 @@ void FillUVs(const GeometryList& geoms, const TextureAtlas& texAtlas) {
         if (!g) continue;
         auto it = g->Fill ? items.find(g->Fill.get()) : items.end();
         g->SettingIndex = it != items.end() ? it->second->SettingIndex : 0;
-        g->UVs = GenerateShapeUVs(g->Vertices(), g->UnclippedBounds(), g->FillTransform);
+        const Matrix2D uv = g->FillUVMatrix();
+        g->UVs.clear();
+        g->UVs.reserve(g->Vertices().size());
+        for (auto v : g->Vertices()) g->UVs.push_back(uv.MultiplyPoint(v));
     }
 }
 

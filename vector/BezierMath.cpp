@@ -362,6 +362,20 @@ VumoVectorGraphics::Rect SceneNodeBounds(const std::shared_ptr<SceneNode>& root)
     return VumoVectorGraphics::Rect::MinMaxRect(tmin.x, tmin.y, tmax.x, tmax.y);
 }
 
+VumoVectorGraphics::Rect ContoursBounds(const std::vector<BezierContour>& contours) {
+    bool have = false;
+    glm::vec2 mn(0), mx(0);
+    for (const auto& c : contours)
+        for (const auto& seg : SegmentsInPath(c.Segments, c.Closed)) {
+            glm::vec2 a, b;
+            Bounds(seg, a, b);
+            mn = have ? glm::min(mn, a) : a;
+            mx = have ? glm::max(mx, b) : b;
+            have = true;
+        }
+    return have ? VumoVectorGraphics::Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : VumoVectorGraphics::Rect::zero();
+}
+
 VumoVectorGraphics::Rect ApproximateSceneNodeBounds(const std::shared_ptr<SceneNode>& root) {
     std::vector<glm::vec2> points;
     points.reserve(100);

@@ -63,6 +63,9 @@ void Bounds(const BezierSegment& segment, glm::vec2& min, glm::vec2& max);
 VumoVectorGraphics::Rect Bounds(const BezierPath& path);
 VumoVectorGraphics::Rect Bounds(const std::vector<glm::vec2>& points);
 VumoVectorGraphics::Rect SceneNodeBounds(const std::shared_ptr<SceneNode>& root);
+// The tight box of a shape's contours, a closed contour's closing cubic included (what SVG calls
+// the bounding box); the zero rect without cubics.
+VumoVectorGraphics::Rect ContoursBounds(const std::vector<BezierContour>& contours);
 // The box of the control polygons, never smaller than the tight box.
 VumoVectorGraphics::Rect ApproximateSceneNodeBounds(const std::shared_ptr<SceneNode>& root);
 

@@ -3,6 +3,7 @@
 
 #include "vector/BezierMath.h"
 #include "vector/VectorClip.h"
+#include "vector/internal/ShapeUVs.h"
 
 namespace VumoVectorGraphics::VectorUtils {
 
@@ -65,6 +66,18 @@ void Geometry::SetPolygonList(std::optional<VectorUtils::PolygonList> list) {
 void Geometry::SetWorldTransform(const Matrix2D& m) {
     m_WorldTransform = m;
     m_UnclippedBounds = VumoVectorGraphics::Rect::zero();
+}
+
+void Geometry::SetWorldSpacePolygons(VectorUtils::PolygonList worldPolygons) {
+    if (!FillBox) FillBox = UnclippedBounds();
+    m_ToFillSpace = m_ToFillSpace * m_WorldTransform.Inverse();
+    SetPolygonList(std::move(worldPolygons));
+    m_WorldTransform = Matrix2D::identity();
+}
+
+Matrix2D Geometry::FillUVMatrix() const {
+    if (!FillBox) return internal::ShapeUVMatrix(UnclippedBounds(), FillTransform);
+    return internal::ShapeUVMatrix(*FillBox, FillTransform) * m_ToFillSpace;
 }
 
 VumoVectorGraphics::Rect Geometry::UnclippedBounds() const {

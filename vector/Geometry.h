@@ -29,6 +29,9 @@ public:
     VumoVectorGraphics::Color Color{0, 0, 0, 0};
     std::shared_ptr<IFill> Fill; // the non-solid fill drawn through the atlas
     Matrix2D FillTransform = Matrix2D::zero();
+    // The box a fill is laid over (the shape's bounding box), in the space the geometry was made
+    // in; none for the bounds of the vertices.
+    std::optional<VumoVectorGraphics::Rect> FillBox;
     int SettingIndex = 0;
     GeometryUsageFlags UsageFlags = GeometryUsageFlags::All;
 
@@ -46,6 +49,13 @@ public:
 
     Matrix2D WorldTransform() const { return m_WorldTransform; }
     void SetWorldTransform(const Matrix2D& m);
+    // Puts polygons already moved into world space in place of the geometry's own, with an identity
+    // world transform; the fill stays where it was on the shape.
+    void SetWorldSpacePolygons(VectorUtils::PolygonList worldPolygons);
+
+    // Maps the geometry's vertices to fill coordinates (GenerateShapeUVs): the fill box onto the
+    // unit square, then the fill transform, wherever clipping or flattening has moved the vertices.
+    Matrix2D FillUVMatrix() const;
 
     // Bounds of the vertices in the geometry's own space.
     VumoVectorGraphics::Rect UnclippedBounds() const;
@@ -62,6 +72,7 @@ private:
     std::optional<VectorUtils::PolygonList> m_PolygonList;
     mutable VumoVectorGraphics::Rect m_UnclippedBounds;
     Matrix2D m_WorldTransform = Matrix2D::identity();
+    Matrix2D m_ToFillSpace = Matrix2D::identity(); // present vertex space to the space FillBox is in
     TriangleUnion m_UnionRule = TriangleUnion::EvenOdd;
 };
 

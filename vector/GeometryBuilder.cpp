@@ -147,6 +147,26 @@ MeshPtr BuildMeshFromGeometry(const GeometryList& geoms, VumoVectorGraphics::Rec
 
 // ---------------------------------------------------------------- flattening
 
+namespace {
+// Whether nothing under the geometry shows through it: an opaque colour, and a fill (if any)
+// without translucent stops or texels.
+bool IsOpaque(const Geometry& g) {
+    if (g.Color.a < 1.0f) return false;
+    if (auto gradient = std::dynamic_pointer_cast<GradientFill>(g.Fill)) {
+        for (const auto& stop : gradient->Stops())
+            if (stop.Color.a < 1.0f) return false;
+    } else if (auto texture = std::dynamic_pointer_cast<TextureFill>(g.Fill)) {
+        if (!texture->Texture()) return false;
+        for (const auto& texel : texture->Texture()->Rgba)
+            if (texel.a < 255) return false;
+    }
+    return true;
+}
+bool HasVaryingFill(const Geometry& g) {
+    return std::dynamic_pointer_cast<GradientFill>(g.Fill) || std::dynamic_pointer_cast<TextureFill>(g.Fill);
+}
+} // namespace
+
 void FlattenGeometry(GeometryList& geoms) {
     std::vector<PolygonizedGeometry> working;
     working.reserve(geoms.size());
@@ -155,7 +175,7 @@ void FlattenGeometry(GeometryList& geoms) {
         PolygonizedGeometry rec;
         rec.Geometry = g;
         rec.SetPolygonList(VectorClip::GetTransformedPolygons(*g));
-        g->SetWorldTransform(Matrix2D::identity());
+        g->SetWorldSpacePolygons(rec.PolygonList());
         working.push_back(std::move(rec));
     }
     geoms.clear();
@@ -168,7 +188,7 @@ void FlattenGeometry(GeometryList& geoms) {
             continue;
         }
         const VumoVectorGraphics::Color itemColor = item.Geometry->Color;
-        if (itemColor.a == 1.0f) {
+        if (IsOpaque(*item.Geometry)) {
             for (auto& lower : result) {
                 if (!lower.Bounds.Overlaps(item.Bounds)) continue;
                 lower.SetPolygonList(VumoPolygon::VumoClipper::ToPolygonList(
@@ -181,6 +201,8 @@ void FlattenGeometry(GeometryList& geoms) {
             const float t = std::clamp(itemColor.a, 0.0f, 1.0f);
             for (auto& lower : result) {
                 if (!lower.Bounds.Overlaps(item.Bounds)) continue;
+                // A blend of plain colours only: a varying fill stays a layer of its own.
+                if (HasVaryingFill(*lower.Geometry) || HasVaryingFill(*item.Geometry)) continue;
                 ClipperLib::PolyTree tree;
                 VumoPolygon::VumoClipper::Intersect(lower.PolygonList(), left, tree);
                 if (tree.ChildCount() == 0) continue;

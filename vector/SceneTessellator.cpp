@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "vector/BezierMath.h"
+#include "vector/GeometryBuilder.h"
 #include "vector/PathDistanceForwardIterator.h"
 #include "vector/PathPatternIterator.h"
 #include "vector/StrokeTessellator.h"
@@ -25,6 +28,50 @@ GeometryList TessellateScene(const Scene& scene, const TessellationOptions& opti
     if (!root) return {};
     GeometryUsageFlags flags = GetGeometryUsageFlags(root.get(), GeometryUsageFlags::All);
     return TessellateNodeHierarchyRecursive(root, options, root->Transform(), 1.0f, nodeOpacities, flags);
+}
+
+namespace {
+
+// The first coordinate of the shape beyond the range, in its own space or the world's (NaN
+// included); nullopt when it fits.
+std::optional<float> OutOfRange(const Shape& shape, const Matrix2D& world) {
+    auto beyond = [](float v) { return !(std::fabs(v) <= MaxTessellatedCoordinate); };
+    for (const auto& contour : shape.Contours())
+        for (const auto& s : contour.Segments)
+            for (glm::vec2 p : {s.P0, s.P1, s.P2}) {
+                if (beyond(p.x)) return p.x;
+                if (beyond(p.y)) return p.y;
+                const glm::vec2 w = world.MultiplyPoint(p);
+                if (beyond(w.x)) return w.x;
+                if (beyond(w.y)) return w.y;
+            }
+    return std::nullopt;
+}
+
+std::string Describe(const SceneNode& node, float value) {
+    std::ostringstream text;
+    text << "a shape" << (node.ID().empty() ? std::string() : " (id '" + node.ID() + "')") << " reaches the coordinate "
+         << value << ", beyond the " << MaxTessellatedCoordinate << " units art may span";
+    return text.str();
+}
+
+} // namespace
+
+std::string FindCoordinatesOutOfRange(const Scene& scene) {
+    if (!scene.Root()) return {};
+    for (const auto& rec : WorldTransformedSceneNodes(scene.Root(), nullptr)) {
+        if (!rec.Node) continue;
+        for (const auto& shape : rec.Node->Shapes())
+            if (shape)
+                if (auto v = OutOfRange(*shape, rec.WorldTransform)) return Describe(*rec.Node, *v);
+        if (const auto& clipper = rec.Node->Clipper())
+            for (const auto& c : WorldTransformedSceneNodes(clipper, nullptr))
+                for (const auto& shape : c.Node ? c.Node->Shapes() : std::vector<std::shared_ptr<Shape>>{})
+                    if (shape)
+                        if (auto v = OutOfRange(*shape, rec.WorldTransform * c.WorldTransform))
+                            return Describe(*c.Node, *v);
+    }
+    return {};
 }
 
 GeometryUsageFlags GetGeometryUsageFlags(const SceneNode* node, GeometryUsageFlags parentFlags) {
@@ -49,10 +96,14 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
     GeometryList geoms;
     if (!node) return geoms;
     const bool clips = node->Clipper() != nullptr;
-    if (clips) VectorClip::PushClip(TraceNodeHierarchyShapes(node->Clipper(), options), worldTransform);
+    if (clips) VectorClip::PushClip(TraceClipRegion(node->Clipper(), options), worldTransform);
 
     for (const auto& shape : node->Shapes()) {
         if (!shape) continue;
+        if (auto v = OutOfRange(*shape, worldTransform)) {
+            VectorLog::Warning(Describe(*node, *v) + "; skipping it");
+            continue;
+        }
         bool isConvex = shape->IsConvex() && shape->Contours().size() == 1;
         TessellateShape(*shape, geoms, options, isConvex, geomFlags);
     }
@@ -69,9 +120,20 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
             auto it = nodeOpacities->find(child.get());
             if (it != nodeOpacities->end()) factor = it->second;
         }
-        GeometryList childGeoms =
-            TessellateNodeHierarchyRecursive(child, options, worldTransform * child->Transform(), factor * worldOpacity,
-                                             nodeOpacities, GetGeometryUsageFlags(child.get(), geomFlags));
+        const Matrix2D childTransform = worldTransform * child->Transform();
+        const GeometryUsageFlags childFlags = GetGeometryUsageFlags(child.get(), geomFlags);
+        GeometryList childGeoms;
+        if (factor < 1.0f) {
+            // A translucent node is one layer: its pieces are flattened in painter's order first,
+            // so overlaps (and a fill under its own stroke) do not show through, then faded.
+            childGeoms =
+                TessellateNodeHierarchyRecursive(child, options, childTransform, 1.0f, nodeOpacities, childFlags);
+            if (childGeoms.size() > 1) FlattenGeometry(childGeoms);
+            for (auto& g : childGeoms) g->Color.a *= factor * worldOpacity;
+        } else {
+            childGeoms = TessellateNodeHierarchyRecursive(child, options, childTransform, factor * worldOpacity,
+                                                          nodeOpacities, childFlags);
+        }
         geoms.insert(geoms.end(), childGeoms.begin(), childGeoms.end());
     }
 
@@ -97,8 +159,56 @@ std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_p
     return shapes;
 }
 
+std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneNode>& root,
+                                                    const TessellationOptions& options) {
+    std::vector<std::vector<glm::vec2>> region;
+    for (const auto& rec : WorldTransformedSceneNodes(root, nullptr)) {
+        if (!rec.Node) continue;
+        for (const auto& shape : rec.Node->Shapes()) {
+            if (!shape) continue;
+            if (auto v = OutOfRange(*shape, rec.WorldTransform)) {
+                VectorLog::Warning(Describe(*rec.Node, *v) + "; it clips nothing");
+                continue;
+            }
+            ClipperLib::Paths traced;
+            for (const auto& contour : shape->Contours()) {
+                auto points = TraceShape(contour, shape->PathProps().Stroke, options);
+                if (points.size() < 3) continue;
+                ClipperLib::Path path;
+                path.reserve(points.size());
+                for (auto p : points) path.push_back(VectorClip::ToIntPoint(rec.WorldTransform.MultiplyPoint(p)));
+                traced.push_back(std::move(path));
+            }
+            if (traced.empty()) continue;
+            // Each shape's own rule decides what it covers; the union comes out turning one way,
+            // so the shapes' regions add up under the non-zero rule whatever way they were drawn.
+            const auto rule = shape->Fill() && shape->Fill()->Mode() == FillMode::OddEven ? ClipperLib::pftEvenOdd
+                                                                                          : ClipperLib::pftNonZero;
+            ClipperLib::Paths covered;
+            try {
+                ClipperLib::Clipper clipper;
+                clipper.AddPaths(traced, ClipperLib::ptSubject, true);
+                clipper.Execute(ClipperLib::ctUnion, covered, rule, rule);
+            } catch (const ClipperLib::clipperException& e) {
+                VectorLog::Warning(std::string("Clip shape cannot be traced: ") + e.what());
+                continue;
+            }
+            for (const auto& path : covered) {
+                std::vector<glm::vec2> polygon;
+                polygon.reserve(path.size());
+                for (const auto& p : path) polygon.push_back(VectorClip::ToVector2(p));
+                region.push_back(std::move(polygon));
+            }
+        }
+    }
+    return region;
+}
+
 void TessellateShape(const Shape& shape, GeometryList& geoms, const TessellationOptions& options, bool isConvex,
                      GeometryUsageFlags geomFlags) {
+    // Fills and strokes alike lay their paint over the shape's own box.
+    const Rect box = ContoursBounds(shape.Contours());
+    const size_t firstGeometry = geoms.size();
     const auto& fill = shape.Fill();
     if (fill && !std::dynamic_pointer_cast<PatternFill>(fill)) {
         VumoVectorGraphics::Color color = VumoVectorGraphics::Color::white();
@@ -108,6 +218,7 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
             TessellateConvexContour(shape, shape.PathProps().Stroke, color, geoms, options, geomFlags);
         else TessellateShapeLibTess(shape, color, geoms, options, geomFlags);
     }
+    for (size_t i = firstGeometry; i < geoms.size(); ++i) geoms[i]->FillBox = box;
 
     const auto& stroke = shape.PathProps().Stroke;
     if (!stroke || !(stroke->HalfThickness() > Epsilon)) return;
@@ -128,6 +239,7 @@ void TessellateShape(const Shape& shape, GeometryList& geoms, const Tessellation
         geom->Color = strokeColor;
         geom->Fill = strokeFill;
         geom->FillTransform = stroke->FillTransform();
+        geom->FillBox = box;
         geom->UsageFlags = geomFlags;
         if (geom->IsValid()) geoms.push_back(geom);
     }

@@ -1,6 +1,7 @@
 // Scene tessellation (namespace VectorUtils): a vector scene becomes a flat list of
-// geometries, one per shape fill and one per stroked contour, with per-node opacity,
-// clipping through the clip stack and the hidden-name rule (nodes whose name holds
+// geometries, one per shape fill and one per stroked contour, with per-node opacity (a
+// translucent node is flattened first, so it fades as one layer), clipping through the clip
+// stack (each clip shape under its own fill rule) and the hidden-name rule (nodes whose name holds
 // "~hidden" count for bounds but are not drawn). Uses the static clip stack: one scene
 // at a time.
 #pragma once
@@ -16,6 +17,14 @@
 
 namespace VumoVectorGraphics::VectorUtils {
 
+// The largest coordinate, in a shape's own units and in the scene's, that tessellation takes: far
+// beyond any canvas, and small enough that sampling and clipping stay quick. Shapes reaching
+// beyond it are left out with a warning.
+inline constexpr float MaxTessellatedCoordinate = 100000.0f;
+// What reaches beyond MaxTessellatedCoordinate first (the shape and the coordinate), for an error
+// message; empty when nothing does.
+std::string FindCoordinatesOutOfRange(const Scene& scene);
+
 // Throws std::invalid_argument("stepDistance too small") for a step distance below Epsilon.
 GeometryList TessellateScene(const Scene& scene, const TessellationOptions& tessellationOptions,
                              const NodeOpacityMap* nodeOpacities = nullptr);
@@ -27,6 +36,10 @@ GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& 
 // One polygon per traced contour, in the root's coordinate space (stroke widths play no part).
 std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_ptr<SceneNode>& root,
                                                              const TessellationOptions& tessellationOptions);
+// The region a clipper node covers, in the root's coordinate space: each shape's traced contours
+// under the shape's own fill rule, as polygons whose non-zero union is the region.
+std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneNode>& root,
+                                                    const TessellationOptions& tessellationOptions);
 void TessellateShape(const Shape& vectorShape, GeometryList& geoms, const TessellationOptions& tessellationOptions,
                      bool isConvex, GeometryUsageFlags geomFlags);
 // The sampled outline of one contour, always walked round to its start.

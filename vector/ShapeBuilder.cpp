@@ -188,8 +188,10 @@ void ComputeEllipseParameters(glm::vec2 p0, glm::vec2 p1, float phi, float rx, f
     float uvLen = std::sqrt(internal::SqrMagnitude(u) * internal::SqrMagnitude(v));
     float sw = 0.0f;
     if (uvLen >= 1e-15f) {
-        sw = std::acos(std::clamp(internal::Dot(u, v) / uvLen, -1.0f, 1.0f)) * internal::kRad2Deg;
-        if (u.x * v.y - u.y * v.x < 0.0f) sw = -sw;
+        // The angle from its sine and cosine in double precision: an arc whose ends nearly meet
+        // (a full circle drawn as one arc) turns by a tiny angle that a float arc cosine loses.
+        const double dot = double(u.x) * v.x + double(u.y) * v.y, cross = double(u.x) * v.y - double(u.y) * v.x;
+        sw = static_cast<float>(std::atan2(cross, dot) * 180.0 / 3.14159265358979323846);
     }
     if (fs && sw < 0.0f) sw += 360.0f;
     if (!fs && sw > 0.0f) sw -= 360.0f;

@@ -127,8 +127,18 @@ std::optional<JoiningInfo> ForeseeJoining(const BezierSegment& end, const Bezier
                                                  ji.InnerCornerDistToEnd, endHit);
     if (startPiece && endPiece) {
         glm::vec2 S = IntersectLines(startPiece->first, startPiece->second, endPiece->first, endPiece->second);
-        if (std::isfinite(S.x) && PointOnLineIsWithinSegment(startPiece->first, startPiece->second, S) &&
-            PointOnLineIsWithinSegment(endPiece->first, endPiece->second, S)) {
+        // The pieces are short stretches of the offset curves, often met right at an end: a
+        // tolerance of a small part of each piece keeps rounding at large coordinates from
+        // losing the corner.
+        auto withinPiece = [&](const std::pair<glm::vec2, glm::vec2>& piece) {
+            const glm::vec2 d = piece.second - piece.first;
+            const float length = internal::Magnitude(d);
+            if (!(length > 0.0f)) return internal::Distance(piece.first, S) <= Epsilon;
+            const float along = Dot(S - piece.first, d / length);
+            const float slack = std::max(Epsilon, length * 0.01f);
+            return along >= -slack && along <= length + slack;
+        };
+        if (std::isfinite(S.x) && std::isfinite(S.y) && withinPiece(*startPiece) && withinPiece(*endPiece)) {
             ji.InnerCornerDistFromStart += ShortDistance(startHit, S);
             ji.InnerCornerDistToEnd = endSegmentLength - (ji.InnerCornerDistToEnd + ShortDistance(endHit, S));
             ji.InnerCornerVertex = S;
@@ -419,6 +429,33 @@ void SkipRange(float distance, StrokeWalk& w) {
     }
 }
 
+// Whether every point of the contour is its first one: a subpath of no length.
+bool IsPoint(const BezierContour& contour) {
+    const glm::vec2 p = contour.Segments[0].P0;
+    for (const auto& s : contour.Segments)
+        if (!internal::VecEqual(s.P0, p) || !internal::VecEqual(s.P1, p) || !internal::VecEqual(s.P2, p)) return false;
+    return true;
+}
+
+// A subpath of no length has no direction, so only its caps show: a round cap is a disc, a square
+// cap a square along the axes (the direction taken as +x); a chopped end draws nothing.
+void TessellateDot(glm::vec2 p, const PathProperties& props, const TessellationOptions& options,
+                   std::vector<glm::vec2>& verts, std::vector<int>& inds) {
+    const float h = HalfThickness(props);
+    if (props.Head == PathEnding::Square) {
+        verts = {p + glm::vec2(-h, -h), p + glm::vec2(h, -h), p + glm::vec2(h, h), p + glm::vec2(-h, h)};
+        inds = {0, 1, 2, 0, 2, 3};
+    } else if (props.Head == PathEnding::Round) {
+        const int steps = std::max(CalculateArcSteps(h, 0.0f, internal::kTwoPi, options), 8);
+        verts.push_back(p);
+        for (int i = 0; i < steps; ++i) {
+            const float a = internal::kTwoPi * static_cast<float>(i) / static_cast<float>(steps);
+            verts.push_back(p + h * glm::vec2(std::cos(a), std::sin(a)));
+        }
+        for (int i = 0; i < steps; ++i) PushTri(inds, 0, 1 + i, 1 + (i + 1) % steps);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- [SECTION] entry points
@@ -443,6 +480,10 @@ void TessellatePath(const BezierContour& contour, const PathProperties& pathProp
 
     if (!std::isfinite(totalLength)) {
         VectorLog::Warning("Stroke too large to tessellate, skipping...");
+        return;
+    }
+    if (IsPoint(contour)) {
+        TessellateDot(contour.Segments[0].P0, pathProps, options, vertices, indices);
         return;
     }
     if (internal::BoundedStepDistance(options.StepDistance(), totalLength) > options.StepDistance()) {

@@ -1,9 +1,17 @@
 // SVG documents to vector scenes.
 //
-// [SECTION] errors and context   ReadError, line numbers
-// [SECTION] styles               cascade of presentation attributes, <style> rules, style attribute
+// SVG's rules for errors are followed: an element whose geometry is invalid (a negative radius,
+// width or height) is left out, an invalid presentation value is ignored (the property keeps the
+// value it would have without it), a transform or viewBox that does not parse is ignored, and a
+// path or point list is drawn up to its first error; each with a warning naming the file, the
+// line and the element. Only a document that cannot be read at all (not XML, not SVG, nothing to
+// draw, nesting beyond reason) gives an error.
+//
+// [SECTION] errors and context   warnings, line numbers
+// [SECTION] styles               cascade of presentation attributes, <style> rules (!important), style attribute
 // [SECTION] paint                colours, gradients and their fill transforms
-// [SECTION] elements             groups, shapes, use, clip paths
+// [SECTION] elements             groups, shapes, use, nested viewports
+// [SECTION] clip paths           clipPath elements and the circle() and ellipse() shapes
 // [SECTION] document             viewport, root, entry points
 #include "vector/SvgReader.h"
 
@@ -99,6 +107,7 @@ struct Style {
     Paint fill = Paint::Black();
     float fillOpacity = 1;
     FillMode fillRule = FillMode::NonZero;
+    FillMode clipRule = FillMode::NonZero;
     Paint stroke;
     float strokeOpacity = 1;
     float strokeWidth = 1;
@@ -109,12 +118,15 @@ struct Style {
     float dashOffset = 0;
     Color color{0, 0, 0, 1};
     bool visible = true;
+    double fontSize = 16;
     // not inherited
     float opacity = 1;
     bool display = true;
-    std::string clipPath;
+    std::string clipPath; // the clip-path value: url(#id) or a basic shape
     std::optional<Color> stopColor;
     float stopOpacity = 1;
+    std::optional<std::string> transform; // from a style sheet or the style attribute; beats the attribute
+    bool overflowVisible = false;
 
     Style Child() const {
         Style s = *this;
@@ -123,8 +135,15 @@ struct Style {
         s.clipPath.clear();
         s.stopColor.reset();
         s.stopOpacity = 1;
+        s.transform.reset();
+        s.overflowVisible = false;
         return s;
     }
+};
+
+struct Declaration {
+    std::string name, value;
+    bool important = false;
 };
 
 struct CssRule {
@@ -132,11 +151,11 @@ struct CssRule {
     std::vector<std::string> classes;
     int specificity = 0;
     int order = 0;
-    std::vector<std::pair<std::string, std::string>> declarations;
+    std::vector<Declaration> declarations;
 };
 
-std::vector<std::pair<std::string, std::string>> ParseDeclarations(std::string_view text) {
-    std::vector<std::pair<std::string, std::string>> out;
+std::vector<Declaration> ParseDeclarations(std::string_view text) {
+    std::vector<Declaration> out;
     size_t i = 0;
     while (i < text.size()) {
         size_t semi = text.find(';', i);
@@ -145,11 +164,17 @@ std::vector<std::pair<std::string, std::string>> ParseDeclarations(std::string_v
         i = semi + 1;
         auto colon = decl.find(':');
         if (colon == std::string_view::npos) continue;
-        std::string name = engine::AsciiLower(engine::TrimSpace(decl.substr(0, colon)));
-        std::string value(engine::TrimSpace(decl.substr(colon + 1)));
-        auto imp = value.find("!important");
-        if (imp != std::string::npos) value = std::string(engine::TrimSpace(std::string_view(value).substr(0, imp)));
-        if (!name.empty()) out.emplace_back(std::move(name), std::move(value));
+        Declaration d;
+        d.name = engine::AsciiLower(engine::TrimSpace(decl.substr(0, colon)));
+        std::string_view value = engine::TrimSpace(decl.substr(colon + 1));
+        auto bang = value.rfind('!');
+        if (bang != std::string_view::npos &&
+            engine::AsciiLower(engine::TrimSpace(value.substr(bang + 1))) == "important") {
+            d.important = true;
+            value = engine::TrimSpace(value.substr(0, bang));
+        }
+        d.value = std::string(value);
+        if (!d.name.empty()) out.push_back(std::move(d));
     }
     return out;
 }
@@ -157,6 +182,7 @@ std::vector<std::pair<std::string, std::string>> ParseDeclarations(std::string_v
 const char* const kPresentationAttributes[] = {"fill",
                                                "fill-opacity",
                                                "fill-rule",
+                                               "clip-rule",
                                                "stroke",
                                                "stroke-opacity",
                                                "stroke-width",
@@ -169,11 +195,29 @@ const char* const kPresentationAttributes[] = {"fill",
                                                "display",
                                                "visibility",
                                                "color",
+                                               "font-size",
+                                               "overflow",
                                                "clip-path",
                                                "stop-color",
                                                "stop-opacity",
                                                "mask",
                                                "filter"};
+
+// The CSS absolute font-size keywords, in pixels.
+std::optional<double> FontSizeKeyword(const std::string& v) {
+    static const std::map<std::string, double> sizes = {{"xx-small", 9},  {"x-small", 10},  {"small", 13},
+                                                        {"medium", 16},   {"large", 18},    {"x-large", 24},
+                                                        {"xx-large", 32}, {"xxx-large", 48}};
+    auto it = sizes.find(v);
+    if (it == sizes.end()) return std::nullopt;
+    return it->second;
+}
+
+// An invalid value in a declaration: the declaration is ignored.
+class InvalidValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Reader {
 public:
@@ -188,12 +232,19 @@ private:
         if (off < 0 || static_cast<size_t>(off) > m_Text.size()) return 0;
         return 1 + static_cast<int>(std::count(m_Text.begin(), m_Text.begin() + off, '\n'));
     }
-    [[noreturn]] void Fail(const pugi::xml_node& el, const std::string& what) const {
+    std::string Where(const pugi::xml_node& el) const {
         std::string where = "<" + std::string(el.name()) + ">";
         int line = LineOf(el);
         if (line > 0) where += " at line " + std::to_string(line);
         if (HasAttr(el, "id")) where += " (id '" + std::string(Attr(el, "id")) + "')";
-        throw ReadError(m_Source + ": " + where + ": " + what);
+        return where;
+    }
+    [[noreturn]] void Fail(const pugi::xml_node& el, const std::string& what) const {
+        throw ReadError(m_Source + ": " + Where(el) + ": " + what);
+    }
+    // A warning about one element: the file, the line and the element are named.
+    void Warn(const pugi::xml_node& el, const std::string& what) {
+        WarnOnce(m_Source + ": " + Where(el) + ": " + what);
     }
     void WarnOnce(const std::string& what) {
         if (m_Warned.insert(what).second) m_Warnings.push_back(what);
@@ -205,11 +256,14 @@ private:
     void ParseStyleSheet(std::string_view css);
     bool Matches(const CssRule& rule, const pugi::xml_node& el) const;
     Style Cascade(const pugi::xml_node& el, const Style& parent);
-    void ApplyProperty(Style& s, const Style& parent, const std::string& name, const std::string& value,
-                       const pugi::xml_node& el);
-    Paint ParsePaint(const std::string& value, const pugi::xml_node& el) const;
-    float ParseOpacity(const std::string& value, const pugi::xml_node& el) const;
-    double Length(const pugi::xml_node& el, const char* name, svg::LengthAxis axis, double fallback) const;
+    // The style an element has where it stands in the document (gradients and their stops
+    // inherit from their own ancestors, not from the shapes they paint).
+    Style TreeStyle(const pugi::xml_node& el);
+    void ApplyProperty(Style& s, const Style& parent, const Declaration& d, const pugi::xml_node& el);
+    Paint ParsePaint(const std::string& value) const;
+    static float ParseOpacity(const std::string& value);
+    // The attribute as a length, or the fallback (with a warning when it is there but invalid).
+    double Length(const pugi::xml_node& el, const char* name, svg::LengthAxis axis, double fallback);
 
     // --- paint
     struct GradientDef {
@@ -229,8 +283,25 @@ private:
     std::shared_ptr<SceneNode> BuildNode(const pugi::xml_node& el, const Style& parent, int depth);
     void BuildChildren(const pugi::xml_node& el, const Style& style, SceneNode& node, int depth);
     std::shared_ptr<Shape> BuildShape(const std::string& name, const pugi::xml_node& el);
-    std::shared_ptr<SceneNode> BuildClipper(const std::string& id, const pugi::xml_node& user, int depth);
-    Matrix2D ViewBoxTransform(const pugi::xml_node& el, double width, double height) const;
+    // The content of an svg or symbol element placed in its viewport (x, y, width, height in the
+    // parent's units) through its viewBox and preserveAspectRatio, clipped to the viewport unless
+    // its overflow shows; null when the viewport or the viewBox has no area.
+    std::shared_ptr<SceneNode> BuildViewport(const pugi::xml_node& el, const Style& style, Rect viewport, int depth);
+    struct ViewBox {
+        bool present = false; // a valid viewBox is given
+        bool empty = false;   // it has no area: nothing is drawn
+        Rect box;
+    };
+    ViewBox ReadViewBox(const pugi::xml_node& el);
+    Matrix2D ViewBoxTransform(const pugi::xml_node& el, const Rect& box, double width, double height) const;
+
+    // --- clip paths
+    std::shared_ptr<SceneNode> BuildClipper(const Style& style, const pugi::xml_node& user, const SceneNode& userNode,
+                                            int depth);
+    std::shared_ptr<SceneNode> BuildClipPath(const std::string& id, const pugi::xml_node& user,
+                                             const SceneNode& userNode, int depth);
+    std::shared_ptr<SceneNode> BuildBasicShapeClip(const std::string& value, const Style& style,
+                                                   const pugi::xml_node& user, const SceneNode& userNode);
 
     std::string m_Source;
     std::string_view m_Text;
@@ -243,8 +314,23 @@ private:
     VectorUtils::NodeOpacityMap m_Opacities;
     std::vector<const void*> m_UseStack;
     std::map<std::string, std::shared_ptr<IFill>> m_FillCache;
+    std::unordered_map<const void*, Style> m_TreeStyles;
     size_t m_DrawnShapes = 0;
     bool m_ClipMode = false;
+};
+
+// Sets a field for a scope and puts the old value back after it.
+template <class T>
+class Scoped {
+public:
+    Scoped(T& field, T value) : m_Field(field), m_Old(field) { field = std::move(value); }
+    ~Scoped() { m_Field = std::move(m_Old); }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+
+private:
+    T& m_Field;
+    T m_Old;
 };
 
 void Reader::CollectIds(const pugi::xml_node& node) {
@@ -292,7 +378,7 @@ void Reader::ParseStyleSheet(std::string_view cssIn) {
         std::string body = css.substr(open + 1, j - open - 2 < css.size() ? j - open - 2 : 0);
         i = j;
         if (!selectors.empty() && selectors[0] == '@') {
-            WarnOnce("style sheet at-rules are ignored");
+            WarnOnce(m_Source + ": style sheet at-rules are ignored");
             continue;
         }
         auto decls = ParseDeclarations(body);
@@ -302,7 +388,7 @@ void Reader::ParseStyleSheet(std::string_view cssIn) {
             std::string s(engine::TrimSpace(sel));
             if (s.empty()) continue;
             if (s.find_first_of(" >+~:[") != std::string::npos) {
-                WarnOnce("style sheet selector '" + s + "' is not supported (only tag, .class and #id)");
+                WarnOnce(m_Source + ": style sheet selector '" + s + "' is not supported (only tag, .class and #id)");
                 continue;
             }
             CssRule rule;
@@ -342,118 +428,144 @@ bool Reader::Matches(const CssRule& rule, const pugi::xml_node& el) const {
 
 Style Reader::Cascade(const pugi::xml_node& el, const Style& parent) {
     Style s = parent.Child();
-    std::vector<std::pair<std::string, std::string>> decls;
+    // Declarations in rising priority: presentation attributes, style sheet rules by specificity
+    // and order, the style attribute, then the !important ones of the sheet and of the attribute.
+    std::vector<Declaration> decls;
     for (const char* name : kPresentationAttributes)
-        if (HasAttr(el, name)) decls.emplace_back(name, std::string(Attr(el, name)));
+        if (HasAttr(el, name)) decls.push_back({name, std::string(Attr(el, name)), false});
     std::vector<const CssRule*> matched;
     for (const auto& rule : m_Rules)
         if (Matches(rule, el)) matched.push_back(&rule);
     std::stable_sort(matched.begin(), matched.end(), [](const CssRule* a, const CssRule* b) {
         return a->specificity != b->specificity ? a->specificity < b->specificity : a->order < b->order;
     });
-    for (const CssRule* r : matched) decls.insert(decls.end(), r->declarations.begin(), r->declarations.end());
-    if (HasAttr(el, "style")) {
-        auto inline_ = ParseDeclarations(Attr(el, "style"));
-        decls.insert(decls.end(), inline_.begin(), inline_.end());
+    const std::vector<Declaration> inlineStyle =
+        HasAttr(el, "style") ? ParseDeclarations(Attr(el, "style")) : std::vector<Declaration>{};
+    for (bool important : {false, true}) {
+        for (const CssRule* r : matched)
+            for (const auto& d : r->declarations)
+                if (d.important == important) decls.push_back(d);
+        for (const auto& d : inlineStyle)
+            if (d.important == important) decls.push_back(d);
     }
-    // color first: currentColor anywhere in this element refers to its own colour.
-    for (const auto& [name, value] : decls)
-        if (name == "color") ApplyProperty(s, parent, name, value, el);
-    for (const auto& [name, value] : decls)
-        if (name != "color") ApplyProperty(s, parent, name, value, el);
+    // color first: currentColor anywhere in this element refers to its own colour; then the font
+    // size, which the element's em and ex lengths refer to.
+    for (const auto& d : decls)
+        if (d.name == "color") ApplyProperty(s, parent, d, el);
+    {
+        Scoped<double> parentFont(m_Viewport.fontSize, parent.fontSize);
+        for (const auto& d : decls)
+            if (d.name == "font-size") ApplyProperty(s, parent, d, el);
+    }
+    Scoped<double> font(m_Viewport.fontSize, s.fontSize);
+    for (const auto& d : decls)
+        if (d.name != "color" && d.name != "font-size") ApplyProperty(s, parent, d, el);
     return s;
 }
 
-float Reader::ParseOpacity(const std::string& value, const pugi::xml_node& el) const {
-    std::string_view v = engine::TrimSpace(value);
-    try {
-        if (!v.empty() && v.back() == '%')
-            return static_cast<float>(std::clamp(svg::ParseNumber(v.substr(0, v.size() - 1)) / 100.0, 0.0, 1.0));
-        return static_cast<float>(std::clamp(svg::ParseNumber(v), 0.0, 1.0));
-    } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, std::string("opacity: ") + e.what());
+Style Reader::TreeStyle(const pugi::xml_node& el) {
+    // Ancestors first, walked without recursion; shared ones are cascaded once.
+    std::vector<pugi::xml_node> chain;
+    for (pugi::xml_node n = el; n && n.type() == pugi::node_element; n = n.parent()) {
+        if (m_TreeStyles.count(n.internal_object())) break;
+        chain.push_back(n);
+        if (chain.size() > static_cast<size_t>(kMaxDepth)) Fail(el, "elements nested too deeply");
     }
+    pugi::xml_node top = chain.empty() ? el : chain.back().parent();
+    Style style;
+    if (auto it = m_TreeStyles.find(top.internal_object()); it != m_TreeStyles.end()) style = it->second;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        style = Cascade(*it, style);
+        m_TreeStyles.emplace(it->internal_object(), style);
+    }
+    return m_TreeStyles.count(el.internal_object()) ? m_TreeStyles[el.internal_object()] : style;
 }
 
-Paint Reader::ParsePaint(const std::string& raw, const pugi::xml_node& el) const {
+float Reader::ParseOpacity(const std::string& value) {
+    std::string_view v = engine::TrimSpace(value);
+    if (!v.empty() && v.back() == '%')
+        return static_cast<float>(std::clamp(svg::ParseNumber(v.substr(0, v.size() - 1)) / 100.0, 0.0, 1.0));
+    return static_cast<float>(std::clamp(svg::ParseNumber(v), 0.0, 1.0));
+}
+
+Paint Reader::ParsePaint(const std::string& raw) const {
     std::string value(engine::TrimSpace(raw));
     Paint p;
     std::string lower = engine::AsciiLower(value);
     if (lower == "none") return p;
-    try {
-        if (lower.rfind("url(", 0) == 0) {
-            auto close = value.find(')');
-            if (close == std::string::npos) Fail(el, "malformed paint '" + value + "'");
-            p.kind = Paint::Kind::Server;
-            p.server = ReferenceId(value.substr(0, close + 1));
-            std::string rest(engine::TrimSpace(std::string_view(value).substr(close + 1)));
-            if (!rest.empty() && engine::AsciiLower(rest) != "none") {
-                auto c = svg::ParseColor(rest);
-                p.hasFallbackColor = true;
-                p.fallback = c.color;
-                p.fallbackIsCurrentColor = c.isCurrentColor;
-            }
-            return p;
+    if (lower.rfind("url(", 0) == 0) {
+        auto close = value.find(')');
+        if (close == std::string::npos) throw InvalidValue("malformed paint '" + value + "'");
+        p.kind = Paint::Kind::Server;
+        p.server = ReferenceId(value.substr(0, close + 1));
+        std::string rest(engine::TrimSpace(std::string_view(value).substr(close + 1)));
+        if (!rest.empty() && engine::AsciiLower(rest) != "none") {
+            auto c = svg::ParseColor(rest);
+            p.hasFallbackColor = true;
+            p.fallback = c.color;
+            p.fallbackIsCurrentColor = c.isCurrentColor;
         }
-        auto c = svg::ParseColor(value);
-        p.kind = c.isCurrentColor ? Paint::Kind::CurrentColor : Paint::Kind::Color;
-        p.color = c.color;
         return p;
-    } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, std::string("paint: ") + e.what());
     }
+    auto c = svg::ParseColor(value);
+    p.kind = c.isCurrentColor ? Paint::Kind::CurrentColor : Paint::Kind::Color;
+    p.color = c.color;
+    return p;
 }
 
-void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& name, const std::string& rawValue,
-                           const pugi::xml_node& el) {
-    const std::string value(engine::TrimSpace(rawValue));
-    const bool inherit = engine::AsciiLower(value) == "inherit";
+void Reader::ApplyProperty(Style& s, const Style& parent, const Declaration& d, const pugi::xml_node& el) {
+    const std::string& name = d.name;
+    const std::string value(engine::TrimSpace(d.value));
+    const std::string lower = engine::AsciiLower(value);
+    const bool inherit = lower == "inherit";
+    auto length = [&](const std::string& v) { return svg::ParseLength(v, svg::LengthAxis::Other, m_Viewport); };
     try {
         if (name == "fill") {
-            s.fill = inherit ? parent.fill : ParsePaint(value, el);
+            s.fill = inherit ? parent.fill : ParsePaint(value);
         } else if (name == "fill-opacity") {
-            s.fillOpacity = inherit ? parent.fillOpacity : ParseOpacity(value, el);
-        } else if (name == "fill-rule") {
-            if (inherit) s.fillRule = parent.fillRule;
-            else if (value == "nonzero") s.fillRule = FillMode::NonZero;
-            else if (value == "evenodd") s.fillRule = FillMode::OddEven;
-            else Fail(el, "unknown fill-rule '" + value + "'");
+            s.fillOpacity = inherit ? parent.fillOpacity : ParseOpacity(value);
+        } else if (name == "fill-rule" || name == "clip-rule") {
+            FillMode& rule = name == "fill-rule" ? s.fillRule : s.clipRule;
+            if (inherit) rule = name == "fill-rule" ? parent.fillRule : parent.clipRule;
+            else if (lower == "nonzero") rule = FillMode::NonZero;
+            else if (lower == "evenodd") rule = FillMode::OddEven;
+            else throw InvalidValue("unknown " + name + " '" + value + "'");
         } else if (name == "stroke") {
-            s.stroke = inherit ? parent.stroke : ParsePaint(value, el);
+            s.stroke = inherit ? parent.stroke : ParsePaint(value);
         } else if (name == "stroke-opacity") {
-            s.strokeOpacity = inherit ? parent.strokeOpacity : ParseOpacity(value, el);
+            s.strokeOpacity = inherit ? parent.strokeOpacity : ParseOpacity(value);
         } else if (name == "stroke-width") {
             if (inherit) {
                 s.strokeWidth = parent.strokeWidth;
             } else {
-                double w = svg::ParseLength(value, svg::LengthAxis::Other, m_Viewport);
-                if (w < 0) Fail(el, "negative stroke-width");
+                double w = length(value);
+                if (w < 0) throw InvalidValue("negative stroke-width");
                 s.strokeWidth = static_cast<float>(w);
             }
         } else if (name == "stroke-linejoin") {
             if (inherit) s.join = parent.join;
-            else if (value == "miter" || value == "miter-clip" || value == "arcs") s.join = PathCorner::Tipped;
-            else if (value == "round") s.join = PathCorner::Round;
-            else if (value == "bevel") s.join = PathCorner::Beveled;
-            else Fail(el, "unknown stroke-linejoin '" + value + "'");
+            else if (lower == "miter" || lower == "miter-clip" || lower == "arcs") s.join = PathCorner::Tipped;
+            else if (lower == "round") s.join = PathCorner::Round;
+            else if (lower == "bevel") s.join = PathCorner::Beveled;
+            else throw InvalidValue("unknown stroke-linejoin '" + value + "'");
         } else if (name == "stroke-linecap") {
             if (inherit) s.cap = parent.cap;
-            else if (value == "butt") s.cap = PathEnding::Chop;
-            else if (value == "round") s.cap = PathEnding::Round;
-            else if (value == "square") s.cap = PathEnding::Square;
-            else Fail(el, "unknown stroke-linecap '" + value + "'");
+            else if (lower == "butt") s.cap = PathEnding::Chop;
+            else if (lower == "round") s.cap = PathEnding::Round;
+            else if (lower == "square") s.cap = PathEnding::Square;
+            else throw InvalidValue("unknown stroke-linecap '" + value + "'");
         } else if (name == "stroke-miterlimit") {
             if (inherit) {
                 s.miterLimit = parent.miterLimit;
             } else {
                 double m = svg::ParseNumber(value);
-                if (m < 1) Fail(el, "stroke-miterlimit must be at least 1");
+                if (m < 1) throw InvalidValue("stroke-miterlimit must be at least 1");
                 s.miterLimit = static_cast<float>(m);
             }
         } else if (name == "stroke-dasharray") {
             if (inherit) {
                 s.dashes = parent.dashes;
-            } else if (engine::AsciiLower(value) == "none") {
+            } else if (lower == "none") {
                 s.dashes.clear();
             } else {
                 std::vector<float> dashes;
@@ -462,17 +574,13 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
                 std::stringstream ss(list);
                 std::string item;
                 double sum = 0;
-                bool negative = false;
                 while (ss >> item) {
-                    double d = svg::ParseLength(item, svg::LengthAxis::Other, m_Viewport);
-                    negative |= d < 0;
-                    sum += d;
-                    dashes.push_back(static_cast<float>(d));
+                    double v = length(item);
+                    if (v < 0) throw InvalidValue("a stroke-dasharray with negative values is drawn solid");
+                    sum += v;
+                    dashes.push_back(static_cast<float>(v));
                 }
-                if (negative) {
-                    WarnOnce("a stroke-dasharray with negative values is drawn solid");
-                    dashes.clear();
-                } else if (sum <= 0) {
+                if (sum <= 0) {
                     dashes.clear();
                 } else if (dashes.size() % 2 == 1) {
                     std::vector<float> twice = dashes;
@@ -482,15 +590,16 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
                 s.dashes = std::move(dashes);
             }
         } else if (name == "stroke-dashoffset") {
-            s.dashOffset = inherit ? parent.dashOffset
-                                   : static_cast<float>(svg::ParseLength(value, svg::LengthAxis::Other, m_Viewport));
+            s.dashOffset = inherit ? parent.dashOffset : static_cast<float>(length(value));
         } else if (name == "opacity") {
-            s.opacity = inherit ? parent.opacity : ParseOpacity(value, el);
+            s.opacity = inherit ? parent.opacity : ParseOpacity(value);
         } else if (name == "display") {
-            s.display = inherit ? parent.display : engine::AsciiLower(value) != "none";
+            s.display = inherit ? parent.display : lower != "none";
         } else if (name == "visibility") {
             if (inherit) s.visible = parent.visible;
-            else s.visible = !(value == "hidden" || value == "collapse");
+            else if (lower == "visible") s.visible = true;
+            else if (lower == "hidden" || lower == "collapse") s.visible = false;
+            else throw InvalidValue("unknown visibility '" + value + "'");
         } else if (name == "color") {
             if (inherit) {
                 s.color = parent.color;
@@ -498,32 +607,58 @@ void Reader::ApplyProperty(Style& s, const Style& parent, const std::string& nam
                 auto c = svg::ParseColor(value);
                 s.color = c.isCurrentColor ? parent.color : c.color;
             }
+        } else if (name == "font-size") {
+            // Relative sizes (em, %, larger) refer to the parent's size; the caller has set it.
+            if (inherit) s.fontSize = parent.fontSize;
+            else if (auto keyword = FontSizeKeyword(lower)) s.fontSize = *keyword;
+            else if (lower == "larger") s.fontSize = parent.fontSize * 1.2;
+            else if (lower == "smaller") s.fontSize = parent.fontSize / 1.2;
+            else if (!value.empty() && value.back() == '%')
+                s.fontSize =
+                    parent.fontSize * svg::ParseNumber(std::string_view(value).substr(0, value.size() - 1)) / 100.0;
+            else s.fontSize = length(value);
+            if (!(s.fontSize >= 0)) {
+                s.fontSize = parent.fontSize;
+                throw InvalidValue("negative font-size");
+            }
+        } else if (name == "overflow") {
+            s.overflowVisible = lower == "visible" || lower == "auto";
+        } else if (name == "transform") {
+            s.transform = value;
         } else if (name == "clip-path") {
-            s.clipPath = engine::AsciiLower(value) == "none" ? std::string() : ReferenceId(value);
-            if (engine::AsciiLower(value) != "none" && s.clipPath.empty())
-                Fail(el, "malformed clip-path '" + value + "'");
+            if (lower == "none") s.clipPath.clear();
+            else if (!ReferenceId(value).empty() || value.find('(') != std::string::npos) s.clipPath = value;
+            else throw InvalidValue("malformed clip-path '" + value + "'");
         } else if (name == "stop-color") {
-            auto c = svg::ParseColor(value);
-            s.stopColor = c.isCurrentColor ? s.color : c.color;
+            if (inherit) {
+                s.stopColor = parent.stopColor;
+            } else {
+                auto c = svg::ParseColor(value);
+                s.stopColor = c.isCurrentColor ? s.color : c.color;
+            }
         } else if (name == "stop-opacity") {
-            s.stopOpacity = ParseOpacity(value, el);
+            s.stopOpacity = inherit ? parent.stopOpacity : ParseOpacity(value);
         } else if (name == "mask") {
-            if (engine::AsciiLower(value) != "none") WarnOnce("masks are not read; masked elements are drawn unmasked");
+            if (lower != "none") Warn(el, "masks are not read; the element is drawn unmasked");
         } else if (name == "filter") {
-            if (engine::AsciiLower(value) != "none")
-                WarnOnce("filters are not read; filtered elements are drawn plain");
+            if (lower != "none") Warn(el, "filters are not read; the element is drawn plain");
         }
     } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, name + ": " + e.what());
+        Warn(el, name + ": " + e.what() + "; the value is ignored");
+    } catch (const InvalidValue& e) {
+        Warn(el, name + ": " + e.what() + "; the value is ignored");
     }
 }
 
-double Reader::Length(const pugi::xml_node& el, const char* name, svg::LengthAxis axis, double fallback) const {
+double Reader::Length(const pugi::xml_node& el, const char* name, svg::LengthAxis axis, double fallback) {
     if (!HasAttr(el, name)) return fallback;
     try {
         return svg::ParseLength(Attr(el, name), axis, m_Viewport);
     } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, std::string(name) + ": " + e.what());
+        std::ostringstream shown;
+        shown << fallback;
+        Warn(el, std::string(name) + ": " + e.what() + "; taken as " + shown.str());
+        return fallback;
     }
 }
 
@@ -543,17 +678,21 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
     bool haveStops = false;
     std::set<const void*> seen;
     for (pugi::xml_node g = el; g;) {
-        if (!seen.insert(g.internal_object()).second) Fail(el, "gradient href chain loops back on itself");
+        if (!seen.insert(g.internal_object()).second) {
+            Warn(el, "gradient href chain loops back on itself; followed until it does");
+            break;
+        }
         std::string gname = LocalName(g);
         if (gname != "linearGradient" && gname != "radialGradient") break;
         for (const char* k : keys)
             if (HasAttr(g, k) && !def.attributes.count(k)) def.attributes[k] = std::string(Attr(g, k));
         if (!haveStops) {
             float last = 0;
+            const Style gradientStyle = TreeStyle(g);
             for (pugi::xml_node stop : g.children()) {
                 if (stop.type() != pugi::node_element || LocalName(stop) != "stop") continue;
                 haveStops = true;
-                Style st = Cascade(stop, Style());
+                Style st = Cascade(stop, gradientStyle);
                 float offset = 0;
                 std::string_view ov = engine::TrimSpace(Attr(stop, "offset"));
                 try {
@@ -561,7 +700,7 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
                         offset = static_cast<float>(svg::ParseNumber(ov.substr(0, ov.size() - 1)) / 100.0);
                     else if (!ov.empty()) offset = static_cast<float>(svg::ParseNumber(ov));
                 } catch (const svg::SvgSyntaxError& e) {
-                    Fail(stop, std::string("offset: ") + e.what());
+                    Warn(stop, std::string("offset: ") + e.what() + "; taken as 0");
                 }
                 offset = std::max(std::clamp(offset, 0.0f, 1.0f), last); // stops never go back
                 last = offset;
@@ -574,30 +713,13 @@ std::optional<Reader::GradientDef> Reader::ResolveGradient(const std::string& id
         if (next.empty()) break;
         auto nit = m_Ids.find(ReferenceId(next));
         if (nit == m_Ids.end()) {
-            WarnOnce("gradient href '" + next + "' not found");
+            Warn(g, "gradient href '" + next + "' not found");
             break;
         }
         g = nit->second;
     }
     return def;
 }
-
-namespace {
-// Bounds of the contours including the closing cubics (what SVG calls the bounding box).
-Rect ContourBounds(const std::vector<BezierContour>& contours) {
-    bool have = false;
-    glm::vec2 mn(0), mx(0);
-    for (const auto& c : contours)
-        for (const auto& seg : VectorUtils::SegmentsInPath(c.Segments, c.Closed)) {
-            glm::vec2 a, b;
-            VectorUtils::Bounds(seg, a, b);
-            mn = have ? glm::min(mn, a) : a;
-            mx = have ? glm::max(mx, b) : b;
-            have = true;
-        }
-    return have ? Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : Rect::zero();
-}
-} // namespace
 
 bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity, FillMode mode, bool forStroke,
                           const Rect& bbox, std::shared_ptr<IFill>& fill, Matrix2D& fillTransform,
@@ -621,8 +743,8 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
     auto def = ResolveGradient(paint.server);
     if (!def) {
         if (m_Ids.count(paint.server))
-            WarnOnce("paint server '" + paint.server + "' is not a gradient; only gradients are read");
-        else WarnOnce("paint server '" + paint.server + "' not found");
+            Warn(el, "paint server '" + paint.server + "' is not a gradient; only gradients are read");
+        else Warn(el, "paint server '" + paint.server + "' not found");
         if (paint.hasFallbackColor) return solid(paint.fallbackIsCurrentColor ? style.color : paint.fallback);
         return false;
     }
@@ -651,7 +773,8 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
             }
             return svg::ParseLength(t, axis, m_Viewport);
         } catch (const svg::SvgSyntaxError& e) {
-            Fail(def->element, std::string(k) + ": " + e.what());
+            Warn(def->element, std::string(k) + ": " + e.what() + "; the default is used");
+            return fallback;
         }
     };
     Matrix2D gradientTransform = Matrix2D::identity();
@@ -659,7 +782,7 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         try {
             gradientTransform = svg::ParseTransform(*t);
         } catch (const svg::SvgSyntaxError& e) {
-            Fail(def->element, e.what());
+            Warn(def->element, std::string(e.what()) + "; ignored");
         }
     }
     AddressMode addressing = AddressMode::Clamp;
@@ -668,14 +791,11 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
         else if (*sm == "repeat") addressing = AddressMode::Wrap;
     }
 
-    // Vertex positions reach the fill transform normalised to their bounds; map those to
-    // gradient space: through the box (user-space gradients), then the inverse gradient transform.
-    Rect box = bbox;
-    if (forStroke)
-        box = Rect(box.x - style.strokeWidth / 2, box.y - style.strokeWidth / 2, box.width + style.strokeWidth,
-                   box.height + style.strokeWidth);
+    // Vertex positions reach the fill transform normalised to the shape's box (a stroke's too,
+    // not its outline's); map those to gradient space: through the box (user-space gradients),
+    // then the inverse gradient transform.
     Matrix2D toGradient = gradientTransform.Inverse();
-    if (userSpace) toGradient = toGradient * Matrix2D::Translate(box.min()) * Matrix2D::Scale(box.size());
+    if (userSpace) toGradient = toGradient * Matrix2D::Translate(bbox.min()) * Matrix2D::Scale(bbox.size());
 
     const double defaultFull = userSpace ? m_Viewport.width : 1.0;
     Matrix2D local;
@@ -734,7 +854,7 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
 }
 
 void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const pugi::xml_node& el) {
-    const Rect bbox = ContourBounds(shape.Contours());
+    const Rect bbox = VectorUtils::ContoursBounds(shape.Contours());
     bool drawn = false;
     if (canFill) {
         std::shared_ptr<IFill> fill;
@@ -769,84 +889,133 @@ void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const p
 
 // ---------------------------------------------------------------- [SECTION] elements
 
+// Restarts a closed outline at the element that begins nearest the point (its order unchanged):
+// dashes run from where SVG's equivalent path starts, (x + rx, y) on a rectangle and (cx + rx, cy)
+// on circles and ellipses, clockwise on screen as the outlines already go.
+void StartAt(Shape& shape, glm::vec2 point) {
+    for (auto& contour : shape.Contours()) {
+        auto& elements = contour.Segments;
+        if (!contour.Closed || elements.empty()) continue;
+        auto nearest = std::min_element(elements.begin(), elements.end(), [&](const auto& a, const auto& b) {
+            return internal::SqrMagnitude(a.P0 - point) < internal::SqrMagnitude(b.P0 - point);
+        });
+        std::rotate(elements.begin(), nearest, elements.end());
+    }
+}
+
 std::shared_ptr<Shape> Reader::BuildShape(const std::string& name, const pugi::xml_node& el) {
     auto shape = std::make_shared<Shape>();
     using svg::LengthAxis;
-    auto nonNegative = [&](double v, const char* what) {
-        if (v < 0) Fail(el, std::string("negative ") + what);
-        return v;
+    // A radius, width or height below zero is an error in the element: it is not drawn.
+    auto invalid = [&](const char* what) {
+        Warn(el, std::string("negative ") + what + "; the element is not drawn");
+        return nullptr;
     };
-    try {
-        if (name == "rect") {
-            double x = Length(el, "x", LengthAxis::X, 0), y = Length(el, "y", LengthAxis::Y, 0);
-            double w = nonNegative(Length(el, "width", LengthAxis::X, 0), "width");
-            double h = nonNegative(Length(el, "height", LengthAxis::Y, 0), "height");
-            if (w == 0 || h == 0) return nullptr;
-            bool hasRx = HasAttr(el, "rx") && Attr(el, "rx") != std::string_view("auto");
-            bool hasRy = HasAttr(el, "ry") && Attr(el, "ry") != std::string_view("auto");
-            double rx = hasRx ? nonNegative(Length(el, "rx", LengthAxis::X, 0), "rx") : 0;
-            double ry = hasRy ? nonNegative(Length(el, "ry", LengthAxis::Y, 0), "ry") : 0;
-            if (hasRx && !hasRy) ry = rx;
-            if (hasRy && !hasRx) rx = ry;
-            glm::vec2 r{float(rx), float(ry)};
-            VectorUtils::MakeRectangleShape(*shape, Rect(float(x), float(y), float(w), float(h)), r, r, r, r);
-        } else if (name == "circle") {
-            double r = nonNegative(Length(el, "r", LengthAxis::Other, 0), "radius");
-            if (r == 0) return nullptr;
-            VectorUtils::MakeCircleShape(
-                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                float(r));
-        } else if (name == "ellipse") {
-            double rx = nonNegative(Length(el, "rx", LengthAxis::X, 0), "rx");
-            double ry = nonNegative(Length(el, "ry", LengthAxis::Y, 0), "ry");
-            if (rx == 0 || ry == 0) return nullptr;
-            VectorUtils::MakeEllipseShape(
-                *shape, {float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))},
-                float(rx), float(ry));
-        } else if (name == "line") {
-            glm::vec2 a{float(Length(el, "x1", LengthAxis::X, 0)), float(Length(el, "y1", LengthAxis::Y, 0))};
-            glm::vec2 b{float(Length(el, "x2", LengthAxis::X, 0)), float(Length(el, "y2", LengthAxis::Y, 0))};
-            svg::PathContour pc;
-            pc.cubics.push_back(VectorUtils::MakeLine(a, b));
-            shape->SetContours(svg::ToContours({pc}));
-        } else if (name == "polyline" || name == "polygon") {
-            std::vector<double> pts = svg::ParseNumberList(Attr(el, "points"));
-            if (pts.size() % 2 != 0) Fail(el, "points has an odd count of numbers");
-            if (pts.size() < 4) return nullptr;
-            svg::PathContour pc;
-            for (size_t i = 2; i + 1 < pts.size(); i += 2)
-                pc.cubics.push_back(
-                    VectorUtils::MakeLine({float(pts[i - 2]), float(pts[i - 1])}, {float(pts[i]), float(pts[i + 1])}));
-            pc.closed = name == "polygon";
-            shape->SetContours(svg::ToContours({pc}));
-        } else if (name == "path") {
-            shape->SetContours(svg::ToContours(svg::ParsePathData(Attr(el, "d"))));
+    // rx and ry: "auto" (or missing, or invalid) takes the other one.
+    auto radius = [&](const char* attr, LengthAxis axis) -> std::optional<double> {
+        if (!HasAttr(el, attr) || engine::AsciiLower(engine::TrimSpace(Attr(el, attr))) == "auto") return std::nullopt;
+        try {
+            const double v = svg::ParseLength(Attr(el, attr), axis, m_Viewport);
+            if (v >= 0) return v;
+            Warn(el, std::string("negative ") + attr + "; taken as auto");
+        } catch (const svg::SvgSyntaxError& e) {
+            Warn(el, std::string(attr) + ": " + e.what() + "; taken as auto");
         }
-    } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, e.what());
+        return std::nullopt;
+    };
+    if (name == "rect") {
+        double x = Length(el, "x", LengthAxis::X, 0), y = Length(el, "y", LengthAxis::Y, 0);
+        double w = Length(el, "width", LengthAxis::X, 0), h = Length(el, "height", LengthAxis::Y, 0);
+        if (w < 0) return invalid("width");
+        if (h < 0) return invalid("height");
+        if (w == 0 || h == 0) return nullptr;
+        std::optional<double> rx = radius("rx", LengthAxis::X), ry = radius("ry", LengthAxis::Y);
+        if (!rx) rx = ry.value_or(0);
+        if (!ry) ry = rx;
+        glm::vec2 r{float(*rx), float(*ry)};
+        VectorUtils::MakeRectangleShape(*shape, Rect(float(x), float(y), float(w), float(h)), r, r, r, r);
+        StartAt(*shape, {float(x + std::min(*rx, w / 2)), float(y)});
+    } else if (name == "circle") {
+        double r = Length(el, "r", LengthAxis::Other, 0);
+        if (r < 0) return invalid("radius");
+        if (r == 0) return nullptr;
+        const glm::vec2 c{float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))};
+        VectorUtils::MakeCircleShape(*shape, c, float(r));
+        StartAt(*shape, {c.x + float(r), c.y});
+    } else if (name == "ellipse") {
+        std::optional<double> rx = radius("rx", LengthAxis::X), ry = radius("ry", LengthAxis::Y);
+        if (!rx) rx = ry;
+        if (!ry) ry = rx;
+        if (!rx || *rx == 0 || *ry == 0) return nullptr;
+        const glm::vec2 c{float(Length(el, "cx", LengthAxis::X, 0)), float(Length(el, "cy", LengthAxis::Y, 0))};
+        VectorUtils::MakeEllipseShape(*shape, c, float(*rx), float(*ry));
+        StartAt(*shape, {c.x + float(*rx), c.y});
+    } else if (name == "line") {
+        glm::vec2 a{float(Length(el, "x1", LengthAxis::X, 0)), float(Length(el, "y1", LengthAxis::Y, 0))};
+        glm::vec2 b{float(Length(el, "x2", LengthAxis::X, 0)), float(Length(el, "y2", LengthAxis::Y, 0))};
+        svg::PathContour pc;
+        pc.cubics.push_back(VectorUtils::MakeLine(a, b));
+        shape->SetContours(svg::ToContours({pc}));
+    } else if (name == "polyline" || name == "polygon") {
+        std::string error;
+        std::vector<double> pts = svg::ParseNumberList(Attr(el, "points"), &error);
+        if (!error.empty()) Warn(el, "points: " + error + "; drawn up to there");
+        if (pts.size() % 2 != 0) {
+            if (error.empty()) Warn(el, "points has an odd count of numbers; the last one is left out");
+            pts.pop_back();
+        }
+        if (pts.size() < 4) return nullptr;
+        svg::PathContour pc;
+        for (size_t i = 2; i + 1 < pts.size(); i += 2)
+            pc.cubics.push_back(
+                VectorUtils::MakeLine({float(pts[i - 2]), float(pts[i - 1])}, {float(pts[i]), float(pts[i + 1])}));
+        pc.closed = name == "polygon";
+        shape->SetContours(svg::ToContours({pc}));
+    } else if (name == "path") {
+        std::string error;
+        shape->SetContours(svg::ToContours(svg::ParsePathData(Attr(el, "d"), &error)));
+        if (!error.empty()) Warn(el, error + "; the path is drawn up to there");
     }
-    for (const auto& c : shape->Contours())
-        if (!internal::AllFinite(c.Segments)) Fail(el, "coordinates out of range");
+    for (auto& c : shape->Contours())
+        if (!internal::AllFinite(c.Segments)) {
+            Warn(el, "coordinates out of range; the element is not drawn");
+            return nullptr;
+        }
     if (shape->Contours().empty()) return nullptr;
     return shape;
 }
 
-Matrix2D Reader::ViewBoxTransform(const pugi::xml_node& el, double width, double height) const {
-    if (!HasAttr(el, "viewBox")) return Matrix2D::identity();
+Reader::ViewBox Reader::ReadViewBox(const pugi::xml_node& el) {
+    ViewBox out;
+    if (!HasAttr(el, "viewBox")) return out;
     std::vector<double> vb;
     try {
         vb = svg::ParseNumberList(Attr(el, "viewBox"));
     } catch (const svg::SvgSyntaxError& e) {
-        Fail(el, std::string("viewBox: ") + e.what());
+        Warn(el, std::string("viewBox: ") + e.what() + "; ignored");
+        return out;
     }
-    if (vb.size() != 4) Fail(el, "viewBox needs four numbers");
-    if (!(vb[2] > 0) || !(vb[3] > 0)) Fail(el, "viewBox must have a positive width and height");
+    if (vb.size() != 4) {
+        Warn(el, "viewBox needs four numbers; ignored");
+        return out;
+    }
+    if (vb[2] < 0 || vb[3] < 0) {
+        Warn(el, "viewBox with a negative width or height; ignored");
+        return out;
+    }
+    out.present = true;
+    out.empty = !(vb[2] > 0) || !(vb[3] > 0);
+    out.box = Rect(float(vb[0]), float(vb[1]), float(vb[2]), float(vb[3]));
+    return out;
+}
+
+Matrix2D Reader::ViewBoxTransform(const pugi::xml_node& el, const Rect& vb, double width, double height) const {
     std::string par = engine::AsciiLower(engine::TrimSpace(Attr(el, "preserveAspectRatio")));
-    double sx = width / vb[2], sy = height / vb[3];
+    double sx = width / vb.width, sy = height / vb.height;
     double tx = 0, ty = 0;
     if (par.rfind("none", 0) == 0) {
-        tx = -vb[0] * sx;
-        ty = -vb[1] * sy;
+        tx = -vb.x * sx;
+        ty = -vb.y * sy;
     } else {
         bool slice = par.find("slice") != std::string::npos;
         double s = slice ? std::max(sx, sy) : std::min(sx, sy);
@@ -856,8 +1025,8 @@ Matrix2D Reader::ViewBoxTransform(const pugi::xml_node& el, double width, double
         if (par.find("ymin") != std::string::npos) ay = 0;
         if (par.find("ymax") != std::string::npos) ay = 1;
         sx = sy = s;
-        tx = -vb[0] * s + ax * (width - vb[2] * s);
-        ty = -vb[1] * s + ay * (height - vb[3] * s);
+        tx = -vb.x * s + ax * (width - vb.width * s);
+        ty = -vb.y * s + ay * (height - vb.height * s);
     }
     return Matrix2D::Translate({float(tx), float(ty)}) * Matrix2D::Scale({float(sx), float(sy)});
 }
@@ -869,35 +1038,33 @@ void Reader::BuildChildren(const pugi::xml_node& el, const Style& style, SceneNo
     }
 }
 
-std::shared_ptr<SceneNode> Reader::BuildClipper(const std::string& id, const pugi::xml_node& user, int depth) {
-    auto it = m_Ids.find(id);
-    if (it == m_Ids.end() || LocalName(it->second) != "clipPath") {
-        WarnOnce("clip path '" + id + "' not found; drawing unclipped");
-        return nullptr;
+std::shared_ptr<SceneNode> Reader::BuildViewport(const pugi::xml_node& el, const Style& style, Rect viewport,
+                                                 int depth) {
+    if (!(viewport.width > 0.0f) || !(viewport.height > 0.0f)) return nullptr; // no area: nothing drawn
+    const ViewBox vb = ReadViewBox(el);
+    if (vb.empty) return nullptr;
+    auto content = std::make_shared<SceneNode>();
+    content->SetTransform(
+        Matrix2D::Translate(viewport.min()) *
+        (vb.present ? ViewBoxTransform(el, vb.box, viewport.width, viewport.height) : Matrix2D::identity()));
+    {
+        // Percentages inside refer to this viewport (its viewBox when it has one).
+        Scoped<double> w(m_Viewport.width, vb.present ? vb.box.width : viewport.width);
+        Scoped<double> h(m_Viewport.height, vb.present ? vb.box.height : viewport.height);
+        BuildChildren(el, style, *content, depth);
     }
-    pugi::xml_node cp = it->second;
-    if (Attr(cp, "clipPathUnits") == std::string_view("objectBoundingBox")) {
-        WarnOnce("clip paths in objectBoundingBox units are not read; drawing unclipped");
-        return nullptr;
-    }
-    if (std::find(m_UseStack.begin(), m_UseStack.end(), cp.internal_object()) != m_UseStack.end())
-        Fail(user, "clip path '" + id + "' refers back to itself");
-    m_UseStack.push_back(cp.internal_object());
-    const bool wasClip = m_ClipMode;
-    m_ClipMode = true;
-    auto node = std::make_shared<SceneNode>();
-    node->SetID(id);
-    if (HasAttr(cp, "transform")) {
-        try {
-            node->SetTransform(svg::ParseTransform(Attr(cp, "transform")));
-        } catch (const svg::SvgSyntaxError& e) {
-            Fail(cp, e.what());
-        }
-    }
-    BuildChildren(cp, Cascade(cp, Style()), *node, depth);
-    m_ClipMode = wasClip;
-    m_UseStack.pop_back();
-    return node;
+    if (content->Children().empty()) return nullptr;
+    if (style.overflowVisible) return content;
+    // What reaches beyond the viewport is cut away.
+    auto clip = std::make_shared<SceneNode>();
+    auto box = std::make_shared<Shape>();
+    VectorUtils::MakeRectangleShape(*box, viewport);
+    box->SetFill(std::make_shared<SolidFill>(Color(1, 1, 1, 1)));
+    clip->Shapes().push_back(box);
+    auto clipped = std::make_shared<SceneNode>();
+    clipped->SetClipper(clip);
+    clipped->Children().push_back(content);
+    return clipped;
 }
 
 std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Style& parent, int depth) {
@@ -914,14 +1081,20 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
     static const std::set<std::string> kGroups = {"g", "svg", "a", "switch"};
     if (!kShapes.count(name) && !kGroups.count(name) && name != "use") {
         if (name == "text" || name == "tspan" || name == "textPath")
-            WarnOnce("text is not read; convert text to paths");
-        else if (name == "image") WarnOnce("embedded images are not read");
-        else WarnOnce("<" + name + "> elements are not read");
+            Warn(el, "text is not read; convert text to paths");
+        else if (name == "image") Warn(el, "embedded images are not read");
+        else Warn(el, "<" + name + "> elements are not read");
+        return nullptr;
+    }
+    // A clip path holds shapes, and uses of shapes, only.
+    if (m_ClipMode && kGroups.count(name)) {
+        Warn(el, "<" + name + "> is not allowed in a clip path; left out of it");
         return nullptr;
     }
 
     Style style = Cascade(el, parent);
     if (!style.display) return nullptr;
+    Scoped<double> font(m_Viewport.fontSize, style.fontSize);
 
     auto node = std::make_shared<SceneNode>();
     if (HasAttr(el, "id")) node->SetID(std::string(Attr(el, "id")));
@@ -930,16 +1103,24 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
         try {
             transform = svg::ParseTransform(Attr(el, "transform"));
         } catch (const svg::SvgSyntaxError& e) {
-            Fail(el, e.what());
+            Warn(el, std::string(e.what()) + "; ignored");
+        }
+    }
+    if (style.transform) { // a style sheet's transform replaces the attribute's
+        try {
+            transform = svg::ParseCssTransform(*style.transform);
+        } catch (const svg::SvgSyntaxError& e) {
+            Warn(el, std::string(e.what()) + "; ignored");
         }
     }
 
     if (kShapes.count(name)) {
-        if (!style.visible && !m_ClipMode) return nullptr;
+        if (!style.visible) return nullptr; // hidden shapes neither draw nor clip
         auto shape = BuildShape(name, el);
         if (!shape) return nullptr;
         if (m_ClipMode) {
             auto f = std::make_shared<SolidFill>(Color(1, 1, 1, 1));
+            f->SetMode(style.clipRule);
             shape->SetFill(f);
         } else {
             ApplyPaints(*shape, style, name != "line", el);
@@ -950,37 +1131,42 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
         std::string target = ReferenceId(Href(el));
         auto it = target.empty() ? m_Ids.end() : m_Ids.find(target);
         if (it == m_Ids.end()) {
-            WarnOnce("use of '" + Href(el) + "': element not found");
+            Warn(el, "use of '" + Href(el) + "': element not found");
             return nullptr;
         }
         const void* key = it->second.internal_object();
-        if (std::find(m_UseStack.begin(), m_UseStack.end(), key) != m_UseStack.end())
-            Fail(el, "use of '" + target + "' refers back to itself");
+        if (std::find(m_UseStack.begin(), m_UseStack.end(), key) != m_UseStack.end()) {
+            Warn(el, "use of '" + target + "' refers back to itself; left out");
+            return nullptr;
+        }
+        pugi::xml_node ref = it->second;
+        if (m_ClipMode && !kShapes.count(LocalName(ref))) {
+            Warn(el, "a use in a clip path must refer to a shape; left out of it");
+            return nullptr;
+        }
         transform = transform * Matrix2D::Translate({float(Length(el, "x", svg::LengthAxis::X, 0)),
                                                      float(Length(el, "y", svg::LengthAxis::Y, 0))});
         m_UseStack.push_back(key);
-        pugi::xml_node ref = it->second;
         if (LocalName(ref) == "symbol") {
             Style symbolStyle = Cascade(ref, style);
-            auto inner = std::make_shared<SceneNode>();
             double w = Length(el, "width", svg::LengthAxis::X, m_Viewport.width);
             double h = Length(el, "height", svg::LengthAxis::Y, m_Viewport.height);
-            inner->SetTransform(ViewBoxTransform(ref, w, h));
-            BuildChildren(ref, symbolStyle, *inner, depth);
-            node->Children().push_back(inner);
+            if (auto inner = BuildViewport(ref, symbolStyle, Rect(0, 0, float(w), float(h)), depth))
+                node->Children().push_back(inner);
         } else if (auto child = BuildNode(ref, style, depth + 1)) {
             node->Children().push_back(child);
         }
         m_UseStack.pop_back();
+        if (node->Children().empty()) return nullptr;
+    } else if (name == "svg") { // a nested viewport
+        const Rect viewport(float(Length(el, "x", svg::LengthAxis::X, 0)),
+                            float(Length(el, "y", svg::LengthAxis::Y, 0)),
+                            float(Length(el, "width", svg::LengthAxis::X, m_Viewport.width)),
+                            float(Length(el, "height", svg::LengthAxis::Y, m_Viewport.height)));
+        auto inner = BuildViewport(el, style, viewport, depth);
+        if (!inner) return nullptr;
+        node->Children().push_back(inner);
     } else {
-        if (name == "svg") { // a nested viewport
-            double w = Length(el, "width", svg::LengthAxis::X, m_Viewport.width);
-            double h = Length(el, "height", svg::LengthAxis::Y, m_Viewport.height);
-            transform = transform *
-                        Matrix2D::Translate({float(Length(el, "x", svg::LengthAxis::X, 0)),
-                                             float(Length(el, "y", svg::LengthAxis::Y, 0))}) *
-                        ViewBoxTransform(el, w, h);
-        }
         BuildChildren(el, style, *node, depth);
         if (node->Children().empty()) return nullptr;
     }
@@ -988,9 +1174,193 @@ std::shared_ptr<SceneNode> Reader::BuildNode(const pugi::xml_node& el, const Sty
     node->SetTransform(transform);
     if (!m_ClipMode) {
         if (style.opacity < 1.0f) m_Opacities[node.get()] = style.opacity;
-        if (!style.clipPath.empty()) node->SetClipper(BuildClipper(style.clipPath, el, depth));
+        if (!style.clipPath.empty()) node->SetClipper(BuildClipper(style, el, *node, depth));
     }
     return node;
+}
+
+// ---------------------------------------------------------------- [SECTION] clip paths
+
+namespace {
+
+// The box of what a node draws, in its own space (before its transform); false when it draws nothing.
+bool LocalBounds(const SceneNode& node, glm::vec2& mn, glm::vec2& mx) {
+    bool have = false;
+    auto add = [&](glm::vec2 a, glm::vec2 b) {
+        mn = have ? glm::min(mn, a) : a;
+        mx = have ? glm::max(mx, b) : b;
+        have = true;
+    };
+    for (const auto& shape : node.Shapes()) {
+        if (!shape) continue;
+        Rect r = VectorUtils::ContoursBounds(shape->Contours());
+        if (!shape->Contours().empty()) add(r.min(), r.max());
+    }
+    for (const auto& child : node.Children()) {
+        glm::vec2 a, b;
+        if (!child || !LocalBounds(*child, a, b)) continue;
+        const Matrix2D m = child->Transform();
+        const glm::vec2 corners[] = {m.MultiplyPoint(a), m.MultiplyPoint({b.x, a.y}), m.MultiplyPoint(b),
+                                     m.MultiplyPoint({a.x, b.y})};
+        for (auto c : corners) add(c, c);
+    }
+    return have;
+}
+
+Rect BoundingBox(const SceneNode& node) {
+    glm::vec2 mn(0), mx(0);
+    return LocalBounds(node, mn, mx) ? Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y) : Rect::zero();
+}
+
+// A clipper node holding one ellipse.
+std::shared_ptr<SceneNode> EllipseClipper(glm::vec2 centre, float rx, float ry) {
+    auto node = std::make_shared<SceneNode>();
+    if (!(rx > 0.0f) || !(ry > 0.0f)) return node; // an empty clip: nothing shows
+    auto shape = std::make_shared<Shape>();
+    VectorUtils::MakeEllipseShape(*shape, centre, rx, ry);
+    shape->SetFill(std::make_shared<SolidFill>(Color(1, 1, 1, 1)));
+    node->Shapes().push_back(shape);
+    return node;
+}
+
+} // namespace
+
+std::shared_ptr<SceneNode> Reader::BuildClipper(const Style& style, const pugi::xml_node& user,
+                                                const SceneNode& userNode, int depth) {
+    const std::string id = ReferenceId(style.clipPath);
+    if (!id.empty()) return BuildClipPath(id, user, userNode, depth);
+    return BuildBasicShapeClip(style.clipPath, style, user, userNode);
+}
+
+std::shared_ptr<SceneNode> Reader::BuildClipPath(const std::string& id, const pugi::xml_node& user,
+                                                 const SceneNode& userNode, int depth) {
+    auto it = m_Ids.find(id);
+    if (it == m_Ids.end() || LocalName(it->second) != "clipPath") {
+        Warn(user, "clip path '" + id + "' not found; drawn unclipped");
+        return nullptr;
+    }
+    pugi::xml_node cp = it->second;
+    if (std::find(m_UseStack.begin(), m_UseStack.end(), cp.internal_object()) != m_UseStack.end()) {
+        Warn(user, "clip path '" + id + "' refers back to itself; drawn unclipped");
+        return nullptr;
+    }
+    auto node = std::make_shared<SceneNode>();
+    node->SetID(id);
+    Matrix2D transform = Matrix2D::identity();
+    if (HasAttr(cp, "transform")) {
+        try {
+            transform = svg::ParseTransform(Attr(cp, "transform"));
+        } catch (const svg::SvgSyntaxError& e) {
+            Warn(cp, std::string(e.what()) + "; ignored");
+        }
+    }
+    if (Attr(cp, "clipPathUnits") == std::string_view("objectBoundingBox")) {
+        // The content is in fractions of the clipped element's box; without area nothing shows.
+        const Rect box = BoundingBox(userNode);
+        if (!(box.width > 0.0f) || !(box.height > 0.0f)) return node;
+        transform = transform * Matrix2D::Translate(box.min()) * Matrix2D::Scale(box.size());
+    }
+    node->SetTransform(transform);
+    m_UseStack.push_back(cp.internal_object());
+    Scoped<bool> clipMode(m_ClipMode, true);
+    BuildChildren(cp, TreeStyle(cp), *node, depth);
+    m_UseStack.pop_back();
+    return node;
+}
+
+std::shared_ptr<SceneNode> Reader::BuildBasicShapeClip(const std::string& value, const Style& style,
+                                                       const pugi::xml_node& user, const SceneNode& userNode) {
+    // <shape>( ... ) with an optional reference box before or after it.
+    const std::string text = engine::AsciiLower(value);
+    const size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        Warn(user, "clip-path '" + value + "' is not read; drawn unclipped");
+        return nullptr;
+    }
+    std::string before(engine::TrimSpace(std::string_view(text).substr(0, open)));
+    std::string boxName(engine::TrimSpace(std::string_view(text).substr(close + 1)));
+    std::string shapeName = before;
+    if (auto space = before.find_last_of(" \t\n"); space != std::string::npos) {
+        boxName = std::string(engine::TrimSpace(std::string_view(before).substr(0, space)));
+        shapeName = before.substr(space + 1);
+    }
+    if (shapeName != "circle" && shapeName != "ellipse") {
+        Warn(user, "clip-path '" + value + "': only the circle() and ellipse() shapes are read; drawn unclipped");
+        return nullptr;
+    }
+    // The reference box: the element's box, with half its stroke round it for the stroke and border
+    // boxes (the default), or the viewport.
+    Rect box = BoundingBox(userNode);
+    if (boxName == "view-box") {
+        box = Rect(0, 0, float(m_Viewport.width), float(m_Viewport.height));
+    } else if (boxName.empty() || boxName == "stroke-box" || boxName == "border-box" || boxName == "margin-box") {
+        if (!userNode.Shapes().empty() && userNode.Shapes()[0]->PathProps().Stroke) {
+            const float h = userNode.Shapes()[0]->PathProps().Stroke->HalfThickness();
+            box = Rect(box.x - h, box.y - h, box.width + 2 * h, box.height + 2 * h);
+        }
+    } else if (boxName != "fill-box" && boxName != "content-box" && boxName != "padding-box") {
+        Warn(user, "clip-path '" + value + "': unknown reference box; drawn unclipped");
+        return nullptr;
+    }
+
+    std::vector<std::string> words;
+    {
+        std::stringstream ss(std::string(text.substr(open + 1, close - open - 1)));
+        std::string w;
+        while (ss >> w) words.push_back(w);
+    }
+    auto at = std::find(words.begin(), words.end(), "at");
+    const std::vector<std::string> radii(words.begin(), at);
+    const std::vector<std::string> position(at == words.end() ? words.end() : at + 1, words.end());
+    try {
+        auto lengthIn = [&](const std::string& w, double reference) {
+            if (!w.empty() && w.back() == '%') return svg::ParseNumber(w.substr(0, w.size() - 1)) / 100.0 * reference;
+            return svg::ParseLength(w, svg::LengthAxis::Other, m_Viewport);
+        };
+        // The centre: one or two of left, center, right, top, bottom and lengths; centred by default.
+        glm::vec2 centre = box.center();
+        if (!position.empty()) {
+            std::vector<std::string> p = position;
+            if (p.size() > 2) throw InvalidValue("positions of more than two values are not read");
+            if (p.size() == 1) p.push_back("center");
+            if (p[0] == "top" || p[0] == "bottom" || p[1] == "left" || p[1] == "right") std::swap(p[0], p[1]);
+            auto coordinate = [&](const std::string& w, float origin, float size, const char* low, const char* high) {
+                if (w == low) return origin;
+                if (w == "center") return origin + size / 2;
+                if (w == high) return origin + size;
+                return origin + float(lengthIn(w, size));
+            };
+            centre = {coordinate(p[0], box.x, box.width, "left", "right"),
+                      coordinate(p[1], box.y, box.height, "top", "bottom")};
+        }
+        auto sideRadius = [&](const std::string& w, float c, float lo, float size) -> float {
+            if (w == "closest-side") return std::min(std::fabs(c - lo), std::fabs(lo + size - c));
+            if (w == "farthest-side") return std::max(std::fabs(c - lo), std::fabs(lo + size - c));
+            return float(lengthIn(w, size));
+        };
+        if (shapeName == "circle") {
+            if (radii.size() > 1) throw InvalidValue("circle() takes one radius");
+            const std::string r = radii.empty() ? "closest-side" : radii[0];
+            float radius = 0;
+            if (r == "closest-side" || r == "farthest-side") {
+                const float dx = sideRadius(r, centre.x, box.x, box.width);
+                const float dy = sideRadius(r, centre.y, box.y, box.height);
+                radius = r == "closest-side" ? std::min(dx, dy) : std::max(dx, dy);
+            } else {
+                radius = float(lengthIn(r, std::sqrt((box.width * box.width + box.height * box.height) / 2.0)));
+            }
+            if (radius < 0) throw InvalidValue("negative radius");
+            return EllipseClipper(centre, radius, radius);
+        }
+        if (radii.size() != 0 && radii.size() != 2) throw InvalidValue("ellipse() takes two radii");
+        const float rx = sideRadius(radii.empty() ? "closest-side" : radii[0], centre.x, box.x, box.width);
+        const float ry = sideRadius(radii.empty() ? "closest-side" : radii[1], centre.y, box.y, box.height);
+        if (rx < 0 || ry < 0) throw InvalidValue("negative radius");
+        return EllipseClipper(centre, rx, ry);
+    } catch (const std::exception& e) {
+        Warn(user, "clip-path '" + value + "': " + e.what() + "; drawn unclipped");
+        return nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- [SECTION] document
@@ -1013,18 +1383,10 @@ SvgReadResult Reader::Run() {
 
     SvgDocument doc;
     // The viewport: width/height, else the viewBox's size.
+    const ViewBox vb = ReadViewBox(root);
+    if (vb.empty) Fail(root, "viewBox must have a positive width and height; nothing would be drawn");
     std::optional<Rect> viewBox;
-    if (HasAttr(root, "viewBox")) {
-        std::vector<double> vb;
-        try {
-            vb = svg::ParseNumberList(Attr(root, "viewBox"));
-        } catch (const svg::SvgSyntaxError& e) {
-            Fail(root, std::string("viewBox: ") + e.what());
-        }
-        if (vb.size() != 4) Fail(root, "viewBox needs four numbers");
-        if (!(vb[2] > 0) || !(vb[3] > 0)) Fail(root, "viewBox must have a positive width and height");
-        viewBox = Rect(float(vb[0]), float(vb[1]), float(vb[2]), float(vb[3]));
-    }
+    if (vb.present) viewBox = vb.box;
     auto sizeAttr = [&](const char* n, double reference) -> std::optional<double> {
         if (!HasAttr(root, n)) return std::nullopt;
         std::string_view v = engine::TrimSpace(Attr(root, n));
@@ -1032,10 +1394,14 @@ SvgReadResult Reader::Run() {
         try {
             if (!v.empty() && v.back() == '%') return svg::ParseNumber(v.substr(0, v.size() - 1)) / 100.0 * reference;
             double d = svg::ParseLength(v, svg::LengthAxis::Other, m_Viewport);
-            if (!(d > 0)) Fail(root, std::string(n) + " must be positive");
+            if (!(d > 0)) {
+                Warn(root, std::string(n) + " must be positive; ignored");
+                return std::nullopt;
+            }
             return d;
         } catch (const svg::SvgSyntaxError& e) {
-            Fail(root, std::string(n) + ": " + e.what());
+            Warn(root, std::string(n) + ": " + e.what() + "; ignored");
+            return std::nullopt;
         }
     };
     std::optional<double> width = sizeAttr("width", viewBox ? viewBox->width : 0);
@@ -1046,19 +1412,24 @@ SvgReadResult Reader::Run() {
         if (!width) width = viewBox->width;
         if (!height) height = viewBox->height;
     }
-    // Percentages inside the document refer to the viewBox when there is one.
+    // Percentages inside the document refer to the viewBox when there is one; viewport units to
+    // the document's size in pixels.
     m_Viewport.width = viewBox ? viewBox->width : width.value_or(100);
     m_Viewport.height = viewBox ? viewBox->height : height.value_or(100);
+    m_Viewport.rootWidth = width.value_or(m_Viewport.width);
+    m_Viewport.rootHeight = height.value_or(m_Viewport.height);
 
     auto sceneRoot = std::make_shared<SceneNode>();
-    if (width && height) sceneRoot->SetTransform(ViewBoxTransform(root, *width, *height));
+    if (width && height && viewBox) sceneRoot->SetTransform(ViewBoxTransform(root, *viewBox, *width, *height));
 
-    Style rootStyle = Cascade(root, Style());
+    Style rootStyle = TreeStyle(root);
+    m_Viewport.rootFontSize = rootStyle.fontSize;
+    Scoped<double> font(m_Viewport.fontSize, rootStyle.fontSize);
     auto content = std::make_shared<SceneNode>();
     if (HasAttr(root, "id")) content->SetID(std::string(Attr(root, "id")));
     BuildChildren(root, rootStyle, *content, 0);
     if (rootStyle.opacity < 1.0f) m_Opacities[content.get()] = rootStyle.opacity;
-    if (!rootStyle.clipPath.empty()) content->SetClipper(BuildClipper(rootStyle.clipPath, root, 0));
+    if (!rootStyle.clipPath.empty()) content->SetClipper(BuildClipper(rootStyle, root, *content, 0));
     sceneRoot->Children().push_back(content);
 
     if (m_DrawnShapes == 0) throw ReadError(m_Source + ": contains no drawable shapes");
@@ -1069,7 +1440,7 @@ SvgReadResult Reader::Run() {
         Rect bounds = VectorUtils::ApproximateSceneNodeBounds(sceneRoot);
         width = std::max(0.0f, bounds.xMax());
         height = std::max(0.0f, bounds.yMax());
-        m_Warnings.push_back("no width, height or viewBox; the size is taken from the content");
+        m_Warnings.push_back(m_Source + ": no width, height or viewBox; the size is taken from the content");
     }
     doc.Width = float(*width);
     doc.Height = float(*height);

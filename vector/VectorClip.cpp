@@ -83,8 +83,7 @@ void ClipGeometry(VectorUtils::Geometry& geom) {
         if (AddPathsSafely(clipper, *it, ClipperLib::ptClip) && AddPathsSafely(clipper, subject, ClipperLib::ptSubject))
             ExecuteSafely(clipper, ClipperLib::ctIntersection, solution, ClipperLib::pftNonZero,
                           ClipperLib::pftNonZero);
-        geom.SetPolygonList(std::move(solution));
-        geom.SetWorldTransform(Matrix2D::identity());
+        geom.SetWorldSpacePolygons(std::move(solution));
     }
 }
 

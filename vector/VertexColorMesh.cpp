@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "vector/AtlasBuilder.h"
 #include "vector/Gradients.h"
 #include "vector/Scene.h"
-#include "vector/internal/ShapeUVs.h"
+#include "vector/VectorClip.h"
+#include "vector/internal/MathUtil.h"
 
 namespace VumoVectorGraphics::VectorUtils {
 
@@ -122,42 +124,243 @@ int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
     return added;
 }
 
+// ---------------------------------------------------------------- gradient bands
+//
+// Between two neighbouring stops a gradient's colour is linear in its coordinate t, and a linear
+// gradient's t is linear in position: cut at every level where the colour bends (each stop, and
+// each repeat of it under repeat and reflect spreads), a linear gradient's pieces take their
+// colours exactly from their vertices, plateaus and hard steps included. A radial gradient's levels
+// are circles (ellipses in the shape's space); its pieces still bend inside and are split as
+// before, but never across a stop.
+
+namespace {
+
+// The gradient coordinate t over a geometry's own space.
+struct GradientField {
+    const GradientFill* gradient = nullptr;
+    Matrix2D uv;
+    float At(glm::vec2 p) const {
+        const glm::vec2 u = uv.MultiplyPoint(p);
+        const float t = gradient->Type() == GradientFillType::Radial ? RadialAddress(u, gradient->RadialFocus()) : u.x;
+        return std::isfinite(t) ? t : 0.0f;
+    }
+};
+
+// The part of the gradient one piece lies in: t between lo and hi (either may be open).
+struct Band {
+    float lo = -std::numeric_limits<float>::infinity();
+    float hi = std::numeric_limits<float>::infinity();
+};
+
+// A margin in t that keeps a sample on its own side of a level.
+float LevelMargin(float level) { return 1e-4f * std::max(1.0f, std::fabs(level)); }
+
+VumoVectorGraphics::Color SampleInBand(const GradientFill& gradient, float t, const Band& band) {
+    float lo = band.lo, hi = band.hi;
+    if (std::isfinite(lo)) lo += std::min(LevelMargin(lo), std::isfinite(hi) ? (hi - lo) * 0.25f : LevelMargin(lo));
+    if (std::isfinite(hi))
+        hi -= std::min(LevelMargin(hi), std::isfinite(band.lo) ? (hi - band.lo) * 0.25f : LevelMargin(hi));
+    if (lo <= hi) t = std::clamp(t, lo, hi);
+    return SampleGradient(gradient.Stops(), Address(t, gradient.Addressing()));
+}
+
+constexpr size_t kMaxLevels = 512;
+
+// The levels strictly inside (tmin, tmax) where the colour bends, ascending; empty when there are
+// none or absurdly many.
+std::vector<float> BendLevels(const GradientFill& gradient, float tmin, float tmax) {
+    std::vector<float> offsets{0.0f, 1.0f};
+    for (const auto& stop : gradient.Stops()) offsets.push_back(std::clamp(stop.StopPercentage, 0.0f, 1.0f));
+    std::vector<float> levels;
+    const bool radial = gradient.Type() == GradientFillType::Radial;
+    const float margin = 1e-5f * std::max(1.0f, tmax - tmin);
+    auto keep = [&](float level) {
+        if (level > tmin + margin && level < tmax - margin && (!radial || level > 0.0f)) levels.push_back(level);
+    };
+    if (gradient.Addressing() == AddressMode::Clamp) {
+        for (float s : offsets) keep(s);
+    } else {
+        const double first = std::floor(tmin), last = std::ceil(tmax);
+        if (last - first > static_cast<double>(kMaxLevels)) return {};
+        for (double k = first; k <= last; k += 1.0)
+            for (float s : offsets) {
+                keep(static_cast<float>(k + s));
+                if (gradient.Addressing() == AddressMode::Mirror) keep(static_cast<float>(k + 1.0 - s));
+            }
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(
+        std::unique(levels.begin(), levels.end(), [](float a, float b) { return b - a < LevelMargin(a) * 0.1f; }),
+        levels.end());
+    if (levels.size() > kMaxLevels) return {};
+    return levels;
+}
+
+// The region t <= level as one polygon in the geometry's space, large enough to hold every part of
+// the geometry it should; fixed point as the geometry's polygons are.
+Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds, float tolerance) {
+    Polygon out;
+    const Matrix2D inverse = field.uv.Inverse();
+    if (field.gradient->Type() == GradientFillType::Linear) {
+        // Along the gradient, t grows by |a| per unit of length.
+        const glm::vec2 a{field.uv.m00, field.uv.m01};
+        const float a2 = internal::SqrMagnitude(a);
+        if (!(a2 > 0.0f)) return out;
+        const glm::vec2 centre = bounds.center();
+        const glm::vec2 onLevel = centre + a * ((level - field.At(centre)) / a2);
+        const glm::vec2 along = a / std::sqrt(a2), across{-along.y, along.x};
+        const float reach = internal::Distance(onLevel, centre) + internal::Magnitude(bounds.size()) + 1.0f;
+        for (glm::vec2 p : {onLevel + across * reach, onLevel - across * reach,
+                            onLevel - across * reach - along * reach, onLevel + across * reach - along * reach})
+            out.push_back(VectorClip::ToIntPoint(p));
+        return out;
+    }
+    // Radial: in the unit-circle space q = 2 uv - 1 the level is the circle of radius `level`
+    // about (1 - level) * focus.
+    if (inverse == Matrix2D::zero()) return out;
+    const glm::vec2 focus = field.gradient->RadialFocus();
+    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
+    const float radius = 0.5f * level * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
+    int steps = 720;
+    if (radius > tolerance)
+        steps = static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))));
+    steps = std::clamp(steps, 24, 720);
+    const glm::vec2 centre = focus * (1.0f - level);
+    for (int i = 0; i < steps; ++i) {
+        const float angle = internal::kTwoPi * static_cast<float>(i) / static_cast<float>(steps);
+        const glm::vec2 q = centre + level * glm::vec2(std::cos(angle), std::sin(angle));
+        out.push_back(VectorClip::ToIntPoint(inverse.MultiplyPoint((q + glm::vec2(1.0f)) * 0.5f)));
+    }
+    return out;
+}
+
+bool Boolean(ClipperLib::ClipType type, const PolygonList& subject, const Polygon& clip, PolygonList& out) {
+    try {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+        clipper.AddPath(clip, ClipperLib::ptClip, true);
+        return clipper.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    } catch (const ClipperLib::clipperException&) {
+        return false;
+    }
+}
+
+struct Piece {
+    GeometryPtr geometry;
+    Band band;
+};
+
+// The geometry cut at the gradient's levels, one copy of it per band it reaches; the geometry
+// itself (one open band) when it need not or cannot be cut.
+std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field) {
+    const auto& vertices = g->Vertices();
+    std::vector<Piece> whole{{g, Band{}}};
+    if (vertices.empty() || !g->PolygonList()) return whole;
+    float tmin = std::numeric_limits<float>::infinity(), tmax = -tmin;
+    // A radial t is the gauge of a convex disc: convex, so its largest value lies on a vertex.
+    for (auto v : vertices) {
+        const float t = field.At(v);
+        tmin = std::min(tmin, t);
+        tmax = std::max(tmax, t);
+    }
+    if (field.gradient->Type() == GradientFillType::Radial) tmin = std::min(tmin, 0.0f);
+    const std::vector<float> levels = BendLevels(*field.gradient, tmin, tmax);
+    if (levels.empty()) return whole;
+
+    const Rect bounds = g->UnclippedBounds();
+    const Matrix2D w = g->WorldTransform();
+    const float worldScale = std::sqrt(std::fabs(w.m00 * w.m11 - w.m01 * w.m10));
+    const float tolerance = 0.05f / (worldScale > 0.0f ? worldScale : 1.0f);
+    if (!g->FillBox) g->FillBox = bounds; // the pieces must lay the fill over the whole geometry's box
+
+    std::vector<Piece> pieces;
+    PolygonList rest = *g->PolygonList();
+    Band band;
+    for (float level : levels) {
+        const Polygon lower = LowerRegion(field, level, bounds, tolerance);
+        PolygonList inside, outside;
+        if (lower.size() < 3 || !Boolean(ClipperLib::ctIntersection, rest, lower, inside) ||
+            !Boolean(ClipperLib::ctDifference, rest, lower, outside))
+            return whole;
+        band.hi = level;
+        if (!inside.empty()) {
+            auto piece = std::make_shared<Geometry>(*g);
+            piece->SetPolygonList(std::move(inside));
+            pieces.push_back({piece, band});
+        }
+        rest = std::move(outside);
+        band.lo = level;
+        band.hi = std::numeric_limits<float>::infinity();
+    }
+    if (!rest.empty()) {
+        auto piece = std::make_shared<Geometry>(*g);
+        piece->SetPolygonList(std::move(rest));
+        pieces.push_back({piece, band});
+    }
+    return pieces;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- meshes
+
 MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect rect, float svgPixelsPerUnit,
                              Alignment alignment, glm::vec2& customPivot, bool flipYAxis,
                              const VertexColorOptions& options) {
-    // Split the varying fills' triangles first, in each geometry's own space.
+    // Varying fills are drawn from copies: cut at their gradients' levels, then split where the
+    // colour still bends, each vertex given its colour from its own piece's band.
+    GeometryList drawn;
+    std::vector<std::vector<VumoVectorGraphics::Color>> colors; // per drawn geometry; empty: its own colour
+    const float minEdge2 = options.MinEdgeLength * options.MinEdgeLength;
     for (const auto& g : geoms) {
-        if (!g || !g->IsVisibleMesh() || !IsVaryingFill(g->Fill)) continue;
-        const Matrix2D uv = internal::ShapeUVMatrix(g->UnclippedBounds(), g->FillTransform);
+        if (!g) continue;
+        if (!g->IsVisibleMesh() || !IsVaryingFill(g->Fill)) {
+            drawn.push_back(g);
+            colors.emplace_back();
+            continue;
+        }
+        const Matrix2D uv = g->FillUVMatrix();
         const IFill& fill = *g->Fill;
-        const float minEdge2 = options.MinEdgeLength * options.MinEdgeLength;
-        auto bends = [&](glm::vec2 a, glm::vec2 b) {
-            glm::vec2 d = b - a;
-            if (d.x * d.x + d.y * d.y <= minEdge2) return false;
-            VumoVectorGraphics::Color ca = SampleFill(fill, uv.MultiplyPoint(a));
-            VumoVectorGraphics::Color cb = SampleFill(fill, uv.MultiplyPoint(b));
-            VumoVectorGraphics::Color mid = SampleFill(fill, uv.MultiplyPoint((a + b) * 0.5f));
-            return MaxChannelDifference(mid, (ca + cb) * 0.5f) > options.ColorTolerance;
-        };
-        auto& vertices = g->MutableVertices();
-        auto& indices = g->MutableIndices();
-        SplitEdges(vertices, indices, bends, 16, options.MaxAddedVertices);
+        const auto* gradient = dynamic_cast<const GradientFill*>(&fill);
+        std::vector<Piece> pieces;
+        if (gradient && !gradient->Stops().empty())
+            pieces = CutAtLevels(std::make_shared<Geometry>(*g), {gradient, uv});
+        else pieces.push_back({std::make_shared<Geometry>(*g), Band{}});
+        for (Piece& piece : pieces) {
+            auto colorAt = [&](glm::vec2 p) {
+                if (!gradient || gradient->Stops().empty()) return SampleFill(fill, uv.MultiplyPoint(p));
+                return SampleInBand(*gradient, GradientField{gradient, uv}.At(p), piece.band);
+            };
+            // Within a linear gradient's band the colour is linear: nothing to split.
+            if (!gradient || gradient->Type() != GradientFillType::Linear) {
+                auto bends = [&](glm::vec2 a, glm::vec2 b) {
+                    glm::vec2 d = b - a;
+                    if (d.x * d.x + d.y * d.y <= minEdge2) return false;
+                    const VumoVectorGraphics::Color mid = colorAt((a + b) * 0.5f);
+                    return MaxChannelDifference(mid, (colorAt(a) + colorAt(b)) * 0.5f) > options.ColorTolerance;
+                };
+                SplitEdges(piece.geometry->MutableVertices(), piece.geometry->MutableIndices(), bends, 16,
+                           options.MaxAddedVertices);
+            }
+            std::vector<VumoVectorGraphics::Color> pieceColors;
+            pieceColors.reserve(piece.geometry->Vertices().size());
+            for (auto v : piece.geometry->Vertices()) pieceColors.push_back(Multiply(colorAt(v), g->Color));
+            drawn.push_back(piece.geometry);
+            colors.push_back(std::move(pieceColors));
+        }
     }
 
-    MeshPtr mesh = BuildMeshFromGeometry(geoms, rect, svgPixelsPerUnit, alignment, customPivot, 0, flipYAxis);
+    MeshPtr mesh = BuildMeshFromGeometry(drawn, rect, svgPixelsPerUnit, alignment, customPivot, 0, flipYAxis);
     if (!mesh) return mesh;
 
     // The mesh holds the visible geometries' vertices one after the other, in list order.
     size_t offset = 0;
-    for (const auto& g : geoms) {
-        if (!g || !g->IsVisibleMesh()) continue;
-        const auto& vertices = g->Vertices();
-        if (IsVaryingFill(g->Fill)) {
-            std::vector<glm::vec2> uvs = GenerateShapeUVs(vertices, g->UnclippedBounds(), g->FillTransform);
-            for (size_t i = 0; i < vertices.size() && offset + i < mesh->colors32.size(); ++i)
-                mesh->colors32[offset + i] = ToColor32(Multiply(SampleFill(*g->Fill, uvs[i]), g->Color));
-        }
-        offset += vertices.size();
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        if (!drawn[k]->IsVisibleMesh()) continue;
+        const size_t count = drawn[k]->Vertices().size();
+        for (size_t i = 0; i < colors[k].size() && i < count && offset + i < mesh->colors32.size(); ++i)
+            mesh->colors32[offset + i] = ToColor32(colors[k][i]);
+        offset += count;
     }
     return mesh;
 }

@@ -1,7 +1,9 @@
 // Meshes that carry their fills in the vertex colours (namespace VectorUtils), for drawing with a
 // plain vertex-colour shader and no atlas: solid fills keep their colour, gradient and texture
-// fills are sampled at the vertices after the triangles are split where the colour bends, so a
-// linear two-stop gradient adds no vertices and a radial one adds rings of them.
+// fills are sampled at the vertices of copies of their geometries, cut first at every level where
+// a gradient's colour bends (each stop, and each repeat under the repeat and reflect spreads) and
+// then split where the colour still bends between vertices: a linear gradient's plateaus and steps
+// come out exact, a linear two-stop gradient adds no vertices and a radial one adds rings of them.
 // Builds on BuildMeshFromGeometry (GeometryBuilder.h) and the gradient sampling of Gradients.h.
 #pragma once
 
@@ -26,8 +28,7 @@ struct VertexColorOptions {
     int MaxAddedVertices = 20000;
 };
 
-// BuildMeshFromGeometry with the fills sampled into the colours. Splits the triangles of filled
-// geometries in place (their vertex arrays change; their polygons do not).
+// BuildMeshFromGeometry with the fills sampled into the colours; the geometries are left as they are.
 MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect rect, float svgPixelsPerUnit,
                              Alignment alignment, glm::vec2& customPivot, bool flipYAxis,
                              const VertexColorOptions& options = {});

@@ -43,6 +43,8 @@ struct ImportSource {
     std::string assetPath;      // "Assets/..."
     std::string bytes;          // the file's bytes
     const nlohmann::json* meta; // the .meta object, or null when there is none
+    // Where an importer puts what it read only approximately or left out; null: nowhere.
+    std::vector<std::string>* warnings = nullptr;
 };
 
 // Fills objects (the first is the file's main object) or returns false with error set.

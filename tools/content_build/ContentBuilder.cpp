@@ -47,10 +47,13 @@ Imported ImportAll(const ContentProject& project, unsigned threads, Diagnostics&
                 continue;
             }
             std::string error;
+            std::vector<std::string> warnings;
+            source.warnings = &warnings;
             if (!asset.importer->import(source, imported[i], error)) {
                 diagnostics.Error(asset.file, error);
                 imported[i].clear();
             }
+            for (std::string& w : warnings) diagnostics.Warning(asset.file, std::move(w));
         }
     };
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -143,6 +146,7 @@ BuildReport BuildContent(const BuildOptions& options) {
     ContentProject project;
     auto finish = [&] {
         report.errors = diagnostics.errors();
+        if (!options.strict) report.warnings = diagnostics.warnings(); // a strict build lists them as errors
         return report;
     };
     if (!project.Load(options.contentDir, diagnostics)) return finish();
@@ -150,6 +154,9 @@ BuildReport BuildContent(const BuildOptions& options) {
     if (!diagnostics.ok()) return finish();
 
     Imported imported = ImportAll(project, options.threads, diagnostics);
+    if (options.strict)
+        for (const BuildWarning& w : diagnostics.warnings())
+            diagnostics.Error(w.file, "a warning in a strict build: " + w.message);
     if (!diagnostics.ok()) return finish();
     PackVectorAtlases(project, imported, diagnostics);
     if (!diagnostics.ok()) return finish();
@@ -209,6 +216,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             report = argv[++i];
         } else if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--check") {
             check = true;
         } else {
@@ -224,10 +233,12 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return CheckPackage(options.outDir, report, out, err);
     }
     if (bad || options.contentDir.empty() || options.outDir.empty()) {
-        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--quiet]\n";
+        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--strict] [--quiet]\n";
         return 2;
     }
     BuildReport result = BuildContent(options);
+    for (const BuildWarning& w : result.warnings)
+        err << (w.file.empty() ? "content" : w.file) << ": warning: " << w.message << "\n";
     for (const BuildError& e : result.errors)
         err << (e.file.empty() ? "content" : e.file) << ": error: " << e.message << "\n";
     if (!result.ok()) {

@@ -19,10 +19,12 @@ struct BuildOptions {
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
     unsigned threads = 0; // 0: one per processor
+    bool strict = false;  // warnings stop the build as errors do (our own content is built so in CI)
 };
 
 struct BuildReport {
     std::vector<BuildError> errors;
+    std::vector<BuildWarning> warnings;
     int written = 0;   // files whose bytes changed
     int unchanged = 0; // files left as they were
     int removed = 0;   // files of an earlier build no longer made
@@ -31,8 +33,9 @@ struct BuildReport {
 
 BuildReport BuildContent(const BuildOptions& options);
 
-// The command line: pipkin_content_build --content <dir> --out <package dir> [--quiet].
-// Returns the exit code: 0 built, 1 build errors, 2 bad arguments.
+// The command line: pipkin_content_build --content <dir> --out <package dir> [--strict] [--quiet].
+// Warnings are printed; with --strict they fail the build. Returns the exit code: 0 built,
+// 1 build errors, 2 bad arguments.
 //
 // pipkin_content_build --check --out <package dir> --report <file> checks the package against
 // its manifest and rewrites the report only when something is missing or damaged, so a build

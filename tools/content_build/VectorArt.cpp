@@ -185,6 +185,14 @@ bool ReadArt(const ImportSource& source, const VectorOptions& o, Art& art, std::
         return false;
     }
     art.document = std::move(*read.Document);
+    if (source.warnings)
+        source.warnings->insert(source.warnings->end(), art.document.Warnings.begin(), art.document.Warnings.end());
+    // Coordinates far beyond any canvas are a slip in the art (an extra digit); tessellating them
+    // would take without end.
+    if (std::string range = VU::FindCoordinatesOutOfRange(*art.document.Scene); !range.empty()) {
+        error = "the SVG cannot be tessellated: " + range;
+        return false;
+    }
     try {
         art.geoms = VU::TessellateScene(*art.document.Scene, o.tessellation, &art.document.NodeOpacities);
         if (o.flatten) VU::FlattenGeometry(art.geoms);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -69,16 +70,22 @@ double ParseNumber(std::string_view s) {
     return v;
 }
 
-std::vector<double> ParseNumberList(std::string_view s) {
+std::vector<double> ParseNumberList(std::string_view s, std::string* error) {
+    if (error) error->clear();
     std::vector<double> out;
     size_t i = 0;
     while (i < s.size() && IsWsp(s[i])) ++i;
-    while (i < s.size()) {
-        double v;
-        if (!ScanNumber(s, i, v))
-            throw SvgSyntaxError("malformed number list near '" + std::string(s.substr(i, 12)) + "'");
-        out.push_back(v);
-        SkipSeparators(s, i);
+    try {
+        while (i < s.size()) {
+            double v;
+            if (!ScanNumber(s, i, v))
+                throw SvgSyntaxError("malformed number list near '" + std::string(s.substr(i, 12)) + "'");
+            out.push_back(v);
+            SkipSeparators(s, i);
+        }
+    } catch (const SvgSyntaxError& e) {
+        if (!error) throw;
+        *error = e.what();
     }
     return out;
 }
@@ -95,8 +102,14 @@ double ParseLength(std::string_view s, LengthAxis axis, const Viewport& vp) {
     if (unit == "mm") return v * 96.0 / 25.4;
     if (unit == "cm") return v * 96.0 / 2.54;
     if (unit == "in") return v * 96.0;
-    if (unit == "em") return v * 16.0;
-    if (unit == "ex") return v * 8.0;
+    if (unit == "q") return v * 96.0 / 25.4 / 4.0;
+    if (unit == "em") return v * vp.fontSize;
+    if (unit == "ex") return v * vp.fontSize / 2.0;
+    if (unit == "rem") return v * vp.rootFontSize;
+    if (unit == "vw") return v / 100.0 * vp.rootWidth;
+    if (unit == "vh") return v / 100.0 * vp.rootHeight;
+    if (unit == "vmin") return v / 100.0 * std::min(vp.rootWidth, vp.rootHeight);
+    if (unit == "vmax") return v / 100.0 * std::max(vp.rootWidth, vp.rootHeight);
     if (unit == "%") {
         double ref = axis == LengthAxis::X   ? vp.width
                      : axis == LengthAxis::Y ? vp.height
@@ -430,6 +443,72 @@ Matrix2D ParseTransform(std::string_view s) {
     return result;
 }
 
+Matrix2D ParseCssTransform(std::string_view s) {
+    std::string_view t = engine::TrimSpace(s);
+    if (engine::AsciiLower(t) == "none") return Matrix2D::identity();
+    // Rewritten into the attribute's syntax: units dropped (angles turned into degrees), the
+    // one-axis functions spelled out.
+    std::string out;
+    size_t i = 0;
+    auto fail = [&](const std::string& why) {
+        throw SvgSyntaxError("malformed transform '" + std::string(s) + "': " + why);
+    };
+    while (i < t.size()) {
+        while (i < t.size() && (IsWsp(t[i]) || t[i] == ',')) ++i;
+        if (i >= t.size()) break;
+        size_t nameStart = i;
+        while (i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]))) ++i;
+        const std::string name(t.substr(nameStart, i - nameStart));
+        while (i < t.size() && IsWsp(t[i])) ++i;
+        if (name.empty() || i >= t.size() || t[i] != '(') fail("expected a transform function");
+        const size_t close = t.find(')', i);
+        if (close == std::string_view::npos) fail("missing ')'");
+        const std::string_view inner = t.substr(i + 1, close - i - 1);
+        i = close + 1;
+        std::vector<double> args;
+        size_t k = 0;
+        while (k < inner.size()) {
+            while (k < inner.size() && (IsWsp(inner[k]) || inner[k] == ',')) ++k;
+            if (k >= inner.size()) break;
+            double v;
+            if (!ScanNumber(inner, k, v)) fail("expected a number");
+            size_t unitStart = k;
+            while (k < inner.size() && std::isalpha(static_cast<unsigned char>(inner[k]))) ++k;
+            const std::string unit = engine::AsciiLower(inner.substr(unitStart, k - unitStart));
+            if (unit == "rad") v *= 180.0 / 3.14159265358979323846;
+            else if (unit == "grad") v *= 0.9;
+            else if (unit == "turn") v *= 360.0;
+            else if (!unit.empty() && unit != "px" && unit != "deg") fail("unit '" + unit + "'");
+            args.push_back(v);
+        }
+        auto format = [](double v) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", v);
+            return std::string(text);
+        };
+        auto list = [&](std::initializer_list<double> values) {
+            std::string r;
+            for (double v : values) r += (r.empty() ? "" : " ") + format(v);
+            return r;
+        };
+        std::string all;
+        for (double v : args) all += (all.empty() ? "" : " ") + format(v);
+        const std::string lower = engine::AsciiLower(name);
+        if (lower == "translatex" && args.size() == 1) out += "translate(" + list({args[0], 0}) + ")";
+        else if (lower == "translatey" && args.size() == 1) out += "translate(" + list({0, args[0]}) + ")";
+        else if (lower == "scalex" && args.size() == 1) out += "scale(" + list({args[0], 1}) + ")";
+        else if (lower == "scaley" && args.size() == 1) out += "scale(" + list({1, args[0]}) + ")";
+        else if (lower == "skew" && (args.size() == 1 || args.size() == 2)) {
+            out += "skewX(" + list({args[0]}) + ")";
+            if (args.size() == 2) out += "skewY(" + list({args[1]}) + ")";
+        } else if (lower == "skewx") out += "skewX(" + all + ")";
+        else if (lower == "skewy") out += "skewY(" + all + ")";
+        else out += lower + "(" + all + ")";
+        out += " ";
+    }
+    return ParseTransform(out);
+}
+
 // ---------------------------------------------------------------- path data
 
 namespace {
@@ -491,7 +570,8 @@ bool IsCommand(char c) { return std::strchr("MmZzLlHhVvCcSsQqTtAa", c) != nullpt
 
 } // namespace
 
-std::vector<PathContour> ParsePathData(std::string_view d) {
+std::vector<PathContour> ParsePathData(std::string_view d, std::string* error) {
+    if (error) error->clear();
     std::vector<PathContour> out;
     PathScanner sc(d);
     PathContour cur;
@@ -504,112 +584,121 @@ std::vector<PathContour> ParsePathData(std::string_view d) {
         }
         cur = PathContour{};
     };
-    while (!sc.AtEnd()) {
-        char cmd;
-        if (IsCommand(sc.Peek())) {
-            cmd = sc.Take();
-        } else if (prev != 0 && prev != 'Z' && prev != 'z' && sc.NumberFollows()) {
-            cmd = prev == 'M' ? 'L' : prev == 'm' ? 'l' : prev;
-        } else {
-            sc.Fail(std::string("unexpected character '") + sc.Peek() + "'");
-        }
-        if (prev == 0 && cmd != 'M' && cmd != 'm') sc.Fail("path data must begin with a moveto");
-        const bool rel = std::islower(static_cast<unsigned char>(cmd)) != 0;
-        const glm::vec2 base = rel ? pos : glm::vec2(0);
-        switch (cmd) {
-        case 'M':
-        case 'm': {
-            glm::vec2 p = sc.Pair(cmd) + (prev == 0 ? glm::vec2(0) : base);
-            flush(false);
-            pos = start = p;
-            break;
-        }
-        case 'L':
-        case 'l': {
-            glm::vec2 p = sc.Pair(cmd) + base;
-            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-            pos = p;
-            break;
-        }
-        case 'H':
-        case 'h': {
-            glm::vec2 p{static_cast<float>(sc.Number(cmd)) + base.x, pos.y};
-            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-            pos = p;
-            break;
-        }
-        case 'V':
-        case 'v': {
-            glm::vec2 p{pos.x, static_cast<float>(sc.Number(cmd)) + base.y};
-            cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
-            pos = p;
-            break;
-        }
-        case 'C':
-        case 'c': {
-            glm::vec2 c1 = sc.Pair(cmd) + base, c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-            cur.cubics.push_back({pos, c1, c2, p});
-            lastCubicCtrl = c2;
-            pos = p;
-            break;
-        }
-        case 'S':
-        case 's': {
-            glm::vec2 c1 = std::strchr("CcSs", prev) && prev ? 2.0f * pos - lastCubicCtrl : pos;
-            glm::vec2 c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-            cur.cubics.push_back({pos, c1, c2, p});
-            lastCubicCtrl = c2;
-            pos = p;
-            break;
-        }
-        case 'Q':
-        case 'q': {
-            glm::vec2 q = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
-            cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
-            lastQuadCtrl = q;
-            pos = p;
-            break;
-        }
-        case 'T':
-        case 't': {
-            glm::vec2 q = std::strchr("QqTt", prev) && prev ? 2.0f * pos - lastQuadCtrl : pos;
-            glm::vec2 p = sc.Pair(cmd) + base;
-            cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
-            lastQuadCtrl = q;
-            pos = p;
-            break;
-        }
-        case 'A':
-        case 'a': {
-            float rx = std::fabs(static_cast<float>(sc.Number(cmd)));
-            float ry = std::fabs(static_cast<float>(sc.Number(cmd)));
-            float rotation = static_cast<float>(sc.Number(cmd));
-            bool large = sc.Flag(cmd), sweep = sc.Flag(cmd);
-            glm::vec2 p = sc.Pair(cmd) + base;
-            if (p == pos) break; // an arc to its own start draws nothing
-            if (rx == 0.0f || ry == 0.0f) {
-                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+    size_t committed = 0; // cubics of the current subpath before the command being read
+    while (!sc.AtEnd()) try {
+            committed = cur.cubics.size();
+            char cmd;
+            if (IsCommand(sc.Peek())) {
+                cmd = sc.Take();
+            } else if (prev != 0 && prev != 'Z' && prev != 'z' && sc.NumberFollows()) {
+                cmd = prev == 'M' ? 'L' : prev == 'm' ? 'l' : prev;
             } else {
-                // The toolkit turns ellipse axes the other way round from SVG's x-axis-rotation.
-                auto path = VectorUtils::BuildEllipsePath(pos, p, -rotation * kDeg2Rad, rx, ry, large, sweep);
-                auto cubics = VectorUtils::SegmentsInPath(path, false);
-                if (cubics.empty()) cubics.push_back(VectorUtils::MakeLine(pos, p));
-                cubics.back().P3 = p; // land exactly on the end point
-                cur.cubics.insert(cur.cubics.end(), cubics.begin(), cubics.end());
+                sc.Fail(std::string("unexpected character '") + sc.Peek() + "'");
             }
-            pos = p;
+            if (prev == 0 && cmd != 'M' && cmd != 'm') sc.Fail("path data must begin with a moveto");
+            const bool rel = std::islower(static_cast<unsigned char>(cmd)) != 0;
+            const glm::vec2 base = rel ? pos : glm::vec2(0);
+            switch (cmd) {
+            case 'M':
+            case 'm': {
+                glm::vec2 p = sc.Pair(cmd) + (prev == 0 ? glm::vec2(0) : base);
+                flush(false);
+                pos = start = p;
+                break;
+            }
+            case 'L':
+            case 'l': {
+                glm::vec2 p = sc.Pair(cmd) + base;
+                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+                pos = p;
+                break;
+            }
+            case 'H':
+            case 'h': {
+                glm::vec2 p{static_cast<float>(sc.Number(cmd)) + base.x, pos.y};
+                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+                pos = p;
+                break;
+            }
+            case 'V':
+            case 'v': {
+                glm::vec2 p{pos.x, static_cast<float>(sc.Number(cmd)) + base.y};
+                cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+                pos = p;
+                break;
+            }
+            case 'C':
+            case 'c': {
+                glm::vec2 c1 = sc.Pair(cmd) + base, c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+                cur.cubics.push_back({pos, c1, c2, p});
+                lastCubicCtrl = c2;
+                pos = p;
+                break;
+            }
+            case 'S':
+            case 's': {
+                glm::vec2 c1 = std::strchr("CcSs", prev) && prev ? 2.0f * pos - lastCubicCtrl : pos;
+                glm::vec2 c2 = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+                cur.cubics.push_back({pos, c1, c2, p});
+                lastCubicCtrl = c2;
+                pos = p;
+                break;
+            }
+            case 'Q':
+            case 'q': {
+                glm::vec2 q = sc.Pair(cmd) + base, p = sc.Pair(cmd) + base;
+                cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
+                lastQuadCtrl = q;
+                pos = p;
+                break;
+            }
+            case 'T':
+            case 't': {
+                glm::vec2 q = std::strchr("QqTt", prev) && prev ? 2.0f * pos - lastQuadCtrl : pos;
+                glm::vec2 p = sc.Pair(cmd) + base;
+                cur.cubics.push_back(VectorUtils::QuadraticToCubic(pos, q, p));
+                lastQuadCtrl = q;
+                pos = p;
+                break;
+            }
+            case 'A':
+            case 'a': {
+                float rx = std::fabs(static_cast<float>(sc.Number(cmd)));
+                float ry = std::fabs(static_cast<float>(sc.Number(cmd)));
+                float rotation = static_cast<float>(sc.Number(cmd));
+                bool large = sc.Flag(cmd), sweep = sc.Flag(cmd);
+                glm::vec2 p = sc.Pair(cmd) + base;
+                if (p == pos) break; // an arc to its own start draws nothing
+                if (rx == 0.0f || ry == 0.0f) {
+                    cur.cubics.push_back(VectorUtils::MakeLine(pos, p));
+                } else {
+                    // The toolkit turns ellipse axes the other way round from SVG's x-axis-rotation.
+                    auto path = VectorUtils::BuildEllipsePath(pos, p, -rotation * kDeg2Rad, rx, ry, large, sweep);
+                    auto cubics = VectorUtils::SegmentsInPath(path, false);
+                    if (cubics.empty()) cubics.push_back(VectorUtils::MakeLine(pos, p));
+                    cubics.back().P3 = p; // land exactly on the end point
+                    cur.cubics.insert(cur.cubics.end(), cubics.begin(), cubics.end());
+                }
+                pos = p;
+                break;
+            }
+            case 'Z':
+            case 'z':
+                // A moveto closed at once is a subpath of no length: its caps draw a dot.
+                if (cur.cubics.empty()) cur.cubics.push_back(VectorUtils::MakeLine(start, start));
+                flush(true);
+                pos = start;
+                break;
+            }
+            prev = cmd;
+            for (const auto& c : cur.cubics)
+                if (!IsFinite(c.P1) || !IsFinite(c.P2) || !IsFinite(c.P3)) sc.Fail("coordinates out of range");
+        } catch (const SvgSyntaxError& e) {
+            if (!error) throw;
+            *error = e.what();
+            cur.cubics.resize(std::min(committed, cur.cubics.size())); // the command in error is left out
             break;
         }
-        case 'Z':
-        case 'z':
-            flush(true);
-            pos = start;
-            break;
-        }
-        prev = cmd;
-        for (const auto& c : cur.cubics)
-            if (!IsFinite(c.P1) || !IsFinite(c.P2) || !IsFinite(c.P3)) sc.Fail("coordinates out of range");
-    }
     flush(false);
     return out;
 }

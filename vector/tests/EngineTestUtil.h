@@ -1,5 +1,5 @@
 // Helpers for the toolkit's tests that draw through the engine: a clean engine with the process's
-// headless window, pixel access to RawTextures, and reference pictures from rsvg-convert.
+// headless window and pixel access to RawTextures (reference pictures from rsvg-convert: SvgRenderCompare.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -64,21 +64,6 @@ inline VumoVectorGraphics::VectorUtils::GeometryList TessellateSvg(const std::st
     options.SetSamplingStepSize(0.01f);
     return VumoVectorGraphics::VectorUtils::TessellateScene(*read.Document->Scene, options,
                                                             &read.Document->NodeOpacities);
-}
-
-// The SVG rasterized by rsvg-convert at the given size; false (with the reason) when it cannot run.
-inline bool RasterizeWithRsvg(const std::filesystem::path& svg, int width, int height, engine::testing::Image& out,
-                              std::string& error) {
-    engine::testing::TempDir dir("pipkin-rsvg");
-    const std::filesystem::path png = dir / "reference.png";
-    const std::string command = "rsvg-convert --format=png --width=" + std::to_string(width) +
-                                " --height=" + std::to_string(height) + " --output='" + png.string() + "' '" +
-                                svg.string() + "' 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        error = "rsvg-convert failed (is librsvg2-bin installed?)";
-        return false;
-    }
-    return engine::testing::LoadPng(png, out, &error);
 }
 
 } // namespace vectortest

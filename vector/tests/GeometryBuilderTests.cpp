@@ -109,6 +109,19 @@ TEST(GeometryBuilder, FlattenTranslucentOverlapBecomesABlendedPiece) {
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[2]), 2, 1e-6);
 }
 
+TEST(GeometryBuilder, FlattenLeavesWhatShowsThroughAGradient) {
+    // A gradient with a fading stop hides nothing, and is never blended into a plain colour.
+    auto fading = std::make_shared<GradientFill>();
+    fading->SetStops({{Color(0, 0, 1, 1), 0.0f}, {Color(0, 0, 1, 0), 1.0f}});
+    auto shadow = vectortest::SquareGeometry(1, 0, 2, Color::white());
+    shadow->Fill = fading;
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), shadow};
+    FlattenGeometry(geoms);
+    ASSERT_EQ(geoms.size(), 2u);
+    EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 4, 1e-6);
+    EXPECT_EQ(geoms[1]->Fill, fading);
+}
+
 TEST(GeometryBuilder, TinyPolygonsDropWithTiesAndKeepHoles) {
     // Areas in world units: 1 (tie with the limit), 4, and a hole of -0.25.
     auto g = std::make_shared<Geometry>();

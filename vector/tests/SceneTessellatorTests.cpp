@@ -75,9 +75,10 @@ TEST(SceneTessellator, HiddenNodesCountForBoundsButAreNotDrawn) {
 
 TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     auto root = std::make_shared<SceneNode>();
+    // Side by side, so that no piece of a translucent layer hides another.
     auto parent = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
-    auto child = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
-    auto plain = NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(1, 0, 0)));
+    auto child = NodeWith(RectShape(2, 0, 1, 1, vectortest::Solid(1, 0, 0)));
+    auto plain = NodeWith(RectShape(4, 0, 1, 1, vectortest::Solid(1, 0, 0)));
     parent->Children() = {child, plain};
     root->Children() = {parent};
     NodeOpacityMap map{{parent.get(), 0.5f}, {child.get(), 0.5f}, {root.get(), 0.1f}};
@@ -86,6 +87,31 @@ TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     EXPECT_FLOAT_EQ(geoms[0]->Color.a, 0.5f);
     EXPECT_FLOAT_EQ(geoms[1]->Color.a, 0.25f);
     EXPECT_FLOAT_EQ(geoms[2]->Color.a, 0.5f); // not in the map: keeps its parent's
+}
+
+TEST(SceneTessellator, TranslucentNodesAreOneLayer) {
+    // Two overlapping squares and a stroked one in a node at half opacity: what the upper pieces
+    // cover of the lower ones is gone, so nothing shows through twice.
+    auto group = std::make_shared<SceneNode>();
+    auto lower = NodeWith(RectShape(0, 0, 4, 4, vectortest::Solid(1, 0, 0)));
+    auto upper = NodeWith(RectShape(2, 2, 4, 4, vectortest::Solid(0, 0, 1)));
+    auto stroked = RectShape(10, 0, 4, 4, vectortest::Solid(0, 1, 0));
+    stroked->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);
+    group->Children() = {lower, upper, NodeWith(stroked)};
+    auto root = std::make_shared<SceneNode>();
+    root->Children() = {group};
+    NodeOpacityMap map{{group.get(), 0.5f}};
+    auto geoms = Tessellate(root, &map);
+    double red = 0, blue = 0, green = 0, black = 0;
+    for (const auto& g : geoms) {
+        EXPECT_FLOAT_EQ(g->Color.a, 0.5f);
+        const double area = vectortest::TriangleArea(*g);
+        (g->Color.r == 1 ? red : g->Color.b == 1 ? blue : g->Color.g == 1 ? green : black) += area;
+    }
+    EXPECT_NEAR(red, 16.0 - 4.0, 1e-3) << "the lower square loses the corner the upper one covers";
+    EXPECT_NEAR(blue, 16.0, 1e-3);
+    EXPECT_NEAR(green, 2.0 * 2.0, 1e-3) << "the fill ends where its stroke begins";
+    EXPECT_NEAR(black, 6.0 * 6.0 - 2.0 * 2.0, 1e-3);
 }
 
 TEST(SceneTessellator, FillOpacityAppliesButSolidStrokeOpacityDoesNot) {

@@ -163,6 +163,15 @@ TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
     EXPECT_NEAR(s.UnionArea(), 12.0 * 12.0 - 8.0 * 8.0, 1e-2);
 }
 
+TEST(StrokeTessellator, ThickClosedOutlinesKeepEveryInnerCorner) {
+    // Rounding at larger coordinates once lost the inner corner where the outline starts.
+    Shape rect;
+    MakeRectangleShape(rect, Rect(30, 30, 80, 100));
+    const Strip s = Tessellate(rect.Contours()[0], Props(15, PathEnding::Chop, PathCorner::Tipped), StepOptions(100));
+    EXPECT_NEAR(s.UnionArea(), 110.0 * 130.0 - 50.0 * 70.0, 0.5);
+    for (auto v : s.v) EXPECT_FALSE(v.x > 30.1f && v.x < 44.9f && v.y > 30.1f && v.y < 129.9f) << v.x << ", " << v.y;
+}
+
 TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
     auto chopped = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
                               Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));

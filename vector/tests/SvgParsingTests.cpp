@@ -52,6 +52,14 @@ TEST(SvgParsing, LengthsWithUnits) {
                           {"2.54cm", LengthAxis::X, 96}, {"50%", LengthAxis::X, 100}, {"50%", LengthAxis::Y, 50},
                           {"1e1px", LengthAxis::X, 10},  {"-4", LengthAxis::X, -4}};
     for (const auto& c : cases) EXPECT_NEAR(ParseLength(c.text, c.axis, vp), c.px, 1e-9) << c.text;
+    // Font-relative lengths follow the element's and the root's font size; viewport units the
+    // outermost viewport.
+    Viewport styled{200, 100, 20, 10, 300, 150};
+    const Case relative[] = {{"2em", LengthAxis::X, 40},    {"2ex", LengthAxis::X, 20},
+                             {"2rem", LengthAxis::X, 20},   {"10vw", LengthAxis::Y, 30},
+                             {"10vh", LengthAxis::X, 15},   {"10vmin", LengthAxis::X, 15},
+                             {"10vmax", LengthAxis::X, 30}, {"4Q", LengthAxis::X, 96.0 / 25.4}};
+    for (const auto& c : relative) EXPECT_NEAR(ParseLength(c.text, c.axis, styled), c.px, 1e-9) << c.text;
     EXPECT_THROW(ParseLength("12furlongs", LengthAxis::X, vp), SvgSyntaxError);
     EXPECT_THROW(ParseLength("1e999", LengthAxis::X, vp), SvgSyntaxError);
 }
@@ -78,6 +86,23 @@ TEST(SvgParsing, TransformLists) {
     }
     for (const char* bad : {"rotate(1 2)", "scale()", "wobble(3)", "translate(1", "matrix(1 2 3)"})
         EXPECT_THROW(ParseTransform(bad), SvgSyntaxError) << bad;
+
+    // The CSS form: units, one-axis functions, skew() and none.
+    const Case css[] = {
+        {"translate(10px, 20px) scale(2)", {1, 1}, {12, 22}},
+        {"rotate(0.25turn)", {1, 0}, {0, 1}},
+        {"rotate(1.5707963rad)", {1, 0}, {0, 1}},
+        {"rotate(100grad)", {1, 0}, {0, 1}},
+        {"translateX(5px) translateY(-2px) scaleX(3) scaleY(2)", {1, 1}, {8, 0}},
+        {"skew(45deg, 0deg)", {0, 1}, {1, 1}},
+        {"none", {3, 4}, {3, 4}},
+    };
+    for (const auto& c : css) {
+        SCOPED_TRACE(c.text);
+        EXPECT_VEC2_NEAR(ParseCssTransform(c.text).MultiplyPoint(c.in), c.out.x, c.out.y, 1e-5);
+    }
+    for (const char* bad : {"rotate(3furlongs)", "translate(1px", "spin(2deg)"})
+        EXPECT_THROW(ParseCssTransform(bad), SvgSyntaxError) << bad;
 }
 
 TEST(SvgParsing, PathCommandsAndCompactNumbers) {
@@ -132,11 +157,47 @@ TEST(SvgParsing, SvgArcCentreConversion) {
     for (const auto& c : large[0].cubics)
         for (float t = 0; t <= 1; t += 0.05f) maxDepth = std::max(maxDepth, std::fabs(VectorUtils::Eval(c, t).y));
     EXPECT_NEAR(maxDepth, 9.0f, 0.01f); // centre 4 off the chord, radius 5
+    // Ends a hair apart with large-arc set: (nearly) the whole circle, as drawing tools write rings.
+    auto ring = ParsePathData("M 80 10 A 70 70 0 1 0 80.01 10");
+    float lowest = 0;
+    for (const auto& c : ring[0].cubics)
+        for (float t = 0; t <= 1; t += 0.05f) lowest = std::max(lowest, VectorUtils::Eval(c, t).y);
+    EXPECT_NEAR(lowest, 150.0f, 0.05f);
 }
 
 TEST(SvgParsing, MalformedPathDataIsRefused) {
     for (const char* bad : {"L0 0", "M0 0 L1", "M0 0 A1 1 0 2 1 3 3", "M0 0 X3", "M1e999 0"})
         EXPECT_THROW(ParsePathData(bad), SvgSyntaxError) << bad;
+}
+
+TEST(SvgParsing, PathDataIsKeptUpToItsFirstError) {
+    struct Case {
+        const char* d;
+        size_t subpaths;
+        size_t cubics; // in the last subpath
+    };
+    const Case cases[] = {
+        {"L0 0", 0, 0},                          // no moveto: nothing
+        {"M0 0 L1 0 L1", 1, 1},                  // the command in error is left out
+        {"M0 0 L1 0 Z M5 5 L6 5 C 1 2 3", 2, 1}, // earlier subpaths stay whole
+        {"M0 0 L1 0 L1e999 0", 1, 1},            // a number out of range is an error
+        {"M0 0 L1 0 X 3 L 4 4", 1, 1},           // nothing after the error is read
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto paths = ParsePathData(c.d, &error);
+        EXPECT_FALSE(error.empty()) << c.d;
+        ASSERT_EQ(paths.size(), c.subpaths) << c.d;
+        if (!paths.empty()) EXPECT_EQ(paths.back().cubics.size(), c.cubics) << c.d;
+    }
+    std::string error = "stale";
+    EXPECT_EQ(ParsePathData("M0 0 L1 1", &error).size(), 1u);
+    EXPECT_TRUE(error.empty());
+    // A moveto closed at once is a subpath of no length.
+    auto dot = ParsePathData("M3 4 Z");
+    ASSERT_EQ(dot.size(), 1u);
+    EXPECT_TRUE(dot[0].closed);
+    EXPECT_VEC2_NEAR(dot[0].cubics[0].P3, 3, 4, 1e-6);
 }
 
 TEST(SvgParsing, ContoursCloseAndLeadBackToTheStart) {

@@ -208,35 +208,71 @@ TEST(SvgReader, RoundedRectsAndHiddenElements) {
     for (const char* id : {"gone", "invisible", "empty", "unpainted"}) EXPECT_FALSE(Find(doc, id)) << id;
 }
 
-TEST(SvgReader, MalformedDocumentsGiveErrorsNamingTheFile) {
+TEST(SvgReader, ErrorsAndWarningsNameTheFileLineAndElement) {
+    // A document that cannot be read at all is refused; an element in error is left out (or its
+    // value ignored, or its path cut at the error) with a warning, and the rest is drawn.
     struct Case {
         std::string svg;
         const char* needle;
+        bool refused;
     };
+    const std::string ok = R"(<rect id="ok" width="1" height="1"/>)";
     const Case cases[] = {
-        {"<svg><rect", "not a well-formed XML document"},
-        {"<html/>", "not <svg>"},
-        {Doc(R"(<path d="M0 0 L10"/>)"), "malformed path data"},
-        {Doc(R"(<rect width="5" height="5" fill="#12"/>)"), "malformed colour"},
-        {Doc(R"s(<rect width="5" height="5" transform="spin(3)"/>)s"), "unknown transform"},
-        {Doc(R"(<rect width="-5" height="5"/>)"), "negative width"},
-        {Doc(R"(<g id="loop"><use xlink:href="#loop"/></g>)"), "refers back to itself"},
-        {Doc(R"(<text>hello</text>)"), "no drawable shapes"},
-        {Doc(R"(<rect width="5" height="5"/>)", R"(viewBox="0 0 0 10")"), "viewBox must have a positive"},
-        {Doc(R"(<polygon points="0,0 10"/>)"), "odd count"},
+        {"<svg><rect", "not a well-formed XML document", true},
+        {"<html/>", "not <svg>", true},
+        {Doc(R"(<text>hello</text>)"), "no drawable shapes", true},
+        {Doc(ok, R"(viewBox="0 0 0 10")"), "viewBox must have a positive", true},
+        {Doc(ok + R"(<path d="M0 0 L10"/>)"), "malformed path data", false},
+        {Doc(ok + R"(<rect width="5" height="5" fill="#12"/>)"), "malformed colour", false},
+        {Doc(ok + R"s(<rect width="5" height="5" transform="spin(3)"/>)s"), "unknown transform", false},
+        {Doc(ok + R"(<rect width="-5" height="5"/>)"), "negative width", false},
+        {Doc(ok + R"(<g id="loop"><use xlink:href="#loop"/></g>)"), "refers back to itself", false},
+        {Doc(ok + R"(<polygon points="0,0 10"/>)"), "odd count", false},
     };
     for (const auto& c : cases) {
         auto r = SvgReader::ReadString(c.svg, "bad.svg");
-        EXPECT_FALSE(r.Ok()) << c.needle;
-        EXPECT_EQ(r.Error.rfind("bad.svg: ", 0), 0u) << r.Error;
-        EXPECT_NE(r.Error.find(c.needle), std::string::npos) << r.Error;
+        EXPECT_EQ(r.Ok(), !c.refused) << c.needle << ": " << r.Error;
+        std::string message = r.Error;
+        if (r.Ok())
+            for (const auto& w : r.Document->Warnings)
+                if (w.find(c.needle) != std::string::npos) message = w;
+        EXPECT_EQ(message.rfind("bad.svg: ", 0), 0u) << c.needle << ": " << message;
+        EXPECT_NE(message.find(c.needle), std::string::npos) << message;
+        if (r.Ok()) EXPECT_TRUE(Find(*r.Document, "ok")) << c.needle << ": the rest is drawn";
     }
-    auto line = SvgReader::ReadString("<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<path id=\"p\" d=\"Q\"/></svg>",
-                                      "bad.svg");
-    EXPECT_NE(line.Error.find("line 3"), std::string::npos) << line.Error;
-    EXPECT_NE(line.Error.find("id 'p'"), std::string::npos) << line.Error;
+    auto line = SvgReader::ReadString(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<path id=\"p\" d=\"Q\"/><rect width=\"1\" height=\"1\"/></svg>",
+        "bad.svg");
+    ASSERT_TRUE(line.Ok()) << line.Error;
+    ASSERT_EQ(line.Document->Warnings.size(), 2u); // the path, and the size taken from the content
+    EXPECT_NE(line.Document->Warnings[0].find("bad.svg: <path> at line 3 (id 'p')"), std::string::npos)
+        << line.Document->Warnings[0];
     auto missing = SvgReader::ReadFile(vectortest::DataDir() / "no_such_file.svg");
     EXPECT_NE(missing.Error.find("no_such_file.svg: cannot open"), std::string::npos) << missing.Error;
+}
+
+TEST(SvgReader, ElementsInErrorFollowSvgsRules) {
+    auto doc = ReadOk(Doc(R"(<g fill="#00ff00"><rect id="fallback" width="5" height="5" fill="#nothex"
+        stroke="#000" stroke-width="-2" stroke-linejoin="pointy"/></g>
+        <circle id="negative" r="-3"/><ellipse id="auto" rx="auto" ry="4" cx="10" cy="10"/>
+        <path id="cut" d="M0 0 L10 0 L10 10 Z M20 0 L30 0 L 30 x"/>
+        <polyline id="odd" points="0 0 10 0 10 10 20" fill="none" stroke="#000"/>)"));
+    auto fallback = ShapeOf(doc, "fallback");
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(std::dynamic_pointer_cast<SolidFill>(fallback->Fill())->Color(), Color(0, 1, 0, 1))
+        << "an invalid fill is ignored: the inherited one paints";
+    ASSERT_TRUE(fallback->PathProps().Stroke);
+    EXPECT_FLOAT_EQ(fallback->PathProps().Stroke->HalfThickness(), 0.5f) << "the default width";
+    EXPECT_EQ(fallback->PathProps().Corners, PathCorner::Tipped);
+    EXPECT_FALSE(Find(doc, "negative"));
+    ASSERT_TRUE(ShapeOf(doc, "auto"));
+    EXPECT_NEAR(ContoursBounds(ShapeOf(doc, "auto")->Contours()).width, 8, 1e-4) << "rx takes ry";
+    ASSERT_TRUE(ShapeOf(doc, "cut"));
+    ASSERT_EQ(ShapeOf(doc, "cut")->Contours().size(), 2u) << "drawn up to the command in error";
+    EXPECT_NEAR(ContoursBounds(ShapeOf(doc, "cut")->Contours()).xMax(), 30, 1e-4);
+    ASSERT_TRUE(ShapeOf(doc, "odd"));
+    EXPECT_NEAR(ContoursBounds(ShapeOf(doc, "odd")->Contours()).yMax(), 10, 1e-4);
+    EXPECT_EQ(doc.Warnings.size(), 6u) << "colour, stroke width, line join, radius, path, points";
 }
 
 TEST(SvgReader, UnsupportedContentIsReportedNotDropped) {
@@ -261,6 +297,8 @@ TEST(SvgReader, HostileInputNeverCrashes) {
         Doc(R"s(<linearGradient id="a" xlink:href="#b"/><linearGradient id="b" xlink:href="#a"/>
                <rect width="5" height="5" fill="url(#a)"/>)s"),
         Doc(R"(<rect width="5" height="5" stroke="red" stroke-dasharray="0.000001"/>)"),
+        // Once tessellated for ever; now left out (the content build refuses it, naming the file).
+        Doc(R"(<path d="M 4 -78 C 6 -104 78 -120 58 -118 C 58 -92 38 -74 48888888888888888 -78 Z"/>)"),
     };
     for (const auto& in : inputs) {
         auto r = SvgReader::ReadString(in, "hostile.svg");

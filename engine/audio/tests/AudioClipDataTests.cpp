@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 
@@ -101,6 +102,16 @@ TEST(AudioClipData, StereoChannelsStayApartThroughResampling) {
     std::vector<float> data(clip->mixerData().begin(), clip->mixerData().end());
     EXPECT_NEAR(audio_test::Rms(data, 0), 0.5 / std::sqrt(2.0), 0.02);
     EXPECT_LT(audio_test::Rms(data, 1), 1e-4);
+}
+
+TEST(AudioClipData, FloatSamplesBeyondFullScaleClipAndNonNumbersAreSilent) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> samples = {3e38f, -3e38f, 2.0f, inf, std::nanf(""), 0.5f};
+    std::string error;
+    auto clip = Load(MakeWav(WavEncoding::Float, 32, 1, kAudioMixerRate, samples), &error);
+    ASSERT_TRUE(clip) << error;
+    const std::vector<float> heard(clip->mixerData().begin(), clip->mixerData().end());
+    EXPECT_EQ(heard, (std::vector<float>{1.0f, -1.0f, 1.0f, 0.0f, 0.0f, 0.5f}));
 }
 
 TEST(AudioClipData, CreateTakesSamplesMadeInCode) {

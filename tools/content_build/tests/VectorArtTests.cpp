@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using engine::testing::ReadFile;
@@ -185,6 +186,10 @@ TEST(VectorArt, BadOptionsAndBadArtAreErrorsSayingWhat) {
         {"shapes without area", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">
             <rect width="0.000001" height="9" fill="#fff"/></svg>)svg",
          mesh, "tessellates to nothing"},
+        // An extra run of digits once kept the tessellator busy for ever.
+        {"a coordinate far off the canvas",
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="320"><path d="M 4 -78 C 6 -104 78 -120 58 -118 C 58 -92 38 -74 48888888888888888 -78 Z" fill="#7cc55a"/></svg>)svg",
+         mesh, "reaches the coordinate 4.88889e+16"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -202,6 +207,48 @@ TEST(VectorArt, BadOptionsAndBadArtAreErrorsSayingWhat) {
     EXPECT_FALSE(report.ok());
     EXPECT_NE(Errors(report).find("Broken.svg"), std::string::npos) << Errors(report);
     EXPECT_FALSE(fs::exists(out / "Resources.bundle"));
+}
+
+TEST(VectorArt, WarningsNameFileLineAndElementAndFailOnlyAStrictBuild) {
+    // One bad value: the art still builds, with the reader's warning under the file's name.
+    const char* sloppy = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+  <rect width="20" height="10" fill="#ff0000"/>
+  <circle cx="20" cy="10" r="2" fill="#notacolour"/>
+</svg>)svg";
+    TempDir content, out;
+    WriteProject(content.path());
+    WriteArt(content.path(), "Assets/Art/Sloppy.svg", sloppy, {{"as", "mesh"}});
+    BuildReport lenient = BuildContent({content.path(), out.path(), 2});
+    ASSERT_TRUE(lenient.ok()) << Errors(lenient);
+    ASSERT_EQ(lenient.warnings.size(), 1u);
+    EXPECT_NE(lenient.warnings[0].file.find("Sloppy.svg"), std::string::npos);
+    EXPECT_NE(lenient.warnings[0].message.find("<circle> at line 3"), std::string::npos) << lenient.warnings[0].message;
+    EXPECT_NE(lenient.warnings[0].message.find("malformed colour"), std::string::npos) << lenient.warnings[0].message;
+
+    TempDir strictOut;
+    BuildReport strict = BuildContent({content.path(), strictOut.path(), 2, true});
+    EXPECT_FALSE(strict.ok());
+    EXPECT_NE(Errors(strict).find("Sloppy.svg: a warning in a strict build:"), std::string::npos) << Errors(strict);
+    EXPECT_FALSE(fs::exists(strictOut / "Resources.bundle"));
+
+    // The command line prints warnings and fails on them only with --strict.
+    const std::string contentDir = content.path().string(), outDir = out.path().string();
+    const char* plain[] = {"pipkin_content_build", "--content", contentDir.c_str(), "--out", outDir.c_str()};
+    const char* strictArgs[] = {"pipkin_content_build", "--content", contentDir.c_str(), "--out",
+                                outDir.c_str(),         "--strict"};
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCommandLine(5, plain, o, e), 0);
+    EXPECT_NE(e.str().find("Sloppy.svg: warning:"), std::string::npos) << e.str();
+    EXPECT_EQ(RunCommandLine(6, strictArgs, o, e), 1);
+
+    // Our own art builds strictly: no warning at all.
+    TempDir ours;
+    const std::string source = (SourceDir() / "content").string(), oursDir = ours.path().string();
+    const char* project[] = {"pipkin_content_build", "--content", source.c_str(), "--out",
+                             oursDir.c_str(),        "--strict",  "--quiet"};
+    std::ostringstream po, pe;
+    EXPECT_EQ(RunCommandLine(7, project, po, pe), 0) << pe.str();
+    EXPECT_EQ(pe.str(), "");
 }
 
 TEST(VectorArt, MeshFrameNamesRunWithoutGaps) {
