@@ -5,22 +5,26 @@
 #   deps          Debian packages (tools/install-deps.sh)
 #   format        clang-format check of every tracked .cpp and .h (tools/ci/check_format.sh)
 #   includes      include direction between the layers (tools/ci/check_includes.py)
-#   build         build/ with every warning an error (PIPKIN_WERROR)
+#   build         build/ with GCC, every warning an error (PIPKIN_WERROR)
 #   headers       every header compiles on its own (tools/ci/check_headers.py)
 #   ctest         every test case in a process of its own, headless
 #   shuffled      every test binary whole, cases shuffled with a fixed, printed seed
-#   asan-build    build-asan/ with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
-#   asan-ctest    the whole suite on the sanitizer build
+#   asan-build    build-asan/ with clang, AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer
+#                 and libFuzzer's hooks (the fuzz configuration, -DPIPKIN_FUZZ=ON), warnings as errors
+#   asan-ctest    the whole suite on the sanitizer build, with every fuzz target's corpus replayed
 #   asan-app      the sanitizer build of the app headless in English, Arabic and Japanese
-#   fuzz          tools/fuzz.sh, when it exists
+#   fuzz          tools/fuzz.sh on the sanitizer build: corpus replay, then a bounded run per target
 #
-# Stages that do not depend on each other run side by side. Logs: build-ci/<stage>.log.
-# PIPKIN_SHUFFLE_SEED picks another shuffle seed; PIPKIN_CI_SKIP="asan fuzz" leaves stages out
-# (any stage whose name starts with a listed word).
+# PIPKIN_JOBS caps the jobs run at once (default: the number of cores); the stages run one after
+# another, each with that many jobs, apart from the light ones (format, includes, the headless app)
+# which run beside the others. Logs: build-ci/<stage>.log.
+# PIPKIN_SHUFFLE_SEED picks another shuffle seed; PIPKIN_FUZZ_SECONDS the fuzzing time per target
+# (default 20); PIPKIN_CI_SKIP="asan fuzz" leaves stages out (any stage whose name starts with a
+# listed word).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-jobs="$(nproc)"
+jobs="${PIPKIN_JOBS:-$(nproc)}"
 logs="$root/build-ci"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -88,25 +92,30 @@ sanitizer_env() {
 }
 
 main_pipeline() {
-  if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS=; then
+  if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF; then
     for s in headers ctest shuffled; do not_run $s build; done
     return 0
   fi
-  stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" &
-  stage ctest ctest --test-dir "$root/build" -j"$jobs" --output-on-failure --timeout 600 &
-  stage shuffled python3 tools/ci/shuffled_tests.py "$root/build" --jobs "$jobs" &
-  wait
+  stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" || true
+  stage ctest ctest --test-dir "$root/build" -j"$jobs" --output-on-failure --timeout 600 || true
+  stage shuffled python3 tools/ci/shuffled_tests.py "$root/build" --jobs "$jobs" || true
 }
 
+# The sanitizer build is the fuzz configuration: every library and test with the sanitizers and
+# the coverage hooks, so one build serves the suite, the app and the fuzz targets.
 sanitizer_pipeline() {
-  if ! stage asan-build configure_and_build "$root/build-asan" -DPIPKIN_SANITIZERS=address,undefined; then
-    for s in asan-ctest asan-app; do not_run $s asan-build; done
+  if ! CC=clang CXX=clang++ stage asan-build configure_and_build "$root/build-asan" -DPIPKIN_FUZZ=ON \
+      -DPIPKIN_WERROR=ON; then
+    for s in asan-ctest asan-app fuzz; do not_run $s asan-build; done
     return 0
   fi
   sanitizer_env
-  stage asan-ctest ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 900 &
   stage asan-app tools/ci/headless_app.sh "$root/build-asan" 120 en ar ja &
-  wait
+  local app=$!
+  stage asan-ctest ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 900 || true
+  wait $app || true
+  stage fuzz bash tools/fuzz.sh --build "$root/build-asan" --parallel "$jobs" \
+    --seconds "${PIPKIN_FUZZ_SECONDS:-20}" || true
 }
 
 stage deps tools/install-deps.sh || true
@@ -117,11 +126,8 @@ fi
 
 stage format tools/ci/check_format.sh &
 stage includes python3 tools/ci/check_includes.py &
-main_pipeline &
-sanitizer_pipeline &
-if [ -f tools/fuzz.sh ]; then
-  stage fuzz bash tools/fuzz.sh &
-fi
+main_pipeline
+sanitizer_pipeline
 wait
 
 total=$(tenths "$total_start" "$(date +%s%N)")

@@ -31,8 +31,9 @@ LAYERS = [
     "accounts",
     "parents_area",
     "devtools",
-    # Benchmarks measure whatever they name.
+    # Benchmarks measure and fuzz targets feed whatever they name.
     "bench",
+    "fuzz",
 ]
 
 # Folders whose sub-folders sit side by side and must not include one another.
@@ -40,6 +41,9 @@ SIBLINGS = {"games": "a game never includes another game"}
 
 # Test support: only test code (files under a tests/ folder) and other test support include it.
 TEST_SUPPORT = ["engine/testing"]
+
+# Folders that hold nothing but test code: benchmarks and fuzz targets may use test support.
+TEST_CODE = ["bench", "fuzz"]
 
 # Known upward includes: (including path prefix, included path prefix, why it is allowed).
 EXCEPTIONS = [
@@ -65,7 +69,7 @@ def layer_of(path):
 
 def is_test_code(path):
     """Test code and test support alike: files under a tests/ folder or in a test-support folder."""
-    return "/tests/" in "/" + path or any(path.startswith(s + "/") for s in TEST_SUPPORT)
+    return "/tests/" in "/" + path or any(path.startswith(s + "/") for s in TEST_SUPPORT + TEST_CODE)
 
 
 def excepted(src, dst):
