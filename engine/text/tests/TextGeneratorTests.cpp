@@ -130,8 +130,9 @@ TEST(TextGenerator, AdvancesSumToThePreferredWidthAndGrowWithText) {
     float previous = 0;
     for (std::string text : {"a", "ab", "abc", "abc d", "abc de", "abc de\nx"}) {
         const float w = PreferredWidth(text);
-        if (text.back() == 'x') EXPECT_FLOAT_EQ(w, previous) << "a shorter second line adds no width";
-        else EXPECT_GT(w, previous) << text;
+        if (text.back() == 'x') {
+            EXPECT_FLOAT_EQ(w, previous) << "a shorter second line adds no width";
+        } else EXPECT_GT(w, previous) << text;
         previous = w;
     }
     EXPECT_NEAR(PreferredWidth("abc", Settings({400, 200}, 40)), 2 * PreferredWidth("abc"), 0.5);

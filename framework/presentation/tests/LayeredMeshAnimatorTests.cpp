@@ -121,7 +121,9 @@ TEST_F(LayeredMeshAnimatorTest, StoredNumbersBeyondTheirFieldMakeTheAnimationUnr
         std::string error;
         auto object = ScriptableObject::FromJson(text, error);
         EXPECT_EQ(static_cast<bool>(object), c.reads) << text << ": " << error;
-        if (!c.reads) EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        if (!c.reads) {
+            EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        }
     }
     std::string error;
     auto animation =
@@ -200,8 +202,9 @@ TEST_F(LayeredMeshAnimatorTest, MarkerFramesFlipBetweenNinetyAndTwoHundredSevent
         f.Rotation = 30;
         EXPECT_EQ(f.IsFlipped(), c.flipped) << c.skew.x << "," << c.skew.y;
         Vector3 e = f.GetEulerAngles();
-        if (c.flipped) EXPECT_EQ(e, Vector3(180, 0, c.skew.y));
-        else EXPECT_EQ(e, Vector3(0, 0, 30));
+        if (c.flipped) {
+            EXPECT_EQ(e, Vector3(180, 0, c.skew.y));
+        } else EXPECT_EQ(e, Vector3(0, 0, 30));
     }
 }
 
