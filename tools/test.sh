@@ -91,6 +91,20 @@ sanitizer_env() {
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
+# Mesa's software driver is loaded with the GL context and unloaded when the last window closes,
+# before the leak check at exit runs: what it still held shows as leaks in an unnamed library,
+# which no suppression can tell from ours. Loaded from the start, it stays until the end, so its
+# memory stays reachable and any report names it (tools/ci/lsan.supp).
+mesa_preload() {
+  local driver
+  driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)"
+  if [ -n "$driver" ]; then
+    LD_PRELOAD="$driver${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+  else
+    "$@"
+  fi
+}
+
 main_pipeline() {
   if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF; then
     for s in headers ctest shuffled; do not_run $s build; done
@@ -110,9 +124,9 @@ sanitizer_pipeline() {
     return 0
   fi
   sanitizer_env
-  stage asan-app tools/ci/headless_app.sh "$root/build-asan" 120 en ar ja &
+  stage asan-app mesa_preload tools/ci/headless_app.sh "$root/build-asan" 120 en ar ja &
   local app=$!
-  stage asan-ctest ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 900 || true
+  stage asan-ctest mesa_preload ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 900 || true
   wait $app || true
   stage fuzz bash tools/fuzz.sh --build "$root/build-asan" --parallel "$jobs" \
     --seconds "${PIPKIN_FUZZ_SECONDS:-20}" || true
