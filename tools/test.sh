@@ -75,7 +75,7 @@ stage() {
 # A stage that cannot run because the one it needs failed.
 not_run() {
   echo "not-run 0" >"$logs/$1.status"
-  echo "stage $1: not run ($2 failed)"
+  echo "stage $1: not run ($2)"
 }
 
 configure_and_build() {
@@ -106,8 +106,14 @@ mesa_preload() {
 }
 
 main_pipeline() {
+  if skipped build; then
+    for s in build headers ctest shuffled; do
+      if skipped $s; then stage $s true; else not_run $s "it needs build, which was skipped"; fi
+    done
+    return 0
+  fi
   if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF; then
-    for s in headers ctest shuffled; do not_run $s build; done
+    for s in headers ctest shuffled; do not_run $s "build failed"; done
     return 0
   fi
   stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" || true
@@ -118,9 +124,15 @@ main_pipeline() {
 # The sanitizer build is the fuzz configuration: every library and test with the sanitizers and
 # the coverage hooks, so one build serves the suite, the app and the fuzz targets.
 sanitizer_pipeline() {
+  if skipped asan-build; then
+    for s in asan-build asan-ctest asan-app fuzz; do
+      if skipped $s; then stage $s true; else not_run $s "it needs asan-build, which was skipped"; fi
+    done
+    return 0
+  fi
   if ! CC=clang CXX=clang++ stage asan-build configure_and_build "$root/build-asan" -DPIPKIN_FUZZ=ON \
       -DPIPKIN_WERROR=ON; then
-    for s in asan-ctest asan-app fuzz; do not_run $s asan-build; done
+    for s in asan-ctest asan-app fuzz; do not_run $s "asan-build failed"; done
     return 0
   fi
   sanitizer_env
