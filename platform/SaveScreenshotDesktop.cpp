@@ -1,6 +1,7 @@
 // Desktop SaveScreenshot: the album is the user's pictures folder (engine::Paths::picturesPath())
 // and its "Pipkin" sub-folder; saving copies the picture there with a crash-safe write, replacing
-// a picture of the same name.
+// a picture of the same name. A copy killed half-way leaves its temporary file in the album, where
+// the user sees it: each save first removes those left by earlier runs.
 #include "platform/SaveScreenshot.h"
 
 #include "platform/PluginException.h"
@@ -19,7 +20,9 @@ public:
         std::string bytes;
         if (auto read = engine::AtomicFile::Read(path, bytes); !read)
             throw PluginException("SaveImage: cannot read " + path + ": " + read.error());
-        std::filesystem::path target = engine::Paths::picturesPath() / "Pipkin" / name;
+        const std::filesystem::path album = engine::Paths::picturesPath() / "Pipkin";
+        engine::AtomicFile::RemoveStaleTemporaries(album);
+        const std::filesystem::path target = album / name;
         if (auto written = engine::AtomicFile::Write(target, bytes); !written)
             throw PluginException("SaveImage: cannot write " + target.string() + ": " + written.error());
     }

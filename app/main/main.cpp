@@ -3,7 +3,12 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area]
+//          [--phone-safe-area] [URL]
+//
+// URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
+// file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
+// runs for this user and data folder, the link is handed to it and this launch ends at once;
+// otherwise the app starts with it.
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
@@ -13,6 +18,8 @@
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
+
+#include "platform/DeeplinkHandler.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -38,6 +45,7 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string url;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -74,8 +82,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area]\n");
+                        "[--phone-safe-area] [URL]\n");
             std::exit(0);
+        } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
+            o.url = a;
         } else {
             std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
             return false;
@@ -90,6 +100,15 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+
+    // A running app takes the link as a phone's running app does: this launch only hands it over.
+    using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
+    if (!options.url.empty() && DeeplinkHandlerActivity::HandOver(options.url)) {
+        std::printf("pipkin: the link went to the running app\n");
+        return 0;
+    }
+    if (!options.url.empty()) DeeplinkHandlerActivity::SetLaunchUrl(options.url);
+    DeeplinkHandlerActivity::Listen();
 
     engine::WindowSettings settings;
     settings.headless = options.headless;
@@ -160,6 +179,7 @@ int main(int argc, char** argv) {
         engine::Engine::Frame(0.0);
     }
     engine::Engine::Quit();
+    DeeplinkHandlerActivity::StopListening();
     engine::Window::Destroy();
     return code != 0 ? code : engine::Application::exitCode();
 }

@@ -1,5 +1,6 @@
 #include "app/startup/AppStartup.h"
 
+#include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/NavigationDemo.h"
 
@@ -22,6 +23,7 @@ void AppStartup::Register(const Options& options) {
     }
     VumoLayout::PhoneSafeAreaSetting::Apply(options.phoneSafeArea);
     RegisterEntryPoints();
+    BindingsStartup::RegisterEntryPoints(FirstScene());
     RegisterNavigationDemo();
 }
 

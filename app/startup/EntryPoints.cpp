@@ -36,8 +36,9 @@ void RegisterEntryPoints() {
                                 "VumoLocalization.LocaleProvider.Init");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoCore::EventSystems::EventSystemProvider::InitializeOnLoad,
                                 "VumoCore.EventSystems.EventSystemProvider.InitializeOnLoad");
-    // The shell's analytics: every event of the app carries the "[PipkinBundle] " tag from the first
-    // scene on. The app has no tracker of its own yet (nothing leaves the device unless configured).
+    // Every event of the app carries the "[PipkinBundle] " tag from the first scene on. The app's
+    // tracker (which sends only when configured), the app start and the other platform bindings
+    // start from BindingsStartup's entry points.
     RuntimeInitialize::Register(
         Phase::BeforeSceneLoad, [] { PipkinBundleAnalyticsService::Initialize(nullptr); },
         "PipkinApp.PipkinBundleAnalyticsService.Initialize");

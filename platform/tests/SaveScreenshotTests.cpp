@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace platform;
 using namespace platform::savescreenshot;
 
@@ -30,6 +32,20 @@ TEST_F(SaveScreenshotTest, APictureIsCopiedIntoTheAlbumFolder) {
     std::string bytes;
     ASSERT_TRUE(engine::AtomicFile::Read(engine::Paths::picturesPath() / "Pipkin" / "one.png", bytes));
     EXPECT_EQ(bytes, "second");
+}
+
+TEST_F(SaveScreenshotTest, ASaveRemovesTheTemporaryFilesOfCopiesKilledInEarlierRuns) {
+    const auto album = engine::Paths::picturesPath() / "Pipkin";
+    const auto stale = album / ".old.png.tmp-a1b2c3d4";
+    const auto kept = album / "photo.png";
+    for (const auto& file : {stale, kept}) {
+        ASSERT_TRUE(engine::AtomicFile::Write(file, "x"));
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    SaveScreenshot::instance()->SaveImage("new.png", Picture("new").string(), Activity::currentActivity());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(kept)) << "the user's pictures stay";
+    EXPECT_TRUE(std::filesystem::exists(album / "new.png"));
 }
 
 TEST_F(SaveScreenshotTest, NamesThatCouldLeaveTheAlbumAndMissingFilesAreRefused) {

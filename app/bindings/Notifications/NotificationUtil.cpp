@@ -1,0 +1,49 @@
+#include "app/bindings/Notifications/NotificationUtil.h"
+
+#include "app/bindings/internal/BindingState.h"
+
+#include "engine/core/Debug.h"
+
+namespace VumoNotifications {
+
+namespace {
+std::shared_ptr<INotificationUtilPlatform>& Current() {
+    static auto* current = new std::shared_ptr<INotificationUtilPlatform>();
+    return *current;
+}
+const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+} // namespace
+
+void NotificationUtilMockPlatform::RequestAuthorizationWithOptions() {
+    engine::Debug::Log("Request Authorization With Options - Mock Platform");
+}
+
+INotificationUtilPlatform& NotificationUtil::Platform() {
+    auto& current = Current();
+    if (!current) current = std::make_shared<NotificationUtilMockPlatform>();
+    return *current;
+}
+
+void NotificationUtil::SetPlatform(std::shared_ptr<INotificationUtilPlatform> platform) {
+    Current() = std::move(platform);
+}
+
+void NotificationUtil::RequestAuthorizationWithOptions() { Platform().RequestAuthorizationWithOptions(); }
+
+void NotificationUtil::ScheduleNotification(const VumoNotification* notification) {
+    if (!notification) {
+        engine::Debug::LogWarning("NotificationUtil.ScheduleNotification: notification = NULL");
+        return;
+    }
+    Platform().ScheduleNotification(*notification);
+}
+
+void NotificationUtil::CancelNotification(const VumoNotification* notification) {
+    if (!notification) {
+        engine::Debug::LogWarning("NotificationUtil.CancelNotification: notification = NULL");
+        return;
+    }
+    Platform().CancelNotification(*notification);
+}
+
+} // namespace VumoNotifications

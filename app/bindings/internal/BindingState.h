@@ -1,0 +1,17 @@
+// BindingState: the one way the bindings' static state is put back to its start. Every facade
+// that keeps state registers its reset from its own file; tests (and nothing else) run them all.
+#pragma once
+
+#include <functional>
+
+namespace PipkinApp::Bindings {
+
+class BindingState {
+public:
+    // Called from a static initializer of the file that owns the state.
+    static bool RegisterReset(std::function<void()> reset);
+    // Runs every registered reset, in registration order.
+    static void ResetAllForTesting();
+};
+
+} // namespace PipkinApp::Bindings

@@ -1,0 +1,110 @@
+#include "app/startup/BindingsStartup.h"
+
+#include "app/bindings/AppLifecycle/AppLifecycleAnalytics.h"
+#include "app/bindings/AppsFlyer/AppsFlyerAnalyticsBridge.h"
+#include "app/bindings/AppsFlyer/AppsFlyerWrapper.h"
+#include "app/bindings/Backtrace/BacktraceClientFactory.h"
+#include "app/bindings/Config/ServicesConfig.h"
+#include "app/bindings/Firebase/FirebaseWrapper.h"
+#include "app/bindings/ImmersiveMode/ImmersiveModeUtil.h"
+#include "app/bindings/Mixpanel/DefaultMixpanelPlatform.h"
+#include "app/bindings/Mixpanel/MixpanelAnalyticsTracker.h"
+#include "app/bindings/Mixpanel/MixpanelCrashReporter.h"
+#include "app/bindings/Mixpanel/MixpanelUtil.h"
+#include "app/bindings/internal/BindingState.h"
+#include "app/startup/ABTests/ABTestManager.h"
+#include "app/startup/DeepLinks/DeepLinkService.h"
+#include "app/startup/DeepLinks/InterimMenuStandIn.h"
+
+#include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace PipkinApp {
+
+namespace {
+
+std::string& HomeScene() {
+    static auto* scene = new std::string();
+    return *scene;
+}
+
+bool g_AfterGate = false;
+const bool g_Reset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
+
+void AddMenuStandInTo(engine::Scene scene) {
+    if (scene.path() != HomeScene() && scene.name() != HomeScene()) return;
+    for (const auto& root : scene.GetRootGameObjects())
+        if (root && root->name() == "InterimMenuStandIn") return;
+    auto previous = engine::SceneManager::GetActiveScene();
+    engine::SceneManager::SetActiveScene(scene);
+    PipkinBundle::App::DeepLinks::AddInterimMenuStandIn(nullptr);
+    engine::SceneManager::SetActiveScene(previous);
+}
+
+void StartAnalytics() {
+    PipkinBundleAnalyticsService::Initialize(std::make_shared<VumoMixpanelBinding::MixpanelAnalyticsTracker>());
+    VumoAppLifecycle::AppLifecycleAnalytics::TrackAppStart();
+}
+
+void StartAfterFirstScene() {
+    using namespace PipkinBundle::App::DeepLinks;
+    VumoMixpanelBinding::MixpanelCrashReporter::DiscardRecordWhenDisabled();
+    if (!DeepLinkProjectNavigator()) DeepLinkProjectNavigator() = std::make_shared<InterimProjectNavigator>();
+    for (auto scene : engine::SceneManager::GetLoadedScenes()) AddMenuStandInTo(scene);
+    engine::SceneManager::sceneLoaded.Add([](engine::Scene scene, engine::LoadSceneMode) { AddMenuStandInTo(scene); });
+    DeepLinkService::Initialize();
+
+    VumoImmersiveMode::ImmersiveModeUtil::ActivateImmersiveMode();
+    VumoImmersiveMode::ImmersiveModeUtil::RegisterWithSceneNavigator();
+
+    const auto& attribution = Bindings::ServicesConfig::Current().attribution;
+    if (!attribution.developerKey.empty())
+        VumoAppsFlyerBinding::AppsFlyerController::Initialize(attribution.developerKey, attribution.iosAppId,
+                                                              attribution.developerKey, attribution.androidAppId);
+
+    std::vector<std::string> tests;
+    for (auto* name = BindingsStartup::RegisteredABTests(); *name; ++name) tests.emplace_back(*name);
+    VumoABTests::ABTestManager::Instance().Init(tests);
+    VumoBacktrace::AddDefaultAttributes::RuntimeInitialize();
+    engine::Debug::Log(std::string("[PipkinBundleServices] Analytics: ") +
+                       VumoMixpanelBinding::ToString(VumoMixpanelBinding::MixpanelAnalyticsOptions::Mode()) +
+                       ", attribution keys: " + (attribution.developerKey.empty() ? "none" : "configured"));
+}
+
+void FinishAnalyticsAtQuit() {
+    if (auto* platform =
+            dynamic_cast<VumoMixpanelBinding::DefaultMixpanelPlatform*>(VumoMixpanelBinding::MixpanelUtil::Platform()))
+        platform->FinishPendingRequests(2.0);
+}
+
+} // namespace
+
+void BindingsStartup::StartAfterGrownUpGate() {
+    if (g_AfterGate) return;
+    g_AfterGate = true;
+    VumoFirebaseBinding::FirebaseWrapper::Initialize();
+    VumoBacktrace::BacktraceClientFactory::Instance().Initialize();
+    // Without keys the request is ignored: attribution stays off.
+    VumoAppsFlyerBinding::AppsFlyerWrapper::LoadConversionData();
+}
+
+bool BindingsStartup::StartedAfterGrownUpGate() { return g_AfterGate; }
+
+const char* const* BindingsStartup::RegisteredABTests() {
+    static const char* const none[] = {nullptr};
+    return none;
+}
+
+void BindingsStartup::RegisterEntryPoints(const std::string& homeScene) {
+    using engine::RuntimeInitialize;
+    using Phase = engine::RuntimeInitializeLoadType;
+    HomeScene() = homeScene;
+    RuntimeInitialize::Register(Phase::BeforeSceneLoad, &StartAnalytics, "PipkinApp.BindingsStartup.Analytics");
+    RuntimeInitialize::Register(Phase::AfterSceneLoad, &StartAfterFirstScene, "PipkinApp.BindingsStartup.Services");
+    engine::Engine::AddQuitHook(&FinishAnalyticsAtQuit);
+}
+
+} // namespace PipkinApp
