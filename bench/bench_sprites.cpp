@@ -1,7 +1,8 @@
 // Sprite drawing cost per frame: 10,000 16x16 sprites of one texture, each moved every frame by
 // its own component (a velocity, wrapping at the screen edges), drawn headless at 1280x720 on
 // whatever GL the machine has (Mesa's llvmpipe here). 20 warm-up frames, then 120 timed frames
-// until the GPU has finished the last. Prints frame_ms=<mean>.
+// until the GPU has finished the last. Prints, besides the counts, the processor time the engine's
+// own thread spent per frame (the rasterizer's threads aside) and, last, frame_ms=<mean>.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,11 +16,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 using namespace engine;
 
 namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -94,15 +102,18 @@ int main() {
     const int frames = 120;
     const auto drawnBefore = RenderStats::Get().framesDrawn;
     auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = ThreadCpuMs();
     for (int i = 0; i < frames; ++i) {
         Clock::Advance(dt);
         Engine::Frame(dt);
     }
     Window::main()->WaitForGpu(); // the last frame counts in full
+    const double threadMs = (ThreadCpuMs() - cpuBefore) / frames;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     const RenderStats& st = RenderStats::Get();
     std::printf("sprites=%d frames=%d drawn=%llu draw_calls=%d batches=%d vertices=%d\n", kSprites, frames,
                 static_cast<unsigned long long>(st.framesDrawn - drawnBefore), st.drawCalls, st.batches, st.vertices);
+    std::printf("engine_thread_cpu_ms=%.3f\n", threadMs);
     std::printf("frame_ms=%.3f\n", ms);
     Window::Destroy();
     return 0;

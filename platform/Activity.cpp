@@ -2,6 +2,8 @@
 #include "platform/Activity.h"
 #include "engine/io/ProcessState.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Window.h"
 
 namespace platform {
@@ -15,7 +17,15 @@ std::shared_ptr<Activity>& Current() {
 
 std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
 
+std::string Activity::packageName() const { return engine::Application::identifier(); }
+
+void Activity::StartActivity(const Intent& intent) {
+    m_Started.push_back(intent);
+    engine::Debug::Log("[Activity] " + m_Name + " starts " + intent.action + " (the desktop has no such page)");
+}
+
 void Activity::MoveTaskToBack() {
+    ++m_MovedToBack;
     if (engine::Window* window = engine::Window::main()) window->Minimize();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,11 +17,27 @@ public:
     static void SetCurrentActivity(std::shared_ptr<Activity> activity);
     const std::string& name() const { return m_Name; }
     // Sends the app to the background, as the home screen's back key does on a phone; the app
-    // pauses until it is brought back.
+    // pauses until it is brought back. Each request is counted.
     void MoveTaskToBack();
+    int movedToBackCount() const { return m_MovedToBack; }
+
+    // What the app asks another activity to do (a settings page, say).
+    struct Intent {
+        std::string action;
+        std::string data;
+        std::string category;
+        int flags = 0;
+    };
+    // The app's package name (its identifier).
+    std::string packageName() const;
+    // The desktop has no other activities to start: the intent is remembered (and logged).
+    void StartActivity(const Intent& intent);
+    const std::vector<Intent>& startedActivities() const { return m_Started; }
 
 private:
     std::string m_Name;
+    std::vector<Intent> m_Started;
+    int m_MovedToBack = 0;
 };
 
 } // namespace platform

@@ -5,14 +5,15 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git python3 ccache clang-format
-  libsdl2-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
+  libsdl2-dev libx11-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libpng-dev
   libbox2d-dev libbullet-dev libpolyclipping-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libssl-dev
   liblz4-dev liblzf-dev libsqlite3-dev libimgui-dev libstb-dev
   libvorbis-dev libogg-dev libsamplerate0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libdeflate-dev
+  libdeflate-dev libpcre2-dev
+  libcpp-httplib-dev libsecret-1-dev
   clang libclang-rt-14-dev
   librsvg2-bin sox xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core

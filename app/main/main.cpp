@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [URL]
+//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -12,7 +12,13 @@
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay. --phone-safe-area
-// gives the window a phone's notch and rounded-corner insets.
+// gives the window a phone's notch and rounded-corner insets. --show-view (with --developer) opens
+// one of the shell's screens at start (for example VumoStore.ErrorGenericView), as the developer
+// overlay's page of screens would, without the overlay. --asset-host makes the games download
+// from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
+// --enter-scene opens a scene by name once the app has started (developers reach a game with it,
+// "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
+// game comes back to the first scene.
 //
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
@@ -24,10 +30,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "platform/UrlOpener.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +53,9 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    std::string showView;
+    std::string enterScene;
+    std::string assetHost;
     std::string url;
 };
 
@@ -76,13 +87,25 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--show-view") {
+            const char* v = value("--show-view");
+            if (!v) return false;
+            o.showView = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
+        } else if (a == "--enter-scene") {
+            const char* v = value("--enter-scene");
+            if (!v) return false;
+            o.enterScene = v;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [URL]\n");
+                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -92,6 +115,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (!o.showView.empty() && !o.developer) {
+        std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
     return true;
 }
 
@@ -128,8 +155,26 @@ int main(int argc, char** argv) {
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
+    startup.showView = options.showView;
+    startup.assetHost = options.assetHost;
+    // Store pages and web links open in the desktop's browser, except in headless runs.
+    platform::UrlOpener::SetLaunchEnabled(!options.headless);
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+    if (!options.enterScene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
+            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
+            return 2;
+        }
+        // Once the first scene has come in, as a child's tap on a game would.
+        static int entered = 0;
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&options] {
+            if (entered == 0 && engine::Engine::frameNumber() >= 2) {
+                entered = 1;
+                engine::SceneManager::LoadScene(options.enterScene, engine::LoadSceneMode::Single);
+            }
+        });
+    }
 
     int code = 0;
     bool captured = false;
@@ -148,10 +193,13 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
+        // The first frame is drawn at once; each later one waits for its turn.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
+            if (i > 0) {
+                next += std::chrono::microseconds(1000000 / 60);
+                std::this_thread::sleep_until(next);
+            }
             window->PumpEvents();
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

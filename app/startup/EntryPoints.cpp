@@ -9,6 +9,7 @@
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/WexoLocale/LocaleService.h"
 #include "framework/presentation/Audio/AudioManager.h"
+#include "screens/core/StoreContext.h"
 
 #include "engine/core/Engine.h"
 
@@ -45,6 +46,7 @@ void RegisterEntryPoints() {
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();
+    RuntimeInitialize::Register(Phase::AfterSceneLoad, &VumoStore::StoreContext::Init, "VumoStore.StoreContext.Init");
     (void)&VumoAudio::AudioManager::InitializeOnLoad; // registers itself when linked
 }
 

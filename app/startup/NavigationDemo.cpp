@@ -7,6 +7,7 @@
 // [SECTION] Scenes
 #include "app/startup/NavigationDemo.h"
 
+#include "app/startup/GameButtons.h"
 #include "app/startup/NavigationDemoController.h"
 #include "app/startup/Showcase.h"
 #include "app/startup/WelcomeOverlay.h"
@@ -265,6 +266,7 @@ void BuildMeadow(engine::Scene) {
     auto photo = AddPhotoButton(s.layers, s.controller->Camera, {6.9f, 3.5f, 0.0f}, 0.8f);
     // Top right, clear of a notch.
     if (photo) s.fit->Pins.push_back({photo->transform(), ScreenFit::Corner::TopRight, {1.99f, 1.5f}});
+    AddGameButtons(s.root->transform());
 }
 
 void BuildPond(engine::Scene) {

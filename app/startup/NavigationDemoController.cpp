@@ -4,6 +4,7 @@
 #include "framework/presentation/Navigation/CircleWipeTransition.h"
 #include "framework/presentation/Navigation/FadeTransition.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 
@@ -55,7 +56,27 @@ void NavigationDemoController::SetPressed(bool pressed) {
     }
 }
 
+void NavigationDemoController::SetIsPaused(bool paused) {
+    if (paused == m_Paused) return;
+    m_Paused = paused;
+    if (paused) {
+        SetPressed(false);
+        m_NavigatePending = false;
+        // Every touch area of the scene that takes touches now (the button, the photo button).
+        for (auto& area : GetComponentsInChildren<VumoTouch::TouchArea>(false))
+            if (area->enabled()) {
+                area->SetEnabled(false);
+                m_PausedAreas.push_back(area);
+            }
+    } else {
+        for (auto& area : m_PausedAreas)
+            if (area) area->SetEnabled(true);
+        m_PausedAreas.clear();
+    }
+}
+
 void NavigationDemoController::Update() {
+    if (m_Paused) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
     if (!m_NavigatePending) return;
     m_NavigatePending = false;

@@ -2,6 +2,9 @@
 #include "engine/core/Application.h"
 
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
+
+#include <charconv>
 
 #include <mutex>
 
@@ -37,6 +40,19 @@ NetworkReachability Application::internetReachability() {
 
 void Application::SetReachabilityProvider(std::function<NetworkReachability()> provider) {
     ReachabilityProvider() = std::move(provider);
+}
+
+int Application::sessionCount() {
+    const std::string text = PlayerPrefs::GetString(SessionCountKey);
+    int count = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    // A count that is not a whole number reads as no count at all.
+    return error == std::errc() && end == text.data() + text.size() && count > 0 ? count : 0;
+}
+
+void Application::CountSession() {
+    PlayerPrefs::SetString(SessionCountKey, std::to_string(sessionCount() + 1));
+    PlayerPrefs::Save();
 }
 
 void Application::Quit(int exitCode) {

@@ -30,6 +30,10 @@ enum class SystemLanguage {
     Unknown
 };
 
+// How much of each frame background loads may take; loads here complete over frames whatever the
+// setting, which is kept for code that sets and reads it.
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class Application {
 public:
     static bool isPlaying() { return true; }
@@ -50,6 +54,8 @@ public:
     // Frames per second the loop aims for; -1 means the platform default (60).
     static int targetFrameRate() { return s_TargetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_TargetFrameRate = fps; }
+    static ThreadPriority backgroundLoadingPriority() { return s_LoadingPriority; }
+    static void SetBackgroundLoadingPriority(ThreadPriority p) { s_LoadingPriority = p; }
     static bool runInBackground() { return s_RunInBackground; }
     static void SetRunInBackground(bool v) { s_RunInBackground = v; }
 
@@ -61,6 +67,11 @@ public:
     // Network reachability comes from the platform layer; the default answers local network.
     static NetworkReachability internetReachability();
     static void SetReachabilityProvider(std::function<NetworkReachability()> provider);
+    // The app's launches on this device so far, this one included (start-up counts each one in
+    // the preference SessionCountKey, as text); 0 before the first start-up.
+    static constexpr const char* SessionCountKey = "Engine.Application.SessionCount";
+    static int sessionCount();
+    static void CountSession();
 
     // Asks the frame loop to quit at the end of the frame.
     static void Quit(int exitCode = 0);
@@ -79,6 +90,7 @@ public:
 private:
     static inline bool s_Quitting = false, s_Focused = true, s_Paused = false, s_QuitRequested = false;
     static inline bool s_RunInBackground = false;
+    static inline ThreadPriority s_LoadingPriority = ThreadPriority::BelowNormal;
     static inline int s_TargetFrameRate = -1, s_ExitCode = 0;
     static inline std::string s_Version = "1.0.0", s_Identifier = "com.pipkin.app", s_ProductName = "Pipkin",
                               s_CompanyName = "Pipkin";

@@ -41,7 +41,15 @@ int Severity(LogType t) {
 }
 } // namespace
 
-void Debug::Write(LogType type, std::string_view message) {
+namespace {
+thread_local const Object* t_Context = nullptr;
+} // namespace
+
+void Debug::Write(LogType type, std::string_view message) { Write(type, message, nullptr); }
+
+const Object* Debug::CurrentContext() { return t_Context; }
+
+void Debug::Write(LogType type, std::string_view message, const Object* context) {
     auto& s = State();
     std::map<int, Hook> hooks;
     bool print;
@@ -58,6 +66,7 @@ void Debug::Write(LogType type, std::string_view message) {
     thread_local bool inHook = false;
     if (!inHook) {
         inHook = true;
+        t_Context = context;
         for (auto& [id, hook] : hooks) {
             try {
                 hook(type, text, std::string());
@@ -65,6 +74,7 @@ void Debug::Write(LogType type, std::string_view message) {
                 std::fprintf(stderr, "E a log hook failed while handling a line\n");
             }
         }
+        t_Context = nullptr;
         inHook = false;
     }
     if (print && Severity(type) <= Severity(level)) {
@@ -77,6 +87,9 @@ void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
+void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
 
 int Debug::AddHook(Hook hook) {
     auto& s = State();

@@ -1,6 +1,9 @@
 // The engine log: information, warning and error lines, each passed to every installed hook
 // (the crash reporter and the developer console listen here) and then to standard error.
 // Safe to call from any thread; hooks run on the calling thread.
+//
+// A line may name a context object (the developer console groups lines by it); while the hooks
+// run, CurrentContext() answers that object, null for lines without one.
 #pragma once
 
 #include <functional>
@@ -22,6 +25,13 @@ public:
     static void LogError(std::string_view message);
     static void LogException(const std::exception& e);
     static void Write(LogType type, std::string_view message);
+    // The same with a context object (not kept beyond the call).
+    static void Log(std::string_view message, const Object* context);
+    static void LogWarning(std::string_view message, const Object* context);
+    static void LogError(std::string_view message, const Object* context);
+    static void Write(LogType type, std::string_view message, const Object* context);
+    // The context of the line being handed to the hooks on this thread; null outside a hook.
+    static const Object* CurrentContext();
 
     // Returns an id for RemoveHook.
     static int AddHook(Hook hook);

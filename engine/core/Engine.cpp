@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/internal/PlayerLoop.h"
@@ -27,6 +28,7 @@ std::map<RuntimeInitializeLoadType, std::vector<EntryPoint>>& EntryPoints() {
     return *table;
 }
 double g_LastFrameRealtime = -1;
+std::string g_FirstScene;
 
 // Pause and quit hooks of engine modules; like the phase hooks they outlive ResetForTesting.
 struct LifecycleHooks {
@@ -62,6 +64,7 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType phase) {
 void RuntimeInitialize::Clear() { EntryPoints().clear(); }
 
 void Engine::Startup(std::string_view firstScene) {
+    Application::CountSession();
     // A save killed half-way leaves its temporary file beside the target; nothing else would ever
     // remove it.
     int stale = 0;
@@ -71,10 +74,13 @@ void Engine::Startup(std::string_view firstScene) {
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);
+    g_FirstScene = std::string(firstScene);
     if (!firstScene.empty()) SceneManager::LoadScene(firstScene, LoadSceneMode::Single);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterSceneLoad);
     g_LastFrameRealtime = Clock::Realtime();
 }
+
+const std::string& Engine::firstScene() { return g_FirstScene; }
 
 void Engine::Frame() {
     double now = Clock::Realtime();
@@ -146,6 +152,7 @@ void Engine::ResetForTesting(bool keepRegistrations) {
     PlayerLoop::Get().Reset();
     Time::Reset();
     Application::ResetForTesting();
+    LayerMask::ResetForTesting();
     g_LastFrameRealtime = -1;
     if (!keepRegistrations) RuntimeInitialize::Clear();
 }

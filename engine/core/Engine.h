@@ -43,6 +43,8 @@ class Engine {
 public:
     // Runs the load phases and loads the first scene (single mode).
     static void Startup(std::string_view firstScene);
+    // The scene Startup loaded: where a hosted game goes back to when it is left.
+    static const std::string& firstScene();
     // One frame. Without an argument the real time since the last frame is used.
     static void Frame();
     static void Frame(double unscaledDelta);

@@ -57,7 +57,10 @@ void GameObject::SetLayer(int layer) {
         Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (m_Layer == layer) return;
     m_Layer = layer;
+    // Cameras draw by layer: what this object shows may appear in other pictures.
+    ChangeTracker::MarkLocalChange();
 }
 
 void GameObject::SetActive(bool active) {
@@ -72,7 +75,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && m_ActiveSelf;
     if (now == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = now;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     auto keep = self();
     PlayerLoop::Get().OnActivityChanged(this, now);
     if (!m_Transform) return;

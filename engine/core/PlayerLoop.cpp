@@ -37,11 +37,21 @@ void Guarded(F&& f) {
     }
 }
 
+// How many entries of a list run ahead of the one being stepped are asked into the cache.
+constexpr size_t kFetchAhead = 16;
+
+// Asks for the first `lines` cache lines of `p` (null: nothing).
+inline void FetchAhead(const void* p, int lines) {
+    if (!p) return;
+    for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+}
+
 // Takes a component out of an update list: its slot is emptied (the list is compacted at the end
 // of the frame, so a list being run keeps its length) and the component forgets the slot.
-void Unlist(std::vector<Component*>& list, int& slot) {
+void Unlist(std::vector<Component*>& list, size_t& firstHole, int& slot) {
     if (slot < 0) return;
     list[static_cast<size_t>(slot)] = nullptr;
+    firstHole = std::min(firstHole, static_cast<size_t>(slot));
     slot = -1;
 }
 
@@ -173,27 +183,30 @@ void PlayerLoop::AddToLists(Component* c) {
 }
 
 void PlayerLoop::RemoveFromLists(Component* c) {
-    Unlist(m_Update, c->m_UpdateSlot);
-    Unlist(m_LateUpdate, c->m_LateUpdateSlot);
-    Unlist(m_Fixed, c->m_FixedUpdateSlot);
+    Unlist(m_Update, m_UpdateHoles, c->m_UpdateSlot);
+    Unlist(m_LateUpdate, m_LateUpdateHoles, c->m_LateUpdateSlot);
+    Unlist(m_Fixed, m_FixedHoles, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::OnBaseUpdate(Component* c) {
     c->m_WantsUpdate = false;
-    Unlist(m_Update, c->m_UpdateSlot);
+    Unlist(m_Update, m_UpdateHoles, c->m_UpdateSlot);
 }
 void PlayerLoop::OnBaseLateUpdate(Component* c) {
     c->m_WantsLateUpdate = false;
-    Unlist(m_LateUpdate, c->m_LateUpdateSlot);
+    Unlist(m_LateUpdate, m_LateUpdateHoles, c->m_LateUpdateSlot);
 }
 void PlayerLoop::OnBaseFixedUpdate(Component* c) {
     c->m_WantsFixedUpdate = false;
-    Unlist(m_Fixed, c->m_FixedUpdateSlot);
+    Unlist(m_Fixed, m_FixedHoles, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)()) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components live apart on the heap: fetching the next few ahead of their turn keeps
+        // a long list from waiting on memory at every step.
+        if (i + kFetchAhead < n) FetchAhead(list[i + kFetchAhead], 4);
         Component* c = list[i];
         if (!c) continue;
         try {
@@ -206,9 +219,12 @@ void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)())
     }
 }
 
-void PlayerLoop::Compact(std::vector<Component*>& list, int Component::*slot) {
-    size_t w = 0;
-    for (size_t r = 0; r < list.size(); ++r) {
+void PlayerLoop::Compact(std::vector<Component*>& list, size_t& firstHole, int Component::*slot) {
+    // Only what lies past the first emptied slot moves (and learns its new slot).
+    if (firstHole >= list.size()) return;
+    size_t w = firstHole;
+    firstHole = SIZE_MAX;
+    for (size_t r = w; r < list.size(); ++r) {
         if (Component* c = list[r]) {
             c->*slot = static_cast<int>(w);
             list[w++] = c;
@@ -350,11 +366,11 @@ Coroutine PlayerLoop::StartRoutine(Component* host, std::string name, Routine ro
     s->leaf = s->root.handle();
     m_Routines.push_back(s);
     host->m_Routines.push_back(s);
-    ResumeRoutine(s);
+    ResumeRoutine(s.get());
     return Coroutine(s);
 }
 
-void PlayerLoop::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
+void PlayerLoop::ResumeRoutine(RoutineState* s) {
     if (s->done() || s->running || !s->leaf) return;
     s->wait = RoutineWait::None;
     s->keepWaiting = nullptr;
@@ -369,7 +385,7 @@ void PlayerLoop::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
     FinishIfDone(s);
 }
 
-void PlayerLoop::FinishIfDone(const std::shared_ptr<RoutineState>& s) {
+void PlayerLoop::FinishIfDone(RoutineState* s) {
     if (!s->done()) return;
     if (s->running) return; // destroyed after the current step returns
     s->root.Reset();
@@ -379,14 +395,14 @@ void PlayerLoop::FinishIfDone(const std::shared_ptr<RoutineState>& s) {
     s->keepAlive.reset();
     if (Component* host = s->host) {
         auto& list = host->m_Routines;
-        list.erase(std::remove(list.begin(), list.end(), s), list.end());
+        std::erase_if(list, [s](const std::shared_ptr<RoutineState>& r) { return r.get() == s; });
     }
 }
 
 void PlayerLoop::StopRoutine(const std::shared_ptr<RoutineState>& s) {
     if (!s || s->done()) return;
     s->stopped = true;
-    FinishIfDone(s);
+    FinishIfDone(s.get());
 }
 
 void PlayerLoop::StopAllRoutines(Component* host) {
@@ -419,38 +435,53 @@ void PlayerLoop::SetWait(Routine::Handle h, RoutineWait kind, double until, std:
 
 void PlayerLoop::StepRoutines(bool fixedPhase, bool endOfFramePhase) {
     const uint64_t frame = Time::frameCount64();
+    // The update pass also drops finished routines, in the same sweep: `kept` trails `i`.
+    const bool sweep = !fixedPhase && !endOfFramePhase;
     const size_t n = m_Routines.size();
-    for (size_t i = 0; i < n && i < m_Routines.size(); ++i) {
-        auto s = m_Routines[i];
-        if (s->done() || s->running) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        // The states, then the frames of the routines whose states came in already.
+        if (i + 2 * kFetchAhead < n) FetchAhead(m_Routines[i + 2 * kFetchAhead].get(), 3);
+        if (i + kFetchAhead < n)
+            if (const RoutineState* ahead = m_Routines[i + kFetchAhead].get(); ahead && ahead->leaf)
+                FetchAhead(ahead->leaf.address(), 1);
+        RoutineState* s = m_Routines[i].get();
         bool ready = false;
-        switch (s->wait) {
-        case RoutineWait::FixedUpdate: ready = fixedPhase && static_cast<double>(m_FixedStepCount) > s->until; break;
-        case RoutineWait::EndOfFrame: ready = endOfFramePhase; break;
-        case RoutineWait::None: break;
-        default:
-            if (fixedPhase || endOfFramePhase || s->waitFrame >= frame) break;
+        if (!s->done() && !s->running) {
             switch (s->wait) {
-            case RoutineWait::NextFrame: ready = true; break;
-            case RoutineWait::ScaledTime: ready = Time::timeAsDouble() >= s->until; break;
-            case RoutineWait::UnscaledTime: ready = Time::realtimeSinceStartupAsDouble() >= s->until; break;
-            case RoutineWait::Poll: {
-                bool waiting = true;
-                Guarded([&] { waiting = s->keepWaiting ? s->keepWaiting() : false; });
-                ready = !waiting;
+            case RoutineWait::FixedUpdate:
+                ready = fixedPhase && static_cast<double>(m_FixedStepCount) > s->until;
                 break;
-            }
-            case RoutineWait::Routine: ready = !s->target || s->target->done(); break;
-            default: break;
+            case RoutineWait::EndOfFrame: ready = endOfFramePhase; break;
+            case RoutineWait::None: break;
+            default:
+                if (fixedPhase || endOfFramePhase || s->waitFrame >= frame) break;
+                switch (s->wait) {
+                case RoutineWait::NextFrame: ready = true; break;
+                case RoutineWait::ScaledTime: ready = Time::timeAsDouble() >= s->until; break;
+                case RoutineWait::UnscaledTime: ready = Time::realtimeSinceStartupAsDouble() >= s->until; break;
+                case RoutineWait::Poll: {
+                    bool waiting = true;
+                    Guarded([&] { waiting = s->keepWaiting ? s->keepWaiting() : false; });
+                    ready = !waiting;
+                    break;
+                }
+                case RoutineWait::Routine: ready = !s->target || s->target->done(); break;
+                default: break;
+                }
             }
         }
+        // Routines started by this step are appended past `n` and wait for the next pass.
         if (ready) ResumeRoutine(s);
+        if (!sweep) continue;
+        if (s->done() && !s->running) m_Routines[i].reset();
+        else if (kept != i) m_Routines[kept++] = std::move(m_Routines[i]);
+        else ++kept;
     }
-    if (!fixedPhase && !endOfFramePhase) {
-        m_Routines.erase(
-            std::remove_if(m_Routines.begin(), m_Routines.end(),
-                           [](const std::shared_ptr<RoutineState>& r) { return r->done() && !r->running; }),
-            m_Routines.end());
+    if (sweep && kept != n) {
+        std::move(m_Routines.begin() + static_cast<std::ptrdiff_t>(n), m_Routines.end(),
+                  m_Routines.begin() + static_cast<std::ptrdiff_t>(kept));
+        m_Routines.resize(m_Routines.size() - (n - kept));
     }
 }
 
@@ -501,23 +532,30 @@ void PlayerLoop::ProcessInvokes() {
 
 int PlayerLoop::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = m_NextHookId++;
-    auto& list = m_Hooks[phase];
-    list.push_back({id, order, std::move(fn)});
-    std::stable_sort(list.begin(), list.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    auto& current = m_Hooks[phase];
+    auto list = current ? std::make_shared<std::vector<Hook>>(*current) : std::make_shared<std::vector<Hook>>();
+    list->push_back({id, order, std::move(fn)});
+    std::stable_sort(list->begin(), list->end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    current = std::move(list);
     return id;
 }
 
 void PlayerLoop::RemovePhaseHook(int id) {
-    for (auto& [phase, list] : m_Hooks) {
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }), list.end());
+    for (auto& [phase, current] : m_Hooks) {
+        if (!current || std::none_of(current->begin(), current->end(), [id](const Hook& h) { return h.id == id; }))
+            continue;
+        auto list = std::make_shared<std::vector<Hook>>(*current);
+        std::erase_if(*list, [id](const Hook& h) { return h.id == id; });
+        current = std::move(list);
     }
 }
 
 void PlayerLoop::RunHooks(FramePhase phase) {
     auto it = m_Hooks.find(phase);
-    if (it == m_Hooks.end()) return;
-    auto hooks = it->second;
-    for (auto& h : hooks) Guarded(h.fn);
+    if (it == m_Hooks.end() || !it->second) return;
+    // Hooks added or removed meanwhile take effect in the next run of the phase.
+    const std::shared_ptr<const std::vector<Hook>> hooks = it->second;
+    for (const auto& h : *hooks) Guarded(h.fn);
 }
 
 void PlayerLoop::RunFrame(double unscaledDelta) {
@@ -556,9 +594,9 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     if (PlayerPrefs::HasUnsavedChanges()) PlayerPrefs::Flush();
 
     m_Graveyard.clear();
-    Compact(m_Update, &Component::m_UpdateSlot);
-    Compact(m_LateUpdate, &Component::m_LateUpdateSlot);
-    Compact(m_Fixed, &Component::m_FixedUpdateSlot);
+    Compact(m_Update, m_UpdateHoles, &Component::m_UpdateSlot);
+    Compact(m_LateUpdate, m_LateUpdateHoles, &Component::m_LateUpdateSlot);
+    Compact(m_Fixed, m_FixedHoles, &Component::m_FixedUpdateSlot);
 }
 
 void PlayerLoop::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
@@ -598,6 +636,7 @@ void PlayerLoop::Reset() {
     m_Update.clear();
     m_LateUpdate.clear();
     m_Fixed.clear();
+    m_UpdateHoles = m_LateUpdateHoles = m_FixedHoles = SIZE_MAX;
     for (auto& s : m_Routines) {
         s->stopped = true;
         s->root.Reset();

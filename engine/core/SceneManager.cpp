@@ -2,6 +2,7 @@
 // unloading, the active scene and the scene that new objects go to.
 #include "engine/core/Scene.h"
 
+#include "engine/core/AssetBundle.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -77,10 +78,11 @@ void SceneRegistry::AddRoot(int sceneHandle, const std::shared_ptr<GameObject>& 
 std::shared_ptr<GameObject> SceneRegistry::RemoveRoot(GameObject* go) {
     SceneData* d = Find(go->sceneHandle());
     if (!d) return nullptr;
-    auto it = std::find_if(d->roots.begin(), d->roots.end(), [go](const auto& p) { return p.get() == go; });
-    if (it == d->roots.end()) return nullptr;
+    // From the end: objects made last are the ones most often destroyed soon (effects, probes).
+    auto it = std::find_if(d->roots.rbegin(), d->roots.rend(), [go](const auto& p) { return p.get() == go; });
+    if (it == d->roots.rend()) return nullptr;
     auto keep = *it;
-    d->roots.erase(it);
+    d->roots.erase(std::next(it).base());
     return keep;
 }
 
@@ -97,14 +99,27 @@ std::vector<GameObject*> SceneRegistry::AllRoots() const {
     return out;
 }
 
+// Two games may both have a scene "Main": a name is looked up first among the scenes of the
+// scene bundles loaded now (the game being played has its scene bundle loaded), the bundle loaded
+// last first, and only then among every registered scene.
 const SceneRegistry::Registration* SceneRegistry::FindRegistration(std::string_view key) const {
     auto exact = registrations.find(std::string(key));
     if (exact != registrations.end()) return &exact->second;
     std::string k = AsciiLower(key);
+    std::vector<const Registration*> matches;
     for (auto& [path, reg] : registrations) {
-        if (AsciiLower(reg.assetPath) == k || AsciiLower(reg.scenePath) == k || AsciiLower(reg.name) == k) return &reg;
+        if (AsciiLower(reg.assetPath) == k || AsciiLower(reg.scenePath) == k || AsciiLower(reg.name) == k)
+            matches.push_back(&reg);
     }
-    return nullptr;
+    if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
+    auto bundles = AssetBundle::GetAllLoadedAssetBundles();
+    for (auto b = bundles.rbegin(); b != bundles.rend(); ++b) {
+        if (!*b || !(*b)->isLoaded()) continue;
+        for (const std::string& scenePath : (*b)->GetAllScenePaths())
+            for (const Registration* reg : matches)
+                if (AsciiLower(reg->assetPath) == AsciiLower(scenePath)) return reg;
+    }
+    return matches.front();
 }
 
 // Scene --------------------------------------------------------------------------------------------

@@ -99,6 +99,7 @@ void Time::Reset() {
     s_TimeScale = 1.0f;
     s_FixedDelta = 0.02f;
     s_MaxDelta = 1.0f / 3.0f;
+    s_MaxParticleDelta = 0.03f;
     s_InFixedStep = false;
     s_FrameCount = 0;
 }

@@ -26,6 +26,9 @@ public:
     static float fixedUnscaledDeltaTime() { return s_FixedDelta; }
     static float maximumDeltaTime() { return s_MaxDelta; }
     static void SetMaximumDeltaTime(float dt) { s_MaxDelta = dt > 0.0001f ? dt : 0.0001f; }
+    // The longest step particle systems take in one frame (a slow frame is split for them).
+    static float maximumParticleDeltaTime() { return s_MaxParticleDelta; }
+    static void SetMaximumParticleDeltaTime(float dt) { s_MaxParticleDelta = dt > 0.0001f ? dt : 0.0001f; }
     static bool inFixedTimeStep() { return s_InFixedStep; }
     static int frameCount() { return static_cast<int>(s_FrameCount); }
     static uint64_t frameCount64() { return s_FrameCount; }
@@ -45,7 +48,7 @@ private:
     friend class PlayerLoop;
     static inline double s_Time = 0, s_UnscaledTime = 0, s_Delta = 0, s_UnscaledDelta = 0, s_SmoothDelta = 0;
     static inline double s_FixedTime = 0, s_LevelLoadTime = 0;
-    static inline float s_TimeScale = 1.0f, s_FixedDelta = 0.02f, s_MaxDelta = 1.0f / 3.0f;
+    static inline float s_TimeScale = 1.0f, s_FixedDelta = 0.02f, s_MaxDelta = 1.0f / 3.0f, s_MaxParticleDelta = 0.03f;
     static inline bool s_InFixedStep = false;
     static inline uint64_t s_FrameCount = 0;
 };

@@ -18,7 +18,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     m_HasChanged = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     // A dirty transform's descendants are dirty too (a child's matrix is computed from its
     // parent's, which clears the parent first), so the walk can stop here.
     if (m_WorldDirty) return;
@@ -191,7 +191,7 @@ void Transform::SetSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, keep);
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     if (m_Parent) m_Parent->OnTransformChildrenChanged();
 }
 

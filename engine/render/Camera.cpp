@@ -26,7 +26,9 @@ Camera::Camera(const Camera& o)
       m_FieldOfView(o.m_FieldOfView), m_Near(o.m_Near), m_Far(o.m_Far), m_Aspect(o.m_Aspect),
       m_ClearFlags(o.m_ClearFlags), m_Background(o.m_Background), m_Depth(o.m_Depth), m_CullingMask(o.m_CullingMask),
       m_Rect(o.m_Rect), m_Target(o.m_Target), m_CustomProjection(o.m_CustomProjection), m_Projection(o.m_Projection),
-      m_UseOcclusion(o.m_UseOcclusion) {}
+      m_UseOcclusion(o.m_UseOcclusion), m_CoversOverlays(o.m_CoversOverlays),
+      m_ReplacementShader(o.m_ReplacementShader), m_ReplacementMaterial(o.m_ReplacementMaterial),
+      m_ReplacementMask(o.m_ReplacementMask) {}
 
 Camera::~Camera() {
     auto& e = Enabled();
@@ -76,51 +78,70 @@ Camera* Camera::current() { return render_internal::RenderLoop::currentCamera();
 void Camera::Changed() { ChangeTracker::MarkVisualChange(); }
 
 void Camera::SetOrthographic(bool v) {
+    if (m_Orthographic == v) return;
     m_Orthographic = v;
     Changed();
 }
 void Camera::SetOrthographicSize(float v) {
+    if (m_OrthographicSize == v) return;
     m_OrthographicSize = v;
     Changed();
 }
 void Camera::SetFieldOfView(float degrees) {
-    m_FieldOfView = std::clamp(degrees, 0.00001f, 179.0f);
+    const float fov = std::clamp(degrees, 0.00001f, 179.0f);
+    if (fov == m_FieldOfView) return;
+    m_FieldOfView = fov;
     Changed();
 }
 void Camera::SetNearClipPlane(float v) {
+    if (m_Near == v) return;
     m_Near = v;
     Changed();
 }
 void Camera::SetFarClipPlane(float v) {
+    if (m_Far == v) return;
     m_Far = v;
     Changed();
 }
 void Camera::SetAspect(float aspect) {
-    m_Aspect = aspect > 0 ? aspect : 0;
+    const float a = aspect > 0 ? aspect : 0;
+    if (a == m_Aspect) return;
+    m_Aspect = a;
     Changed();
 }
 void Camera::ResetAspect() { SetAspect(0); }
 void Camera::SetClearFlags(CameraClearFlags flags) {
+    if (m_ClearFlags == flags) return;
     m_ClearFlags = flags;
     Changed();
 }
 void Camera::SetBackgroundColor(const Color& c) {
+    if (m_Background == c) return;
     m_Background = c;
     Changed();
 }
 void Camera::SetDepth(float depth) {
+    if (m_Depth == depth) return;
     m_Depth = depth;
     Changed();
 }
 void Camera::SetCullingMask(int mask) {
+    if (m_CullingMask == mask) return;
     m_CullingMask = mask;
     Changed();
 }
 void Camera::SetRect(const Rect& r) {
+    if (m_Rect == r) return;
     m_Rect = r;
     Changed();
 }
+void Camera::SetCoversScreenOverlays(bool covers) {
+    if (m_CoversOverlays == covers) return;
+    m_CoversOverlays = covers;
+    Changed();
+}
 void Camera::SetTargetTexture(const Ref<RenderTexture>& texture) {
+    if (m_Target.get() == texture.get()) return;
     m_Target = texture;
     Changed();
 }

@@ -22,7 +22,9 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -83,6 +85,12 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // A screen camera that covers the screen overlays draws after them (the interface canvases
+    // drawn in screen space, see ScreenOverlay) instead of before them: transitions that hide
+    // the whole screen use it. Among themselves such cameras keep the order of their depth.
+    bool coversScreenOverlays() const { return m_CoversOverlays; }
+    void SetCoversScreenOverlays(bool covers);
+
     const Ref<RenderTexture>& targetTexture() const { return m_Target; }
     void SetTargetTexture(const Ref<RenderTexture>& texture);
 
@@ -105,6 +113,18 @@ public:
     // Rays from the near plane through the point.
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // [Replacement shader] While set, renderers on the layers of `layerMask` draw in this camera
+    // with `shader` instead of their materials' shaders (a light pass draws the scenery in one
+    // flat colour this way). Their materials are not touched, so other cameras, later frames and
+    // partial redraws see them unchanged; the shader's properties come from the global values
+    // (ShaderGlobals.h) and its defaults. Implemented in CameraReplacementShader.cpp.
+    void SetReplacementShader(const Ref<Shader>& shader, int layerMask);
+    void ResetReplacementShader();
+    const Ref<Shader>& replacementShader() const { return m_ReplacementShader; }
+    int replacementLayerMask() const { return m_ReplacementMask; }
+    // Internal: the material a renderer on `layer` draws with in this camera, or null for its own.
+    Material* ReplacementMaterialFor(int layer) const;
 
     // Accepted for familiarity; nothing here uses occlusion culling.
     bool useOcclusionCulling() const { return m_UseOcclusion; }
@@ -136,7 +156,11 @@ private:
     bool m_CustomProjection = false;
     Matrix4x4 m_Projection{1};
     bool m_UseOcclusion = true;
+    bool m_CoversOverlays = false;
     long long m_EnableOrder = -1;
+    Ref<Shader> m_ReplacementShader;
+    Ref<Material> m_ReplacementMaterial;
+    int m_ReplacementMask = 0;
 };
 
 } // namespace engine

@@ -23,5 +23,7 @@ bool Display::headless() {
 }
 
 void Display::RequestRedraw() { render_internal::RenderLoop::RequestRedraw(); }
+void Display::SetPartialRedraws(bool on) { render_internal::RenderLoop::SetPartialRedraws(on); }
+bool Display::partialRedraws() { return render_internal::RenderLoop::partialRedraws(); }
 
 } // namespace engine

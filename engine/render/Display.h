@@ -11,8 +11,13 @@ public:
     static int renderingHeight();
     // No window, or a headless one.
     static bool headless();
-    // Draws the next frame even if nothing visible changed.
+    // Draws the next frame whole even if nothing visible changed.
     static void RequestRedraw();
+    // Whether a frame may redraw only the parts of the screen that changed and reuse what it
+    // uploaded before (on by default; the picture is the same either way, which tests check by
+    // turning it off).
+    static void SetPartialRedraws(bool on);
+    static bool partialRedraws();
 };
 
 } // namespace engine

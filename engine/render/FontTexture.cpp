@@ -38,6 +38,8 @@ Ref<Texture2D> FontTexture::Get(const std::shared_ptr<Font>& font) {
     if (!entry->texture || entry->texture->width() != atlas.width() || entry->texture->height() != atlas.height()) {
         entry->texture = MakeRef<Texture2D>(atlas.width(), atlas.height(), TextureFormat::Alpha8, false);
         entry->texture->SetName(font->name() + " Atlas");
+        // New glyphs redraw only the text meshes drawn with this texture.
+        entry->texture->SetRedrawnByUsers(true);
         entry->texture->SetWrapMode(TextureWrapMode::Clamp);
         entry->generation = ~0ull;
     }

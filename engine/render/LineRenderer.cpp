@@ -34,7 +34,7 @@ LineRenderer::LineRenderer(const LineRenderer& o)
 
 void LineRenderer::Changed() {
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void LineRenderer::SetPositionCount(int count) {
@@ -190,6 +190,7 @@ void LineRenderer::Build(const Vector3& facing) {
     }
     m_BuiltFacing = facing;
     m_Built = true;
+    m_BuildVersion = render_internal::NewVertexVersion();
 }
 
 void LineRenderer::CollectDraws(const Camera& camera, render_internal::DrawList& out) {
@@ -209,6 +210,7 @@ void LineRenderer::CollectDraws(const Camera& camera, render_internal::DrawList&
     s.vertexCount = static_cast<int>(m_Vertices.size());
     s.indices = m_Indices.data();
     s.indexCount = static_cast<int>(m_Indices.size());
+    s.vertexVersion = m_BuildVersion;
     out.push_back(s);
 }
 

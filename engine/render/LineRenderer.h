@@ -81,6 +81,7 @@ private:
     std::vector<uint32_t> m_Indices;
     Vector3 m_BuiltFacing{0};
     bool m_Built = false;
+    uint64_t m_BuildVersion = 0; // names the vertices of the last build
 };
 
 } // namespace engine

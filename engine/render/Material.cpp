@@ -23,7 +23,7 @@ Ref<Object> Material::CloneAsset() const { return MakeRef<Material>(*this); }
 
 void Material::Changed() {
     ++m_Version;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void Material::SetShader(const Ref<Shader>& shader) {

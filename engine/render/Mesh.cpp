@@ -44,7 +44,7 @@ void Mesh::ReleaseGpu() {
 void Mesh::Changed() {
     ++m_Version;
     m_GpuDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 namespace {

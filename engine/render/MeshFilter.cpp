@@ -10,7 +10,7 @@ MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), m_Mesh(other
 void MeshFilter::SetSharedMesh(const Ref<Mesh>& mesh) {
     if (m_Mesh.get() == mesh.get()) return;
     m_Mesh = mesh;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 Ref<Mesh> MeshFilter::mesh() {

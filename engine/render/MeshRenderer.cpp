@@ -42,26 +42,33 @@ bool MeshRenderer::PrepareForRender() {
     if (!meshChanged && !moved) return true;
     m_CachedMesh = mesh;
     m_CachedMeshVersion = mesh->version();
+    if (meshChanged) NoteDrawChanged();
     const Matrix4x4& m = cachedMatrix();
     m_WorldBounds = mesh->bounds().Transformed(m);
+    m_PaintedBounds = m_WorldBounds;
     m_Batchable = mesh->isReadable() && mesh->vertexCount() <= kMaxBatchVertices;
+    const auto& pos = mesh->vertices();
     if (!m_Batchable) {
         m_WorldVertices.clear();
+        for (const Vector3& p : pos) m_PaintedBounds.Encapsulate(Vector3(m * Vector4(p, 1.0f)));
         return true;
     }
-    const auto& pos = mesh->vertices();
     const auto& nrm = mesh->normals();
     const auto& uv = mesh->uv();
     const auto& col = mesh->colors32();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
     m_WorldVertices.resize(pos.size());
+    Vector3 lo = m_WorldBounds.min(), hi = m_WorldBounds.max();
     for (size_t i = 0; i < pos.size(); ++i) {
         BatchVertex& v = m_WorldVertices[i];
         v.position = Vector3(m * Vector4(pos[i], 1.0f));
         v.normal = nrm.empty() ? Vector3(0, 0, -1) : glm::normalize(normalMatrix * nrm[i]);
         v.uv = uv.empty() ? Vector2(0) : uv[i];
         v.color = col.empty() ? Color32(255, 255, 255, 255) : col[i];
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
     }
+    m_PaintedBounds.SetMinMax(lo, hi);
     return true;
 }
 
@@ -83,6 +90,7 @@ void MeshRenderer::CollectDraws(const Camera&, render_internal::DrawList& out) {
             s.vertexCount = static_cast<int>(m_WorldVertices.size());
             s.indices = idx.data();
             s.indexCount = static_cast<int>(idx.size());
+            s.vertexVersion = drawVersion();
         } else {
             s.mesh = mesh;
             s.subMesh = sub;

@@ -26,6 +26,7 @@ public:
 protected:
     bool PrepareForRender() override;
     void CollectDraws(const Camera& camera, render_internal::DrawList& out) override;
+    const Bounds& paintedBounds() const override { return m_PaintedBounds; }
 
 private:
     Mesh* CurrentMesh();
@@ -35,6 +36,9 @@ private:
     uint64_t m_CachedMeshVersion = 0;
     bool m_Batchable = false;
     std::vector<render_internal::BatchVertex> m_WorldVertices;
+    // The world bounds with the vertices as they are (a mesh's own bounds are not recalculated
+    // when only its vertices are set).
+    Bounds m_PaintedBounds;
 };
 
 } // namespace engine

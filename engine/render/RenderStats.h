@@ -14,10 +14,12 @@ struct RenderStats {
     int batches = 0;   // draw calls that joined several renderers into one
     int batchedRenderers = 0;
     int vertices = 0;
-    int cameras = 0; // cameras rendered
+    int cameras = 0;           // camera renders (a partial redraw of several parts renders a camera per part)
+    int64_t pixelsRedrawn = 0; // screen pixels the frame drew again (all of them unless partial)
     // Totals.
     uint64_t framesDrawn = 0;    // frames drawn by the render phase
     uint64_t framesSkipped = 0;  // frames where nothing visible changed
+    uint64_t framesPartial = 0;  // drawn frames that redrew only the parts of the screen that changed
     uint64_t totalDrawCalls = 0; // including manual camera renders and immediate drawing
 
     // The renderer's counters.

@@ -37,7 +37,7 @@ void Renderer::OnEnable() {
     m_RegistryIndex = static_cast<int>(r.size());
     r.push_back(this);
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void Renderer::OnDisable() {
@@ -49,7 +49,9 @@ void Renderer::OnDisable() {
     last->m_RegistryIndex = m_RegistryIndex;
     r.pop_back();
     m_RegistryIndex = -1;
-    ChangeTracker::MarkVisualChange();
+    if (m_Shown) render_internal::NoteVanished(m_ShownBounds, m_ShownLayer);
+    m_Shown = false;
+    ChangeTracker::MarkLocalChange();
 }
 
 Ref<Material> Renderer::sharedMaterial() const { return m_Materials.empty() ? Ref<Material>() : m_Materials.front(); }
@@ -57,12 +59,12 @@ Ref<Material> Renderer::sharedMaterial() const { return m_Materials.empty() ? Re
 void Renderer::SetSharedMaterial(const Ref<Material>& material) {
     if (m_Materials.empty()) m_Materials.resize(1);
     m_Materials[0] = material;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
     m_Materials = std::move(materials);
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 Ref<Material> Renderer::material() {
@@ -73,7 +75,7 @@ Ref<Material> Renderer::material() {
     copy->SetName(m_Materials[0]->name() + " (Instance)");
     m_Materials[0] = copy;
     m_OwnedInstances[0] = copy;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     return copy;
 }
 
@@ -86,7 +88,7 @@ std::vector<Ref<Material>> Renderer::materials() {
         m_Materials[i] = copy;
         m_OwnedInstances[i] = copy;
     }
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     return m_Materials;
 }
 
@@ -103,18 +105,19 @@ Bounds Renderer::bounds() const {
 void Renderer::SetSortingOrder(int order) {
     if (order == m_SortingOrder) return;
     m_SortingOrder = order;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void Renderer::SetSortingLayerID(int layer) {
     if (layer == m_SortingLayer) return;
     m_SortingLayer = layer;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_Block = block;
-    ChangeTracker::MarkVisualChange();
+    ++m_BlockVersion;
+    ChangeTracker::MarkLocalChange();
 }
 
 bool Renderer::RefreshMatrix() {
@@ -124,6 +127,7 @@ bool Renderer::RefreshMatrix() {
     if (!m_GeometryDirty && std::memcmp(&m, &m_Matrix, sizeof(Matrix4x4)) == 0) return false;
     m_Matrix = m;
     m_GeometryDirty = false;
+    m_DrawVersion = render_internal::NewVertexVersion();
     return true;
 }
 

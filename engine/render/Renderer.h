@@ -88,8 +88,21 @@ protected:
     // Adds what to draw for the camera.
     virtual void CollectDraws(const Camera& camera, render_internal::DrawList& out) = 0;
 
-    // The object's world matrix; true when it changed since the last call.
+    // The object's world matrix; true when it changed since the last call (which also counts as
+    // a change of what the renderer draws).
     bool RefreshMatrix();
+    // Tells partial redraws that what the renderer draws changed in a way RefreshMatrix did not
+    // report (a new mesh, say).
+    void NoteDrawChanged() { m_DrawVersion = render_internal::NewVertexVersion(); }
+    // Moves on with every change RefreshMatrix or NoteDrawChanged reported, unique among all
+    // renderers: vertices a renderer rebuilds only then can name their content by it.
+    uint64_t drawVersion() const { return m_DrawVersion; }
+    // The versions of what the renderer's picture depends on beyond its own data and materials
+    // (a glyph texture, say), combined into one number that moves when any of them does.
+    virtual uint64_t externalVersion() const { return 0; }
+    // Where the renderer's pixels can land: its world bounds unless its geometry may reach
+    // past them (a mesh whose vertices moved without its bounds being recalculated).
+    virtual const Bounds& paintedBounds() const { return m_WorldBounds; }
     const Matrix4x4& cachedMatrix() const { return m_Matrix; }
     // The first material without touching its reference count (hot paths).
     Material* firstMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front().get(); }
@@ -107,6 +120,14 @@ private:
     int m_SortingLayer = 0;
     int m_RegistryIndex = -1;
     uint64_t m_VisibleEpoch = 0;
+    uint64_t m_DrawVersion = 0;
+    uint64_t m_BlockVersion = 0;
+    // What the last drawn frame showed of this renderer, for partial redraws (kept by the
+    // render loop): world bounds, render layer and a stamp of everything else it drew with.
+    Bounds m_ShownBounds;
+    uint64_t m_ShownStamp = 0;
+    int m_ShownLayer = 0;
+    bool m_Shown = false;
     ShadowCastingMode m_ShadowCasting = ShadowCastingMode::On;
     bool m_ReceiveShadows = true;
     LightProbeUsage m_LightProbes = LightProbeUsage::BlendProbes;

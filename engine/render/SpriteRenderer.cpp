@@ -29,28 +29,28 @@ void SpriteRenderer::SetSprite(const Ref<Sprite>& sprite) {
     if (m_Sprite.get() == sprite.get()) return;
     m_Sprite = sprite;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void SpriteRenderer::SetColor(const Color& color) {
     if (m_Color == color) return;
     m_Color = color;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void SpriteRenderer::SetFlipX(bool flip) {
     if (m_FlipX == flip) return;
     m_FlipX = flip;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void SpriteRenderer::SetFlipY(bool flip) {
     if (m_FlipY == flip) return;
     m_FlipY = flip;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 Bounds SpriteRenderer::localBounds() const {
@@ -97,6 +97,8 @@ void SpriteRenderer::CollectDraws(const Camera&, render_internal::DrawList& out)
     s.vertexCount = 4;
     s.indices = kQuad;
     s.indexCount = 6;
+    s.vertexVersion = drawVersion();
+    s.quad = true;
     s.whiteVertexColors = m_Color.r >= 1.0f && m_Color.g >= 1.0f && m_Color.b >= 1.0f && m_Color.a >= 1.0f;
     out.push_back(s);
 }

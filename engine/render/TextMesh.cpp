@@ -30,7 +30,7 @@ TextMesh::TextMesh(const TextMesh& o)
 void TextMesh::Changed() {
     m_TextDirty = true;
     m_GeometryDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 void TextMesh::SetText(std::string text) {
@@ -147,6 +147,8 @@ bool TextMesh::PrepareForRender() {
     return true;
 }
 
+uint64_t TextMesh::externalVersion() const { return m_Atlas ? m_Atlas->contentVersion() : 0; }
+
 void TextMesh::CollectDraws(const Camera&, render_internal::DrawList& out) {
     Material* mat = firstMaterial();
     if (!mat || mat->IsDestroyed() || m_Indices.empty()) return;
@@ -158,6 +160,7 @@ void TextMesh::CollectDraws(const Camera&, render_internal::DrawList& out) {
     s.vertexCount = static_cast<int>(m_World.size());
     s.indices = m_Indices.data();
     s.indexCount = static_cast<int>(m_Indices.size());
+    s.vertexVersion = drawVersion();
     out.push_back(s);
 }
 

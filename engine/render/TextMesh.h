@@ -55,6 +55,8 @@ public:
 protected:
     bool PrepareForRender() override;
     void CollectDraws(const Camera& camera, render_internal::DrawList& out) override;
+    // The glyph texture's version: new glyphs redraw the text.
+    uint64_t externalVersion() const override;
 
 private:
     void Changed();

@@ -14,6 +14,15 @@ Texture::~Texture() { ReleaseGpu(); }
 
 void Texture::OnObjectDestroyed() { ReleaseGpu(); }
 
+void Texture::ContentChanged() {
+    ++m_ContentVersion;
+    // A texture never drawn with is in no picture; whatever starts drawing it is a change of
+    // its own (a material or sprite given it).
+    if (!m_EverDrawn) return;
+    if (m_RedrawnByUsers) ChangeTracker::MarkLocalChange();
+    else ChangeTracker::MarkVisualChange();
+}
+
 void Texture::ReleaseGpu() { GraphicsDevice::Release(GraphicsDevice::Kind::Texture, m_Texture); }
 
 Vector2 Texture::texelSize() const {
@@ -25,14 +34,14 @@ void Texture::SetFilterMode(FilterMode mode) {
     if (m_Filter == mode) return;
     m_Filter = mode;
     m_SamplerDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
 }
 
 void Texture::SetWrapMode(TextureWrapMode mode) {
     if (m_Wrap == mode) return;
     m_Wrap = mode;
     m_SamplerDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
 }
 
 uint32_t Texture::GetNativeTextureID() {
@@ -47,6 +56,7 @@ bool Texture::Bind(int unit) {
     if (!m_Texture.Valid()) return false;
     GraphicsDevice::BindTexture(unit, m_Texture.id);
     ApplySamplerState();
+    m_EverDrawn = true;
     return true;
 }
 

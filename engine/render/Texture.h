@@ -26,6 +26,13 @@ public:
     TextureWrapMode wrapMode() const { return m_Wrap; }
     void SetWrapMode(TextureWrapMode mode);
 
+    // Moves on whenever what sampling the texture gives changes (pixels, filtering, wrapping).
+    uint64_t contentVersion() const { return m_ContentVersion; }
+    // For textures whose every user compares contentVersion to find out what to redraw (glyph
+    // textures: the text drawn with them does), a change redraws only those users; any other
+    // texture's change redraws the whole screen.
+    void SetRedrawnByUsers(bool byUsers) { m_RedrawnByUsers = byUsers; }
+
     // The GL texture name, made and brought up to date first; 0 without a context.
     uint32_t GetNativeTextureID();
 
@@ -42,12 +49,17 @@ protected:
     // Sets filtering and wrapping on the bound texture when they changed.
     void ApplySamplerState();
     void ReleaseGpu();
+    // Records a change of what the texture shows, and the redraw it needs.
+    void ContentChanged();
 
     int m_Width = 0;
     int m_Height = 0;
     FilterMode m_Filter = FilterMode::Bilinear;
     TextureWrapMode m_Wrap = TextureWrapMode::Repeat;
     bool m_SamplerDirty = true;
+    bool m_RedrawnByUsers = false;
+    bool m_EverDrawn = false;
+    uint64_t m_ContentVersion = 0;
     render_internal::GpuHandle m_Texture;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/AssetImporters.h"
-#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
 #include "engine/render/RenderTexture.h"
@@ -198,7 +197,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     }
     m_GpuDirty = true;
     m_BuildMips = updateMipmaps;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
     if (makeNoLongerReadable) {
         m_DropAfterUpload = true;
         if (GraphicsDevice::CanIssueCommands()) UpdateGpu();
@@ -218,7 +217,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     m_SamplerDirty = true;
     ReleaseGpu();
     m_GpuDirty = true;
-    ChangeTracker::MarkVisualChange();
+    ContentChanged();
     return true;
 }
 

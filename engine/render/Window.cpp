@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/RenderLoop.h"
+#include "engine/render/internal/WindowCopy.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -104,9 +105,11 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Headless drawing goes to a framebuffer of the window's own: the surface needs no more
+    // than one colour buffer.
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, m_Headless ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, m_Headless ? 0 : 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, m_Headless ? 0 : 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_Headless) flags |= SDL_WINDOW_HIDDEN;
     else if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -141,6 +144,13 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
         m_Height = h;
     } else {
         SDL_GL_GetDrawableSize(m_Window, &m_Width, &m_Height);
+        // A swap leaves the back buffer undefined; without a way to show parts of it, the
+        // picture is kept in a framebuffer of the window's own.
+        m_CopiesToWindow = render_internal::CanCopyBackBufferToWindow();
+        if (!m_CopiesToWindow && !MakeScreenFramebuffer(m_Width, m_Height)) {
+            error = "the window's framebuffer could not be made";
+            return false;
+        }
         float ddpi = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
         SDL_DisplayMode mode;
@@ -249,6 +259,8 @@ void Window::SetFullScreen(bool fullScreen) {
 void Window::OnResized(int width, int height) {
     if (width <= 0 || height <= 0) return;
     bool changed = width != m_Width || height != m_Height;
+    if (changed && !m_Headless && !m_CopiesToWindow && !MakeScreenFramebuffer(width, height))
+        Debug::LogError("Window: the window's framebuffer could not be resized.");
     m_Width = width;
     m_Height = height;
     if (changed) Screen::SetSize(width, height);
@@ -306,7 +318,25 @@ void Window::Present() {
         m_PreviousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         return;
     }
+    if (m_CopiesToWindow) {
+        render_internal::CopyBackBufferToWindow(0, 0, m_Width, m_Height);
+        return;
+    }
+    // The picture is in the window's own framebuffer: copy it whole into the back buffer.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GraphicsDevice::ForgetFramebuffer();
     SDL_GL_SwapWindow(m_Window);
+}
+
+void Window::PresentRegions(const std::vector<RectInt>& regions) {
+    if (!m_Window || !m_CopiesToWindow) {
+        Present();
+        return;
+    }
+    for (const RectInt& r : regions) render_internal::CopyBackBufferToWindow(r.x, r.y, r.width, r.height);
 }
 
 void Window::WaitForGpu() {

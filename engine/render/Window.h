@@ -3,6 +3,11 @@
 // unless asked. Headless mode runs on SDL's offscreen driver and draws into a framebuffer of
 // its own, so it behaves the same on machines without a display.
 //
+// The screen keeps its last picture between frames, so the renderer may redraw only what
+// changed: headless, in the framebuffer; in a window, in the back buffer when the context can
+// copy parts of it to the window (Mesa on X11), which is then never swapped; elsewhere in a
+// framebuffer of the window's own, copied whole into the back buffer and swapped.
+//
 // The window reports its size to Screen (engine/input) and follows Screen's requests (turning
 // the orientation, full screen). PumpEvents handles window events and passes every event to
 // Input. Creating the window installs the renderer's frame hooks.
@@ -13,7 +18,10 @@
 // leaves room for (its frame included), keeping its shape.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -71,6 +79,9 @@ public:
     // Shows the drawn frame (the renderer calls this at the end of a drawn frame). Like a swap,
     // it lets the GPU finish one frame while the next is prepared, and waits for the one before.
     void Present();
+    // Shows the drawn frame where only these parts (pixels, origin at the lower left) changed
+    // since the last present.
+    void PresentRegions(const std::vector<RectInt>& regions);
     // Blocks until the GPU has finished everything asked of it (for measurements and tools).
     void WaitForGpu();
 
@@ -96,6 +107,7 @@ private:
     bool m_FullScreen = false;
     bool m_CloseRequested = false;
     bool m_OwnsVideo = false;
+    bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
     void* m_PreviousFrame = nullptr; // fence of the last presented headless frame
 };

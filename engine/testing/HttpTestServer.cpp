@@ -231,18 +231,42 @@ void HttpTestServer::Serve(int fd) {
     out += "Content-Length: " + std::to_string(payload.size()) + "\r\nConnection: close\r\n\r\n";
     size_t bodyBytes = response.cutAfter ? std::min(*response.cutAfter, payload.size()) : payload.size();
     if (request.method == "HEAD") bodyBytes = 0;
-    const size_t burst = response.stallAfter           ? std::min(*response.stallAfter, bodyBytes)
-                         : response.trickleSeconds > 0 ? 0
-                                                       : bodyBytes;
-    out.append(payload, 0, burst);
+    // Whatever goes out at once travels with the head; a stall, a trickle or a pace sends the rest later.
+    const bool paced = response.bytesPerSecond > 0;
+    const size_t burst = response.stallAfter                    ? std::min(*response.stallAfter, bodyBytes)
+                         : response.trickleSeconds > 0 || paced ? 0
+                                                                : bodyBytes;
+    size_t sent = 0;
+    auto sendUpTo = [&](size_t end) {
+        end = std::min(end, bodyBytes);
+        if (!paced) {
+            if (end > sent && !SendAll(fd, payload.data() + sent, end - sent)) return false;
+            sent = std::max(sent, end);
+            return true;
+        }
+        // Paced in slices of 20 ms.
+        size_t slice = std::max<size_t>(1, static_cast<size_t>(response.bytesPerSecond / 50.0));
+        while (sent < end && !m_Stop) {
+            size_t n = std::min(slice, end - sent);
+            if (!SendAll(fd, payload.data() + sent, n)) return false;
+            sent += n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return !m_Stop.load();
+    };
+    if (!paced) {
+        out.append(payload, 0, burst);
+        sent = burst;
+    }
     bool open = SendAll(fd, out.data(), out.size());
-    if (open && response.stallAfter && !m_Released) Wait(3600.0);
-    for (size_t i = burst; open && i < bodyBytes && response.trickleSeconds > 0 && !m_Stop; ++i) {
+    if (open && paced && response.stallAfter) open = sendUpTo(*response.stallAfter);
+    if (open && response.stallAfter && !m_Released) open = Wait(3600.0);
+    for (size_t i = sent; open && i < bodyBytes && response.trickleSeconds > 0 && !m_Stop; ++i) {
         if (!m_Released && !Wait(response.trickleSeconds)) break;
         open = SendAll(fd, payload.data() + i, 1);
+        sent = i + 1;
     }
-    if (open && response.stallAfter && burst < bodyBytes && !m_Stop)
-        SendAll(fd, payload.data() + burst, bodyBytes - burst);
+    if (open && !m_Stop && response.trickleSeconds <= 0) sendUpTo(bodyBytes);
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

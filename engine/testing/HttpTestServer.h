@@ -2,8 +2,9 @@
 // listens on its own thread and serves each connection on a thread of its own, one request per
 // connection ("Connection: close"). Routes are scripted by path: status, headers, a body (or a
 // file read when asked), a delay before answering, a body cut short after some bytes while the
-// Content-Length promises all of it, a body that stalls part-way and one that trickles. Unknown paths answer 404. Every
-// request is recorded (method, path, query, headers, body) so tests can check what the client sent.
+// Content-Length promises all of it, a body that stalls part-way, one that trickles a byte at a
+// time and one paced at a rate. Unknown paths answer 404. Every request is recorded (method,
+// path, query, headers, body) so tests can check what the client sent.
 #pragma once
 
 #include <atomic>
@@ -32,10 +33,12 @@ public:
         // Send only this many body bytes, then close the connection.
         std::optional<std::size_t> cutAfter{};
         // Send this many body bytes, then hold the connection open without a word (until the
-        // client gives up, ReleaseDelays or the server ends).
+        // client gives up, ReleaseDelays or the server ends); after a release the rest follows.
         std::optional<std::size_t> stallAfter{};
         // Real seconds between body bytes: the body trickles out one byte at a time.
         double trickleSeconds = 0;
+        // Send the body at about this many bytes per second (0: as fast as the socket takes it).
+        double bytesPerSecond = 0;
     };
 
     struct Request {

@@ -153,14 +153,13 @@ std::shared_ptr<Font> Font::Assemble(std::unique_ptr<FontData> data) {
         if (present) continue;
         if (const FontFamilyFiles* files = registry.Find(fallback)) data->chain.push_back({fallback, *files, {}, {}});
     }
-    // Keep only families whose regular face loads, so chain indices name real faces.
+    // Fallback faces are opened when a character first needs them (the Chinese face alone is
+    // several megabytes); until then a family counts when its regular file is there.
     std::vector<FontData::Family> usable;
     for (auto& f : data->chain) {
-        if (!f.tried[0]) {
-            f.tried[0] = true;
-            f.faces[0] = FontFace::Load(f.files.regular, nullptr);
-        }
-        if (f.faces[0]) usable.push_back(std::move(f));
+        std::error_code ec;
+        const bool present = f.faces[0] || (!f.tried[0] && std::filesystem::is_regular_file(f.files.regular, ec));
+        if (present) usable.push_back(std::move(f));
     }
     data->chain = std::move(usable);
     if (data->chain.empty()) return nullptr;
@@ -184,10 +183,13 @@ std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::vector<std::s
         const FontFamilyFiles* files = registry.Find(n);
         if (!files) continue;
         FontData::Family family{n, *files, {}, {}};
-        family.tried[0] = true;
-        family.faces[0] = FontFace::Load(files->regular, nullptr);
-        // Only a family that loads can be the font's own face (and give it its name).
-        if (!family.faces[0] && data->chain.empty()) continue;
+        // Only a family that loads can be the font's own face (and give it its name); the
+        // others are opened on first use, like the fallbacks.
+        if (data->chain.empty()) {
+            family.tried[0] = true;
+            family.faces[0] = FontFace::Load(files->regular, nullptr);
+            if (!family.faces[0]) continue;
+        }
         if (data->chain.empty()) data->name = n;
         data->chain.push_back(std::move(family));
     }

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -367,7 +370,7 @@ void Canvas::RefreshDrawLists() {
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (size_t i = 0; i < overlays.size(); ++i) overlays[i]->m_RenderOrder = static_cast<int>(i);
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 
 // [SECTION] Batches ---------------------------------------------------------------------------------
@@ -395,6 +398,39 @@ bool ClipFor(const Graphic* g, Vector4& clip) {
         }
     }
     return any;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+
+uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i + 8 <= size; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        h = Mix(h, v);
+    }
+    for (size_t i = size & ~size_t(7); i < size; ++i) h = Mix(h, p[i]);
+    return h;
+}
+
+// Everything that decides the pixels one graphic draws, in one number.
+uint64_t Appearance(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs,
+                    const std::vector<Color32>& colors, uint32_t base, const std::vector<int>& indices,
+                    const Material* material, const Texture* texture, const Vector4* clip) {
+    const size_t n = positions.size() - base;
+    uint64_t h = MixBytes(0, positions.data() + base, n * sizeof(Vector3));
+    h = MixBytes(h, uvs.data() + base, n * sizeof(Vector2));
+    h = MixBytes(h, colors.data() + base, n * sizeof(Color32));
+    h = MixBytes(h, indices.data(), indices.size() * sizeof(int));
+    h = Mix(h, reinterpret_cast<uintptr_t>(material));
+    if (material) h = Mix(h, material->version());
+    h = Mix(h, reinterpret_cast<uintptr_t>(texture));
+    if (texture) h = Mix(h, texture->contentVersion());
+    if (clip) h = MixBytes(Mix(h, 1), clip, sizeof(Vector4));
+    return h;
 }
 
 Color32 Tint(const Color32& c, const Color& tint, float alpha) {
@@ -431,6 +467,8 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
     textures.clear();
     matrices.clear();
     matrices.reserve(drawList.size());
+    shownBefore.swap(shown);
+    shown.clear();
     bool anyBounds = false;
 
     for (Graphic* g : drawList) {
@@ -497,6 +535,8 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
             if (mat) materials.push_back(mat);
             if (tex) textures.push_back(tex);
         }
+        shown.push_back({g->GetInstanceID(), Vector4(xmin, ymin, xmax, ymax),
+                         Appearance(positions, uvs, colors, base, idx, mp, tp, clipped ? &clip : nullptr)});
         Vector3 mn(xmin, ymin, zmin), mx(xmax, ymax, zmax);
         if (!anyBounds) {
             bounds.SetMinMax(mn, mx);

@@ -53,7 +53,7 @@ uint64_t s_CanvasDirty = 1;
 }
 void MarkCanvasDirty() {
     ++s_CanvasDirty;
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
 }
 uint64_t canvasDirtyCount() { return s_CanvasDirty; }
 } // namespace ui_internal
@@ -170,7 +170,7 @@ void Graphic::SetVerticesDirty() {
     if (!IsActive()) return;
     m_VertsDirty = true;
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this);
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     m_OnDirtyVertices.Invoke();
 }
 
@@ -178,7 +178,7 @@ void Graphic::SetMaterialDirty() {
     if (!IsActive()) return;
     m_MaterialDirty = true;
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this);
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     m_OnDirtyMaterial.Invoke();
 }
 

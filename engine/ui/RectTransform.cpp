@@ -79,7 +79,7 @@ void RectTransform::Recalculate(bool forceChildren) {
     bool moved = !Same(r.position(), m_Rect.position());
     m_Rect = r;
     if (sizeChanged || moved || forceChildren) {
-        ChangeTracker::MarkVisualChange();
+        ChangeTracker::MarkLocalChange();
         // Children keep their anchored positions; their reference points follow this rectangle.
         for (auto& child : childObjects()) {
             if (auto* crt = dynamic_cast<RectTransform*>(child->transformPtr())) crt->Recalculate(false);
@@ -254,7 +254,7 @@ void RectTransform::OnTransformParentChanged() {
 
 void RectTransform::OnTransformChildrenChanged() {
     BumpHierarchyGeneration();
-    ChangeTracker::MarkVisualChange();
+    ChangeTracker::MarkLocalChange();
     ForEachBehaviour(gameObjectPtr(), &UIBehaviour::OnTransformChildrenChanged);
 }
 

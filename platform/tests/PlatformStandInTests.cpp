@@ -3,6 +3,7 @@
 // dispatcher, and asset packs served from the package folder, never marked whole when the disk
 // could not take them.
 #include "platform/Activity.h"
+#include "platform/Connectivity.h"
 #include "platform/DiskUtil.h"
 #include "platform/ExternalStorageUtil.h"
 #include "platform/MainThreadDispatcher.h"
@@ -128,6 +129,27 @@ TEST_F(PlatformTest, CancellingAPackLeavesNothingOnTheDevice) {
     EXPECT_EQ(pack->Error(), AssetDeliveryErrorCode::Canceled);
     EXPECT_FALSE(PlayAssetDelivery::IsDownloaded("big"));
     EXPECT_FALSE(std::filesystem::exists(engine::Paths::persistentDataPath() / "AssetPacks" / "big"));
+}
+
+TEST_F(PlatformTest, NetworkStateFollowsTheVariableUntilATestSwitchesIt) {
+    using engine::NetworkReachability;
+    Connectivity::Install();
+    struct Case {
+        const char* value;
+        NetworkReachability expected;
+    };
+    for (const Case& c : {Case{"none", NetworkReachability::NotReachable},
+                          Case{"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+                          Case{"", NetworkReachability::ReachableViaLocalAreaNetwork}}) {
+        engine::testing::ScopedEnv env("PIPKIN_NETWORK", c.value);
+        EXPECT_EQ(engine::Application::internetReachability(), c.expected) << c.value;
+    }
+    auto fixed = std::make_shared<FixedConnectivity>(NetworkReachability::NotReachable);
+    Connectivity::SetImplementation(fixed);
+    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::NotReachable);
+    fixed->Set(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Connectivity::SetImplementation(nullptr);
 }
 
 // While it lives, this process cannot make a file longer than `bytes` (a disk that fills up).

@@ -10,6 +10,8 @@
 #include "tools/content_build/VectorArt.h"
 #include "tools/content_build/internal/PathText.h"
 
+#include "engine/render/Mesh.h"
+
 #include <array>
 #include <cstring>
 
@@ -214,6 +216,18 @@ bool ImportFont(const ImportSource& source, std::vector<ImportedObject>& objects
     return true;
 }
 
+// An engine mesh file as it is (the animation tool writes frames this way); refused unless it reads.
+bool ImportMesh(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    std::string reason;
+    if (!engine::Mesh::Deserialize(reinterpret_cast<const uint8_t*>(source.bytes.data()), source.bytes.size(),
+                                   reason)) {
+        error = "not an engine mesh file: " + reason;
+        return false;
+    }
+    objects.push_back({"mesh", source.bytes});
+    return true;
+}
+
 bool ImportPng(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     std::uint32_t width = 0, height = 0;
     if (!ReadPngSize(source.bytes, width, height)) {
@@ -279,6 +293,7 @@ const Importer kImporters[] = {
     {".ttf", "", ImportFont},
     {".otf", "", ImportFont},
     {".scene", "", ImportScene},
+    {".mesh", "", ImportMesh},
 };
 
 } // namespace

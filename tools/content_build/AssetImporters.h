@@ -14,6 +14,7 @@
 //   .wav .ogg             audio
 //   .ttf .otf             font
 //   .scene                scene (a small JSON file; scenes are built in code)
+//   .mesh                 mesh (the engine's mesh file, as the animation tool writes frames)
 #pragma once
 
 #include <nlohmann/json.hpp>

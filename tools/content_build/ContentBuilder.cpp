@@ -136,6 +136,12 @@ bool BuildBuiltInResources(const ContentProject& project, const Imported& import
     return true;
 }
 
+bool HasRemoteChannel(const BundleDeclaration& bundle) {
+    for (const std::string& type : bundle.adaptorTypes)
+        if (type == "HostedAssetBundle" || type == "CloudContentDelivery") return true;
+    return false;
+}
+
 } // namespace
 
 // [SECTION] Build
@@ -149,7 +155,7 @@ BuildReport BuildContent(const BuildOptions& options) {
         if (!options.strict) report.warnings = diagnostics.warnings(); // a strict build lists them as errors
         return report;
     };
-    if (!project.Load(options.contentDir, diagnostics)) return finish();
+    if (!project.Load(options.contentDir, diagnostics, options.generatedDirs)) return finish();
     CheckMeshFrameNames(project, diagnostics);
     if (!diagnostics.ok()) return finish();
 
@@ -168,8 +174,16 @@ BuildReport BuildContent(const BuildOptions& options) {
 
     OutputSet outputs(options.outDir);
     outputs.Add(engine::Paths::kBuiltInResourcesFile, std::move(resources));
-    for (BuiltBundle& bundle : bundles)
+    for (BuiltBundle& bundle : bundles) {
+        // A bundle a remote channel can deliver is also laid out as its host serves it,
+        // Hosted/<path>/<name>, so that any static file server over Hosted/ is an asset host.
+        if (HasRemoteChannel(*bundle.declared)) {
+            std::string hosted = "Hosted/";
+            if (!bundle.declared->path.empty()) hosted += bundle.declared->path + "/";
+            outputs.Add(hosted + bundle.declared->name, bundle.bytes);
+        }
         outputs.Add("StreamingAssets/" + bundle.declared->name, std::move(bundle.bytes));
+    }
     OutputCounts counts;
     outputs.Commit(diagnostics, counts);
     report.written = counts.written;
@@ -212,6 +226,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         const std::string arg = argv[i];
         if ((arg == "--content" || arg == "--out") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.outDir) = argv[++i];
+        } else if (arg == "--generated" && i + 1 < argc) {
+            options.generatedDirs.emplace_back(argv[++i]);
         } else if (arg == "--report" && i + 1 < argc) {
             report = argv[++i];
         } else if (arg == "--quiet") {
@@ -233,7 +249,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return CheckPackage(options.outDir, report, out, err);
     }
     if (bad || options.contentDir.empty() || options.outDir.empty()) {
-        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--strict] [--quiet]\n";
+        err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--generated <dir>]... "
+               "[--strict] [--quiet]\n";
         return 2;
     }
     BuildReport result = BuildContent(options);

@@ -19,7 +19,9 @@ struct BuildOptions {
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
     unsigned threads = 0; // 0: one per processor
-    bool strict = false;  // warnings stop the build as errors do (our own content is built so in CI)
+    bool strict = false; // warnings stop the build as errors do (our own content is built so in CI)
+    // Folders laid out like the content folder's Assets/ tree, made by the build's own tools.
+    std::vector<std::filesystem::path> generatedDirs;
 };
 
 struct BuildReport {
@@ -33,9 +35,9 @@ struct BuildReport {
 
 BuildReport BuildContent(const BuildOptions& options);
 
-// The command line: pipkin_content_build --content <dir> --out <package dir> [--strict] [--quiet].
-// Warnings are printed; with --strict they fail the build. Returns the exit code: 0 built,
-// 1 build errors, 2 bad arguments.
+// The command line: pipkin_content_build --content <dir> --out <package dir> [--generated <dir>]...
+// [--strict] [--quiet]. Warnings are printed; with --strict they fail the build. Returns the exit
+// code: 0 built, 1 build errors, 2 bad arguments.
 //
 // pipkin_content_build --check --out <package dir> --report <file> checks the package against
 // its manifest and rewrites the report only when something is missing or damaged, so a build

@@ -65,6 +65,19 @@ bool IsBundleName(const std::string& s) {
     });
 }
 
+// A bundle's folder on a remote host: empty, or parts like bundle names joined by "/" (so the
+// build's host layout stays inside the package folder).
+bool IsHostFolder(const std::string& s) {
+    if (s.empty()) return true;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = s.find('/', start);
+        if (!IsBundleName(s.substr(start, slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
 // "Assets" or "Assets/..." with plain folder names.
 bool IsAssetsFolder(const std::string& s) {
     if (s != "Assets" && s.rfind("Assets/", 0) != 0) return false;
@@ -138,8 +151,10 @@ const std::vector<std::string>& ContentProject::AdaptorTypeNames() {
     return names;
 }
 
-bool ContentProject::Load(const fs::path& contentDir, Diagnostics& diagnostics) {
+bool ContentProject::Load(const fs::path& contentDir, Diagnostics& diagnostics,
+                          const std::vector<fs::path>& generatedDirs) {
     m_Root = contentDir;
+    m_GeneratedDirs = generatedDirs;
     m_Assets.clear();
     m_Bundles.clear();
     m_RemoteAdaptorTypes.clear();
@@ -151,7 +166,14 @@ bool ContentProject::Load(const fs::path& contentDir, Diagnostics& diagnostics) 
     }
     LoadBundles(diagnostics);
     LoadSubmodules(diagnostics);
-    ScanAssets(diagnostics);
+    ScanAssets(m_Root, diagnostics);
+    for (const fs::path& generated : m_GeneratedDirs) {
+        if (!fs::is_directory(generated / "Assets", ec)) {
+            diagnostics.Error(generated / "Assets", "the generated content folder has no Assets folder");
+            continue;
+        }
+        ScanAssets(generated, diagnostics);
+    }
     AssignBundles(diagnostics);
     CheckUnique(diagnostics);
     return diagnostics.ok();
@@ -213,6 +235,9 @@ void ContentProject::LoadBundles(Diagnostics& diagnostics) {
         if (!declared.name.empty() && !names.insert(declared.name).second)
             diagnostics.Error(file, where + ": declared twice");
         declared.path = StringField(item, "path", false, file, where, diagnostics);
+        if (!IsHostFolder(declared.path))
+            diagnostics.Error(file, where + ": \"path\" must be a relative folder whose parts use lower-case letters, "
+                                            "digits, '_', '-' and '.'");
         if (auto it = item.find("installTimeDelivery"); it != item.end()) {
             if (it->is_boolean()) declared.installTimeDelivery = it->get<bool>();
             else diagnostics.Error(file, where + ": \"installTimeDelivery\" must be true or false");
@@ -286,11 +311,11 @@ void ContentProject::LoadSubmodules(Diagnostics& diagnostics) {
 
 // [SECTION] The Assets tree
 
-void ContentProject::ScanAssets(Diagnostics& diagnostics) {
+void ContentProject::ScanAssets(const fs::path& root, Diagnostics& diagnostics) {
     std::vector<std::string> files;
     std::set<std::string> metas, folders;
     std::error_code ec;
-    const fs::path assetsDir = m_Root / "Assets";
+    const fs::path assetsDir = root / "Assets";
     for (auto it = fs::recursive_directory_iterator(assetsDir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -314,7 +339,7 @@ void ContentProject::ScanAssets(Diagnostics& diagnostics) {
 
     for (const std::string& filePath : files) {
         SourceAsset asset;
-        asset.file = m_Root / filePath;
+        asset.file = root / filePath;
         asset.filePath = filePath;
         if (!IsUtf8(filePath)) {
             diagnostics.Error(asset.file, "the file name is not UTF-8");
@@ -330,7 +355,7 @@ void ContentProject::ScanAssets(Diagnostics& diagnostics) {
 
         const std::string metaPath = filePath + ".meta";
         if (metas.erase(metaPath)) {
-            const fs::path metaFile = m_Root / metaPath;
+            const fs::path metaFile = root / metaPath;
             if (ReadJson(metaFile, asset.meta, diagnostics)) {
                 if (!asset.meta.is_object()) {
                     diagnostics.Error(metaFile, "a .meta file must hold a JSON object");
@@ -353,7 +378,7 @@ void ContentProject::ScanAssets(Diagnostics& diagnostics) {
     }
     for (const std::string& meta : metas) {
         const std::string owner = meta.substr(0, meta.size() - 5);
-        if (!folders.count(owner)) diagnostics.Error(m_Root / meta, "a .meta file without its asset " + owner);
+        if (!folders.count(owner)) diagnostics.Error(root / meta, "a .meta file without its asset " + owner);
     }
     std::sort(m_Assets.begin(), m_Assets.end(),
               [](const SourceAsset& a, const SourceAsset& b) { return a.assetPath < b.assetPath; });

@@ -42,8 +42,11 @@ struct SubmoduleDeclaration {
 
 class ContentProject {
 public:
-    // Reads contentDir; every problem goes to diagnostics. True when there was none.
-    bool Load(const std::filesystem::path& contentDir, Diagnostics& diagnostics);
+    // Reads contentDir, and the Assets/ trees of the generated folders beside it (content the
+    // build's own tools made, such as animation frames and sounds); every problem goes to
+    // diagnostics. True when there was none.
+    bool Load(const std::filesystem::path& contentDir, Diagnostics& diagnostics,
+              const std::vector<std::filesystem::path>& generatedDirs = {});
 
     const std::filesystem::path& root() const { return m_Root; }
     // Sorted by asset path.
@@ -65,11 +68,12 @@ public:
 private:
     void LoadBundles(Diagnostics& diagnostics);
     void LoadSubmodules(Diagnostics& diagnostics);
-    void ScanAssets(Diagnostics& diagnostics);
+    void ScanAssets(const std::filesystem::path& root, Diagnostics& diagnostics);
     void AssignBundles(Diagnostics& diagnostics);
     void CheckUnique(Diagnostics& diagnostics);
 
     std::filesystem::path m_Root;
+    std::vector<std::filesystem::path> m_GeneratedDirs;
     std::vector<SourceAsset> m_Assets;
     std::vector<BundleDeclaration> m_Bundles;
     std::vector<std::string> m_RemoteAdaptorTypes;

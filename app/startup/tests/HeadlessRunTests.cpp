@@ -30,7 +30,37 @@ TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
     EXPECT_EQ(texture->height(), 720);
     std::set<uint32_t> colours;
     for (const auto& c : texture->GetPixels32()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-    EXPECT_GT(colours.size(), 50u) << "a blank or one-colour frame";
+    // The first scene is the intro: flat brand art on a plain backdrop, a dozen colours or more.
+    EXPECT_GT(colours.size(), 10u) << "a blank or one-colour frame";
+    const auto centre = texture->GetPixel(640, 360);
+    EXPECT_GT(centre.r, centre.b + 0.3f) << "the orange badge in the middle";
+}
+
+// The developer switch into a hosted game: the ghost house's road runs Main, Intro, the title and
+// Base into its first room, the attic, where the home button has faded in at the top left.
+TEST(HeadlessRun, EnterSceneOpensTheGhostHouseIntoItsFirstRoom) {
+    engine::testing::TempDir home("pipkin-enter");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    auto shot = home / "shot.png";
+    std::string run = "PIPKIN_HOME='" + home.path().string() +
+                      "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() + "' --headless";
+    std::string cmd = run + " --frames 700 --enter-scene Main --screenshot '" + shot.string() + "' > '" +
+                      (home / "log.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(home / "log.txt");
+    std::string png = engine::testing::ReadFile(shot);
+    auto texture = engine::MakeRef<engine::Texture2D>(2, 2);
+    ASSERT_TRUE(texture->LoadImage(std::vector<uint8_t>(png.begin(), png.end())));
+    auto pixel = [&](int x, int yFromTop) { return texture->GetPixels32()[(719 - yFromTop) * 1280 + x]; };
+    const auto button = pixel(38, 84); // the cream face of the home button, left of its house
+    EXPECT_GT(button.r, 220);
+    EXPECT_GT(button.g, 210);
+    const auto wall = pixel(640, 600); // the attic's floor boards, dim at night
+    EXPECT_LT(wall.r, 140);
+    EXPECT_LT(wall.b, 120);
+
+    std::string unknown = run + " --frames 3 --enter-scene NoSuchScene > '" + (home / "log2.txt").string() + "' 2>&1";
+    EXPECT_NE(std::system(unknown.c_str()), 0);
+    EXPECT_NE(engine::testing::ReadFile(home / "log2.txt").find("no scene 'NoSuchScene'"), std::string::npos);
 }
 
 TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {

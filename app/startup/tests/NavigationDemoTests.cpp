@@ -4,9 +4,14 @@
 // headless GL screen, and the wipe's sounds through the audio manager.
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/NavigationDemoController.h"
+#include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/Showcase.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -63,6 +68,30 @@ protected:
             if (navigator->IsReady()) return i;
         }
         return -1;
+    }
+    // The screen's pixels, rows from the bottom.
+    static std::vector<Color32> Screenshot() {
+        auto tex = ScreenCapture::CaptureScreenshotAsTexture();
+        return tex ? tex->GetPixels32() : std::vector<Color32>{};
+    }
+    // Where the greeting across the top shows its ink now (indices into Screenshot()).
+    static std::vector<size_t> GreetingInk() {
+        const Color32 ink{0x3B, 0x2F, 0x4A};
+        const auto shot = Screenshot();
+        std::vector<size_t> at;
+        for (int y = 640 - 140; y < 640 - 20; ++y)
+            for (int x = 0; x < 1136; ++x) {
+                const size_t i = static_cast<size_t>(y) * 1136 + static_cast<size_t>(x);
+                if (i < shot.size() && Near(shot[i], ink, 24)) at.push_back(i);
+            }
+        return at;
+    }
+    // How many of the pixels show `colour`.
+    static size_t Showing(const std::vector<size_t>& pixels, Color32 colour, int tolerance) {
+        const auto shot = Screenshot();
+        return static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [&](size_t i) {
+            return i < shot.size() && Near(shot[i], colour, tolerance);
+        }));
     }
     // Names of the clips the audio manager's players hold now.
     std::vector<std::string> ClipsPlaying() {
@@ -153,6 +182,35 @@ TEST_F(NavigationDemoTest, TappingNavigatesWithAFadeOneWayAndTheCircleWipeTheOth
     EXPECT_TRUE(Near(PixelAt(20, 620), mint));
 }
 
+// The greeting is on an interface canvas drawn over the scene's camera; the veil and the wipe
+// are drawn over both, so mid-transition nothing of the greeting shows through.
+TEST_F(NavigationDemoTest, TheFadeAndTheWipeCoverTheGreetingToo) {
+    const std::vector<size_t> ink = GreetingInk();
+    ASSERT_GT(ink.size(), 500u) << "the greeting shows across the top";
+    const Color32 cream{0xFF, 0xF4, 0xDF}, fill{0xFE, 0xFE, 0xFE};
+
+    Tap(1);
+    Frames(29); // the veil is opaque between the scenes
+    ASSERT_TRUE(Near(PixelAt(20, 620), cream, 14));
+    EXPECT_EQ(Showing(ink, cream, 14), ink.size()) << "the veil covers the greeting";
+    ASSERT_GT(FramesUntilReady(), 0);
+    ASSERT_EQ(CurrentName(), "Pond");
+    Frames(2);
+
+    // Back to the meadow: the wipe opens from its closed state over the meadow and its greeting.
+    Tap(2);
+    int frames = 0;
+    while (CurrentName() != "Meadow" && frames++ < 240) Frames(1);
+    ASSERT_EQ(CurrentName(), "Meadow");
+    Frames(2);
+    ASSERT_TRUE(navigator->IsBusy()) << "the wipe is still opening";
+    ASSERT_TRUE(Near(PixelAt(4, 620), fill));
+    EXPECT_EQ(Showing(ink, fill, 6), ink.size()) << "the wipe covers the greeting";
+    ASSERT_GT(FramesUntilReady(), 0);
+    Frames(2);
+    EXPECT_EQ(Showing(ink, Color32{0x3B, 0x2F, 0x4A}, 24), ink.size()) << "the greeting shows again";
+}
+
 // The pieces from the built-in resources stand in front of the backdrop on the first visit and
 // again after a trip to the pond and back, when the scene's layer tree has been rebuilt.
 TEST_F(NavigationDemoTest, PhotoButtonAndBouncingPipShowAgainAfterARoundTrip) {
@@ -199,6 +257,39 @@ TEST_F(NavigationDemoTest, TheBackKeyLeadsBackToTheMeadowAndFromThereToTheBackgr
     EXPECT_TRUE(Application::isPaused()) << "the app went to the background";
     EXPECT_EQ(CurrentName(), "Meadow");
     Engine::Pause(false);
+}
+
+// A screen of the shell open over the meadow pauses it: the back key goes to the screen (which
+// closes) and not to the meadow (the app stays in front), and the meadow's button takes no taps;
+// once the screen has closed, both work again.
+TEST_F(NavigationDemoTest, AScreenOpenOverTheSceneTakesTheBackKeyAndTheTaps) {
+    VumoStore::internal::ResettableState::ResetAll();
+    auto escape = [&] {
+        Frame({engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+        Frame({engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE)});
+    };
+    ASSERT_TRUE(ScreensDeveloperPage::Open("VumoStore.ErrorGenericView", false));
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    ASSERT_TRUE(runner);
+    for (int i = 0; i < 30 && runner->IsBusy(); ++i) Frames(1);
+    ASSERT_TRUE(runner->IsOpen());
+    EXPECT_TRUE(Current()->IsPaused());
+    auto areas = Current()->GetComponentsInChildren<VumoTouch::TouchArea>(true);
+    ASSERT_GE(areas.size(), 2u) << "the button and the photo button";
+    for (auto& area : areas) EXPECT_FALSE(area->enabled()) << area->gameObject()->name();
+    Tap(1);
+    Frames(2);
+    EXPECT_TRUE(navigator->IsReady()) << "no navigation from under the screen";
+    escape();
+    for (int i = 0; i < 60 && runner->IsBusyOrOpen(); ++i) Frames(1);
+    EXPECT_FALSE(runner->IsOpen()) << "the back key closed the screen";
+    EXPECT_FALSE(Application::isPaused()) << "and did not send the app to the background";
+    EXPECT_FALSE(Current()->IsPaused());
+    for (auto& area : areas) EXPECT_TRUE(area->enabled()) << area->gameObject()->name();
+    Tap(1);
+    ASSERT_GT(FramesUntilReady(), 0);
+    EXPECT_EQ(CurrentName(), "Pond");
+    VumoStore::internal::ResettableState::ResetAll();
 }
 
 // The meadow in windows of every shape, with and without a phone's safe area: the pieces a child

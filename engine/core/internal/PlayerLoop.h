@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,27 +88,32 @@ private:
     void ProcessStarts();
     void AddToLists(Component* c);
     void RunList(std::vector<Component*>& list, void (Component::*fn)());
-    void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
-    void FinishIfDone(const std::shared_ptr<RoutineState>& s);
+    // The routine's state stays owned by m_Routines meanwhile.
+    void ResumeRoutine(RoutineState* s);
+    void FinishIfDone(RoutineState* s);
     void StepRoutines(bool fixedPhase, bool endOfFramePhase);
     void ProcessInvokes();
     void ProcessDestroys();
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(Component* c);
     void RunHooks(FramePhase phase);
-    void Compact(std::vector<Component*>& list, int Component::*slot);
+    void Compact(std::vector<Component*>& list, size_t& firstHole, int Component::*slot);
     void ForEachActiveComponent(const std::function<void(Component*)>& fn);
 
     int m_BatchDepth = 0;
     std::vector<std::weak_ptr<Component>> m_BatchPending;
     std::vector<std::weak_ptr<Component>> m_StartQueue;
     std::vector<Component*> m_Update, m_LateUpdate, m_Fixed;
+    // The first emptied slot of each list (SIZE_MAX: none): lists are compacted at the end of the
+    // frame from there on, and lists without holes are left as they are.
+    size_t m_UpdateHoles = SIZE_MAX, m_LateUpdateHoles = SIZE_MAX, m_FixedHoles = SIZE_MAX;
     std::vector<std::shared_ptr<RoutineState>> m_Routines;
     std::vector<Invoke> m_Invokes;
     std::vector<Ref<Object>> m_DestroyQueue;
     std::vector<Delayed> m_DelayedDestroy;
     std::vector<std::shared_ptr<Object>> m_Graveyard;
-    std::map<FramePhase, std::vector<Hook>> m_Hooks;
+    // Per phase; replaced, not changed, when hooks come or go, so a phase runs the list it started with.
+    std::map<FramePhase, std::shared_ptr<const std::vector<Hook>>> m_Hooks;
     std::vector<std::function<void()>> m_FixedHooks;
     int m_NextHookId = 1;
     long long m_FrameNumber = 0;

@@ -2,6 +2,7 @@
 // the active scene, and the start-up phases.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/BundleWriter.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -126,3 +127,29 @@ TEST_F(SceneTest, NewObjectsGoToTheActiveScene) {
 }
 
 } // namespace
+
+TEST_F(SceneTest, ABareNameMeansTheSceneOfTheSceneBundleLoadedNow) {
+    // Two games both have a "Main"; which one a bare name loads follows the game being played.
+    SceneManager::RegisterScene("Assets/Games/Alpha/_Scenes_/Main.scene",
+                                [](Scene) { GameObject::Create("AlphaRoot"); });
+    SceneManager::RegisterScene("Assets/Games/Beta/_Scenes_/Main.scene", [](Scene) { GameObject::Create("BetaRoot"); });
+    auto bundleOf = [&](const std::string& game) {
+        BundleWriter w;
+        EXPECT_TRUE(w.Add("Assets/Games/" + game + "/_Scenes_/Main.scene", "scene", "{}"));
+        const auto path = home() / (game + "_scenes");
+        EXPECT_TRUE(w.WriteTo(path));
+        return AssetBundle::LoadFromFile(path);
+    };
+    for (const char* game : {"Beta", "Alpha"}) {
+        auto bundle = bundleOf(game);
+        ASSERT_TRUE(bundle);
+        SceneManager::LoadScene("Main");
+        EXPECT_TRUE(GameObject::Find(std::string(game) + "Root")) << game;
+        EXPECT_EQ(SceneManager::GetActiveScene().path(), "Assets/Games/" + std::string(game) + "/_Scenes_/Main.scene");
+        bundle->Unload(false);
+    }
+    auto op = SceneManager::LoadSceneAsync("Games/Beta/_Scenes_/Main", LoadSceneMode::Single);
+    ASSERT_TRUE(op);
+    Frames(2);
+    EXPECT_TRUE(GameObject::Find("BetaRoot")) << "a scene path names one scene whatever is loaded";
+}

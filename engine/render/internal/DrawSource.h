@@ -26,16 +26,26 @@ struct DrawSource {
     // Or a mesh in the renderer's space.
     Mesh* mesh = nullptr;
     int subMesh = 0;
+    // Names what `vertices` hold: the same number means the same vertices (see
+    // NewVertexVersion), so a camera need not copy or upload them again; 0 means unknown.
+    uint64_t vertexVersion = 0;
     // Where the camera copied `vertices` in its frame buffer (set by the camera).
     int frameVertex = -1;
+    // Four vertices drawn as triangles 0 1 2 and 2 3 0 (runs of quads draw with shared indices).
+    bool quad = false;
     // Every vertex colour is opaque white (shaders may then use a cheaper variant).
     bool whiteVertexColors = false;
 };
 
 using DrawList = std::vector<DrawSource>;
 
+// A number no vertices had before, for DrawSource::vertexVersion.
+uint64_t NewVertexVersion();
+
 // Increments once per drawn frame; renderers drawn in it are "visible".
 uint64_t VisibilityEpoch();
+// A renderer that the last drawn frame showed went away: its area is redrawn.
+void NoteVanished(const Bounds& worldBounds, int layer);
 
 } // namespace render_internal
 } // namespace engine

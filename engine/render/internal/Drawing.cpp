@@ -3,11 +3,14 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
+
+#include <vector>
 
 namespace engine::render_internal {
 
@@ -22,7 +25,7 @@ struct StreamBuffers {
     GpuHandle vao, vbo, ibo;
 };
 StreamBuffers g_Stream;
-StreamBuffers g_Frame;
+GpuHandle g_QuadIndices; // 0 1 2 2 3 0 for each of kMaxFrameQuads quads
 
 void MakeBuffers(StreamBuffers& b) {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -48,7 +51,8 @@ const PropertyValue* Lookup(int id, const PropertySheet* block, const PropertySh
     if (id < 0) return nullptr;
     if (block)
         if (auto* v = block->Find(id)) return v;
-    return material.Find(id);
+    if (auto* v = material.Find(id)) return v;
+    return ShaderGlobals::Find(id);
 }
 
 } // namespace
@@ -170,21 +174,87 @@ void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* in
     GraphicsDevice::CountDraw(vertexCount);
 }
 
-void UploadFrameVertices(const BatchVertex* vertices, int vertexCount) {
-    if (!GraphicsDevice::CanIssueCommands() || vertexCount <= 0) return;
-    if (!g_Frame.vao.Valid()) MakeBuffers(g_Frame);
-    GraphicsDevice::BindVertexArray(g_Frame.vao.id);
-    glBindBuffer(GL_ARRAY_BUFFER, g_Frame.vbo.id);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(BatchVertex)), vertices, GL_STREAM_DRAW);
+namespace {
+
+void MakeFrameBuffers(FrameBuffers& b) {
+    const uint32_t gen = GraphicsDevice::generation();
+    GLuint ids[2] = {0, 0}, vao = 0, quadVao = 0;
+    glGenBuffers(2, ids);
+    glGenVertexArrays(1, &vao);
+    glGenVertexArrays(1, &quadVao);
+    b.vbo = {ids[0], gen};
+    b.ibo = {ids[1], gen};
+    b.vao = {vao, gen};
+    b.quadVao = {quadVao, gen};
+    b.capacity = 0;
+    if (!g_QuadIndices.Valid()) {
+        std::vector<uint32_t> idx(static_cast<size_t>(kMaxFrameQuads) * 6);
+        for (uint32_t q = 0; q < static_cast<uint32_t>(kMaxFrameQuads); ++q) {
+            const uint32_t v = q * 4;
+            uint32_t* o = &idx[static_cast<size_t>(q) * 6];
+            o[0] = v, o[1] = v + 1, o[2] = v + 2, o[3] = v + 2, o[4] = v + 3, o[5] = v;
+        }
+        GLuint quads = 0;
+        glGenBuffers(1, &quads);
+        g_QuadIndices = {quads, gen};
+        glBindBuffer(GL_COPY_WRITE_BUFFER, quads);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
+    // One vertex buffer, two element buffers: index lists of the frame, or the shared quads.
+    for (GLuint array : {vao, quadVao}) {
+        GraphicsDevice::BindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, array == vao ? b.ibo.id : g_QuadIndices.id);
+        SetVertexLayout();
+    }
 }
 
-void DrawFrameIndexed(const uint32_t* indices, int indexCount, int vertexCount) {
-    if (!GraphicsDevice::CanIssueCommands() || indexCount <= 0 || !g_Frame.vao.Valid()) return;
-    GraphicsDevice::BindVertexArray(g_Frame.vao.id);
+bool FrameBuffersReady(FrameBuffers& b) {
+    if (!GraphicsDevice::CanIssueCommands()) return false;
+    if (!b.vao.Valid()) MakeFrameBuffers(b);
+    return true;
+}
+
+} // namespace
+
+void UploadFrameVertices(FrameBuffers& b, const BatchVertex* vertices, size_t count) {
+    if (count == 0 || !FrameBuffersReady(b)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(BatchVertex)), vertices, GL_DYNAMIC_DRAW);
+    b.capacity = count;
+}
+
+void UpdateFrameVertices(FrameBuffers& b, size_t first, const BatchVertex* vertices, size_t count) {
+    if (count == 0 || first + count > b.capacity || !FrameBuffersReady(b)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(BatchVertex)),
+                    static_cast<GLsizeiptr>(count * sizeof(BatchVertex)), vertices);
+}
+
+void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount) {
+    if (indexCount <= 0 || !FrameBuffersReady(b)) return;
+    GraphicsDevice::BindVertexArray(b.vao.id);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     GraphicsDevice::CountDraw(vertexCount);
+}
+
+void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads) {
+    if (quads <= 0 || quads > kMaxFrameQuads || !FrameBuffersReady(b)) return;
+    GraphicsDevice::BindVertexArray(b.quadVao.id);
+    glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr, firstVertex);
+    GraphicsDevice::CountDraw(quads * 4);
+}
+
+void ReleaseFrameBuffers(FrameBuffers& b) {
+    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, b.vao);
+    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, b.quadVao);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.ibo);
+    b.capacity = 0;
 }
 
 void DrawMesh(Mesh& mesh, int subMesh) {
@@ -214,9 +284,7 @@ void ReleaseStreamBuffers() {
     GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, g_Stream.vao);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.vbo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.ibo);
-    GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, g_Frame.vao);
-    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Frame.vbo);
-    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Frame.ibo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_QuadIndices);
     g_Bound = nullptr;
     g_PassMaterial.reset();
 }

@@ -57,10 +57,23 @@ void SetObjectToWorld(const Matrix4x4& m);
 // Draws vertices and indices through the streaming buffer with the bound material.
 void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount,
                 GLenum mode = GL_TRIANGLES);
-// The world-space vertices of a camera's batchable sources, uploaded once per camera render;
-// batches then draw from it with index lists alone (`vertexCount` is for the statistics).
-void UploadFrameVertices(const BatchVertex* vertices, int vertexCount);
-void DrawFrameIndexed(const uint32_t* indices, int indexCount, int vertexCount);
+// The world-space vertices of a camera's batchable sources, in a buffer of their own that may
+// outlive the frame (a camera keeps its own, so what did not move is not uploaded again);
+// batches draw from it with index lists alone, and runs of quads with the shared quad indices.
+struct FrameBuffers {
+    GpuHandle vao, quadVao, vbo, ibo;
+    size_t capacity = 0; // vertices the buffer holds
+};
+// Replaces the whole buffer.
+void UploadFrameVertices(FrameBuffers& b, const BatchVertex* vertices, size_t count);
+// Rewrites part of it (within what the last whole upload held).
+void UpdateFrameVertices(FrameBuffers& b, size_t first, const BatchVertex* vertices, size_t count);
+void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount);
+// Draws `quads` quads whose vertices start at `firstVertex`, each as triangles 0 1 2 and 2 3 0.
+void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads);
+void ReleaseFrameBuffers(FrameBuffers& b);
+// Quads a single quad draw can take.
+inline constexpr int kMaxFrameQuads = 4096;
 // Draws one sub-mesh (all of them with -1) with the bound material.
 void DrawMesh(Mesh& mesh, int subMesh);
 

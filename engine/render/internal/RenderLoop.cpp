@@ -2,7 +2,8 @@
 //   [SECTION] Camera        culling helpers and the camera's listeners
 //   [SECTION] Batching      joining runs of one material and texture into one draw; one camera's
 //                           render: target, clear, gather, sort, draw
-//   [SECTION] Frame hooks   skip-when-idle, drawing the cameras, presenting
+//   [SECTION] Changes       what changed on the screen since the last drawn frame
+//   [SECTION] Frame hooks   skip-when-idle, drawing the cameras and overlays, presenting
 #include "engine/render/internal/RenderLoop.h"
 
 #include "engine/core/ChangeTracker.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/DamageRegion.h"
 #include "engine/render/internal/Drawing.h"
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/RenderTargets.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace engine::render_internal {
 
@@ -32,9 +35,48 @@ struct RendererAccess {
     static bool Prepare(Renderer& r) { return r.PrepareForRender(); }
     static void Collect(Renderer& r, const Camera& c, DrawList& out) { r.CollectDraws(c, out); }
     static const Bounds& WorldBounds(const Renderer& r) { return r.m_WorldBounds; }
+    static const Bounds& Painted(const Renderer& r) { return r.paintedBounds(); }
     static void MarkVisible(Renderer& r, uint64_t epoch) { r.m_VisibleEpoch = epoch; }
     static const PropertySheet& Block(const Renderer& r) { return r.m_Block.sheet(); }
     static const Matrix4x4& Matrix(const Renderer& r) { return r.cachedMatrix(); }
+    // Everything a renderer's picture depends on besides its bounds and layer, in one number.
+    static uint64_t Stamp(const Renderer& r) {
+        uint64_t h = Mix(0x9E3779B97F4A7C15ull, r.m_DrawVersion);
+        h = Mix(h, r.externalVersion());
+        h = Mix(h, r.m_BlockVersion);
+        h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(r.m_SortingOrder)) << 32 |
+                       static_cast<uint32_t>(r.m_SortingLayer));
+        for (const auto& m : r.m_Materials) {
+            h = Mix(h, reinterpret_cast<uintptr_t>(m.get()));
+            if (m) h = Mix(h, m->version());
+        }
+        return h;
+    }
+    // Compares what the renderer shows now with what the last drawn frame showed, remembers
+    // the new state, and reports the old and new areas when they differ.
+    template <class Damage>
+    static void Track(Renderer& r, Damage&& damage) {
+        GameObject* go = r.gameObjectPtr();
+        const bool shown = go && r.PrepareForRender();
+        const int layer = go ? go->layer() : 0;
+        const uint64_t stamp = shown ? Stamp(r) : 0;
+        const Bounds& painted = r.paintedBounds();
+        if (shown == r.m_Shown &&
+            (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
+            return;
+        if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
+        if (shown) damage(painted, layer);
+        r.m_Shown = shown;
+        r.m_ShownStamp = stamp;
+        r.m_ShownLayer = layer;
+        r.m_ShownBounds = painted;
+    }
+
+private:
+    static uint64_t Mix(uint64_t h, uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        return h * 0xFF51AFD7ED558CCDull;
+    }
 };
 
 namespace {
@@ -52,25 +94,82 @@ struct Item {
     int64_t texture;
 };
 
+// A camera as the last drawn frame saw it: when any of this differs, the whole screen is drawn.
+struct CameraShot {
+    const Camera* camera = nullptr;
+    const RenderTexture* target = nullptr;
+    RectInt viewport;
+    Matrix4x4 viewProjection{1};
+    CameraClearFlags clear = CameraClearFlags::Skybox;
+    Color background;
+    int cullingMask = 0;
+    bool coversOverlays = false;
+    uint64_t listeners = 0; // instance ids of its active render listeners, summed
+    bool operator==(const CameraShot&) const = default;
+};
+
+struct Vanished {
+    Bounds bounds;
+    int layer;
+};
+
+struct Overlay {
+    int id;
+    std::function<void()> draw;
+};
+
 struct LoopState {
     bool installed = false;
     uint64_t lastCount = 0;
+    uint64_t lastLocal = 0;
     bool forced = true;
     bool swapPending = false;
     bool fresh = false;
+    bool partialRedraws = true;
     uint64_t epoch = 0;
     Camera* current = nullptr;
     // Reused from frame to frame.
     DrawList sources;
     std::vector<Item> items;
     std::vector<uint32_t> order;
-    std::vector<BatchVertex> frameVertices; // world-space geometry of this camera's sources
     std::vector<uint32_t> batchIndices;
+    // Each camera's frame vertices, by camera; renders of part of the screen use the scratch one.
+    std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
+    std::unique_ptr<struct FrameCache> scratchFrame;
+    std::vector<struct FrameCacheSlot> slots;
+    // What changed since the last drawn frame.
+    std::vector<CameraShot> shots;
+    std::vector<Vanished> vanished;
+    std::vector<RectInt> invalid;
+    bool invalidAll = false;
+    // What the next present shows anew.
+    bool presentAll = true;
+    std::vector<RectInt> presentRects;
+    std::vector<Overlay> overlays;
+    int nextOverlay = 1;
 };
 
 LoopState& L() {
     static auto* s = new LoopState();
     return *s;
+}
+
+// Renderers, their objects and transforms live apart on the heap. Loops over every renderer ask
+// for them a few turns ahead, in three steps, each reading only what the step before brought in:
+// the renderer, then its object, then the object's transform.
+void FetchAhead(const void* p, size_t bytes) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
+}
+
+void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
+    constexpr size_t kStep = 8;
+    const size_t n = list.size();
+    if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
+    if (i + 2 * kStep < n)
+        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead(go, sizeof(GameObject));
+    if (i + kStep < n)
+        if (GameObject* go = list[i + kStep]->gameObjectPtr())
+            if (Transform* t = go->transformPtr()) FetchAhead(t, sizeof(Transform));
 }
 
 // Batches are cut at this many vertices. Besides bounding the buffers, this lets a software
@@ -124,19 +223,94 @@ void ForEachListener(Camera& camera, Fn fn) {
 
 // [SECTION] Batching
 
+// A camera's frame vertices kept from one of its renders to the next: which source's vertices
+// sit where, so that vertices that did not change are neither copied nor uploaded again.
+struct FrameCacheSlot {
+    const BatchVertex* data = nullptr;
+    uint64_t version = 0;
+    int count = 0;
+};
+
+struct FrameCache {
+    using Slot = FrameCacheSlot;
+    FrameBuffers buffers;
+    std::vector<BatchVertex> vertices; // what the buffer holds
+    std::vector<Slot> slots;           // in drawing order
+    uint64_t lastUsed = 0;             // drawn frame (epoch) of the last render
+};
+
+// Lays the batchable sources' vertices out in drawing order (so batches are runs of the buffer)
+// and brings the buffer up to date: a source whose vertices sit where they sat last time, named
+// by the same version, is left alone; `keep` false uploads everything.
+void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
+    std::vector<FrameCacheSlot>& slots = s.slots;
+    slots.clear();
+    size_t total = 0;
+    for (uint32_t k : s.order) {
+        DrawSource& src = s.sources[static_cast<size_t>(s.items[k].source)];
+        if (!src.vertices) continue;
+        src.frameVertex = static_cast<int>(total);
+        slots.push_back({src.vertices, src.vertexVersion, src.vertexCount});
+        total += static_cast<size_t>(src.vertexCount);
+    }
+    const bool whole = !keep || c.slots.size() != slots.size() || c.vertices.size() != total ||
+                       c.buffers.capacity != total || !c.buffers.vbo.Valid();
+    if (whole) {
+        c.vertices.resize(total);
+        size_t at = 0;
+        for (const auto& slot : slots) {
+            std::copy(slot.data, slot.data + slot.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+            at += static_cast<size_t>(slot.count);
+        }
+        UploadFrameVertices(c.buffers, c.vertices.data(), total);
+    } else {
+        // Runs of changed vertices are uploaded together; short gaps between them go along.
+        constexpr size_t kGap = 64;
+        size_t runStart = 0, runEnd = 0, at = 0;
+        bool inRun = false;
+        auto upload = [&] {
+            if (inRun) UpdateFrameVertices(c.buffers, runStart, c.vertices.data() + runStart, runEnd - runStart);
+            inRun = false;
+        };
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const auto& now = slots[i];
+            const auto& before = c.slots[i];
+            const bool same = now.version != 0 && now.data == before.data && now.version == before.version &&
+                              now.count == before.count;
+            const size_t end = at + static_cast<size_t>(now.count);
+            if (!same) {
+                std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+                if (inRun && at > runEnd + kGap) upload();
+                if (!inRun) runStart = at, inRun = true;
+                runEnd = end;
+            }
+            at = end;
+        }
+        upload();
+    }
+    c.slots.swap(slots);
+}
+
 struct Batcher {
+    FrameBuffers* buffers = nullptr;
     Material* material = nullptr;
     Texture* texture = nullptr;
     int renderers = 0;
     size_t vertices = 0;
     bool white = true;
+    // Quads one after the other in the frame buffer draw with the shared quad indices.
+    bool quadsOnly = true;
+    int firstVertex = 0;
+    int nextVertex = 0;
 
     void Flush() {
         auto& s = L();
-        if (s.batchIndices.empty()) return;
+        if (renderers == 0) return;
         if (BindMaterial(*material, nullptr, texture, white)) {
-            DrawFrameIndexed(s.batchIndices.data(), static_cast<int>(s.batchIndices.size()),
-                             static_cast<int>(vertices));
+            if (quadsOnly) DrawFrameQuads(*buffers, firstVertex, static_cast<int>(vertices / 4));
+            else
+                DrawFrameIndexed(*buffers, s.batchIndices.data(), static_cast<int>(s.batchIndices.size()),
+                                 static_cast<int>(vertices));
             if (renderers > 1) {
                 auto& st = GraphicsDevice::stats();
                 ++st.batches;
@@ -149,7 +323,8 @@ struct Batcher {
         white = true;
     }
 
-    // Batches draw straight from the camera's frame vertices: only indices are gathered.
+    // Batches draw straight from the camera's frame vertices: only indices are gathered, and not
+    // even those for runs of quads.
     void Add(const DrawSource& src) {
         auto& s = L();
         if (src.material != material || src.mainTexture != texture ||
@@ -158,19 +333,33 @@ struct Batcher {
             material = src.material;
             texture = src.mainTexture;
         }
-        const uint32_t base = static_cast<uint32_t>(src.frameVertex);
-        const size_t at = s.batchIndices.size();
-        s.batchIndices.resize(at + static_cast<size_t>(src.indexCount));
-        uint32_t* out = s.batchIndices.data() + at;
-        for (int i = 0; i < src.indexCount; ++i) out[i] = src.indices[i] + base;
+        if (renderers == 0) {
+            quadsOnly = true;
+            firstVertex = nextVertex = src.frameVertex;
+        }
+        if (quadsOnly && !(src.quad && src.frameVertex == nextVertex)) {
+            // Not a run of quads after all: the quads so far get their indices.
+            quadsOnly = false;
+            for (uint32_t v = static_cast<uint32_t>(firstVertex); v < static_cast<uint32_t>(nextVertex); v += 4)
+                s.batchIndices.insert(s.batchIndices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+        }
+        if (!quadsOnly) {
+            const uint32_t base = static_cast<uint32_t>(src.frameVertex);
+            const size_t at = s.batchIndices.size();
+            s.batchIndices.resize(at + static_cast<size_t>(src.indexCount));
+            uint32_t* out = s.batchIndices.data() + at;
+            for (int i = 0; i < src.indexCount; ++i) out[i] = src.indices[i] + base;
+        }
         vertices += static_cast<size_t>(src.vertexCount);
+        nextVertex = src.frameVertex + src.vertexCount;
         white = white && src.whiteVertexColors;
         ++renderers;
     }
 };
 
-void DrawItems(LoopState& s) {
+void DrawItems(LoopState& s, FrameBuffers& buffers) {
     Batcher batch;
+    batch.buffers = &buffers;
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
@@ -199,7 +388,24 @@ bool ClearsWholeScreen(const Camera& c) {
     return r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1;
 }
 
-void RenderCamera(Camera& camera, bool stampVisible) {
+// Shrinks a frustum to the part of the view that shows through a pixel rectangle of the
+// viewport (the scissor of a partial redraw): the clip-space box of the rectangle is scaled up
+// to the whole of normalized device coordinates.
+Matrix4x4 SubViewProjection(const Matrix4x4& vp, const RectInt& viewport, const RectInt& clip) {
+    const float sx = static_cast<float>(viewport.width) / static_cast<float>(clip.width);
+    const float sy = static_cast<float>(viewport.height) / static_cast<float>(clip.height);
+    const float cx = ((clip.x + clip.width * 0.5f) - viewport.x) / viewport.width * 2.0f - 1.0f;
+    const float cy = ((clip.y + clip.height * 0.5f) - viewport.y) / viewport.height * 2.0f - 1.0f;
+    Matrix4x4 m(1);
+    m[0][0] = sx;
+    m[1][1] = sy;
+    m[3][0] = -cx * sx;
+    m[3][1] = -cy * sy;
+    return m * vp;
+}
+
+// `clip`, when given, is the part of the screen being redrawn: the camera draws only there.
+void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullptr) {
     auto& s = L();
     int tw = 0, th = 0;
     camera.TargetSize(tw, th);
@@ -214,6 +420,13 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
     int w = static_cast<int>(std::lround(pr.xMax())) - x, h = static_cast<int>(std::lround(pr.yMax())) - y;
     if (w <= 0 || h <= 0) return;
+    RectInt scissor{x, y, w, h};
+    if (clip) {
+        const int x0 = std::max(x, clip->x), y0 = std::max(y, clip->y);
+        const int x1 = std::min(x + w, clip->x + clip->width), y1 = std::min(y + h, clip->y + clip->height);
+        if (x1 <= x0 || y1 <= y0) return; // none of this camera's picture is redrawn
+        scissor = {x0, y0, x1 - x0, y1 - y0};
+    }
     GraphicsDevice::SetViewport(x, y, w, h);
 
     Camera* previous = s.current;
@@ -227,8 +440,11 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     case CameraClearFlags::Depth: clear = GL_DEPTH_BUFFER_BIT; break;
     case CameraClearFlags::Nothing: break;
     }
+    // A partial redraw keeps the scissor for the whole camera; otherwise it holds only the
+    // clear of a camera that covers part of its target.
+    if (clip) glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     if (clear) {
-        const bool partial = x > 0 || y > 0 || x + w < tw || y + h < th;
+        const bool partial = !clip && (x > 0 || y > 0 || x + w < tw || y + h < th);
         if (partial) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(x, y, w, h);
@@ -251,8 +467,8 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     // Gather.
     s.sources.clear();
     s.items.clear();
-    s.frameVertices.clear();
     const Frustum frustum = FrustumOf(vm.viewProjection);
+    const Frustum clipFrustum = clip ? FrustumOf(SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor)) : frustum;
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
     const bool ortho = camera.orthographic();
     const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]); // view z of a world point = dot + w
@@ -260,16 +476,24 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     const Matrix4x4 camToWorld = glm::inverse(vm.view);
     const Vector3 camPos(camToWorld[3]);
     const uint64_t epoch = s.epoch;
-    for (Renderer* r : Renderer::enabledRenderers()) {
+    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        FetchRenderersAhead(renderers, i);
+        Renderer* r = renderers[i];
         GameObject* go = r->gameObjectPtr();
         if (!go || (mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
         if (!RendererAccess::Prepare(*r)) continue;
         const Bounds& b = RendererAccess::WorldBounds(*r);
         if (!Touches(frustum, b)) continue;
+        // Visible in the picture, though a partial redraw may not need it.
+        if (stampVisible) RendererAccess::MarkVisible(*r, epoch);
+        if (clip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
         const size_t first = s.sources.size();
         RendererAccess::Collect(*r, camera, s.sources);
         if (s.sources.size() == first) continue;
-        if (stampVisible) RendererAccess::MarkVisible(*r, epoch);
+        // A camera's replacement shader stands in for the renderer's materials in this camera only.
+        if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
+            for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
         float depth;
         if (ortho) {
             depth = -(glm::dot(camRow, b.center) + camW);
@@ -278,12 +502,7 @@ void RenderCamera(Camera& camera, bool stampVisible) {
             depth = glm::dot(d, d);
         }
         for (size_t i = first; i < s.sources.size(); ++i) {
-            DrawSource& src = s.sources[i];
-            // Copied while the renderer is still in the cache; batches read them from here.
-            if (src.vertices) {
-                src.frameVertex = static_cast<int>(s.frameVertices.size());
-                s.frameVertices.insert(s.frameVertices.end(), src.vertices, src.vertices + src.vertexCount);
-            }
+            const DrawSource& src = s.sources[i];
             s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
                                r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
                                src.mainTexture ? src.mainTexture->GetInstanceID() : 0});
@@ -313,9 +532,22 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     // Scenes that did not reorder come out of the gather already sorted.
     if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
 
+    // A render of the whole picture keeps the camera's vertices for its next one.
+    FrameCache* cache = nullptr;
+    if (!clip) {
+        auto& slot = s.frameCaches[camera.GetInstanceID()];
+        if (!slot) slot = std::make_unique<FrameCache>();
+        cache = slot.get();
+    } else {
+        if (!s.scratchFrame) s.scratchFrame = std::make_unique<FrameCache>();
+        cache = s.scratchFrame.get();
+    }
+    cache->lastUsed = s.epoch;
+    // With partial redraws off everything is drawn afresh, vertices too: the reference picture.
+    LayOutFrameVertices(s, *cache, !clip && s.partialRedraws);
+
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
-    UploadFrameVertices(s.frameVertices.data(), static_cast<int>(s.frameVertices.size()));
-    DrawItems(s);
+    DrawItems(s, cache->buffers);
     SetDepthBufferClear(false);
     ++GraphicsDevice::stats().cameras;
 
@@ -331,6 +563,78 @@ void RenderCamera(Camera& camera, bool stampVisible) {
     RenderTexture::SetActive(activeBefore && !activeBefore->IsDestroyed() ? activeBefore : Ref<RenderTexture>());
 }
 
+// [SECTION] Changes
+
+bool DrawsOnScreen(const Camera& c) { return !c.targetTexture() || c.targetTexture()->IsDestroyed(); }
+
+RectInt ViewportOf(const Camera& c) {
+    const Rect pr = c.pixelRect();
+    const int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
+    return {x, y, static_cast<int>(std::lround(pr.xMax())) - x, static_cast<int>(std::lround(pr.yMax())) - y};
+}
+
+uint64_t ListenersOf(const Camera& camera) {
+    uint64_t sum = 0;
+    if (GameObject* go = camera.gameObjectPtr())
+        for (auto& c : go->components())
+            if (dynamic_cast<ICameraRenderListener*>(c.get()) && c->isActiveAndEnabled())
+                sum += static_cast<uint64_t>(c->GetInstanceID()) * 2 + 1;
+    return sum;
+}
+
+std::vector<CameraShot> TakeShots() {
+    std::vector<CameraShot> shots;
+    for (Camera* c : Camera::enabledCamerasSorted()) {
+        if (!c->isActiveAndEnabled()) continue;
+        CameraShot shot;
+        shot.camera = c;
+        shot.target = DrawsOnScreen(*c) ? nullptr : c->targetTexture().get();
+        shot.viewport = ViewportOf(*c);
+        shot.viewProjection = c->projectionMatrix() * c->worldToCameraMatrix();
+        shot.clear = c->clearFlags();
+        shot.background = c->backgroundColor();
+        shot.cullingMask = c->cullingMask();
+        shot.coversOverlays = c->coversScreenOverlays();
+        shot.listeners = ListenersOf(*c);
+        shots.push_back(shot);
+    }
+    return shots;
+}
+
+// Finds what changed on the screen since the last drawn frame and remembers what is shown now.
+// Renderers are compared even when the whole screen is drawn anyway, so that the next frame
+// compares with what this one draws.
+void FindChanges(DamageRegion& damage) {
+    auto& s = L();
+    std::vector<CameraShot> shots = TakeShots();
+    if (shots != s.shots) damage.AddAll();
+    s.shots = std::move(shots);
+    for (const CameraShot& shot : s.shots) {
+        // Pictures in textures may change anywhere they are shown; what listeners draw is not
+        // known to the renderer.
+        if (shot.target || shot.listeners) damage.AddAll();
+    }
+    auto area = [&](const Bounds& bounds, int layer) {
+        if (damage.all()) return;
+        for (const CameraShot& shot : s.shots) {
+            if ((shot.cullingMask & (1 << (layer & 31))) == 0) continue;
+            RectInt r;
+            if (ProjectBox(bounds, shot.viewProjection, shot.viewport, r)) damage.Add(r);
+        }
+    };
+    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        FetchRenderersAhead(renderers, i);
+        RendererAccess::Track(*renderers[i], area);
+    }
+    for (const Vanished& v : s.vanished) area(v.bounds, v.layer);
+    s.vanished.clear();
+    if (s.invalidAll) damage.AddAll();
+    for (const RectInt& r : s.invalid) damage.Add(r);
+    s.invalid.clear();
+    s.invalidAll = false;
+}
+
 // [SECTION] Frame hooks
 
 void ClearScreen() {
@@ -338,14 +642,28 @@ void ClearScreen() {
     int w = 0, h = 0;
     ScreenSize(w, h);
     GraphicsDevice::SetViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     GraphicsDevice::SetDepth(false, CompareFunction::Always, true);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void DrawAllCameras() {
+void DrawOverlays() {
+    // Handlers may add or remove overlays.
+    const std::vector<Overlay> overlays = L().overlays;
+    for (const Overlay& o : overlays) {
+        try {
+            o.draw();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+// Draws the screen whole (`rects` null) or only inside the rectangles, one pass each: cameras
+// into textures and screen cameras in depth order, the screen overlays, then the cameras that
+// cover the overlays.
+void DrawAllCameras(const std::vector<RectInt>* rects) {
     auto& st = GraphicsDevice::stats();
     st.drawCalls = 0;
     st.batches = 0;
@@ -355,19 +673,79 @@ void DrawAllCameras() {
     ++L().epoch;
     // Held for the whole loop: a listener may destroy a camera that has yet to render.
     const std::vector<Ref<Camera>> cameras = Camera::allCameras();
+    std::vector<Camera*> below, above;
+    for (const auto& c : cameras) (c->coversScreenOverlays() && DrawsOnScreen(*c) ? above : below).push_back(c.get());
     // The screen starts black unless the first camera drawing on it covers it anyway.
     const Camera* firstOnScreen = nullptr;
-    for (const auto& c : cameras)
-        if (!c->targetTexture()) {
-            firstOnScreen = c.get();
+    for (Camera* c : below)
+        if (DrawsOnScreen(*c)) {
+            firstOnScreen = c;
             break;
         }
-    if (!firstOnScreen || !ClearsWholeScreen(*firstOnScreen)) ClearScreen();
-    for (const auto& c : cameras) {
-        if (!c || !c->isActiveAndEnabled()) continue;
-        RenderCamera(*c, true);
+    if (!firstOnScreen && !above.empty()) firstOnScreen = above.front();
+    const bool clearFirst = !firstOnScreen || !ClearsWholeScreen(*firstOnScreen);
+
+    const size_t passes = rects ? rects->size() : 1;
+    for (size_t pass = 0; pass < passes; ++pass) {
+        const RectInt* clip = rects ? &(*rects)[pass] : nullptr;
+        if (clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip->x, clip->y, clip->width, clip->height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (clearFirst) ClearScreen();
+        for (Camera* c : below)
+            if (c->isActiveAndEnabled() && !c->IsDestroyed())
+                RenderCamera(*c, true, DrawsOnScreen(*c) ? clip : nullptr);
+        BindActiveTarget();
+        if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
+        DrawOverlays();
+        for (Camera* c : above)
+            if (c->isActiveAndEnabled() && !c->IsDestroyed()) RenderCamera(*c, true, clip);
     }
+    glDisable(GL_SCISSOR_TEST);
     BindActiveTarget();
+    // Vertices of cameras that have not drawn for a while (about ten seconds of drawn frames).
+    auto& caches = L().frameCaches;
+    for (auto it = caches.begin(); it != caches.end();) {
+        if (it->second->lastUsed + 600 < L().epoch) {
+            ReleaseFrameBuffers(it->second->buffers);
+            it = caches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int w = 0, h = 0;
+    ScreenSize(w, h);
+    st.pixelsRedrawn = static_cast<int64_t>(w) * h;
+    if (rects) {
+        st.pixelsRedrawn = 0;
+        for (const RectInt& r : *rects) st.pixelsRedrawn += static_cast<int64_t>(r.width) * r.height;
+    }
+}
+
+// Draws what changed (everything when `whole`), to be presented at the end of the frame; false
+// when nothing on the screen changed.
+bool DrawChanges(bool whole) {
+    auto& s = L();
+    int w = 0, h = 0;
+    ScreenSize(w, h);
+    DamageRegion damage(w, h);
+    if (whole || !s.partialRedraws) damage.AddAll();
+    FindChanges(damage);
+    if (damage.empty()) return false;
+    DrawAllCameras(damage.all() ? nullptr : &damage.rects());
+    if (damage.all()) {
+        s.presentAll = true;
+        s.presentRects.clear();
+    } else if (!s.presentAll) {
+        s.presentRects.insert(s.presentRects.end(), damage.rects().begin(), damage.rects().end());
+    }
+    if (!damage.all()) ++GraphicsDevice::stats().framesPartial;
+    s.swapPending = true;
+    s.fresh = true;
+    return true;
 }
 
 void OnRenderPhase() {
@@ -376,17 +754,17 @@ void OnRenderPhase() {
     GraphicsDevice::FlushReleases();
     // About five seconds at 60 frames per second.
     RenderTexture::ReleaseUnusedTemporaries(300);
-    const uint64_t count = ChangeTracker::count();
-    if (count == s.lastCount && !s.forced) {
+    const uint64_t count = ChangeTracker::count(), local = ChangeTracker::localCount();
+    const bool whole = s.forced || count != s.lastCount;
+    if (!whole && local == s.lastLocal) {
         ++GraphicsDevice::stats().framesSkipped;
         return;
     }
     s.lastCount = count;
+    s.lastLocal = local;
     s.forced = false;
-    DrawAllCameras();
-    ++GraphicsDevice::stats().framesDrawn;
-    s.swapPending = true;
-    s.fresh = true;
+    if (DrawChanges(whole)) ++GraphicsDevice::stats().framesDrawn;
+    else ++GraphicsDevice::stats().framesSkipped;
 }
 
 void OnEndOfFrame() {
@@ -394,12 +772,24 @@ void OnEndOfFrame() {
     if (!s.swapPending) return;
     s.swapPending = false;
     s.fresh = false;
-    if (Window* w = Window::main()) w->Present();
+    if (Window* w = Window::main()) {
+        if (s.presentAll) w->Present();
+        else w->PresentRegions(s.presentRects);
+    }
+    s.presentAll = false;
+    s.presentRects.clear();
 }
 
 } // namespace
 
 uint64_t VisibilityEpoch() { return L().epoch; }
+
+uint64_t NewVertexVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void NoteVanished(const Bounds& worldBounds, int layer) { L().vanished.push_back({worldBounds, layer}); }
 
 void RenderLoop::Install() {
     auto& s = L();
@@ -423,15 +813,17 @@ void RenderLoop::RenderCameraNow(Camera& camera) {
     // asked for while a frame draws is part of that frame; marking it would redraw for ever.
     const Ref<RenderTexture>& target = camera.targetTexture();
     if (outsideFrameDrawing && target && !target->IsDestroyed()) ChangeTracker::MarkVisualChange();
+    // A render onto the screen outside the frame leaves a picture the loop did not draw.
+    if (outsideFrameDrawing && DrawsOnScreen(camera)) L().forced = true;
 }
 
 bool RenderLoop::DrawScreenNow() {
     if (!GraphicsDevice::CanIssueCommands()) return false;
     auto& s = L();
-    DrawAllCameras();
-    s.swapPending = true;
-    s.fresh = true;
-    return true;
+    s.lastCount = ChangeTracker::count();
+    s.lastLocal = ChangeTracker::localCount();
+    s.forced = false;
+    return DrawChanges(true);
 }
 
 bool RenderLoop::screenIsFresh() { return L().fresh; }
@@ -445,7 +837,46 @@ void RenderLoop::OnContextLost() {
     s.swapPending = false;
     s.fresh = false;
     s.forced = true;
+    s.presentAll = true;
+    s.presentRects.clear();
+    for (auto& [id, cache] : s.frameCaches) ReleaseFrameBuffers(cache->buffers);
+    s.frameCaches.clear();
+    if (s.scratchFrame) ReleaseFrameBuffers(s.scratchFrame->buffers);
     ReleaseStreamBuffers();
+}
+
+void RenderLoop::SetPartialRedraws(bool on) {
+    auto& s = L();
+    if (s.partialRedraws == on) return;
+    s.partialRedraws = on;
+    s.forced = true;
+}
+
+bool RenderLoop::partialRedraws() { return L().partialRedraws; }
+
+int RenderLoop::AddOverlay(std::function<void()> draw) {
+    auto& s = L();
+    const int id = s.nextOverlay++;
+    s.overlays.push_back({id, std::move(draw)});
+    s.forced = true;
+    return id;
+}
+
+void RenderLoop::RemoveOverlay(int id) {
+    auto& s = L();
+    std::erase_if(s.overlays, [id](const Overlay& o) { return o.id == id; });
+    s.forced = true;
+}
+
+void RenderLoop::Invalidate(const RectInt& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    L().invalid.push_back(pixels);
+    ChangeTracker::MarkLocalChange();
+}
+
+void RenderLoop::InvalidateAll() {
+    L().invalidAll = true;
+    ChangeTracker::MarkLocalChange();
 }
 
 } // namespace engine::render_internal

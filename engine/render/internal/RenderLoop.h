@@ -1,9 +1,22 @@
-// The renderer's part of the frame: in the Render phase, draw every enabled camera (lower depth
-// first) when something visible changed, else skip; at the end of the frame, present what was
-// drawn. Per camera: cull by layer and bounds, sort, batch, draw. Private to engine/render.
+// The renderer's part of the frame: in the Render phase, draw what changed since the last drawn
+// frame, else nothing; at the end of the frame, present what was drawn. Per camera: cull by
+// layer and bounds, sort, batch, draw; screen overlays between the screen cameras and the
+// cameras that cover them. Private to engine/render.
+//
+// Partial redraws: the loop remembers what each renderer showed in the last drawn frame (world
+// bounds, layer, a stamp of its geometry, materials and sorting) and what each camera looked
+// like. After local changes only (see ChangeTracker) it compares, projects the old and new
+// bounds of what changed through the screen cameras, adds what the screen overlays reported,
+// and draws only those rectangles, scissored, with the same result as drawing everything. The
+// whole screen is drawn when a camera changed or draws into a texture or has render listeners,
+// when the changed area passes half the screen, on a change of unknown extent, and whenever the
+// screen's last picture is not known to be intact (a new or resized surface).
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -22,10 +35,21 @@ public:
     // The screen holds this frame's image (drawn and not yet presented).
     static bool screenIsFresh();
     static Camera* currentCamera();
-    // Forces the next frame to be drawn.
+    // Forces the next frame to be drawn whole.
     static void RequestRedraw();
     // Forgets the context's objects (the window is going).
     static void OnContextLost();
+
+    // Partial redraws on or off (on by default); off, every drawn frame draws the whole screen
+    // from nothing (no vertices kept from earlier frames either).
+    static void SetPartialRedraws(bool on);
+    static bool partialRedraws();
+
+    // Screen overlays (see ScreenOverlay).
+    static int AddOverlay(std::function<void()> draw);
+    static void RemoveOverlay(int id);
+    static void Invalidate(const RectInt& pixels);
+    static void InvalidateAll();
 };
 
 } // namespace render_internal

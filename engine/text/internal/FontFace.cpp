@@ -8,8 +8,12 @@
 #include <hb.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine::text_internal {
 
@@ -29,6 +33,29 @@ uint16_t NextFaceId() {
     return next++;
 }
 
+// The whole file in one read (font files are a few megabytes at most; the size comes from the
+// open file, so a file that changes meanwhile is read as it was when opened).
+bool ReadWhole(const std::filesystem::path& path, std::vector<uint8_t>& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        out.resize(done);
+        ok = done > 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
 std::map<std::string, std::weak_ptr<FontFace>>& FileCache() {
     static std::map<std::string, std::weak_ptr<FontFace>> cache;
     return cache;
@@ -44,12 +71,11 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std:
     if (auto it = cache.find(canonical); it != cache.end()) {
         if (auto face = it->second.lock()) return face;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWhole(path, bytes)) {
         if (error) *error = "cannot open font file " + path.string();
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto face = LoadFromMemory(std::move(bytes), path.string(), error);
     if (face) cache[canonical] = face;
     return face;

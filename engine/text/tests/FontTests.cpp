@@ -1,6 +1,7 @@
 // Fonts: finding families, the fallback chain, character requests and the texture-rebuilt notice.
 #include "engine/text/Font.h"
 #include "engine/text/FontRegistry.h"
+#include "engine/text/internal/FontData.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,27 @@ TEST(Font, CoversLatinCyrillicArabicAndChineseThroughTheChain) {
     auto font = Comfortaa();
     for (char32_t ch : {U'A', U'Ж', U'ب', U'你', U'あ', U'ก'}) EXPECT_TRUE(font->HasCharacter(ch)) << uint32_t(ch);
     EXPECT_FALSE(font->HasCharacter(0x10FFFD)); // private use, in no face
+}
+
+// Opening a face reads and parses its whole file; the Chinese fallback alone is megabytes.
+TEST(Font, FallbackFacesOpenOnlyWhenACharacterNeedsThem) {
+    auto font = Font::CreateDynamicFontFromOSFont(std::vector<std::string>{"Comfortaa", "Noto Sans"}, 16);
+    ASSERT_NE(font, nullptr);
+    auto opened = [&](const std::string& family) {
+        for (const auto& f : font->data().chain)
+            if (f.name == family) return f.faces[0] != nullptr;
+        ADD_FAILURE() << family << " is not in the chain";
+        return false;
+    };
+    EXPECT_TRUE(opened("Comfortaa"));
+    font->RequestCharactersInTexture("Hello!");
+    for (const char* family : {"Noto Sans", "Noto Sans Arabic", "Droid Sans Fallback", "DejaVu Sans"})
+        EXPECT_FALSE(opened(family));
+    font->RequestCharactersInTexture("你");
+    EXPECT_TRUE(opened("Droid Sans Fallback"));
+    EXPECT_FALSE(opened("DejaVu Sans")) << "the chain stops at the first face with the character";
+    CharacterInfo info;
+    EXPECT_TRUE(font->GetCharacterInfo(U'你', info));
 }
 
 TEST(Font, LineHeightAndAdvancesScaleWithSize) {

@@ -53,6 +53,17 @@ struct CanvasBatches {
     Ref<Mesh> mesh;
     uint64_t uploadedVersion = 0;
 
+    // One record per graphic the last build drew, in drawing order, and the build's before it:
+    // where a screen overlay's picture changed is found by comparing the two (a pixel outside
+    // every record that differs is covered by the same graphics, drawn the same, in the same order).
+    struct Shown {
+        int64_t graphic = 0;     // instance id
+        Vector4 area{0};         // xmin, ymin, xmax, ymax of its vertices in world units
+        uint64_t appearance = 0; // its vertices, indices, material, texture and clip
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown, shownBefore;
+
     // Rebuilds from the sorting canvas's draw list when needed; true when it rebuilt.
     bool Build(Canvas& canvas, const std::vector<Graphic*>& drawList);
     // World bounds of all vertices.

@@ -1,4 +1,5 @@
-// CanvasDrawing: batch materials, the renderer of camera and world canvases, and the overlay pass.
+// CanvasDrawing: batch materials, the renderer of camera and world canvases, the overlay pass and
+// where the overlays' picture changed.
 #include "engine/ui/internal/CanvasDrawing.h"
 
 #include "engine/core/Engine.h"
@@ -8,14 +9,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/internal/CanvasBatches.h"
 #include "engine/ui/internal/UIRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -130,6 +132,7 @@ protected:
         if (!c || !IsSortingCanvas(*c) || !DrawnByCameras(*c)) return false;
         CanvasBatches& b = c->batches();
         if (b.version != m_Version) {
+            NoteDrawChanged();
             m_Vertices.resize(b.positions.size());
             for (size_t i = 0; i < b.positions.size(); ++i) {
                 auto& v = m_Vertices[i];
@@ -142,8 +145,13 @@ protected:
         }
         m_WorldBounds = b.bounds;
         m_Bounds = b.bounds;
+        m_TextureVersions = 0;
+        for (const auto& t : b.textures)
+            if (t) m_TextureVersions = m_TextureVersions * 31 + t->contentVersion() + 1;
         return !b.batches.empty();
     }
+
+    uint64_t externalVersion() const override { return m_TextureVersions; }
 
     void CollectDraws(const Camera& camera, render_internal::DrawList& out) override {
         Canvas* c = CanvasOf();
@@ -160,6 +168,7 @@ protected:
             s.vertexCount = static_cast<int>(batch.vertexCount);
             s.indices = b.indices.data() + batch.firstIndex;
             s.indexCount = static_cast<int>(batch.indexCount);
+            s.vertexVersion = drawVersion();
             out.push_back(s);
         }
     }
@@ -169,16 +178,44 @@ private:
 
     std::vector<render_internal::BatchVertex> m_Vertices;
     uint64_t m_Version = 0;
+    uint64_t m_TextureVersions = 0;
     Bounds m_Bounds;
 };
+
+bool DrawnAsOverlay(Canvas& c) { return !c.IsDestroyed() && IsSortingCanvas(c) && !DrawnByCameras(c); }
+
+// The screen pixels a graphic's vertices cover, a pixel wider on each side.
+RectInt PixelsOf(const Vector4& area) {
+    const auto clamp = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+    const int x0 = static_cast<int>(std::floor(clamp(area.x))) - 1,
+              y0 = static_cast<int>(std::floor(clamp(area.y))) - 1;
+    const int x1 = static_cast<int>(std::ceil(clamp(area.z))) + 1, y1 = static_cast<int>(std::ceil(clamp(area.w))) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Reports to the renderer where an overlay canvas's picture changed in its last rebuild.
+void ReportChanges(const CanvasBatches& b) {
+    const auto& now = b.shown;
+    const auto& before = b.shownBefore;
+    for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
+        const bool inNow = i < now.size(), inBefore = i < before.size();
+        if (inNow && inBefore && now[i] == before[i]) continue;
+        if (inBefore) ScreenOverlay::Invalidate(PixelsOf(before[i].area));
+        if (inNow) ScreenOverlay::Invalidate(PixelsOf(now[i].area));
+    }
+}
 
 void PrepareCanvases() {
     Canvas::RefreshDrawLists();
     auto canvases = Canvas::allCanvases();
+    // Overlays drawn in another order, or overlays added or gone, change the screen anywhere.
+    static std::vector<int64_t> overlaysBefore;
+    std::vector<std::pair<int, int64_t>> overlays;
     for (Canvas* c : canvases) {
         if (c->IsDestroyed() || !IsSortingCanvas(*c)) continue;
         CanvasBatches& b = c->batches();
-        if (b.Build(*c, c->drawList())) AssignDrawMaterials(b);
+        const bool rebuilt = b.Build(*c, c->drawList());
+        if (rebuilt) AssignDrawMaterials(b);
         GameObject* go = c->gameObjectPtr();
         Ref<CanvasWorldRenderer> proxy = go->GetComponent<CanvasWorldRenderer>();
         if (DrawnByCameras(*c)) {
@@ -188,19 +225,21 @@ void PrepareCanvases() {
         } else {
             if (proxy && proxy->enabled()) proxy->SetEnabled(false);
             UploadMesh(b);
+            if (rebuilt) ReportChanges(b);
+            overlays.emplace_back(c->renderOrder(), c->GetInstanceID());
         }
     }
+    std::stable_sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int64_t> order;
+    for (const auto& o : overlays) order.push_back(o.second);
+    if (order != overlaysBefore) ScreenOverlay::InvalidateAll();
+    overlaysBefore = std::move(order);
 }
 
 void DrawOverlayCanvases() {
-    static uint64_t lastFrame = 0;
-    const RenderStats& st = RenderStats::Get();
-    if (st.framesDrawn == lastFrame) return;
-    lastFrame = st.framesDrawn;
-
     std::vector<Canvas*> overlays;
     for (Canvas* c : Canvas::allCanvases()) {
-        if (!c->IsDestroyed() && IsSortingCanvas(*c) && !DrawnByCameras(*c)) overlays.push_back(c);
+        if (DrawnAsOverlay(*c)) overlays.push_back(c);
     }
     if (overlays.empty()) return;
     std::stable_sort(overlays.begin(), overlays.end(),
@@ -228,10 +267,10 @@ void InstallCanvasDrawing() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    // Before the renderer decides what to draw (its hook has order 0).
     Engine::AddPhaseHook(
         FramePhase::Render, [] { PrepareCanvases(); }, -100);
-    Engine::AddPhaseHook(
-        FramePhase::AfterRender, [] { DrawOverlayCanvases(); }, 0);
+    ScreenOverlay::Add(&DrawOverlayCanvases);
 }
 
 } // namespace ui_internal

@@ -1,9 +1,10 @@
 // How canvases reach the screen. Before the cameras draw, every sorting canvas brings its
 // batches and their materials up to date; canvases in camera or world space are handed to the
 // cameras through a renderer on their object (so they sort with the world's transparent
-// objects), and screen overlays are drawn after all cameras, in sorting order, in pixel space.
-// Nothing is rebuilt when nothing a canvas shows changed, and overlays are drawn only in frames
-// the renderer draws.
+// objects), and screen overlays are drawn by the renderer as a screen overlay (after the screen
+// cameras, below the cameras that cover overlays), in sorting order, in pixel space. Nothing is
+// rebuilt when nothing a canvas shows changed; a rebuilt overlay tells the renderer which parts
+// of the screen it changed, so that only those are drawn again.
 #pragma once
 
 namespace engine::ui_internal {

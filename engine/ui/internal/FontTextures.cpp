@@ -37,6 +37,8 @@ Ref<Texture2D> FontTexture(const std::shared_ptr<Font>& font) {
         if (!e.texture) {
             e.texture = MakeRef<Texture2D>(atlas.width(), atlas.height(), TextureFormat::Alpha8, false);
             e.texture->SetName("Font Texture " + font->name());
+            // New glyphs redraw only the text drawn with this texture (canvases compare versions).
+            e.texture->SetRedrawnByUsers(true);
             e.texture->SetWrapMode(TextureWrapMode::Clamp);
         } else if (e.texture->width() != atlas.width() || e.texture->height() != atlas.height()) {
             e.texture->Reinitialize(atlas.width(), atlas.height(), TextureFormat::Alpha8, false);

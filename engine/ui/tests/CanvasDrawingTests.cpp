@@ -60,6 +60,22 @@ TEST_F(CanvasDrawingTest, OverlayDrawsOverTheCamerasInHierarchyOrder) {
     EXPECT_TRUE(Near(PixelAt(img, 150, 110), Color32(0, 0, 255))) << Str(PixelAt(img, 150, 110));
 }
 
+// A camera that covers the overlays (a transition's) draws after them; others draw before.
+TEST_F(CanvasDrawingTest, CamerasThatCoverOverlaysDrawOverThem) {
+    MakeCamera(Color(0, 0, 1, 1));
+    auto canvas = MakeCanvas();
+    Box(canvas, Vector2(10, 10), Vector2(60, 60), Color(1, 0, 0, 1));
+    auto cover = MakeCamera(Color(0, 1, 0, 1));
+    cover->SetDepth(50);
+    for (bool covers : {false, true}) {
+        cover->SetCoversScreenOverlays(covers);
+        auto img = CaptureFrame();
+        EXPECT_TRUE(Near(PixelAt(img, 20, 20), covers ? Color32(0, 255, 0) : Color32(255, 0, 0)))
+            << "covers " << covers << ": " << Str(PixelAt(img, 20, 20));
+        EXPECT_TRUE(Near(PixelAt(img, 150, 110), Color32(0, 255, 0))) << Str(PixelAt(img, 150, 110));
+    }
+}
+
 TEST_F(CanvasDrawingTest, MasksClipAndGroupsFade) {
     auto canvas = MakeCanvas();
     Box(canvas, Vector2(0), Vector2(160, 120), Color(1, 1, 1, 1));

@@ -65,6 +65,12 @@ AssetBundleMap& AssetBundleMap::Instance() {
     return *held;
 }
 
+AssetBundleMap& AssetBundleMap::Replace(std::unique_ptr<AssetBundleMap> map) {
+    auto& held = Held();
+    held = map ? std::move(map) : std::make_unique<AssetBundleMap>();
+    return *held;
+}
+
 std::unique_ptr<AssetBundleMap> AssetBundleMap::LoadFromResourcesOrDefault() {
     auto text = engine::Resources::Load<engine::TextAsset>(ResourceName);
     if (text) {

@@ -41,6 +41,8 @@ public:
     static AssetBundleMap& Instance();
     // Reads the built-in catalogue; logs and falls back to an empty map when it is missing or unreadable.
     static std::unique_ptr<AssetBundleMap> LoadFromResourcesOrDefault();
+    // Puts another map in the place of the one in use (the app's switch of channels at start-up).
+    static AssetBundleMap& Replace(std::unique_ptr<AssetBundleMap> map);
 
     // An empty map.
     AssetBundleMap();

@@ -290,6 +290,8 @@ Ref<engine::GameObject> BuildCircleWipeTemplate(const nlohmann::json& params, en
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetCullingMask(1 << (((layer % 32) + 32) % 32));
     camera->SetDepth(static_cast<float>(wipe->CameraDepth));
+    // The wipe hides the interface too, not only the scene below it.
+    camera->SetCoversScreenOverlays(true);
 
     auto fill = engine::GameObject::Create("Fill");
     fill->SetLayer(layer);

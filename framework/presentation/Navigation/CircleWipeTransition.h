@@ -1,7 +1,8 @@
 // CircleWipeTransition: a screen-covering mesh with a circular hole that closes around a focus
 // point over the old scene (direction Out, cubic ease-out) or opens over the new one (In, cubic
 // ease-in), after an optional delay, with an optional sound: the closing wipe plays AudioClipIn,
-// the opening one AudioClipOut, optionally pitched so the sound lasts as long as the wipe.
+// the opening one AudioClipOut, optionally pitched so the sound lasts as long as the wipe. Its
+// camera draws after the screen's interface canvases, so the wipe covers them too.
 //
 // The mesh is a square ring of 94 vertices (4 outer corners, 90 rim points) and 282 indices,
 // shared by all wipes and rewritten in place each frame. Its fill material reads "_Color",

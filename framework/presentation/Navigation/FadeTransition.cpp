@@ -63,6 +63,8 @@ Ref<engine::Camera> FadeTransition::Camera() {
     m_Camera->SetClearFlags(engine::CameraClearFlags::Depth);
     m_Camera->SetCullingMask(1 << (((Layer % 32) + 32) % 32));
     m_Camera->SetDepth(static_cast<float>(CameraDepth));
+    // The veil hides the interface too, not only the scene below it.
+    m_Camera->SetCoversScreenOverlays(true);
     m_Camera->SetNearClipPlane(1.0f);
     m_Camera->SetFarClipPlane(2.0f);
     m_Camera->SetOrthographic(true);

@@ -1,5 +1,6 @@
 // FadeTransition: a veil in front of a camera of the transition's own, faded in over the old
-// scene (direction Out) or out over the new one (In). With fades both ways the out-fade covers
+// scene (direction Out) or out over the new one (In); the camera draws after the screen's
+// interface canvases, so the veil covers them too. With fades both ways the out-fade covers
 // the old scene; the in-fade then shows opaque while the old scene is switched off, the out-fade
 // is hidden and the new scene switched on as the in phase starts, and the in-fade uncovers it.
 //

@@ -9,6 +9,7 @@
 #include "engine/io/BundleFile.h"
 #include "engine/io/Crc32.h"
 #include "engine/io/Hash128.h"
+#include "engine/render/Mesh.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,8 @@ TEST_F(BuiltFixture, BundlesOpenYieldTheirAssetsAndMatchTheCatalogue) {
         EXPECT_EQ(record["hash"], engine::Md5Hex(bytes));
         EXPECT_EQ(record["size"].get<std::int64_t>(), static_cast<std::int64_t>(bytes.size()));
         EXPECT_EQ(record["path"], "games");
+        EXPECT_EQ(ReadFile(m_Out / "Hosted/games" / record["name"].get<std::string>()), bytes)
+            << "a bundle with a remote channel is laid out as its host serves it";
     }
     const ordered_json& scenes = catalogue["assetBundles"][1];
     EXPECT_EQ(scenes["name"], "brasko_scenes");
@@ -257,7 +260,8 @@ TEST(ContentBuilder, UpToDateOutputsAreLeftAloneAndStaleOnesRemoved) {
     WriteFile(content / "Assets/Games/Brasko/notes.txt", "Changed notes.");
     BuildReport changed = Build(content.path(), out.path());
     ASSERT_TRUE(changed.ok()) << Errors(changed);
-    EXPECT_EQ(changed.written, 2) << "the brasko bundle and the catalogue in the built-in resources";
+    EXPECT_EQ(changed.written, 3) << "the brasko bundle, its copy for the host and the catalogue in the built-in "
+                                     "resources";
     EXPECT_EQ(ReadFile(out / "StreamingAssets/brasko_scenes").empty(), false);
 
     WriteFile(
@@ -265,8 +269,12 @@ TEST(ContentBuilder, UpToDateOutputsAreLeftAloneAndStaleOnesRemoved) {
         R"({"bundles": [{"name": "brasko", "folders": ["Assets/Games/Brasko"], "adaptorTypes": ["StreamingAssets"]}]})");
     BuildReport fewer = Build(content.path(), out.path());
     ASSERT_TRUE(fewer.ok()) << Errors(fewer);
-    EXPECT_EQ(fewer.removed, 1);
+    EXPECT_EQ(fewer.removed, 3) << "the scene bundle, its copy for the host, and the copy of the bundle that is "
+                                   "no longer hosted";
     EXPECT_FALSE(fs::exists(out / "StreamingAssets/brasko_scenes"));
+    EXPECT_FALSE(fs::exists(out / "Hosted/games/brasko_scenes"));
+    EXPECT_FALSE(fs::exists(out / "Hosted/games/brasko"));
+    EXPECT_TRUE(fs::exists(out / "StreamingAssets/brasko"));
 }
 
 namespace {
@@ -321,6 +329,13 @@ TEST(ContentBuilder, BadContentStopsTheBuildNamingTheFile) {
                                                            {"name": "b", "folders": ["Assets/Games"], "adaptorTypes": []}]})");
          },
          {"bundles.json", "already taken by bundle a"}},
+        {"host folder leaving the package",
+         [](const fs::path& c) {
+             WriteFile(c / "bundles.json",
+                       R"({"bundles": [{"name": "a", "folders": ["Assets/Games"], "adaptorTypes": ["HostedAssetBundle"],
+                                        "path": "../../outside"}]})");
+         },
+         {"bundles.json", "\"path\""}},
         {"unknown channel",
          [](const fs::path& c) {
              WriteFile(
@@ -450,5 +465,39 @@ TEST(ContentBuilder, TheProjectContentBuilds) {
     ASSERT_NE(pip, nullptr) << "the first scene loads the picture by this GUID";
     EXPECT_EQ((*pip)["AssetBundleName"], "pipkin_core");
     ordered_json catalogue = ordered_json::parse(ReadEntry(*resources, resources->FindResource("AssetBundleMap")));
-    EXPECT_EQ(catalogue["assetBundles"][0]["adaptorTypes"], ordered_json({"StreamingAssets"}));
+    const ordered_json* coreRecord = Row(catalogue["assetBundles"], "name", "pipkin_core");
+    ASSERT_NE(coreRecord, nullptr);
+    EXPECT_EQ((*coreRecord)["adaptorTypes"], ordered_json({"StreamingAssets"}));
+}
+
+TEST(ContentBuilder, GeneratedFoldersJoinTheProjectAndTheirMeshFilesMustRead) {
+    // What the build's own tools make (animation frames) sits in a folder of its own beside
+    // content/, and becomes part of the game's bundle and scope like authored files.
+    TempDir generated, out;
+    engine::Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.SetTriangles({0, 1, 2});
+    const std::vector<uint8_t> bytes = mesh.Serialize();
+    WriteFile(generated / "Assets/Games/Brasko/Generated/Hop_0000.mesh", std::string(bytes.begin(), bytes.end()));
+    WriteFile(generated / "Assets/Games/Brasko/_Resources_/MeshAnimations/Hop.asset.json",
+              R"({"$type": "Demo.Anything", "m_Meshes": ["Assets/Games/Brasko/Generated/Hop_0000.mesh"]})");
+    BuildReport report = BuildContent({Fixture(), out.path(), 2, false, {generated.path()}});
+    ASSERT_TRUE(report.ok()) << Errors(report);
+    auto bundle = Open(out / "StreamingAssets/brasko");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Find("Assets/Games/Brasko/Generated/Hop_0000.mesh")->kind, "mesh");
+    auto resources = Open(out / "Resources.bundle");
+    EXPECT_NE(
+        Row(Resource(*resources, "Brasko/ScopedResourceMap")["m_Values"], "ScopedPath", "MeshAnimations/Hop.asset"),
+        nullptr);
+    EXPECT_NE(Row(Resource(*resources, "ResourceMap")["m_Values"], "AssetPath",
+                  "Assets/Games/Brasko/Generated/Hop_0000.mesh"),
+              nullptr);
+
+    WriteFile(generated / "Assets/Games/Brasko/Generated/Broken_0000.mesh", "PKMS and then nothing");
+    report = BuildContent({Fixture(), out.path(), 2, false, {generated.path()}});
+    ASSERT_FALSE(report.ok());
+    EXPECT_NE(Errors(report).find("Broken_0000.mesh: not an engine mesh file"), std::string::npos) << Errors(report);
+    report = BuildContent({Fixture(), out.path(), 2, false, {generated / "nowhere"}});
+    EXPECT_FALSE(report.ok()) << "a generated folder that is missing is an error";
 }

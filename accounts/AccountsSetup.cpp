@@ -1,0 +1,29 @@
+// Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
+// the account model, the remote flow configuration, the grown-up gate and the update prompt, and
+// the shared sign-in file when its folder, pass phrase and salt are configured.
+#include "accounts/flows/AccountsDeveloperPage.h"
+#include "accounts/flows/ParentalLockCoordinator.h"
+#include "accounts/flows/UpdateAvailableCoordinator.h"
+#include "accounts/model/AccountModel.h"
+#include "accounts/model/SharedKeychainUtil.h"
+#include "accounts/web/DefineFlowOperation.h"
+
+#include "screens/core/IStoreFactory.h"
+
+namespace VumoStore::Accounts {
+
+namespace {
+const bool kInstalled = [] {
+    AccountModel::InstallAccountModel();
+    DefineFlowOperation::Install();
+    IStoreFactory::DefaultRegistrations().push_back([](IStoreFactory& factory) {
+        ParentalLockCoordinator::Install(factory);
+        UpdateAvailableCoordinator::Install(factory);
+    });
+    SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
+    AccountsDeveloperPage::Install();
+    return true;
+}();
+} // namespace
+
+} // namespace VumoStore::Accounts

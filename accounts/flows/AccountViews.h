@@ -1,0 +1,70 @@
+// The account views that the creation flow and other account flows open: the input error
+// overlays for the e-mail address and the password, the policy-and-terms confirmation, the
+// full-screen trouble-connecting error, the about-family-accounts view and the account pitch
+// views. All are action views whose texts live in their templates unless given here, and
+// IAccountFormResult, what an account form hands back to its flow.
+#pragma once
+
+#include "screens/views/ActionView.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+}
+
+namespace VumoStore {
+class LocalizedTextComponent;
+}
+
+namespace VumoStore::Accounts {
+
+class IAccountFormResult {
+public:
+    virtual ~IAccountFormResult() = default;
+    virtual std::string EmailAddress() const = 0;
+    virtual std::string Password() const = 0;
+    virtual bool IsPolicyAndTermsChecked() const = 0;
+};
+
+class ErrorAccountMissingEmailView : public ActionView {};
+class ErrorAccountInvalidEmailView : public ActionView {};
+class ErrorAccountCreationMissingPasswordView : public ActionView {};
+
+// Its body names the minimum length in the plural form that fits it.
+class ErrorAccountCreationInvalidPasswordView : public ActionView {
+public:
+    int MinimumPasswordLength = 8;
+    void ApplyLocalization() override;
+
+private:
+    engine::Ref<LocalizedTextComponent> m_BodyLocalizedText;
+    bool m_BodyLookedUp = false;
+};
+
+// Its privacy and terms buttons run their actions (the flow sends them through the grown-up gate).
+class ErrorAccountCreationConfirmPolicyAndTermsView : public ActionView {
+public:
+    engine::Action PrivacyAction;
+    engine::Action TermsAction;
+    void Repaint() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    engine::Ref<engine::Button> m_PrivacyButton;
+    engine::Ref<engine::Button> m_TermsButton;
+};
+
+class AccountTroubleConnectingFullscreenErrorView : public ActionView {};
+class AccountAboutBundleAccountsView : public ActionView {};
+
+class AccountCreatePitchView : public ActionView {
+public:
+    std::optional<std::string> GetTitleText() override;
+    std::optional<std::string> GetBodyText() override;
+    std::optional<std::string> GetPrimaryButtonText() override;
+};
+class AccountCreatePitchForcedView : public AccountCreatePitchView {};
+
+} // namespace VumoStore::Accounts

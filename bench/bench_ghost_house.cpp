@@ -1,0 +1,116 @@
+// The ghost house on a headless 1280x720 screen: how long a room switch takes (unloading the
+// room, loading the next and drawing its first frame; the fades are not counted) and the
+// processor time per frame in a furnished room while the ghost floats after a finger. Needs the
+// built package and the ghost house's library. Prints room_switch_ms=<median>, the process's peak
+// memory, and last ghost_cpu_ms_per_frame=<median>.
+#include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/kit/VirtualTouch.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+void Frame() {
+    const double dt = 1.0 / 60.0;
+    Clock::Advance(dt);
+    Engine::Frame(dt);
+}
+
+} // namespace
+
+int main() {
+    const auto home = std::filesystem::temp_directory_path() / "pipkin-bench-ghost-house";
+    std::filesystem::create_directories(home);
+    ::setenv("PIPKIN_HOME", home.c_str(), 1);
+    ::setenv("PIPKIN_PACKAGE_DIR", PIPKIN_BENCH_PACKAGE_DIR, 0);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.headless = true;
+    if (!Window::Create(settings)) {
+        std::fprintf(stderr, "bench_ghost_house: no headless GL context\n");
+        return 1;
+    }
+    Clock::SetManual(true);
+    Wispen::RegisterGhostHouseScenes();
+    PlayerPrefs::SetInt(Wispen::RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    SceneManager::LoadScene(Wispen::SceneNames::Base);
+    for (int i = 0; i < 120; ++i) Frame();
+
+    // Room switches round the house, each timed from the unloading of the room to the first
+    // drawn frame of the next.
+    const std::vector<std::string> tour{"StairsEast",   "Attic",        "StairsEast",   "HallwayNorth", "BedRoom",
+                                        "Closet",       "BedRoom",      "HallwayNorth", "Nursery",      "HallwayNorth",
+                                        "StairsWest",   "HallwaySouth", "LivingRoom",   "HallwaySouth", "Kitchen",
+                                        "HallwaySouth", "Toilet",       "HallwaySouth", "StairsWest",   "HallwayNorth"};
+    std::vector<double> switches;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& next : tour) {
+            auto start = std::chrono::steady_clock::now();
+            if (auto* room = Wispen::RoomsHandler::GetCurrentRoom()) Object::Destroy(room->gameObject());
+            Wispen::RoomsHandler::ForceLoadRoom(next);
+            int guard = 0;
+            while (Wispen::RoomsHandler::CurrentRoomName() != next && guard++ < 60) Frame();
+            Frame(); // the first frame of the new room
+            switches.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            for (int i = 0; i < 10; ++i) Frame();
+        }
+    }
+
+    // The living room with the ghost floating after a finger going round in circles.
+    if (auto* room = Wispen::RoomsHandler::GetCurrentRoom()) Object::Destroy(room->gameObject());
+    Wispen::RoomsHandler::ForceLoadRoom("LivingRoom");
+    for (int i = 0; i < 120; ++i) Frame();
+    std::vector<double> frames;
+    for (int i = 0; i < 600; ++i) {
+        const float a = static_cast<float>(i) * 0.05f;
+        if (Wispen::HouseGhost::instance)
+            Wispen::HouseGhost::instance->PlaceAt(Wispen::HouseGhost::instance->transform()->position() * 0.9f +
+                                                  Vector3(std::cos(a) * 6.0f, std::sin(a) * 2.5f - 1.0f, -1.5f) * 0.1f);
+        auto start = std::chrono::steady_clock::now();
+        Frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("rooms=%zu switches=%zu current=%s\n", tour.size(), switches.size(),
+                Wispen::RoomsHandler::CurrentRoomName().c_str());
+    std::printf("room_switch_ms=%.3f\n", Median(switches));
+    std::printf("peak_memory_mb=%.1f\n", PeakKilobytes() / 1024.0);
+    std::printf("ghost_cpu_ms_per_frame=%.4f\n", Median(frames));
+    std::filesystem::remove_all(home);
+    return 0;
+}

@@ -1,0 +1,90 @@
+// AnimationClip: the stored form; a malformed clip throws, which the asset loader reports.
+#include "engine/anim/AnimationClip.h"
+
+#include "engine/core/TypeOf.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+float AnimationClip::length() const {
+    if (m_Length >= 0) return m_Length;
+    float l = 0;
+    for (const auto& c : m_Curves) l = std::max(l, c.curve.length());
+    for (const auto& e : m_Events) l = std::max(l, e.time);
+    return l;
+}
+
+void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
+    for (auto& c : m_Curves) {
+        if (c.path == path && c.property == property) {
+            c.curve = std::move(curve);
+            return;
+        }
+    }
+    m_Curves.push_back({std::move(path), std::move(property), std::move(curve)});
+}
+
+void AnimationClip::AddEvent(AnimationEvent e) {
+    auto it = std::upper_bound(m_Events.begin(), m_Events.end(), e.time,
+                               [](float t, const AnimationEvent& o) { return t < o.time; });
+    m_Events.insert(it, std::move(e));
+}
+
+WrapMode AnimationClip::ParseWrapMode(const std::string& text, bool* ok) {
+    if (ok) *ok = true;
+    if (text == "Once" || text == "Default") return WrapMode::Once;
+    if (text == "Loop") return WrapMode::Loop;
+    if (text == "PingPong") return WrapMode::PingPong;
+    if (text == "ClampForever") return WrapMode::ClampForever;
+    if (ok) *ok = false;
+    return WrapMode::Once;
+}
+
+void AnimationClip::Deserialize(const nlohmann::json& json) {
+    if (auto it = json.find("name"); it != json.end() && it->is_string()) SetName(it->get<std::string>());
+    if (auto it = json.find("length"); it != json.end()) m_Length = it->get<float>();
+    if (auto it = json.find("wrapMode"); it != json.end()) {
+        bool ok = false;
+        m_WrapMode = ParseWrapMode(it->get<std::string>(), &ok);
+        if (!ok) throw std::runtime_error("unknown wrapMode " + it->dump());
+    }
+    m_Curves.clear();
+    if (auto it = json.find("curves"); it != json.end()) {
+        for (const auto& c : *it) {
+            CurveInterpolation interp = CurveInterpolation::Linear;
+            const std::string mode = c.value("interpolation", std::string("linear"));
+            if (mode == "smooth") interp = CurveInterpolation::Smooth;
+            else if (mode == "constant") interp = CurveInterpolation::Constant;
+            else if (mode != "linear") throw std::runtime_error("unknown interpolation \"" + mode + "\"");
+            std::vector<Keyframe> keys;
+            for (const auto& k : c.at("keys")) {
+                if (!k.is_array() || k.size() != 2) throw std::runtime_error("a key is [time, value]");
+                keys.push_back({k[0].get<float>(), k[1].get<float>()});
+            }
+            SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(),
+                     AnimationCurve(std::move(keys), interp));
+        }
+    }
+    m_Events.clear();
+    if (auto it = json.find("events"); it != json.end()) {
+        for (const auto& e : *it) {
+            AnimationEvent ev;
+            ev.time = e.at("time").get<float>();
+            ev.functionName = e.at("functionName").get<std::string>();
+            ev.floatParameter = e.value("floatParameter", 0.0f);
+            ev.intParameter = e.value("intParameter", 0);
+            ev.stringParameter = e.value("stringParameter", std::string());
+            AddEvent(std::move(ev));
+        }
+    }
+}
+
+namespace {
+const bool kRegistered = (TypeRegistry::Register<AnimationClip>(), true);
+} // namespace
+
+} // namespace engine

@@ -1,0 +1,59 @@
+// AnimationClip: curves over named properties of an object tree and the events placed in time.
+// Clips are data files the content build packs ("$type": "engine.AnimationClip", an .asset.json):
+//
+//   { "$type": "engine.AnimationClip", "length": 1.0, "wrapMode": "Once",
+//     "curves": [ { "path": "Panel/Icon", "property": "localScale.x", "interpolation": "smooth",
+//                   "keys": [[0, 0.8], [0.15, 1.1], [0.3, 1.0]] } ],
+//     "events": [ { "time": 0.1, "functionName": "PlayAudioClip", "floatParameter": 0,
+//                   "intParameter": 0, "stringParameter": "" } ] }
+//
+// `path` names a descendant of the animated object ("" is the object itself); `length` is the last
+// key's time when left out; `wrapMode` is "Once" (the default), "Loop", "PingPong" or
+// "ClampForever"; `interpolation` is "linear" (the default), "smooth" or "constant".
+// Properties: localPosition.x/y/z, localScale.x/y/z, localEulerAngles.x/y/z, m_IsActive (the
+// object's active flag, on above 0.5), enabled (the object's renderer), color.r/g/b/a (the
+// sprite's colour, else the renderer's own material colour) and material.<name> (a float of the
+// renderer's own material).
+#pragma once
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationEvent.h"
+#include "engine/core/ScriptableObject.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+struct CurveBinding {
+    std::string path;
+    std::string property;
+    AnimationCurve curve;
+};
+
+class AnimationClip : public ScriptableObject {
+public:
+    float length() const;
+    void SetLength(float seconds) { m_Length = seconds; }
+    WrapMode wrapMode() const { return m_WrapMode; }
+    void SetWrapMode(WrapMode mode) { m_WrapMode = mode; }
+    const std::vector<CurveBinding>& curves() const { return m_Curves; }
+    void SetCurve(std::string path, std::string property, AnimationCurve curve);
+    const std::vector<AnimationEvent>& events() const { return m_Events; }
+    void AddEvent(AnimationEvent e);
+    bool legacy() const { return true; }
+
+    void Deserialize(const nlohmann::json& json) override;
+
+    static WrapMode ParseWrapMode(const std::string& text, bool* ok = nullptr);
+
+private:
+    float m_Length = -1; // from the keys when negative
+    WrapMode m_WrapMode = WrapMode::Once;
+    std::vector<CurveBinding> m_Curves;
+    std::vector<AnimationEvent> m_Events;
+};
+
+} // namespace engine

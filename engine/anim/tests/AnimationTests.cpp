@@ -1,0 +1,170 @@
+// Clip animation: curves between and beyond their keys, clips read from their stored form, play
+// once / loop / clamp over frames (checked mid-way, not only at the ends), events reaching named
+// handlers once per pass, a state moved to its end by hand, and what Play and Stop do to time.
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class Creak : public Component {
+public:
+    std::vector<std::string> heard;
+    void Play() { heard.push_back("play"); }
+    void Volume(float v) { heard.push_back("volume " + std::to_string(static_cast<int>(v * 10))); }
+    void Say(const std::string& s) { heard.push_back(s); }
+};
+const bool kHandlers = (AnimationEventHandlers::Register<Creak>("PlayAudioClip", &Creak::Play),
+                        AnimationEventHandlers::Register<Creak>("SetVolume", &Creak::Volume),
+                        AnimationEventHandlers::Register<Creak>("Say", &Creak::Say), true);
+
+Ref<AnimationClip> ClipFromJson(const std::string& text) {
+    std::string error;
+    auto obj = ScriptableObject::FromJson(text, error);
+    EXPECT_TRUE(obj) << error;
+    return obj.As<AnimationClip>();
+}
+
+// Rises from y 0 to y 2 over one second (linear), says "top" at the end and clicks at 0.5 s.
+const char* kRise = R"({"$type": "engine.AnimationClip", "name": "Rise", "wrapMode": "Once",
+  "curves": [{"path": "Body", "property": "localPosition.y", "keys": [[0, 0], [1, 2]]},
+             {"path": "", "property": "localScale.x", "interpolation": "constant", "keys": [[0, 1], [0.5, 3]]}],
+  "events": [{"time": 0.5, "functionName": "PlayAudioClip"},
+             {"time": 1.0, "functionName": "Say", "stringParameter": "top"}]})";
+
+class AnimationTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root = GameObject::Create("Lamp");
+        body = GameObject::Create("Body");
+        body->transform()->SetParent(root->transform(), false);
+        creak = root->AddComponent<Creak>();
+        anim = root->AddComponent<Animation>();
+        anim->SetPlayAutomatically(false);
+    }
+    float BodyY() const { return body->transform()->localPosition().y; }
+    Ref<GameObject> root, body;
+    Ref<Creak> creak;
+    Ref<Animation> anim;
+};
+
+} // namespace
+
+TEST(AnimationCurveTest, ValuesBetweenAndBeyondKeys) {
+    struct Case {
+        CurveInterpolation mode;
+        float t;
+        float expected;
+    };
+    const std::vector<Keyframe> keys = {{0, 0}, {1, 10}, {2, 0}};
+    const Case cases[] = {
+        {CurveInterpolation::Linear, -1, 0},          {CurveInterpolation::Linear, 0.25f, 2.5f},
+        {CurveInterpolation::Linear, 1.5f, 5},        {CurveInterpolation::Linear, 3, 0},
+        {CurveInterpolation::Constant, 0.9f, 0},      {CurveInterpolation::Constant, 1.2f, 10},
+        {CurveInterpolation::Smooth, 1, 10},          {CurveInterpolation::Smooth, 0.5f, 5},
+        {CurveInterpolation::Smooth, 0.25f, 1.5625f}, // flat at the start: eases in
+    };
+    for (const Case& c : cases) {
+        AnimationCurve curve(keys, c.mode);
+        EXPECT_NEAR(curve.Evaluate(c.t), c.expected, 1e-4f) << "mode " << static_cast<int>(c.mode) << " t " << c.t;
+    }
+}
+
+TEST_F(AnimationTest, PlayOnceMovesThroughTheMiddleAndStopsOnItsEndPose) {
+    auto clip = ClipFromJson(kRise);
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    anim->AddClip(clip, "Rise");
+    ASSERT_TRUE(anim->Play("Rise"));
+    Frames(5, 0.1);
+    EXPECT_NEAR(BodyY(), 1.0f, 1e-4f) << "half way after half the time";
+    EXPECT_FLOAT_EQ(root->transform()->localScale().x, 3.0f) << "a constant curve switched at 0.5 s";
+    EXPECT_EQ(creak->heard, std::vector<std::string>{"play"});
+    EXPECT_NEAR((*anim)["Rise"]->normalizedTime(), 0.5f, 1e-4f);
+    Frames(7, 0.1);
+    EXPECT_FLOAT_EQ(BodyY(), 2.0f) << "the end pose stays";
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(creak->heard, (std::vector<std::string>{"play", "top"})) << "each event once";
+}
+
+TEST_F(AnimationTest, LoopsSendTheirEventsOncePerPass) {
+    auto clip = ClipFromJson(R"({"$type": "engine.AnimationClip", "wrapMode": "Loop", "length": 1,
+      "curves": [{"property": "localPosition.x", "keys": [[0, 0], [1, 4]]}],
+      "events": [{"time": 0, "functionName": "SetVolume", "floatParameter": 0.5}]})");
+    anim->SetClip(clip);
+    anim->SetPlayAutomatically(true);
+    // Start plays the default clip by itself.
+    Frames(1, 0.25);
+    Frames(9, 0.25);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_NEAR(root->transform()->localPosition().x, 2.0f, 1e-4f) << "2.5 s in: half way through the third pass";
+    EXPECT_EQ(creak->heard.size(), 3u) << "the event at 0 fires at the start of each pass";
+    EXPECT_EQ(creak->heard.front(), "volume 5");
+}
+
+TEST_F(AnimationTest, AStateMovedToItsEndShowsTheEndPose) {
+    anim->AddClip(ClipFromJson(kRise), "Cancel");
+    AnimationState* state = anim->GetState("Cancel");
+    ASSERT_NE(state, nullptr);
+    state->SetEnabled(true);
+    state->SetNormalizedTime(1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(BodyY(), 2.0f);
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, PlayKeepsARunningClipAndStopRewinds) {
+    anim->AddClip(ClipFromJson(kRise), "Rise");
+    anim->Play("Rise");
+    Frames(3, 0.1);
+    anim->Play("Rise");
+    Frames(1, 0.1);
+    EXPECT_NEAR(BodyY(), 0.8f, 1e-4f) << "a second Play does not rewind";
+    anim->Stop();
+    EXPECT_FLOAT_EQ((*anim)["Rise"]->time(), 0.0f);
+    EXPECT_FALSE(anim->Play("Missing"));
+    EXPECT_EQ(CountLogs(LogType::Warning, "Missing"), 1);
+}
+
+TEST_F(AnimationTest, ActivityRendererSwitchesAndColoursAreAnimated) {
+    auto sprite = body->AddComponent<SpriteRenderer>();
+    anim->AddClip(ClipFromJson(R"({"$type": "engine.AnimationClip", "length": 1,
+      "curves": [{"path": "Body", "property": "color.a", "keys": [[0, 0], [1, 1]]},
+                 {"path": "Body", "property": "enabled", "interpolation": "constant", "keys": [[0, 0], [0.5, 1]]}]})"),
+                  "Show");
+    anim->Play("Show");
+    Frames(3, 0.1);
+    EXPECT_NEAR(sprite->color().a, 0.3f, 1e-4f);
+    EXPECT_FALSE(sprite->enabled());
+    Frames(3, 0.1);
+    EXPECT_TRUE(sprite->enabled());
+}
+
+TEST_F(AnimationTest, EventsWithoutAReceiverAreReportedOnceByName) {
+    anim->AddClip(ClipFromJson(R"({"$type": "engine.AnimationClip", "wrapMode": "Loop", "length": 0.2,
+      "events": [{"time": 0.1, "functionName": "NobodyListens"}]})"),
+                  "Hum");
+    anim->Play("Hum");
+    Frames(10, 0.1);
+    EXPECT_EQ(CountLogs(LogType::Warning, "NobodyListens"), 1);
+}
+
+TEST(AnimationClipTest, BadStoredClipsAreRefused) {
+    for (const char* text : {R"({"$type": "engine.AnimationClip", "wrapMode": "Sideways"})",
+                             R"({"$type": "engine.AnimationClip", "curves": [{"property": "x", "keys": [[0]]}]})",
+                             R"({"$type": "engine.AnimationClip", "curves": [{"keys": []}]})"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptableObject::FromJson(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}

@@ -1,0 +1,311 @@
+// Partial redraws draw the same picture as drawing the whole screen: each scene below runs twice
+// with the same script, once redrawing only what changed and once drawing everything in every
+// frame, and every frame's screen must match to the byte. The scenes move, show, hide, destroy,
+// re-colour and re-text world objects and interface elements, and fade a transition's veil over
+// both; each also says whether it should have been drawn in parts at all, so a renderer that
+// quietly drew everything would not pass for a correct one.
+#include "UIRenderFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace engine;
+using Picture = engine::testing::Image;
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120, kFrames = 14;
+
+// The objects every scene starts from: a backdrop, sprites, a mesh, world text, an interface
+// canvas with an image and a label, and a transition's veil on a camera of its own (off).
+struct Stage {
+    Ref<Camera> camera;
+    Ref<MeshRenderer> backdrop, mesh;
+    Ref<Mesh> meshData;
+    Ref<SpriteRenderer> ball, box;
+    Ref<Material> shared;
+    Ref<MeshRenderer> twin;
+    Ref<TextMesh> sign;
+    Ref<GameObject> canvas;
+    Ref<Image> panel;
+    Ref<Text> label;
+    Ref<Camera> veilCamera;
+    Ref<MeshRenderer> veil;
+};
+
+Ref<Sprite> SolidSprite(Color32 c, int size = 4) {
+    auto tex = MakeRef<Texture2D>(size, size, TextureFormat::RGBA32, false);
+    std::vector<Color32> px(static_cast<size_t>(size * size), c);
+    px[0] = Color32(255, 255, 255, 128); // one soft corner, so blending shows
+    tex->SetPixels32(px);
+    tex->Apply(false);
+    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f}, 4.0f);
+}
+
+Ref<Mesh> Fan(Color32 a, Color32 b) {
+    auto m = MakeRef<Mesh>();
+    std::vector<Vector3> v{{0, 0, 0}};
+    std::vector<Color32> c{a};
+    std::vector<int> t;
+    for (int i = 0; i < 12; ++i) {
+        const float ang = 2.0f * Mathf::PI * static_cast<float>(i) / 12.0f;
+        v.emplace_back(std::cos(ang), std::sin(ang), 0.0f);
+        c.push_back(i % 2 ? a : b);
+        t.insert(t.end(), {0, 1 + (i + 1) % 12, 1 + i});
+    }
+    m->SetVertices(v);
+    m->SetColors32(c);
+    m->SetTriangles(t);
+    return m;
+}
+
+Ref<MeshRenderer> MeshObject(const std::string& name, const Ref<Mesh>& mesh, const Ref<Material>& material, Vector3 at,
+                             Vector3 scale) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+Ref<SpriteRenderer> SpriteObject(const Ref<Sprite>& sprite, Vector3 at) {
+    auto go = GameObject::Create("Sprite");
+    go->transform()->SetPosition(at);
+    auto r = go->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    return r;
+}
+
+struct Scene {
+    const char* name;
+    // Changes made before frame `frame` (0 .. kFrames - 1).
+    std::function<void(Stage&, int frame)> step;
+    bool expectPartial;
+};
+
+std::ostream& operator<<(std::ostream& os, const Scene& s) { return os << s.name; }
+
+const Scene kScenes[] = {
+    {"a sprite moving over others and off the screen",
+     [](Stage& s, int f) {
+         s.ball->transform()->SetPosition({-6.0f + 0.9f * static_cast<float>(f), 0.3f * static_cast<float>(f % 3), 0});
+     },
+     true},
+    {"objects shown, hidden, destroyed and made",
+     [](Stage& s, int f) {
+         if (f == 2) s.box->gameObject()->SetActive(false);
+         if (f == 4) s.box->gameObject()->SetActive(true);
+         if (f == 6) s.mesh->SetEnabled(false);
+         if (f == 7) s.mesh->SetEnabled(true);
+         if (f == 9) Object::Destroy(s.ball->gameObject());
+         if (f == 11) SpriteObject(s.box->sprite(), {2, -3, -0.5f});
+         if (f == 12) s.box->gameObject()->SetLayer(3);
+     },
+     true},
+    {"colours, materials, meshes and sorting changed",
+     [](Stage& s, int f) {
+         if (f == 2) s.ball->SetColor(Color(1, 0.5f, 0.5f, 0.7f));
+         if (f == 4) s.shared->SetColor(Color(0.2f, 0.9f, 0.3f, 1));
+         if (f == 6) {
+             auto v = s.meshData->vertices();
+             v[3] += Vector3(0.6f, 0.4f, 0);
+             s.meshData->SetVertices(v);
+         }
+         if (f == 8) s.ball->SetSortingOrder(-5);
+         if (f == 10) s.box->SetFlipX(true);
+         if (f == 12) s.twin->SetSharedMaterial(SpriteRenderer::defaultMaterial());
+     },
+     true},
+    {"interface elements moved, re-coloured, re-texted and faded",
+     [](Stage& s, int f) {
+         auto rt = s.panel->transform().As<RectTransform>();
+         if (f == 2) rt->SetAnchoredPosition({40, 20});
+         if (f == 3) s.panel->SetColor(Color(0.9f, 0.2f, 0.6f, 0.8f));
+         if (f == 5) s.label->SetText("Bye, then!");
+         if (f == 7) s.label->SetText("Ünïcödé ß");
+         if (f == 8) s.label->gameObject()->SetActive(false);
+         if (f == 9) s.label->gameObject()->SetActive(true);
+         if (f == 10) s.label->transform()->SetAsFirstSibling();
+         if (f == 12) s.canvas->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+     },
+     true},
+    {"world text re-texted with new glyphs",
+     [](Stage& s, int f) {
+         if (f == 2) s.sign->SetText("Wxyz!");
+         if (f == 5) s.sign->SetColor(Color(0.1f, 0.2f, 0.9f, 1));
+         if (f == 8) s.sign->transform()->SetPosition({1.5f, 3.5f, -1});
+     },
+     true},
+    {"a transition's veil fading in over the interface and out again",
+     [](Stage& s, int f) {
+         if (f == 2) s.veilCamera->SetEnabled(true);
+         if (f >= 2 && f < 12) {
+             const float t = static_cast<float>(f - 2) / 9.0f;
+             s.veil->material()->SetColor(Color(0.1f, 0.1f, 0.2f, t < 0.5f ? t * 2 : 2 - t * 2));
+         }
+         if (f == 5) s.ball->transform()->SetPosition({1, 1, 0});
+         if (f == 12) s.veilCamera->SetEnabled(false);
+         if (f == 13) s.label->SetText("After");
+     },
+     true},
+    {"the camera moving",
+     [](Stage& s, int f) {
+         if (f % 4 == 1) s.camera->transform()->SetPosition({0.25f * static_cast<float>(f), 0, -10});
+         if (f % 4 == 3) s.ball->transform()->SetPosition({0.5f * static_cast<float>(f), -1, 0});
+     },
+     true},
+};
+
+class PartialRedrawTest : public engine::testing::UIRenderFixture, public ::testing::WithParamInterface<Scene> {
+protected:
+    void SetUp() override {
+        UIRenderFixture::SetUp();
+        OpenWindow(kWidth, kHeight);
+    }
+    void TearDown() override {
+        Display::SetPartialRedraws(true);
+        UIRenderFixture::TearDown();
+    }
+
+    Stage Build() {
+        Stage s;
+        auto camGo = GameObject::Create("Camera");
+        camGo->transform()->SetPosition({0, 0, -10});
+        s.camera = camGo->AddComponent<Camera>();
+        s.camera->SetOrthographic(true);
+        s.camera->SetOrthographicSize(6);
+        s.camera->SetClearFlags(CameraClearFlags::SolidColor);
+        s.camera->SetBackgroundColor(Color(0.55f, 0.8f, 0.75f, 1));
+        s.camera->SetCullingMask(~(1 << 1));
+
+        auto opaque = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+        s.backdrop = MeshObject("Backdrop", Fan({250, 220, 120}, {240, 160, 90}), opaque, {-3, 2, 5}, {3, 3, 1});
+        s.meshData = Fan({90, 160, 230}, {40, 90, 200});
+        s.mesh = MeshObject("Mesh", s.meshData, opaque, {3, -1, 2}, {2.5f, 2, 1});
+        s.shared = MakeRef<Material>(Shader::Find("Sprites/Default"));
+        MeshObject("Twin A", Primitives::GetMesh(PrimitiveType::Quad), s.shared, {-4, -3, 1}, {2, 2, 1});
+        s.twin = MeshObject("Twin B", Primitives::GetMesh(PrimitiveType::Quad), s.shared, {5, 3, 1}, {1.5f, 3, 1});
+        s.ball = SpriteObject(SolidSprite({230, 60, 60}), {0, 0, 0});
+        s.box = SpriteObject(SolidSprite({60, 60, 60}, 8), {-1, -2, -0.5f});
+
+        auto signGo = GameObject::Create("Sign");
+        signGo->transform()->SetPosition({-2, 4.5f, -1});
+        s.sign = signGo->AddComponent<TextMesh>();
+        s.sign->SetFont(Text::GetDefaultFont());
+        s.sign->SetFontSize(24);
+        s.sign->SetCharacterSize(0.4f);
+        s.sign->SetText("Abc");
+
+        s.canvas = MakeCanvas();
+        s.panel = MakeRect("Panel", s.canvas, {10, 70}, {60, 30})->AddComponent<Image>();
+        s.panel->SetColor(Color(1, 1, 1, 0.6f));
+        s.label = MakeRect("Label", s.canvas, {20, 5}, {130, 30})->AddComponent<Text>();
+        s.label->SetFont(Text::GetDefaultFont());
+        s.label->SetFontSize(18);
+        s.label->SetColor(Color(0.2f, 0.15f, 0.3f, 1));
+        s.label->SetText("Hello!");
+
+        // The veil: a camera of its own on layer 1, drawn over the interface.
+        auto veilCamGo = GameObject::Create("Veil Camera");
+        veilCamGo->SetLayer(1);
+        veilCamGo->transform()->SetPosition({0, 0, -10});
+        s.veilCamera = veilCamGo->AddComponent<Camera>();
+        s.veilCamera->SetOrthographic(true);
+        s.veilCamera->SetOrthographicSize(1);
+        s.veilCamera->SetClearFlags(CameraClearFlags::Depth);
+        s.veilCamera->SetCullingMask(1 << 1);
+        s.veilCamera->SetDepth(100);
+        s.veilCamera->SetCoversScreenOverlays(true);
+        s.veil = MeshObject("Veil", Primitives::GetMesh(PrimitiveType::Quad),
+                            MakeRef<Material>(Shader::Find("Vumo/Transparent Color")), {0, 0, -9}, {4, 4, 1});
+        s.veil->gameObject()->SetLayer(1);
+        s.veil->material()->SetColor(Color(0, 0, 0, 0));
+        s.veilCamera->SetEnabled(false);
+        return s;
+    }
+
+    struct Run {
+        std::vector<Picture> frames;
+        uint64_t partialFrames = 0;
+    };
+
+    // The screen after every frame of the scene's script.
+    Run Record(const Scene& scene, bool partial) {
+        Display::SetPartialRedraws(partial);
+        Stage stage = Build();
+        Run run;
+        Picture last;
+        uint64_t drawnBefore = RenderStats::Get().framesDrawn;
+        const int hook = Engine::AddPhaseHook(
+            FramePhase::EndOfFrame,
+            [&] {
+                // A frame the renderer skipped leaves the screen as it was.
+                if (RenderStats::Get().framesDrawn != drawnBefore) {
+                    drawnBefore = RenderStats::Get().framesDrawn;
+                    if (auto tex = ScreenCapture::CaptureScreenshotAsTexture()) {
+                        auto px = tex->GetPixels32();
+                        last = Picture::FromBottomUp(tex->width(), tex->height(),
+                                                     reinterpret_cast<const uint8_t*>(px.data()));
+                    }
+                }
+                run.frames.push_back(last);
+            },
+            0);
+        Frames(1);
+        const uint64_t partialBefore = RenderStats::Get().framesPartial;
+        for (int f = 0; f < kFrames; ++f) {
+            scene.step(stage, f);
+            Frames(1);
+        }
+        run.partialFrames = RenderStats::Get().framesPartial - partialBefore;
+        Engine::RemovePhaseHook(hook);
+        return run;
+    }
+};
+
+TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
+    const Scene& scene = GetParam();
+    const Run parts = Record(scene, true);
+    TearDown();
+    SetUp();
+    const Run whole = Record(scene, false);
+    EXPECT_EQ(whole.partialFrames, 0u);
+    if (scene.expectPartial) EXPECT_GT(parts.partialFrames, 0u) << "nothing was drawn in parts";
+    ASSERT_EQ(parts.frames.size(), whole.frames.size());
+    for (size_t f = 0; f < parts.frames.size(); ++f) {
+        const Picture& a = parts.frames[f];
+        const Picture& b = whole.frames[f];
+        ASSERT_EQ(a.width, kWidth) << "frame " << f;
+        ASSERT_EQ(b.width, kWidth) << "frame " << f;
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                if (std::memcmp(a.At(x, y), b.At(x, y), 4) != 0) {
+                    if (differing++ == 0) firstX = x, firstY = y;
+                }
+        EXPECT_EQ(differing, 0) << "frame " << f << " differs in " << differing << " pixels, first at (" << firstX
+                                << ", " << firstY << " from the top)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedrawTest, ::testing::ValuesIn(kScenes));
+
+} // namespace

@@ -1,0 +1,361 @@
+// The ghost-house game's scenes, built in code from the content build's art and room table:
+//   "Main"   the main scene: its controller, the delayed activator and the scene starter
+//   "Intro"  the opening scene: prepares the game and opens the title
+//   "Start"  the title: the house at night, the ghost and the start button
+//   "Base"   the persistent game scene: rooms handler, cameras (room and light), the ghost, the
+//            fade quad and the home button
+//   rooms    one scene per room: its backdrop (lit by the light pass), its lamps' glow on the
+//            light layer, and its doors
+//
+// [SECTION] Art
+// [SECTION] Main, Intro, Start
+// [SECTION] Base
+// [SECTION] Rooms
+// [SECTION] Registration
+#include "games/ghost_house/core/GameScenes.h"
+
+#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/GameFlow.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/EdgePosition.h"
+#include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/RoomCameras.h"
+#include "games/ghost_house/kit/TouchInputParser.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TextAsset.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Wispen {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// [SECTION] Art -----------------------------------------------------------------------------------
+
+constexpr int kLightLayer = 8; // lamp glows: drawn only by the light camera
+constexpr int kUILayer = 5;    // the home button and the faders: drawn by the main camera, never lit
+constexpr float kViewHalfHeight = 5.4f;
+
+Ref<engine::Material> SharedMaterial(const char* shader) {
+    LightCamera::RegisterShaders();
+    static std::map<std::string, Ref<engine::Material>>* cache = new std::map<std::string, Ref<engine::Material>>();
+    auto& m = (*cache)[shader];
+    if (!m) m = engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
+    return m;
+}
+Ref<engine::Material> LitMaterial() { return SharedMaterial("Pipkin/Content/Wispen/RTLighting Normal as Color"); }
+Ref<engine::Material> UnlitMaterial() { return SharedMaterial("Vumo Vumo/Core/Vertex Color Transparent"); }
+
+Ref<engine::Mesh> Art(const std::string& path) {
+    auto mesh = engine::Resources::Load<engine::Mesh>(path);
+    if (!mesh) engine::Debug::LogError("Ghost house art missing: " + path);
+    return mesh;
+}
+
+Ref<GameObject> Drawn(const std::string& name, const Ref<engine::Transform>& parent, const std::string& art,
+                      const Ref<engine::Material>& material, Vector3 at, int layer = 0) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(at);
+    go->SetLayer(layer);
+    if (auto mesh = Art(art)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    return go;
+}
+
+Ref<engine::Camera> MainCamera(const std::string& name, engine::Color background) {
+    auto go = GameObject::Create(name);
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto cam = go->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(kViewHalfHeight);
+    cam->SetNearClipPlane(0.1f);
+    cam->SetFarClipPlane(50.0f);
+    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(background);
+    cam->SetCullingMask(~(1 << kLightLayer));
+    return cam;
+}
+
+// A black quad over the whole view at depth z.
+Ref<engine::MeshRenderer> Veil(const std::string& name, const Ref<engine::Transform>& parent, float z, float alpha) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent, false);
+    go->SetLayer(kUILayer);
+    go->transform()->SetLocalPosition({0, 0, z});
+    go->transform()->SetLocalScale({60, 30, 1});
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    auto r = go->AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(SharedMaterial("Vumo/Transparent Color"));
+    r->material()->SetColor(engine::Color(0, 0, 0, alpha));
+    r->SetEnabled(alpha > 0);
+    return r;
+}
+
+// [SECTION] Main, Intro, Start --------------------------------------------------------------------
+
+void BuildMain() {
+    auto root = GameObject::Create("Main");
+    // The controller registers with the shell's scene navigator, which shows and hides its object
+    // around navigations; the starter's objects live beside it.
+    GameObject::Create("MainSceneController")->AddComponent<MainSceneController>();
+    MainCamera("Main Camera", engine::Color(0.07f, 0.06f, 0.12f, 1));
+    auto delayable = GameObject::Create("DelayableSceneController");
+    delayable->transform()->SetParent(root->transform(), false);
+    delayable->SetActive(false);
+    auto starterObject = GameObject::Create("MainSceneStarter");
+    starterObject->transform()->SetParent(root->transform(), false);
+    auto starter = starterObject->AddComponent<MainSceneStarter>();
+    starter->m_SceneName = SceneNames::Intro;
+    starter->m_DelayableSceneController = delayable.get();
+    starterObject->SetActive(false);
+    auto activator = root->AddComponent<DelayedActivator>();
+    activator->starterObject = starterObject.get();
+}
+
+void BuildIntro() {
+    auto root = GameObject::Create("Intro");
+    root->AddComponent<Intro>();
+}
+
+// The start button: a tap (or the title's own timing) starts the game.
+class StartButtonContainer : public Container {
+public:
+    float autoStartAfter = 3.0f;
+    bool started = false;
+    void Start() override {
+        myTransform = transform().get();
+        if (auto parser = GetComponent<TouchInputParser>())
+            parser->OnRelease = [this](const VirtualTouch::VTouchPtr&, bool inside) {
+                if (!inside) return;
+                Messenger::Broadcast(Events::StartButtonPressed);
+                LoadLevel();
+            };
+        StartCoroutine("AutoStart", AutoStart());
+    }
+    void LoadLevel() {
+        if (started) return;
+        started = true;
+        StopCoroutine("AutoStart");
+        StartCoroutine(Load());
+    }
+
+private:
+    engine::Routine AutoStart() {
+        co_await engine::WaitForSeconds(autoStartAfter);
+        LoadLevel();
+    }
+    engine::Routine Load() {
+        co_await engine::WaitForSeconds(0.75f);
+        Messenger::Broadcast<float>(Events::FadeToBlack, 1.0f);
+        Messenger::Broadcast<float>(Events::MusicStop, 1.0f);
+        co_await engine::WaitForSeconds(1.1f);
+        engine::SceneManager::LoadSceneAsync(SceneNames::Base, engine::LoadSceneMode::Single);
+    }
+};
+
+void AddFadeQuad(const Ref<engine::Transform>& parent, bool startBlack) {
+    auto veil = Veil("FadeQuad", parent, -6.0f, 1.0f);
+    auto fade = veil->gameObject()->AddComponent<FadeQuadContainer>();
+    if (!startBlack) fade->HideQuad();
+}
+
+void BuildStart() {
+    auto root = GameObject::Create("Start");
+    MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
+    Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
+    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", UnlitMaterial(), {-2.5f, -2.6f, -1.5f});
+    ghost->transform()->SetLocalScale({1.6f, 1.6f, 1});
+    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0.01f});
+    auto button =
+        Drawn("StartButton", root->transform(), "UI/PlayButton", UnlitMaterial(), {3.0f, -1.5f, -2.0f}, kUILayer);
+    button->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    auto area = button->AddComponent<CBArea>();
+    area->areaName = "TouchArea";
+    area->SetCircle(0, 0, 1.6f);
+    button->AddComponent<TouchInputParser>();
+    button->AddComponent<StartButtonContainer>();
+    auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
+    veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
+}
+
+// [SECTION] Base ---------------------------------------------------------------------------------
+
+// Fades a room in once it has switched in (the spawner's fade-in at a room change).
+class RoomFadeIn : public Container {
+public:
+    void OnEnable() override {
+        AddListener<>(Events::SwitchedRoom, std::function<void()>([] {
+                          if (FadeQuadContainer::NeedsToFadeIn())
+                              Messenger::Broadcast<float>(Events::FadeToClear, 1.0f);
+                      }));
+    }
+    void OnDisable() override { RemoveListener(Events::SwitchedRoom); }
+};
+
+void BuildBase() {
+    auto root = GameObject::Create("Base");
+    root->AddComponent<RoomsHandler>();
+    root->AddComponent<RoomFadeIn>();
+
+    auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
+    cam->gameObject()->AddComponent<RoomCameraContainer>();
+
+    auto lightObject = GameObject::Create("LightCamera");
+    lightObject->transform()->SetPosition({0, 0, -10});
+    auto light = lightObject->AddComponent<engine::Camera>();
+    light->SetOrthographic(true);
+    light->SetOrthographicSize(kViewHalfHeight);
+    light->SetNearClipPlane(0.1f);
+    light->SetFarClipPlane(50.0f);
+    light->SetDepth(-10);
+    light->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    light->SetBackgroundColor(engine::Color(0.78f, 0.82f, 1.0f, 1));
+    light->SetCullingMask((1 << LightCamera::kDefaultLayer) | (1 << kLightLayer));
+    lightObject->AddComponent<LightCamera>();
+    lightObject->AddComponent<CameraContainer>();
+
+    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", LitMaterial(), {0, -2.0f, -1.5f});
+    ghost->SetTag("Player");
+    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0}, kLightLayer);
+    auto area = ghost->AddComponent<CBArea>();
+    area->areaName = "TouchArea";
+    area->SetCircle(0, 1.4f, 1.3f);
+    auto parser = ghost->AddComponent<TouchInputParser>();
+    parser->TouchParseType = TouchInputParser::ParseType::Move;
+    parser->touchTimeDelay = 0.0f;
+    ghost->AddComponent<HouseGhost>();
+
+    AddFadeQuad(root->transform(), true);
+
+    auto ui = GameObject::Create("WispenUI");
+    ui->transform()->SetParent(root->transform(), false);
+    auto manager = ui->AddComponent<WispenUIManager>();
+    auto home = Drawn("HomeButton", ui->transform(), "UI/HomeButton", UnlitMaterial(), {-8.4f, 4.5f, -3.0f}, kUILayer);
+    // The box keeps the whole button inside the screen's top left corner; the circle takes touches.
+    auto edgeArea = home->AddComponent<CBArea>();
+    edgeArea->areaName = "EdgeArea";
+    edgeArea->SetBox(-0.9f, -0.9f, 1.8f, 1.8f);
+    auto edge = home->AddComponent<EdgePosition>();
+    edge->Offset = {24, 24, -3.0f};
+    auto homeArea = home->AddComponent<CBArea>();
+    homeArea->areaName = "TouchArea";
+    homeArea->SetCircle(0, 0, 0.9f);
+    auto homeParser = home->AddComponent<TouchInputParser>();
+    homeParser->SetEnabled(false);
+    homeParser->OnRelease = [m = manager.get()](const VirtualTouch::VTouchPtr&, bool inside) {
+        if (inside) m->OnHomeButtonClick();
+    };
+    manager->m_HomeButton = homeParser.get();
+    if (auto r = home->GetComponent<engine::MeshRenderer>()) {
+        manager->m_ButtonGroup.push_back(r.get());
+        r->material()->SetColor(engine::Color(1, 1, 1, 0));
+        r->SetEnabled(false);
+    }
+    manager->m_Fader = Veil("Fader", ui->transform(), -7.0f, 0.0f).get();
+}
+
+// [SECTION] Rooms --------------------------------------------------------------------------------
+
+const nlohmann::json& RoomTable() {
+    static nlohmann::json* table = [] {
+        auto* t = new nlohmann::json(nlohmann::json::object());
+        auto text = engine::Resources::Load<engine::TextAsset>("Rooms/Rooms");
+        if (!text) {
+            engine::Debug::LogError("Ghost house room table missing: Rooms/Rooms");
+            return t;
+        }
+        *t = nlohmann::json::parse(text->text(), nullptr, false);
+        if (t->is_discarded() || !t->is_object()) {
+            engine::Debug::LogError("Ghost house room table is not a JSON object");
+            *t = nlohmann::json::object();
+        }
+        return t;
+    }();
+    return *table;
+}
+
+void BuildRoom(const std::string& name) {
+    auto root = GameObject::Create(name);
+    auto room = root->AddComponent<CRoom>();
+    const nlohmann::json& table = RoomTable();
+    const nlohmann::json entry = table.contains(name) ? table[name] : nlohmann::json::object();
+    room->baseLightLevel = entry.value("baseLight", 0.35f);
+    Drawn("Backdrop", root->transform(), "Rooms/" + name, LitMaterial(), {0, 0, 0});
+    Drawn("Lamps", root->transform(), "Rooms/" + name + "_Light", UnlitMaterial(), {0, 0, 0}, kLightLayer);
+    if (entry.contains("doors") && entry["doors"].is_array()) {
+        for (const auto& d : entry["doors"]) {
+            if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
+            const std::string to = d["to"];
+            auto door = GameObject::Create(to + "Door");
+            door->transform()->SetParent(root->transform(), false);
+            door->transform()->SetLocalPosition({d.value("x", 0.0f), -1.15f, -0.5f});
+            auto switchArea = door->AddComponent<CBArea>();
+            switchArea->areaName = "AreaForSwitchRoom";
+            switchArea->SetBox(-1.1f, -2.2f, 2.2f, 4.3f);
+            door->AddComponent<DoorContainer>()->leadsTo = to;
+            room->ConnectedRooms.push_back(to);
+        }
+    }
+}
+
+template <int I>
+void BuildRoomAt() {
+    BuildRoom(RoomsHandler::AllRooms()[I]);
+}
+
+// [SECTION] Registration -------------------------------------------------------------------------
+
+struct Registrar {
+    Registrar() {
+        RegisterGameScene(SceneNames::Main, &BuildMain);
+        RegisterGameScene(SceneNames::Intro, &BuildIntro);
+        RegisterGameScene(SceneNames::Start, &BuildStart);
+        RegisterGameScene(SceneNames::Base, &BuildBase);
+        void (*rooms[])() = {&BuildRoomAt<0>, &BuildRoomAt<1>, &BuildRoomAt<2>, &BuildRoomAt<3>,
+                             &BuildRoomAt<4>, &BuildRoomAt<5>, &BuildRoomAt<6>, &BuildRoomAt<7>,
+                             &BuildRoomAt<8>, &BuildRoomAt<9>, &BuildRoomAt<10>};
+        for (size_t i = 0; i < RoomsHandler::AllRooms().size(); ++i)
+            RegisterGameScene(RoomsHandler::AllRooms()[i], rooms[i]);
+    }
+};
+
+} // namespace
+
+std::string ScenePath(std::string_view name) { return "Assets/Games/Wispen/_Scenes_/" + std::string(name) + ".scene"; }
+
+void RegisterGameScene(std::string_view name, void (*build)()) {
+    engine::SceneManager::RegisterScene(ScenePath(name), [build](engine::Scene) { build(); });
+}
+
+void RegisterGhostHouseScenes() { Registrar registrar; }
+
+namespace {
+// Registered when the game's library loads, so the app can open "Main" by name.
+const bool kRegistered = (RegisterGhostHouseScenes(), true);
+} // namespace
+
+} // namespace Wispen

@@ -1,0 +1,27 @@
+// The ghost-house game's scenes: their names, the asset paths they are registered under, and the
+// registration of their builders with the engine (done when the game's library loads, so the
+// shell can open "Main" by name).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Wispen {
+
+namespace SceneNames {
+inline constexpr const char* Main = "Main";
+inline constexpr const char* Intro = "Intro";
+inline constexpr const char* Start = "Start";
+inline constexpr const char* Base = "Base";
+} // namespace SceneNames
+
+// "Assets/Games/Wispen/_Scenes_/<name>.scene".
+std::string ScenePath(std::string_view name);
+
+// Registers the builder of one scene under its path (the room scenes register theirs too).
+void RegisterGameScene(std::string_view name, void (*build)());
+
+// Registers all of the game's scenes (again after a test forgot the registrations).
+void RegisterGhostHouseScenes();
+
+} // namespace Wispen

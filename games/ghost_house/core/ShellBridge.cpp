@@ -1,0 +1,19 @@
+#include "games/ghost_house/core/ShellBridge.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace Wispen {
+
+void ShellBridge::NavigateToProject() {
+    ++timesLeft;
+    const std::string& home = engine::Engine::firstScene();
+    if (home.empty() || !engine::SceneManager::IsRegistered(home)) {
+        engine::Debug::LogWarning("No home scene to return to from the ghost house");
+        return;
+    }
+    engine::SceneManager::LoadScene(home, engine::LoadSceneMode::Single);
+}
+
+} // namespace Wispen

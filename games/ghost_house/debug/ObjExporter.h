@@ -1,0 +1,36 @@
+// Developer tools of the ghost house: the mesh exporter (Wavefront OBJ text of frame meshes, for
+// looking at them in a modelling tool; only the developer overlay calls it, with a path of the
+// developer's choosing) and the log hook's extra lines for crash reports.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Mesh;
+}
+
+namespace Wispen {
+
+struct ObjExporter {
+    // Numbers are written with '.' whatever the device's language; a vertex without a colour of
+    // its own counts as black. Empty for a missing mesh; triOffset grows by the vertex count.
+    static std::string NewMeshToString(const engine::Mesh* mesh, int& triOffset);
+    // Writes the meshes as one file (replaced atomically); false when it could not be written.
+    static bool MeshesToFile(const std::vector<engine::Ref<engine::Mesh>>& meshes, const std::filesystem::path& file);
+};
+
+struct LogHandler {
+    static inline bool isInited = false;
+    static void Init() { isInited = true; }
+    // "Current scene: <name>\nTime spent in app: <seconds>\n\n"; empty while a call is composing.
+    static std::string GetAdditionalAppData();
+
+private:
+    static inline bool isBuildingAdditionalAppDataString = false;
+};
+
+} // namespace Wispen

@@ -1,0 +1,180 @@
+#include "games/ghost_house/kit/MeshAnimator.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+#include <cmath>
+
+namespace Wispen {
+
+std::vector<engine::Vector2> MeshAnimationAsset::GetPolyColliderPoints(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return {};
+    std::vector<engine::Vector2> out;
+    for (const intVector2& p : m_PolyColliderPointInts[static_cast<size_t>(index)])
+        out.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    return out;
+}
+
+bool MeshAnimationAsset::SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip) {
+    if (skip < 1 || index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return false;
+    std::vector<intVector2> outline;
+    const size_t count = newPoints.size() / static_cast<size_t>(skip);
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Vector2 p = newPoints[i * static_cast<size_t>(skip)];
+        outline.push_back({static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y))});
+    }
+    m_PolyColliderPointInts[static_cast<size_t>(index)] = std::move(outline);
+    return true;
+}
+
+void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
+    m_Animation = animation;
+    if (!animation)
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+}
+
+int MeshAnimator::CurrentIndex() const { return IsLoaded() ? m_CurrentFrame % m_Animation->frameCount() : 0; }
+
+int MeshAnimator::LastFrame() const {
+    if (!IsLoaded()) return 0;
+    const int n = m_Animation->frameCount();
+    return m_Loop < 1 ? n - 1 : (m_Loop + 1) * n - 1;
+}
+
+engine::Ref<engine::Mesh> MeshAnimator::SharedMesh() const {
+    if (!IsLoaded()) return nullptr;
+    const int i = CurrentIndex();
+    return i >= 0 ? m_Animation->meshes[static_cast<size_t>(i)] : nullptr;
+}
+
+int MeshAnimator::ClampFrame(int frame) const {
+    if (!IsLoaded()) return 0;
+    const int n = m_Animation->frameCount();
+    if (m_Loop < 0) {
+        if (m_Reversed) return frame % n + n;
+        // A negative frame wraps round to a valid one instead of a negative index.
+        return ((frame % n) + n) % n;
+    }
+    if (frame < 0) return 0;
+    return frame < LastFrame() ? frame : LastFrame();
+}
+
+void MeshAnimator::Show() {
+    if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(SharedMesh());
+}
+
+void MeshAnimator::Jump(int frame) {
+    if (!m_Animation) {
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+        return;
+    }
+    m_AccumulatedTime = 0;
+    m_CurrentFrame = ClampFrame(frame);
+    Show();
+}
+
+void MeshAnimator::StartPlay() {
+    if (m_IsPlaying) return;
+    m_AccumulatedTime = 0;
+    IsComplete = false;
+    m_IsPlaying = true;
+    if (Delegate) {
+        Delegate->OnMeshAnimatorPlay(*this);
+        Delegate->OnMeshAnimatorFrame(*this);
+    }
+}
+
+void MeshAnimator::Play(float speedMultiplier) {
+    m_Reversed = false;
+    m_SpeedMultiplier = speedMultiplier;
+    StartPlay();
+}
+void MeshAnimator::Play(int frame, float speedMultiplier) {
+    m_Reversed = false;
+    m_SpeedMultiplier = speedMultiplier;
+    Jump(frame);
+    StartPlay();
+}
+void MeshAnimator::PlayReversed(float speedMultiplier) {
+    m_Reversed = true;
+    m_SpeedMultiplier = speedMultiplier;
+    StartPlay();
+}
+void MeshAnimator::PlayReversed(int frame, float speedMultiplier) {
+    m_Reversed = true;
+    Jump(frame);
+    m_SpeedMultiplier = speedMultiplier;
+    StartPlay();
+}
+
+void MeshAnimator::Stop() {
+    if (!m_IsPlaying) return;
+    m_AccumulatedTime = 0;
+    m_IsPlaying = false;
+    if (Delegate) Delegate->OnMeshAnimatorStop(*this);
+}
+
+void MeshAnimator::Stop(int frame) {
+    Stop();
+    Jump(frame);
+}
+
+void MeshAnimator::Step(float time) {
+    if (!m_IsPlaying || !IsLoaded()) {
+        m_AccumulatedTime = 0;
+        return;
+    }
+    const int n = m_Animation->frameCount();
+    if (n == 1) {
+        m_AccumulatedTime = 0;
+        return;
+    }
+    m_AccumulatedTime += m_SpeedMultiplier * time;
+    const float interval = m_Animation->duration / static_cast<float>(n);
+    const float q = m_AccumulatedTime / interval;
+    if (!std::isfinite(q) || q < 1.0f) return;
+    const int count = static_cast<int>(std::floor(q));
+    for (int i = 0; i < count; ++i) {
+        int next;
+        if (m_Reversed) {
+            if (m_Loop >= 0 && m_CurrentFrame == 0) {
+                IsComplete = true;
+                Stop();
+                break;
+            }
+            next = m_CurrentFrame - 1;
+        } else {
+            if (m_Loop >= 0 && m_CurrentFrame == LastFrame()) {
+                IsComplete = true;
+                Stop();
+                break;
+            }
+            next = m_CurrentFrame + 1;
+        }
+        m_CurrentFrame = ClampFrame(next);
+        Show();
+        if (Delegate) Delegate->OnMeshAnimatorFrame(*this);
+    }
+    m_AccumulatedTime -= interval * static_cast<float>(count);
+}
+
+void MeshAnimator::Awake() { Jump(DefaultFrame); }
+
+void MeshAnimator::Start() {
+    if (AutoPlay) Play(1.0f);
+}
+
+void MeshAnimator::Update() { Step(engine::Time::deltaTime()); }
+
+std::string MatchingMeshAnimator::MatchingName(const std::string& animationName, const std::string& ending) {
+    const std::string low = "_LowMem";
+    if (animationName.find(low) == std::string::npos) return animationName + ending;
+    std::string base = animationName;
+    for (size_t p; (p = base.find(low)) != std::string::npos;) base.erase(p, low.size());
+    return base + ending + low;
+}
+
+} // namespace Wispen

@@ -1,0 +1,114 @@
+// MeshAnimator: plays a mesh animation (one whole mesh per frame at a fixed interval) on its
+// object's mesh filter: forwards or backwards, once, n + 1 times or endlessly, time scaled by a
+// speed multiplier, telling a delegate about play, stop and every new frame. A long frame steps
+// through every frame it covers, with one callback each. MatchingMeshAnimator follows the main
+// animation on an extra layer ("_Light", "_Face") by name.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Mesh;
+class MeshFilter;
+} // namespace engine
+
+namespace Wispen {
+
+class MeshAnimator;
+
+// A point of a collider outline, in whole numbers.
+struct intVector2 {
+    int x = 0, y = 0;
+    bool operator==(const intVector2&) const = default;
+};
+
+// The frames of one animation, how long one pass takes, and the collider outline of each frame.
+struct MeshAnimationAsset {
+    std::string name;
+    std::vector<engine::Ref<engine::Mesh>> meshes;
+    float duration = 1.0f;
+    std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
+    int frameCount() const { return static_cast<int>(meshes.size()); }
+
+    // The outline at `index` as points; empty when there is none.
+    std::vector<engine::Vector2> GetPolyColliderPoints(int index) const;
+    // Keeps every skip-th point, rounded half to even. A skip below 1 is refused (false, nothing
+    // changed), as is an index outside the outlines.
+    bool SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip);
+    void SetPolyColliderPointsSize(int size) { m_PolyColliderPointInts.assign(size < 0 ? 0 : size, {}); }
+    void ClearPolyColliderPoints() { m_PolyColliderPointInts.clear(); }
+};
+
+class IMeshAnimatorDelegate {
+public:
+    virtual ~IMeshAnimatorDelegate() = default;
+    virtual void OnMeshAnimatorFrame(MeshAnimator& animator) = 0;
+    virtual void OnMeshAnimatorPlay(MeshAnimator& animator) = 0;
+    virtual void OnMeshAnimatorStop(MeshAnimator& animator) = 0;
+};
+
+class MeshAnimator : public engine::Component {
+public:
+    bool IsComplete = false;
+
+    const MeshAnimationAsset* Animation() const { return m_Animation; }
+    void SetAnimation(const MeshAnimationAsset* animation);
+    int Loop() const { return m_Loop; }
+    void SetLoop(int loop) { m_Loop = loop < -1 ? -1 : loop; }
+    bool Reversed() const { return m_Reversed; }
+    float SpeedMultiplier() const { return m_SpeedMultiplier; }
+    void SetSpeedMultiplier(float m) { m_SpeedMultiplier = m; }
+    float AccumulatedTime() const { return m_AccumulatedTime; }
+    int CurrentFrame() const { return m_CurrentFrame; }
+    bool IsPlaying() const { return m_IsPlaying; }
+    bool AutoPlay = false;
+    int DefaultFrame = 0;
+    IMeshAnimatorDelegate* Delegate = nullptr;
+
+    bool IsLoaded() const { return m_Animation && m_Animation->frameCount() > 0; }
+    int CurrentIndex() const;
+    int LastIndex() const { return IsLoaded() ? m_Animation->frameCount() - 1 : 0; }
+    int LastFrame() const;
+    engine::Ref<engine::Mesh> SharedMesh() const;
+
+    void Play(float speedMultiplier);
+    void Play(int frame, float speedMultiplier);
+    void PlayReversed(float speedMultiplier);
+    void PlayReversed(int frame, float speedMultiplier);
+    void Stop();
+    void Stop(int frame);
+    void Jump(int frame);
+    int ClampFrame(int frame) const;
+    void Step(float time);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void StartPlay();
+    void Show();
+
+    const MeshAnimationAsset* m_Animation = nullptr;
+    bool m_Reversed = false;
+    float m_SpeedMultiplier = 0.0f;
+    float m_AccumulatedTime = 0.0f;
+    int m_CurrentFrame = 0;
+    bool m_IsPlaying = false;
+    int m_Loop = 0;
+};
+
+class MatchingMeshAnimator : public engine::Component {
+public:
+    std::string animationNameEnd = "_Light";
+    // The layer's animation for a main animation: "_LowMem" stays last.
+    static std::string MatchingName(const std::string& animationName, const std::string& ending);
+};
+
+} // namespace Wispen

@@ -1,0 +1,20 @@
+// The nine games' content descriptions are made known to the type registry, so that their
+// authored descriptions ("$type": "Wispen.ContentInfo") can be read.
+#include "hosting/project/GameContentInfos.h"
+
+#include "engine/core/TypeOf.h"
+
+namespace {
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<Wispen::ContentInfo>();
+    engine::TypeRegistry::Register<Tinkra::ContentInfo>();
+    engine::TypeRegistry::Register<Feldra::ContentInfo>();
+    engine::TypeRegistry::Register<Dolbo::ContentInfo>();
+    engine::TypeRegistry::Register<Gruvio::ContentInfo>();
+    engine::TypeRegistry::Register<Zintra::ContentInfo>();
+    engine::TypeRegistry::Register<Pawlo::ContentInfo>();
+    engine::TypeRegistry::Register<Brasko::ContentInfo>();
+    engine::TypeRegistry::Register<Maroki::ContentInfo>();
+    return true;
+}();
+} // namespace

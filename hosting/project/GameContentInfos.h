@@ -1,0 +1,25 @@
+// The content descriptions of the nine hosted games, by the names the submodule map and the
+// authored descriptions use ("Wispen.ContentInfo", ...). Until a game is built they add nothing
+// to AssetBundlesContentInfo and the game shows its placeholder scene; when a game's own folder
+// is built it takes its description over (with the game's activation hooks) and its line here
+// goes.
+#pragma once
+
+#include "hosting/project/ContentInfo.h"
+
+#define PIPKIN_GAME_CONTENT_INFO(Game)                                                                                 \
+    namespace Game {                                                                                                   \
+    class ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {};                                         \
+    }
+
+PIPKIN_GAME_CONTENT_INFO(Wispen) // the ghost house
+PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
+PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
+PIPKIN_GAME_CONTENT_INFO(Dolbo)  // the character maker
+PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
+PIPKIN_GAME_CONTENT_INFO(Zintra) // the elements lab
+PIPKIN_GAME_CONTENT_INFO(Pawlo)  // the animal doctor
+PIPKIN_GAME_CONTENT_INFO(Brasko) // the cooking kitchen
+PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
+
+#undef PIPKIN_GAME_CONTENT_INFO

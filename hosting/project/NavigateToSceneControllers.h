@@ -1,0 +1,21 @@
+// The scene controllers of the loading scene (shown while a game loads) and of the transit scene
+// (shown while a game is left); they add nothing to a plain scene controller.
+#pragma once
+
+#include "framework/presentation/Navigation/SceneController.h"
+
+namespace PipkinApp::Project {
+
+class NavigateToContentSceneController : public VumoNavigation::SceneController {
+public:
+    NavigateToContentSceneController() = default;
+    NavigateToContentSceneController(const NavigateToContentSceneController&) = default;
+};
+
+class NavigateToProjectSceneController : public VumoNavigation::SceneController {
+public:
+    NavigateToProjectSceneController() = default;
+    NavigateToProjectSceneController(const NavigateToProjectSceneController&) = default;
+};
+
+} // namespace PipkinApp::Project

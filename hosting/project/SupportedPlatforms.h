@@ -1,0 +1,25 @@
+// The distribution platforms and server environments this app supports, answered to the
+// framework's platform layer: Unknown, iOS and GooglePlay; Production, Staging and Development.
+#pragma once
+
+#include "framework/core/Platform/Environment.h"
+#include "framework/core/Platform/Platform.h"
+
+#include <vector>
+
+namespace PipkinApp::Platform {
+
+class SupportedPlatforms {
+public:
+    static std::vector<VumoPlatform::Platform> DefineSupportedPlatforms();
+    // Runs before the first scene loads; one registration however often it runs.
+    static void OnLoad();
+};
+
+class SupportedEnvironments {
+public:
+    static std::vector<VumoPlatform::Environment> DefineSupportedEnvironments();
+    static void OnLoad();
+};
+
+} // namespace PipkinApp::Platform

@@ -1,0 +1,36 @@
+#include "screens/core/CoroutineRunner.h"
+
+#include "screens/core/internal/ResettableState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeOf.h"
+
+namespace VumoStore {
+
+namespace {
+engine::Ref<CoroutineRunner> s_Instance;
+const bool kReset = internal::ResettableState::Add([] { s_Instance = nullptr; });
+
+engine::Routine DelayRoutine(float seconds, engine::Action action) {
+    co_await engine::WaitForSeconds(seconds);
+    if (action) action();
+}
+} // namespace
+
+engine::Ref<CoroutineRunner> CoroutineRunner::Instance() {
+    if (!s_Instance) {
+        auto go = engine::GameObject::Create("CoroutineRunner");
+        s_Instance = go->AddComponent<CoroutineRunner>();
+        go->SetName(engine::Type::Of<CoroutineRunner>().Name());
+        engine::Object::DontDestroyOnLoad(go);
+    }
+    return s_Instance;
+}
+
+void CoroutineRunner::DelayForSeconds(float seconds, engine::Action action) {
+    if (auto runner = Instance()) runner->StartCoroutine(DelayRoutine(seconds, std::move(action)));
+}
+
+void CoroutineRunner::Delay(engine::Action action) { DelayForSeconds(0.1f, std::move(action)); }
+
+} // namespace VumoStore

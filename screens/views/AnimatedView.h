@@ -1,0 +1,30 @@
+// AnimatedView and BackgroundView. An animated view appears and disappears by the transition
+// component on its object (a view without one takes exactly one frame each way). The background
+// view is the full-screen backdrop behind all views, under the root view controller: it fades in
+// and out, and the root shows its image only for full-screen views.
+#pragma once
+
+#include "screens/core/View.h"
+
+namespace VumoStore {
+
+class IViewTransitionAnimation;
+
+class AnimatedView : public View {
+public:
+    engine::Routine Appear(bool animated) override;
+    engine::Routine Disappear(bool animated) override;
+
+protected:
+    engine::Ref<IViewTransitionAnimation> ViewTransitionAnimation();
+};
+
+class BackgroundView : public View {
+public:
+    engine::Routine Appear(bool animated) override;
+    engine::Routine Disappear(bool animated) override;
+    void ShowBackgroundGraphic();
+    void HideBackgroundGraphic();
+};
+
+} // namespace VumoStore
