@@ -23,6 +23,11 @@ LAYERS = [
     # The content build turns the SVG art into meshes through the vector toolkit, so although
     # tools/ holds it next to the set-up scripts, it stands after vector/.
     "tools/content_build",
+    # The animation build turns the figures' SVG parts into mesh animations with both of the above.
+    "tools/anim_build",
+    # The local stand-in for the family-account service uses nothing of ours; the account tests
+    # start it in-process.
+    "tools/account_server",
     "screens",
     "hosting",
     "app",
