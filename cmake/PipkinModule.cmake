@@ -1,3 +1,13 @@
+# The warnings every target of ours compiles with (libraries, tests, executables, benchmarks);
+# with PIPKIN_WERROR (CI turns it on) each one is an error.
+option(PIPKIN_WERROR "Treat compiler warnings as errors" OFF)
+function(pipkin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(PIPKIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # pipkin_module(<target> DIR <folder> [RECURSIVE] [DEPS ...] [TEST_DEPS ...])
 # Makes one shared library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
 # .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
@@ -29,7 +39,7 @@ function(pipkin_module name)
     add_library(${name} SHARED ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
-    target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    pipkin_warnings(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -41,6 +51,7 @@ function(pipkin_module name)
       set(workdir ${M_DIR}/tests)
     endif()
     add_executable(${name}_tests ${tests})
+    pipkin_warnings(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} pipkin_testing GTest::gmock GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST

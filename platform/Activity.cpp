@@ -1,5 +1,6 @@
 // Activity: one process-wide activity, created on first use.
 #include "platform/Activity.h"
+#include "engine/io/ProcessState.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -31,3 +32,10 @@ void Activity::StartActivity(const Intent& intent) {
 void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }
 
 } // namespace platform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: current activity", [] {
+        platform::Activity::SetCurrentActivity(std::make_shared<platform::Activity>("MainActivity"));
+    });
+} // namespace

@@ -1,5 +1,6 @@
 // DiskUtil facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/DiskUtil.h"
+#include "engine/io/ProcessState.h"
 
 namespace platform::vumoutils {
 
@@ -20,3 +21,9 @@ std::int64_t DiskUtil::_GetTotalBytes(bool externalStorage) { return Current()->
 void DiskUtil::SetImplementation(std::shared_ptr<IDiskUtil> implementation) { Current() = std::move(implementation); }
 
 } // namespace platform::vumoutils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: disk",
+                                   [] { platform::vumoutils::DiskUtil::SetImplementation(nullptr); });
+} // namespace

@@ -1,5 +1,6 @@
 // ExternalStorageUtil facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/ExternalStorageUtil.h"
+#include "engine/io/ProcessState.h"
 
 namespace platform::vumoutils {
 
@@ -20,3 +21,9 @@ void ExternalStorageUtil::SetImplementation(std::shared_ptr<IExternalStorageUtil
 }
 
 } // namespace platform::vumoutils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: external storage",
+                                   [] { platform::vumoutils::ExternalStorageUtil::SetImplementation(nullptr); });
+} // namespace

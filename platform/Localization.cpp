@@ -1,5 +1,6 @@
 // Localization facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/Localization.h"
+#include "engine/io/ProcessState.h"
 
 namespace platform::VumoLocalization {
 
@@ -20,3 +21,9 @@ void Localization::SetImplementation(std::shared_ptr<ILocalization> implementati
 }
 
 } // namespace platform::VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: localization",
+                                   [] { platform::VumoLocalization::Localization::SetImplementation(nullptr); });
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/ProcessState.h"
 
 #include <mutex>
 #include <thread>
@@ -72,3 +73,11 @@ std::size_t MainThreadDispatcher::PendingCount() {
 }
 
 } // namespace platform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: main-thread queue", [] {
+        std::lock_guard lock(platform::State().mutex);
+        platform::State().queue.clear();
+    });
+} // namespace

@@ -1,5 +1,6 @@
 // PermissionStatus facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/PermissionStatus.h"
+#include "engine/io/ProcessState.h"
 
 namespace platform::vumoutils {
 
@@ -29,3 +30,9 @@ void PermissionStatus::SetImplementation(std::shared_ptr<IPermissionStatus> impl
 }
 
 } // namespace platform::vumoutils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: permissions",
+                                   [] { platform::vumoutils::PermissionStatus::SetImplementation(nullptr); });
+} // namespace

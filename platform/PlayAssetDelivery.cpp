@@ -1,5 +1,6 @@
 // PlayAssetDelivery facade and the request's shared behaviour.
 #include "platform/PlayAssetDelivery.h"
+#include "engine/io/ProcessState.h"
 
 namespace platform {
 
@@ -56,3 +57,9 @@ void PlayAssetDelivery::SetImplementation(std::shared_ptr<IPlayAssetDelivery> im
 }
 
 } // namespace platform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: asset-pack delivery",
+                                   [] { platform::PlayAssetDelivery::SetImplementation(nullptr); });
+} // namespace

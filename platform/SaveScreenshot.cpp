@@ -1,6 +1,7 @@
 // SaveScreenshot facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/SaveScreenshot.h"
 
+#include "engine/io/ProcessState.h"
 #include "platform/PluginException.h"
 
 namespace platform::savescreenshot {
@@ -31,3 +32,9 @@ bool SaveScreenshot::IsPlainFileName(const std::string& name) {
 }
 
 } // namespace platform::savescreenshot
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: screenshot saving",
+                                   [] { platform::savescreenshot::SaveScreenshot::SetImplementation(nullptr); });
+} // namespace

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git python3 ccache
+  build-essential cmake ninja-build pkg-config git python3 ccache clang-format
   libsdl2-dev libx11-dev libepoxy-dev libglm-dev libgl1-mesa-dri libegl-mesa0 libglu1-mesa-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev libpng-dev
   libbox2d-dev libbullet-dev libpolyclipping-dev
@@ -15,6 +15,7 @@ PACKAGES=(
   libdeflate-dev libpcre2-dev
   libcpp-httplib-dev libsecret-1-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  clang libclang-rt-14-dev
   librsvg2-bin sox ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
 )

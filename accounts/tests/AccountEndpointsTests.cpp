@@ -150,7 +150,9 @@ TEST_F(AccountMappingTests, EachOperationEndsInTheStateAndErrorItsAnswerMapsTo) 
         EXPECT_EQ(state, c.state);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(specific, c.specific);
-        if (c.error == Err::ResponseParsingFailed) EXPECT_FALSE(config->AccessToken()) << "no half token is stored";
+        if (c.error == Err::ResponseParsingFailed) {
+            EXPECT_FALSE(config->AccessToken()) << "no half token is stored";
+        }
         config->SetAccessToken("");
         config->SetRefreshToken("");
     }

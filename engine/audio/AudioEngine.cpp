@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,3 +172,8 @@ void AudioEngine::SetListenerPause(bool paused) {
 bool AudioEngine::ListenerPause() { return S().listenerPaused; }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: audio",
+                                                               [] { engine::AudioEngine::ResetForTesting(); });
+} // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 
 #include <nlohmann/json.hpp>
 

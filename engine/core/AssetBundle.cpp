@@ -5,6 +5,7 @@
 #include "engine/core/internal/AssetStore.h"
 #include "engine/io/BundleOpenJob.h"
 #include "engine/io/Crc32.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
@@ -213,3 +214,9 @@ bool AssetBundle::ReleaseUnusedInAll() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Assets, "engine: loaded asset bundles",
+                                   [] { engine::AssetBundle::UnloadAllAssetBundles(false); });
+} // namespace

@@ -11,6 +11,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <map>
 #include <vector>
@@ -157,3 +158,9 @@ void Engine::ResetForTesting(bool keepRegistrations) {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Objects, "engine: scenes, objects, routines, start-up entry points",
+    [] { engine::Engine::ResetForTesting(false); });
+} // namespace

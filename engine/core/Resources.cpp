@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/internal/AssetStore.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 
 namespace engine {
 
@@ -108,3 +109,8 @@ void Resources::ResetForTesting() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Assets, "engine: built-in resources", [] { engine::Resources::ResetForTesting(); });
+} // namespace

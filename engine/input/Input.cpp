@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/internal/DeviceLink.h"
+#include "engine/io/ProcessState.h"
 
 #include <SDL.h>
 
@@ -762,3 +763,8 @@ const char* ToString(TouchPhase phase) {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: input",
+                                                               [] { engine::Input::ResetForTesting(); });
+} // namespace

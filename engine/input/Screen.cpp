@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/input/internal/DeviceLink.h"
+#include "engine/io/ProcessState.h"
 
 #include <cmath>
 #include <optional>
@@ -275,3 +276,8 @@ void Screen::ResetForTesting() {
 void internal::ScreenFollowDevice() { ApplyAutoRotation(); }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: screen",
+                                                               [] { engine::Screen::ResetForTesting(); });
+} // namespace

@@ -6,6 +6,7 @@
 #include "engine/io/AsciiText.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -148,3 +149,8 @@ void SystemInfo::SetProcessorCount(int count) { F().processors = std::max(count,
 void SystemInfo::ResetForTesting() { F() = Facts{}; }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: system facts", [] { engine::SystemInfo::ResetForTesting(); });
+} // namespace

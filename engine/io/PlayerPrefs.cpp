@@ -7,6 +7,7 @@
 
 #include "engine/io/IoLog.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 
 #include <filesystem>
 #include <map>
@@ -420,3 +421,8 @@ void PlayerPrefs::ResetForTesting() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Storage, "engine: player preferences", [] { engine::PlayerPrefs::ResetForTesting(); });
+} // namespace

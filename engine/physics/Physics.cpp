@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
@@ -157,3 +158,8 @@ bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, 
 void Physics::ResetForTesting() { PhysicsWorld::Get().ResetForTesting(); }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: 3D physics world", [] { engine::Physics::ResetForTesting(); });
+} // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/internal/PhysicsWorld2D.h"
 
@@ -180,3 +181,8 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, cons
 void Physics2D::ResetForTesting() { PhysicsWorld2D::Get().ResetForTesting(); }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: 2D physics world", [] { engine::Physics2D::ResetForTesting(); });
+} // namespace

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+RaycastHit2D::operator bool() const { return static_cast<bool>(m_Collider); }
+
 Ref<Rigidbody2D> RaycastHit2D::rigidbody() const {
     return m_Collider ? m_Collider->attachedRigidbody() : Ref<Rigidbody2D>();
 }

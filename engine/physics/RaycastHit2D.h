@@ -13,7 +13,8 @@ class Transform;
 
 class RaycastHit2D {
 public:
-    explicit operator bool() const { return static_cast<bool>(m_Collider); }
+    // Out of line: whether the collider is alive needs the whole Collider2D type.
+    explicit operator bool() const;
     const Vector2& point() const { return m_Point; }
     void SetPoint(const Vector2& p) { m_Point = p; }
     const Vector2& normal() const { return m_Normal; }

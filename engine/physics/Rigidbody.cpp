@@ -114,7 +114,6 @@ void Rigidbody::ApplyProperties() {
     const float speed = std::sqrt(2.0f * m_SleepThreshold);
     b->setSleepingThresholds(speed, speed);
     if (m_CollisionDetection != CollisionDetectionMode::Discrete) {
-        Bounds box;
         btVector3 mn, mx;
         b->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
         const float size = (mx - mn).length() * 0.25f;

@@ -469,6 +469,11 @@ Ref<Mesh> Mesh::Deserialize(const uint8_t* data, size_t size, std::string& error
         error = "truncated header";
         return nullptr;
     }
+    // A flag this reader does not know would mean data it cannot place: refuse the file.
+    if (flags & ~uint16_t(0xF)) {
+        error = "unknown mesh flags " + std::to_string(flags);
+        return nullptr;
+    }
     const bool hasNormals = flags & 1, hasUV = flags & 2, hasColors = flags & 4, wide = flags & 8;
     size_t perVertex = 12 + (hasNormals ? 12 : 0) + (hasUV ? 8 : 0) + (hasColors ? 4 : 0);
     if (count > r.remaining() / perVertex || subCount > r.remaining() / 4) {

@@ -13,7 +13,7 @@
 // Binary format (Serialize / the "mesh" asset kind), little-endian:
 //   magic      4 bytes "PKMS"
 //   version    u16 = 1
-//   flags      u16: bit 0 normals, bit 1 UVs, bit 2 colours, bit 3 32-bit indices
+//   flags      u16: bit 0 normals, bit 1 UVs, bit 2 colours, bit 3 32-bit indices (no others)
 //   vertices   u32 count
 //   subMeshes  u32 count
 //   bounds     6 x f32: centre xyz, extents xyz

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/RenderLoop.h"
@@ -348,3 +349,8 @@ void Window::WaitForGpu() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: the window and its context", [] { engine::Window::Destroy(); });
+} // namespace

@@ -1,5 +1,6 @@
-// A GoogleTest fixture that gives each test a clean engine: no scenes or objects, a manual clock,
-// preferences and folders in a temporary home. Frames are stepped by hand with a fixed delta.
+// A GoogleTest fixture that gives each test a clean process: every registered piece of process-wide
+// state put back (see engine/io/ProcessState.h), no scenes or objects, a manual clock, preferences
+// and folders in a temporary home. Frames are stepped by hand with a fixed delta.
 #pragma once
 
 #include "engine/core/AssetBundle.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +28,7 @@ protected:
     void SetUp() override {
         m_Home = std::make_unique<TempDir>("pipkin-home");
         m_HomeEnv = std::make_unique<ScopedEnv>("PIPKIN_HOME", m_Home->path().string());
-        PlayerPrefs::ResetForTesting();
-        Engine::ResetForTesting(false);
-        AssetBundle::UnloadAllAssetBundles(false);
-        Resources::ResetForTesting();
+        ProcessState::ResetAll();
         Clock::SetManual(true);
         // Lines may come from worker threads at the same time.
         m_LogHook = Debug::AddHook([this](LogType type, const std::string& msg, const std::string&) {
@@ -39,10 +38,7 @@ protected:
     }
     void TearDown() override {
         Debug::RemoveHook(m_LogHook);
-        Engine::ResetForTesting(false);
-        AssetBundle::UnloadAllAssetBundles(false);
-        Resources::ResetForTesting();
-        PlayerPrefs::ResetForTesting();
+        ProcessState::ResetAll();
         Clock::SetManual(false);
         m_HomeEnv.reset();
         m_Home.reset();

@@ -24,17 +24,17 @@ class HttpTestServer {
 public:
     struct Response {
         int status = 200;
-        std::vector<std::pair<std::string, std::string>> headers;
-        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers{};
+        std::string body{};
         // When set, the body is this file's bytes at the time of the request.
-        std::filesystem::path bodyFile;
+        std::filesystem::path bodyFile{};
         // Real seconds to wait before answering (ReleaseDelays ends the wait early).
         double delaySeconds = 0;
         // Send only this many body bytes, then close the connection.
-        std::optional<std::size_t> cutAfter;
+        std::optional<std::size_t> cutAfter{};
         // Send this many body bytes, then hold the connection open without a word (until the
         // client gives up, ReleaseDelays or the server ends); after a release the rest follows.
-        std::optional<std::size_t> stallAfter;
+        std::optional<std::size_t> stallAfter{};
         // Real seconds between body bytes: the body trickles out one byte at a time.
         double trickleSeconds = 0;
         // Send the body at about this many bytes per second (0: as fast as the socket takes it).

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/ui/internal/UIRegistry.h"
 
 #include <algorithm>
@@ -150,3 +151,9 @@ void CanvasUpdateRegistry::Clear() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: canvas update registry",
+                                   [] { engine::CanvasUpdateRegistry::Clear(); });
+} // namespace

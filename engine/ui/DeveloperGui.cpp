@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
@@ -222,3 +223,8 @@ void DeveloperGui::ResetForTesting() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: developer GUI", [] { engine::DeveloperGui::ResetForTesting(); });
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/io/ProcessState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -184,3 +185,9 @@ void TouchScreenKeyboard::Cancel() {
 }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: touch-screen keyboard",
+                                   [] { engine::TouchScreenKeyboard::ResetForTesting(); });
+} // namespace

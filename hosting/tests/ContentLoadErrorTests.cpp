@@ -98,7 +98,8 @@ TEST_F(ContentLoadErrorTest, AMainSceneThatNeverRegistersEndsOnTheErrorSceneInst
     // The game's scene is built, but brings no scene controller.
     engine::SceneManager::RegisterScene(feldra->MainScene().AssetPath(),
                                         [](engine::Scene) { engine::GameObject::Create("No controller"); });
-    ASSERT_TRUE(EnterExpectingError(feldra, ContentLoaderError::UnknownError, "Something went wrong. Please try again!"));
+    ASSERT_TRUE(
+        EnterExpectingError(feldra, ContentLoaderError::UnknownError, "Something went wrong. Please try again!"));
     EXPECT_NE(feldra->ContentLoaderErrorMessage().find("did not register"), std::string::npos);
     ASSERT_TRUE(Click("CloseButton"));
     ASSERT_TRUE(WaitFor(State::Project));

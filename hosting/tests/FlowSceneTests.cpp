@@ -45,7 +45,8 @@ void BuildIntro(engine::Scene) {
     if (g_Setup.withAnimator) {
         auto brand = GameObject::Create("Brand");
         brand->transform()->SetParent(root->transform(), false);
-        brand->AddComponent<VumoMesh::MeshAnimationSource>(hosting_test::MakeMeshAnimation(g_Setup.animationFrames, 10));
+        brand->AddComponent<VumoMesh::MeshAnimationSource>(
+            hosting_test::MakeMeshAnimation(g_Setup.animationFrames, 10));
         brand->AddComponent<VumoMesh::MeshAnimator>();
     }
     intro->SetBrandAudioFrame(g_Setup.brandFrame);
@@ -78,7 +79,8 @@ protected:
         SceneManager::RegisterScene(kTitle, &BuildTitle);
         auto navigator = VumoNavigation::SceneNavigator::Instance();
         navigator->NavigateToScene(Scene(path), nullptr, nullptr, nullptr, true, true);
-        ASSERT_TRUE(FramesUntil([&] { return navigator->IsReady() && CurrentScene() && CurrentScene()->name() != "Home"; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return navigator->IsReady() && CurrentScene() && CurrentScene()->name() != "Home"; }));
     }
     template <class T>
     Ref<T> Controller() {

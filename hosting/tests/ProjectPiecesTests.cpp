@@ -84,7 +84,9 @@ TEST_F(ShellPiecesTest, TheBackKeyLeavesAGameAndDoesNothingOnTheMenuOfTheBundle)
     const int movedBefore = activity ? activity->movedToBackCount() : 0;
     PressBack();
     EXPECT_EQ(Navigator()->State(), State::Project);
-    if (activity) EXPECT_EQ(activity->movedToBackCount(), movedBefore) << "the bundle's menu stays";
+    if (activity) {
+        EXPECT_EQ(activity->movedToBackCount(), movedBefore) << "the bundle's menu stays";
+    }
 
     Navigator()->NavigateToContent(Game("Dolbo"), false);
     ASSERT_TRUE(WaitFor(State::Content));

@@ -47,8 +47,9 @@ TEST_F(ActionViewTest, ErrorViewsShowTheirDefaultTextsWhenTheKeysAreMissing) {
         auto view = c.open();
         ASSERT_TRUE(view);
         EXPECT_EQ(view->BodyText()->text(), c.body) << view->gameObject()->name();
-        if (!c.primary.empty()) EXPECT_EQ(view->PrimaryButtonText()->text(), c.primary);
-        else EXPECT_FALSE(view->PrimaryButton()) << "no button without an action to run";
+        if (!c.primary.empty()) {
+            EXPECT_EQ(view->PrimaryButtonText()->text(), c.primary);
+        } else EXPECT_FALSE(view->PrimaryButton()) << "no button without an action to run";
         runner->CloseIfNotBusy();
         ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0));
     }

@@ -65,7 +65,9 @@ TEST_F(ActivityIndicatorTest, ThePlainIndicatorHidesItsTitleAndTheOthersShowThei
         auto view = c.open();
         ASSERT_TRUE(view);
         EXPECT_EQ(view->TitleText()->gameObject()->activeSelf(), c.title != nullptr);
-        if (c.title) EXPECT_EQ(view->TitleText()->text(), c.title);
+        if (c.title) {
+            EXPECT_EQ(view->TitleText()->text(), c.title);
+        }
         runner->CloseIfNotBusy();
         ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0));
     }

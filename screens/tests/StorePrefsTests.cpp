@@ -91,7 +91,9 @@ TEST_F(StorePrefsTest, TheViewsTableSkipsWhatDoesNotResolveAndKeepsTheFirstOfTwi
         EXPECT_EQ(table.HasViewPrefabForType(*c.type), c.hasPrefab) << c.type->Name();
         EXPECT_EQ(static_cast<bool>(table.GetViewPrefabForType(*c.type)), c.reference) << c.type->Name();
         EXPECT_EQ(Lines(engine::LogType::Error).size(), c.error ? 1u : 0u) << c.type->Name();
-        if (c.error) EXPECT_EQ(CountLogs(engine::LogType::Error, c.error), 1) << c.type->Name();
+        if (c.error) {
+            EXPECT_EQ(CountLogs(engine::LogType::Error, c.error), 1) << c.type->Name();
+        }
     }
     logs.clear();
     EXPECT_FALSE(table.GetViewGuidForType(engine::Type::Of<View>()));

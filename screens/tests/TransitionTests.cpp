@@ -50,7 +50,9 @@ TEST_F(TransitionTest, APopInFadesInItsFirstThirtyPercentAndItsScaleOvershootsTh
         float f = t >= 1 ? 1 : std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * engine::Mathf::PI / P) + 1;
         EXPECT_NEAR(view->transform()->localScale().x, 0.7f + 0.3f * f, 1e-3f) << k;
         maxScale = std::max(maxScale, view->transform()->localScale().x);
-        if (k == 13) EXPECT_FLOAT_EQ(view->Group()->alpha(), 1.0f) << "opaque at 0.21 s";
+        if (k == 13) {
+            EXPECT_FLOAT_EQ(view->Group()->alpha(), 1.0f) << "opaque at 0.21 s";
+        }
         Frames(1);
         ASSERT_LT(k, 60);
     }

@@ -83,7 +83,9 @@ TEST_F(ViewLoaderTest, EachFailedLoadLeavesNoViewAndSaysWhy) {
         Frames(1);
         EXPECT_FALSE(c.loader->ViewBase());
         EXPECT_EQ(Lines(engine::LogType::Error).size(), c.error ? 1u : 0u);
-        if (c.error) EXPECT_EQ(CountLogs(engine::LogType::Error, c.error), 1) << c.error;
+        if (c.error) {
+            EXPECT_EQ(CountLogs(engine::LogType::Error, c.error), 1) << c.error;
+        }
     }
     EXPECT_EQ(root->CanvasRoot()->childCount(), 0) << "a copy without its view type is destroyed";
 }

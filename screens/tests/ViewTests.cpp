@@ -110,7 +110,9 @@ TEST_F(ViewTest, TheFontFixFollowsTheFirstRecognisedLanguage) {
         for (const auto& text : {title, body}) {
             EXPECT_EQ(text->font() == zeroGlyph, c.zeroGlyphFont)
                 << c.languages.front() << " " << text->gameObject()->name();
-            if (c.zeroGlyphFont) EXPECT_EQ(text->fontStyle(), engine::FontStyle::Normal);
+            if (c.zeroGlyphFont) {
+                EXPECT_EQ(text->fontStyle(), engine::FontStyle::Normal);
+            }
         }
         if (!c.zeroGlyphFont) {
             EXPECT_EQ(title->font(), ownFont);

@@ -19,9 +19,9 @@ struct BuildOptions {
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
     unsigned threads = 0; // 0: one per processor
-    bool strict = false; // warnings stop the build as errors do (our own content is built so in CI)
+    bool strict = false;  // warnings stop the build as errors do (our own content is built so in CI)
     // Folders laid out like the content folder's Assets/ tree, made by the build's own tools.
-    std::vector<std::filesystem::path> generatedDirs;
+    std::vector<std::filesystem::path> generatedDirs{};
 };
 
 struct BuildReport {

@@ -96,8 +96,8 @@ bool IsAssetsFolder(const std::string& s) {
 bool OnlyFields(const json& object, std::initializer_list<const char*> fields, const fs::path& file,
                 const std::string& where, Diagnostics& diagnostics) {
     bool ok = true;
-    for (const auto& [key, value] : object.items()) {
-        (void)value;
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return key == f; })) {
             diagnostics.Error(file, where + ": unknown field \"" + key + "\"");
             ok = false;

@@ -156,7 +156,9 @@ TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
     const bool ccw = vectortest::SignedArea(s.v, s.i) > 0;
     for (size_t k : {triangles - 2, triangles - 1}) {
         const double area = vectortest::TriangleSignedArea(s.v, s.i, k);
-        if (std::fabs(area) > 1e-9) EXPECT_EQ(area > 0, ccw) << k;
+        if (std::fabs(area) > 1e-9) {
+            EXPECT_EQ(area > 0, ccw) << k;
+        }
     }
     EXPECT_NEAR(s.UnionArea(), 12.0 * 12.0 - 8.0 * 8.0, 1e-2);
 }

@@ -132,7 +132,9 @@ TEST(SvgParsing, PathCommandsAndCompactNumbers) {
         for (const auto& p : paths) cubics += p.cubics.size();
         EXPECT_EQ(cubics, c.cubics) << c.d;
         SCOPED_TRACE(c.d);
-        if (!paths.empty()) EXPECT_VEC2_NEAR(paths.back().cubics.back().P3, c.end.x, c.end.y, 1e-4);
+        if (!paths.empty()) {
+            EXPECT_VEC2_NEAR(paths.back().cubics.back().P3, c.end.x, c.end.y, 1e-4);
+        }
     }
     // Smooth curves reflect the previous control point.
     auto s = ParsePathData("M0 0C1 1 2 1 3 0S5 -1 6 0");
@@ -188,7 +190,9 @@ TEST(SvgParsing, PathDataIsKeptUpToItsFirstError) {
         auto paths = ParsePathData(c.d, &error);
         EXPECT_FALSE(error.empty()) << c.d;
         ASSERT_EQ(paths.size(), c.subpaths) << c.d;
-        if (!paths.empty()) EXPECT_EQ(paths.back().cubics.size(), c.cubics) << c.d;
+        if (!paths.empty()) {
+            EXPECT_EQ(paths.back().cubics.size(), c.cubics) << c.d;
+        }
     }
     std::string error = "stale";
     EXPECT_EQ(ParsePathData("M0 0 L1 1", &error).size(), 1u);

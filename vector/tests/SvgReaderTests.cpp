@@ -238,7 +238,9 @@ TEST(SvgReader, ErrorsAndWarningsNameTheFileLineAndElement) {
                 if (w.find(c.needle) != std::string::npos) message = w;
         EXPECT_EQ(message.rfind("bad.svg: ", 0), 0u) << c.needle << ": " << message;
         EXPECT_NE(message.find(c.needle), std::string::npos) << message;
-        if (r.Ok()) EXPECT_TRUE(Find(*r.Document, "ok")) << c.needle << ": the rest is drawn";
+        if (r.Ok()) {
+            EXPECT_TRUE(Find(*r.Document, "ok")) << c.needle << ": the rest is drawn";
+        }
     }
     auto line = SvgReader::ReadString(
         "<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<path id=\"p\" d=\"Q\"/><rect width=\"1\" height=\"1\"/></svg>",

@@ -70,7 +70,9 @@ TEST(VertexColorMesh, RadialGradientsAreSampledOnAddedVertices) {
     EXPECT_LT(r, 0.25f);
     EXPECT_NEAR(fine.colors32[nearest].r, 255 * (1 - r), 3.0);
     for (size_t i = 0; i < fine.vertices.size(); ++i)
-        if (std::hypot(fine.vertices[i].x - 20, fine.vertices[i].y - 20) > 19.9f) EXPECT_LE(fine.colors32[i].r, 3) << i;
+        if (std::hypot(fine.vertices[i].x - 20, fine.vertices[i].y - 20) > 19.9f) {
+            EXPECT_LE(fine.colors32[i].r, 3) << i;
+        }
 
     const auto capped = Ok(Build(svg, {1.5f / 255.0f, 0.5f, 10}));
     EXPECT_LE(capped.vertices.size(), flat.vertices.size() + 10) << "the cap bounds what a fill may add";

@@ -1,5 +1,7 @@
 // BindingState: the one way the bindings' static state is put back to its start. Every facade
-// that keeps state registers its reset from its own file; tests (and nothing else) run them all.
+// that keeps state registers its reset from its own file; the bindings as a whole are one entry of
+// engine::ProcessState, so the engine's test fixture runs them all around every case, and a test
+// that simulates a restart runs them itself.
 #pragma once
 
 #include <functional>

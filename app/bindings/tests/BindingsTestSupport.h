@@ -54,16 +54,9 @@ class BindingsFixture : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        PipkinApp::Bindings::BindingState::ResetAllForTesting();
-        VumoCore::Analytics::AnalyticsService::ResetForTesting();
         PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting({});
         tracker = std::make_shared<RecordingTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
-    }
-    void TearDown() override {
-        PipkinApp::Bindings::BindingState::ResetAllForTesting();
-        VumoCore::Analytics::AnalyticsService::ResetForTesting();
-        EngineFixture::TearDown();
     }
 
     // Analytics on, reporting to the local server.

@@ -137,7 +137,9 @@ TEST_F(NotificationsTest, FireTimesKeepTheirZoneAndUnreadableOnesHavePassed) {
     for (const auto& c : cases) {
         DateTime date;
         ASSERT_EQ(VumoNotification::TryParseInvariant(c.text, date), c.readable) << c.text;
-        if (c.readable) EXPECT_EQ(date.Kind(), c.kind) << c.text;
+        if (c.readable) {
+            EXPECT_EQ(date.Kind(), c.kind) << c.text;
+        }
     }
     DateTime utc;
     ASSERT_TRUE(VumoNotification::TryParseInvariant("2027-01-15T08:30:00.1234567Z", utc));

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 namespace VumoABTests {
@@ -24,7 +26,16 @@ ABTestCohort CohortFrom(const nlohmann::json& json, const char* key) {
     ABTestCohort cohort;
     auto it = json.find(key);
     if (it == json.end() || !it->is_object()) return cohort;
-    if (auto w = it->find("weight"); w != it->end() && w->is_number_integer()) cohort.weight = w->get<int>();
+    if (auto w = it->find("weight"); w != it->end() && w->is_number_integer()) {
+        // A weight is a share, at most a quarter of int's range so that the four always add up
+        // within it. A larger one (or one beyond int, which would wrap into another weight) counts
+        // as invalid, so the test it belongs to is refused rather than drawn with weights nobody
+        // gave.
+        constexpr std::int64_t kMaxWeight = std::numeric_limits<int>::max() / 4;
+        const bool fits = w->is_number_unsigned() ? w->get<std::uint64_t>() <= std::uint64_t(kMaxWeight)
+                                                  : w->get<std::int64_t>() <= kMaxWeight;
+        cohort.weight = fits && w->get<std::int64_t>() >= 0 ? w->get<int>() : -1;
+    }
     if (auto v = it->find("value"); v != it->end() && v->is_string()) cohort.value = v->get<std::string>();
     return cohort;
 }

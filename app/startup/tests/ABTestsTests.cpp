@@ -107,6 +107,23 @@ TEST_F(ABTestsTest, WeightsDecideTheCohortFromTheKeptRoll) {
     }
 }
 
+TEST_F(ABTestsTest, WeightsTooLargeToAddUpRefuseTheirTest) {
+    // 4294967297 would wrap to 1 and make an even split out of a bad list; two of 2147483647
+    // would overflow the total of the draw.
+    for (const char* weight : {"4294967297", "-4294967295", "18446744073709551615", "2147483647", "536870912"}) {
+        const auto list = List({std::string(R"({"enabled":true,"name":"Intro","A":{"weight":)") + weight +
+                                R"(,"value":"a"},"B":{"weight":1,"value":"b"}})"});
+        ASSERT_EQ(list.Tests().size(), 1u);
+        EXPECT_FALSE(list.Tests()[0].IsValid()) << weight;
+    }
+    const int most = 536870911;
+    EXPECT_TRUE(List({TestRecord("Intro", most, most, most, most)}).Tests()[0].IsValid());
+    engine::PlayerPrefs::SetFloat("ABTestList/Intro/Roll", 0.99f);
+    auto& manager = Start();
+    manager.Update(List({TestRecord("Intro", most, most, most, 0)}));
+    EXPECT_EQ(manager.GetABTestList().GetCohortId("Intro"), CohortId::C);
+}
+
 TEST_F(ABTestsTest, ADisabledTestForgetsItsRollAndReportsNone) {
     auto& manager = Start();
     manager.Update(List({TestRecord("Intro", 1, 1, 0, 0)}));

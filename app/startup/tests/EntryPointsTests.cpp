@@ -21,19 +21,7 @@ struct Recorder : VumoCore::Analytics::IAnalyticsTracker {
     void SetProperty(const std::string&, const nlohmann::json&) override {}
 };
 
-class EntryPointsTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        AnalyticsService::ResetForTesting();
-        engine::RuntimeInitialize::Clear();
-    }
-    void TearDown() override {
-        engine::RuntimeInitialize::Clear();
-        AnalyticsService::ResetForTesting();
-        EngineFixture::TearDown();
-    }
-};
+class EntryPointsTest : public engine::testing::EngineFixture {};
 
 TEST_F(EntryPointsTest, EventsSentOnceTheFirstSceneLoadsCarryTheShellTag) {
     PipkinApp::RegisterEntryPoints();

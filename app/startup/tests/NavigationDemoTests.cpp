@@ -36,21 +36,12 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1136, 640);
-        Input::ResetForTesting();
         Input::Install();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         VumoTouch::TouchDispatcher::Instance();
         RegisterNavigationDemo();
         SceneManager::LoadScene(kNavigationDemoMeadowScene);
         navigator = SceneNavigator::Instance();
         Frames(1);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
     }
     Ref<NavigationDemoController> Current() {
         return navigator->CurrentSceneController().As<NavigationDemoController>();

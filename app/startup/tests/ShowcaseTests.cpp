@@ -30,9 +30,7 @@ class ShowcaseTest : public pipkin_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        Input::ResetForTesting();
         Input::Install();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         VumoTouch::TouchDispatcher::Instance();
         root = GameObject::Create("Scene");
         auto go = GameObject::Create("Main Camera");
@@ -45,11 +43,6 @@ protected:
         camera->SetFarClipPlane(50.0f);
         camera->SetClearFlags(CameraClearFlags::SolidColor);
         camera->SetBackgroundColor(kMint);
-    }
-    void TearDown() override {
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        RenderTest::TearDown();
-        Input::ResetForTesting();
     }
     // A finger event at a world point of the z = 0 plane.
     SDL_Event Finger(Uint32 type, Vector2 world) const {

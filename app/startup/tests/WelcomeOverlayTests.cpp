@@ -28,27 +28,12 @@ class WelcomeOverlayTest : public RenderTest {
 protected:
     void Start(const char* language) {
         engine::testing::ScopedEnv lang("LANGUAGE", language);
-        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
-        VumoPlatform::PlatformVariantUtil::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
         VumoLocalization::LocaleProvider::Init();
         VumoLocalization::LocalizationUtil::Initialize();
         RegisterNavigationDemo();
         SceneManager::LoadScene(kNavigationDemoMeadowScene);
         Frames(1);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
-        VumoPlatform::PlatformVariantUtil::ResetForTesting();
-        Input::ResetForTesting();
     }
     std::string Greeting() {
         auto go = GameObject::Find("Greeting");

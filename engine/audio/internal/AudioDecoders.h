@@ -3,6 +3,8 @@
 // Every decoder checks each length against the buffer and fails with a reason, never throws.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,7 +54,12 @@ inline std::uint32_t ReadBe32(const std::uint8_t* p) {
 
 // Integer PCM sample of `bytes` width to float in [-1, 1).
 float PcmToFloat(const std::uint8_t* p, int bytes, bool bigEndian, bool unsigned8);
-// Float PCM of 4 or 8 bytes; non-finite values become silence.
+// A decoded sample as the mixer takes it: clipped to full scale [-1, 1] (beyond it a sample would
+// only clip later, may not fit a float, and would overflow the resampler's sums); a value that is
+// not a number becomes silence.
+inline float CleanSample(double v) { return std::isfinite(v) ? static_cast<float>(std::clamp(v, -1.0, 1.0)) : 0.0f; }
+
+// Float PCM of 4 or 8 bytes, through CleanSample.
 float FloatPcmToFloat(const std::uint8_t* p, int bytes, bool bigEndian);
 
 } // namespace engine::audio_internal

@@ -120,7 +120,7 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::stri
             return false;
         }
         for (long i = 0; i < got; ++i)
-            for (int c = 0; c < channels; ++c) out.samples.push_back(pcm[c][i]);
+            for (int c = 0; c < channels; ++c) out.samples.push_back(CleanSample(pcm[c][i]));
     }
     return true;
 }

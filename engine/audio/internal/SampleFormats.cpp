@@ -43,7 +43,7 @@ float FloatPcmToFloat(const std::uint8_t* p, int bytes, bool bigEndian) {
     } else {
         std::memcpy(&v, tmp, 8);
     }
-    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+    return CleanSample(v);
 }
 
 } // namespace engine::audio_internal

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 
@@ -21,7 +22,6 @@ std::shared_ptr<const AudioClipData> Load(const std::vector<std::uint8_t>& bytes
     return AudioClipData::LoadFromMemory(std::span<const std::uint8_t>(bytes), "test", error);
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 // For literals holding zero bytes.
 template <std::size_t N>
 std::vector<std::uint8_t> Bytes(const char (&s)[N]) {
@@ -102,6 +102,16 @@ TEST(AudioClipData, StereoChannelsStayApartThroughResampling) {
     std::vector<float> data(clip->mixerData().begin(), clip->mixerData().end());
     EXPECT_NEAR(audio_test::Rms(data, 0), 0.5 / std::sqrt(2.0), 0.02);
     EXPECT_LT(audio_test::Rms(data, 1), 1e-4);
+}
+
+TEST(AudioClipData, FloatSamplesBeyondFullScaleClipAndNonNumbersAreSilent) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> samples = {3e38f, -3e38f, 2.0f, inf, std::nanf(""), 0.5f};
+    std::string error;
+    auto clip = Load(MakeWav(WavEncoding::Float, 32, 1, kAudioMixerRate, samples), &error);
+    ASSERT_TRUE(clip) << error;
+    const std::vector<float> heard(clip->mixerData().begin(), clip->mixerData().end());
+    EXPECT_EQ(heard, (std::vector<float>{1.0f, -1.0f, 1.0f, 0.0f, 0.0f, 0.5f}));
 }
 
 TEST(AudioClipData, CreateTakesSamplesMadeInCode) {
@@ -186,13 +196,17 @@ TEST_F(SoxTest, CutOrDamagedOggNeverCrashes) {
     for (std::size_t n = 0; n < whole.size(); n += 97) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
         error.clear();
-        if (!Load(cut, &error)) EXPECT_FALSE(error.empty()) << n;
+        if (!Load(cut, &error)) {
+            EXPECT_FALSE(error.empty()) << n;
+        }
     }
     for (std::size_t at = 0; at < whole.size(); at += 131) {
         std::vector<std::uint8_t> damaged = whole;
         for (std::size_t k = at; k < std::min(at + 16, damaged.size()); ++k) damaged[k] ^= 0x5A;
         error.clear();
-        if (!Load(damaged, &error)) EXPECT_FALSE(error.empty()) << at;
+        if (!Load(damaged, &error)) {
+            EXPECT_FALSE(error.empty()) << at;
+        }
     }
 }
 
@@ -264,8 +278,11 @@ TEST(AudioClipData, EveryCutOfAWavIsDecodedOrRefused) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
         std::string error;
         auto clip = Load(cut, &error);
-        if (n == whole.size()) ASSERT_TRUE(clip) << error;
-        else if (!clip) EXPECT_FALSE(error.empty()) << n;
+        if (n == whole.size()) {
+            ASSERT_TRUE(clip) << error;
+        } else if (!clip) {
+            EXPECT_FALSE(error.empty()) << n;
+        }
     }
 }
 

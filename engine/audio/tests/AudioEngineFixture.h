@@ -23,11 +23,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::SetManualRender(true);
-        AudioEngine::ResetForTesting();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        AudioEngine::ResetForTesting();
     }
 
     // A mono clip whose frame k holds RampValue(k), so each output sample names its frame.

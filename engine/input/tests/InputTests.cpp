@@ -44,14 +44,7 @@ class InputTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-    }
-    void TearDown() override {
-        Input::ResetForTesting();
-        Screen::ResetForTesting();
-        EngineFixture::TearDown();
     }
 
     // Feeds the events, then runs one frame.

@@ -18,16 +18,9 @@ class ScreenTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
         Screen::SetWindowRequestHandler([this](int w, int h, bool fs) { requests.emplace_back(w, h, fs); });
         Screen::sizeChanged += [this](int w, int h) { sizes.emplace_back(w, h); };
         Screen::orientationChanged += [this](ScreenOrientation o) { turns.push_back(o); };
-    }
-    void TearDown() override {
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
-        EngineFixture::TearDown();
     }
     std::vector<std::tuple<int, int, bool>> requests;
     std::vector<std::pair<int, int>> sizes;

@@ -16,14 +16,6 @@ namespace {
 
 class SystemInfoTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        SystemInfo::ResetForTesting();
-    }
-    void TearDown() override {
-        SystemInfo::ResetForTesting();
-        EngineFixture::TearDown();
-    }
     std::filesystem::path idFile() const { return Paths::persistentDataPath() / "device_id"; }
 };
 

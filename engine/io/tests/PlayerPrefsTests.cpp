@@ -5,6 +5,7 @@
 
 #include "engine/io/IoLog.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ProcessState.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerPrefs::ResetForTesting(); }
-    void TearDown() override { PlayerPrefs::ResetForTesting(); }
+    void SetUp() override { engine::ProcessState::ResetAll(); }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
     // Forget the in-memory table so the next read comes from the file.
     static void Reopen() { PlayerPrefs::ResetForTesting(); }
 
@@ -164,7 +165,9 @@ int ExpectOneWholeGeneration() {
     if (generation > 0) {
         EXPECT_EQ(PlayerPrefs::GetFloat("PipkinTest.GenerationF"), static_cast<float>(generation));
         EXPECT_EQ(PlayerPrefs::HasKey("PipkinTest.Even"), generation % 2 == 0);
-        if (generation % 2 == 0) EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Even"), generation);
+        if (generation % 2 == 0) {
+            EXPECT_EQ(PlayerPrefs::GetInt("PipkinTest.Even"), generation);
+        }
     }
     return generation;
 }

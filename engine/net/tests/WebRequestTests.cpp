@@ -185,8 +185,9 @@ TEST_F(WebRequestLimitsTest, AStalledOrTricklingHostEndsTheRequestAsATimeout) {
         EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
         EXPECT_EQ(request->error(), "Request timeout");
         EXPECT_LT(request->downloadedBytes(), body.size());
-        if (!request->downloadFile().empty())
+        if (!request->downloadFile().empty()) {
             EXPECT_FALSE(std::filesystem::exists(request->downloadFile())) << "a failed download leaves no file";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The 3D world behind Physics, Collider, Rigidbody and the joints: the Bullet dynamics world, the
 // records it keeps per collider and per body, transform syncing, the step, contact tracking with
-// enter/stay/exit messages, and the single-collider and world queries. Only engine/physics
+// enter/stay/exit messages, and the single-collider and world queries (PhysicsQueries.cpp). Only engine/physics
 // includes this.
 //
 // Sections: [SECTION] Conversions, [SECTION] Records, [SECTION] World

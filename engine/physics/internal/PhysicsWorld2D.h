@@ -1,6 +1,6 @@
 // The 2D world behind Physics2D, Collider2D, Rigidbody2D and the 2D joints: the Box2D world, the
 // records it keeps, transform syncing, the step, contact tracking with enter/stay/exit messages,
-// and the queries. Only engine/physics includes this.
+// and the queries (PhysicsQueries2D.cpp). Only engine/physics includes this.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -21,6 +21,9 @@ namespace engine::physics_internal {
 
 inline b2Vec2 ToB2(const Vector2& v) { return b2Vec2(v.x, v.y); }
 inline Vector2 FromB2(const b2Vec2& v) { return Vector2(v.x, v.y); }
+
+// The collider a fixture was made for (its user data).
+inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // Where a collider's shapes are built: points of the collider's plane (before its offset) go
 // through toFrame into the frame of the Box2D body (or the world, for queries).

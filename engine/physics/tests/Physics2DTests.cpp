@@ -62,7 +62,9 @@ TEST_F(Physics2DQueryTest, LayerMasksAndDepthRangesChooseWhatCounts) {
         SCOPED_TRACE(k.mask);
         RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, Mathf::Infinity, k.mask, k.minDepth, k.maxDepth);
         EXPECT_EQ(static_cast<bool>(hit), k.first != nullptr);
-        if (hit) EXPECT_EQ(hit.collider()->gameObject()->name(), k.first);
+        if (hit) {
+            EXPECT_EQ(hit.collider()->gameObject()->name(), k.first);
+        }
         EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, Mathf::Infinity, k.mask, k.minDepth, k.maxDepth).size(),
                   k.count);
     }

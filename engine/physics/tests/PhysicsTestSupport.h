@@ -18,16 +18,6 @@ namespace physics_test {
 
 class PhysicsFixture : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-    }
     // Fixed steps of the default 0.02 s, one frame each.
     void Steps(int n) { Frames(n, 0.02); }
 

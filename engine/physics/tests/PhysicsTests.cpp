@@ -60,7 +60,9 @@ TEST_F(PhysicsQueryTest, LayerMasksChooseTheLayersThatCount) {
         RaycastHit hit;
         const bool any = Physics::Raycast(forward, hit, Mathf::Infinity, c.mask);
         EXPECT_EQ(any, c.first != nullptr);
-        if (c.first) EXPECT_EQ(hit.collider()->gameObject()->name(), c.first);
+        if (c.first) {
+            EXPECT_EQ(hit.collider()->gameObject()->name(), c.first);
+        }
         EXPECT_EQ(Physics::RaycastAll(forward, Mathf::Infinity, c.mask).size(), c.count);
     }
     near->gameObject()->SetLayer(2); // the layer default casts skip

@@ -152,6 +152,8 @@ TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {
     const uint32_t five = 5;
     std::memcpy(&partial[40 + 4 * 12], &five, 4);
     partial.erase(partial.begin() + 40 + 4 * 12 + 4 + 5 * 2, partial.begin() + 40 + 4 * 12 + 4 + 6 * 2);
+    auto unknownFlag = good;
+    unknownFlag[7] |= 0x10;
     auto trailing = good;
     trailing.push_back(0);
     auto huge = good;
@@ -165,6 +167,7 @@ TEST_F(MeshTest, BadMeshFilesAreRefusedWithAReason) {
         {"cut in the name", cut(good.size() - 1), "truncated"},
         {"index past the vertices", withIndex(4), "addresses vertex 4"},
         {"bytes after the end", trailing, "unexpected bytes"},
+        {"a flag from a later format", unknownFlag, "unknown mesh flags"},
         {"a partial triangle", partial, "not whole triangles"},
         {"absurd vertex count", huge, "truncated"},
     };

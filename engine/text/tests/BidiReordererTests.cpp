@@ -63,8 +63,11 @@ TEST(BidiReorderer, VisualOrderReadsBackToTheReadingOrder) {
         std::vector<int> sorted(from);
         std::sort(sorted.begin(), sorted.end());
         for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], static_cast<int>(i)) << "a permutation";
-        for (size_t i = 0; i < back.size(); ++i)
-            if (back[i] != U'(' && back[i] != U')') EXPECT_EQ(back[i], visual[static_cast<size_t>(from[i])]);
+        for (size_t i = 0; i < back.size(); ++i) {
+            if (back[i] != U'(' && back[i] != U')') {
+                EXPECT_EQ(back[i], visual[static_cast<size_t>(from[i])]);
+            }
+        }
     }
 }
 

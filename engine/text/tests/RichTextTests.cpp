@@ -76,7 +76,9 @@ TEST(RichText, ColourValuesParseOrStayText) {
     for (const auto& c : cases) {
         glm::u8vec4 out{0};
         EXPECT_EQ(ParseColor(DecodeUtf8(c.value), out), c.ok) << c.value;
-        if (c.ok) EXPECT_EQ(out, c.color) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(out, c.color) << c.value;
+        }
     }
 }
 

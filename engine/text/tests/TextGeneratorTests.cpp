@@ -130,8 +130,9 @@ TEST(TextGenerator, AdvancesSumToThePreferredWidthAndGrowWithText) {
     float previous = 0;
     for (std::string text : {"a", "ab", "abc", "abc d", "abc de", "abc de\nx"}) {
         const float w = PreferredWidth(text);
-        if (text.back() == 'x') EXPECT_FLOAT_EQ(w, previous) << "a shorter second line adds no width";
-        else EXPECT_GT(w, previous) << text;
+        if (text.back() == 'x') {
+            EXPECT_FLOAT_EQ(w, previous) << "a shorter second line adds no width";
+        } else EXPECT_GT(w, previous) << text;
         previous = w;
     }
     EXPECT_NEAR(PreferredWidth("abc", Settings({400, 200}, 40)), 2 * PreferredWidth("abc"), 0.5);
@@ -169,7 +170,9 @@ TEST(TextGenerator, WrapsAtSpacesBreaksLongWordsAndKeepsLineFeeds) {
         EXPECT_EQ(LineStarts(g), c.starts) << c.text << " in the width of " << c.fitsOnALine;
         for (size_t i = 0; i < g.lines().size(); ++i) {
             const auto& l = g.lines()[i];
-            if (i > 0) EXPECT_LT(l.topY, g.lines()[i - 1].topY);
+            if (i > 0) {
+                EXPECT_LT(l.topY, g.lines()[i - 1].topY);
+            }
         }
         EXPECT_LE(g.rectExtents().width(), s.generationExtents.x + 1e-3) << c.text;
     }
@@ -237,12 +240,24 @@ TEST(TextGenerator, NineAnchorsPlaceTheBlockInTheRectangle) {
             const auto e = g.rectExtents();
             const int row = a / 3, column = a % 3;
             SCOPED_TRACE(::testing::Message() << "anchor " << a << " pivot " << pivot.x << "," << pivot.y);
-            if (column == 0) EXPECT_NEAR(e.min.x, left, 1e-3);
-            if (column == 1) EXPECT_NEAR((e.min.x + e.max.x) / 2, (left + right) / 2, 1e-3);
-            if (column == 2) EXPECT_NEAR(e.max.x, right, 1e-3);
-            if (row == 0) EXPECT_NEAR(e.max.y, top, 1e-3);
-            if (row == 1) EXPECT_NEAR((e.min.y + e.max.y) / 2, (top + bottom) / 2, 1e-3);
-            if (row == 2) EXPECT_NEAR(e.min.y, bottom, 1e-3);
+            if (column == 0) {
+                EXPECT_NEAR(e.min.x, left, 1e-3);
+            }
+            if (column == 1) {
+                EXPECT_NEAR((e.min.x + e.max.x) / 2, (left + right) / 2, 1e-3);
+            }
+            if (column == 2) {
+                EXPECT_NEAR(e.max.x, right, 1e-3);
+            }
+            if (row == 0) {
+                EXPECT_NEAR(e.max.y, top, 1e-3);
+            }
+            if (row == 1) {
+                EXPECT_NEAR((e.min.y + e.max.y) / 2, (top + bottom) / 2, 1e-3);
+            }
+            if (row == 2) {
+                EXPECT_NEAR(e.min.y, bottom, 1e-3);
+            }
             // Glyph quads stay inside the block, give or take the rounding to whole pixels.
             for (const auto& v : g.verts()) {
                 EXPECT_GE(v.position.x, e.min.x - 2);
@@ -392,7 +407,9 @@ TEST(TextGenerator, MalformedRichTextShowsAsTextWithoutCrashing) {
         TextGenerator g;
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(g.Populate(c.text, Settings()));
-        if (c.glyphs >= 0) EXPECT_EQ(static_cast<int>(g.glyphs().size()), c.glyphs);
+        if (c.glyphs >= 0) {
+            EXPECT_EQ(static_cast<int>(g.glyphs().size()), c.glyphs);
+        }
         EXPECT_EQ(g.characterCount(), g.characters().size());
         for (const auto& v : g.verts()) EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
     }

@@ -288,7 +288,9 @@ TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
     SetUp();
     const Run whole = Record(scene, false);
     EXPECT_EQ(whole.partialFrames, 0u);
-    if (scene.expectPartial) EXPECT_GT(parts.partialFrames, 0u) << "nothing was drawn in parts";
+    if (scene.expectPartial) {
+        EXPECT_GT(parts.partialFrames, 0u) << "nothing was drawn in parts";
+    }
     ASSERT_EQ(parts.frames.size(), whole.frames.size());
     for (size_t f = 0; f < parts.frames.size(); ++f) {
         const Picture& a = parts.frames[f];

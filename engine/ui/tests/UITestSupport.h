@@ -27,19 +27,7 @@ class UIFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        DeveloperGui::ResetForTesting();
-        TouchScreenKeyboard::ResetForTesting();
-        CanvasUpdateRegistry::Clear();
-    }
-    void TearDown() override {
-        TouchScreenKeyboard::ResetForTesting();
-        DeveloperGui::ResetForTesting();
-        EngineFixture::TearDown();
-        Input::ResetForTesting();
-        Screen::ResetForTesting();
     }
 
     // An overlay canvas covering the screen at scale 1, with a raycaster.

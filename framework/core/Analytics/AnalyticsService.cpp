@@ -2,6 +2,7 @@
 #include "framework/core/Analytics/AnalyticsService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 #include <vector>
@@ -137,3 +138,9 @@ void AnalyticsService::ResetForTesting() {
 }
 
 } // namespace VumoCore::Analytics
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "framework: analytics trackers and decorators",
+    [] { VumoCore::Analytics::AnalyticsService::ResetForTesting(); });
+} // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/TextAsset.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <stdexcept>
 
@@ -307,3 +308,9 @@ void AssetBundleMap::ResetForTesting() {
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: asset-bundle map",
+                                   [] { VumoCore::AssetBundles::AssetBundleMap::ResetForTesting(); });
+} // namespace

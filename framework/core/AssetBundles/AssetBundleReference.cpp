@@ -6,6 +6,7 @@
 #include "framework/core/Exceptions.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::AssetBundles {
 
@@ -130,3 +131,9 @@ void AssetBundleReference::ResetForTesting() {
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: asset-bundle handles",
+                                   [] { VumoCore::AssetBundles::AssetBundleReference::ResetForTesting(); });
+} // namespace

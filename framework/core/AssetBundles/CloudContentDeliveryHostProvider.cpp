@@ -1,5 +1,6 @@
 // CloudContentDeliveryHostProvider: filling the address form.
 #include "framework/core/AssetBundles/CloudContentDeliveryHostProvider.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::AssetBundles {
 
@@ -26,3 +27,11 @@ std::string CloudContentDeliveryHostProvider::GetRequestUrl(const std::string& p
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: content delivery host", [] {
+        VumoCore::AssetBundles::CloudContentDeliveryHostProvider::HostAddress() =
+            VumoCore::AssetBundles::CloudContentDeliveryHostProvider::DefaultHostAddress;
+    });
+} // namespace

@@ -1,6 +1,7 @@
 // CloudContentDeliveryOptions: fields, registration as a settings component, and the options hook.
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
 
+#include "engine/io/ProcessState.h"
 #include "framework/core/Platform/PlatformSettingsPrefab.h"
 #include "framework/core/Serialization/JsonFields.h"
 
@@ -32,3 +33,10 @@ engine::Ref<CloudContentDeliveryOptions> CloudContentDeliveryOptionsUtil::GetCur
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: content delivery options", [] {
+        VumoCore::AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() = nullptr;
+    });
+} // namespace

@@ -4,6 +4,7 @@
 #include "framework/core/AssetBundles/HostedAssetBundlePrefs_Generated.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::AssetBundles {
 
@@ -69,3 +70,9 @@ engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleA
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle host provider",
+                                   [] { VumoCore::AssetBundles::HostedAssetBundleAdaptor::ResetForTesting(); });
+} // namespace

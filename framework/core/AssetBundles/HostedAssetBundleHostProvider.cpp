@@ -2,6 +2,7 @@
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,18 @@ void HostedAssetBundleHostProvider::Cancel() {
     m_State = HostProviderState::Error;
 }
 
+bool HostedAssetBundleHostProvider::ReadAnswer(std::string_view body, std::string& host) {
+    host.clear();
+    const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    if (!answer.is_object()) return false;
+    const auto hab = answer.find("hab");
+    if (hab == answer.end() || !hab->is_object()) return false;
+    const auto name = hab->find("host");
+    if (name == hab->end() || !name->is_string()) return false;
+    host = name->get<std::string>();
+    return true;
+}
+
 engine::Routine HostedAssetBundleHostProvider::Request(std::shared_ptr<HostedAssetBundleHostProvider> self) {
     if (self->m_Url.empty()) {
         self->m_State = HostProviderState::Error;
@@ -96,15 +109,7 @@ engine::Routine HostedAssetBundleHostProvider::Request(std::shared_ptr<HostedAss
     } else {
         const std::string& body = request->downloadedText();
         std::string host;
-        bool read = false;
-        try {
-            nlohmann::json answer = nlohmann::json::parse(body);
-            host = answer.at("hab").at("host").get<std::string>();
-            read = true;
-        } catch (const std::exception&) {
-            read = false;
-        }
-        if (read) {
+        if (ReadAnswer(body, host)) {
             self->m_HostName = host;
             engine::Debug::Log("[HostedAssetBundleHostProvider] Request complete: hostname = " + host +
                                " (rawdata = " + body + ")");
@@ -134,3 +139,10 @@ engine::Routine HostedAssetBundleHostProvider::CancelAt(std::shared_ptr<HostedAs
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle app facts", [] {
+        VumoCore::AssetBundles::HostedAssetBundleHostProvider::CollectAppInfo() = nullptr;
+    });
+} // namespace

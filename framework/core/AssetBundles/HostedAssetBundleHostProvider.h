@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class WebRequest;
@@ -46,6 +47,8 @@ public:
                                                                  std::string url);
     ~HostedAssetBundleHostProvider() override;
 
+    // The host of the service's answer {"hab": {"host": "..."}}; false for any other text.
+    static bool ReadAnswer(std::string_view body, std::string& host);
     // Empty for an empty service URL.
     static std::string GetRequestUrl(const std::string& serverUrl);
     // now + 30 s while running, now + 15 s once finished, the minimum date for Unknown.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::AssetBundles {
 
@@ -33,3 +34,9 @@ void HostedAssetBundlePrefs_Generated::Deserialize(const nlohmann::json& json) {
 void HostedAssetBundlePrefs_Generated::ResetForTesting() { Held().reset(); }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle settings",
+                                   [] { VumoCore::AssetBundles::HostedAssetBundlePrefs_Generated::ResetForTesting(); });
+} // namespace

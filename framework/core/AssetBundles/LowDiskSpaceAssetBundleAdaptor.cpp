@@ -2,6 +2,7 @@
 #include "framework/core/AssetBundles/LowDiskSpaceAssetBundleAdaptor.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::AssetBundles {
 
@@ -65,3 +66,10 @@ void LowDiskSpaceAssetBundleAdaptor::Dispose() {
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: low-disk guard", [] {
+        VumoCore::AssetBundles::LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow() = nullptr;
+    });
+} // namespace

@@ -2,6 +2,7 @@
 #include "framework/core/AssetBundles/ResourceQueryYieldInstruction.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <functional>
 #include <map>
@@ -65,3 +66,10 @@ void ResourceQueryYieldInstruction::Dispose() {
 }
 
 } // namespace VumoCore::AssetBundles
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: on-demand tag decoration", [] {
+        VumoCore::AssetBundles::ResourceQueryYieldInstruction::DecorateOdrTag() = nullptr;
+    });
+} // namespace

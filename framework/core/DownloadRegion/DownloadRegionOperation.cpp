@@ -6,6 +6,7 @@
 #include "framework/core/DownloadRegion/IpApiPrefs_Generated.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -112,21 +113,26 @@ engine::Routine DownloadRegionOperation::Run(std::shared_ptr<DownloadRegionOpera
         message = request->error();
     } else {
         message = request->downloadedText();
-        try {
-            nlohmann::json body = nlohmann::json::parse(message);
-            if (!body.is_object()) throw std::runtime_error("the answer is not a JSON object");
-            IpApiResponseJson answer{body.value("status", std::string()), body.value("countryCode", std::string())};
-            if (answer.status == "success") {
-                self->m_Result = !answer.countryCode.empty() && IsRegionCodeInRestrictedRegion(answer.countryCode)
-                                     ? DownloadRegion::Restricted
-                                     : DownloadRegion::NotRestricted;
-            }
-        } catch (const std::exception& e) {
-            message = e.what();
-        }
+        self->m_Result = ReadAnswer(request->downloadedText(), message);
     }
     request->Dispose();
     self->Complete(regionCode, Scrub(message, key), responseCode);
+}
+
+DownloadRegion DownloadRegionOperation::ReadAnswer(const std::string& body, std::string& message) {
+    try {
+        const nlohmann::json answer = nlohmann::json::parse(body);
+        if (!answer.is_object()) throw std::runtime_error("the answer is not a JSON object");
+        const IpApiResponseJson fields{answer.value("status", std::string()),
+                                       answer.value("countryCode", std::string())};
+        if (fields.status != "success") return DownloadRegion::Unknown;
+        return !fields.countryCode.empty() && IsRegionCodeInRestrictedRegion(fields.countryCode)
+                   ? DownloadRegion::Restricted
+                   : DownloadRegion::NotRestricted;
+    } catch (const std::exception& e) {
+        message = e.what();
+        return DownloadRegion::Unknown;
+    }
 }
 
 void DownloadRegionOperation::Complete(const std::string& regionCode, const std::string& message,
@@ -148,3 +154,10 @@ void DownloadRegionOperation::Complete(const std::string& regionCode, const std:
 }
 
 } // namespace VumoCore::DownloadRegion
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: device region hook", [] {
+        VumoCore::DownloadRegion::DownloadRegionOperation::GetDeviceRegionCodeFunc() = nullptr;
+    });
+} // namespace

@@ -53,6 +53,9 @@ public:
 
     // Exactly "CN", "TW", "HK" and "MO"; an empty code logs a warning and is not restricted.
     static bool IsRegionCodeInRestrictedRegion(const std::string& code);
+    // The region the service's answer names: Unknown unless its "status" is "success". For text
+    // that is not an answer, Unknown with the reason in `message`; `message` is kept otherwise.
+    static DownloadRegion ReadAnswer(const std::string& body, std::string& message);
     // The key of IpApiPrefs_Generated, or empty (with a warning) when that object is missing.
     static std::string IpApiKey();
 

@@ -2,6 +2,7 @@
 #include "framework/core/DownloadRegion/DownloadRegionService.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/io/ProcessState.h"
 
 #include <chrono>
 
@@ -45,3 +46,9 @@ std::shared_ptr<VumoCore::DownloadRegion::DownloadRegionOperation> DownloadRegio
 }
 
 } // namespace VumoCore::DownloadRegion
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: download region service",
+                                   [] { VumoCore::DownloadRegion::DownloadRegionService::ResetForTesting(); });
+} // namespace

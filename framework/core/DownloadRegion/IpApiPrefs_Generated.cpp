@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoCore::DownloadRegion {
 
@@ -31,3 +32,9 @@ void IpApiPrefs_Generated::Deserialize(const nlohmann::json& json) {
 void IpApiPrefs_Generated::ResetForTesting() { Held().reset(); }
 
 } // namespace VumoCore::DownloadRegion
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: region check settings",
+                                   [] { VumoCore::DownloadRegion::IpApiPrefs_Generated::ResetForTesting(); });
+} // namespace

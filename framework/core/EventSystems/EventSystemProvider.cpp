@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 
@@ -62,3 +63,9 @@ void EventSystemProvider::ResetForTesting() {
 }
 
 } // namespace VumoCore::EventSystems
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: event system provider",
+                                   [] { VumoCore::EventSystems::EventSystemProvider::ResetForTesting(); });
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,3 +36,9 @@ void GitHooksSettings::Deserialize(const nlohmann::json& json) {
 }
 
 } // namespace VumoCore::Git
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: git-hook settings",
+                                   [] { VumoCore::Git::GitHooksSettings::ResetForTesting(); });
+} // namespace

@@ -1,6 +1,7 @@
 // Locale: preferred-language normalization and the current locale.
 #include "framework/core/Localization/Locale.h"
 
+#include "engine/io/ProcessState.h"
 #include "framework/core/Localization/LocaleProvider.h"
 
 #include <algorithm>
@@ -80,3 +81,9 @@ void Locale::SetCurrent(const Locale& locale) {
 void Locale::ResetCurrentForTesting() { Stored() = Locale(); }
 
 } // namespace VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: current locale",
+                                   [] { VumoLocalization::Locale::ResetCurrentForTesting(); });
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,3 +116,9 @@ Locale LocaleProvider::GetLocale() {
 }
 
 } // namespace VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: locale provider",
+                                   [] { VumoLocalization::LocaleProvider::ResetForTesting(); });
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,3 +77,9 @@ void LocalizationSettings::SetLocalizedStringReferences(std::vector<engine::Ref<
 }
 
 } // namespace VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localization settings",
+                                   [] { VumoLocalization::LocalizationSettings::ResetForTesting(); });
+} // namespace

@@ -4,6 +4,7 @@
 #include "framework/core/Localization/LocalizationSettings.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <map>
 #include <memory>
@@ -118,3 +119,9 @@ std::string LocalizationUtil::GetPluralStringFormat(const std::string& key, cons
 }
 
 } // namespace VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localization registry",
+                                   [] { VumoLocalization::LocalizationUtil::ResetForTesting(); });
+} // namespace

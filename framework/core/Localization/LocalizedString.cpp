@@ -2,6 +2,7 @@
 #include "framework/core/Localization/LocalizedString.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <charconv>
 #include <cmath>
@@ -133,3 +134,9 @@ void LocalizedString::SetPluralizationEmptyOrNotApplicableRule(const Language& l
 void LocalizedString::ResetForTesting() { Shared() = Tables{}; }
 
 } // namespace VumoLocalization
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localized string tables",
+                                   [] { VumoLocalization::LocalizedString::ResetForTesting(); });
+} // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/io/ProcessState.h"
 
 namespace PipkinApp {
 
@@ -56,3 +57,11 @@ void PipkinBundleServicesManager::RegisterEntryPoints() {
 }
 
 } // namespace PipkinApp
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "framework: bundle services product line and locale", [] {
+        PipkinApp::PipkinBundleServicesManager::ProductLineFunc() = nullptr;
+        PipkinApp::PipkinBundleServicesManager::LocaleIdentifierFunc() = nullptr;
+    });
+} // namespace

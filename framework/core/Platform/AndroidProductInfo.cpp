@@ -13,8 +13,8 @@ namespace VumoPlatform {
 
 void AndroidProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) {
     ProductInfo::Deserialize(fields, context);
-    m_TargetSdkVersion = static_cast<std::int32_t>(VumoCore::internal::IntField(fields, "m_TargetSdkVersion"));
-    m_MinSdkVersion = static_cast<std::int32_t>(VumoCore::internal::IntField(fields, "m_MinSdkVersion"));
+    m_TargetSdkVersion = VumoCore::internal::Int32Field(fields, "m_TargetSdkVersion");
+    m_MinSdkVersion = VumoCore::internal::Int32Field(fields, "m_MinSdkVersion");
     m_UrlScheme = VumoCore::internal::StringField(fields, "m_UrlScheme");
 }
 

@@ -1,5 +1,6 @@
 // PlatformEnvironmentUtil: the supported-environment callback and its default.
 #include "framework/core/Platform/PlatformEnvironmentUtil.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoPlatform {
 
@@ -14,3 +15,10 @@ std::vector<Environment> PlatformEnvironmentUtil::AllPlatformEnvironments() {
 }
 
 } // namespace VumoPlatform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: supported environments", [] {
+        VumoPlatform::PlatformEnvironmentUtil::DefineSupportedEnvironments() = nullptr;
+    });
+} // namespace

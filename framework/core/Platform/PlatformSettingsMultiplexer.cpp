@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,3 +104,9 @@ void PlatformSettingsMultiplexer::SetPrefab(Environment environment, const engin
 void PlatformSettingsMultiplexer::ResetForTesting() { Held().reset(); }
 
 } // namespace VumoPlatform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: platform settings",
+                                   [] { VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting(); });
+} // namespace

@@ -1,6 +1,7 @@
 // PlatformUtil: the supported-platform callback and the version suffix.
 #include "framework/core/Platform/PlatformUtil.h"
 
+#include "engine/io/ProcessState.h"
 #include "framework/core/Platform/ProductInfo.h"
 
 namespace VumoPlatform {
@@ -22,3 +23,9 @@ std::string PlatformUtil::AppendVersion(const std::string& value) {
 }
 
 } // namespace VumoPlatform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: supported platforms",
+                                   [] { VumoPlatform::PlatformUtil::DefineSupportedPlatforms() = nullptr; });
+} // namespace

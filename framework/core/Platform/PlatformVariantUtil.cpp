@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoPlatform {
 
@@ -27,3 +28,9 @@ engine::Ref<PlatformVariant> PlatformVariantUtil::ActivePlatformVariant() {
 void PlatformVariantUtil::ResetForTesting() { Held().reset(); }
 
 } // namespace VumoPlatform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: platform variant",
+                                   [] { VumoPlatform::PlatformVariantUtil::ResetForTesting(); });
+} // namespace

@@ -33,7 +33,7 @@ std::string ProductInfo::CheckVersion(const std::string& input) {
 }
 
 void ProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) {
-    using VumoCore::internal::IntField;
+    using VumoCore::internal::Int32Field;
     using VumoCore::internal::StringField;
     m_DisplayName = StringField(fields, "m_DisplayName");
     m_AnalyticsName = StringField(fields, "m_AnalyticsName");
@@ -41,7 +41,7 @@ void ProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportC
     m_Identifier = StringField(fields, "m_Identifier");
     m_ShortIdentifier = StringField(fields, "m_ShortIdentifier");
     m_Version = StringField(fields, "m_Version");
-    m_Build = static_cast<std::int32_t>(IntField(fields, "m_Build"));
+    m_Build = Int32Field(fields, "m_Build");
     std::string options = StringField(fields, "m_CloudConnectOptions");
     if (!options.empty() && context.loadDependency)
         m_CloudConnectOptions = context.loadDependency(options, engine::Type::Of<VumoPlatform::CloudConnectOptions>())

@@ -1,5 +1,6 @@
 // ResourceAssetUtility: the built-in-resource rules on project paths.
 #include "framework/core/Resources/ResourceAssetUtility.h"
+#include "engine/io/ProcessState.h"
 
 #include <filesystem>
 #include <regex>
@@ -38,3 +39,10 @@ bool ResourceAssetUtility::IsValidResourceAsset(const std::string& path) {
 }
 
 } // namespace VumoCore::Resources
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: resource asset check", [] {
+        VumoCore::Resources::ResourceAssetUtility::IsValidResourceAssetFunc() = nullptr;
+    });
+} // namespace

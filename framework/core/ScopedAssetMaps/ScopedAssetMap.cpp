@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
@@ -136,3 +137,9 @@ void ScopedAssetMap::ResetForTesting() {
 }
 
 } // namespace VumoScopedAssetMaps
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: scoped asset maps",
+                                   [] { VumoScopedAssetMaps::ScopedAssetMap::ResetForTesting(); });
+} // namespace

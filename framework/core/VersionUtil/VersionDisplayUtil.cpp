@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
@@ -78,3 +79,9 @@ engine::Routine VersionDisplayUtil::DisplayRoutine() {
 }
 
 } // namespace VumoVersionUtil
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: version label drawer",
+                                   [] { VumoVersionUtil::VersionDisplayUtil::DrawLabelFunc() = nullptr; });
+} // namespace

@@ -14,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextAsset.h"
+#include "engine/io/ProcessState.h"
 #include "engine/text/BidiReorderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
@@ -450,3 +451,9 @@ int LocaleService::BestFitFontSizeForText(const std::string& text, engine::Font&
 }
 
 } // namespace Wexo::Locale
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: locale service",
+                                   [] { Wexo::Locale::LocaleService::RuntimeInitialization(); });
+} // namespace

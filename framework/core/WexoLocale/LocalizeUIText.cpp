@@ -1,6 +1,7 @@
 // LocalizeUIText: the text it builds and its hand-off to the text component.
 #include "framework/core/WexoLocale/LocalizeUIText.h"
 
+#include "engine/io/ProcessState.h"
 #include "framework/core/WexoLocale/CaseModifierExtensions.h"
 #include "framework/core/WexoLocale/Locale.h"
 
@@ -30,3 +31,9 @@ void LocalizeUIText::Start() {
 }
 
 } // namespace Wexo::Locale
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: text setter",
+                                   [] { Wexo::Locale::LocalizeUIText::SetTextFunc() = nullptr; });
+} // namespace

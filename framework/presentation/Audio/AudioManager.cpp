@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoAudio {
 
@@ -138,3 +139,9 @@ void AudioManager::FadeIn(float duration) { FadeVolume(0.0f, 1.0f, duration, nul
 void AudioManager::FadeOut() { FadeVolume(-1.0f, 0.0f, 0.5f, nullptr); }
 
 } // namespace VumoAudio
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: audio manager",
+                                   [] { VumoAudio::AudioManager::ResetForTesting(); });
+} // namespace

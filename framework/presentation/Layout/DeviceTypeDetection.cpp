@@ -2,6 +2,7 @@
 #include "framework/presentation/Layout/DeviceTypeDetection.h"
 
 #include "engine/input/Screen.h"
+#include "engine/io/ProcessState.h"
 
 #include <cmath>
 
@@ -43,3 +44,9 @@ void DeviceTypeDetection::SetPlatform(std::shared_ptr<IDeviceTypeDetectionPlatfo
 }
 
 } // namespace VumoLayout
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: device type detection",
+                                   [] { VumoLayout::DeviceTypeDetection::SetPlatform(nullptr); });
+} // namespace

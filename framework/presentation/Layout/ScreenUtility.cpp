@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
@@ -67,3 +68,9 @@ float ScreenUtility::WidthInPoints() {
 void ScreenUtility::SetKindleOverride(std::optional<bool> isKindle) { KindleOverride() = isKindle; }
 
 } // namespace VumoLayout
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: tablet override",
+                                   [] { VumoLayout::ScreenUtility::SetKindleOverride(std::nullopt); });
+} // namespace

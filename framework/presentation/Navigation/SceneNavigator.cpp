@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/io/ProcessState.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Scenes/SceneMap.h"
 
@@ -358,3 +359,9 @@ void SceneNavigator::RegisterSceneController(const Ref<SceneController>& sceneCo
 }
 
 } // namespace VumoNavigation
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: scene navigator",
+                                   [] { VumoNavigation::SceneNavigator::ResetForTesting(); });
+} // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
@@ -160,3 +161,9 @@ void TouchDispatcher::OnDisable() {
 void TouchDispatcher::OnApplicationQuit() { s_State = TouchDispatcherState::Quit; }
 
 } // namespace VumoTouch
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: touch dispatcher",
+                                   [] { VumoTouch::TouchDispatcher::ResetForTesting(); });
+} // namespace

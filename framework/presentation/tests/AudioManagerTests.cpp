@@ -22,15 +22,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::SetManualRender(true);
-        AudioEngine::ResetForTesting();
-        AudioManager::ResetForTesting();
         Application::SetTargetFrameRate(60);
         manager = AudioManager::Instance();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        AudioManager::ResetForTesting();
-        AudioEngine::ResetForTesting();
     }
     // A short mono clip (10 ms at the mixer's rate).
     static Ref<AudioClip> Clip(int frames = 480) {

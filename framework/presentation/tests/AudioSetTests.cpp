@@ -25,15 +25,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::SetManualRender(true);
-        AudioEngine::ResetForTesting();
-        AudioManager::ResetForTesting();
         Application::SetTargetFrameRate(60);
         set = GameObject::Create("Sounds")->AddComponent<AudioSet>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        AudioManager::ResetForTesting();
-        AudioEngine::ResetForTesting();
     }
     static Ref<AudioClip> Clip(const std::string& name, int frames = 48000) {
         return AudioClip::Create(name, 1, kAudioMixerRate, std::vector<float>(static_cast<size_t>(frames), 0.1f));
@@ -74,7 +67,9 @@ TEST_F(AudioSetTest, ChannelLimitsCutOffTheOldestSound) {
         for (int i = 0; i < c.plays; ++i) used.push_back(element->Play());
         EXPECT_EQ(static_cast<int>(element->AudioPlayers().size()), c.players);
         EXPECT_EQ(CountLogs(LogType::Warning, "Exceeding MaxChannels for AudioSetElement: Beep"), c.warnings);
-        if (c.warnings) EXPECT_EQ(CountLogs(LogType::Warning, c.lastWarning), 1);
+        if (c.warnings) {
+            EXPECT_EQ(CountLogs(LogType::Warning, c.lastWarning), 1);
+        }
         // The player taken back is the oldest, and it moves to the end of the list.
         if (c.plays > std::max(c.maxChannels, 1)) {
             EXPECT_EQ(used.back(), used.front());

@@ -28,8 +28,6 @@ class ColliderTouchAreaTest : public TouchFixture {
 protected:
     void SetUp() override {
         TouchFixture::SetUp();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
         camera = MakeCamera();
     }
     // An area at the origin whose rectangle spans x and y -2..2.

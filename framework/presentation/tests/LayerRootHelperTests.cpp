@@ -29,7 +29,6 @@ class LayerRootHelperTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SceneNavigator::ResetForTesting();
         Layer::SetIsLayerRegistrationDisabled(false);
         g_Rebuilds = 0;
         pipkin_test::InstallSceneMap(home(), {kFirst, kLayered});
@@ -51,7 +50,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        SceneNavigator::ResetForTesting();
         Layer::SetIsLayerRegistrationDisabled(false);
     }
 };

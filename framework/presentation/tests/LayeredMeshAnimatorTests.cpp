@@ -98,6 +98,41 @@ protected:
 
 // [Assets] ------------------------------------------------------------------------------------
 
+TEST_F(LayeredMeshAnimatorTest, StoredNumbersBeyondTheirFieldMakeTheAnimationUnreadable) {
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* number;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"VumoMesh.MeshAnimation", "m_FramesPerSecond", "12", true},
+        {"VumoMesh.MeshAnimation", "m_FramesPerSecond", "12.0", true},
+        {"VumoMesh.MeshAnimation", "m_FramesPerSecond", "4294967308", false}, // 12 once wrapped to 32 bits
+        {"VumoMesh.MeshAnimation", "m_PixelsPerMeter", "1e31", false},
+        {"VumoMesh.MeshAnimation", "m_PixelsPerMeter", "-1e300", false},
+        {"VumoMesh.MarkerAnimation", "m_FramesPerSecond", "18446744073709551615", false},
+        {"VumoMesh.MarkerAnimation", "m_Flip", "-2147483649", false},
+        {"VumoMesh.MarkerAnimation", "m_PixelsPerMeter", "-2147483648", true},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string(R"({"$type": ")") + c.type + R"(", ")" + c.field + R"(": )" + c.number + "}";
+        std::string error;
+        auto object = ScriptableObject::FromJson(text, error);
+        EXPECT_EQ(static_cast<bool>(object), c.reads) << text << ": " << error;
+        if (!c.reads) {
+            EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    auto animation =
+        ScriptableObject::FromJson(R"({"$type": "VumoMesh.MeshAnimation", "m_FramesPerSecond": 12.0})", error)
+            .As<MeshAnimation>();
+    ASSERT_TRUE(animation) << error;
+    EXPECT_EQ(animation->FramesPerSecond(), 12);
+}
+
 TEST_F(LayeredMeshAnimatorTest, AssetBundlePathCanBeSetOnceAndNotAfterItWasRead) {
     auto fresh = ScriptableObject::CreateInstance<MeshAnimation>();
     fresh->SetAssetBundlePath("games/a");
@@ -167,8 +202,9 @@ TEST_F(LayeredMeshAnimatorTest, MarkerFramesFlipBetweenNinetyAndTwoHundredSevent
         f.Rotation = 30;
         EXPECT_EQ(f.IsFlipped(), c.flipped) << c.skew.x << "," << c.skew.y;
         Vector3 e = f.GetEulerAngles();
-        if (c.flipped) EXPECT_EQ(e, Vector3(180, 0, c.skew.y));
-        else EXPECT_EQ(e, Vector3(0, 0, 30));
+        if (c.flipped) {
+            EXPECT_EQ(e, Vector3(180, 0, c.skew.y));
+        } else EXPECT_EQ(e, Vector3(0, 0, 30));
     }
 }
 

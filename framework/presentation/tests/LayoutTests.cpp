@@ -34,14 +34,12 @@ class LayoutTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::ResetForTesting();
         DeviceTypeDetection::SetPlatform(nullptr);
         ScreenUtility::SetKindleOverride(std::nullopt);
     }
     void TearDown() override {
         ScreenUtility::SetKindleOverride(std::nullopt);
         DeviceTypeDetection::SetPlatform(nullptr);
-        Screen::ResetForTesting();
         EngineFixture::TearDown();
     }
     static void AllowOnly(bool landscape, bool portrait) {

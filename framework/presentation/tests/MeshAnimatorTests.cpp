@@ -52,14 +52,6 @@ struct CountingDelegate : MeshAnimatorDelegate {
 
 class MeshAnimatorTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        MeshLoader::ResetForTesting();
-    }
-    void TearDown() override {
-        MeshLoader::ResetForTesting();
-        EngineFixture::TearDown();
-    }
     // An animator on a new object with its filter, renderer and a counting delegate (found when
     // the animator wakes).
     Ref<MeshAnimator> MakeAnimator(const Ref<MeshAnimationAsset>& asset, int loop, const std::string& name = "Animator",

@@ -116,10 +116,6 @@ TEST(PhotoPresets, CropToMeshSizesThePhotoToTheOverlay) {
 
 class CameraRollTest : public engine::testing::EngineFixture {
 protected:
-    void TearDown() override {
-        platform::savescreenshot::SaveScreenshot::SetImplementation(nullptr);
-        EngineFixture::TearDown();
-    }
     static Ref<Texture2D> Picture() {
         auto t = MakeRef<Texture2D>(4, 4, TextureFormat::RGBA32, false);
         std::vector<Color32> px(16, Color32(200, 40, 90, 255));

@@ -29,8 +29,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::AudioEngine::SetManualRender(true);
-        engine::AudioEngine::ResetForTesting();
-        VumoAudio::AudioManager::ResetForTesting();
         engine::WindowSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;
@@ -46,9 +44,6 @@ protected:
         EngineFixture::TearDown();
         // Other tests map touches on the default screen, which a live window would override.
         engine::Window::Destroy();
-        engine::Screen::ResetForTesting();
-        VumoAudio::AudioManager::ResetForTesting();
-        engine::AudioEngine::ResetForTesting();
     }
 
     // The colour of a screen pixel (origin lower left) of the frame drawn last.

@@ -108,7 +108,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_Log = &log;
-        SceneNavigator::ResetForTesting();
         pipkin_test::InstallSceneMap(home(), {kA, kB, kC, kSilent, kMissing});
         for (const TestScene* s : {&kA, &kB, &kC}) {
             std::string name = s->name;
@@ -122,7 +121,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        SceneNavigator::ResetForTesting();
         g_Log = nullptr;
     }
 

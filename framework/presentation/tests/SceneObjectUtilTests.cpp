@@ -22,14 +22,9 @@ class SceneObjectUtilTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SceneNavigator::ResetForTesting();
         pipkin_test::InstallSceneMap(home(), {kRoot});
         SceneManager::RegisterScene(kRoot.assetPath(),
                                     [](Scene) { GameObject::Create("Root")->AddComponent<PlainController>(); });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SceneNavigator::ResetForTesting();
     }
 };
 

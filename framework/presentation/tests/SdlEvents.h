@@ -40,17 +40,8 @@ class TouchFixture : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::ResetForTesting();
-        engine::Input::ResetForTesting();
         engine::Input::Install();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         VumoTouch::TouchDispatcher::Instance();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::ResetForTesting();
-        engine::Screen::ResetForTesting();
     }
     // Feeds the events to Input, then runs one frame.
     void Frame(std::initializer_list<SDL_Event> events = {}) {

@@ -14,14 +14,6 @@ namespace {
 
 class TouchTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::ResetForTesting();
-    }
-    void TearDown() override {
-        Screen::ResetForTesting();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(TouchTest, PositionsAreClampedAndTheDistanceNeverShrinks) {

@@ -26,14 +26,6 @@ namespace {
 
 class UICanvasHelperTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::ResetForTesting();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Screen::ResetForTesting();
-    }
     Ref<GameObject> MakeCanvas() {
         auto go = GameObject::Create("Canvas");
         go->AddComponent<RectTransform>();

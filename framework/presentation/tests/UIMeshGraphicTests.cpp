@@ -29,14 +29,9 @@ class UIMeshGraphicTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::ResetForTesting();
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>()->UpdateRootRect();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Screen::ResetForTesting();
     }
     // A centred child of the canvas of the given size; its rectangle is (-w/2, -h/2, w, h).
     Ref<GameObject> MakeRect(Vector2 size) {

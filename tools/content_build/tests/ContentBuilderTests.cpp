@@ -52,7 +52,9 @@ std::unique_ptr<BundleFile> Open(const fs::path& path) {
 std::string ReadEntry(const BundleFile& file, const engine::BundleEntry* entry) {
     std::string bytes;
     EXPECT_NE(entry, nullptr);
-    if (entry) EXPECT_TRUE(file.ReadEntry(*entry, bytes).ok());
+    if (entry) {
+        EXPECT_TRUE(file.ReadEntry(*entry, bytes).ok());
+    }
     return bytes;
 }
 

@@ -172,12 +172,14 @@ TEST_F(AssetBundleMapTest, EachBundleGetsTheAdaptorItsChannelsAndPreferencesCall
             EXPECT_TRUE(dynamic_cast<const HostedAssetBundleOrCloudContentDeliveryAdaptor*>(inner));
             break;
         }
-        if (adaptor)
+        if (adaptor) {
             EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<LowDiskSpaceAssetBundleAdaptor>(adaptor)), c.wrapped);
-        if (c.reason)
+        }
+        if (c.reason) {
             EXPECT_EQ(CountLogs(engine::LogType::Log,
                                 std::string("[AssetBundleMap] CreateAdaptor-> AssetBundle b") + c.reason),
                       1);
+        }
         if (adaptor) adaptor->Dispose();
     }
     AssetBundleMap map({}, {});

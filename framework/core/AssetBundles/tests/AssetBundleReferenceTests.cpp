@@ -77,6 +77,21 @@ TEST_F(AssetBundleReferenceTest, AnUnretainedHandleGoesAfterTheAutomaticReleases
     EXPECT_THROW(AssetBundleReference::FindOrCreateReference(""), VumoCore::ArgumentNullException);
 }
 
+// A case that ends while a bundle is still loading must not leave its handle to the next start,
+// where the load routine no longer runs and every request for the bundle would wait for ever.
+TEST_F(AssetBundleReferenceTest, AFreshStartForgetsAHandleWhoseLoadWasCutOff) {
+    auto cutOff = AssetBundleReference::FindOrCreateReference("a");
+    ASSERT_TRUE(cutOff->keepWaiting());
+    UsePackage(package);
+    EXPECT_TRUE(AssetBundleReference::References().empty());
+    auto handle = AssetBundleReference::FindOrCreateReference("a");
+    handle->Retain();
+    EXPECT_NE(handle, cutOff);
+    ASSERT_TRUE(FramesUntil([&] { return handle->isDone(); }));
+    EXPECT_TRUE(handle->assetBundle()) << handle->error();
+    handle->Release();
+}
+
 TEST_F(AssetBundleReferenceTest, LoaderRequestsShareAHandle) {
     auto first = AssetBundleLoader::LoadAsync("b");
     auto second = AssetBundleLoader::LoadAsync("b");

@@ -168,7 +168,9 @@ TEST_F(HostedDeliveryTest, ALookupWithoutAUsableHostFallsBackToTheDefaultHost) {
         Finish(fetch);
         EXPECT_EQ(fetch->error(), "");
         EXPECT_EQ(server.RequestCount("/default/games/brasko"), 1);
-        if (c.warning) EXPECT_EQ(CountLogs(engine::LogType::Warning, c.warning), 1);
+        if (c.warning) {
+            EXPECT_EQ(CountLogs(engine::LogType::Warning, c.warning), 1);
+        }
     }
 }
 

@@ -21,7 +21,6 @@ class EventSystemProviderTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        EventSystemProvider::ResetForTesting();
         saved = EventSystemProvider::Binding();
         EventSystemProvider::Binding().AddStandard = [this](const Ref<GameObject>& go) -> Ref<Component> {
             ++added;
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         EventSystemProvider::Binding() = saved;
-        EventSystemProvider::ResetForTesting();
         EngineFixture::TearDown();
     }
     int added = 0;
@@ -54,14 +52,6 @@ TEST_F(EventSystemProviderTest, WithoutATemplateTheStandardObjectIsMadeOnceAndKe
 
 class EngineEventSystemTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        EventSystemProvider::ResetForTesting();
-    }
-    void TearDown() override {
-        EventSystemProvider::ResetForTesting();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(EngineEventSystemTest, TheHeldEventSystemIsTheEnginesWithItsStandardInputModule) {

@@ -39,11 +39,6 @@ protected:
         platform::VumoLocalization::Localization::SetImplementation(plugin);
         LocaleProvider::Init();
     }
-    void TearDown() override {
-        LocaleProvider::ResetForTesting();
-        platform::VumoLocalization::Localization::SetImplementation(nullptr);
-        EngineFixture::TearDown();
-    }
     // What the parents area's language menu does.
     void ChooseLanguage(const std::string& id) {
         LocaleProvider::Json stored = LocaleProvider::ReadFromPlayerPrefs();
@@ -100,12 +95,7 @@ class DesktopLocaleTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        platform::VumoLocalization::Localization::SetImplementation(nullptr);
         LocaleProvider::Init();
-    }
-    void TearDown() override {
-        LocaleProvider::ResetForTesting();
-        EngineFixture::TearDown();
     }
 };
 

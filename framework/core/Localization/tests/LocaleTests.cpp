@@ -59,15 +59,11 @@ protected:
         plugin = std::make_shared<RecordingLocalization>();
         platform::VumoLocalization::Localization::SetImplementation(plugin);
         LocaleProvider::Init();
-        Locale::ResetCurrentForTesting();
         handler = [this](const Locale& previous, const Locale& now) { changes.push_back({previous, now}); };
         Locale::OnLocaleDidChange.Add(handler);
     }
     void TearDown() override {
         Locale::OnLocaleDidChange.Remove(handler);
-        Locale::ResetCurrentForTesting();
-        LocaleProvider::ResetForTesting();
-        platform::VumoLocalization::Localization::SetImplementation(nullptr);
         EngineFixture::TearDown();
     }
     std::shared_ptr<RecordingLocalization> plugin;

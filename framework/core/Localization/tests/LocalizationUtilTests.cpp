@@ -29,18 +29,7 @@ class LocalizationUtilTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        LocalizationUtil::ResetForTesting();
-        LocalizedString::ResetForTesting();
-        LocalizationSettings::ResetForTesting();
-        Locale::ResetCurrentForTesting();
         Locale::SetCurrent(Locale("en-US"));
-    }
-    void TearDown() override {
-        LocalizationUtil::ResetForTesting();
-        LocalizedString::ResetForTesting();
-        LocalizationSettings::ResetForTesting();
-        Locale::ResetCurrentForTesting();
-        EngineFixture::TearDown();
     }
     // Tables of (language, file text), each a text asset of the built-in resources.
     engine::Ref<LocalizedStringReference> MakeTable(const std::string& name,
@@ -196,13 +185,6 @@ namespace {
 // The app's own content: the title greeting follows the desktop's language settings.
 class BuiltContentTest : public engine::testing::EngineFixture {
 protected:
-    void TearDown() override {
-        LocalizationUtil::ResetForTesting();
-        LocalizationSettings::ResetForTesting();
-        Locale::ResetCurrentForTesting();
-        LocaleProvider::ResetForTesting();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(BuiltContentTest, TheTitleGreetingFollowsTheDesktopsLanguage) {

@@ -31,10 +31,6 @@ protected:
         reference = engine::MakeRef<LocalizedResourceReference<engine::TextAsset>>();
         reference->SetRows({"de", "en"}, {kDe, kEn});
     }
-    void TearDown() override {
-        Locale::ResetCurrentForTesting();
-        EngineFixture::TearDown();
-    }
     engine::Ref<LocalizedResourceReference<engine::TextAsset>> reference;
 };
 

@@ -11,14 +11,6 @@ namespace {
 
 class PluralRuleTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        LocalizedString::ResetForTesting();
-    }
-    void TearDown() override {
-        LocalizedString::ResetForTesting();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(PluralRuleTest, EachLanguagePicksItsForm) {

@@ -118,7 +118,9 @@ TEST_F(ResourceReferenceLoaderTest, BadReferencesEndWithTheirErrorText) {
         for (bool async : {false, true}) {
             auto request = async ? ResourceReferenceLoader::LoadAsync<engine::TextAsset>(c.reference)
                                  : ResourceReferenceLoader::Load<engine::TextAsset>(c.reference);
-            if (async) ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+            if (async) {
+                ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+            }
             EXPECT_TRUE(request->isDone()) << c.what;
             EXPECT_FALSE(request->asset()) << c.what;
             EXPECT_EQ(request->error(), c.error) << c.what << (async ? " (async)" : "");

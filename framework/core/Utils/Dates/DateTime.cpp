@@ -29,8 +29,20 @@ year_month_day CivilFromTicks(int64_t ticks) {
 
 int64_t TimeOfDay(int64_t ticks) { return ticks % DateTime::TicksPerDay; }
 
+// The system clock counts nanoseconds in 64 bits, the years 1678 to 2262 only. An instant outside
+// 1800..2199 is moved by whole 400-year cycles of the calendar, which repeat every date and weekday
+// exactly, so a zone's yearly rules give it the offset of the same day of the year.
+int64_t InClockRange(int64_t utcTicks) {
+    constexpr int64_t kCycle = 146'097 * DateTime::TicksPerDay;
+    constexpr int64_t kFrom = DateTime::UnixEpochTicks - 62'091 * DateTime::TicksPerDay; // 1800-01-01
+    constexpr int64_t kTo = kFrom + kCycle;                                              // 2200-01-01
+    if (utcTicks < kFrom) utcTicks += (kFrom - utcTicks + kCycle - 1) / kCycle * kCycle;
+    if (utcTicks >= kTo) utcTicks -= ((utcTicks - kTo) / kCycle + 1) * kCycle;
+    return utcTicks;
+}
+
 int64_t LocalOffsetTicks(int64_t utcTicks) {
-    const auto sinceEpoch = (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
+    const auto sinceEpoch = (InClockRange(utcTicks) - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
     const engine::Clock::TimePoint t{std::chrono::seconds(sinceEpoch)};
     return static_cast<int64_t>(engine::Clock::LocalOffsetSeconds(t)) * DateTime::TicksPerSecond;
 }

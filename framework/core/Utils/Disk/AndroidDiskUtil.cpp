@@ -4,6 +4,7 @@
 #include "platform/DiskUtil.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <limits>
 
@@ -57,3 +58,9 @@ bool AndroidDiskUtil::IsAvailableDiskSpaceLow(std::int64_t requested, bool exter
 }
 
 } // namespace VumoUtils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: low-disk threshold",
+                                   [] { VumoUtils::AndroidDiskUtil::LowDiskSpaceThresholdFunc() = nullptr; });
+} // namespace

@@ -8,6 +8,7 @@
 #include "platform/PermissionStatus.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoUtils {
 
@@ -76,3 +77,9 @@ std::shared_ptr<PermissionListenerProxy> AndroidPermissionUtil::CurrentListener(
 void AndroidPermissionUtil::ResetForTesting() { Current().reset(); }
 
 } // namespace VumoUtils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: permission listener",
+                                   [] { VumoUtils::AndroidPermissionUtil::ResetForTesting(); });
+} // namespace

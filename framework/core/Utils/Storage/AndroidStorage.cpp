@@ -5,6 +5,7 @@
 #include "framework/core/Utils/Storage/AndroidStorageSettings.h"
 
 #include "engine/core/Application.h"
+#include "engine/io/ProcessState.h"
 
 #include <memory>
 
@@ -54,3 +55,9 @@ void AndroidStorage::ResetForTesting() {
 }
 
 } // namespace VumoUtils
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: encrypted storage",
+                                   [] { VumoUtils::AndroidStorage::ResetForTesting(); });
+} // namespace

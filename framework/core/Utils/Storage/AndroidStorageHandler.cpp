@@ -70,30 +70,10 @@ bool LoadFile(AndroidStorageHandler::State& s, std::string& reason) {
         reason = r.error();
         return false;
     }
-    std::string_view text = bytes;
-    if (text.starts_with(kBom)) text.remove_prefix(3);
-    std::optional<std::string> plain = AESHasher::Decrypt(*s.m_EncryptionKey, text);
-    if (!plain) {
-        reason = "not Base64 ciphertext";
-        return false;
-    }
-    for (char& c : *plain)
-        if (c == '\0') c = ' ';
-    const nlohmann::json envelope = nlohmann::json::parse(*plain, nullptr, false);
-    if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("data") ||
-        !envelope["data"].is_string()) {
-        reason = "not a backup envelope (another key, or damaged)";
-        return false;
-    }
-    const nlohmann::json data = nlohmann::json::parse(envelope["data"].get<std::string>(), nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        reason = "the backup's data is not a table";
-        return false;
-    }
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        if (it->is_string()) s.m_Storage[it.key()] = it->get<std::string>();
-        else if (!it->is_null()) s.m_Storage[it.key()] = it->dump();
-    }
+    std::optional<AndroidStorageHandler::Table> table =
+        AndroidStorageHandler::ReadBackup(*s.m_EncryptionKey, bytes, reason);
+    if (!table) return false;
+    for (auto& [key, value] : *table) s.m_Storage[key] = std::move(value);
     return true;
 }
 
@@ -155,6 +135,37 @@ engine::Routine StorageSaveWatcherRoutine(std::weak_ptr<AndroidStorageHandler::S
 } // namespace
 
 // [SECTION] Operations
+
+std::optional<AndroidStorageHandler::Table> AndroidStorageHandler::ReadBackup(const AESHasher::Key& key,
+                                                                              std::string_view bytes,
+                                                                              std::string& reason) {
+    std::string_view text = bytes;
+    if (text.starts_with(kBom)) text.remove_prefix(3);
+    std::optional<std::string> plain = AESHasher::Decrypt(key, text);
+    if (!plain) {
+        reason = "not Base64 ciphertext";
+        return std::nullopt;
+    }
+    for (char& c : *plain)
+        if (c == '\0') c = ' ';
+    const nlohmann::json envelope = nlohmann::json::parse(*plain, nullptr, false);
+    if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("data") ||
+        !envelope["data"].is_string()) {
+        reason = "not a backup envelope (another key, or damaged)";
+        return std::nullopt;
+    }
+    const nlohmann::json data = nlohmann::json::parse(envelope["data"].get<std::string>(), nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        reason = "the backup's data is not a table";
+        return std::nullopt;
+    }
+    Table table;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (it->is_string()) table.emplace_back(it.key(), it->get<std::string>());
+        else if (!it->is_null()) table.emplace_back(it.key(), it->dump());
+    }
+    return table;
+}
 
 AndroidStorageHandler::AndroidStorageHandler(std::optional<AESHasher::Key> encryptionKey, std::string fileName)
     : m_State(std::make_shared<State>()) {

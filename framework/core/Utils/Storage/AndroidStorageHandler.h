@@ -28,6 +28,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace VumoUtils {
 
@@ -65,6 +68,11 @@ public:
     // Removes the key from both places; true when it was in either.
     bool DeleteStringFromStore(const std::string& key);
     bool StoreContainsKey(const std::string& key);
+
+    // The table a backup file holds; nothing (and the reason) for bytes that are not a
+    // backup this key reads.
+    using Table = std::vector<std::pair<std::string, std::string>>;
+    static std::optional<Table> ReadBackup(const AESHasher::Key& key, std::string_view bytes, std::string& reason);
 
     // Writes a pending backup now (the pause and quit flush); true when nothing is left pending.
     bool SaveIfRequested();

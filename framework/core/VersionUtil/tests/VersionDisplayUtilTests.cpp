@@ -31,24 +31,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         // No settings objects: the product information is looked up afresh and is absent.
-        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
-        VumoPlatform::PlatformVariantUtil::ResetForTesting();
         engine::Resources::SetBuiltinFile(home() / "no-resources.bundle");
-        Input::ResetForTesting();
         Input::Install();
-        VumoCore::Analytics::AnalyticsService::ResetForTesting();
         tracker = std::make_shared<CountingTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
         display = GameObject::Create("Version")->AddComponent<VersionDisplayUtil>();
         Frames(1);
-    }
-    void TearDown() override {
-        VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
-        VumoPlatform::PlatformVariantUtil::ResetForTesting();
-        VersionDisplayUtil::DrawLabelFunc() = nullptr;
-        VumoCore::Analytics::AnalyticsService::ResetForTesting();
-        Input::ResetForTesting();
-        EngineFixture::TearDown();
     }
     void Fingers(int count, TouchPhase phase) {
         for (int i = 0; i < count; ++i) Input::InjectTouch(i, phase, Vector2(100.0f + 40.0f * i, 300.0f));

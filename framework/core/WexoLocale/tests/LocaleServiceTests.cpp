@@ -106,8 +106,6 @@ protected:
     }
     void TearDown() override {
         LocaleService::RuntimeInitialization();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-        platform::VumoLocalization::Localization::SetImplementation(nullptr);
         EngineFixture::TearDown();
     }
     LocaleService& Start(const Blocks& blocks, std::vector<std::string> deviceLanguages) {

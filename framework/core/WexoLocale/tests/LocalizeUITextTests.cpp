@@ -20,7 +20,6 @@ protected:
         Wexo::Locale::LocaleService::RuntimeInitialization();
     }
     void TearDown() override {
-        LocalizeUIText::SetTextFunc() = nullptr;
         Wexo::Locale::LocaleService::RuntimeInitialization();
         EngineFixture::TearDown();
     }

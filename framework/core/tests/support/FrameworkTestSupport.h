@@ -2,8 +2,7 @@
 //   TestContent      a content project written into a temporary folder and built with the
 //                    content build tool into a temporary package folder (real bundles, real
 //                    built-in resources and tables);
-//   FrameworkFixture the engine fixture plus a package to run from and a reset of all the
-//                    state the framework keeps between calls (hooks, caches, singletons).
+//   FrameworkFixture the engine fixture plus a package to run from.
 #pragma once
 
 #include "engine/testing/EngineFixture.h"
@@ -34,15 +33,11 @@ private:
     std::vector<std::unique_ptr<engine::testing::TempDir>> m_Packages;
 };
 
-// Forgets every hook, cache and kept object of the framework core's references, platform,
-// analytics and asset-bundle layers, and restores the platform stand-ins.
-void ResetFrameworkCoreState();
-
 class FrameworkFixture : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override;
     void TearDown() override;
-    // Runs the app from this package folder from now on (built-in resources and StreamingAssets).
+    // Runs the app from this package folder from now on (built-in resources and StreamingAssets),
+    // as a fresh start: the process state is put back first.
     void UsePackage(const std::filesystem::path& package);
 
     // The test's content project; packages it builds live as long as the test.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 #include <atomic>
@@ -133,3 +134,9 @@ engine::Routine MeshLoader::Loop() {
 }
 
 } // namespace VumoEngine
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: mesh loader",
+                                   [] { VumoEngine::MeshLoader::ResetForTesting(); });
+} // namespace

@@ -35,7 +35,7 @@ void MarkerAnimation::Deserialize(const nlohmann::json& json) {
     using namespace MeshAnimationInternal;
     using namespace VumoCore::internal;
     if (auto it = json.find("name"); it != json.end() && it->is_string()) SetName(it->get<std::string>());
-    m_Flip = static_cast<MarkerAnimationFlip>(IntField(json, "m_Flip"));
+    m_Flip = static_cast<MarkerAnimationFlip>(Int32Field(json, "m_Flip"));
     m_Frames.clear();
     for (const auto& f : ArrayField(json, "m_Frames")) {
         MarkerAnimationFrame frame;
@@ -46,8 +46,8 @@ void MarkerAnimation::Deserialize(const nlohmann::json& json) {
         frame.Skew = Vector2Field(f, "Skew");
         m_Frames.push_back(frame);
     }
-    m_FramesPerSecond = static_cast<int32_t>(IntField(json, "m_FramesPerSecond"));
-    m_PixelsPerMeter = static_cast<int32_t>(IntField(json, "m_PixelsPerMeter"));
+    m_FramesPerSecond = Int32Field(json, "m_FramesPerSecond");
+    m_PixelsPerMeter = Int32Field(json, "m_PixelsPerMeter");
     m_Version = StringField(json, "m_Version");
 }
 

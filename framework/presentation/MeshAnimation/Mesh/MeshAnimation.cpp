@@ -97,10 +97,10 @@ void MeshAnimation::Deserialize(const nlohmann::json& json) {
     m_ContentSize = Vector2Field(json, "m_ContentSize");
     m_Frames.clear();
     for (const auto& f : ArrayField(json, "m_Frames")) m_Frames.push_back(MeshAnimationFrame::FromJson(f));
-    m_FramesPerSecond = static_cast<int32_t>(VumoCore::internal::IntField(json, "m_FramesPerSecond"));
+    m_FramesPerSecond = VumoCore::internal::Int32Field(json, "m_FramesPerSecond");
     m_Layers.clear();
     for (const auto& l : ArrayField(json, "m_Layers")) m_Layers.push_back(MeshAnimationLayer::FromJson(l));
-    m_PixelsPerMeter = static_cast<int32_t>(VumoCore::internal::IntField(json, "m_PixelsPerMeter"));
+    m_PixelsPerMeter = VumoCore::internal::Int32Field(json, "m_PixelsPerMeter");
     m_Version = VumoCore::internal::StringField(json, "m_Version");
 }
 

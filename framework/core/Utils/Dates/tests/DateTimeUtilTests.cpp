@@ -111,6 +111,22 @@ TEST_F(DateTimeUtilTest, APatternNoCultureAcceptsIsLoggedThenThrown) {
 
 } // namespace
 
+TEST(DateTimeUtilOffsetTest, DatesBeyondTheSystemClocksYearsTakeTheOffsetOfTheirSeason) {
+    auto tz = std::make_unique<engine::testing::ScopedEnv>("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    struct Case {
+        int year, month, localHour;
+    };
+    for (const Case& c : {Case{1, 1, 13}, Case{1, 7, 14}, Case{4038, 2, 13}, Case{9999, 7, 14}, Case{9999, 12, 13}}) {
+        const DateTime utc(c.year, c.month, 15, 12, 0, 0, 0, DateTimeKind::Utc);
+        const DateTime local = utc.ToLocalTime();
+        EXPECT_EQ(local.Hour(), c.localHour) << c.year << "-" << c.month;
+        EXPECT_EQ(local.ToUniversalTime(), utc) << c.year << "-" << c.month;
+    }
+    tz.reset();
+    tzset();
+}
+
 TEST(DateTimeUtilOffsetTest, AnOffsetIsTheOneThatHoldsOnTheDateItself) {
     // A zone with summer time, so a winter date and a summer date have different offsets.
     auto tz = std::make_unique<engine::testing::ScopedEnv>("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");

@@ -22,7 +22,9 @@ TEST(RandomArrayIndex, EveryCycleHandsOutEachIndexOnceAndNeverRepeatsAcrossReshu
         std::set<int> seen;
         for (int i = 0; i < 5; ++i) {
             const int pick = bag.Advance();
-            if (i == 0) EXPECT_NE(pick, last) << "cycle " << cycle;
+            if (i == 0) {
+                EXPECT_NE(pick, last) << "cycle " << cycle;
+            }
             seen.insert(pick);
             last = pick;
         }

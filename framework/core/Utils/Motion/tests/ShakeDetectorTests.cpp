@@ -11,14 +11,6 @@ using namespace engine;
 
 class ShakeDetectorTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Input::ResetForTesting();
-    }
-    void TearDown() override {
-        Input::ResetForTesting();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(ShakeDetectorTest, StillnessRaisesNothingAndAJumpOfTwoPointThreeGRaisesOne) {

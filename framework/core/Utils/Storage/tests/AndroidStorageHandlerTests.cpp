@@ -47,13 +47,8 @@ protected:
         EngineFixture::SetUp();
         permissions = std::make_shared<ScriptedPermissions>();
         platform::vumoutils::PermissionStatus::SetImplementation(permissions);
-        AndroidPermissionUtil::ResetForTesting();
         key = AESHasher::GetHashKey("qN8SDTkv!VbUm~7^Tjl[;22?GU~m5wFb*jl~bc{d",
                                     ">27uUBWhUHg^}Q1RN1jpI;GAb6}%eUz<fP6[rk~G");
-    }
-    void TearDown() override {
-        platform::vumoutils::PermissionStatus::SetImplementation(nullptr);
-        EngineFixture::TearDown();
     }
     std::unique_ptr<AndroidStorageHandler> NewStore() { return std::make_unique<AndroidStorageHandler>(key, kFile); }
     fs::path FilePath() const { return engine::Paths::externalStoragePath() / kFile; }

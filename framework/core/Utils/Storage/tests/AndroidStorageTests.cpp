@@ -22,14 +22,6 @@ namespace {
 
 class AndroidStorageTest : public engine::testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        AndroidStorage::ResetForTesting();
-    }
-    void TearDown() override {
-        AndroidStorage::ResetForTesting();
-        EngineFixture::TearDown();
-    }
     void BuiltInSettings(const std::string& json) {
         engine::BundleWriter writer;
         writer.SetHasResourceIndex(true);
