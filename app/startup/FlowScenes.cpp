@@ -4,8 +4,8 @@
 #include "app/startup/NavigationDemo.h"
 #include "app/startup/internal/ArtMaterial.h"
 
-#include "hosting/project/ProjectInfo.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
+#include "hosting/project/ProjectInfo.h"
 #include "hosting/services/IntroSceneController.h"
 #include "hosting/services/TitleSceneController.h"
 

@@ -55,6 +55,9 @@ EXCEPTIONS = [
     ("framework/core/tests/", "tools/content_build/",
      "the framework core's delivery and resource tests run on packages made by the real content build, "
      "so that what they read is what the app ships; only test code includes it, never the library"),
+    ("app/main/", "devtools/",
+     "the executable's entry assembles every layer: it starts the developer overlay under --developer; "
+     "the app's library never includes it"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

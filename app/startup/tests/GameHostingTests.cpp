@@ -12,8 +12,8 @@
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
-#include "hosting/project/ProjectInfo.h"
 #include "hosting/project/LoadingSpinner.h"
+#include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
