@@ -42,7 +42,9 @@ TEST_F(CrashTestTest, EachButtonsFailureIsLoggedAndThePageGoesOn) {
         logs.clear();
         bool ran = DevUI::RunGuarded(Find(c.button).CrashMethodFn);
         EXPECT_EQ(ran, c.logged == nullptr) << c.button;
-        if (c.logged) EXPECT_EQ(CountLogs(engine::LogType::Exception, c.logged), 1) << c.button;
+        if (c.logged) {
+            EXPECT_EQ(CountLogs(engine::LogType::Exception, c.logged), 1) << c.button;
+        }
     }
     logs.clear();
     DevUI::RunGuarded(Find("Float Divide By Zero").CrashMethodFn);

@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        pipkin::testing::ResetFrameworkCoreState();
         PipkinApp::Hosting::ResetForTesting();
         Physics::ResetForTesting();
         Physics2D::ResetForTesting();
@@ -55,7 +54,6 @@ protected:
     void TearDown() override {
         RenderTest::TearDown();
         PipkinApp::Hosting::ResetForTesting();
-        pipkin::testing::ResetFrameworkCoreState();
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
         Input::ResetForTesting();
