@@ -219,7 +219,20 @@ void DeveloperGui::Install() {
 
 void DeveloperGui::ResetForTesting() {
     SetEnabled(false);
-    S().windows.clear();
+    auto& s = S();
+    s.windows.clear();
+    // ImGui keeps the pointer, hovered and focused windows and held buttons from the last frames it
+    // saw; the next case starts on a fresh context. The renderer backend was made for a GL context
+    // that is gone with the case's window: it is made again on the next frame.
+    if (s.context) {
+        ImGui::SetCurrentContext(s.context);
+        ImGui::GetIO().BackendRendererUserData = nullptr;
+        ImGui::GetIO().BackendRendererName = nullptr;
+        ImGui::DestroyContext(s.context);
+        s.context = nullptr;
+    }
+    s.backendReady = false;
+    s.glContext = nullptr;
 }
 
 } // namespace engine
