@@ -32,10 +32,15 @@ std::string& HomeScene() {
 }
 
 bool g_AfterGate = false;
-const bool g_Reset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
+const bool g_Reset = Bindings::BindingState::RegisterReset([] {
+    g_AfterGate = false;
+    HomeScene().clear();
+});
 
+// The scene-loaded listener outlives a reset of the bindings (the engine's event keeps it); with no
+// home scene named it adds nothing.
 void AddMenuStandInTo(engine::Scene scene) {
-    if (scene.path() != HomeScene() && scene.name() != HomeScene()) return;
+    if (HomeScene().empty() || (scene.path() != HomeScene() && scene.name() != HomeScene())) return;
     for (const auto& root : scene.GetRootGameObjects())
         if (root && root->name() == "InterimMenuStandIn") return;
     auto previous = engine::SceneManager::GetActiveScene();

@@ -151,8 +151,12 @@ TEST_F(NavigationDemoTest, TappingNavigatesWithAFadeOneWayAndTheCircleWipeTheOth
     EXPECT_TRUE(VumoTouch::TouchDispatcher::Instance()->enabled());
     Frames(2);
     EXPECT_TRUE(Near(PixelAt(20, 620), Color32(0x8F, 0xD0, 0xF2))) << "the pond's sky";
-    EXPECT_FALSE(SceneManager::GetSceneByPath(kNavigationDemoMeadowScene).GetRootGameObjects().size())
-        << "the meadow was unloaded";
+    {
+        std::string left;
+        for (auto& root : SceneManager::GetSceneByPath(kNavigationDemoMeadowScene).GetRootGameObjects())
+            left += root->name() + " ";
+        EXPECT_TRUE(left.empty()) << "the meadow was unloaded; left: " << left;
+    }
 
     // Press and drag off: the button springs back and nothing happens on release.
     b = ButtonPixel();
