@@ -1,9 +1,7 @@
 // AssetLink: inline objects, links through the resource map, scene fields.
 #include "hosting/internal/AssetLink.h"
 
-#include "framework/core/Resources/ResourceMap.h"
-#include "framework/core/Resources/ResourceReference.h"
-#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Scenes/SceneMap.h"
 
 #include "engine/core/Debug.h"
@@ -22,25 +20,12 @@ bool IsGuid(const std::string& text) {
 }
 
 engine::Ref<engine::Object> ResolveLink(const std::string& link, const engine::Type& type) {
-    if (link.empty()) return {};
-    using namespace VumoCore::Resources;
     std::string error;
-    try {
-        engine::Ref<IResourceReference> ref;
-        if (IsGuid(link)) ref = ResourceReference::Create(link);
-        else ref = ResourceMap::GetResourceReference(link);
-        if (ref && !ref->Guid().empty() && (!ref->AssetBundleName().empty() || !ref->ResourcePath().empty())) {
-            auto request = ResourceReferenceLoader::Load(ref, type);
-            if (request && request->asset()) return request->asset();
-            if (request) error = request->error();
-        }
-        if (auto asset = engine::Resources::Load(link, type)) return asset;
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    engine::Debug::LogError("[Hosting] Could not load " + type.FullName() + " \"" + link + "\"" +
-                            (error.empty() ? std::string() : ": " + error));
-    return {};
+    auto asset = VumoCore::Resources::LoadLinkedAsset(link, type, error);
+    if (!asset && !link.empty())
+        engine::Debug::LogError("[Hosting] Could not load " + type.FullName() + " \"" + link + "\"" +
+                                (error.empty() ? std::string() : ": " + error));
+    return asset;
 }
 
 engine::Ref<engine::Object> ReadObject(const nlohmann::json& j, const char* name, const engine::Type& type) {

@@ -1,8 +1,6 @@
 #include "menu/modules/internal/AssetLinks.h"
 
-#include "framework/core/Resources/ResourceMap.h"
-#include "framework/core/Resources/ResourceReference.h"
-#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/Resources/AssetLinkLoader.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
@@ -12,35 +10,13 @@
 
 namespace PipkinBundle::Menu::internal {
 
-namespace {
-bool IsGuid(const std::string& text) {
-    if (text.size() != 32) return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-} // namespace
-
 engine::Ref<engine::Object> ResolveLink(const std::string& link, const engine::Type& type) {
-    if (link.empty()) return {};
-    using namespace VumoCore::Resources;
     std::string error;
-    try {
-        engine::Ref<IResourceReference> ref;
-        if (IsGuid(link)) ref = ResourceReference::Create(link);
-        else ref = ResourceMap::GetResourceReference(link);
-        if (ref && !ref->Guid().empty() && (!ref->AssetBundleName().empty() || !ref->ResourcePath().empty())) {
-            auto request = ResourceReferenceLoader::Load(ref, type);
-            if (request && request->asset()) return request->asset();
-            if (request) error = request->error();
-        }
-        if (auto asset = engine::Resources::Load(link, type)) return asset;
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    engine::Debug::LogWarning("[Menu] Could not load " + type.FullName() + " \"" + link + "\"" +
-                              (error.empty() ? std::string() : ": " + error));
-    return {};
+    auto asset = VumoCore::Resources::LoadLinkedAsset(link, type, error);
+    if (!asset && !link.empty())
+        engine::Debug::LogWarning("[Menu] Could not load " + type.FullName() + " \"" + link + "\"" +
+                                  (error.empty() ? std::string() : ": " + error));
+    return asset;
 }
 
 AssetLink AssetLink::Read(const nlohmann::json& j, const char* name) {

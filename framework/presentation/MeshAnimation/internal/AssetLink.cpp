@@ -2,9 +2,7 @@
 // built-in resource path.
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
-#include "framework/core/Resources/ResourceMap.h"
-#include "framework/core/Resources/ResourceReference.h"
-#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Serialization/JsonFields.h"
 
 #include "engine/core/Debug.h"
@@ -16,36 +14,13 @@
 
 namespace MeshAnimationInternal {
 
-namespace {
-bool IsGuid(const std::string& text) {
-    if (text.size() != 32) return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-} // namespace
-
 engine::Ref<engine::Object> ResolveAssetLink(const std::string& reference, const engine::Type& type) {
-    if (reference.empty()) return {};
-    using namespace VumoCore::Resources;
     std::string error;
-    try {
-        engine::Ref<IResourceReference> ref;
-        if (IsGuid(reference)) ref = ResourceReference::Create(reference);
-        else ref = ResourceMap::GetResourceReference(reference);
-        if (ref && !ref->Guid().empty() && (!ref->AssetBundleName().empty() || !ref->ResourcePath().empty())) {
-            auto request = ResourceReferenceLoader::Load(ref, type);
-            if (request && request->asset()) return request->asset();
-            if (request) error = request->error();
-        }
-        // A link may also name a built-in resource by its resource path.
-        if (auto asset = engine::Resources::Load(reference, type)) return asset;
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    engine::Debug::LogError("[MeshAnimation] Could not load " + type.FullName() + " \"" + reference + "\"" +
-                            (error.empty() ? std::string() : ": " + error));
-    return {};
+    auto asset = VumoCore::Resources::LoadLinkedAsset(reference, type, error);
+    if (!asset && !reference.empty())
+        engine::Debug::LogError("[MeshAnimation] Could not load " + type.FullName() + " \"" + reference + "\"" +
+                                (error.empty() ? std::string() : ": " + error));
+    return asset;
 }
 
 std::string AssetLinkText(const nlohmann::json& value) {
