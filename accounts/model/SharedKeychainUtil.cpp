@@ -98,23 +98,7 @@ std::optional<std::map<std::string, std::string>> LoadFile() {
 }
 
 bool WriteUserOnly(const std::filesystem::path& target, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp;
-    int fd = engine::AtomicFile::CreateTemporaryBeside(target, temp, nullptr);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ::close(fd);
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) std::filesystem::remove(temp, ec);
-    else (void)engine::AtomicFile::SyncFolder(target.parent_path());
-    return ok;
+    return engine::AtomicFile::WriteUserOnly(target, text).ok();
 }
 
 void ScheduleSave() {

@@ -106,12 +106,13 @@ int AtomicFile::CreateTemporaryBeside(const fs::path& target, fs::path& tempPath
     return -1;
 }
 
-IoResult AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+namespace {
+IoResult WriteReplacing(const fs::path& path, std::string_view bytes, bool userOnly) {
     if (path.empty() || !path.has_filename())
         return IoResult::Fail("Cannot write a file without a name: '" + path.string() + "'");
     std::string error;
     fs::path temp;
-    int fd = CreateTemporaryBeside(path, temp, &error);
+    int fd = AtomicFile::CreateTemporaryBeside(path, temp, &error);
     if (fd < 0) return IoResult::Fail(error);
 
     auto fail = [&](const std::string& message) {
@@ -119,6 +120,7 @@ IoResult AtomicFile::Write(const fs::path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return IoResult::Fail(message);
     };
+    if (userOnly && ::fchmod(fd, 0600) != 0) return fail(Errno("Could not limit to its owner", temp));
     if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(Errno("Could not write", temp));
     if (::fsync(fd) != 0) return fail(Errno("Could not flush", temp));
     int closed = ::close(fd);
@@ -126,7 +128,14 @@ IoResult AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     if (closed != 0) return fail(Errno("Could not close", temp));
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Errno("Could not replace", path));
     fs::path dir = path.parent_path();
-    return SyncFolder(dir.empty() ? fs::path(".") : dir);
+    return AtomicFile::SyncFolder(dir.empty() ? fs::path(".") : dir);
+}
+} // namespace
+
+IoResult AtomicFile::Write(const fs::path& path, std::string_view bytes) { return WriteReplacing(path, bytes, false); }
+
+IoResult AtomicFile::WriteUserOnly(const fs::path& path, std::string_view bytes) {
+    return WriteReplacing(path, bytes, true);
 }
 
 IoResult AtomicFile::SyncFolder(const fs::path& folder) {

@@ -16,6 +16,9 @@ class AtomicFile {
 public:
     // Creates missing parent folders. The new file gets the usual permissions (0666 less umask).
     static IoResult Write(const std::filesystem::path& path, std::string_view bytes);
+    // The same for secrets: the file is readable and writable by its owner alone (0600) from the
+    // moment it is made, before any byte is in it.
+    static IoResult WriteUserOnly(const std::filesystem::path& path, std::string_view bytes);
     // Reads every byte of a regular file into bytes (replaced; cleared on failure).
     static IoResult Read(const std::filesystem::path& path, std::string& bytes);
     // Flushes a folder's entries (after a rename into it) so the rename survives a power loss.

@@ -50,6 +50,19 @@ TEST(AtomicFile, NewFilesGetTheUsualPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+TEST(AtomicFile, SecretsAreTheOwnersAloneAlsoWhenTheyReplaceAReadableFile) {
+    TempDir dir;
+    mode_t old = ::umask(022);
+    ASSERT_TRUE(AtomicFile::Write(dir / "secrets" / "s", "old").ok());
+    ASSERT_TRUE(AtomicFile::WriteUserOnly(dir / "secrets" / "s", "new").ok());
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "secrets" / "s").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(dir / "secrets" / "s"), "new");
+    EXPECT_FALSE(AtomicFile::WriteUserOnly(dir / "secrets" / "", "x").ok()) << "a path without a name";
+}
+
 TEST(AtomicFile, FailuresAreTextsAndKeepTheOldFile) {
     TempDir dir;
     WriteFile(dir / "blocker", "i am a file");
