@@ -118,6 +118,14 @@ struct Overlay {
     std::function<void()> draw;
 };
 
+// One source's vertices in a camera's kept frame vertices (FrameCache, below): which vertices
+// they were, and where they sit.
+struct FrameCacheSlot {
+    const BatchVertex* data = nullptr;
+    uint64_t version = 0;
+    int count = 0;
+};
+
 struct LoopState {
     bool installed = false;
     uint64_t lastCount = 0;
@@ -136,7 +144,7 @@ struct LoopState {
     // Each camera's frame vertices, by camera; renders of part of the screen use the scratch one.
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
     std::unique_ptr<struct FrameCache> scratchFrame;
-    std::vector<struct FrameCacheSlot> slots;
+    std::vector<FrameCacheSlot> slots;
     // What changed since the last drawn frame.
     std::vector<CameraShot> shots;
     std::vector<Vanished> vanished;
@@ -225,12 +233,6 @@ void ForEachListener(Camera& camera, Fn fn) {
 
 // A camera's frame vertices kept from one of its renders to the next: which source's vertices
 // sit where, so that vertices that did not change are neither copied nor uploaded again.
-struct FrameCacheSlot {
-    const BatchVertex* data = nullptr;
-    uint64_t version = 0;
-    int count = 0;
-};
-
 struct FrameCache {
     using Slot = FrameCacheSlot;
     FrameBuffers buffers;
