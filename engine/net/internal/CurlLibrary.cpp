@@ -119,6 +119,13 @@ void curl_easy_reset(CURL* curl) {
     if (c.easy_reset && curl) c.easy_reset(curl);
 }
 
+// curl.h declares these with an enumeration before the "...", which clang warns of for va_start;
+// both enumerations fit in an int, which is what they promote to, so the argument list is read
+// as it was passed.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     const auto& c = Curl();
     if (!c.easy_setopt) return CURLE_FAILED_INIT;
@@ -152,6 +159,9 @@ CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
     va_end(args);
     return c.easy_getinfo(curl, info, out);
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 CURLcode curl_easy_perform(CURL* curl) {
     const auto& c = Curl();

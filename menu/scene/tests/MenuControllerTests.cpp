@@ -25,6 +25,7 @@ using Modules::ContentMenuModuleInfo;
 using Modules::MenuModuleLibraryInfo;
 using Project::Scripts::Menu::MenuHelperUtility;
 using State = PipkinApp::Project::ProjectNavigatorState;
+namespace MenuScenes = PipkinBundle::Menu::Scene;
 
 namespace {
 
@@ -130,7 +131,7 @@ protected:
         controller->SetMenuModuleLibrary(library);
         // The scene controller on an object of its own: the navigator, already showing the shell's
         // scene, keeps a newly registered scene hidden.
-        sceneController = GameObject::Create("MenuScene")->AddComponent<Scene::MenuSceneController>();
+        sceneController = GameObject::Create("MenuScene")->AddComponent<MenuScenes::MenuSceneController>();
         sceneController->m_MenuController = controller;
     }
     std::vector<std::string> Identifiers() const {
@@ -142,7 +143,7 @@ protected:
     Ref<GameObject> iconTemplate, tileTemplate;
     Ref<RecordingView> view;
     Ref<MenuController> controller;
-    Ref<Scene::MenuSceneController> sceneController;
+    Ref<MenuScenes::MenuSceneController> sceneController;
 };
 
 Ref<Object> Rule(bool eligible) {
@@ -201,7 +202,7 @@ TEST_F(MenuControllerTest, StartSelectsTheDefaultUnlessAForcedNavigationIsPendin
         MenuHelperUtility::ForceNavigateTo = c.force;
         MenuHelperUtility::ContentIdentifier = c.forced;
         MakeMenu(Library({{Module("Wispen"), nullptr}, {Module("Zintra"), nullptr}, {Module("Pawlo"), nullptr}}));
-        Scene::MenuInitializationOptions options;
+        MenuScenes::MenuInitializationOptions options;
         options.SetDefaultMenuModuleIdentifier(c.initialized);
         sceneController->InitializeMenu(options);
         Frames(1);
@@ -224,9 +225,9 @@ TEST_F(MenuControllerTest, StartSelectsTheDefaultUnlessAForcedNavigationIsPendin
     EXPECT_FALSE(linked->HasMenuModule("Tinkra"));
     // The scene's start asks for the services and sets the frame rate.
     int asked = 0;
-    Scene::MenuSceneController::InitializeServicesFunc() = [&] { ++asked; };
+    MenuScenes::MenuSceneController::InitializeServicesFunc() = [&] { ++asked; };
     sceneController->Start();
-    Scene::MenuSceneController::InitializeServicesFunc() = nullptr;
+    MenuScenes::MenuSceneController::InitializeServicesFunc() = nullptr;
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Application::targetFrameRate(), 60);
 }
@@ -235,7 +236,7 @@ TEST_F(MenuControllerTest, TheWayBackFromAGameWaitsThroughTheTransitSceneForTheM
     auto navigator = VumoNavigation::SceneNavigator::Instance();
     MakeMenu(Library({{Module("Wispen"), nullptr}, {Module("Maroki"), nullptr}}));
     const size_t before = navigator->OnWillNavigateToScene.Count();
-    Scene::MenuSceneController::OnWillNavigateToProject(Game("Maroki"));
+    MenuScenes::MenuSceneController::OnWillNavigateToProject(Game("Maroki"));
     EXPECT_EQ(navigator->OnWillNavigateToScene.Count(), before + 1);
     auto transit = GameObject::Create("Transit")->AddComponent<PipkinApp::Project::NavigateToProjectSceneController>();
     navigator->OnWillNavigateToScene.Invoke(transit);
@@ -246,7 +247,7 @@ TEST_F(MenuControllerTest, TheWayBackFromAGameWaitsThroughTheTransitSceneForTheM
     Frames(1);
     EXPECT_EQ(view->highlighted, "Maroki");
     // Any other scene ends the wait with a warning.
-    Scene::MenuSceneController::OnWillNavigateToProject(Game("Maroki"));
+    MenuScenes::MenuSceneController::OnWillNavigateToProject(Game("Maroki"));
     navigator->OnWillNavigateToScene.Invoke(
         GameObject::Create("Other")->AddComponent<PipkinApp::Project::NavigateToContentSceneController>());
     EXPECT_EQ(navigator->OnWillNavigateToScene.Count(), before);
