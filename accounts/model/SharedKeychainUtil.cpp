@@ -155,8 +155,8 @@ std::optional<std::string> ReadRecordToken(const std::optional<std::string>& tex
 } // namespace
 
 std::string& SharedKeychainUtil::BundleIdStub() {
-    static std::string stub = "com.vumovumo";
-    return stub;
+    static std::string prefix = "com.vumovumo";
+    return prefix;
 }
 
 std::string SharedKeychainUtil::GetFormattedKeyName(const std::string& group, const std::string& service,
