@@ -93,7 +93,11 @@ TEST_F(StatsWindowsTest, MemoryFiguresAreTheProcesssAndAllocateAddsMegabytes) {
     MemoryStatsWindow::Figures after = MemoryStatsWindow::ReadFigures();
     // The heap's figure grows by the blocks exactly; the resident figure need not (the blocks may
     // reuse pages an earlier test freed), only stay at least as large as the heap in use.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    // AddressSanitizer's allocator keeps its own books: the C library's heap figures stand still.
+#else
     EXPECT_GE(after.totalAllocated - before.totalAllocated, 3 * 1048576);
+#endif
     EXPECT_GE(after.residentSize, 3 * 1048576);
     w.Release();
     EXPECT_EQ(w.TestMemoryText(), "0 B");

@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <cfloat>
 #include <imgui.h>
 
 #include <vector>
@@ -221,18 +222,19 @@ void DeveloperGui::ResetForTesting() {
     SetEnabled(false);
     auto& s = S();
     s.windows.clear();
-    // ImGui keeps the pointer, hovered and focused windows and held buttons from the last frames it
-    // saw; the next case starts on a fresh context. The renderer backend was made for a GL context
-    // that is gone with the case's window: it is made again on the next frame.
-    if (s.context) {
-        ImGui::SetCurrentContext(s.context);
-        ImGui::GetIO().BackendRendererUserData = nullptr;
-        ImGui::GetIO().BackendRendererName = nullptr;
-        ImGui::DestroyContext(s.context);
-        s.context = nullptr;
+    // ImGui finds the window under the pointer among those of its last frame, so a window drawn
+    // in one case's last frame would take the next case's first touch: one empty frame with the
+    // pointer away and no button held leaves none.
+    if (s.context) ImGui::SetCurrentContext(s.context);
+    if (s.context && !ImGui::GetIO().Fonts->Fonts.empty()) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        for (bool& down : io.MouseDown) down = false;
+        io.DeltaTime = 1.0f / 60.0f;
+        if (io.DisplaySize.x <= 0 || io.DisplaySize.y <= 0) io.DisplaySize = ImVec2(1, 1);
+        ImGui::NewFrame();
+        ImGui::EndFrame();
     }
-    s.backendReady = false;
-    s.glContext = nullptr;
 }
 
 } // namespace engine

@@ -19,13 +19,15 @@ using namespace VumoStore;
 
 namespace {
 
-nlohmann::json App(const std::string& name, const std::string& productLine, nlohmann::json platforms,
+// The platforms as a list of their own: a braced list of one JSON value would be that value itself
+// for one compiler and a one-element array for another.
+nlohmann::json App(const std::string& name, const std::string& productLine, std::vector<nlohmann::json> platforms,
                    const std::string& url = "https://apps.pipkin.example/x") {
     return {{"m_AppName", name},
             {"m_UniversalStoreUrl", {{"m_Url", url}}},
             {"m_ProductLine", productLine},
             {"m_AppNameStringDefinition", {{"m_Key", "test." + name}, {"m_DefaultValue", name + " long"}}},
-            {"m_PlatformData", platforms}};
+            {"m_PlatformData", nlohmann::json(std::move(platforms))}};
 }
 nlohmann::json Play(const std::string& bundleId, const std::string& appId = "42") {
     return {

@@ -32,9 +32,12 @@ protected:
     static void SetUtc(int y, int mo, int d, int h, int mi, int s) {
         DateTimeProvider::SetUtcNow(DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc));
     }
-    // A graph whose result takes the node "n" (or nothing), with the given nodes.
+    // A graph whose result takes the node "n" (or nothing), with the given nodes. A braced list of
+    // one node is that node itself for one compiler and a one-element array for another: a lone
+    // node is put in a list here.
     static engine::Ref<EligibilityRuleGraphInfo> Graph(json nodes, json result = {{"m_InputRule", "n"}}) {
         std::string error;
+        if (nodes.is_object()) nodes = json::array({nodes});
         json j = {{"$type", "PipkinBundle.Menu.EligibilityRules.EligibilityRuleGraphInfo"},
                   {"m_ResultNode", result},
                   {"m_Nodes", nodes}};
@@ -217,8 +220,9 @@ TEST_F(EligibilityRuleTest, NodeAskingAnInlineRuleAsset) {
 
 TEST_F(EligibilityRuleTest, GraphThatLoopsBackIsNotEligibleWithAWarning) {
     // a -> Any(b) -> Inverter(a): an inverter inside the loop must not turn the cut into a yes.
-    auto graph = Graph({Node("n", "CompoundEligibilityRuleNodeData", {{"m_Mode", 0}, {"m_InputRules", {"i"}}}),
-                        Node("i", "InverterEligibilityRuleNodeData", {{"m_InputRule", "n"}})});
+    auto graph =
+        Graph({Node("n", "CompoundEligibilityRuleNodeData", {{"m_Mode", 0}, {"m_InputRules", json::array({"i"})}}),
+               Node("i", "InverterEligibilityRuleNodeData", {{"m_InputRule", "n"}})});
     EXPECT_FALSE(graph->IsEligible());
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "loops back"), 1);
     // The guard is released afterwards: a sound graph evaluated next is unaffected.
