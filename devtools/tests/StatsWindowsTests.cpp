@@ -17,6 +17,17 @@
 
 using namespace VumoDebug;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PIPKIN_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIPKIN_TEST_UNDER_ASAN 1
+#endif
+#endif
+#ifndef PIPKIN_TEST_UNDER_ASAN
+#define PIPKIN_TEST_UNDER_ASAN 0
+#endif
+
 namespace {
 
 class StatsWindowsTest : public devtools_testing::DevToolsFixture {};
@@ -93,7 +104,7 @@ TEST_F(StatsWindowsTest, MemoryFiguresAreTheProcesssAndAllocateAddsMegabytes) {
     MemoryStatsWindow::Figures after = MemoryStatsWindow::ReadFigures();
     // The heap's figure grows by the blocks exactly; the resident figure need not (the blocks may
     // reuse pages an earlier test freed), only stay at least as large as the heap in use.
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+#if PIPKIN_TEST_UNDER_ASAN
     // AddressSanitizer's allocator keeps its own books: the C library's heap figures stand still.
 #else
     EXPECT_GE(after.totalAllocated - before.totalAllocated, 3 * 1048576);
