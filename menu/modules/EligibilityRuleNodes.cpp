@@ -95,13 +95,17 @@ bool CompoundEligibilityRuleNodeData::Evaluate() const {
     switch (m_Mode) {
     case CombineMode::All:
         if (m_InputRules.empty()) return false;
-        for (const auto& r : m_InputRules)
+        for (const auto& link : m_InputRules) {
+            auto r = link.lock();
             if (!r || !r->IsEligible()) return false;
+        }
         return true;
     case CombineMode::Any:
         if (m_InputRules.empty()) return true;
-        for (const auto& r : m_InputRules)
+        for (const auto& link : m_InputRules) {
+            auto r = link.lock();
             if (r && r->IsEligible()) return true;
+        }
         return false;
     default: return true;
     }

@@ -24,6 +24,9 @@ namespace PipkinBundle::Menu::EligibilityRules {
 
 class EligibilityRuleNodeData;
 using NodeRef = std::shared_ptr<EligibilityRuleNodeData>;
+// A node's link to its input: the graph owns its nodes, so links between them (which may run in a
+// loop) own nothing.
+using NodeLink = std::weak_ptr<EligibilityRuleNodeData>;
 
 // Marks one rule as being evaluated for as long as it lives. The outermost guard owns the
 // evaluation: when any rule was met twice on the way, its Result turns false and a warning names
@@ -70,13 +73,16 @@ protected:
 
 class ResultEligibilityRuleNodeData : public EligibilityRuleNodeData {
 public:
-    NodeRef m_InputRule;
+    NodeLink m_InputRule;
     const char* TypeName() const override { return "PipkinBundle.Menu.EligibilityRules.ResultEligibilityRuleNodeData"; }
     void Read(const nlohmann::json& j) override;
     void Link(const std::function<NodeRef(const std::string&)>& find) override;
 
 protected:
-    bool Evaluate() const override { return !m_InputRule || m_InputRule->IsEligible(); }
+    bool Evaluate() const override {
+        auto input = m_InputRule.lock();
+        return !input || input->IsEligible();
+    }
 
 private:
     std::string m_InputId;
@@ -86,7 +92,7 @@ class CompoundEligibilityRuleNodeData : public EligibilityRuleNodeData {
 public:
     enum class CombineMode { Any = 0, All = 1 };
     CombineMode m_Mode = CombineMode::All;
-    std::vector<NodeRef> m_InputRules;
+    std::vector<NodeLink> m_InputRules;
     const char* TypeName() const override {
         return "PipkinBundle.Menu.EligibilityRules.CompoundEligibilityRuleNodeData";
     }
@@ -102,7 +108,7 @@ private:
 
 class InverterEligibilityRuleNodeData : public EligibilityRuleNodeData {
 public:
-    NodeRef m_InputRule;
+    NodeLink m_InputRule;
     const char* TypeName() const override {
         return "PipkinBundle.Menu.EligibilityRules.InverterEligibilityRuleNodeData";
     }
@@ -110,7 +116,10 @@ public:
     void Link(const std::function<NodeRef(const std::string&)>& find) override;
 
 protected:
-    bool Evaluate() const override { return m_InputRule && !m_InputRule->IsEligible(); }
+    bool Evaluate() const override {
+        auto input = m_InputRule.lock();
+        return input && !input->IsEligible();
+    }
 
 private:
     std::string m_InputId;
