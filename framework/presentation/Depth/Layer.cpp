@@ -219,8 +219,12 @@ void Layer::OnDisable() {
 }
 
 void Layer::OnDestroy() {
-    if (s_IsLayerRegistrationDisabled) return;
-    DeregisterFromParent(Parent(), Self());
+    if (!s_IsLayerRegistrationDisabled) DeregisterFromParent(Parent(), Self());
+    // Parent and children hold each other; a destroyed layer lets go of both, or the pair would
+    // keep each other (and their objects) for ever.
+    m_ChildList.clear();
+    m_ChildTable.clear();
+    m_Parent = nullptr;
 }
 
 } // namespace VumoCore::Depth
