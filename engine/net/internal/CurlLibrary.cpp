@@ -237,7 +237,7 @@ char* curl_version() {
     return c.version ? c.version() : none;
 }
 
-// The URL parser, used outside this library too (see the version script).
+// The URL parser (engine::ParseUrl).
 CURLU* curl_url() {
     const auto& c = Curl();
     return c.url ? c.url() : nullptr;

@@ -1,6 +1,6 @@
 #include "framework/core/Utils/Web/HttpUtility.h"
 
-#include <curl/curl.h>
+#include "engine/net/UrlParts.h"
 
 #include <memory>
 
@@ -49,18 +49,6 @@ bool IsUtf8(std::string_view s) {
         i += extra + 1;
     }
     return true;
-}
-
-struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-std::string Part(CURLU* url, CURLUPart part) {
-    char* value = nullptr;
-    if (curl_url_get(url, part, &value, 0) != CURLUE_OK || !value) return {};
-    std::string text(value);
-    curl_free(value);
-    return text;
 }
 
 } // namespace
@@ -129,18 +117,11 @@ std::optional<ParsedUri> HttpUtility::TryParseAbsoluteUri(std::string_view text,
     if (text.size() > MaxUriLength) return fail("longer than " + std::to_string(MaxUriLength) + " characters");
     for (char c : text)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return fail("blank or control character");
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url) return fail("out of memory");
-    const std::string copy(text);
-    const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, copy.c_str(), CURLU_NON_SUPPORT_SCHEME);
-    if (code != CURLUE_OK) return fail(curl_url_strerror(code));
-    ParsedUri uri;
-    uri.scheme = Part(url.get(), CURLUPART_SCHEME);
-    uri.host = Part(url.get(), CURLUPART_HOST);
-    uri.path = Part(url.get(), CURLUPART_PATH);
-    uri.query = Part(url.get(), CURLUPART_QUERY);
-    if (uri.scheme.empty()) return fail("no scheme");
-    return uri;
+    std::string why;
+    auto parts = engine::ParseUrl(std::string(text), &why);
+    if (!parts) return fail(why);
+    if (parts->scheme.empty()) return fail("no scheme");
+    return ParsedUri{parts->scheme, parts->host, parts->path, parts->query};
 }
 
 } // namespace VumoUtils
