@@ -6,7 +6,7 @@
 
 #include "menu/view/IMenuView.h"
 #include "menu/view/MenuViewHighlight.h"
-#include "menu/view/ParentsAreaButtonController.h"
+#include "screens/parents/ParentsAreaButtonController.h"
 #include "menu/view/WrappedScroller.h"
 
 #include "framework/presentation/Audio/AudioSet.h"

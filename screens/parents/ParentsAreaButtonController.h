@@ -1,6 +1,7 @@
-// ParentsAreaButtonController: the menu screen's button to the parents area, as the menu uses it:
-// Show and Hide switch its root object, a click runs ClickedAction. The parents area itself comes
-// later; until then this stand-in is the whole button (its notification icon has nothing to show).
+// ParentsAreaButtonController: the small button on the title and the home menu that leads to the
+// parents area: Show and Hide switch its root object, a tap on the icon runs ClickedAction. It sits
+// in the screen layer because both owning screens place it; the parents area fills in its caption
+// and notice.
 #pragma once
 
 #include "framework/presentation/Touch/ITouchAreaObserver.h"

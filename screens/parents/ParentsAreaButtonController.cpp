@@ -1,4 +1,4 @@
-#include "menu/view/ParentsAreaButtonController.h"
+#include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/presentation/Touch/Touch.h"
 #include "framework/presentation/Touch/TouchArea.h"
