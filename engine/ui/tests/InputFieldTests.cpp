@@ -285,3 +285,25 @@ TEST_F(InputFieldTest, KeyboardTypingAndCancellingReachTheField) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, InputMethodCompositionShowsAfterTheCaretUntilItIsTyped) {
+    Focus();
+    Type("a");
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strcpy(e.edit.text, "\xE3\x81\xAB\xE3\x81\xBB"); // "niho" in kana, still being composed
+    e.edit.start = 2;
+    Input::ProcessEvent(e);
+    Frames(1);
+    EXPECT_EQ(field->text(), "a") << "nothing is typed while it is composed";
+    EXPECT_EQ(text->text(), "a\xE3\x81\xAB\xE3\x81\xBB");
+    EXPECT_EQ(Input::compositionString(), "\xE3\x81\xAB\xE3\x81\xBB");
+    Type("\xE6\x97\xA5\xE6\x9C\xAC"); // the input method types the chosen characters
+    EXPECT_EQ(field->text(), "a\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(text->text(), "a\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(Input::compositionString(), "");
+}
+
+} // namespace

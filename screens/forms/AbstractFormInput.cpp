@@ -1,0 +1,136 @@
+#include "screens/forms/AbstractFormInput.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace VumoStore {
+
+void AbstractFormInput::Awake() {
+    if (!m_InputField && m_Item) m_InputField = m_Item.As<engine::InputField>();
+    if (m_InputField && !m_Created) {
+        m_Created = true;
+        OnCreated();
+    }
+}
+
+void AbstractFormInput::SetInputField(const engine::Ref<engine::InputField>& field) {
+    if (m_Created && m_InputField) OnWillDestroy();
+    m_Item = field;
+    m_InputField = field;
+    m_Created = false;
+    if (m_InputField) {
+        m_Created = true;
+        OnCreated();
+    }
+}
+
+void AbstractFormInput::OnCreated() {
+    m_PlaceholderText = m_InputField->placeholder().As<engine::Text>();
+    m_InputField->SetCustomCaretColor(true);
+    m_InputField->SetCaretColor(m_CaretColor);
+    m_InputField->SetSelectionColor(m_SelectionColor);
+    m_InputField->onEndEdit().AddListener(this, &AbstractFormInput::EndEdit);
+    m_PreviousInputFocusValue = m_InputField->isFocused();
+    Repaint();
+    ShowState(HighlightState::Default);
+}
+
+void AbstractFormInput::Update() {
+    if (m_InputField) OnFrame();
+}
+
+void AbstractFormInput::OnFrame() {
+    bool focused = m_InputField->isFocused();
+    if (focused && !m_PreviousInputFocusValue) OnInputFocused();
+    m_PreviousInputFocusValue = focused;
+}
+
+std::string AbstractFormInput::InputText() const { return m_InputField ? m_InputField->text() : std::string(); }
+
+std::shared_ptr<engine::TouchScreenKeyboard> AbstractFormInput::TouchScreenKeyboardReference() {
+    if (!engine::TouchScreenKeyboard::isSupported()) return nullptr;
+    if (!m_TextInputKeyboardReference && m_InputField) m_TextInputKeyboardReference = m_InputField->touchScreenKeyboard();
+    return m_TextInputKeyboardReference;
+}
+
+bool AbstractFormInput::IsTouchScreenKeyboardDone() {
+    auto keyboard = TouchScreenKeyboardReference();
+    return keyboard && keyboard->status() == engine::TouchScreenKeyboard::Status::Done;
+}
+
+float AbstractFormInput::GetInputHeight() {
+    if (!m_InputField) return 0;
+    auto rect = m_InputField->transform().As<engine::RectTransform>();
+    return rect ? rect->rect().height : 0;
+}
+
+void AbstractFormInput::ForceActivateItem() {
+    if (!m_InputField) return;
+    m_InputField->ActivateInputField();
+    m_InputField->Select();
+}
+
+void AbstractFormInput::ForceDeactivateItem() {
+    if (m_InputField) m_InputField->DeactivateInputField();
+}
+
+void AbstractFormInput::OnInputFocused() {
+    if (m_DelayFocusLossRoutine) StopCoroutine(m_DelayFocusLossRoutine);
+    m_DelayFocusLossRoutine = {};
+    // A new edit opens a new keyboard; the one of the last edit is done with.
+    m_TextInputKeyboardReference.reset();
+    ShowState(HighlightState::Focused);
+    m_InputField->MoveTextEnd(false);
+    DispatchOnFocus();
+}
+
+void AbstractFormInput::OnInputFocusLost(const std::string&) {
+    SetItemFocused(false);
+    if (m_DelayFocusLossRoutine) StopCoroutine(m_DelayFocusLossRoutine);
+    m_DelayFocusLossRoutine = {};
+    if (!gameObject()->activeInHierarchy()) {
+        CompleteFocusLoss();
+        return;
+    }
+    m_DelayFocusLossRoutine = StartCoroutine(DelayedFocusLoss());
+}
+
+engine::Routine AbstractFormInput::DelayedFocusLoss() {
+    co_await engine::WaitForSeconds(FocusLossDelaySeconds);
+    m_DelayFocusLossRoutine = {};
+    CompleteFocusLoss();
+}
+
+void AbstractFormInput::CompleteFocusLoss() {
+    ShowState(Validate() ? HighlightState::Default : HighlightState::Error);
+    OnInputFocusDidLose();
+    DispatchOnFocusLost();
+}
+
+void AbstractFormInput::OnWillDestroy() {
+    if (m_DelayFocusLossRoutine) StopCoroutine(m_DelayFocusLossRoutine);
+    m_DelayFocusLossRoutine = {};
+    if (m_InputField) m_InputField->onEndEdit().RemoveAllListeners();
+}
+
+void AbstractFormInput::ResetValidationHighlightState() { ShowState(HighlightState::Default); }
+
+void AbstractFormInput::ForceValidationHighlightState() {
+    ShowState(Validate() ? HighlightState::Default : HighlightState::Error);
+}
+
+void AbstractFormInput::ShowState(HighlightState state) {
+    m_State = state;
+    const bool error = state == HighlightState::Error;
+    if (m_InputField && m_InputField->textComponent())
+        m_InputField->textComponent()->SetColor(error ? m_InputFieldErrorColor : m_InputFieldDefaultColor);
+    if (m_PlaceholderText) m_PlaceholderText->SetColor(error ? m_PlaceholderErrorColor : m_PlaceholderDefaultColor);
+    const engine::Color tint = state == HighlightState::Error     ? m_TintGraphicsErrorColor
+                               : state == HighlightState::Focused ? m_TintGraphicsFocusColor
+                                                                  : m_TintGraphicsDefaultColor;
+    for (const auto& g : m_TintGraphics)
+        if (g) g->SetColor(tint);
+}
+
+} // namespace VumoStore
