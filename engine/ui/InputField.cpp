@@ -60,9 +60,10 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
             val.end());
     std::u32string result;
     if (m_OnValidateInput || m_CharacterValidation != CharacterValidation::None) {
-        // Text set by code passes the same checks as typing, one character at a time.
-        size_t n = m_CharacterLimit > 0 ? std::min<size_t>(m_CharacterLimit, val.size()) : val.size();
-        for (size_t i = 0; i < n; ++i) {
+        // Text set by code passes the same checks as typing, one character at a time; the limit
+        // counts the characters taken, so refused ones do not use up room.
+        for (size_t i = 0; i < val.size(); ++i) {
+            if (m_CharacterLimit > 0 && result.size() >= static_cast<size_t>(m_CharacterLimit)) break;
             char32_t c = m_OnValidateInput
                              ? m_OnValidateInput(EncodeUtf8(result), static_cast<int>(result.size()), val[i])
                              : Validate(result, static_cast<int>(result.size()), val[i]);

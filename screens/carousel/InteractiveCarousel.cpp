@@ -1,6 +1,7 @@
 #include "screens/carousel/InteractiveCarousel.h"
 
 #include "screens/core/StoreContext.h"
+#include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"

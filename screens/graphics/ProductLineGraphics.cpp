@@ -4,6 +4,7 @@
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
+#include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
 #include "screens/neighbours/AccountSettings.h"
 

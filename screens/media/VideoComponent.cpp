@@ -1,6 +1,7 @@
 #include "screens/media/VideoComponent.h"
 
 #include "screens/core/StoreContext.h"
+#include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
 
 #include "engine/core/Debug.h"

@@ -1,5 +1,6 @@
 #include "screens/media/ViewAudioComponent.h"
 
+#include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
 
 #include "framework/presentation/Audio/AudioManager.h"

@@ -25,6 +25,7 @@ protected:
         auto go = engine::DefaultControls::CreateScrollView(engine::DefaultControls::GetStandardResources());
         go->transform()->SetParent(content, false);
         auto scroll = go->GetComponent<engine::ScrollRect>();
+        scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
         auto provider = go->AddComponent<SerializedPageProviderComponent>();
         for (int i = 0; i < pages; ++i) {
             auto page = engine::GameObject::Create("Page " + std::to_string(i));
@@ -42,11 +43,11 @@ protected:
         return carousel;
     }
     // A drag from `from` by `travel` pointer units that lasts `seconds`.
-    static void Swipe(InteractiveCarousel& c, engine::Vector2 travel, float seconds, FormsFixture& f) {
+    void Swipe(InteractiveCarousel& c, engine::Vector2 travel, float seconds) {
         engine::PointerEventData e(engine::EventSystem::current());
         e.SetPosition({500, 300});
         c.OnBeginDrag(e);
-        f.Wait(seconds);
+        Wait(seconds);
         e.SetPosition(engine::Vector2{500, 300} + travel);
         c.OnEndDrag(e);
     }
@@ -69,7 +70,7 @@ TEST_F(CarouselTest, EndlessStripOfFifteenPagesKeepsTheCurrentOneInTheMiddleOfSi
         EXPECT_EQ(ActivePages(*carousel), 6);
         EXPECT_EQ(carousel->GetPage(carousel->PageIndex())->GetSiblingIndex(), 3);
         EXPECT_FLOAT_EQ(carousel->TargetPosition().x, rest);
-        if (move % 3 == 2) Swipe(*carousel, {120, 0}, 0.1f, *this); // back one
+        if (move % 3 == 2) Swipe(*carousel, {120, 0}, 0.1f); // back one
         else carousel->GoToNextPage(true, true);
         Frames(2);
     }
@@ -83,12 +84,12 @@ TEST_F(CarouselTest, PlainPagingStopsAtTheEndsExceptForTapsAndTheAutoAdvance) {
     carousel->m_IsTapForNextPageEnabled = true;
     Frames(1);
     ASSERT_EQ(carousel->PageCount(), 3);
-    Swipe(*carousel, {100, 0}, 0.1f, *this); // to the right on the first page
+    Swipe(*carousel, {100, 0}, 0.1f); // to the right on the first page
     EXPECT_EQ(carousel->PageIndex(), 0);
     EXPECT_EQ(carousel->SwipeInteractionCount(), 1) << "it counts although the page stays";
     carousel->GoToPage(2, false);
     EXPECT_FLOAT_EQ(ContentX(*carousel), 20 - 2 * 400.0f);
-    Swipe(*carousel, {-100, 0}, 0.1f, *this);
+    Swipe(*carousel, {-100, 0}, 0.1f);
     EXPECT_EQ(carousel->PageIndex(), 2) << "no page after the last";
     engine::PointerEventData tap(engine::EventSystem::current());
     carousel->OnPointerClick(tap);
@@ -107,7 +108,7 @@ TEST_F(CarouselTest, QuickFlicksTurnAndSlowDragsTurnOnlyPastHalfAPage) {
     for (const auto& c : cases) {
         auto carousel = Make(3, false);
         Frames(1);
-        Swipe(*carousel, {c.travel, 0}, c.seconds, *this);
+        Swipe(*carousel, {c.travel, 0}, c.seconds);
         EXPECT_EQ(carousel->PageIndex(), c.turns ? 1 : 0) << c.travel << " in " << c.seconds << " s";
         engine::Object::DestroyImmediate(carousel->gameObject());
     }
@@ -155,13 +156,13 @@ TEST_F(CarouselTest, AutoAdvanceRunsOnUnscaledTimeAndWaitsForADragToEnd) {
 TEST_F(CarouselTest, VerticalSwipesGoUpAndDownTheStrip) {
     auto carousel = Make<VerticalInteractiveCarousel>(3, false);
     Frames(1);
-    Swipe(*carousel, {0, 100}, 0.1f, *this);
+    Swipe(*carousel, {0, 100}, 0.1f);
     EXPECT_EQ(carousel->PageIndex(), 1);
     EXPECT_FLOAT_EQ(carousel->TargetPosition().y, 20 - 400.0f);
     EXPECT_FLOAT_EQ(carousel->TargetPosition().x, 0);
-    Swipe(*carousel, {0, -100}, 0.1f, *this);
+    Swipe(*carousel, {0, -100}, 0.1f);
     EXPECT_EQ(carousel->PageIndex(), 0);
-    Swipe(*carousel, {0, -100}, 0.1f, *this);
+    Swipe(*carousel, {0, -100}, 0.1f);
     EXPECT_EQ(carousel->PageIndex(), 0) << "no page before the first in plain paging";
 }
 

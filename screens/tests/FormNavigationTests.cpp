@@ -179,6 +179,8 @@ TEST_F(FormNavigationTest, AnInactiveNavigationSnapsToRestAndScrollingPausesWhil
 
     navigation->ForceContentShiftDown();
     EXPECT_EQ(ContentY(), 0.0f);
+    emailField->DeactivateInputField();
+    Wait(0.5f);
     Focus(emailField);
     Wait(0.5f);
     ASSERT_GT(ContentY(), 0.0f);

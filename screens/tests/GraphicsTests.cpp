@@ -13,6 +13,7 @@
 #include "framework/presentation/UI/MeshGraphic.h"
 
 #include "engine/core/Resources.h"
+#include "engine/io/BundleFile.h"
 #include "engine/io/BundleWriter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -54,12 +55,12 @@ protected:
         } meshes[] = {{"Title/de", kDe, 4}, {"Title/en", kEn, 3}, {"Title/ja", kJa, 5}};
         for (const auto& m : meshes) {
             const std::string asset = std::string("Assets/Test/_Resources_/") + m.path + ".mesh";
-            ASSERT_TRUE(writer.Add(asset, "mesh", MeshBytes(m.vertices, m.path), engine::BundleWriter::kMainAsset).ok());
+            ASSERT_TRUE(writer.Add(asset, "mesh", MeshBytes(m.vertices, m.path), engine::BundleEntry::kMainAsset).ok());
             ASSERT_TRUE(writer.AddResource(m.path, asset, "mesh").ok());
             rows.push_back({{"AssetPath", asset}, {"Guid", m.guid}, {"AssetBundleName", ""}, {"ResourcePath", m.path}});
         }
         const nlohmann::json map = {{"$type", "VumoCore.Resources.ResourceMap"}, {"m_Values", rows}};
-        ASSERT_TRUE(writer.Add("Generated/ResourceMap.asset", "object", map.dump(), engine::BundleWriter::kMainAsset).ok());
+        ASSERT_TRUE(writer.Add("Generated/ResourceMap.asset", "object", map.dump(), engine::BundleEntry::kMainAsset).ok());
         ASSERT_TRUE(writer.AddResource("ResourceMap", "Generated/ResourceMap.asset", "object").ok());
         ASSERT_TRUE(writer.WriteTo(home() / "Meshes.bundle").ok());
         engine::Resources::SetBuiltinFile(home() / "Meshes.bundle");

@@ -12,6 +12,7 @@
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"

@@ -163,7 +163,8 @@ float FormInputNavigation::TargetY(const FormFocusItem& entry, AbstractFormInput
         auto textRect = text ? text->transform().As<engine::RectTransform>() : nullptr;
         if (text && textRect) {
             auto& generator = text->cachedTextGeneratorForLayout();
-            generator.Populate(text->text(), text->GetGenerationSettings(textRect->rect().size()));
+            // Every line counts, also those a short field does not show.
+            generator.Populate(text->text(), text->GetGenerationSettings({textRect->rect().width, 10000.0f}));
             const int lines = generator.lineCount();
             auto ownRect = input.transform().As<engine::RectTransform>();
             if (lines >= 3 && ownRect) f += ownRect->rect().height / static_cast<float>(lines) * 0.5f;
