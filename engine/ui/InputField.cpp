@@ -43,9 +43,9 @@ InputField::InputField(const InputField& o)
       m_KeyboardType(o.m_KeyboardType), m_LineType(o.m_LineType), m_CharacterValidation(o.m_CharacterValidation),
       m_CharacterLimit(o.m_CharacterLimit), m_AsteriskChar(o.m_AsteriskChar), m_ReadOnly(o.m_ReadOnly),
       m_OnFocusSelectAll(o.m_OnFocusSelectAll), m_HideMobileInput(o.m_HideMobileInput),
-      m_ShouldActivateOnSelect(o.m_ShouldActivateOnSelect), m_CopyAllowed(o.m_CopyAllowed), m_OnValidateInput(o.m_OnValidateInput),
-      m_CaretBlinkRate(o.m_CaretBlinkRate), m_CaretWidth(o.m_CaretWidth), m_CustomCaretColor(o.m_CustomCaretColor),
-      m_CaretColor(o.m_CaretColor), m_SelectionColor(o.m_SelectionColor) {}
+      m_ShouldActivateOnSelect(o.m_ShouldActivateOnSelect), m_CopyAllowed(o.m_CopyAllowed),
+      m_OnValidateInput(o.m_OnValidateInput), m_CaretBlinkRate(o.m_CaretBlinkRate), m_CaretWidth(o.m_CaretWidth),
+      m_CustomCaretColor(o.m_CustomCaretColor), m_CaretColor(o.m_CaretColor), m_SelectionColor(o.m_SelectionColor) {}
 
 InputField::~InputField() = default;
 

@@ -177,7 +177,8 @@ void InteractiveCarousel::OnEndDrag(engine::PointerEventData& e) {
 }
 
 bool InteractiveCarousel::SwipeCounts(float travel) const {
-    const bool quick = engine::Time::unscaledTime() - m_BeginDragTime <= m_SwipeTime && std::abs(travel) > m_SwipeDistance;
+    const bool quick =
+        engine::Time::unscaledTime() - m_BeginDragTime <= m_SwipeTime && std::abs(travel) > m_SwipeDistance;
     return quick || std::abs(travel) > static_cast<float>(m_PageSize / 2);
 }
 
@@ -308,7 +309,8 @@ void InteractiveCarousel::OnAfterInstantiate(const engine::CloneMap& map) {
 
 void InteractiveCarousel::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     if (auto it = fields.find("m_Content"); it != fields.end() && it->is_string())
-        if (auto node = references.Node(it->get<std::string>())) m_Content = node->transform().As<engine::RectTransform>();
+        if (auto node = references.Node(it->get<std::string>()))
+            m_Content = node->transform().As<engine::RectTransform>();
     m_PageScaleSize = fields.value("m_PageScaleSize", m_PageScaleSize);
     m_ShufflePages = fields.value("m_ShufflePages", m_ShufflePages);
     m_SwipeTime = fields.value("m_SwipeTime", m_SwipeTime);
@@ -378,7 +380,8 @@ void VerticalInteractiveCarousel::CalibrateEndlessScrollPosition(bool isAnimated
         return;
     }
     const float y = m_Content->anchoredPosition().y;
-    SetContentAxis(direction == SwipeDirection::Up ? y + static_cast<float>(m_PageSize) : y - static_cast<float>(m_PageSize),
+    SetContentAxis(direction == SwipeDirection::Up ? y + static_cast<float>(m_PageSize)
+                                                   : y - static_cast<float>(m_PageSize),
                    true);
 }
 

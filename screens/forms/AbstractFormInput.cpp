@@ -31,6 +31,7 @@ void AbstractFormInput::OnCreated() {
     m_InputField->SetCaretColor(m_CaretColor);
     m_InputField->SetSelectionColor(m_SelectionColor);
     m_InputField->onEndEdit().AddListener(this, &AbstractFormInput::EndEdit);
+    m_InputField->onValueChanged().AddListener(this, &AbstractFormInput::RememberTyped);
     m_PreviousInputFocusValue = m_InputField->isFocused();
     Repaint();
     ShowState(HighlightState::Default);
@@ -50,7 +51,8 @@ std::string AbstractFormInput::InputText() const { return m_InputField ? m_Input
 
 std::shared_ptr<engine::TouchScreenKeyboard> AbstractFormInput::TouchScreenKeyboardReference() {
     if (!engine::TouchScreenKeyboard::isSupported()) return nullptr;
-    if (!m_TextInputKeyboardReference && m_InputField) m_TextInputKeyboardReference = m_InputField->touchScreenKeyboard();
+    if (!m_TextInputKeyboardReference && m_InputField)
+        m_TextInputKeyboardReference = m_InputField->touchScreenKeyboard();
     return m_TextInputKeyboardReference;
 }
 
@@ -82,10 +84,20 @@ void AbstractFormInput::OnInputFocused() {
     m_TextInputKeyboardReference.reset();
     ShowState(HighlightState::Focused);
     m_InputField->MoveTextEnd(false);
+    m_TypedText = InputText();
+    m_KeepsTypedText = true;
     DispatchOnFocus();
 }
 
+void AbstractFormInput::RememberTyped(const std::string& value) {
+    if (m_InputField->isFocused()) m_TypedText = value;
+}
+
 void AbstractFormInput::OnInputFocusLost(const std::string&) {
+    // A dismissed keyboard (or Escape) puts back the text the edit began with; a form keeps what
+    // the grown-up typed instead.
+    if (m_KeepsTypedText && InputText() != m_TypedText) m_InputField->SetText(m_TypedText);
+    m_KeepsTypedText = false;
     SetItemFocused(false);
     if (m_DelayFocusLossRoutine) StopCoroutine(m_DelayFocusLossRoutine);
     m_DelayFocusLossRoutine = {};
@@ -111,7 +123,10 @@ void AbstractFormInput::CompleteFocusLoss() {
 void AbstractFormInput::OnWillDestroy() {
     if (m_DelayFocusLossRoutine) StopCoroutine(m_DelayFocusLossRoutine);
     m_DelayFocusLossRoutine = {};
-    if (m_InputField) m_InputField->onEndEdit().RemoveAllListeners();
+    if (m_InputField) {
+        m_InputField->onEndEdit().RemoveAllListeners();
+        m_InputField->onValueChanged().RemoveListener(this, &AbstractFormInput::RememberTyped);
+    }
 }
 
 void AbstractFormInput::ResetValidationHighlightState() { ShowState(HighlightState::Default); }

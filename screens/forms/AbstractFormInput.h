@@ -85,8 +85,11 @@ private:
     engine::Routine DelayedFocusLoss();
     void CompleteFocusLoss();
     void EndEdit(const std::string& value) { OnInputFocusLost(value); }
+    void RememberTyped(const std::string& value);
 
     bool m_Created = false;
+    std::string m_TypedText;
+    bool m_KeepsTypedText = false;
     HighlightState m_State = HighlightState::Default;
 };
 

@@ -22,7 +22,9 @@ void ApplyPlaceholder(const engine::Ref<engine::Text>& placeholder,
                                "m_PlaceholderTextTranslations dictionary.");
         return;
     }
-    if (placeholder) placeholder->SetText(it->second());
+    if (!placeholder) return;
+    placeholder->SetBidiReordering(false); // localized text comes in visual order
+    placeholder->SetText(it->second());
 }
 } // namespace
 
@@ -42,17 +44,21 @@ void FormInput::Repaint() {
 const std::map<FormEmailInput::PlaceHolderText, std::function<std::string()>>
     FormEmailInput::m_PlaceholderTextTranslations = {
         {PlaceHolderText::ParentsEmail,
-         [] { return LocalizationUtil::GetString("AccountEmailInput.Placeholder.Parents.Text", "parent's email address"); }},
+         [] {
+             return LocalizationUtil::GetString("AccountEmailInput.Placeholder.Parents.Text", "parent's email address");
+         }},
         {PlaceHolderText::Email,
          [] { return LocalizationUtil::GetString("AccountEmailInput.Placeholder.Email.Text", "email address"); }},
 };
 
-bool FormEmailInput::ValidateInput(const std::string& textInput) { return StoreHelpers::IsValidEmailAddress(textInput); }
+bool FormEmailInput::ValidateInput(const std::string& textInput) {
+    return StoreHelpers::IsValidEmailAddress(textInput);
+}
 
 void FormEmailInput::Repaint() {
     const char* name = m_PlaceHolderTextTranslation == PlaceHolderText::ParentsEmail ? "ParentsEmail"
-                       : m_PlaceHolderTextTranslation == PlaceHolderText::Email       ? "Email"
-                                                                                      : "Unknown";
+                       : m_PlaceHolderTextTranslation == PlaceHolderText::Email      ? "Email"
+                                                                                     : "Unknown";
     ApplyPlaceholder(m_PlaceholderText, m_PlaceholderTextTranslations, m_PlaceHolderTextTranslation, name);
 }
 

@@ -53,7 +53,8 @@ void FormOneTimePasscodeInput::Initialize(const OneTimePasscodeFormat& format) {
 }
 
 bool FormOneTimePasscodeInput::IsNumericOnly() const {
-    const bool numericFormat = m_Format.number && !m_Format.lower && !m_Format.upper && m_Format.custom.empty() && !m_Format.special;
+    const bool numericFormat =
+        m_Format.number && !m_Format.lower && !m_Format.upper && m_Format.custom.empty() && !m_Format.special;
     return numericFormat || FallbackToNumericKeyboard;
 }
 
@@ -107,7 +108,8 @@ void FormOneTimePasscodeInput::SetUpInputField() {
     m_InputField->onEndEdit().AddListener(this, &FormOneTimePasscodeInput::OnTextChanged);
 }
 
-char32_t FormOneTimePasscodeInput::ValidateCharacterInput(const std::string& textInput, int charIndex, char32_t addedChar) {
+char32_t FormOneTimePasscodeInput::ValidateCharacterInput(const std::string& textInput, int charIndex,
+                                                          char32_t addedChar) {
     const auto& eligible = EligibleCharacters();
     const int length = static_cast<int>(engine::DecodeUtf8(textInput).size());
     if (charIndex != length || !eligible.contains(addedChar)) return U'\0';

@@ -13,10 +13,12 @@ using VumoLocalization::LocalizationUtil;
 
 void FormPasswordInput::SetShowPasswordButton(const engine::Ref<engine::Button>& button,
                                               const engine::Ref<engine::Text>& caption) {
-    if (m_ShowPasswordButton) m_ShowPasswordButton->onClick().RemoveListener(this, &FormPasswordInput::TogglePasswordVisibility);
+    if (m_ShowPasswordButton)
+        m_ShowPasswordButton->onClick().RemoveListener(this, &FormPasswordInput::TogglePasswordVisibility);
     m_ShowPasswordButton = button;
     m_ShowPasswordButtonText = caption;
-    if (m_ShowPasswordButton) m_ShowPasswordButton->onClick().AddListener(this, &FormPasswordInput::TogglePasswordVisibility);
+    if (m_ShowPasswordButton)
+        m_ShowPasswordButton->onClick().AddListener(this, &FormPasswordInput::TogglePasswordVisibility);
     if (IsPasswordShown()) ShowPassword();
     else HidePassword();
 }
@@ -32,11 +34,16 @@ void FormPasswordInput::Repaint() {
         // Shown or hidden, a password stays off the clipboard.
         m_InputField->SetCopyAllowed(false);
     }
+    // Localized text comes in visual order.
+    if (m_ShowPasswordButtonText) m_ShowPasswordButtonText->SetBidiReordering(false);
+    if (m_PlaceholderText) m_PlaceholderText->SetBidiReordering(false);
     if (m_PlaceholderText)
-        m_PlaceholderText->SetText(LocalizationUtil::GetString("AccountPasswordInput.PasswordPlaceholder.Text", "password"));
+        m_PlaceholderText->SetText(
+            LocalizationUtil::GetString("AccountPasswordInput.PasswordPlaceholder.Text", "password"));
     m_ShowPassowordText = LocalizationUtil::GetString("AccountPasswordInput.Show.Text", "Show");
     m_HidePassowordText = LocalizationUtil::GetString("AccountPasswordInput.Hide.Text", "Hide");
-    if (m_ShowPasswordButtonText) m_ShowPasswordButtonText->SetText(IsPasswordShown() ? m_HidePassowordText : m_ShowPassowordText);
+    if (m_ShowPasswordButtonText)
+        m_ShowPasswordButtonText->SetText(IsPasswordShown() ? m_HidePassowordText : m_ShowPassowordText);
 }
 
 bool FormPasswordInput::IsPasswordShown() const {
@@ -68,7 +75,8 @@ bool FormPasswordInput::ValidateInput(const std::string& textInput) {
 
 void FormPasswordInput::OnWillDestroy() {
     AbstractFormInput::OnWillDestroy();
-    if (m_ShowPasswordButton) m_ShowPasswordButton->onClick().RemoveListener(this, &FormPasswordInput::TogglePasswordVisibility);
+    if (m_ShowPasswordButton)
+        m_ShowPasswordButton->onClick().RemoveListener(this, &FormPasswordInput::TogglePasswordVisibility);
 }
 
 } // namespace VumoStore

@@ -20,7 +20,9 @@ public:
     engine::Ref<engine::LayoutElement> m_LayoutElement;
     bool m_GrowWithTextVertical = true;
 
-    bool ValidateInput(const std::string& textInput) override { return !m_RequiresInputForValidation || !textInput.empty(); }
+    bool ValidateInput(const std::string& textInput) override {
+        return !m_RequiresInputForValidation || !textInput.empty();
+    }
     float GetInputHeight() override;
     void Repaint() override {}
     void ResizeLayoutBasedOnText();

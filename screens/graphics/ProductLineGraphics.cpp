@@ -34,7 +34,8 @@ void LocalizedMeshGraphicLoader::OnEnable() {
 }
 
 void LocalizedMeshGraphicLoader::OnDestroy() {
-    if (m_Subscribed) VumoLocalization::Locale::OnLocaleDidChange.Remove(this, &LocalizedMeshGraphicLoader::OnLocaleChanged);
+    if (m_Subscribed)
+        VumoLocalization::Locale::OnLocaleDidChange.Remove(this, &LocalizedMeshGraphicLoader::OnLocaleChanged);
     m_Subscribed = false;
 }
 

@@ -124,7 +124,8 @@ public:
     enum class GraphicalAssetState { Unknown = 0, Mesh = 1, Sprite = 2 };
 
     UIGraphicalAsset() = default;
-    explicit UIGraphicalAsset(engine::Ref<engine::Mesh> mesh) : m_State(GraphicalAssetState::Mesh), m_Mesh(std::move(mesh)) {}
+    explicit UIGraphicalAsset(engine::Ref<engine::Mesh> mesh)
+        : m_State(GraphicalAssetState::Mesh), m_Mesh(std::move(mesh)) {}
     explicit UIGraphicalAsset(engine::Ref<engine::Sprite> sprite)
         : m_State(GraphicalAssetState::Sprite), m_Sprite(std::move(sprite)) {}
 

@@ -30,7 +30,8 @@ engine::Ref<engine::VideoPlayer> VideoComponent::VideoPlayer() {
 
 engine::Ref<engine::RenderTexture> VideoComponent::VideoRenderTexture() {
     if (!m_VideoRenderTexture)
-        m_VideoRenderTexture = engine::MakeRef<engine::RenderTexture>(std::max(1, m_VideoWidth), std::max(1, m_VideoHeight), 0);
+        m_VideoRenderTexture =
+            engine::MakeRef<engine::RenderTexture>(std::max(1, m_VideoWidth), std::max(1, m_VideoHeight), 0);
     return m_VideoRenderTexture;
 }
 
@@ -123,7 +124,8 @@ void VideoResizerComponent::OnViewRepaint(const engine::Ref<View>& view) {
     float s = canvas->scaleFactor();
     if (s == 0) s = 1;
     engine::Debug::Log("[VideoResizerComponent] " + std::to_string(minHeight));
-    float height = (m_VideoBoundingBox ? m_VideoBoundingBox->rect().width : static_cast<float>(engine::Screen::width()) / s) / r;
+    float height =
+        (m_VideoBoundingBox ? m_VideoBoundingBox->rect().width : static_cast<float>(engine::Screen::width()) / s) / r;
     if (minHeight > height) {
         engine::Debug::Log("[VideoResizerComponent] sizeDelta.y < absYPosition " + std::to_string(minHeight));
         height = minHeight;
@@ -133,7 +135,8 @@ void VideoResizerComponent::OnViewRepaint(const engine::Ref<View>& view) {
         width = m_VideoBoundingBox->rect().width;
         height = width / r;
         std::ostringstream line;
-        line << "[VideoResizerComponent] sizeDelta.x < m_VideoBoundingBox.rect.size.x (" << width << ", " << height << ")";
+        line << "[VideoResizerComponent] sizeDelta.x < m_VideoBoundingBox.rect.size.x (" << width << ", " << height
+             << ")";
         engine::Debug::Log(line.str());
     }
     m_VideoRectTransform->SetSizeDelta({width, height});

@@ -41,10 +41,11 @@ void ViewAudioComponent::PlayAudio() {
 void ViewAudioComponent::OnViewWillDisappear(const engine::Ref<View>&, bool) {
     if (!m_AudioPlayer) return;
     auto player = m_AudioPlayer;
-    m_AudioPlayer->FadeVolume(-1, 0, FadeOutSeconds, VumoAudio::AudioPlayer::Delegate([this, player](engine::Ref<VumoAudio::AudioPlayer>) {
-        player->Stop();
-        if (m_AudioPlayer == player) m_AudioPlayer = nullptr;
-    }));
+    m_AudioPlayer->FadeVolume(-1, 0, FadeOutSeconds,
+                              VumoAudio::AudioPlayer::Delegate([this, player](engine::Ref<VumoAudio::AudioPlayer>) {
+                                  player->Stop();
+                                  if (m_AudioPlayer == player) m_AudioPlayer = nullptr;
+                              }));
 }
 
 void ViewAudioComponent::OnDestroy() {

@@ -1,8 +1,8 @@
 #include "screens/showcase/FormShowcase.h"
 
 #include "screens/carousel/InteractiveCarousel.h"
-#include "screens/core/internal/ResettableState.h"
 #include "screens/core/View.h"
+#include "screens/core/internal/ResettableState.h"
 #include "screens/forms/FormInput.h"
 #include "screens/forms/FormOneTimePasscodeInput.h"
 #include "screens/forms/FormPasswordInput.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 
@@ -45,8 +46,9 @@ const bool kReset = internal::ResettableState::Add([] {
     S().keyboardHeight = -1;
 });
 
-engine::Ref<engine::RectTransform> Place(const engine::Ref<engine::GameObject>& go, const engine::Ref<engine::Transform>& parent,
-                                         engine::Vector2 position, engine::Vector2 size) {
+engine::Ref<engine::RectTransform> Place(const engine::Ref<engine::GameObject>& go,
+                                         const engine::Ref<engine::Transform>& parent, engine::Vector2 position,
+                                         engine::Vector2 size) {
     auto rt = go->transform().As<engine::RectTransform>();
     if (!rt) rt = go->AddComponent<engine::RectTransform>();
     rt->SetParent(parent, false);
@@ -57,8 +59,8 @@ engine::Ref<engine::RectTransform> Place(const engine::Ref<engine::GameObject>& 
     return rt;
 }
 
-engine::Ref<engine::Text> Label(const engine::Ref<engine::Transform>& parent, const std::string& text, engine::Vector2 at,
-                                engine::Vector2 size, int fontSize) {
+engine::Ref<engine::Text> Label(const engine::Ref<engine::Transform>& parent, const std::string& text,
+                                engine::Vector2 at, engine::Vector2 size, int fontSize) {
     auto go = DefaultControls::CreateText(DefaultControls::GetStandardResources(), text, fontSize);
     Place(go, parent, at, size);
     auto t = go->GetComponent<engine::Text>();
@@ -92,7 +94,7 @@ engine::Ref<View> Frame(const std::string& title) {
     crt->SetPivot({0.5f, 1});
     crt->SetSizeDelta({0, 640});
     auto panel = DefaultControls::CreatePanel(DefaultControls::GetStandardResources());
-    Place(panel, crt, {0, -320}, {640, 520});
+    Place(panel, crt, {0, 0}, {640, 520});
     panel->GetComponent<engine::Image>()->SetColor(Palette::panel());
     panel->SetName("Panel");
     Label(panel->transform(), title, {0, 210}, {560, 60}, 40);
@@ -192,18 +194,18 @@ void OpenPasscode(bool focus) {
     passcode->m_InputFieldErrorColor = {0, 0, 0, 0};
     passcode->m_PlaceholderDefaultColor = {0, 0, 0, 0};
     passcode->m_PlaceholderErrorColor = {0, 0, 0, 0};
+    passcode->m_CaretColor = {0, 0, 0, 0};
     passcode->m_CharacterContainer = rowRect;
     passcode->m_CharacterTemplate = character;
     passcode->SetInputField(field);
     passcode->Initialize({.number = true, .length = 6});
     auto status = Label(panel, "", {0, -150}, {600, 40}, 26);
     engine::Ref<FormOneTimePasscodeInput> code = passcode;
-    field->onValueChanged().AddListener([code, status](const std::string&) {
-        status->SetText(code->IsInputValid() ? "Six digits: ready" : "");
-    });
+    field->onValueChanged().AddListener(
+        [code, status](const std::string&) { status->SetText(code->IsInputValid() ? "Six digits: ready" : ""); });
     auto navigation = view->gameObject()->AddComponent<FormInputNavigation>();
     navigation->m_ShiftContentContainer = Content(view);
-    navigation->m_FormNavigationItems = {{passcode, FormInputNavigation::KeyboardOpenAlignment::Bottom, 24}};
+    navigation->m_FormNavigationItems = {{passcode, FormInputNavigation::KeyboardOpenAlignment::Bottom, 64}};
     if (focus) passcode->ForceActivateItem();
 }
 
@@ -214,6 +216,23 @@ void OpenCarousel() {
     Place(scrollObject, panel, {0, -20}, {560, 360});
     auto scroll = scrollObject->GetComponent<engine::ScrollRect>();
     scroll->SetVertical(false);
+    scroll->SetHorizontal(true);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    if (auto bar = scroll->verticalScrollbar()) bar->gameObject()->SetActive(false);
+    scroll->SetVerticalScrollbar(nullptr);
+    // The pages stand in a row, one page size apart; the carousel moves the row.
+    auto row = scroll->content();
+    row->SetAnchors({0, 0.5f}, {0, 0.5f});
+    row->SetPivot({0, 0.5f});
+    row->SetSizeDelta({540, 320});
+    row->SetAnchoredPosition({0, 0});
+    auto layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(20);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
     auto provider = scrollObject->AddComponent<SerializedPageProviderComponent>();
     const engine::Color colours[] = {Palette::blue(), Palette::orange(), Palette::purple()};
     for (int i = 0; i < 3; ++i) {
@@ -244,7 +263,8 @@ void SubmitWindow() {
         if (ImGui::Button("Carousel", ImVec2(-1, 0))) FormShowcase::Open(FormShowcase::Page::Carousel);
         if (ImGui::Button("Close", ImVec2(-1, 0))) FormShowcase::Close();
         bool simulate = engine::TouchScreenKeyboard::simulateOnDesktop();
-        if (ImGui::Checkbox("Keyboard stand-in", &simulate)) engine::TouchScreenKeyboard::SetSimulateOnDesktop(simulate);
+        if (ImGui::Checkbox("Keyboard stand-in", &simulate))
+            engine::TouchScreenKeyboard::SetSimulateOnDesktop(simulate);
         int height = engine::TouchScreenKeyboard::simulatedHeight();
         if (ImGui::SliderInt("Height (px)", &height, -1, 600)) FormShowcase::SetKeyboardHeight(height);
     }

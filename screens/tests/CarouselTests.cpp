@@ -173,7 +173,8 @@ TEST_F(CarouselTest, SupportedPlatformProviderDropsPagesOfOtherPlatforms) {
     auto other = engine::GameObject::Create("Elsewhere");
     other->AddComponent<ToggleObjectForPlatform>()->m_SupportedPlatforms = {VumoPlatform::Platform::iOS};
     auto here = engine::GameObject::Create("Here");
-    here->AddComponent<ToggleObjectForPlatform>()->m_SupportedPlatforms = {VumoPlatform::PlatformUtil::ActivePlatform()};
+    here->AddComponent<ToggleObjectForPlatform>()->m_SupportedPlatforms = {
+        VumoPlatform::PlatformUtil::ActivePlatform()};
     provider->m_Pages = {plain, other, here};
     const auto pages = provider->GetPages();
     ASSERT_EQ(pages.size(), 2u);

@@ -29,7 +29,7 @@ TEST(StoreHelpers, EmailAddressRule) {
         {"a+b_c!#$%&'*/=?^`{|}~-@mail.example.co", true},
         {"x@a-b.example", true},
         {"", false},
-        {"grownup@example", false},   // no dot after the at sign
+        {"grownup@example", false}, // no dot after the at sign
         {"grown..up@example.org", false},
         {".grownup@example.org", false},
         {"grownup.@example.org", false},
@@ -43,7 +43,8 @@ TEST(StoreHelpers, EmailAddressRule) {
         {"grownup@example..org", false},
         {"gr\xC3\xB6n@example.org", false}, // letters outside a-z
     };
-    for (const auto& c : cases) EXPECT_EQ(StoreHelpers::IsValidEmailAddress(c.address), c.valid) << '"' << c.address << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(StoreHelpers::IsValidEmailAddress(c.address), c.valid) << '"' << c.address << '"';
 }
 
 class FormItemTest : public FormsFixture {};
@@ -61,7 +62,11 @@ TEST_F(FormItemTest, PasswordNeedsSixCharactersAndShowsOrHidesBehindItsMask) {
     struct Case {
         const char* text;
         bool valid;
-    } cases[] = {{"", false}, {"abcde", false}, {"abcdef", true}, {"      ", true}, {"\xF0\x9F\x90\xB1\xF0\x9F\x90\xB1\xF0\x9F\x90\xB1", true}};
+    } cases[] = {{"", false},
+                 {"abcde", false},
+                 {"abcdef", true},
+                 {"      ", true},
+                 {"\xF0\x9F\x90\xB1\xF0\x9F\x90\xB1\xF0\x9F\x90\xB1", true}};
     for (const auto& c : cases) {
         field->SetText(c.text);
         EXPECT_EQ(password->IsInputValid(), c.valid) << '"' << c.text << '"';
@@ -151,6 +156,26 @@ TEST_F(FormItemTest, LeavingAnEmptyEmailFieldShowsTheErrorColoursAFifthOfASecond
     EXPECT_EQ(email->InputText(), "not an address") << "a failed check keeps the text";
 }
 
+TEST_F(FormItemTest, WhatWasTypedSurvivesTheKeyboardGoingAway) {
+    engine::TouchScreenKeyboard::SetSimulateOnDesktop(true);
+    auto field = MakeField({100, 300});
+    auto email = field->gameObject()->AddComponent<FormEmailInput>();
+    email->SetInputField(field);
+    field->SetText("old@example.org");
+    for (const char* how : {"dismissed", "hidden", "escape"}) {
+        Focus(field);
+        Type("x");
+        ASSERT_NE(email->InputText(), "old@example.org") << how;
+        const std::string typed = email->InputText();
+        if (std::string(how) == "dismissed") engine::TouchScreenKeyboard::current()->Cancel();
+        else if (std::string(how) == "hidden") engine::TouchScreenKeyboard::current()->SetActive(false);
+        else Key(SDLK_ESCAPE);
+        Wait(0.3f);
+        EXPECT_FALSE(field->isFocused()) << how;
+        EXPECT_EQ(email->InputText(), typed) << how;
+    }
+}
+
 class PasscodeTest : public FormsFixture {
 protected:
     void SetUp() override {
@@ -201,15 +226,50 @@ TEST_F(PasscodeTest, FormatsChooseTheKeyboardAndWhatIsTaken) {
         const char* kept;
         bool valid;
     } cases[] = {
-        {"six digits", {.number = true, .length = 6}, engine::TouchScreenKeyboardType::NumberPad, "12a3456", "123456", true},
-        {"six digits, too long", {.number = true, .length = 6}, engine::TouchScreenKeyboardType::NumberPad, "12345678", "123456", true},
-        {"six digits, short", {.number = true, .length = 6}, engine::TouchScreenKeyboardType::NumberPad, "123", "123", false},
-        {"lower and digits", {.lower = true, .number = true, .length = 4}, engine::TouchScreenKeyboardType::Default, "aA1b2", "a1b2", true},
+        {"six digits",
+         {.number = true, .length = 6},
+         engine::TouchScreenKeyboardType::NumberPad,
+         "12a3456",
+         "123456",
+         true},
+        {"six digits, too long",
+         {.number = true, .length = 6},
+         engine::TouchScreenKeyboardType::NumberPad,
+         "12345678",
+         "123456",
+         true},
+        {"six digits, short",
+         {.number = true, .length = 6},
+         engine::TouchScreenKeyboardType::NumberPad,
+         "123",
+         "123",
+         false},
+        {"lower and digits",
+         {.lower = true, .number = true, .length = 4},
+         engine::TouchScreenKeyboardType::Default,
+         "aA1b2",
+         "a1b2",
+         true},
         {"custom", {.custom = "XY", .length = 3}, engine::TouchScreenKeyboardType::Default, "XzY!X", "XYX", true},
         {"special", {.special = true, .length = 2}, engine::TouchScreenKeyboardType::Default, "a#*(", "#(", true},
         {"nothing allowed", {.length = 4}, engine::TouchScreenKeyboardType::NumberPad, "12ab", "", false},
-        {"control characters", {.number = true, .length = 4}, engine::TouchScreenKeyboardType::NumberPad, "1\t2\x01" "3\x7F" "4", "1234", true},
-        {"broken UTF-8", {.custom = "\xEF\xBF\xBD" "a", .length = 3}, engine::TouchScreenKeyboardType::Default, "a\xC3" "a\xFF", "aa", false},
+        {"control characters",
+         {.number = true, .length = 4},
+         engine::TouchScreenKeyboardType::NumberPad,
+         "1\t2\x01"
+         "3\x7F"
+         "4",
+         "1234",
+         true},
+        {"broken UTF-8",
+         {.custom = "\xEF\xBF\xBD"
+                    "a",
+          .length = 3},
+         engine::TouchScreenKeyboardType::Default,
+         "a\xC3"
+         "a\xFF",
+         "aa",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

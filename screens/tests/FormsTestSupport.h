@@ -50,7 +50,8 @@ protected:
 
     // A field whose lower-left corner is `pos` pixels from the content's lower left.
     engine::Ref<engine::InputField> MakeField(engine::Vector2 pos, const std::string& placeholder = "") {
-        auto go = engine::DefaultControls::CreateInputField(engine::DefaultControls::GetStandardResources(), placeholder);
+        auto go =
+            engine::DefaultControls::CreateInputField(engine::DefaultControls::GetStandardResources(), placeholder);
         auto rt = go->transform().As<engine::RectTransform>();
         rt->SetParent(content, false);
         rt->SetAnchors({0, 0}, {0, 0});

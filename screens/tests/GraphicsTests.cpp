@@ -60,7 +60,8 @@ protected:
             rows.push_back({{"AssetPath", asset}, {"Guid", m.guid}, {"AssetBundleName", ""}, {"ResourcePath", m.path}});
         }
         const nlohmann::json map = {{"$type", "VumoCore.Resources.ResourceMap"}, {"m_Values", rows}};
-        ASSERT_TRUE(writer.Add("Generated/ResourceMap.asset", "object", map.dump(), engine::BundleEntry::kMainAsset).ok());
+        ASSERT_TRUE(
+            writer.Add("Generated/ResourceMap.asset", "object", map.dump(), engine::BundleEntry::kMainAsset).ok());
         ASSERT_TRUE(writer.AddResource("ResourceMap", "Generated/ResourceMap.asset", "object").ok());
         ASSERT_TRUE(writer.WriteTo(home() / "Meshes.bundle").ok());
         engine::Resources::SetBuiltinFile(home() / "Meshes.bundle");
@@ -128,8 +129,9 @@ protected:
             return nlohmann::json{{"m_AppName", name}, {"m_ProductLine", line}};
         };
         auto prefs = engine::MakeRef<StorePrefs>();
-        prefs->Deserialize({{"m_BundlesAppsPrefs", {{"m_BundlesAppPrefsList", {app("Pipkin", "P1"), app("Bramble", "B1")}}}},
-                            {"m_WebServiceProductionPrefs", {{"m_ProductLine", "P1"}}}});
+        prefs->Deserialize(
+            {{"m_BundlesAppsPrefs", {{"m_BundlesAppPrefsList", {app("Pipkin", "P1"), app("Bramble", "B1")}}}},
+             {"m_WebServiceProductionPrefs", {{"m_ProductLine", "P1"}}}});
         StorePrefs::SetInstanceForTesting(prefs);
         StoreServices::Register<IStoreModel>(engine::MakeRef<StoreModel>());
         auto go = engine::GameObject::Create("Multiplexer");
@@ -172,7 +174,8 @@ TEST_F(ProductLineTest, TheEntryOfTheConfiguredFamilyAppChoosesAndAMeshWinsOverA
     chooser->OnViewRepaint(view);
     EXPECT_FALSE(multiplexer->m_MeshGraphic->Mesh()) << "other family apps leave the graphic as it is";
     EXPECT_FALSE(multiplexer->m_Image->sprite());
-    chooser->m_GraphicToBundleProductLinesList.push_back({mesh, sprite, {StoreBundlesAppName::Curlix, StoreBundlesAppName::Pipkin}});
+    chooser->m_GraphicToBundleProductLinesList.push_back(
+        {mesh, sprite, {StoreBundlesAppName::Curlix, StoreBundlesAppName::Pipkin}});
     chooser->OnViewRepaint(view);
     EXPECT_EQ(multiplexer->m_MeshGraphic->Mesh(), mesh);
     EXPECT_FALSE(multiplexer->m_Image->gameObject()->activeSelf());

@@ -121,8 +121,7 @@ void FormInputNavigation::OnItemFocus(AbstractFormItem* item) {
     const FormFocusItem* entry = EntryOf(item);
     if (entry && item->RequiresKeyboardViewShift() && dynamic_cast<AbstractFormInput*>(item))
         m_ViewShiftRoutine = StartCoroutine(MoveUp(*entry));
-    else
-        m_ViewShiftRoutine = StartCoroutine(MoveDown());
+    else m_ViewShiftRoutine = StartCoroutine(MoveDown());
     FormFocusGainedAction.Invoke();
 }
 

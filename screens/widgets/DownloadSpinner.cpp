@@ -65,7 +65,8 @@ void DownloadSpinner::ApplyAlphas() {
         c.a = m_GlobalAlpha * (m_SegmentMinAlpha + (1 - static_cast<float>(k) / static_cast<float>(n)) *
                                                        (m_SegmentMaxAlpha - m_SegmentMinAlpha));
         block.SetColor("_Color", c);
-        if (m_SegmentRenderers[static_cast<size_t>(j)]) m_SegmentRenderers[static_cast<size_t>(j)]->SetPropertyBlock(block);
+        if (m_SegmentRenderers[static_cast<size_t>(j)])
+            m_SegmentRenderers[static_cast<size_t>(j)]->SetPropertyBlock(block);
         k = (k + 1) % (n + 1);
     }
 }

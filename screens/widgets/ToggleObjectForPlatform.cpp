@@ -30,7 +30,8 @@ void ToggleObjectForPlatform::ApplyTemplateFields(const nlohmann::json& fields, 
     m_SupportedPlatforms.clear();
     for (const auto& name : *it) {
         VumoPlatform::Platform p;
-        if (name.is_string() && VumoPlatform::TryParsePlatform(name.get<std::string>(), p)) m_SupportedPlatforms.push_back(p);
+        if (name.is_string() && VumoPlatform::TryParsePlatform(name.get<std::string>(), p))
+            m_SupportedPlatforms.push_back(p);
     }
 }
 

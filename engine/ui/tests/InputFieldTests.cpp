@@ -306,4 +306,12 @@ TEST_F(InputFieldTest, InputMethodCompositionShowsAfterTheCaretUntilItIsTyped) {
     EXPECT_EQ(Input::compositionString(), "");
 }
 
+TEST_F(InputFieldTest, RefusedCharactersSetByCodeDoNotUseUpTheLimit) {
+    field->SetCharacterLimit(4);
+    field->SetOnValidateInput(InputField::OnValidateInput(
+        [](const std::string&, int, char32_t c) -> char32_t { return c >= U'0' && c <= U'9' ? c : U'\0'; }));
+    field->SetText("1a2b3c4d5");
+    EXPECT_EQ(field->text(), "1234");
+}
+
 } // namespace
