@@ -14,6 +14,40 @@ void AbstractFormInput::Awake() {
     }
 }
 
+void AbstractFormInput::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Item);
+    map.Remap(m_InputField);
+    map.Remap(m_PlaceholderText);
+    for (auto& g : m_TintGraphics) map.Remap(g);
+    // The copied field still calls the template's items; the copy binds its own when it wakes.
+    if (m_InputField) {
+        m_InputField->onEndEdit().RemoveAllListeners();
+        m_InputField->onValueChanged().RemoveAllListeners();
+        m_InputField->SetOnValidateInput({});
+    }
+    m_Created = false;
+    m_PreviousInputFocusValue = false;
+    m_DelayFocusLossRoutine = {};
+    m_TextInputKeyboardReference.reset();
+}
+
+void AbstractFormInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    if (fields.contains("m_TintGraphics"))
+        m_TintGraphics = references.Components<engine::Graphic>(fields, "m_TintGraphics");
+    auto colour = [&](const char* key, engine::Color& c) { c = TemplateReferences::Color(fields, key, c); };
+    colour("m_CaretColor", m_CaretColor);
+    colour("m_SelectionColor", m_SelectionColor);
+    colour("m_PlaceholderDefaultColor", m_PlaceholderDefaultColor);
+    colour("m_PlaceholderErrorColor", m_PlaceholderErrorColor);
+    colour("m_InputFieldDefaultColor", m_InputFieldDefaultColor);
+    colour("m_InputFieldErrorColor", m_InputFieldErrorColor);
+    colour("m_TintGraphicsDefaultColor", m_TintGraphicsDefaultColor);
+    colour("m_TintGraphicsFocusColor", m_TintGraphicsFocusColor);
+    colour("m_TintGraphicsErrorColor", m_TintGraphicsErrorColor);
+    m_NavigateToNextItemOnEnter = fields.value("m_NavigateToNextItemOnEnter", m_NavigateToNextItemOnEnter);
+    if (auto field = references.Component<engine::InputField>(fields, "m_Item")) SetInputField(field);
+}
+
 void AbstractFormInput::SetInputField(const engine::Ref<engine::InputField>& field) {
     if (m_Created && m_InputField) OnWillDestroy();
     m_Item = field;

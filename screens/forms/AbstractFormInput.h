@@ -4,6 +4,7 @@
 // first) and validates the text through ValidateInput.
 #pragma once
 
+#include "screens/core/ViewTemplate.h"
 #include "screens/forms/AbstractFormItem.h"
 
 #include "engine/core/Math.h"
@@ -22,7 +23,7 @@ class Text;
 
 namespace VumoStore {
 
-class AbstractFormInput : public AbstractFormItem {
+class AbstractFormInput : public AbstractFormItem, public ITemplateFields {
 public:
     static constexpr float FocusLossDelaySeconds = 0.2f;
 
@@ -63,6 +64,10 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Authored: m_Item (the InputField node), m_TintGraphics (node paths), the colours by their
+    // names, m_NavigateToNextItemOnEnter. The field is bound last, so the colours hold from the start.
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
 protected:
     virtual void OnCreated();

@@ -2,6 +2,21 @@
 
 namespace VumoStore {
 
+namespace {
+const bool kRegistered = ViewTemplate::RegisterComponent<DropDownFormItem>();
+} // namespace
+
+void DropDownFormItem::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Item);
+    // The copied list still calls the template's item; the copy binds its own when it wakes.
+    if (auto list = m_Item.As<engine::Dropdown>()) list->onValueChanged().RemoveAllListeners();
+    m_Dropdown = nullptr;
+}
+
+void DropDownFormItem::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    if (auto d = references.Component<engine::Dropdown>(fields, "m_Item")) SetDropdown(d);
+}
+
 void DropDownFormItem::Awake() {
     if (!m_Dropdown && m_Item) SetDropdown(m_Item.As<engine::Dropdown>());
 }

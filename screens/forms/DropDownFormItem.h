@@ -3,6 +3,7 @@
 // chosen index lies inside them. It never needs the content moved above the keyboard.
 #pragma once
 
+#include "screens/core/ViewTemplate.h"
 #include "screens/forms/AbstractFormItem.h"
 
 #include "engine/ui/Dropdown.h"
@@ -12,7 +13,7 @@
 
 namespace VumoStore {
 
-class DropDownFormItem : public AbstractFormItem {
+class DropDownFormItem : public AbstractFormItem, public ITemplateFields {
 public:
     void SetDropdown(const engine::Ref<engine::Dropdown>& dropdown);
     const engine::Ref<engine::Dropdown>& Dropdown() const { return m_Dropdown; }
@@ -30,6 +31,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Authored: m_Item (the Dropdown node).
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
 private:
     void OnDropdownValueChanged(int) { DispatchOnFocusLost(); }

@@ -12,6 +12,9 @@ namespace VumoStore {
 namespace {
 using VumoLocalization::LocalizationUtil;
 
+const bool kRegistered =
+    (ViewTemplate::RegisterComponent<FormInput>(), ViewTemplate::RegisterComponent<FormEmailInput>(), true);
+
 template <class Kind>
 void ApplyPlaceholder(const engine::Ref<engine::Text>& placeholder,
                       const std::map<Kind, std::function<std::string()>>& table, Kind kind, const char* kindName) {
@@ -60,6 +63,18 @@ void FormEmailInput::Repaint() {
                        : m_PlaceHolderTextTranslation == PlaceHolderText::Email      ? "Email"
                                                                                      : "Unknown";
     ApplyPlaceholder(m_PlaceholderText, m_PlaceholderTextTranslations, m_PlaceHolderTextTranslation, name);
+}
+
+void FormInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    m_UseDefaultInputValidation = fields.value("m_UseDefaultInputValidation", m_UseDefaultInputValidation);
+    AbstractFormInput::ApplyTemplateFields(fields, references);
+}
+
+void FormEmailInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    const std::string kind = fields.value("m_PlaceHolderTextTranslation", std::string());
+    if (kind == "Email") m_PlaceHolderTextTranslation = PlaceHolderText::Email;
+    else if (kind == "ParentsEmail") m_PlaceHolderTextTranslation = PlaceHolderText::ParentsEmail;
+    AbstractFormInput::ApplyTemplateFields(fields, references);
 }
 
 } // namespace VumoStore

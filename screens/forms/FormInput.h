@@ -20,6 +20,8 @@ public:
 
     bool ValidateInput(const std::string& textInput) override;
     void Repaint() override;
+    // Authored besides the base's: m_UseDefaultInputValidation.
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
 class FormEmailInput : public AbstractFormInput {
@@ -31,6 +33,8 @@ public:
 
     bool ValidateInput(const std::string& textInput) override;
     void Repaint() override;
+    // Authored besides the base's: m_PlaceHolderTextTranslation ("ParentsEmail" or "Email").
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
 } // namespace VumoStore

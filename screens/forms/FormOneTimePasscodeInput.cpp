@@ -9,6 +9,34 @@
 
 namespace VumoStore {
 
+namespace {
+const bool kRegistered = (ViewTemplate::RegisterComponent<FormOneTimePasscodeInput>(),
+                          ViewTemplate::RegisterComponent<OneTimePasscodeCharacter>(), true);
+} // namespace
+
+void OneTimePasscodeCharacter::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    if (auto t = references.Component<engine::Text>(fields, "m_Text")) m_Text = t;
+    if (auto g = references.Component<engine::Graphic>(fields, "m_InactiveUnderline")) m_InactiveUnderline = g;
+    if (auto g = references.Component<engine::Graphic>(fields, "m_ActiveUnderline")) m_ActiveUnderline = g;
+}
+
+void FormOneTimePasscodeInput::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractFormInput::OnAfterInstantiate(map);
+    map.Remap(m_CharacterContainer);
+    map.Remap(m_CharacterTemplate);
+    for (auto& c : m_Characters) map.Remap(c);
+}
+
+void FormOneTimePasscodeInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    m_InactiveUnderlineColor = TemplateReferences::Color(fields, "m_InactiveUnderlineColor", m_InactiveUnderlineColor);
+    m_ActiveUnderlineColor = TemplateReferences::Color(fields, "m_ActiveUnderlineColor", m_ActiveUnderlineColor);
+    if (auto it = fields.find("m_CharacterContainer"); it != fields.end() && it->is_string())
+        if (auto node = references.Node(it->get<std::string>()))
+            m_CharacterContainer = node->transform().As<engine::RectTransform>();
+    if (auto t = references.Component<OneTimePasscodeCharacter>(fields, "m_CharacterTemplate")) m_CharacterTemplate = t;
+    AbstractFormInput::ApplyTemplateFields(fields, references);
+}
+
 // [SECTION] One box
 
 void OneTimePasscodeCharacter::SetCharacter(char32_t character, bool selected) {

@@ -25,7 +25,7 @@ struct OneTimePasscodeFormat {
     int length = 0;
 };
 
-class OneTimePasscodeCharacter : public engine::Component {
+class OneTimePasscodeCharacter : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Graphic> m_InactiveUnderline;
@@ -36,6 +36,8 @@ public:
     void SetActiveUnderlineColor(const engine::Color& c);
     bool IsSelected() const;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Authored: m_Text, m_InactiveUnderline, m_ActiveUnderline (node paths).
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
 class FormOneTimePasscodeInput : public AbstractFormInput {
@@ -68,6 +70,10 @@ public:
     bool ValidateInput(const std::string& textInput) override;
     void Repaint() override { UpdateCharacters(InputText()); }
     void OnWillDestroy() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Authored besides the base's: m_CharacterContainer and m_CharacterTemplate (node paths), the
+    // two underline colours.
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
 protected:
     void OnFrame() override;

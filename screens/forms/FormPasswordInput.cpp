@@ -11,6 +11,24 @@ namespace VumoStore {
 
 using VumoLocalization::LocalizationUtil;
 
+namespace {
+const bool kRegistered = ViewTemplate::RegisterComponent<FormPasswordInput>();
+} // namespace
+
+void FormPasswordInput::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractFormInput::OnAfterInstantiate(map);
+    map.Remap(m_ShowPasswordButton);
+    map.Remap(m_ShowPasswordButtonText);
+}
+
+void FormPasswordInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    m_MinimumPasswordLength = fields.value("m_MinimumPasswordLength", m_MinimumPasswordLength);
+    m_IsShowPasswordInitialState = fields.value("m_IsShowPasswordInitialState", m_IsShowPasswordInitialState);
+    AbstractFormInput::ApplyTemplateFields(fields, references);
+    auto button = references.Component<engine::Button>(fields, "m_ShowPasswordButton");
+    if (button) SetShowPasswordButton(button, references.Component<engine::Text>(fields, "m_ShowPasswordButtonText"));
+}
+
 void FormPasswordInput::SetShowPasswordButton(const engine::Ref<engine::Button>& button,
                                               const engine::Ref<engine::Text>& caption) {
     if (m_ShowPasswordButton)

@@ -31,6 +31,10 @@ public:
     void Repaint() override;
     void OnWillDestroy() override;
     void Start() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Authored besides the base's: m_MinimumPasswordLength, m_IsShowPasswordInitialState,
+    // m_ShowPasswordButton (a Button node) and m_ShowPasswordButtonText (its Text node).
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
 private:
     std::string m_ShowPassowordText = "Show";

@@ -10,6 +10,17 @@
 
 namespace VumoStore {
 
+namespace {
+const bool kRegistered = ViewTemplate::RegisterComponent<FormTextAreaInput>();
+} // namespace
+
+void FormTextAreaInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    m_RequiresInputForValidation = fields.value("m_RequiresInputForValidation", m_RequiresInputForValidation);
+    m_GrowWithTextVertical = fields.value("m_GrowWithTextVertical", m_GrowWithTextVertical);
+    if (auto e = references.Component<engine::LayoutElement>(fields, "m_LayoutElement")) m_LayoutElement = e;
+    AbstractFormInput::ApplyTemplateFields(fields, references);
+}
+
 void FormTextAreaInput::OnCreated() {
     AbstractFormInput::OnCreated();
     if (m_LayoutElement) m_InitialMinimumHeight = m_LayoutElement->minHeight();

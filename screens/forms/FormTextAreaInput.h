@@ -26,6 +26,9 @@ public:
     float GetInputHeight() override;
     void Repaint() override {}
     void ResizeLayoutBasedOnText();
+    // Authored besides the base's: m_RequiresInputForValidation, m_GrowWithTextVertical,
+    // m_LayoutElement (the node whose LayoutElement grows).
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
 protected:
     void OnCreated() override;

@@ -10,6 +10,9 @@
 #include "screens/forms/FormTextAreaInput.h"
 #include "screens/forms/StoreHelpers.h"
 
+#include "screens/core/ViewTemplate.h"
+
+#include "engine/core/AwakeBatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -173,6 +176,64 @@ TEST_F(FormItemTest, WhatWasTypedSurvivesTheKeyboardGoingAway) {
         Wait(0.3f);
         EXPECT_FALSE(field->isFocused()) << how;
         EXPECT_EQ(email->InputText(), typed) << how;
+    }
+}
+
+TEST_F(FormItemTest, FormsAuthoredAsTemplatesBindTheirFieldsInEveryCopy) {
+    auto field = [](const std::string& name, const std::string& item, nlohmann::json extra) {
+        nlohmann::json fields = {{"type", item}, {"m_Item", name}, {"m_TintGraphics", {name + "/Line"}}};
+        fields.update(extra);
+        return nlohmann::json{
+            {"name", name},
+            {"rect", {{"size", {400, 60}}}},
+            {"components",
+             {{{"type", "Image"}},
+              {{"type", "InputField"}, {"text", name + "/Text"}, {"placeholder", name + "/Placeholder"}},
+              fields}},
+            {"children",
+             {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}},
+              {{"name", "Placeholder"}, {"components", {{{"type", "Text"}}}}},
+              {{"name", "Line"}, {"components", {{{"type", "Image"}}}}}}}};
+    };
+    nlohmann::json params = {
+        {"$template", ViewTemplate::BuilderName},
+        {"root",
+         {{"name", "Form"},
+          {"children",
+           {field("Email", "VumoStore.FormEmailInput", {{"m_PlaceHolderTextTranslation", "Email"}}),
+            field("Password", "VumoStore.FormPasswordInput",
+                  {{"m_MinimumPasswordLength", 8}, {"m_TintGraphicsErrorColor", "#FF0000"}})}}}}};
+    engine::AssetImportContext context;
+    context.path = "sign-in-form";
+    engine::Ref<engine::GameObject> original;
+    {
+        engine::TemplateScope scope;
+        original = ViewTemplate::Build(params, context);
+    }
+    ASSERT_TRUE(original) << context.error;
+    for (int copyIndex = 0; copyIndex < 2; ++copyIndex) {
+        auto form = engine::Object::Instantiate(original, content);
+        Frames(1);
+        auto email = form->GetComponentInChildren<FormEmailInput>();
+        auto password = form->GetComponentInChildren<FormPasswordInput>();
+        ASSERT_TRUE(email && password);
+        EXPECT_EQ(email->PlaceholderText()->text(), "email address");
+        EXPECT_EQ(password->m_MinimumPasswordLength, 8);
+        EXPECT_EQ(password->InputField()->asteriskChar(), FormPasswordInput::MaskCharacter);
+        int lost = 0;
+        email->OnFocusLost.Add([&](AbstractFormItem*) { ++lost; });
+        Focus(email->InputField());
+        Type("grown.up@example.org");
+        email->InputField()->DeactivateInputField();
+        Wait(0.3f);
+        EXPECT_EQ(lost, 1) << "copy " << copyIndex << " follows its own field";
+        EXPECT_TRUE(email->IsInputValid());
+        password->InputField()->SetText("seven77");
+        password->ForceValidationHighlightState();
+        EXPECT_EQ(password->m_TintGraphics.at(0)->color(), engine::Color(1, 0, 0, 1));
+        EXPECT_EQ(password->m_TintGraphics[0]->gameObject()->transform()->parent()->gameObject(),
+                  password->InputField()->gameObject())
+            << "the copy colours its own line";
     }
 }
 
