@@ -1,5 +1,6 @@
 #include "screens/forms/AbstractFormInput.h"
 
+#include "engine/core/AwakeBatch.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,17 @@ void AbstractFormInput::ApplyTemplateFields(const nlohmann::json& fields, const 
     colour("m_TintGraphicsFocusColor", m_TintGraphicsFocusColor);
     colour("m_TintGraphicsErrorColor", m_TintGraphicsErrorColor);
     m_NavigateToNextItemOnEnter = fields.value("m_NavigateToNextItemOnEnter", m_NavigateToNextItemOnEnter);
-    if (auto field = references.Component<engine::InputField>(fields, "m_Item")) SetInputField(field);
+    // A template only names its field: the live copy binds it when it wakes, so nothing (a
+    // localized placeholder, say) loads while the template is built.
+    if (auto field = references.Component<engine::InputField>(fields, "m_Item")) {
+        if (engine::TemplateScope::IsOpen()) {
+            m_Item = field;
+            m_InputField = nullptr;
+            m_Created = false;
+        } else {
+            SetInputField(field);
+        }
+    }
 }
 
 void AbstractFormInput::SetInputField(const engine::Ref<engine::InputField>& field) {

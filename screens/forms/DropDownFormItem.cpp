@@ -14,7 +14,8 @@ void DropDownFormItem::OnAfterInstantiate(const engine::CloneMap& map) {
 }
 
 void DropDownFormItem::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
-    if (auto d = references.Component<engine::Dropdown>(fields, "m_Item")) SetDropdown(d);
+    // Bound by the live copy when it wakes.
+    if (auto d = references.Component<engine::Dropdown>(fields, "m_Item")) m_Item = d;
 }
 
 void DropDownFormItem::Awake() {

@@ -4,6 +4,7 @@
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
+#include "engine/core/AwakeBatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -26,7 +27,23 @@ void FormPasswordInput::ApplyTemplateFields(const nlohmann::json& fields, const 
     m_IsShowPasswordInitialState = fields.value("m_IsShowPasswordInitialState", m_IsShowPasswordInitialState);
     AbstractFormInput::ApplyTemplateFields(fields, references);
     auto button = references.Component<engine::Button>(fields, "m_ShowPasswordButton");
-    if (button) SetShowPasswordButton(button, references.Component<engine::Text>(fields, "m_ShowPasswordButtonText"));
+    auto caption = references.Component<engine::Text>(fields, "m_ShowPasswordButtonText");
+    if (!button) return;
+    if (engine::TemplateScope::IsOpen()) {
+        // Bound by the live copy when it wakes.
+        m_ShowPasswordButton = button;
+        m_ShowPasswordButtonText = caption;
+    } else {
+        SetShowPasswordButton(button, caption);
+    }
+}
+
+void FormPasswordInput::OnCreated() {
+    AbstractFormInput::OnCreated();
+    if (m_ShowPasswordButton) {
+        m_ShowPasswordButton->onClick().RemoveListener(this, &FormPasswordInput::TogglePasswordVisibility);
+        m_ShowPasswordButton->onClick().AddListener(this, &FormPasswordInput::TogglePasswordVisibility);
+    }
 }
 
 void FormPasswordInput::SetShowPasswordButton(const engine::Ref<engine::Button>& button,

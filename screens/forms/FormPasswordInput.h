@@ -36,6 +36,9 @@ public:
     // m_ShowPasswordButton (a Button node) and m_ShowPasswordButtonText (its Text node).
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
+protected:
+    void OnCreated() override;
+
 private:
     std::string m_ShowPassowordText = "Show";
     std::string m_HidePassowordText = "Hide";
