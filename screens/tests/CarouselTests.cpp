@@ -4,6 +4,7 @@
 #include "FormsTestSupport.h"
 
 #include "screens/carousel/InteractiveCarousel.h"
+#include "screens/core/ViewListener.h"
 #include "screens/widgets/ToggleObjectForPlatform.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
@@ -180,6 +181,28 @@ TEST_F(CarouselTest, SupportedPlatformProviderDropsPagesOfOtherPlatforms) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], plain);
     EXPECT_EQ(pages[1], here);
+}
+
+TEST_F(CarouselTest, ARepaintScalesEveryPageThroughItsResizers) {
+    auto carousel = Make(2, false);
+    carousel->m_PageScaleSize = 0.5f;
+    carousel->m_PagePrefabScale = 2;
+    auto provider = carousel->GetComponent<SerializedPageProviderComponent>();
+    auto inner = engine::GameObject::Create("Picture");
+    inner->AddComponent<engine::RectTransform>()->SetParent(provider->m_Pages[0]->transform(), false);
+    inner->AddComponent<ScaleResizerComponent>();
+    Frames(1);
+    ASSERT_EQ(carousel->PageCount(), 2);
+    EXPECT_EQ(carousel->GetPage(0)->localScale(), engine::Vector3(2)) << "pages take the page scale";
+    auto picture = carousel->GetPage(0)->Find("Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->localScale(), engine::Vector3(0.5f)) << "resized once at start";
+    carousel->m_PageScaleSize = 0.8f;
+    carousel->GetComponent<ViewListener>()->OnViewRepaint(view);
+    EXPECT_EQ(picture->localScale(), engine::Vector3(0.8f));
+    EXPECT_EQ(carousel->GetComponent<ViewListener>()->GetNumberOfPages(), 2);
+    carousel->GetComponent<ViewListener>()->OnShowPage(view, 1);
+    EXPECT_EQ(carousel->PageIndex(), 1);
 }
 
 } // namespace

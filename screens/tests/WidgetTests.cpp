@@ -3,6 +3,7 @@
 // and showing an object only on the listed platforms.
 #include "FormsTestSupport.h"
 
+#include "screens/forms/TextSwapToggle.h"
 #include "screens/widgets/ButtonLongPress.h"
 #include "screens/widgets/DownloadSpinner.h"
 #include "screens/widgets/ScrollRectObserver.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <cmath>
 
@@ -149,6 +152,39 @@ TEST_F(WidgetTest, PlatformToggleKeepsItsObjectOnlyOnListedPlatforms) {
         Frames(1);
         EXPECT_EQ(go->activeSelf(), c.shown);
     }
+}
+
+TEST_F(WidgetTest, TogglesSwapTheirTextsAndColourTheirGraphic) {
+    auto go = engine::DefaultControls::CreateToggle(engine::DefaultControls::GetStandardResources(), "");
+    go->transform()->SetParent(content, false);
+    auto toggle = go->GetComponent<engine::Toggle>();
+    toggle->SetIsOn(false);
+    auto on = engine::DefaultControls::CreateText(engine::DefaultControls::GetStandardResources(), "On");
+    auto off = engine::DefaultControls::CreateText(engine::DefaultControls::GetStandardResources(), "Off");
+    auto swap = go->AddComponent<TextSwapToggle>();
+    swap->m_OnTextGraphic = on->GetComponent<engine::Text>();
+    swap->m_OffTextGraphic = off->GetComponent<engine::Text>();
+    int changes = 0;
+    swap->OnValueChangedAction = [&](TextSwapToggle* t) { changes += t == swap.get() ? 1 : 100; };
+    auto colour = go->AddComponent<SetGraphicColorOnToggleValueChanged>();
+    auto graphic = engine::DefaultControls::CreateImage(engine::DefaultControls::GetStandardResources());
+    colour->m_Graphic = graphic->GetComponent<engine::Image>();
+    colour->m_OnColor = {0, 1, 0, 1};
+    colour->m_OffColor = {1, 0, 0, 1};
+    toggle->onValueChanged().AddListener(colour.get(), &SetGraphicColorOnToggleValueChanged::OnToggleValueChanged);
+    Frames(1);
+    EXPECT_EQ(colour->m_Graphic->color(), engine::Color(1, 0, 0, 1)) << "the toggle's state from the start";
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+    EXPECT_EQ(colour->m_Graphic->color(), engine::Color(0, 1, 0, 1));
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+    EXPECT_EQ(changes, 2);
+    engine::Object::DestroyImmediate(swap);
+    toggle->SetIsOn(true);
+    EXPECT_EQ(changes, 2) << "a destroyed swap no longer follows the toggle";
 }
 
 } // namespace
