@@ -3,7 +3,9 @@
 #include "menu/modules/ContentMenuModuleInfo.h"
 #include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
+#include "menu/scene/MenuDevUI.h"
 #include "menu/scene/MenuSceneController.h"
+#include "menu/scene/MenuStoreController.h"
 #include "menu/view/MenuView.h"
 
 #include "app/startup/AppStartup.h"
@@ -209,6 +211,12 @@ void BuildMenu(engine::Scene) {
     controller->SetMenuView(view);
     controller->SetMenuModuleLibrary(library);
     sceneController->m_MenuController = controller;
+
+    // The screen actions on the root, above the controller that hears of the screens; and the
+    // developer page.
+    auto store = root->AddComponent<MenuStoreController>();
+    store->m_MenuController = controller;
+    root->AddComponent<MenuDevUI>()->m_MenuController = controller;
 }
 
 } // namespace
