@@ -44,11 +44,19 @@ void MenuModuleWidgetIcon::SetAlpha(float alpha) {
     m_DoesAlphaNeedApply = true;
 }
 
+void MenuModuleWidgetIcon::SetTransitionAlpha(float alpha) {
+    m_TransitionAlpha = alpha;
+    m_TransitionAlphaPending = true;
+}
+
 void MenuModuleWidgetIcon::LateUpdate() {
-    if (!m_DoesAlphaNeedApply) return;
+    if (!m_DoesAlphaNeedApply && !m_TransitionAlphaPending) return;
+    float alpha = m_DoesAlphaNeedApply ? m_AlphaToApply : m_TransitionAlpha;
+    if (m_DoesAlphaNeedApply && m_TransitionAlphaPending) alpha = std::min(m_AlphaToApply, m_TransitionAlpha);
     m_DoesAlphaNeedApply = false;
-    m_AppliedAlpha = m_AlphaToApply;
-    if (SetAlphaFunc) SetAlphaFunc(m_AlphaToApply);
+    m_TransitionAlphaPending = false;
+    m_AppliedAlpha = alpha;
+    if (SetAlphaFunc) SetAlphaFunc(alpha);
 }
 
 void MenuModuleWidgetIcon::ResetIcon() {
@@ -75,7 +83,7 @@ void MenuModuleWidgetIcon::ResetIcon() {
             if (bar) bar->SetAlpha(alpha);
         };
     }
-    SetAlpha(0);
+    SetTransitionAlpha(0);
 }
 
 void MenuModuleWidgetIcon::Bump(float q) {
@@ -85,12 +93,12 @@ void MenuModuleWidgetIcon::Bump(float q) {
 }
 
 void MenuModuleWidgetIcon::OnIconWillAppear() {
-    SetAlpha(0);
+    SetTransitionAlpha(0);
     m_PreviousBackgroundColor = BackgroundMaterialColor();
 }
 
 void MenuModuleWidgetIcon::OnIconAppearingUpdate(float p) {
-    SetAlpha(VumoEasing::Cubic::EaseIn(0, 1, p));
+    SetTransitionAlpha(VumoEasing::Cubic::EaseIn(0, 1, p));
     if (m_HasAppearingScale) Bump(VumoEasing::Quadratic::EaseInOut(1, 0, p));
     const float t = std::clamp(VumoEasing::Cubic::EaseIn(0, 1, p), 0.0f, 1.0f);
     const auto& a = m_PreviousBackgroundColor;
@@ -100,7 +108,7 @@ void MenuModuleWidgetIcon::OnIconAppearingUpdate(float p) {
 }
 
 void MenuModuleWidgetIcon::OnIconDidAppear() {
-    SetAlpha(1);
+    SetTransitionAlpha(1);
     SetColoredBackgroundColor(m_BackgroundColor);
 }
 
@@ -108,14 +116,14 @@ void MenuModuleWidgetIcon::OnIconVisibleUpdate(float p) {
     if (m_HasBouncingScale) Bump(VumoEasing::Sine::EaseInOut(0, 1, p));
 }
 
-void MenuModuleWidgetIcon::OnIconWillDisappear() { SetAlpha(1); }
+void MenuModuleWidgetIcon::OnIconWillDisappear() { SetTransitionAlpha(1); }
 
 void MenuModuleWidgetIcon::OnIconDisappearingUpdate(float p) {
-    SetAlpha(VumoEasing::Cubic::EaseOut(1, 0, p));
+    SetTransitionAlpha(VumoEasing::Cubic::EaseOut(1, 0, p));
     if (m_HasDisappearingScale) Bump(VumoEasing::Quadratic::EaseInOut(1, 0, p));
 }
 
-void MenuModuleWidgetIcon::OnIconDidDisappear() { SetAlpha(0); }
+void MenuModuleWidgetIcon::OnIconDidDisappear() { SetTransitionAlpha(0); }
 
 // --- Transition
 
@@ -226,7 +234,7 @@ void MenuModuleWidgetTransition::IconVisibleUpdate(float p) {
 
 void MenuModuleWidgetTransition::IconWillDisappear() {
     m_State = DisplayState::Disappearing;
-    if (m_CurrentIcon) m_CurrentIcon->SetAlpha(1);
+    if (m_CurrentIcon) m_CurrentIcon->SetTransitionAlpha(1);
     ++m_LoopRun;
     StopCoroutine(CoKeyVisibleLoop);
 }
@@ -237,7 +245,7 @@ void MenuModuleWidgetTransition::IconDisappearingUpdate(float p) {
 
 void MenuModuleWidgetTransition::IconDidDisappear() {
     m_State = DisplayState::Hidden;
-    if (m_CurrentIcon) m_CurrentIcon->SetAlpha(0);
+    if (m_CurrentIcon) m_CurrentIcon->SetTransitionAlpha(0);
     FinishTransition();
     StartNextTransition();
 }

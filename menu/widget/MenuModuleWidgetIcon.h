@@ -3,7 +3,9 @@
 // MenuModuleWidgetIcon: one per icon object. It fades, scales and tints its icon while the icon
 // appears, stays and disappears. Alpha requests gather during a frame and the lowest one is
 // applied once, after every update of the frame, so a fade and the transition asking for
-// different values never flicker.
+// different values never flicker. The transition's own steps within a frame replace each other
+// (its last word counts): an icon reset to 0 and shown at once within one frame ends at 1, not
+// at the 0 it passed through.
 //
 // MenuModuleWidgetTransition: on the widget root, shows one icon at a time. The current icon
 // fades out before the next fades in; requests that come while a change runs wait, and only the
@@ -33,7 +35,9 @@ public:
     engine::Color BackgroundColor() const { return m_BackgroundColor; }
     void SetBackgroundColor(const engine::Color& color);
     void SetAlpha(float alpha);
-    bool DoesAlphaNeedApply() const { return m_DoesAlphaNeedApply; }
+    // The transition's request for this frame; replaces its earlier one of the same frame.
+    void SetTransitionAlpha(float alpha);
+    bool DoesAlphaNeedApply() const { return m_DoesAlphaNeedApply || m_TransitionAlphaPending; }
     // The alpha applied last (for a look from outside).
     float AppliedAlpha() const { return m_AppliedAlpha; }
     void ResetIcon();
@@ -57,6 +61,8 @@ private:
     engine::Color m_PreviousBackgroundColor{1, 1, 1, 1};
     float m_AlphaToApply = 0;
     bool m_DoesAlphaNeedApply = false;
+    float m_TransitionAlpha = 0;
+    bool m_TransitionAlphaPending = false;
     float m_AppliedAlpha = 0;
 };
 
