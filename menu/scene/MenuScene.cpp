@@ -7,6 +7,10 @@
 #include "menu/scene/MenuSceneController.h"
 #include "menu/scene/MenuStoreController.h"
 #include "menu/view/MenuView.h"
+#include "menu/widget/DownloadIndicators.h"
+#include "menu/widget/MenuModuleButton.h"
+#include "menu/widget/MenuModuleWidgetController.h"
+#include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
 
@@ -21,6 +25,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -96,9 +101,86 @@ Ref<GameObject> IconTemplate(const Ref<engine::Transform>& parent, const std::st
     return icon;
 }
 
+// Touch priorities: icons first, passing their touches on to the bar below them (a touch on an
+// icon both taps it and drags the row); the tile and the parents-area button swallow theirs.
+constexpr int kIconPriority = 20, kButtonPriority = 30, kWidgetPriority = 25, kTilePriority = 10, kBarPriority = 0;
+
+Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<engine::Camera>& camera,
+                                           engine::Vector2 extents, int priority, bool passThrough = false) {
+    auto area = go->AddComponent<VumoTouch::TouchArea>();
+    area->Camera = camera;
+    area->Extents = extents;
+    area->SetPriority(priority);
+    area->SetPassTouchesThrough(passThrough);
+    return go->AddComponent<VumoTouch::TouchAreaObserver>();
+}
+
+// The play widget's parts: one icon object per state (a disc in the module's colour under its
+// glyph; the queued spinner and the download ring; the error in its own red), its touch button
+// over its own touch area, and the controller that follows the game's download.
+const Ref<engine::Material>& RingMaterial() {
+    static auto* material = [] {
+        auto* m = new Ref<engine::Material>(
+            engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color")));
+        (*m)->SetColor("_Color", engine::Color(1.0f, 0.957f, 0.863f, 1));
+        return m;
+    }();
+    return *material;
+}
+
+Ref<GameObject> WidgetIcon(const Ref<engine::Transform>& widget, const std::string& name, const char* glyph,
+                           bool tinted) {
+    auto icon = Child(widget, name);
+    icon->SetActive(false);
+    auto component = icon->AddComponent<View::Widget::MenuModuleWidgetIcon>();
+    component->m_HasAppearingScale = true;
+    component->m_HasBouncingScale = name == "PlayIcon";
+    component->m_MaxScale = 1.15f;
+    if (tinted) {
+        Art(icon->transform(), "PipkinMenu/Widget/Rim", {0, 0, 0.01f}, 1.0f);
+        auto disc = Art(icon->transform(), "PipkinMenu/Widget/Disc", {0, 0, 0}, 0.86f);
+        disc->SetName("Disc");
+        // Its own material, so the module's colour tints this disc alone.
+        auto renderer = disc->GetComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(engine::MakeRef<engine::Material>(*ArtMaterial()));
+    }
+    if (glyph) Art(icon->transform(), std::string("PipkinMenu/Widget/") + glyph, {0, 0, -0.01f}, 1.0f);
+    return icon;
+}
+
+Ref<GameObject> PlayWidget(const Ref<engine::Transform>& tile, const Ref<engine::Camera>& camera) {
+    auto root = Child(tile, "PlayWidget", {5.05f, -0.8f, -0.5f});
+    root->transform()->SetLocalScale(Vector3(1.05f));
+    auto widget = root->AddComponent<View::MenuModuleWidget>();
+    WidgetIcon(root->transform(), "PlayIcon", "Play", true);
+    WidgetIcon(root->transform(), "DownloadIcon", "Download", true);
+    auto queued = WidgetIcon(root->transform(), "QueuedIcon", nullptr, true);
+    auto spinnerObject = Child(queued->transform(), "Spinner", {0, 0.03f, -0.01f});
+    auto spinner = spinnerObject->AddComponent<View::Widget::DownloadSpinner>();
+    spinner->m_SegmentMesh = engine::Resources::Load<engine::Mesh>("PipkinMenu/Widget/Segment");
+    spinner->m_Material = RingMaterial();
+    spinner->m_Radius = 0.3f;
+    spinner->m_SegmentScale = 0.16f;
+    spinner->SetAlpha(1);
+    auto downloading = WidgetIcon(root->transform(), "DownloadingIcon", nullptr, true);
+    auto ringObject = Child(downloading->transform(), "Ring", {0, 0.03f, -0.01f});
+    auto line = ringObject->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetWidthMultiplier(0.08f);
+    line->SetSharedMaterial(RingMaterial());
+    ringObject->AddComponent<View::Widget::DownloadRadialProgressBar>();
+    WidgetIcon(root->transform(), "ErrorIcon", "Error", false);
+    (void)widget;
+    TouchBox(root, camera, {0.6f, 0.6f}, kWidgetPriority);
+    root->AddComponent<View::Widget::MenuModuleButton>();
+    root->AddComponent<View::MenuModuleWidgetController>();
+    return root;
+}
+
 // The tile: its art above the icon bar, its own camera (matching the menu camera) that clears
 // depth only, and the blocker of the reveal in front of that camera.
-Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game) {
+Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game,
+                             const Ref<engine::Camera>& menuCamera) {
     auto tile = Template(parent, "Tile-" + game);
     Art(tile->transform(), "PipkinMenu/Tiles/" + game, {0, kTileY, 0}, 1.3f);
     auto cam = Child(tile->transform(), "Camera", {0, 0, -10});
@@ -111,22 +193,9 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     auto blocker = Child(cam->transform(), "Blocker", {0, 0, 1});
     blocker->AddComponent<engine::MeshFilter>();
     blocker->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BlockerMaterial());
+    PlayWidget(tile->transform(), menuCamera);
     tile->AddComponent<View::MenuViewHighlight>();
     return tile;
-}
-
-// Touch priorities: icons first, passing their touches on to the bar below them (a touch on an
-// icon both taps it and drags the row); the tile and the parents-area button swallow theirs.
-constexpr int kIconPriority = 20, kButtonPriority = 30, kTilePriority = 10, kBarPriority = 0;
-
-Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<engine::Camera>& camera,
-                                           engine::Vector2 extents, int priority, bool passThrough = false) {
-    auto area = go->AddComponent<VumoTouch::TouchArea>();
-    area->Camera = camera;
-    area->Extents = extents;
-    area->SetPriority(priority);
-    area->SetPassTouchesThrough(passThrough);
-    return go->AddComponent<VumoTouch::TouchAreaObserver>();
 }
 
 void BuildMenu(engine::Scene) {
@@ -202,7 +271,7 @@ void BuildMenu(engine::Scene) {
         MenuColours::Of(name.c_str(), rgb);
         module->ViewAssets().m_IconBackgroundColor = {rgb[0], rgb[1], rgb[2], 1};
         module->ViewAssets().SetIconTemplate(IconTemplate(templates->transform(), name));
-        module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name));
+        module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
         configs.emplace_back(module, nullptr);
     }
     library->SetMenuModuleConfigs(std::move(configs));

@@ -27,6 +27,12 @@ void MenuViewHighlight::Awake() {
             if (r->gameObject()->name() == "Blocker") m_BlockerMeshRenderer = r;
     if (m_BlockerMeshRenderer && !m_BlockerMeshFilter)
         m_BlockerMeshFilter = m_BlockerMeshRenderer->gameObject()->GetComponent<engine::MeshFilter>();
+    if (!m_PlayButtonController)
+        for (const auto& c : GetComponentsInChildren<engine::Component>(true))
+            if (dynamic_cast<IMenuModuleWidgetController*>(c.get())) {
+                m_PlayButtonController = c;
+                break;
+            }
     m_PlayHandler = engine::Delegate<void()>(this, &MenuViewHighlight::OnPlayPressed);
 }
 

@@ -52,6 +52,22 @@ Widget::CancelButton* MenuModuleWidget::CancelOverlay() {
     return m_CancelOverlay.get();
 }
 
+void MenuModuleWidget::Awake() {
+    const std::pair<engine::Ref<engine::GameObject>*, const char*> named[] = {
+        {&m_PlayIcon, "PlayIcon"},        {&m_DownloadIcon, "DownloadIcon"},
+        {&m_QueuedIcon, "QueuedIcon"},    {&m_DownloadingIcon, "DownloadingIcon"},
+        {&m_ErrorIcon, "ErrorIcon"},      {&m_RemovalIcon, "RemovalIcon"},
+        {&m_CancelButton, "CancelButton"}};
+    for (const auto& [slot, name] : named) {
+        if (*slot) continue;
+        for (const auto& child : GetComponentsInChildren<engine::Transform>(true))
+            if (child->gameObject()->name() == name && child->parent() == transform()) {
+                *slot = child->gameObject();
+                break;
+            }
+    }
+}
+
 void MenuModuleWidget::Start() {
     if (auto* button = MainButton(); button && !m_ButtonSubscribed) {
         button->OnPressed.Add(this, &MenuModuleWidget::OnMainPressed);

@@ -62,6 +62,10 @@ public:
     Widget::MenuModuleButton* MainButton();
     Widget::CancelButton* CancelOverlay();
 
+    // Icon objects and the cancel overlay not given are found among the children by name
+    // ("PlayIcon", "DownloadIcon", "QueuedIcon", "DownloadingIcon", "ErrorIcon", "RemovalIcon",
+    // "CancelButton").
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

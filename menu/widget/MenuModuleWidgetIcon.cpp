@@ -26,8 +26,16 @@ engine::Color MenuModuleWidgetIcon::BackgroundMaterialColor() const {
     return m_BackgroundColor;
 }
 
+void MenuModuleWidgetIcon::Awake() {
+    if (!m_ScaleTransform) m_ScaleTransform = transform();
+    if (!m_ColoredBackground)
+        for (const auto& r : GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->gameObject()->name() == "Disc") m_ColoredBackground = r;
+}
+
 void MenuModuleWidgetIcon::SetColoredBackgroundColor(const engine::Color& color) {
     if (!m_ColoredBackground) return;
+    m_TintColor = color;
     auto material = m_ColoredBackground->material();
     if (!material) return;
     const float alpha = material->color().a;
@@ -60,19 +68,31 @@ void MenuModuleWidgetIcon::LateUpdate() {
 }
 
 void MenuModuleWidgetIcon::ResetIcon() {
-    if (auto renderer = GetComponentInChildren<engine::MeshRenderer>(true)) {
-        auto material = renderer->sharedMaterial();
-        const engine::Color base = material ? material->color() : engine::Color(1, 1, 1, 1);
-        engine::Ref<engine::MeshRenderer> target = renderer;
-        SetAlphaFunc = [target, base](float alpha) {
-            if (!target) return;
-            engine::MaterialPropertyBlock block;
-            target->GetPropertyBlock(block);
-            engine::Color c = base;
-            c.a = alpha;
-            block.SetColor("_Color", c);
-            block.SetFloat("_Alpha", alpha);
-            target->SetPropertyBlock(block);
+    // Every mesh renderer of the icon fades together (its disc and its glyph), each keeping the
+    // colour its material had at this reset.
+    if (auto renderers = GetComponentsInChildren<engine::MeshRenderer>(true); !renderers.empty()) {
+        std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> targets;
+        const auto background = m_ColoredBackground;
+        auto self = SelfRef<MenuModuleWidgetIcon>();
+        for (const auto& r : renderers) {
+            // A spinner's segments run their own brightness.
+            if (auto parent = r->transform()->parent(); parent && parent->GetComponent<DownloadSpinner>()) continue;
+            auto material = r->sharedMaterial();
+            targets.emplace_back(r, material ? material->color() : engine::Color(1, 1, 1, 1));
+        }
+        // The coloured background keeps its tint as it stands when the alpha applies.
+        SetAlphaFunc = [targets, background, self](float alpha) {
+            for (const auto& [target, base] : targets) {
+                if (!target) continue;
+                engine::MaterialPropertyBlock block;
+                target->GetPropertyBlock(block);
+                engine::Color c = base;
+                if (self && background && target == background) c = self->m_TintColor;
+                c.a = alpha;
+                block.SetColor("_Color", c);
+                block.SetFloat("_Alpha", alpha);
+                target->SetPropertyBlock(block);
+            }
         };
     } else if (auto spinner = GetComponent<DownloadSpinner>()) {
         SetAlphaFunc = [spinner](float alpha) {

@@ -50,6 +50,9 @@ public:
     void OnIconDisappearingUpdate(float p);
     void OnIconDidDisappear();
 
+    // Without a scale transform it scales its own; a child named "Disc" is its coloured
+    // background when none is given.
+    void Awake() override;
     void LateUpdate() override;
 
 private:
@@ -59,6 +62,7 @@ private:
 
     engine::Color m_BackgroundColor{1, 1, 1, 1};
     engine::Color m_PreviousBackgroundColor{1, 1, 1, 1};
+    engine::Color m_TintColor{1, 1, 1, 1};
     float m_AlphaToApply = 0;
     bool m_DoesAlphaNeedApply = false;
     float m_TransitionAlpha = 0;
