@@ -8,6 +8,8 @@
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/view/MenuView.h"
+#include "menu/widget/DownloadIndicators.h"
+#include "menu/widget/MenuModuleWidget.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectNavigator.h"
@@ -25,6 +27,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
 
 #include <SDL2/SDL.h>
@@ -47,7 +50,7 @@ protected:
         Input::Install();
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({}); // the menu's scene with it
+        PipkinApp::AppStartup::Register(StartupOptions()); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
     }
@@ -60,6 +63,7 @@ protected:
         Physics::ResetForTesting();
         Physics2D::ResetForTesting();
     }
+    virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     void Mouse(Uint32 type, Vector2 p) {
         SDL_Event e{};
         e.type = type;
@@ -184,4 +188,66 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+// With an asset host the games are not packaged: the selected game's tile offers the download; a
+// tap on its play widget queues it, the ring follows the download (a local server pacing the
+// bundle), and the play icon comes once the game is on the device; a tap then enters it.
+class MenuHostedInAppTest : public MenuInAppTest {
+protected:
+    void SetUp() override {
+        const auto hosted = engine::testing::PackageDir() / "Hosted" / "games";
+        for (const auto& entry : std::filesystem::directory_iterator(hosted))
+            server.RouteFile("/games/" + entry.path().filename().string(), entry.path());
+        engine::testing::HttpTestServer::Response paced{200, {}, "", hosted / "wispen"};
+        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * 1.5;
+        server.Route("/games/wispen", paced);
+        MenuInAppTest::SetUp();
+    }
+    PipkinApp::AppStartup::Options StartupOptions() override {
+        PipkinApp::AppStartup::Options options;
+        options.assetHost = server.url();
+        return options;
+    }
+    engine::testing::HttpTestServer server;
+};
+
+TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto* view = View();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GetSelectionOption(), "Wispen");
+    Ref<MenuModuleWidget> widget;
+    for (auto& o : view->Options())
+        if (o.Identifier == "Wispen" && o.Highlight)
+            widget = o.Highlight->GetComponentInChildren<MenuModuleWidget>(true);
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }))
+        << "a game not on the device offers its download";
+    Frames(60);
+
+    auto at = view->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    std::vector<WidgetState> states;
+    float ringSeen = 0;
+    auto ring =
+        widget->m_DownloadingIcon->GetComponentInChildren<PipkinBundle::Menu::View::Widget::DownloadRadialProgressBar>(
+            true);
+    ASSERT_TRUE(ring);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (states.empty() || states.back() != widget->CurrentState()) states.push_back(widget->CurrentState());
+            ringSeen = std::max(ringSeen, ring->Progress);
+            return widget->CurrentState() == WidgetState::Play;
+        },
+        30.0));
+    EXPECT_NE(std::find(states.begin(), states.end(), WidgetState::Downloading), states.end())
+        << "the ring shows while the bundle comes";
+    EXPECT_GT(ringSeen, 0.05f);
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
+
+    Frames(60);
+    ClickAt({at.x, at.y});
+    ASSERT_TRUE(WaitFor(State::Content)) << "play enters the game";
 }
