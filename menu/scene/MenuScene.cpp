@@ -16,6 +16,9 @@
 
 #include "hosting/project/ProjectOptions.h"
 
+#include "framework/presentation/Audio/AudioSet.h"
+#include "framework/presentation/Audio/AudioSetElement.h"
+#include "framework/presentation/Audio/AudioSetElementCollection.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
@@ -86,6 +89,13 @@ Ref<GameObject> Art(const Ref<engine::Transform>& parent, const std::string& res
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ArtMaterial());
     return go;
+}
+
+// One of the menu's own sounds (rendered from our notes by the content build).
+Ref<engine::AudioClip> Sound(const std::string& name) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("PipkinMenu/Sounds/" + name);
+    if (!clip) engine::Debug::LogError("[Menu] The sound " + name + " is not in the built-in resources.");
+    return clip;
 }
 
 // An inactive object under the scene root that the menu copies.
@@ -194,6 +204,11 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     blocker->AddComponent<engine::MeshFilter>();
     blocker->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BlockerMaterial());
     PlayWidget(tile->transform(), menuCamera);
+    // Its music (the module's loop, given when the tile is initialized) and its play sound.
+    Child(tile->transform(), "Music")->AddComponent<VumoAudio::AudioSetElement>()->Loop = true;
+    auto playSounds = Child(tile->transform(), "PlaySounds");
+    playSounds->AddComponent<VumoAudio::AudioSetElementCollection>();
+    Child(playSounds->transform(), "PlayTap")->AddComponent<VumoAudio::AudioSetElement>()->AudioClip = Sound("PlayTap");
     tile->AddComponent<View::MenuViewHighlight>();
     return tile;
 }
@@ -254,6 +269,9 @@ void BuildMenu(engine::Scene) {
     view->m_HighlightTouchAreaObserver = highlightObserver;
     view->m_ParentsAreaButtonController = parentsButton;
     view->m_Camera = camera;
+    auto sounds = Child(viewObject->transform(), "Sounds");
+    view->m_AudioSet = sounds->AddComponent<VumoAudio::AudioSet>();
+    Child(sounds->transform(), "IconTap")->AddComponent<VumoAudio::AudioSetElement>()->AudioClip = Sound("IconTap");
     view->SetEnabled(false); // its enable step wires the parts given above
     view->SetEnabled(true);
 
@@ -272,6 +290,7 @@ void BuildMenu(engine::Scene) {
         module->ViewAssets().m_IconBackgroundColor = {rgb[0], rgb[1], rgb[2], 1};
         module->ViewAssets().SetIconTemplate(IconTemplate(templates->transform(), name));
         module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
+        module->ViewAssets().SetMusic(Sound(name));
         configs.emplace_back(module, nullptr);
     }
     library->SetMenuModuleConfigs(std::move(configs));

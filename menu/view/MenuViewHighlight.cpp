@@ -27,6 +27,7 @@ void MenuViewHighlight::Awake() {
             if (r->gameObject()->name() == "Blocker") m_BlockerMeshRenderer = r;
     if (m_BlockerMeshRenderer && !m_BlockerMeshFilter)
         m_BlockerMeshFilter = m_BlockerMeshRenderer->gameObject()->GetComponent<engine::MeshFilter>();
+    FindSounds();
     if (!m_PlayButtonController)
         for (const auto& c : GetComponentsInChildren<engine::Component>(true))
             if (dynamic_cast<IMenuModuleWidgetController*>(c.get())) {
@@ -34,6 +35,17 @@ void MenuViewHighlight::Awake() {
                 break;
             }
     m_PlayHandler = engine::Delegate<void()>(this, &MenuViewHighlight::OnPlayPressed);
+}
+
+// The tile's music is the element named "Music" and its play sounds the collection named
+// "PlaySounds" below it, unless given.
+void MenuViewHighlight::FindSounds() {
+    if (!m_MusicAudioSetElement)
+        for (const auto& e : GetComponentsInChildren<VumoAudio::AudioSetElement>(true))
+            if (e->gameObject()->name() == "Music") m_MusicAudioSetElement = e;
+    if (!m_PlayAudioSetElementCollection)
+        for (const auto& c : GetComponentsInChildren<VumoAudio::AudioSetElementCollection>(true))
+            if (c->gameObject()->name() == "PlaySounds") m_PlayAudioSetElementCollection = c;
 }
 
 IMenuModuleWidgetController* MenuViewHighlight::PlayButton() const {
@@ -54,6 +66,7 @@ CircularBlockerMeshGenerator& MenuViewHighlight::BlockerMeshGenerator() {
 
 void MenuViewHighlight::Initialize(const std::string&, const engine::Color& color, const Ref<engine::AudioClip>& music,
                                    std::shared_ptr<Widget::IMenuModuleWidgetConfig> config) {
+    FindSounds();
     if (m_IconBackgroundPanel) m_IconBackgroundPanel->SetColor(color);
     if (auto* button = PlayButton()) {
         button->PlayAction.Remove(m_PlayHandler);

@@ -5,9 +5,12 @@
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
 #include "app/startup/AppStartup.h"
 
+#include "framework/presentation/Audio/AudioSet.h"
+#include "framework/presentation/Audio/AudioSetElement.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/view/MenuView.h"
+#include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleWidget.h"
 
@@ -163,6 +166,13 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     ASSERT_TRUE(leaving);
     ClickAt(IconPixel("Zintra"));
     EXPECT_EQ(view->GetSelectionOption(), "Zintra");
+    // Our sounds, rendered at build time: the tap's short chime, and the game's own loop of eight
+    // beats (116 a minute for this one) fading in on its tile.
+    ASSERT_TRUE(view->m_AudioSet);
+    EXPECT_TRUE(view->m_AudioSet->IsPlaying("IconTap"));
+    auto tap = view->m_AudioSet->ElementByName("IconTap");
+    ASSERT_TRUE(tap && tap->AudioClip);
+    EXPECT_NEAR(tap->AudioClip->length(), 0.375f, 0.01f);
     // The new tile on layer 10 seen by a camera of depth 5, the old one on 11 with depth 3.
     Ref<PipkinBundle::Menu::View::MenuViewHighlight> entering;
     for (auto& o : view->Options())
@@ -172,6 +182,9 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     EXPECT_EQ(entering->m_HighlightCamera->depth(), 5);
     EXPECT_EQ(entering->m_HighlightCamera->cullingMask(), 1 << 10);
     EXPECT_TRUE(entering->TransitionInRunning());
+    ASSERT_TRUE(entering->m_MusicAudioSetElement && entering->m_MusicAudioSetElement->AudioClip);
+    EXPECT_NEAR(entering->m_MusicAudioSetElement->AudioClip->length(), 8 * 60.0f / 116, 0.01f);
+    EXPECT_TRUE(entering->m_MusicAudioSetElement->IsPlaying());
     EXPECT_EQ(leaving->gameObject()->layer(), 11);
     EXPECT_EQ(leaving->m_HighlightCamera->depth(), 3);
     EXPECT_TRUE(leaving->TransitionOutRunning());
