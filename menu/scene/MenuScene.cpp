@@ -6,6 +6,7 @@
 #include "menu/scene/MenuDevUI.h"
 #include "menu/scene/MenuSceneController.h"
 #include "menu/scene/MenuStoreController.h"
+#include "menu/scene/MenuStrings.h"
 #include "menu/view/MenuView.h"
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleButton.h"
@@ -291,6 +292,7 @@ void BuildMenu(engine::Scene) {
         module->ViewAssets().SetIconTemplate(IconTemplate(templates->transform(), name));
         module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
         module->ViewAssets().SetMusic(Sound(name));
+        module->SetLocalizedContentName(MenuStrings::GameName(name));
         configs.emplace_back(module, nullptr);
     }
     library->SetMenuModuleConfigs(std::move(configs));
@@ -320,6 +322,7 @@ void MenuColours::Of(const char* game, float rgb[3]) {
 }
 
 void RegisterMenuScene() {
+    MenuStrings::Register();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
                                         &MenuSceneController::SubscribeToProjectNavigator,

@@ -5,10 +5,12 @@
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
 #include "app/startup/AppStartup.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/presentation/Audio/AudioSet.h"
 #include "framework/presentation/Audio/AudioSetElement.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
+#include "menu/scene/MenuStrings.h"
 #include "menu/view/MenuView.h"
 #include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/DownloadIndicators.h"
@@ -23,6 +25,7 @@
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Engine.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
@@ -32,6 +35,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
+#include <algorithm>
+#include <set>
 
 #include <SDL2/SDL.h>
 
@@ -201,6 +206,37 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
+    using PipkinBundle::Menu::Scene::MenuStrings;
+    using VumoLocalization::Language;
+    using VumoLocalization::LocalizationUtil;
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    ASSERT_EQ(controller->MenuModuleMap().size(), 9u);
+    for (const auto& [id, module] : controller->MenuModuleMap()) {
+        auto* content = dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(module);
+        ASSERT_TRUE(content) << id;
+        auto name = content->LocalizedContentNameStringDefinition();
+        ASSERT_TRUE(name) << id;
+        EXPECT_EQ(name->Key(), MenuStrings::GameNameKey(id));
+        std::set<std::string> seen;
+        for (const auto& language : MenuStrings::Languages()) {
+            const std::string text = LocalizationUtil::GetString(name->Key(), "", Language(language));
+            EXPECT_FALSE(text.empty()) << id << " in " << language;
+            if (language == "en") {
+                EXPECT_EQ(text, name->DefaultValue()) << id;
+            }
+            const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
+            if (language == "ar" || language == "ja" || language == "ru" || language.rfind("zh", 0) == 0) {
+                EXPECT_FALSE(ascii) << id << " in " << language << " is written in its own script: " << text;
+            }
+            seen.insert(text);
+        }
+        EXPECT_GE(seen.size(), 8u) << id << ": translated, not copied";
+    }
+    EXPECT_EQ(LocalizationUtil::GetString("DownloadButton.Text.Cancel", "", Language("de")), "Download abbrechen");
 }
 
 // With an asset host the games are not packaged: the selected game's tile offers the download; a
