@@ -66,11 +66,23 @@ const Ref<engine::Material>& ArtMaterial() {
     return *material;
 }
 
+// The reveal's blocker writes depth only: drawn before the tile's art and nearer its camera, it
+// keeps the tile from drawing outside the circle, so what the cameras before drew there (the old
+// tile, the menu behind) stays in sight. Colour is left as it is (an alpha of 0, blended).
 const Ref<engine::Material>& BlockerMaterial() {
     static auto* material = [] {
-        auto* m = new Ref<engine::Material>(engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color")));
-        (*m)->SetColor("_Color", kBackdrop);
-        return m;
+        engine::ShaderDesc desc;
+        desc.name = "Hidden/Pipkin/Menu/Depth Mask";
+        desc.vertexSource = R"(
+void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
+)";
+        desc.fragmentSource = R"(
+void main() { o_Color = vec4(0.0); }
+)";
+        desc.renderQueue = engine::RenderQueue::Geometry - 100;
+        desc.blend = engine::BlendMode::Alpha;
+        desc.zWrite = true;
+        return new Ref<engine::Material>(engine::MakeRef<engine::Material>(engine::Shader::Register(desc)));
     }();
     return *material;
 }

@@ -193,7 +193,19 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     EXPECT_EQ(leaving->gameObject()->layer(), 11);
     EXPECT_EQ(leaving->m_HighlightCamera->depth(), 3);
     EXPECT_TRUE(leaving->TransitionOutRunning());
-    Frames(60);
+    Frames(22);
+    {
+        // Halfway: inside the circle the new tile, outside it the old one still (not the backdrop).
+        auto mid = Screen();
+        const auto* inside = mid.At(300, 250);   // the new tile's blue
+        const auto* outside = mid.At(1050, 150); // the old tile's purple
+        EXPECT_LT(inside[0], 120);
+        EXPECT_GT(inside[1], 150);
+        EXPECT_GT(outside[0], 110);
+        EXPECT_LT(outside[1], 150);
+        EXPECT_GT(outside[2], 190);
+    }
+    Frames(38);
     EXPECT_FALSE(entering->TransitionInRunning());
     EXPECT_TRUE(leaving->IsDestroyed() || !leaving->gameObject()) << "the old tile goes at the end of its way out";
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuZintra.png"), {3.0, 255}));
