@@ -157,7 +157,8 @@ Ref<GameObject> WidgetIcon(const Ref<engine::Transform>& widget, const std::stri
     icon->SetActive(false);
     auto component = icon->AddComponent<View::Widget::MenuModuleWidgetIcon>();
     component->m_HasAppearingScale = true;
-    component->m_HasBouncingScale = name == "PlayIcon";
+    // No pulse while shown: a menu left still draws nothing new.
+    component->m_HasBouncingScale = false;
     component->m_MaxScale = 1.15f;
     if (tinted) {
         Art(icon->transform(), "PipkinMenu/Widget/Rim", {0, 0, 0.01f}, 1.0f);
