@@ -8,6 +8,7 @@
 #include "menu/scene/MenuStoreController.h"
 #include "menu/scene/MenuStrings.h"
 #include "menu/view/MenuView.h"
+#include "menu/widget/CancelButton.h"
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleButton.h"
 #include "menu/widget/MenuModuleWidgetController.h"
@@ -34,6 +35,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstring>
 
@@ -42,6 +47,7 @@ namespace PipkinBundle::Menu::Scene {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using View::Widget::CancelButton;
 
 namespace {
 
@@ -172,6 +178,29 @@ Ref<GameObject> WidgetIcon(const Ref<engine::Transform>& widget, const std::stri
     return icon;
 }
 
+// The overlay a long press during a download offers: the whole screen dimmed, with one button
+// that cancels the download; a tap anywhere else closes it. Hidden until then.
+void CancelOverlay(const Ref<engine::Transform>& widget) {
+    static auto* strings = new Ref<VumoLocalization::LocalizedStringReference>(MenuStrings::MakeTable());
+    const auto& r = engine::DefaultControls::GetStandardResources();
+    auto canvas = engine::DefaultControls::CreateCanvas("CancelButton");
+    canvas->transform()->SetParent(widget, false);
+    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(50);
+    auto panel = engine::DefaultControls::CreatePanel(r);
+    auto panelRect = panel->GetComponent<engine::RectTransform>();
+    panelRect->SetParent(canvas->transform(), false);
+    panelRect->SetAnchors(engine::Vector2(0), engine::Vector2(1));
+    panelRect->SetSizeDelta(engine::Vector2(0));
+    panel->GetComponent<engine::Image>()->SetColor(engine::Color(0.239f, 0.176f, 0.290f, 0.45f));
+    auto button = engine::DefaultControls::CreateButton(r, CancelButton::CancelTextDefault,
+                                                        engine::DefaultControls::Palette::coral());
+    auto buttonRect = button->GetComponent<engine::RectTransform>();
+    buttonRect->SetParent(panel->transform(), false);
+    buttonRect->SetSizeDelta(engine::Vector2(420, 96));
+    panel->AddComponent<CancelButton>()->m_LocalizedStringReference = *strings;
+    canvas->SetActive(false);
+}
+
 Ref<GameObject> PlayWidget(const Ref<engine::Transform>& tile, const Ref<engine::Camera>& camera) {
     auto root = Child(tile, "PlayWidget", {5.05f, -0.8f, -0.5f});
     root->transform()->SetLocalScale(Vector3(1.05f));
@@ -195,6 +224,7 @@ Ref<GameObject> PlayWidget(const Ref<engine::Transform>& tile, const Ref<engine:
     ringObject->AddComponent<View::Widget::DownloadRadialProgressBar>();
     WidgetIcon(root->transform(), "ErrorIcon", "Error", false);
     (void)widget;
+    CancelOverlay(root->transform());
     TouchBox(root, camera, {0.6f, 0.6f}, kWidgetPriority);
     root->AddComponent<View::Widget::MenuModuleButton>();
     root->AddComponent<View::MenuModuleWidgetController>();

@@ -1,6 +1,7 @@
 #include "menu/view/MenuViewHighlight.h"
 
 #include "menu/controls/MenuExtensions.h"
+#include "menu/widget/CancelButton.h"
 
 #include "framework/core/Easing/Quartic.h"
 
@@ -21,7 +22,13 @@ void MenuViewHighlight::Awake() {
         cam->SetLocalPosition({0, 0, -10});
         m_HighlightCamera = cam->gameObject()->AddComponent<engine::Camera>();
     }
-    if (!m_IconBackgroundPanel) m_IconBackgroundPanel = GetComponentInChildren<engine::Image>(true);
+    // The first image of the tile's own, not one of its play widget's cancel overlay.
+    if (!m_IconBackgroundPanel)
+        for (const auto& image : GetComponentsInChildren<engine::Image>(true))
+            if (!image->GetComponentInParent<Widget::CancelButton>(true)) {
+                m_IconBackgroundPanel = image;
+                break;
+            }
     if (!m_BlockerMeshRenderer)
         for (const auto& r : GetComponentsInChildren<engine::MeshRenderer>(true))
             if (r->gameObject()->name() == "Blocker") m_BlockerMeshRenderer = r;

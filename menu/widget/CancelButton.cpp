@@ -6,6 +6,11 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
+void CancelButton::Awake() {
+    if (!m_CancelButton) m_CancelButton = GetComponentInChildren<engine::Button>(true);
+    if (!m_Text) m_Text = GetComponentInChildren<engine::Text>(true);
+}
+
 void CancelButton::OnEnable() {
     if (m_CancelButton) {
         m_CancelButton->onClick().RemoveListener(this, &CancelButton::OnButtonClicked);

@@ -26,6 +26,8 @@ public:
     engine::Ref<VumoLocalization::LocalizedStringReference> m_LocalizedStringReference;
     engine::Ref<engine::Text> m_Text;
 
+    // The button and label below it when none are given.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;

@@ -25,6 +25,7 @@
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -261,7 +262,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(hosted))
             server.RouteFile("/games/" + entry.path().filename().string(), entry.path());
         engine::testing::HttpTestServer::Response paced{200, {}, "", hosted / "wispen"};
-        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * 1.5;
+        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * PaceShare();
         server.Route("/games/wispen", paced);
         MenuInAppTest::SetUp();
     }
@@ -270,8 +271,56 @@ protected:
         options.assetHost = server.url();
         return options;
     }
+    // How much of the game's bundle the server sends a second.
+    virtual double PaceShare() const { return 1.5; }
+    Ref<PipkinBundle::Menu::View::MenuModuleWidget> SelectedWidget() {
+        auto* view = View();
+        if (!view) return nullptr;
+        for (auto& o : view->Options())
+            if (o.Identifier == view->GetSelectionOption() && o.Highlight)
+                return o.Highlight->GetComponentInChildren<PipkinBundle::Menu::View::MenuModuleWidget>(true);
+        return nullptr;
+    }
     engine::testing::HttpTestServer server;
 };
+
+// A download slow enough to be held and cancelled.
+class MenuSlowHostedInAppTest : public MenuHostedInAppTest {
+protected:
+    double PaceShare() const override { return 0.05; }
+};
+
+TEST_F(MenuSlowHostedInAppTest, HoldingTheWidgetDuringADownloadOffersToCancelIt) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }));
+    Frames(60);
+    auto* view = View();
+    auto at = view->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() == WidgetState::Downloading; }, 20.0));
+
+    // Held for three seconds: the overlay comes and the menu's touch input goes off.
+    Mouse(SDL_MOUSEMOTION, {at.x, at.y});
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    Frames(185);
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    ASSERT_TRUE(widget->IsCancelButtonShown());
+    ASSERT_TRUE(widget->m_CancelButton && widget->m_CancelButton->activeInHierarchy());
+    EXPECT_FALSE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    Frames(2);
+    auto label = widget->m_CancelButton->GetComponentInChildren<engine::Text>(true);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Cancel download");
+
+    // Its button cancels: the game offers its download again and the input comes back.
+    ClickAt({640, 360});
+    EXPECT_FALSE(widget->IsCancelButtonShown());
+    EXPECT_TRUE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() == WidgetState::Download; }, 10.0));
+}
 
 TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     using PipkinBundle::Menu::View::MenuModuleWidget;
