@@ -24,8 +24,13 @@
 #include "framework/presentation/Touch/TouchDispatcher.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
+#include "app/startup/DownloadErrorViews.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/IViewLoader.h"
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -360,4 +365,49 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     Frames(60);
     ClickAt({at.x, at.y});
     ASSERT_TRUE(WaitFor(State::Content)) << "play enters the game";
+}
+
+// The app's screens booted (as the app's facade does): a download that fails opens the
+// download-error screen over the visible menu, whose close gives the menu its touch input back.
+class MenuFailingHostedInAppTest : public MenuHostedInAppTest {
+protected:
+    class Facade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+    protected:
+        std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+        engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+            return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+        }
+    };
+    void SetUp() override {
+        MenuHostedInAppTest::SetUp();
+        server.Route("/games/wispen", engine::testing::HttpTestServer::Response{500});
+        facade = VumoStore::StoreFacadeBase::Create<Facade>();
+    }
+    void TearDown() override {
+        facade.reset();
+        MenuHostedInAppTest::TearDown();
+    }
+    std::shared_ptr<Facade> facade;
+};
+
+TEST_F(MenuFailingHostedInAppTest, AFailedDownloadOpensItsErrorScreenOverTheMenu) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }));
+    Frames(60);
+    auto at = View()->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    auto runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
+    ASSERT_TRUE(runner);
+    ASSERT_TRUE(FramesUntil([&] { return runner->IsOpen() && !runner->IsBusy(); }, 20.0));
+    EXPECT_EQ(runner->ViewLoaders().back()->ViewTypeName(), "ErrorDownloadingView");
+    EXPECT_FALSE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    EXPECT_TRUE(View()->gameObject()->activeInHierarchy()) << "the menu stays in sight under the screen";
+    auto view = runner->ViewLoaders().back()->ViewBase().As<PipkinBundle::Store::ErrorDownloadingView>();
+    ASSERT_TRUE(view);
+    view->CloseAction();
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsOpen() && !runner->IsBusy(); }, 5.0));
+    EXPECT_TRUE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
 }
