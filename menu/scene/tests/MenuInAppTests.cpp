@@ -257,6 +257,37 @@ TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
     EXPECT_EQ(LocalizationUtil::GetString("DownloadButton.Text.Cancel", "", Language("de")), "Download abbrechen");
 }
 
+// The same menu for a child whose device speaks Arabic: the same picture (the menu shows no words),
+// and the game names of its modules in Arabic script.
+class MenuArabicInAppTest : public MenuInAppTest {
+protected:
+    void SetUp() override {
+        MenuInAppTest::SetUp();
+        // After the start-up, which takes the desktop's language.
+        VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("ar", {VumoLocalization::Language("ar")}));
+    }
+    void TearDown() override {
+        MenuInAppTest::TearDown();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+    }
+};
+
+TEST_F(MenuArabicInAppTest, TheMenuLooksTheSameAndNamesItsGamesInArabic) {
+    auto* view = View();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Options().size(), 9u);
+    Frames(30);
+    EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuStart.png"), {3.0, 255}));
+    auto* ghost =
+        dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(Controller()->MenuModuleMap().at("Wispen"));
+    ASSERT_TRUE(ghost);
+    const auto name =
+        VumoLocalization::LocalizationUtil::GetString(ghost->LocalizedContentNameStringDefinition()->Key(),
+                                                      ghost->LocalizedContentNameStringDefinition()->DefaultValue());
+    EXPECT_NE(name, "Ghost House");
+    EXPECT_FALSE(std::all_of(name.begin(), name.end(), [](char c) { return c > 0; })) << name;
+}
+
 // With an asset host the games are not packaged: the selected game's tile offers the download; a
 // tap on its play widget queues it, the ring follows the download (a local server pacing the
 // bundle), and the play icon comes once the game is on the device; a tap then enters it.
