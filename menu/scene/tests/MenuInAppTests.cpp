@@ -3,11 +3,6 @@
 // selects its game and reveals its tile; a tap on the tile enters the game through the project
 // navigator; leaving the game comes back to the menu with that game selected. Pictures are
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
-#include "app/startup/AppStartup.h"
-
-#include "framework/core/Localization/LocalizationUtil.h"
-#include "framework/presentation/Audio/AudioSet.h"
-#include "framework/presentation/Audio/AudioSetElement.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
@@ -16,35 +11,36 @@
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleWidget.h"
 
-#include "hosting/HostingEntryPoints.h"
+#include "app/startup/AppStartup.h"
+#include "app/startup/DownloadErrorViews.h"
+
 #include "hosting/project/ProjectNavigator.h"
 
-#include "framework/core/tests/support/FrameworkTestSupport.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
-#include "framework/presentation/tests/RenderTestSupport.h"
-
-#include "app/startup/DownloadErrorViews.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/Text.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
+#include "framework/core/tests/support/FrameworkTestSupport.h"
+#include "framework/presentation/Audio/AudioSet.h"
+#include "framework/presentation/Audio/AudioSetElement.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
-#include <algorithm>
-#include <set>
+#include "engine/ui/Text.h"
 
 #include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -57,25 +53,10 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         PipkinApp::AppStartup::Register(StartupOptions()); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
     }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     void Mouse(Uint32 type, Vector2 p) {
