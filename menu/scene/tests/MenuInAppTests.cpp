@@ -25,6 +25,7 @@
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 #include "framework/presentation/Audio/AudioSet.h"
 #include "framework/presentation/Audio/AudioSetElement.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Engine.h"
