@@ -35,7 +35,6 @@
 #include "devtools/CrashTest.h"
 #include "devtools/DevUI.h"
 #include "devtools/FrameRateStatsWindow.h"
-#include "menu/scene/MenuDevUI.h"
 #endif
 
 #include "engine/core/Application.h"
@@ -191,14 +190,6 @@ int main(int argc, char** argv) {
         if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
-        // The home menu's page goes into the overlay rather than a window of its own.
-        PipkinBundle::Menu::MenuDevUI::AddPageFunc() = [](const std::string& name, std::function<void()> draw) {
-            auto* devUI = VumoDebug::DevUI::Instance();
-            return devUI ? devUI->AddPage(name, std::move(draw)) : -1;
-        };
-        PipkinBundle::Menu::MenuDevUI::RemovePageFunc() = [](int id) {
-            if (auto* devUI = VumoDebug::DevUI::Instance()) devUI->RemovePage(id);
-        };
         VumoDebug::CrashLogger::Initialize(overlay);
         // A screen shown with --show-view is pictured on its own: the overlay waits hidden.
         if (options.showView.empty()) {

@@ -3,9 +3,9 @@
 // and see the library's entries with the current result of each visibility rule. It changes
 // nothing unless a developer types or presses.
 //
-// The overlay lives above the menu, so the menu does not add the page itself: the overlay fills
-// AddPageFunc() at start with its own way of adding pages; until then (or without the overlay)
-// the page is a window of the engine's developer interface.
+// The overlay lives above the menu, so the menu cannot add the page to it itself: the overlay's
+// side may fill AddPageFunc() (and RemovePageFunc()) with its own way of adding pages; while it is
+// empty the page is a window of its own on the engine's developer interface.
 #pragma once
 
 #include "menu/modules/IEligibilityRule.h"
