@@ -56,9 +56,9 @@ TEST(TuneMakerTest, RendersAWaveOfTheTunesLength) {
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 4), "WAVE");
-    // 0.5 s of 16-bit mono at 22050 Hz, give or take the resampler's last samples.
+    // 0.5 s of 16-bit mono at the mixer's 48000 Hz, give or take the resampler's last samples.
     const auto data = static_cast<double>(wav.size() - 44);
-    EXPECT_NEAR(data / 2 / 22050, 0.5, 0.02);
+    EXPECT_NEAR(data / 2 / 48000, 0.5, 0.02);
     bool sounds = false;
     for (size_t i = 44; i + 1 < wav.size() && !sounds; i += 2) {
         int16_t sample = 0;
