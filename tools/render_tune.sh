@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders one of our MIDI tunes to a short mono WAV at build time (at the mixer's own rate, so playing it needs no resampling): FluidSynth plays it with the
-# General MIDI soundfont from Debian (fluid-soundfont-gm), ffmpeg brings it to a common loudness
-# and cuts it to the tune's length (so a loop joins without a gap).
+# Renders one of our MIDI tunes to a short mono WAV at build time, at the mixer's own rate so that
+# playing it needs no resampling: FluidSynth plays it with the General MIDI soundfont from Debian
+# (fluid-soundfont-gm), ffmpeg brings it to a common loudness and cuts it to the tune's length (so
+# a loop joins without a gap).
 # Usage: tools/render_tune.sh IN.mid OUT.wav SECONDS
 set -euo pipefail
 in=$1 out=$2 seconds=$3
