@@ -340,7 +340,9 @@ TEST_F(MenuControllerTest, DeveloperPageDrivesTheClockAndShowsEachRulesResult) {
         const auto line = page->ApplyCustomDateTime();
         EXPECT_EQ(line.text.rfind(c.prefix, 0), 0u) << c.typed << ": " << line.text;
         EXPECT_EQ(line.coloured, c.coloured) << c.typed;
-        if (c.coloured) EXPECT_EQ(line.colour, c.colour) << c.typed;
+        if (c.coloured) {
+            EXPECT_EQ(line.colour, c.colour) << c.typed;
+        }
         EXPECT_EQ(DateTimeProvider::IsCustom(), c.custom) << c.typed;
         const auto lines = page->LibraryLines();
         ASSERT_EQ(lines.size(), 3u);
