@@ -6,12 +6,19 @@
 //   are sorted into message groups by their context; a group's toast level decides which lines
 //   pop up for ten seconds over the app, even while the overlay is hidden. The group list is
 //   kept in the preference "DevUI.ConsoleMessageGroups".
-// - Pages: named tabs of the overlay's window ("Console", "Settings" and those others add).
+// - Pages: named panels of the overlay's window, chosen in its page chooser: the built-in
+//   "Settings", "External" and "Console", those components add (dropped once their owner is
+//   gone), and those the layers below put in engine::DeveloperPages.
 // - Clients: small floating windows (frame rate, memory, disk) switched on and off in the
-//   "Clients" page and drawn while on.
+//   "External" page and drawn while on; a client may claim the touches on its window.
+// - Geometry: the window docks to an edge of the screen (or fills it) at a chosen scale; the
+//   hit test tells the app's input which touches the overlay keeps.
 #pragma once
 
 #include "devtools/ConsoleMessageGroup.h"
+#include "devtools/Popup.h"
+
+#include "engine/core/Math.h"
 
 #include <deque>
 #include <filesystem>
@@ -59,7 +66,7 @@ public:
     // --- Groups
     // A new context object for the group `name` (created with `order` when new).
     ConsoleContextPtr AddConsoleMessageGroup(const std::string& name, int order);
-    void AddConsoleMessageGroup(const std::string& name, const ConsoleContextPtr& context, int order);
+    void AddConsoleMessageGroup(const std::string& name, const ContextRef& context, int order);
     void AddConsoleMessageGroup(ConsoleMessageGroup group);
     void SetToastLevel(const std::string& groupName, ConsoleMessageLevel level);
     void SaveConsoleMessageGroups();
@@ -89,11 +96,12 @@ public:
     // logs where; returns the path (empty when the file could not be written).
     std::filesystem::path WriteConsoleToFile();
 
-    // --- State, pages and clients
+    // --- State
     State state() const { return m_State; }
     void SetState(State state);
     void Show() { SetState(State::Visible); }
     void Hide() { SetState(State::Hidden); }
+    float StateTime() const { return m_StateTime; }
 
     // --- The corner hold that reveals the overlay
     // The top-left square's side in GUI units: an eighth of the screen's height, 48 to 200.
@@ -104,23 +112,71 @@ public:
     void UpdateCornerHold(bool cornerPressed, float deltaSeconds);
     // 20 s until ":-)" has once been shown, 0.75 s after.
     float requiredHoldSeconds() const { return m_RequiredButtonDownTime; }
-    float scale() const { return m_Scale; }
-    void SetScale(float scale) { m_Scale = scale > 0 ? scale : 1.0f; }
-    int AddPage(std::string name, std::function<void()> draw);
-    void RemovePage(int id);
-    std::vector<std::string> pageNames() const;
-    void SelectPage(const std::string& name) { m_SelectPage = name; }
 
+    // --- Geometry (GUI units: screen pixels divided by the scale, y down from the top)
+    enum class WindowLocation { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+    // Entry 0 stands for the screen's own scale.
+    static constexpr float ScalePresets[8] = {1.0f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
+    // The scale in use: the screen's own for the "Default" entry, else the chosen preset.
+    float scale() const;
+    // Chooses a preset by its value (the nearest entry from 1 on).
+    void SetScale(float scale);
+    Popup& scalePopup() { return m_ScalePopup; }
+    Popup& dockPopup() { return m_DockPopup; }
+    Popup& pagesPopup() { return m_PagesPopup; }
+    WindowLocation WindowDockLocation() const { return static_cast<WindowLocation>(m_DockPopup.SelectedIndex()); }
+    void SetWindowDockLocation(WindowLocation dock) { m_DockPopup.SetSelectedIndex(static_cast<int>(dock)); }
+    bool IsFullScreen = false;
+    // The window for a dock, scale and full-screen choice on a screen of `screen` pixels.
+    static engine::Rect GetBaseWindowRect(WindowLocation dock, float scale, bool fullScreen, engine::Vector2 screen);
+    // The follow camera's viewport for a dock (normalised, origin bottom-left).
+    static engine::Rect GetDebugCameraRect(WindowLocation dock);
+    // Recomputes ButtonRect, WindowRect and WindowRectMinimized for a screen size (each pass).
+    void UpdateGeometry(engine::Vector2 screenPixels);
+    engine::Rect ButtonRect, WindowRect, WindowRectMinimized;
+    // Whether the overlay keeps a touch at a screen point (pixels, origin bottom-left).
+    bool HitTest(engine::Vector2 screenPosition, float screenHeightPixels) const;
+
+    // --- Pages
+    static constexpr int FirstRemovablePageIndex = 3;
+    // Adds a page unless one of that name exists (then -1). With an owner the page goes once
+    // the owner is gone; unless silent the addition is logged.
+    int AddPage(std::string name, std::function<void()> draw);
+    int AddPage(std::string name, ContextRef owner, std::function<void()> draw, std::function<void()> postDraw = {},
+                bool silent = false);
+    bool HasPage(const std::string& name) const;
+    // Removes the page with that id (from the first removable page on).
+    void RemovePage(int id);
+    // Removes the page at an index, keeping the chooser on the page that was shown (or on the
+    // last page when the shown one goes).
+    void RemovePageAt(int index);
+    // Drops pages whose owner is gone and follows the lower layers' pages (each layout pass).
+    void RemoveInvalidPages();
+    std::vector<std::string> pageNames() const;
+    int CurrentPageIndex() const { return m_PagesPopup.SelectedIndex(); }
+    void SetCurrentPageIndex(int index) { m_PagesPopup.SetSelectedIndex(index); }
+    void SelectPage(const std::string& name);
+
+    // --- Clients
+    using HitTestFunc = std::function<bool(engine::Vector2 guiPoint)>;
     int AddClient(std::string name, std::function<void()> draw, bool enabled = false);
+    // A client switched off, with an owner (dropped once gone) and a hit test of its window.
+    int AddDebugGUI(std::string name, ContextRef owner, std::function<void()> draw, HitTestFunc hitTest,
+                    bool silent = false);
     void RemoveClient(int id);
     bool IsClientEnabled(int id) const;
     void SetClientEnabled(int id, bool enabled);
     void SetClientEnabled(const std::string& name, bool enabled);
     std::vector<std::string> clientNames() const;
+    // Drops clients whose owner is gone or that cannot draw (every pass).
+    void RemoveInvalidClients();
 
     FrameRateStatsWindow& frameRateWindow() { return *m_FrameRate; }
     MemoryStatsWindow& memoryWindow() { return *m_Memory; }
     LowDiskSpaceWindow& lowDiskWindow() { return *m_LowDisk; }
+
+    // Keeps an object that a page of the overlay draws from, for as long as the overlay lives.
+    void Keep(std::shared_ptr<void> object) { m_Kept.push_back(std::move(object)); }
 
     // Runs a page's or a client's drawing; a failure it raises ends that drawing for this pass
     // and is logged as an exception, never taken further. False when it failed.
@@ -146,13 +202,24 @@ private:
         int id;
         std::string name;
         std::function<void()> draw;
+        std::function<void()> postDraw;
+        ContextRef owner;
+        bool owned = false;
+        int lowerLayerId = 0; // a page of engine::DeveloperPages
+        bool IsInvalid() const { return !draw || (owned && !owner.Alive()); }
     };
     struct Client {
         int id;
         std::string name;
         std::function<void()> draw;
         bool enabled;
+        ContextRef owner;
+        bool owned = false;
+        HitTestFunc hitTest;
     };
+    void RebuildPageNames();
+    void SyncLowerLayerPages();
+    void DrawMinimized();
 
     mutable std::mutex m_PendingLock;
     std::deque<ConsoleMessage> m_Pending;
@@ -168,15 +235,20 @@ private:
     float m_StateTime = 0;
     float m_ButtonDownTime = 0;
     float m_RequiredButtonDownTime = 20.0f;
-    float m_Scale = 1.0f;
     std::vector<Page> m_Pages;
     std::vector<Client> m_Clients;
-    std::string m_SelectPage;
+    Popup m_PagesPopup;
+    Popup m_ScalePopup;
+    Popup m_DockPopup;
+    int m_LowerLayerRevision = -1;
+    int m_GroupSink = 0;
+    bool m_SelectTab = false;
     int m_NextId = 1;
     bool m_AutoScroll = true;
     bool m_Wrap = true;
     float m_FontScale = 1.0f;
 
+    std::vector<std::shared_ptr<void>> m_Kept;
     int m_LogHook = 0;
     int m_WindowId = 0;
     int m_FrameHook = 0;

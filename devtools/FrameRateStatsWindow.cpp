@@ -89,6 +89,10 @@ void FrameRateStatsWindow::Draw(bool& open) {
         ImGui::PlotLines("##frame-ms", ms.data(), static_cast<int>(ms.size()), 0, overlay, 0.0f, 50.0f,
                          ImVec2(ImGui::GetContentRegionAvail().x, 60));
     }
+    {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        WindowRect = engine::Rect(pos.x, pos.y, size.x, size.y);
+    }
     ImGui::End();
 }
 

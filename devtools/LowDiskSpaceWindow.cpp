@@ -37,6 +37,10 @@ void LowDiskSpaceWindow::Draw(bool& open) {
             if (s.available < kLowBytes) ImGui::TextColored(ImVec4(1, 0.5f, 0.4f, 1), "Low disk space");
         }
     }
+    {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        WindowRect = engine::Rect(pos.x, pos.y, size.x, size.y);
+    }
     ImGui::End();
 }
 

@@ -1,0 +1,37 @@
+#include "devtools/DevToolsSetup.h"
+
+#include "devtools/CrashTest.h"
+#include "devtools/DevUI.h"
+#include "devtools/StoreLocalizationViewController.h"
+#include "devtools/StoreWebServicePrefsDevUI.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+#include <memory>
+
+namespace VumoDebug {
+
+void DevToolsSetup::Install(DevUI& overlay) {
+    CrashLogger::Initialize(overlay);
+    VumoStore::StoreWebServicePrefsDevUI::Install(overlay);
+    VumoStore::Dev::StoreLocalizationViewController::Install(overlay);
+}
+
+void DevToolsSetup::CaptureAllScreens(DevUI& overlay, const char* folder) {
+    if (!folder || !*folder) return;
+    auto controller = std::make_shared<VumoStore::Dev::StoreLocalizationViewController>();
+    overlay.Keep(controller);
+    controller->OutputRoot = folder;
+    VumoStore::Dev::AutoPlayConfig config;
+    config.Restart = true;
+    config.DelaySeconds = 0.1f;
+    config.IncludeAllLanguages = true;
+    config.CaptureScreenshots = true;
+    controller->StartAutomatedCapture(config, [](bool completed) {
+        engine::Debug::Log(completed ? "[Capture] every screen written" : "[Capture] the run did not complete");
+        engine::Application::Quit();
+    });
+}
+
+} // namespace VumoDebug

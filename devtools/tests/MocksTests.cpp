@@ -1,0 +1,169 @@
+// The mock preset registry, the mock account operations' outcomes, timings and token effects,
+// and the store's server page.
+#include "DevToolsFixture.h"
+
+#include "devtools/MockAccountOperations.h"
+#include "devtools/MockDefaultValueUtil.h"
+#include "devtools/StoreWebServicePrefsDevUI.h"
+
+#include "engine/io/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace VumoStore;
+
+namespace {
+
+// Two mock types declared only here, with presets in the table's declaration order.
+struct Lamp {
+    std::string state;
+};
+struct Plain {};
+const bool kLampPresets[] = {
+    PresetTable::Register<Lamp>("Off", {"", false}, [] { return std::make_shared<Lamp>(Lamp{"off"}); }),
+    PresetTable::Register<Lamp>("Dim", {"Dimmed", true}, [] { return std::make_shared<Lamp>(Lamp{"dim"}); }),
+    PresetTable::Register<Lamp>("Bright", {"Bright", true}, [] { return std::make_shared<Lamp>(Lamp{"bright"}); }),
+};
+
+class MocksTest : public devtools_testing::DevToolsFixture {
+protected:
+    // Frames of engine time (and the clock the time-outs read) until `seconds` have passed.
+    void Run(double seconds) { Frames(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
+    std::optional<std::string> Access() { return MockAccountWebServerConfig().AccessToken(); }
+    std::optional<std::string> Refresh() { return MockAccountWebServerConfig().RefreshToken(); }
+};
+
+TEST_F(MocksTest, TheLastPreselectedPresetIsTheDefaultAndEachCreateBuildsAnew) {
+    DefaultValueProvider& lamp = MockDefaultValueUtil::GetDefaultValueProvider<Lamp>();
+    EXPECT_EQ(lamp.DefaultValueNames(), (std::vector<std::string>{"Off", "Dim", "Bright"}));
+    EXPECT_EQ(lamp.DefaultValueLabels(), (std::vector<std::string>{"Off", "Dimmed", "Bright"}))
+        << "an empty label shows the name";
+    EXPECT_EQ(lamp.DefaultIndex(), 2);
+    auto a = MockDefaultValueUtil::Create<Lamp>();
+    auto b = MockDefaultValueUtil::Create<Lamp>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->state, "bright");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(std::static_pointer_cast<Lamp>(MockDefaultValueUtil::Create(typeid(Lamp), "Off"))->state, "off");
+    EXPECT_FALSE(MockDefaultValueUtil::Create(typeid(Lamp), "Missing"));
+    EXPECT_FALSE(MockDefaultValueUtil::Create<Plain>()) << "a type without presets builds nothing";
+    EXPECT_TRUE(MockDefaultValueUtil::GetDefaultValueProvider<Plain>().DefaultValueNames().empty());
+}
+
+TEST_F(MocksTest, ChoicesAnnounceOnlyWhatMoves) {
+    DefaultValueProvider& lamp = MockDefaultValueUtil::GetDefaultValueProvider<Lamp>();
+    std::vector<int> provider;
+    std::vector<int> registry;
+    lamp.OnSelectedDefaultValueChangedAction.push_back([&](int i) { provider.push_back(i); });
+    MockDefaultValueUtil::OnDefaultValueChanged().push_back([&](std::type_index, int i) { registry.push_back(i); });
+    MockDefaultValueUtil::SetDefaultValue<Lamp>(2);
+    EXPECT_TRUE(provider.empty()) << "the choice did not move";
+    EXPECT_EQ(registry, std::vector<int>{2});
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Off");
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Missing");
+    EXPECT_EQ(provider, std::vector<int>{0});
+    EXPECT_EQ(registry, (std::vector<int>{2, 0}));
+    MockDefaultValueUtil::ResetAllDefaultValueProviders();
+    EXPECT_EQ(provider, (std::vector<int>{0, 2}));
+    EXPECT_EQ(registry.size(), 2u) << "a reset is the providers' news only";
+}
+
+TEST_F(MocksTest, AccountOperationPresetsEndAfterATenthOfASecondWithTheirTokenEffects) {
+    using S = AccountOperationState;
+    using E = AccountOperationError;
+    struct Case {
+        std::function<std::shared_ptr<AccountOperation>()> build;
+        S state;
+        E error;
+        bool access, refresh; // tokens present afterwards
+    } cases[] = {
+        {[] { return MockDefaultValueUtil::Create<MockAccountSignInOperation>(); }, S::Complete, E::None, true, true},
+        {[] {
+             return std::static_pointer_cast<AccountOperation>(std::static_pointer_cast<MockAccountSignInOperation>(
+                 MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "WrongInformation")));
+         },
+         S::Error, E::RequestError, false, false},
+        {[] { return MockDefaultValueUtil::Create<MockAccountSignOutOperation>(); }, S::Complete, E::None, false, true},
+        {[] {
+             return std::static_pointer_cast<AccountOperation>(std::static_pointer_cast<MockAccountCreationOperation>(
+                 MockDefaultValueUtil::Create(typeid(MockAccountCreationOperation), "InvalidEmail")));
+         },
+         S::Error, E::RequestError, false, true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        MockAccountWebServerConfig config;
+        config.SetAccessToken(kMockToken);
+        config.SetRefreshToken(kMockToken);
+        auto op = c.build();
+        ASSERT_TRUE(op) << i;
+        EXPECT_EQ(op->State(), S::Running) << i;
+        Run(0.05);
+        EXPECT_EQ(op->State(), S::Running) << i << ": not before 0.1 s";
+        Run(0.15);
+        EXPECT_EQ(op->State(), c.state) << i;
+        EXPECT_EQ(op->Error(), c.error) << i;
+        EXPECT_EQ(Access().has_value(), c.access) << i;
+        EXPECT_EQ(Refresh().has_value(), c.refresh) << i;
+        ++i;
+    }
+    auto signIn = std::static_pointer_cast<MockAccountSignInOperation>(
+        MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "TooManyAttempts"));
+    Run(0.2);
+    EXPECT_EQ(signIn->RequestError, MockSignInError::TooManyAttempts);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Vumo.WebService.Accounts.Mock.AccessToken", "none"), "none");
+}
+
+TEST_F(MocksTest, TheTimeOutPresetIsCancelledAfterThirtySeconds) {
+    auto op = std::static_pointer_cast<MockAccountSignInOperation>(
+        MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "TimeOut"));
+    Run(29.0);
+    EXPECT_EQ(op->State(), AccountOperationState::Running);
+    Run(1.5);
+    EXPECT_EQ(op->State(), AccountOperationState::Error);
+    EXPECT_EQ(op->Error(), AccountOperationError::Cancelled);
+}
+
+TEST_F(MocksTest, ReachabilityIsAnsweredAtOnce) {
+    auto reachable = MockDefaultValueUtil::Create<MockInternetReachabilityOperation>();
+    ASSERT_TRUE(reachable);
+    EXPECT_TRUE(reachable->IsReachable());
+    EXPECT_FALSE(reachable->keepWaiting());
+    MockDefaultValueUtil::SetDefaultValue<MockInternetReachabilityOperation>("NotReachable");
+    EXPECT_FALSE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+}
+
+TEST(StoreServerPage, FormatJsonIndentsOutsideStrings) {
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("[1,[2,3]]"), "[\n    1,\n    [\n        2,\n        3\n    ]\n]");
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("{\"a\":\"x,y\"}"), "{\n    \"a\":\"x,y\"\n}")
+        << "a comma inside a string stays on its line";
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("]]"), "\n]\n]") << "unbalanced text stays at the edge";
+}
+
+TEST(StoreServerPage, StatusLineFollowsTheOperation) {
+    struct Op : IDefineFlowOperation {
+        OperationState state;
+        StoreDefineFlow flow;
+        OperationState State() const override { return state; }
+        VumoUtils::DateTime ExpiresAt() const override { return {}; }
+        const StoreDefineFlow& DefineFlow() const override { return flow; }
+        void Cancel() override {}
+    };
+    EXPECT_EQ(StoreWebServicePrefsDevUI::StatusLine(nullptr), "Define Flow: <color=grey>Unknown</color>");
+    struct Case {
+        OperationState state;
+        const char* line;
+    } cases[] = {
+        {OperationState::Unknown, "Define Flow: <color=grey>Unknown</color>"},
+        {OperationState::Running, "Define Flow: <color=red>Failed</color>"},
+        {OperationState::Complete, "Define Flow: <color=green>OK</color>"},
+        {OperationState::Error, "Define Flow: <color=red>Failed</color>"},
+    };
+    for (const Case& c : cases) {
+        Op op;
+        op.state = c.state;
+        EXPECT_EQ(StoreWebServicePrefsDevUI::StatusLine(&op), c.line);
+    }
+}
+
+} // namespace
