@@ -5,6 +5,7 @@
 #include "app/startup/ScreensDeveloperPage.h"
 #include "framework/core/Localization/Language.h"
 #include "framework/core/Localization/Locale.h"
+#include "screens/core/ICoordinatorRunner.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,8 @@ namespace VumoStore::Dev {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr int kAppearFrames = 300;
+
 std::string ClassName(const std::string& typeName) { return typeName.substr(typeName.rfind('.') + 1); }
 
 bool MakeFolder(const fs::path& folder) {
@@ -49,6 +52,10 @@ bool WrittenFresh(const fs::path& png, CaptureHost& host) {
 CaptureHost AppHost() {
     CaptureHost host;
     host.showView = [](const std::string& name) { return PipkinApp::ScreensDeveloperPage::Open(name, false); };
+    host.viewReady = [] {
+        auto runner = PipkinApp::ScreensDeveloperPage::BootedRunner();
+        return runner && !runner->IsBusy() && runner->IsOpen();
+    };
     host.setLanguage = [](const std::string& language) { PipkinApp::ScreensDeveloperPage::SetLanguage(language); };
     host.currentLanguage = [] { return VumoLocalization::Locale::Current().Identifier(); };
     host.captureScreen = [](const fs::path& png) { return engine::ScreenCapture::CaptureScreenshot(png.string()); };
@@ -142,6 +149,7 @@ struct StoreLocalizationViewController::Run {
     Phase phase = Phase::StartWait;
     float timer = 0;
     int frames = 0;
+    int readyFrames = 0;
     std::size_t language = 0;
     std::size_t view = 0;
     int viewsCounted = 0;
@@ -249,8 +257,17 @@ void StoreLocalizationViewController::Step(float deltaSeconds) {
         run.phase = Run::Phase::Settle;
         return;
     case Run::Phase::Settle: {
-        // Two drawn frames let the view lay itself out before it is pictured.
-        if (++run.frames < 2) return;
+        // The view is pictured once it has appeared and two more frames have been drawn; one
+        // that does not appear within kAppearFrames is pictured as the screen then is.
+        if (++run.frames < 2) return; // the request is under way before it is asked about
+        bool ready = !m_Host.viewReady || m_Host.viewReady();
+        if (!ready && run.frames < kAppearFrames) {
+            if (run.frames % 30 == 0 && m_Host.showView) m_Host.showView(m_Views[m_Index]); // was refused while busy
+            return;
+        }
+        if (ready && run.readyFrames++ < 2) return;
+        run.readyFrames = 0;
+        if (!ready) engine::Debug::LogWarning("The view " + m_Views[m_Index] + " did not appear");
         const std::string& language = run.languages[run.language];
         const std::string& view = m_Views[m_Index];
         ++run.viewsCounted;

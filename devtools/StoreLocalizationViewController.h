@@ -34,6 +34,8 @@ struct AutoPlayConfig {
 // What a capture strategy needs of the app: show a view, switch the language, write the screen.
 struct CaptureHost {
     std::function<bool(const std::string& viewTypeName)> showView;
+    // Whether the view asked for is on screen and done appearing (none: at once).
+    std::function<bool()> viewReady;
     std::function<void(const std::string& language)> setLanguage;
     std::function<std::string()> currentLanguage;
     std::function<bool(const std::filesystem::path& png)> captureScreen;
