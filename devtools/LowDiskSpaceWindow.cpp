@@ -23,7 +23,7 @@ LowDiskSpaceWindow::Space LowDiskSpaceWindow::Read(const std::filesystem::path& 
 
 void LowDiskSpaceWindow::Draw(bool& open) {
     ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x - 310, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(screen.x - 310, 48), ImGuiCond_FirstUseEver); // below the tool bar
     ImGui::SetNextWindowSize(ImVec2(300, 110), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Disk Space###LowDiskSpace", &open, ImGuiWindowFlags_NoSavedSettings)) {
         Space s = Read(engine::Paths::persistentDataPath());
