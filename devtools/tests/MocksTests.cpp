@@ -4,6 +4,7 @@
 
 #include "devtools/MockAccountOperations.h"
 #include "devtools/MockDefaultValueUtil.h"
+#include "devtools/StoreDevUIPopup.h"
 #include "devtools/StoreWebServicePrefsDevUI.h"
 
 #include "engine/io/PlayerPrefs.h"
@@ -164,6 +165,55 @@ TEST(StoreServerPage, StatusLineFollowsTheOperation) {
         op.state = c.state;
         EXPECT_EQ(StoreWebServicePrefsDevUI::StatusLine(&op), c.line);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, APendingChoiceShowsUntilAppliedAndAppliedListenersHearFirst) {
+    std::vector<std::string> heard;
+    StoreDevUIPopup popup(
+        "Lamp", {"a", "b", "c"}, 400, [&](int i) { heard.push_back("apply " + std::to_string(i)); }, [] { return 2; });
+    popup.OnValueAppliedAction.push_back([&] { heard.push_back("applied"); });
+    ASSERT_TRUE(popup.Popup());
+    EXPECT_EQ(popup.Popup()->SelectedIndex(), 2);
+    EXPECT_FALSE(popup.ValueWasUpdated()) << "the starting choice is not pending";
+    popup.Popup()->SetSelectedIndex(0);
+    EXPECT_TRUE(popup.ValueWasUpdated());
+    popup.ApplyValue();
+    EXPECT_FALSE(popup.ValueWasUpdated());
+    EXPECT_EQ(heard, (std::vector<std::string>{"applied", "apply 0"}));
+    StoreDevUIPopup empty("None", {}, 400);
+    EXPECT_EQ(empty.Popup(), nullptr) << "no options, no drop-down";
+}
+
+TEST_F(MocksTest, APresetChooserFollowsTheRegistryAsAPendingChoice) {
+    auto first = DefaultValueProviderPopup::Create<Lamp>("Lamp");
+    auto second = DefaultValueProviderPopup::Create<Lamp>("Lamp again");
+    ASSERT_TRUE(first->Popup() && second->Popup());
+    EXPECT_EQ(first->Popup()->ListContent(), (std::vector<std::string>{"Off", "Dimmed", "Bright"}));
+    EXPECT_EQ(first->Popup()->SelectedIndex(), 2);
+    first->Popup()->SetSelectedIndex(1);
+    first->ApplyValue();
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueIndex<Lamp>(), 1);
+    EXPECT_EQ(MockDefaultValueUtil::Create<Lamp>()->state, "dim");
+    EXPECT_EQ(second->Popup()->SelectedIndex(), 1) << "the other chooser follows";
+    EXPECT_TRUE(second->ValueWasUpdated()) << "as a pending choice";
+    second.reset();
+    MockDefaultValueUtil::ResetAllDefaultValueProviders(); // reaches no destroyed chooser
+    EXPECT_EQ(first->Popup()->SelectedIndex(), 2);
+
+    StoreDevUIPopupGroup group("", false);
+    EXPECT_FALSE(group.ShowsTitle());
+    EXPECT_FALSE(group.ShowsApplyButton());
+    int updates = 0;
+    group.OnValueUpdatedAction.push_back([&] { ++updates; });
+    group.Add(first);
+    first->Popup()->SetSelectedIndex(0);
+    EXPECT_EQ(updates, 1);
+    group.ApplyValue();
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueIndex<Lamp>(), 0);
 }
 
 } // namespace
