@@ -17,7 +17,9 @@
 #include "devtools/MemoryStatsWindow.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/DeveloperGui.h"
@@ -375,6 +377,71 @@ int DevUI::AddPage(std::string name, ContextRef owner, std::function<void()> dra
     return id;
 }
 
+int DevUI::AddGroupPage(std::string name, std::vector<engine::Ref<engine::GameObject>> contexts,
+                        std::function<void(const std::vector<engine::Ref<engine::GameObject>>&)> draw, bool silent) {
+    if (!draw) draw = &DefaultDrawGroupPage;
+    int id = m_NextId++;
+    std::size_t count = contexts.size();
+    ContextRef first = count ? ContextRef::Of(contexts.front().get()) : ContextRef();
+    auto body = [contexts = std::move(contexts), draw] { draw(contexts); };
+    m_Pages.push_back({id, name, body, {}, ContextRef(), false, 0});
+    RebuildPageNames();
+    if (!silent) {
+        ContextRef previous = t_LogContext;
+        t_LogContext = first;
+        engine::Debug::Write(engine::LogType::Log,
+                             "DevUI: Added Group Page: " + name + " (" + std::to_string(count) + " items)");
+        t_LogContext = previous;
+    }
+    return id;
+}
+
+std::vector<DevUI::GroupRow> DevUI::GroupPageRows(const std::vector<engine::Ref<engine::GameObject>>& group) {
+    std::vector<GroupRow> rows;
+    for (const auto& go : group) {
+        if (!go) continue;
+        engine::Vector3 p = go->transform()->position();
+        char position[96];
+        std::snprintf(position, sizeof position, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+        rows.push_back({go->activeSelf(), go->activeInHierarchy(), go->name(), position,
+                        engine::LayerMask::LayerToName(go->layer())});
+    }
+    return rows;
+}
+
+void DevUI::DefaultDrawGroupPage(const std::vector<engine::Ref<engine::GameObject>>& group) {
+    if (group.empty()) return ImGui::TextUnformatted("No objects in page group.");
+    std::vector<GroupRow> rows = GroupPageRows(group);
+    if (ImGui::BeginTable("group", 4)) {
+        ImGui::TableSetupColumn("On", ImGuiTableColumnFlags_WidthFixed, 32);
+        ImGui::TableSetupColumn(("Name (" + std::to_string(group.size()) + " total objects)").c_str());
+        ImGui::TableSetupColumn("Position", ImGuiTableColumnFlags_WidthFixed, 200);
+        ImGui::TableSetupColumn("Layer", ImGuiTableColumnFlags_WidthFixed, 120);
+        ImGui::TableHeadersRow();
+        std::size_t row = 0;
+        for (const auto& go : group) {
+            if (!go) continue;
+            const GroupRow& r = rows[row++];
+            ImVec4 tint = r.activeInHierarchy ? ImVec4(1, 1, 1, 1) : ImVec4(0.5f, 0.5f, 0.5f, 1);
+            ImGui::PushStyleColor(ImGuiCol_Text, tint);
+            ImGui::PushID(static_cast<int>(row));
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            bool on = r.activeSelf;
+            if (ImGui::Checkbox("##on", &on)) go->SetActive(on);
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(r.name.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(r.position.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(r.layer.c_str());
+            ImGui::PopID();
+            ImGui::PopStyleColor();
+        }
+        ImGui::EndTable();
+    }
+}
+
 bool DevUI::HasPage(const std::string& name) const {
     return std::any_of(m_Pages.begin(), m_Pages.end(), [&](const Page& p) { return p.name == name; });
 }
@@ -674,6 +741,21 @@ void DevUI::ExpireToasts() {
         if (now - m_Toasts[i].Time > kToastSeconds) m_Toasts.erase(m_Toasts.begin() + i);
 }
 
+std::string DevUI::ToastLineText(const std::string& message, float maxWidth,
+                                 const std::function<float(const std::string&)>& measure) {
+    std::size_t lineBreak = message.find('\n');
+    bool moreLines = lineBreak != std::string::npos;
+    std::string line = message.substr(0, lineBreak);
+    float width = measure ? measure(line) : 0;
+    if (width > maxWidth && !line.empty()) {
+        // As many characters as fit at the line's mean width, ties to even, at least four.
+        float perChar = width / static_cast<float>(line.size());
+        int n = std::max(static_cast<int>(std::nearbyint(maxWidth / perChar)), 4);
+        if (n < static_cast<int>(line.size())) return line.substr(0, n - 3) + "...";
+    }
+    return moreLines ? line + "..." : line;
+}
+
 void DevUI::DrawToasts() {
     ExpireToasts();
     if (m_Toasts.empty()) return;
@@ -690,8 +772,8 @@ void DevUI::DrawToasts() {
         float alpha = age < 8.5f ? 1.0f : std::max(0.0f, 1.0f - (age - 8.5f) / 1.5f);
         ImVec4 colour = KindColour(m.LogType);
         colour.w = alpha;
-        std::string line = m.Message.substr(0, m.Message.find('\n'));
-        if (line.size() < m.Message.size()) line += "...";
+        std::string line = ToastLineText(m.Message, screen.x * 0.5f - 20,
+                                         [](const std::string& text) { return ImGui::CalcTextSize(text.c_str()).x; });
         ImGui::PushStyleColor(ImGuiCol_Text, colour);
         ImGui::PushID(static_cast<int>(i));
         if (ImGui::Selectable(line.c_str())) {

@@ -18,6 +18,7 @@
 #include "devtools/ConsoleMessageGroup.h"
 #include "devtools/Popup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 #include <deque>
@@ -86,6 +87,10 @@ public:
     std::vector<ConsoleMessage> ConsoleMessagesCopy() const { return {m_Console.begin(), m_Console.end()}; }
     std::size_t pendingCount() const;
     const std::vector<ConsoleMessage>& toastMessages() const { return m_Toasts; }
+    // A toast's one line: the first line of the message, cut to what fits in maxWidth (by the
+    // measure given) with "...", or followed by "..." when the message had more lines.
+    static std::string ToastLineText(const std::string& message, float maxWidth,
+                                     const std::function<float(const std::string&)>& measure);
     // Drops toasts older than ten seconds of engine time (every GUI pass does).
     void ExpireToasts();
     int maxConsoleMessages() const;
@@ -144,6 +149,19 @@ public:
     int AddPage(std::string name, std::function<void()> draw);
     int AddPage(std::string name, ContextRef owner, std::function<void()> draw, std::function<void()> postDraw = {},
                 bool silent = false);
+    // A page listing a group of scene objects, drawn by DefaultDrawGroupPage unless another
+    // routine is given; the group's names are not checked against the other pages'.
+    int AddGroupPage(std::string name, std::vector<engine::Ref<engine::GameObject>> contexts,
+                     std::function<void(const std::vector<engine::Ref<engine::GameObject>>&)> draw = {},
+                     bool silent = false);
+    // One row per object: on/off switch, name, world position, layer; grey while inactive.
+    static void DefaultDrawGroupPage(const std::vector<engine::Ref<engine::GameObject>>& group);
+    // The rows of a group page as text, grey rows marked (the same figures the page draws).
+    struct GroupRow {
+        bool activeSelf, activeInHierarchy;
+        std::string name, position, layer;
+    };
+    static std::vector<GroupRow> GroupPageRows(const std::vector<engine::Ref<engine::GameObject>>& group);
     bool HasPage(const std::string& name) const;
     // Removes the page with that id (from the first removable page on).
     void RemovePage(int id);

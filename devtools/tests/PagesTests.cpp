@@ -195,3 +195,46 @@ TEST_F(PagesTest, LowerLayersPagesAndGroupsComeUnderTheOverlay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PagesTest, AGroupPageListsItsObjectsGreyWhileInactive) {
+    DevUI& ui = Overlay();
+    std::vector<Ref<GameObject>> group;
+    for (const char* name : {"Lamp", "Chair"}) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetPosition(Vector3(1.5f, -2, 0.126f));
+        go->SetActive(false);
+        group.push_back(go);
+    }
+    ui.AddGroupPage("Furniture", group);
+    ui.HandOver();
+    auto lines = ConsoleTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DevUI: Added Group Page: Furniture (2 items)"), lines.end());
+    auto rows = DevUI::GroupPageRows(group);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].activeInHierarchy);
+    EXPECT_EQ(rows[0].position, "(1.50, -2.00, 0.13)");
+    group[1]->SetActive(true);
+    rows = DevUI::GroupPageRows(group);
+    EXPECT_TRUE(rows[1].activeInHierarchy) << "switched on, the row is white in the next pass";
+    EXPECT_EQ(rows[1].name, "Chair");
+}
+
+TEST(DevUIToast, TheLineIsCutToWhatFitsOrMarkedWhenItHasMore) {
+    auto tenPerChar = [](const std::string& text) { return 10.0f * static_cast<float>(text.size()); };
+    struct Case {
+        const char* message;
+        float maxWidth;
+        const char* line;
+    } cases[] = {
+        {"fits", 100, "fits"},
+        {"first\nsecond", 100, "first..."},
+        {"a line far too long for the toast", 100, "a line ..."},
+        {"abcdefgh", 20, "a..."},                   // never fewer than four characters
+        {"abcdefghij\nmore", 100, "abcdefghij..."}, // exactly fits, more lines
+    };
+    for (const Case& c : cases) EXPECT_EQ(DevUI::ToastLineText(c.message, c.maxWidth, tenPerChar), c.line) << c.message;
+}
+
+} // namespace
