@@ -38,6 +38,8 @@ public:
     // The context's address while it is alive, else null (an identity, never dereferenced).
     const void* Identity() const { return Alive() ? m_Address : nullptr; }
     explicit operator bool() const { return Alive(); }
+    // The engine object referred to while it is alive, else null.
+    const engine::Object* Object() const { return Alive() ? m_Object : nullptr; }
 
 private:
     std::weak_ptr<const void> m_Ptr;

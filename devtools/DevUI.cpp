@@ -6,6 +6,7 @@
 // [SECTION] Groups
 // [SECTION] Pages and clients
 // [SECTION] Geometry and hit testing
+// [SECTION] Follow camera
 // [SECTION] Drawing
 
 #include "devtools/DevUI.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/DeveloperGui.h"
 #include "engine/ui/DeveloperPages.h"
 
@@ -108,6 +110,9 @@ DevUI::DevUI()
     // The chooser opens on the console, the page a developer looks at first.
     m_PagesPopup.SetSelectedIndex(2);
     IsFullScreen = VumoLayout::ScreenUtility::IsPhone();
+    m_DockPopup.AddSelectionListener([this](int, int dock) {
+        if (m_DebugCamera) m_DebugCamera->SetRect(GetDebugCameraRect(static_cast<WindowLocation>(dock)));
+    });
 
     // The windows keep their rectangles in screen pixels; the hit test asks in GUI units.
     auto windowHit = [this](const engine::Rect* rect) {
@@ -140,6 +145,7 @@ DevUI::DevUI()
     m_FrameHook = engine::Engine::AddPhaseHook(engine::FramePhase::BeforeUpdate, [this, frameRate] {
         m_FrameRate->OnFrame(engine::Time::unscaledDeltaTime(), IsClientEnabled(frameRate));
         m_Memory->OnFrame();
+        UpdateDebugCamera(engine::Time::deltaTime());
     });
     m_WindowId = engine::DeveloperGui::AddWindow("DevUI", [this] { DrawGui(); });
     // The layers below put their pages and console groups in slots of their own; the overlay
@@ -634,6 +640,57 @@ bool DevUI::HitTest(engine::Vector2 screenPosition, float screenHeightPixels) co
     return false;
 }
 
+// [SECTION] Follow camera
+
+namespace {
+// Critically damped approach of a value to a target over about `smoothTime` seconds.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    float omega = 2.0f / smoothTime;
+    float x = omega * dt;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+} // namespace
+
+void DevUI::LookAt(const engine::Ref<engine::Transform>& target) {
+    if (DevUI* ui = Instance()) ui->DebugCameraTarget = target;
+}
+
+engine::Ref<engine::Transform> DevUI::GetObjectTransform(const engine::Object* object) {
+    if (!object || object->IsDestroyed()) return nullptr;
+    if (auto* go = dynamic_cast<const engine::GameObject*>(object)) return go->transform();
+    if (auto* component = dynamic_cast<const engine::Component*>(object)) return component->transform();
+    return nullptr;
+}
+
+engine::Ref<engine::Camera> DevUI::DebugCamera() {
+    if (m_DebugCamera) return m_DebugCamera;
+    auto go = engine::GameObject::Create("DevUI Debug Camera");
+    go->transform()->SetParent(ConsoleGroupSlot::Instance()->transform(), false);
+    m_DebugCamera = go->AddComponent<engine::Camera>();
+    m_DebugCamera->SetRect(GetDebugCameraRect(WindowDockLocation()));
+    m_DebugCamera->SetDepth(100);
+    if (DebugCameraTarget) go->transform()->SetPosition(DebugCameraTarget->position() + engine::Vector3(0, 0, -1));
+    m_DebugCamera->SetEnabled(static_cast<bool>(DebugCameraTarget));
+    return m_DebugCamera;
+}
+
+void DevUI::UpdateDebugCamera(float deltaSeconds) {
+    if (!DebugCameraTarget && !m_DebugCamera) return; // nothing to follow, nothing made
+    engine::Ref<engine::Camera> camera = DebugCamera();
+    camera->SetEnabled(static_cast<bool>(DebugCameraTarget));
+    if (!DebugCameraTarget || deltaSeconds <= 0) return;
+    engine::Vector3 target = DebugCameraTarget->position() + engine::Vector3(0, 0, -5);
+    engine::Vector3 p = camera->transform()->position();
+    p.x = SmoothDamp(p.x, target.x, m_DebugCameraVelocity.x, 0.25f, deltaSeconds);
+    p.y = SmoothDamp(p.y, target.y, m_DebugCameraVelocity.y, 0.25f, deltaSeconds);
+    p.z = SmoothDamp(p.z, target.z, m_DebugCameraVelocity.z, 0.25f, deltaSeconds);
+    camera->transform()->SetPosition(p);
+}
+
 // [SECTION] Drawing
 
 void DevUI::SetState(State state) {
@@ -800,6 +857,11 @@ void DevUI::DrawWindow() {
     bool valid = index >= 0 && index < static_cast<int>(m_Pages.size()) && !m_Pages[index].IsInvalid();
     bool remove = false;
     if (valid && index >= FirstRemovablePageIndex) {
+        engine::Ref<engine::Transform> target = GetObjectTransform(m_Pages[index].owner.Object());
+        ImGui::SameLine();
+        ImGui::BeginDisabled(!target);
+        if (ImGui::Button("Look At")) DebugCameraTarget = target;
+        ImGui::EndDisabled();
         ImGui::SameLine();
         remove = ImGui::Button("Remove");
     }

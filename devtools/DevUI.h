@@ -20,6 +20,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 #include <deque>
 #include <filesystem>
@@ -141,6 +142,16 @@ public:
     engine::Rect ButtonRect, WindowRect, WindowRectMinimized;
     // Whether the overlay keeps a touch at a screen point (pixels, origin bottom-left).
     bool HitTest(engine::Vector2 screenPosition, float screenHeightPixels) const;
+
+    // --- The follow camera: a small view in the corner away from the window that follows a
+    // chosen object, created on first use.
+    static void LookAt(const engine::Ref<engine::Transform>& target);
+    engine::Ref<engine::Transform> DebugCameraTarget;
+    engine::Ref<engine::Camera> DebugCamera();
+    // The transform of a component or a scene object; null for anything else or a gone one.
+    static engine::Ref<engine::Transform> GetObjectTransform(const engine::Object* object);
+    // One frame of the camera's critically damped follow (0.25 s) towards the target.
+    void UpdateDebugCamera(float deltaSeconds);
 
     // --- Pages
     static constexpr int FirstRemovablePageIndex = 3;
@@ -267,6 +278,8 @@ private:
     float m_FontScale = 1.0f;
 
     std::vector<std::shared_ptr<void>> m_Kept;
+    engine::Ref<engine::Camera> m_DebugCamera;
+    engine::Vector3 m_DebugCameraVelocity{0.0f};
     int m_LogHook = 0;
     int m_WindowId = 0;
     int m_FrameHook = 0;

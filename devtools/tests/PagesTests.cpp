@@ -238,3 +238,36 @@ TEST(DevUIToast, TheLineIsCutToWhatFitsOrMarkedWhenItHasMore) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PagesTest, TheFollowCameraSitsAwayFromTheWindowAndClosesOnItsTarget) {
+    DevUI& ui = Overlay();
+    Frames(3);
+    auto target = GameObject::Create("Ghost");
+    target->transform()->SetPosition(Vector3(10, 2, 0));
+    DevUI::LookAt(target->transform());
+    auto camera = ui.DebugCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->gameObject()->name(), "DevUI Debug Camera");
+    EXPECT_EQ(camera->rect(), Rect(0, 0, 0.25f, 0.25f)) << "docked at the top, the view sits bottom-left";
+    ui.SetWindowDockLocation(DevUI::WindowLocation::Bottom);
+    EXPECT_EQ(camera->rect(), Rect(0.75f, 0.75f, 0.25f, 0.25f));
+    Frames(3);
+    Vector3 early = camera->transform()->position();
+    EXPECT_FLOAT_EQ(early.x, 10.0f) << "it starts just in front of the target";
+    EXPECT_LT(early.z, -1.0f);
+    EXPECT_GT(early.z, -4.0f) << "and backs off smoothly, not at once";
+    Frames(120);
+    Vector3 p = camera->transform()->position();
+    EXPECT_NEAR(p.x, 10, 0.01f);
+    EXPECT_NEAR(p.z, -5, 0.01f);
+    EXPECT_TRUE(camera->enabled());
+    DevUI::LookAt(nullptr);
+    Frames(1);
+    EXPECT_FALSE(camera->enabled()) << "with nothing to follow the view goes";
+    EXPECT_EQ(DevUI::GetObjectTransform(camera.get()), camera->transform());
+    EXPECT_FALSE(DevUI::GetObjectTransform(nullptr));
+}
+
+} // namespace
