@@ -2,6 +2,7 @@
 // and the store's server page.
 #include "DevToolsFixture.h"
 
+#include "devtools/MockAccountModel.h"
 #include "devtools/MockAccountOperations.h"
 #include "devtools/MockDefaultValueUtil.h"
 #include "devtools/StoreDevUIPopup.h"
@@ -214,6 +215,36 @@ TEST_F(MocksTest, APresetChooserFollowsTheRegistryAsAPendingChoice) {
     EXPECT_EQ(updates, 1);
     group.ApplyValue();
     EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueIndex<Lamp>(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, TheMockModelsPresetsAndItsTokensOutliveIt) {
+    using M = MockAccountModel;
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueProvider<M>().DefaultValueLabels(),
+              (std::vector<std::string>{"No Account", "Signed in", "Account creation in progress", "Known User"}));
+    EXPECT_FALSE(MockDefaultValueUtil::Create<M>()->IsUserSignedIn());
+    auto signedIn = std::static_pointer_cast<M>(MockDefaultValueUtil::Create(typeid(M), "SignedIn"));
+    EXPECT_TRUE(signedIn->IsUserSignedIn());
+    auto later = MockDefaultValueUtil::Create<M>();
+    EXPECT_TRUE(later->IsUserSignedIn()) << "the mock tokens outlive the model that wrote them";
+    later->ReplaceTokens("other", "other");
+    EXPECT_EQ(MockAccountWebServerConfig().AccessToken(), std::optional<std::string>(kMockToken));
+    EXPECT_FALSE(later->GetSharedToken("any"));
+    auto known = std::static_pointer_cast<M>(MockDefaultValueUtil::Create(typeid(M), "KnownUser"));
+    EXPECT_TRUE(known->HasSharedToken("any line"));
+    EXPECT_EQ(known->GetSharedToken("x"), std::optional<std::string>(kMockToken));
+
+    // Each request is a new operation of the preset chosen at that moment.
+    auto first = later->AccountSignOut();
+    MockDefaultValueUtil::SetDefaultValue<MockAccountSignOutOperation>("UnknownError");
+    auto second = later->AccountSignOut();
+    Run(0.2);
+    EXPECT_EQ(first->State(), AccountOperationState::Complete);
+    EXPECT_EQ(second->State(), AccountOperationState::Error);
+    EXPECT_FALSE(later->IsUserSignedIn()) << "the completed sign-out deleted the access token";
 }
 
 } // namespace
