@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -34,9 +35,19 @@ int DeveloperPages::Add(std::string name, std::function<void()> body) {
     // host that comes later takes the page over at once.
     entry.window = DeveloperGui::AddWindow(name, [id] {
         if (S().hosted) return;
+        int column = 0;
         for (const Entry& e : S().entries) {
-            if (e.page.id != id) continue;
+            if (e.page.id != id) {
+                ++column;
+                continue;
+            }
             std::function<void()> body = e.page.body;
+            // Side by side at first, so no page starts hidden under another.
+            float x = 16.0f + 376.0f * static_cast<float>(column);
+            float width = ImGui::GetIO().DisplaySize.x;
+            if (width > 400) x = std::fmod(x, width - 360.0f);
+            ImGui::SetNextWindowPos(ImVec2(x, 16), ImGuiCond_FirstUseEver);
+            ImGui::SetNextWindowSize(ImVec2(360, 480), ImGuiCond_FirstUseEver);
             if (ImGui::Begin(e.page.name.c_str()) && body) body();
             ImGui::End();
             return;
