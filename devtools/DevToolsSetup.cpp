@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace VumoDebug {
@@ -16,6 +17,8 @@ void DevToolsSetup::Install(DevUI& overlay) {
     CrashLogger::Initialize(overlay);
     VumoStore::StoreWebServicePrefsDevUI::Install(overlay);
     VumoStore::Dev::StoreLocalizationViewController::Install(overlay);
+    // A developer may open the overlay on a page of their choice (PIPKIN_DEVELOPER_PAGE=Downloads).
+    if (const char* page = std::getenv("PIPKIN_DEVELOPER_PAGE"); page && *page) overlay.SelectPageWhenAdded(page);
 }
 
 void DevToolsSetup::CaptureAllScreens(DevUI& overlay, const char* folder) {

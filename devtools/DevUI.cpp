@@ -492,8 +492,17 @@ void DevUI::SyncLowerLayerPages() {
     RebuildPageNames();
 }
 
+void DevUI::SelectPageWhenAdded(const std::string& name) {
+    m_WantedPage = name;
+    if (HasPage(name)) {
+        SelectPage(name);
+        m_WantedPage.clear();
+    }
+}
+
 void DevUI::RemoveInvalidPages() {
     SyncLowerLayerPages();
+    if (!m_WantedPage.empty() && HasPage(m_WantedPage)) SelectPageWhenAdded(m_WantedPage);
     for (int i = static_cast<int>(m_Pages.size()) - 1; i >= FirstRemovablePageIndex; --i)
         if (m_Pages[i].IsInvalid()) RemovePageAt(i);
 }

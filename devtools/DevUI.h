@@ -185,6 +185,8 @@ public:
     int CurrentPageIndex() const { return m_PagesPopup.SelectedIndex(); }
     void SetCurrentPageIndex(int index) { m_PagesPopup.SetSelectedIndex(index); }
     void SelectPage(const std::string& name);
+    // Selects the page of that name now, or as soon as a page of that name is added.
+    void SelectPageWhenAdded(const std::string& name);
 
     // --- Clients
     using HitTestFunc = std::function<bool(engine::Vector2 guiPoint)>;
@@ -272,6 +274,7 @@ private:
     int m_LowerLayerRevision = -1;
     int m_GroupSink = 0;
     bool m_SelectTab = false;
+    std::string m_WantedPage;
     int m_NextId = 1;
     bool m_AutoScroll = true;
     bool m_Wrap = true;
