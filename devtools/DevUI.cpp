@@ -162,6 +162,7 @@ DevUI::DevUI()
 }
 
 DevUI::~DevUI() {
+    if (m_DebugCamera) engine::Object::Destroy(m_DebugCamera->gameObject());
     ConsoleGroupSlot::SetSink(nullptr);
     engine::DeveloperPages::SetHosted(false);
     BugReporter::Instance().Unsubscribe(this);
@@ -175,6 +176,25 @@ void DevUI::Log(const ConsoleContextPtr& context, engine::LogType type, std::str
     t_LogContext = context;
     engine::Debug::Write(type, text);
     t_LogContext = previous;
+}
+
+std::string DevUI::JsonForLog(std::string_view json) {
+    // The braces are doubled for the format and undoubled again when it is filled with the text
+    // as its one argument: what remains is the "{ }" of empty objects.
+    std::string out;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '{' && i + 1 < json.size() && json[i + 1] == '}') {
+            out += "{ }";
+            ++i;
+        } else {
+            out += json[i];
+        }
+    }
+    return out;
+}
+
+void DevUI::LogJson(const ConsoleContextPtr& context, engine::LogType type, std::string_view json) {
+    Log(context, type, JsonForLog(json));
 }
 
 // [SECTION] Capture and hand-over

@@ -65,6 +65,11 @@ public:
     // Logs through the engine log with a context: the line joins that context's group.
     static void Log(const ConsoleContextPtr& context, engine::LogType type, std::string_view text);
 
+    // Logs JSON text as one line, with empty objects written "{ }" so that they read apart from
+    // the formatting marks of the log's own format strings.
+    static void LogJson(const ConsoleContextPtr& context, engine::LogType type, std::string_view json);
+    static std::string JsonForLog(std::string_view json);
+
     // --- Groups
     // A new context object for the group `name` (created with `order` when new).
     ConsoleContextPtr AddConsoleMessageGroup(const std::string& name, int order);

@@ -3,6 +3,8 @@
 // overlay hand it their pages and console groups.
 #include "DevToolsFixture.h"
 
+#include "devtools/DevToolsSetup.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/DeveloperPages.h"
 #include "screens/neighbours/DeveloperTools.h"
@@ -268,6 +270,28 @@ TEST_F(PagesTest, TheFollowCameraSitsAwayFromTheWindowAndClosesOnItsTarget) {
     EXPECT_FALSE(camera->enabled()) << "with nothing to follow the view goes";
     EXPECT_EQ(DevUI::GetObjectTransform(camera.get()), camera->transform());
     EXPECT_FALSE(DevUI::GetObjectTransform(nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PagesTest, TheAppsOverlayCarriesItsDeveloperPagesOnce) {
+    DevUI& ui = Overlay();
+    DevToolsSetup::Install(ui);
+    DevToolsSetup::Install(ui);
+    auto names = ui.pageNames();
+    for (const char* page : {"Crash Test", "Store Server Config", "Localization Capture"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), page), 1) << page;
+    ui.Show();
+    for (const std::string& page : ui.pageNames()) {
+        ui.SelectPage(page);
+        EXPECT_EQ(ui.pageNames()[ui.CurrentPageIndex()], page);
+    }
+}
+
+TEST(DevUIJson, EmptyObjectsAreSpacedAndTheRestStaysAsItIs) {
+    EXPECT_EQ(DevUI::JsonForLog(R"({"a":{},"b":[{}],"c":"{x}"})"), R"({"a":{ },"b":[{ }],"c":"{x}"})");
 }
 
 } // namespace
