@@ -936,7 +936,17 @@ void DevUI::DrawConsolePage() {
     ImGui::BeginChild("ConsoleLines", ImVec2(0, 0), true, m_Wrap ? 0 : ImGuiWindowFlags_HorizontalScrollbar);
     ImGui::SetWindowFontScale(m_FontScale);
     if (ImGui::IsWindowHovered() && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) m_AutoScroll = false;
+    int row = 0;
     for (const ConsoleMessage& m : m_Console) {
+        // A line logged with a scene object can set the follow camera on that object.
+        if (engine::Ref<engine::Transform> t = GetObjectTransform(m.context.Object())) {
+            ImGui::PushID(row);
+            bool on = DebugCameraTarget && DebugCameraTarget == t;
+            if (ImGui::Checkbox("##follow", &on)) DebugCameraTarget = on ? t : nullptr;
+            ImGui::PopID();
+            ImGui::SameLine();
+        }
+        ++row;
         ImGui::PushStyleColor(ImGuiCol_Text, KindColour(m.LogType));
         if (m_Wrap) ImGui::TextWrapped("%s", m.Message.c_str());
         else ImGui::TextUnformatted(m.Message.c_str());
