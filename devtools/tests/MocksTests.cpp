@@ -5,6 +5,7 @@
 #include "devtools/MockAccountModel.h"
 #include "devtools/MockAccountOperations.h"
 #include "devtools/MockDefaultValueUtil.h"
+#include "devtools/MockableTypeUtil.h"
 #include "devtools/StoreDevUIPopup.h"
 #include "devtools/StoreWebServicePrefsDevUI.h"
 
@@ -245,6 +246,51 @@ TEST_F(MocksTest, TheMockModelsPresetsAndItsTokensOutliveIt) {
     EXPECT_EQ(first->State(), AccountOperationState::Complete);
     EXPECT_EQ(second->State(), AccountOperationState::Error);
     EXPECT_FALSE(later->IsUserSignedIn()) << "the completed sign-out deleted the access token";
+}
+
+} // namespace
+
+namespace {
+
+// A mock class with two mockable properties of the lamp type and one of a type without presets.
+struct Room {
+    std::shared_ptr<Lamp> ceiling;
+    std::shared_ptr<Lamp> desk;
+    std::shared_ptr<Plain> plain;
+};
+const bool kRoomProperties[] = {
+    MockableTable::Register("ceiling", "Ceiling lamp", &Room::ceiling),
+    MockableTable::Register("desk", "", &Room::desk),
+    MockableTable::Register("plain", "Plain", &Room::plain),
+};
+
+TEST_F(MocksTest, MockablePropertiesTakeTheirPresetsAndIgnoreUnknownNames) {
+    MockableType& room = MockableTypeUtil::GetMockableType<Room>();
+    ASSERT_EQ(room.MockProperties().size(), 3u);
+    EXPECT_EQ(room.GetProperty("desk")->PropertyLabel(), "desk") << "an empty label shows the name";
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Bright")) << "the type's choice";
+    EXPECT_FALSE(room.GetPropertyValueName("plain")) << "a type without presets";
+    EXPECT_FALSE(room.GetPropertyValueName("missing"));
+
+    int changes = 0;
+    room.GetProperty("desk")->OnSelectedValueChangedAction.push_back([&](int) { ++changes; });
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Off");
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Off");
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Missing");
+    EXPECT_EQ(changes, 1);
+    Room r;
+    MockableTypeUtil::MockValues(r);
+    ASSERT_TRUE(r.ceiling && r.desk);
+    EXPECT_EQ(r.ceiling->state, "bright");
+    EXPECT_EQ(r.desk->state, "off");
+    EXPECT_FALSE(r.plain) << "left alone";
+
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Dim");
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Bright"))
+        << "a later choice of the type does not reach the property";
+    MockableTypeUtil::ResetAll();
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Dim")) << "until a reset";
+    EXPECT_EQ(room.GetPropertyValueName("desk"), std::optional<std::string>("Dim"));
 }
 
 } // namespace
