@@ -21,6 +21,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/DeveloperPages.h"
 
 #include "framework/presentation/Layout/ScreenUtility.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
 #include "screens/neighbours/DeveloperTools.h"
 
 #include <imgui.h>
@@ -64,6 +66,17 @@ ImVec4 KindColour(engine::LogType type) {
     return ImVec4(0.9f, 0.9f, 0.9f, 1.0f);
 }
 } // namespace
+
+struct DevUI::TouchObserver : VumoTouch::ISingleTouchObserver {
+    explicit TouchObserver(DevUI& ui) : ui(ui) {}
+    bool OnTouchBegan(const VumoTouch::TouchPtr& touch) override {
+        return touch && ui.HitTest(touch->Position(), static_cast<float>(engine::Screen::height()));
+    }
+    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
+    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
+    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
+    DevUI& ui;
+};
 
 // [SECTION] Life
 
@@ -146,6 +159,7 @@ DevUI::DevUI()
         m_FrameRate->OnFrame(engine::Time::unscaledDeltaTime(), IsClientEnabled(frameRate));
         m_Memory->OnFrame();
         UpdateDebugCamera(engine::Time::deltaTime());
+        ObserveTouches();
     });
     m_WindowId = engine::DeveloperGui::AddWindow("DevUI", [this] { DrawGui(); });
     // The layers below put their pages and console groups in slots of their own; the overlay
@@ -162,6 +176,8 @@ DevUI::DevUI()
 }
 
 DevUI::~DevUI() {
+    if (m_TouchObserverAdded)
+        if (auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance()) dispatcher->Remove(m_TouchObserver.get());
     if (m_DebugCamera) engine::Object::Destroy(m_DebugCamera->gameObject());
     ConsoleGroupSlot::SetSink(nullptr);
     engine::DeveloperPages::SetHosted(false);
@@ -667,6 +683,15 @@ bool DevUI::HitTest(engine::Vector2 screenPosition, float screenHeightPixels) co
     case State::Minimized: return WindowRectMinimized.Contains(p);
     }
     return false;
+}
+
+void DevUI::ObserveTouches() {
+    if (m_TouchObserverAdded) return;
+    auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance();
+    if (!dispatcher) return;
+    if (!m_TouchObserver) m_TouchObserver = std::make_unique<TouchObserver>(*this);
+    dispatcher->Add(m_TouchObserver.get(), kTouchPriority, true);
+    m_TouchObserverAdded = true;
 }
 
 // [SECTION] Follow camera

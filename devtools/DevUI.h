@@ -147,6 +147,11 @@ public:
     engine::Rect ButtonRect, WindowRect, WindowRectMinimized;
     // Whether the overlay keeps a touch at a screen point (pixels, origin bottom-left).
     bool HitTest(engine::Vector2 screenPosition, float screenHeightPixels) const;
+    static constexpr int kTouchPriority = 10000;
+    // Takes the overlay's place among the touch dispatcher's observers once there is one, so
+    // the touches it keeps reach no touch area of the app beneath (each frame tries).
+    void ObserveTouches();
+    bool observesTouches() const { return m_TouchObserver != nullptr && m_TouchObserverAdded; }
 
     // --- The follow camera: a small view in the corner away from the window that follows a
     // chosen object, created on first use.
@@ -286,6 +291,9 @@ private:
     float m_FontScale = 1.0f;
 
     std::vector<std::shared_ptr<void>> m_Kept;
+    struct TouchObserver;
+    std::unique_ptr<TouchObserver> m_TouchObserver;
+    bool m_TouchObserverAdded = false;
     engine::Ref<engine::Camera> m_DebugCamera;
     engine::Vector3 m_DebugCameraVelocity{0.0f};
     int m_LogHook = 0;
