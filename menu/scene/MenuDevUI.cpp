@@ -7,7 +7,7 @@
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
 #include "engine/core/TypeOf.h"
-#include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 
 #include <cxxabi.h>
 #include <imgui.h>
@@ -34,16 +34,6 @@ std::string Demangled(const std::type_info& type) {
 
 } // namespace
 
-MenuDevUI::AddPage& MenuDevUI::AddPageFunc() {
-    static AddPage func;
-    return func;
-}
-
-std::function<void(int)>& MenuDevUI::RemovePageFunc() {
-    static std::function<void(int)> func;
-    return func;
-}
-
 void MenuDevUI::Reset() { m_MenuController = GetComponentInChildren<MenuController>(true); }
 
 void MenuDevUI::Awake() {
@@ -52,26 +42,14 @@ void MenuDevUI::Awake() {
 
 void MenuDevUI::OnEnable() {
     auto self = SelfRef<MenuDevUI>();
-    auto draw = [self] {
+    m_PageId = engine::DeveloperPages::Add(PageName, [self] {
         if (self) self->OnDrawDevUI();
-    };
-    if (AddPageFunc()) {
-        m_PageId = AddPageFunc()(PageName, draw);
-        m_OwnWindow = false;
-    } else {
-        m_PageId = engine::DeveloperGui::AddWindow(PageName, [draw] {
-            ImGui::SetNextWindowSize(ImVec2(420, 480), ImGuiCond_FirstUseEver);
-            if (ImGui::Begin(PageName)) draw();
-            ImGui::End();
-        });
-        m_OwnWindow = true;
-    }
+    });
 }
 
 void MenuDevUI::OnDisable() {
     if (m_PageId < 0) return;
-    if (m_OwnWindow) engine::DeveloperGui::RemoveWindow(m_PageId);
-    else if (RemovePageFunc()) RemovePageFunc()(m_PageId);
+    engine::DeveloperPages::Remove(m_PageId);
     m_PageId = -1;
 }
 

@@ -3,9 +3,7 @@
 // and see the library's entries with the current result of each visibility rule. It changes
 // nothing unless a developer types or presses.
 //
-// The overlay lives above the menu, so the menu cannot add the page to it itself: the overlay's
-// side may fill AddPageFunc() (and RemovePageFunc()) with its own way of adding pages; while it is
-// empty the page is a window of its own on the engine's developer interface.
+// The page is put among the engine's developer pages, which the overlay above the menu shows.
 #pragma once
 
 #include "menu/modules/IEligibilityRule.h"
@@ -27,11 +25,6 @@ public:
     static constexpr engine::Color Yellow{1, 0.922f, 0.016f, 1};
     static constexpr engine::Color Red{1, 0, 0, 1};
     static constexpr engine::Color Green{0, 1, 0, 1};
-
-    // Adds a page under a name with its draw function, returns an id for RemovePageFunc.
-    using AddPage = std::function<int(const std::string&, std::function<void()>)>;
-    static AddPage& AddPageFunc();
-    static std::function<void(int)>& RemovePageFunc();
 
     // The menu the page works on; the first MenuController among the children when empty.
     engine::Ref<MenuController> m_MenuController;
@@ -68,7 +61,6 @@ public:
 
 private:
     int m_PageId = -1;
-    bool m_OwnWindow = false;
 };
 
 } // namespace PipkinBundle::Menu
