@@ -1,14 +1,31 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 
+#include "games/ghost_house/kit/MeshAssetLoader.h"
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Wispen {
+
+int intVector2::RoundToInt(float f) {
+    const double r = std::nearbyint(static_cast<double>(f)); // the default rounding: halves to even
+    if (!(r >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+intVector2 intVector2::FromVector2(engine::Vector2 v) { return {RoundToInt(v.x), RoundToInt(v.y)}; }
 
 std::vector<engine::Vector2> MeshAnimationAsset::GetPolyColliderPoints(int index) const {
     if (index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return {};
@@ -24,10 +41,16 @@ bool MeshAnimationAsset::SetPolyColliderPoints(int index, const std::vector<engi
     const size_t count = newPoints.size() / static_cast<size_t>(skip);
     for (size_t i = 0; i < count; ++i) {
         const engine::Vector2 p = newPoints[i * static_cast<size_t>(skip)];
-        outline.push_back({static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y))});
+        outline.push_back(intVector2::FromVector2(p));
     }
     m_PolyColliderPointInts[static_cast<size_t>(index)] = std::move(outline);
     return true;
+}
+
+const std::vector<engine::Ref<engine::AudioClip>>& MeshAnimationAsset::GetAudioClips(int frame) const {
+    static const std::vector<engine::Ref<engine::AudioClip>> none;
+    auto it = frameSounds.find(frame);
+    return it == frameSounds.end() ? none : it->second;
 }
 
 void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
@@ -175,6 +198,79 @@ std::string MatchingMeshAnimator::MatchingName(const std::string& animationName,
     std::string base = animationName;
     for (size_t p; (p = base.find(low)) != std::string::npos;) base.erase(p, low.size());
     return base + ending + low;
+}
+
+const MeshAnimationAsset* MatchingMeshAnimator::LoadAnimation(const std::string& animationName) const {
+    return MeshAssetLoader::LoadAnimationAsset(MatchingName(animationName, animationNameEnd));
+}
+
+void MatchingMeshAnimator::SetMatchingAnimation(const MeshAnimationAsset* animationToPlay) {
+    if (!myMeshanimator) return;
+    if (!animationToPlay) {
+        myMeshanimator->SetAnimation(nullptr);
+        return;
+    }
+    myMeshanimator->SetAnimation(animationToPlay);
+    myMeshanimator->SetLoop(0);
+    myMeshanimator->Stop(0);
+}
+
+void MatchingMeshAnimator::SetMatchingAnimation(const std::string& animationName) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    SetMatchingAnimation(LoadAnimation(animationName));
+}
+
+void MatchingMeshAnimator::PlayMatchingAnimation(const MeshAnimationAsset* animationToPlay, bool loop, int frame,
+                                                 float speedMultiplier) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    if (!animationToPlay) {
+        myMeshanimator->SetAnimation(nullptr);
+        myMeshanimator->Stop();
+        return;
+    }
+    myMeshanimator->SetAnimation(animationToPlay);
+    SetLoop(loop);
+    myMeshanimator->Stop(frame);
+    myMeshanimator->Play(speedMultiplier);
+}
+
+void MatchingMeshAnimator::PlayMatchingAnimation(const std::string& animationName, bool loop, int frame,
+                                                 float speedMultiplier) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    myMeshanimator->SetAnimation(nullptr);
+    PlayMatchingAnimation(LoadAnimation(animationName), loop, frame, speedMultiplier);
+}
+
+void MatchingMeshAnimator::SetLoop(bool loop) {
+    if (myMeshanimator) myMeshanimator->SetLoop(loop ? -1 : 0);
+}
+
+void MatchingMeshAnimator::SetSpeedMultiplier(float speedMultiplier) {
+    if (myMeshanimator) myMeshanimator->SetSpeedMultiplier(speedMultiplier);
+}
+
+void MatchingMeshAnimator::SetMaterialMultiplier(float mult) {
+    if (!hasIntensity) return;
+    if (auto r = GetComponent<engine::MeshRenderer>())
+        if (auto m = r->material()) m->SetFloat("_Intensity", intensityFloat * mult);
+}
+
+void MatchingMeshAnimator::Awake() {
+    myMeshanimator = GetComponent<MeshAnimator>().get();
+    if (animationNameEnd != "_Light") return;
+    if (auto r = GetComponent<engine::MeshRenderer>())
+        if (auto m = r->material()) {
+            hasIntensity = true;
+            intensityFloat = m->HasProperty("_Intensity") ? m->GetFloat("_Intensity") : 1.0f;
+        }
+}
+
+void MatchingMeshAnimator::OnEnable() {
+    myMeshanimator = GetComponent<MeshAnimator>().get();
+    if (!myMeshanimator) engine::Debug::LogError("myMeshanimator can not be null!");
 }
 
 } // namespace Wispen
