@@ -1,6 +1,7 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/VumoEvents.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -100,6 +101,16 @@ void MeshAnimator::Jump(int frame) {
 }
 
 void MeshAnimator::StartPlay() {
+    // An animation with frame sounds brings its player of sounds, which becomes the delegate when
+    // there is none.
+    if (m_Animation && m_Animation->HasSounds() && !GetComponent<VumoEvents>())
+        gameObject()->AddComponent<VumoEvents>();
+    if (!Delegate)
+        for (const auto& c : gameObject()->components())
+            if (auto* d = dynamic_cast<IMeshAnimatorDelegate*>(c.get())) {
+                Delegate = d;
+                break;
+            }
     if (m_IsPlaying) return;
     m_AccumulatedTime = 0;
     IsComplete = false;
