@@ -57,7 +57,7 @@ const std::vector<engine::Ref<engine::AudioClip>>& MeshAnimationAsset::GetAudioC
 void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
     m_Animation = animation;
     if (!animation)
-        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(m_Still);
 }
 
 int MeshAnimator::CurrentIndex() const { return IsLoaded() ? m_CurrentFrame % m_Animation->frameCount() : 0; }
@@ -92,7 +92,7 @@ void MeshAnimator::Show() {
 
 void MeshAnimator::Jump(int frame) {
     if (!m_Animation) {
-        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(m_Still);
         return;
     }
     m_AccumulatedTime = 0;

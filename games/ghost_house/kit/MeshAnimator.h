@@ -109,11 +109,15 @@ public:
     int ClampFrame(int frame) const;
     void Step(float time);
 
+    // A mesh shown while no animation is set (a figure whose animations are missing stays visible).
+    void SetStill(engine::Ref<engine::Mesh> mesh) { m_Still = std::move(mesh); }
+
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    engine::Ref<engine::Mesh> m_Still;
     void StartPlay();
     void Show();
 
