@@ -151,7 +151,8 @@ void MeshAssetLoader::ReleaseAll() {
     Loaded& state = State();
     state.byName.clear();
     if (state.scopeLoadedHere) {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope(kScope);
+        // (a reset of every scope may have dropped it already)
+        if (ScopeLoaded()) VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope(kScope);
         state.scopeLoadedHere = false;
     }
 }
