@@ -381,7 +381,9 @@ struct Registrar {
 
 } // namespace
 
-std::string ScenePath(std::string_view name) { return "Assets/Games/Wispen/_Scenes_/" + std::string(name) + ".scene"; }
+std::string ScenePath(std::string_view name) {
+    return "Assets/Games/Wispen/Content/_Scenes_/" + std::string(name) + ".scene";
+}
 
 void RegisterGameScene(std::string_view name, void (*build)()) {
     engine::SceneManager::RegisterScene(ScenePath(name), [build](engine::Scene) { build(); });
