@@ -7,6 +7,7 @@
 #include "games/ghost_house/core/Spawner.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Debug.h"
@@ -301,10 +302,18 @@ void CRoom::OnDestroy() {
 
 void CRoom::ApplyLight() { LightCamera::AffectBaseLighting(currentLightLevel); }
 
+std::vector<MatchingMeshAnimator*> CRoom::FindTheLightAnimators() const {
+    std::vector<MatchingMeshAnimator*> out;
+    for (const auto& m : engine::Object::FindObjectsOfType<MatchingMeshAnimator>())
+        if (m->animationNameEnd == "_Light") out.push_back(m.get());
+    return out;
+}
+
 void CRoom::SetToBaseLightLevel() {
     currentEffectLevel = 1;
     currentLightLevel = baseLightLevel;
     LightCamera::LightingEffect(1);
+    for (MatchingMeshAnimator* light : FindTheLightAnimators()) light->SetMaterialMultiplier(1);
     ApplyLight();
 }
 
@@ -328,11 +337,14 @@ void CRoom::LerpLightingEffect(float endValue, float lerpTime) {
 engine::Routine CRoom::DoLerpLightingEffect(float endValue, float lerpTime) {
     const float start = currentEffectLevel;
     float t = 0;
+    const std::vector<MatchingMeshAnimator*> lights = FindTheLightAnimators();
     while (t < 1) {
         t = lerpTime > 0 ? std::min(t + engine::Time::deltaTime() / lerpTime, 1.0f) : 1.0f;
         currentEffectLevel = start + (endValue - start) * t;
         LightCamera::LightingEffect(currentEffectLevel);
         ApplyLight();
+        for (MatchingMeshAnimator* light : lights)
+            if (light) light->SetMaterialMultiplier(currentEffectLevel);
         if (t < 1) co_await engine::NextFrame();
     }
 }

@@ -22,6 +22,7 @@ class GameObject;
 namespace Wispen {
 
 class CRoom;
+class MatchingMeshAnimator;
 
 class RoomsHandler : public Container {
 public:
@@ -158,6 +159,8 @@ public:
     void SetToBaseLightLevel();
     float GetLightLevel() const { return currentLightLevel; }
     void LerpLightingEffect(float endValue, float lerpTime);
+    // The light layers of the loaded scenes (matching animators whose ending is "_Light").
+    std::vector<MatchingMeshAnimator*> FindTheLightAnimators() const;
 
 private:
     engine::Routine StartRoutine();

@@ -119,8 +119,12 @@ void CUpdatePolyColliderFromAnimation::Start() {
 void CUpdatePolyColliderFromAnimation::LateUpdate() {
     if (!myPolyCollider) return;
     const MeshAnimationAsset* a = myMeshAnimator ? myMeshAnimator->Animation() : nullptr;
+    const int index = a ? myMeshAnimator->CurrentIndex() : -1;
+    if (a == m_ShownAnimation && index == m_ShownIndex) return;
+    m_ShownAnimation = a;
+    m_ShownIndex = index;
     std::vector<engine::Vector2> outline;
-    if (a) outline = a->GetPolyColliderPoints(myMeshAnimator->CurrentIndex());
+    if (a) outline = a->GetPolyColliderPoints(index);
     myPolyCollider->SetPoints(std::move(outline));
 }
 

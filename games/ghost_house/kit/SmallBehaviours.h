@@ -87,6 +87,9 @@ public:
 private:
     MeshAnimator* myMeshAnimator = nullptr;
     engine::PolygonCollider2D* myPolyCollider = nullptr;
+    // The outline shown last (the collider is rebuilt only when it changes).
+    const void* m_ShownAnimation = nullptr;
+    int m_ShownIndex = -2; // nothing shown yet: the first update always sets the collider
 };
 
 } // namespace Wispen

@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/SystemInfo.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/EngineFixture.h"
@@ -337,6 +338,27 @@ TEST_F(GhostScene, SmallRecordsAndBehaviours) {
     }
     EXPECT_EQ(clock->ticks(), 4);
     EXPECT_NEAR(CStretchPosition::Stretched(3.0f, 1920, 1080), 4.0f, 0.001f);
+
+    // A trigger that follows the animation's outline, frame by frame.
+    MeshAnimationAsset outlined;
+    outlined.duration = 1.0f;
+    for (int i = 0; i < 2; ++i) outlined.meshes.push_back(engine::MakeRef<engine::Mesh>());
+    outlined.m_PolyColliderPointInts = {{{0, 0}, {4, 0}, {0, 4}}, {}};
+    auto body = GameObject::Create("Body");
+    body->AddComponent<engine::MeshFilter>();
+    auto animator = body->AddComponent<MeshAnimator>();
+    auto follow = body->AddComponent<CUpdatePolyColliderFromAnimation>();
+    Frames(1);
+    ASSERT_TRUE(follow->collider());
+    EXPECT_TRUE(follow->collider()->isTrigger());
+    EXPECT_TRUE(follow->collider()->points().empty());
+    animator->SetAnimation(&outlined);
+    animator->Stop(0);
+    Frames(1);
+    EXPECT_EQ(follow->collider()->points().size(), 3u);
+    animator->Jump(1);
+    Frames(1);
+    EXPECT_TRUE(follow->collider()->points().empty()) << "a frame without an outline clears the collider";
 
     StoreTransforms spots;
     auto a = std::make_shared<std::vector<engine::Transform*>>(1, nullptr);
