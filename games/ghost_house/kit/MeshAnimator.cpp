@@ -1,6 +1,7 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/MeshLoader.h"
 #include "games/ghost_house/kit/VumoEvents.h"
 
 #include "engine/audio/AudioClip.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -196,6 +198,104 @@ void MeshAnimator::Step(float time) {
 }
 
 void MeshAnimator::Awake() { Jump(DefaultFrame); }
+
+MeshAnimator::~MeshAnimator() {
+    if (m_Operation) --m_Operation->ReferenceCount;
+}
+
+engine::Coroutine MeshAnimator::Load(int priority) {
+    MeshLoader* loader = MeshLoader::Instance();
+    if (!loader || !IsAsync || IsLoaded() || AnimationAssetPath.empty()) return {};
+    auto op = loader->Load(AnimationAssetPath, priority);
+    if (!m_Operation) {
+        m_Operation = op;
+        ++m_Operation->ReferenceCount;
+    }
+    if (!m_IsLoading) {
+        m_IsLoading = true;
+        StartCoroutine("LoadRoutine", LoadRoutine());
+    }
+    return m_Operation->Wait();
+}
+
+engine::Routine MeshAnimator::LoadRoutine() {
+    auto op = m_Operation;
+    while (op && (op->State == MeshLoadOperationState::Unknown || op->State == MeshLoadOperationState::Running))
+        co_await engine::NextFrame();
+    if (!m_IsLoading) co_return; // unloaded meanwhile
+    m_IsLoading = false;
+    if (m_Operation != op || !op || !op->Asset) co_return;
+    std::string error;
+    if (!op->Asset->Resolve(error)) {
+        engine::Debug::LogError("Mesh animation " + AnimationAssetPath + " could not be loaded: " + error);
+        co_return;
+    }
+    SetAnimation(&op->Asset->asset);
+    Jump(DefaultFrame);
+}
+
+void MeshAnimator::Unload() {
+    if (!IsAsync) return;
+    SetAnimation(nullptr);
+    if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+    if (m_Operation) {
+        --m_Operation->ReferenceCount;
+        m_Operation.reset();
+    }
+    m_IsLoading = false;
+    StopCoroutine("LoadRoutine");
+}
+
+engine::Bounds MeshAnimator::Crop() {
+    if (!m_CropMediator) m_CropMediator = std::make_unique<MeshAnimatorCropMediator>(this);
+    return m_CropMediator->Update();
+}
+
+MeshAnimatorCropMediator::MeshAnimatorCropMediator(MeshAnimator* animator)
+    : Animator(animator), Transform(animator ? animator->transform().get() : nullptr) {}
+
+const MeshAnimationAsset* MeshAnimatorCropMediator::Animation() const {
+    return Animator ? Animator->Animation() : nullptr;
+}
+
+bool MeshAnimatorCropMediator::IsValid() const {
+    const MeshAnimationAsset* a = Animation();
+    if (!a || !Transform) return false;
+    auto near = [](const engine::Vector3& p, const engine::Vector3& q) {
+        const engine::Vector3 d = p - q;
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+    };
+    return near(AnimationCrop.center, a->crop.center) && near(AnimationCrop.extents, a->crop.extents) &&
+           AnimatorMatrix == Transform->localToWorldMatrix();
+}
+
+engine::Bounds MeshAnimatorCropMediator::Update() {
+    if (IsValid()) return AnimatorCrop;
+    ++m_Recomputed;
+    Invalidate();
+    const MeshAnimationAsset* a = Animation();
+    if (!a || !Transform) return AnimatorCrop;
+    const engine::Vector3 c = a->crop.center, e = a->crop.extents;
+    engine::Vector2 mn(std::numeric_limits<float>::max()), mx(-std::numeric_limits<float>::max());
+    for (const engine::Vector3& corner :
+         {engine::Vector3(c.x - e.x, c.y + e.y, 0), engine::Vector3(c.x + e.x, c.y + e.y, 0),
+          engine::Vector3(c.x + e.x, c.y - e.y, 0), engine::Vector3(c.x - e.x, c.y - e.y, 0)}) {
+        const engine::Vector3 w = Transform->TransformPoint(corner);
+        mn = glm::min(mn, engine::Vector2(w.x, w.y));
+        mx = glm::max(mx, engine::Vector2(w.x, w.y));
+    }
+    AnimatorCrop.center = {(mn.x + mx.x) * 0.5f, (mn.y + mx.y) * 0.5f, Transform->position().z};
+    AnimatorCrop.extents = {(mx.x - mn.x) * 0.5f, (mx.y - mn.y) * 0.5f, 0.0f};
+    AnimationCrop = a->crop;
+    AnimatorMatrix = Transform->localToWorldMatrix();
+    return AnimatorCrop;
+}
+
+engine::Bounds MeshAnimatorCropMediator::Invalidate() {
+    AnimationCrop = AnimatorCrop = engine::Bounds();
+    AnimatorMatrix = engine::Matrix4x4(1.0f);
+    return engine::Bounds();
+}
 
 void MeshAnimator::Start() {
     if (AutoPlay) Play(1.0f);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct MeshAnimationAsset {
     std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
     // Sounds bound to single frames: frame index -> the clips one of which plays on that frame.
     std::map<int, std::vector<engine::Ref<engine::AudioClip>>> frameSounds;
+    // The box the frames are drawn in (the content rectangle about the figure's origin).
+    engine::Bounds crop;
     int frameCount() const { return static_cast<int>(meshes.size()); }
     bool HasSounds() const { return !frameSounds.empty(); }
     // The clips of the frame; empty when it has none.
@@ -75,9 +78,43 @@ public:
     virtual void OnMeshAnimatorStop(MeshAnimator& animator) = 0;
 };
 
+class MeshAnimator;
+class MeshLoadOperation;
+
+// The animator's crop box in the world, recomputed only when the animation's crop or the object's
+// placement has changed.
+class MeshAnimatorCropMediator {
+public:
+    explicit MeshAnimatorCropMediator(MeshAnimator* animator);
+    const MeshAnimationAsset* Animation() const;
+    bool IsValid() const;
+    engine::Bounds Update();
+    engine::Bounds Invalidate();
+    int recomputed() const { return m_Recomputed; }
+
+private:
+    engine::Bounds AnimationCrop, AnimatorCrop;
+    MeshAnimator* Animator;
+    engine::Matrix4x4 AnimatorMatrix{1.0f};
+    engine::Transform* Transform;
+    int m_Recomputed = 0;
+};
+
 class MeshAnimator : public engine::Component {
 public:
     bool IsComplete = false;
+
+    // Background loading through the mesh loader (objects marked IsAsync).
+    bool IsAsync = false;
+    std::string AnimationAssetPath;
+    bool IsLoading() const { return m_IsLoading; }
+    // A wait handle that finishes when the load is over; none when nothing is to be loaded.
+    engine::Coroutine Load(int priority = 0);
+    void Unload();
+    // The world-space crop box of the animation.
+    engine::Bounds Crop();
+    MeshAnimatorCropMediator* cropMediator() const { return m_CropMediator.get(); }
+    ~MeshAnimator() override;
 
     const MeshAnimationAsset* Animation() const { return m_Animation; }
     void SetAnimation(const MeshAnimationAsset* animation);
@@ -117,6 +154,10 @@ public:
     void Update() override;
 
 private:
+    engine::Routine LoadRoutine();
+    std::shared_ptr<MeshLoadOperation> m_Operation;
+    bool m_IsLoading = false;
+    std::unique_ptr<MeshAnimatorCropMediator> m_CropMediator;
     engine::Ref<engine::Mesh> m_Still;
     void StartPlay();
     void Show();

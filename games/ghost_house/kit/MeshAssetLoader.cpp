@@ -37,6 +37,17 @@ bool ScopeLoaded() {
 
 void MeshAnimationAssetObject::Deserialize(const nlohmann::json& j) {
     asset.duration = j.value("m_Duration", 1.0f);
+    if (auto c = j.find("m_Crop"); c != j.end() && c->is_object()) {
+        auto vec = [&](const char* f) {
+            engine::Vector3 v(0.0f);
+            if (auto it = c->find(f); it != c->end() && it->is_array())
+                for (size_t i = 0; i < 3 && i < it->size(); ++i)
+                    if ((*it)[i].is_number()) v[static_cast<int>(i)] = (*it)[i].get<float>();
+            return v;
+        };
+        asset.crop.center = vec("center");
+        asset.crop.extents = vec("extents");
+    }
     meshLinks.clear();
     if (auto it = j.find("m_Meshes"); it != j.end() && it->is_array())
         for (const auto& m : *it) {

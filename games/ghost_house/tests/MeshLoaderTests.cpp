@@ -3,7 +3,9 @@
 #include "games/ghost_house/kit/MeshLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/BundleWriter.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +26,14 @@ protected:
         EngineFixture::TearDown();
     }
     // One animation in a bundle file of its own, where the loader looks for it.
+    // Its frames are the ghost's idle frames among the built-in resources.
     void WriteAnimationBundle(const std::string& name, float duration) {
         engine::BundleWriter writer;
+        const std::string frame =
+            R"({"m_Mesh": "Assets/Games/Wispen/_Resources_/MeshFrames/Ghost/Ghost_Idle_1_0001.mesh"})";
         const std::string json = R"({"$type": "Wispen.MeshAnimationAsset", "m_Duration": )" + std::to_string(duration) +
-                                 R"(, "m_Meshes": []})";
+                                 R"(, "m_Meshes": [)" + frame + "," + frame + R"(],
+                                 "m_Crop": {"center": [0, 1, 0], "extents": [1, 1, 0]}})";
         ASSERT_TRUE(writer.Add("Assets/Games/Wispen/_Resources_/MeshAnimations/" + name + ".asset", "object", json));
         const auto file = AssetBundleManager::BundleFile("MeshAnimations/" + name + ".asset");
         std::filesystem::create_directories(file.parent_path());
@@ -103,6 +109,46 @@ TEST_F(GhostMeshLoader, BundlesOpenForTheirLoadAndCloseOnceAtTheNextFlush) {
     bundles.Remove("MeshAnimations/Hop.asset");
     bundles.Flush();
     EXPECT_EQ(bundles.openCount(), 0);
+}
+
+TEST_F(GhostMeshLoader, AnAsyncAnimatorTakesItsAnimationFromTheLoaderAndLetsItGo) {
+    WriteAnimationBundle("Wave", 0.5f);
+    auto go = engine::GameObject::Create("Waver");
+    go->AddComponent<engine::MeshFilter>();
+    auto animator = go->AddComponent<MeshAnimator>();
+    EXPECT_FALSE(animator->Load()) << "not marked for background loading";
+    animator->IsAsync = true;
+    animator->AnimationAssetPath = "MeshAnimations/Wave.asset";
+    auto wait = animator->Load(3);
+    ASSERT_TRUE(wait);
+    EXPECT_TRUE(animator->IsLoading());
+    ASSERT_TRUE(FramesUntil([&] { return !animator->IsLoading(); }));
+    ASSERT_TRUE(animator->IsLoaded());
+    EXPECT_EQ(animator->Animation()->frameCount(), 2);
+    EXPECT_FLOAT_EQ(animator->Animation()->duration, 0.5f);
+    auto op = MeshLoader::Instance()->Find("MeshAnimations/Wave.asset");
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->ReferenceCount, 1);
+    EXPECT_EQ(op->Priority, 3);
+
+    // The crop box in the world: placed and scaled with the object, recomputed only on a change.
+    go->transform()->SetPosition({2, 1, -1.5f});
+    go->transform()->SetLocalScale({2, 2, 1});
+    engine::Bounds crop = animator->Crop();
+    EXPECT_FLOAT_EQ(crop.center.x, 2.0f);
+    EXPECT_FLOAT_EQ(crop.center.y, 3.0f);
+    EXPECT_FLOAT_EQ(crop.center.z, -1.5f);
+    EXPECT_FLOAT_EQ(crop.extents.x, 2.0f);
+    EXPECT_FLOAT_EQ(crop.extents.y, 2.0f);
+    animator->Crop();
+    EXPECT_EQ(animator->cropMediator()->recomputed(), 1);
+    go->transform()->SetPosition({3, 1, -1.5f});
+    EXPECT_FLOAT_EQ(animator->Crop().center.x, 3.0f);
+    EXPECT_EQ(animator->cropMediator()->recomputed(), 2);
+
+    animator->Unload();
+    EXPECT_FALSE(animator->IsLoaded());
+    EXPECT_EQ(op->ReferenceCount, 0);
 }
 
 } // namespace
