@@ -198,7 +198,10 @@ void OpenPasscode(bool focus) {
     passcode->m_CharacterContainer = rowRect;
     passcode->m_CharacterTemplate = character;
     passcode->SetInputField(field);
-    passcode->Initialize({.number = true, .length = 6});
+    OneTimePasscodeFormat digits;
+    digits.number = true;
+    digits.length = 6;
+    passcode->Initialize(digits);
     auto status = Label(panel, "", {0, -150}, {600, 40}, 26);
     engine::Ref<FormOneTimePasscodeInput> code = passcode;
     field->onValueChanged().AddListener(
