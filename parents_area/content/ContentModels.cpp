@@ -200,8 +200,16 @@ std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvide
         const std::string name =
             definition ? VumoLocalization::LocalizationUtil::GetString(definition->Key(), definition->DefaultValue())
                        : content->Identifier();
-        if (ContentModelFactory) m_ContentModelList.push_back(ContentModelFactory(content->Identifier(), name));
-        else m_ContentModelList.push_back(std::make_shared<PipkinContentModel>(content->Identifier(), name));
+        if (ContentModelFactory) {
+            m_ContentModelList.push_back(ContentModelFactory(content->Identifier(), name));
+            continue;
+        }
+        try {
+            m_ContentModelList.push_back(std::make_shared<PipkinContentModel>(content->Identifier(), name));
+        } catch (const std::invalid_argument& e) {
+            // A game the downloader does not know is left out; the others are listed.
+            engine::Debug::LogWarning(e.what());
+        }
     }
     return m_ContentModelList;
 }

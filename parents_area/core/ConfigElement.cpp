@@ -42,6 +42,8 @@ void AbstractViewElement::ApplyTemplateFields(const nlohmann::json& fields,
     if (auto c = references.Component<engine::RectTransform>(fields, "m_ChildContainer")) m_ChildContainer = c;
 }
 
+void AbstractViewElement::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_ChildContainer); }
+
 namespace {
 engine::Ref<ParentsAreaConfig>& Held() {
     static engine::Ref<ParentsAreaConfig> held;

@@ -82,6 +82,7 @@ public:
     void SetConfig(engine::Ref<IConfigElement> config) override { m_ConfigElement = config; }
     virtual std::string PrefabTypeIdentifier() const = 0;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     // A provider of the node, or null.
     template <class T>

@@ -16,7 +16,7 @@
 namespace VumoParentsArea {
 
 std::string LocalizedText::Localize() const {
-    if (!IsSet()) return {};
+    if (m_Key.empty()) return m_DefaultValue; // a fixed text (a language's own name)
     return VumoLocalization::LocalizationUtil::GetString(m_Key, m_DefaultValue);
 }
 

@@ -4,9 +4,13 @@
 // the developer, so each tab can be pictured.
 #include "parents_area/core/ParentsAreaCoordinator.h"
 
+#include "accounts/flows/ParentalLockView.h"
+
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
@@ -24,10 +28,14 @@ namespace {
 class DeveloperGateAnswer : public engine::Component {
 public:
     void Update() override {
-        if (auto gate = VumoStore::ParentalLockCoordinator::Waiting()) {
-            gate->Pass();
-            engine::Object::Destroy(gameObject());
-        }
+        auto runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(
+            VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>().shared());
+        if (!runner || runner->IsBusy() || runner->ViewLoaders().empty()) return;
+        auto view = runner->ViewLoaders().back()->ViewBase();
+        auto gate = view ? view.As<VumoStore::Accounts::ParentalLockView>() : nullptr;
+        if (!gate || !gate->PassAction) return;
+        gate->PassAction();
+        engine::Object::Destroy(gameObject());
     }
 };
 

@@ -283,12 +283,13 @@ TEST_F(CoreFixture, ARepeatedRefusalIsReportedAgainSoTheRowLeavesTheQueue) {
     int reports = 0;
     model.UpdateDownloadContentStateAction = [&](ContentDownloadState) { ++reports; };
     ScriptedItem other;
-    other.OnDownloadStateChange.Invoke(*item); // callbacks of its own item only
+    item->OnDownloadStateChange.Invoke(other);
+    EXPECT_EQ(reports, 0) << "a report about another item is ignored";
     item->Report(DownloadState::Complete);
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports, 1);
     model.ClearCachedData();
     item->Report(DownloadState::Unknown);
-    EXPECT_EQ(reports, 2) << "a cleared model no longer follows its item";
+    EXPECT_EQ(reports, 1) << "a cleared model no longer follows its item";
 }
 
 TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {

@@ -361,6 +361,27 @@ void RemoveDownloadTooltip::ClearStaleMark() {
     engine::PlayerPrefs::Save();
 }
 
+// [SECTION] Copies ---------------------------------------------------------------------------------
+
+void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Container);
+    map.Remap(m_Button);
+    map.Remap(m_CanvasGroup);
+}
+
+void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_GameNameText);
+    map.Remap(m_GameSizeText);
+    map.Remap(m_ProgressBar);
+    map.Remap(m_RemoveTooltip);
+}
+
+void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_RowTemplate);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = [] {

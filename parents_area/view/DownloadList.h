@@ -50,6 +50,7 @@ public:
     bool IsFading() const { return m_Fading; }
     void OnClick();
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     void DidFadeIn();
@@ -86,6 +87,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     // The smoothing of the progress ring, per frame.
     static float SmoothProgress(float smoothed, float target) { return smoothed * 0.896f + target * 0.104f; }
@@ -114,6 +116,7 @@ public:
     void SendDownloadedContentCountChangeEvent();
     const std::vector<engine::Ref<ContentDownloadViewElement>>& Rows() const { return m_ViewElementList; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     // Stable, culture-aware order of the names in the current language.
     static void SortByName(std::vector<std::shared_ptr<IContentModel>>& models);

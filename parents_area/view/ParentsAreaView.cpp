@@ -243,6 +243,18 @@ engine::Vector3 ParentsAreaView::BottomMarkerPosition() const {
     return m_BottomMarker ? m_BottomMarker->transform()->position() : engine::Vector3{0, 0, 0};
 }
 
+void ParentsAreaView::OnAfterInstantiate(const engine::CloneMap& map) {
+    AnimatedView::OnAfterInstantiate(map);
+    map.Remap(m_CloseButton);
+    map.Remap(m_HeaderPrefab);
+    map.Remap(m_HeaderContainer);
+    map.Remap(m_TabsContainer);
+    map.Remap(m_DropdownBlockerGameObject);
+    map.Remap(m_DropdownBlocker);
+    map.Remap(m_BottomMarker);
+    map.Remap(m_ViewCanvasGroup);
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered = VumoStore::ViewTemplate::RegisterComponent<ParentsAreaView>() &&
                                            (VumoStore::ReferenceableViewAttribute::Mark<ParentsAreaView>(), true);

@@ -69,6 +69,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     engine::Routine BuildView();

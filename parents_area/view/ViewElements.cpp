@@ -420,6 +420,59 @@ std::string ContentFooterTextDataProvider::DownloadsText() {
         d.m_Key, d.m_DefaultValue, c.downloaded, {std::to_string(c.downloaded), std::to_string(c.size)});
 }
 
+// [SECTION] Copies ---------------------------------------------------------------------------------
+// A copied element keeps its references inside its own copy.
+
+void HeaderButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Button);
+    map.Remap(m_HeaderNormalText);
+    map.Remap(m_HeaderBoldText);
+    map.Remap(m_SelectedMark);
+}
+
+void TextViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+}
+
+void TextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    TextViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Button);
+}
+
+void TextWithTextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    TextButtonViewElement::OnAfterInstantiate(map);
+    map.Remap(m_SecondaryText);
+}
+
+void ToggleViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+    map.Remap(m_ToggleButton);
+    map.Remap(m_OnMark);
+    map.Remap(m_OffMark);
+}
+
+void StringDropdownViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_SelectedPreviewText);
+    map.Remap(m_PopupContainer);
+    map.Remap(m_PopupContainerRectTransform);
+    map.Remap(m_DropdownOpenButton);
+    map.Remap(m_RowTemplate);
+}
+
+void SettingsModule::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_ModuleLabelText);
+}
+
+void ContentFooterAllContentRevealedViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+    map.Remap(m_SecondaryText);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered =

@@ -57,6 +57,7 @@ public:
     void Repaint();
     void OnClicked();
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 // [SECTION] Simple rows ------------------------------------------------------------------------------
@@ -67,6 +68,7 @@ public:
     std::string PrefabTypeIdentifier() const override { return "Text - View Element"; }
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 protected:
     void PaintText();
@@ -79,6 +81,7 @@ public:
     void Repaint(engine::Action complete) override;
     void OnClick();
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 protected:
     void PaintButton();
@@ -90,6 +93,7 @@ public:
     std::string PrefabTypeIdentifier() const override { return "Text + Text/Button - View Element"; }
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 // A toggle row: its switch shows the provider's state and a tap runs the provider's click.
@@ -107,6 +111,7 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     engine::Ref<IToggleDataProvider> ToggleProvider();
@@ -141,6 +146,7 @@ public:
     bool IsScrolling() const { return m_OptionListCount > m_MaxShownElements; }
     const std::vector<engine::Ref<engine::GameObject>>& Rows() const { return m_Rows; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     // The popup's height: padding plus one row height per shown row (at least one, at most max).
     static float PopupHeight(float paddingTop, float paddingBottom, float elementHeight, int maxShown, int count);
@@ -166,6 +172,7 @@ public:
     std::string Identifier() const;
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 // The footer of the games tab: how many games there are, how many are downloaded and their size.
@@ -177,6 +184,7 @@ public:
     std::string PrefabTypeIdentifier() const override { return "All Content Revealed - View Element"; }
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 // Footer texts: plural forms over the project model's counts (0 for a missing count).
