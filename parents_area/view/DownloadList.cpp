@@ -163,12 +163,11 @@ void ContentDownloadViewElement::SwitchState(ContentDownloadState state) {
 engine::Routine ContentDownloadViewElement::Switch(engine::Ref<DownloadContentState> target) {
     while (m_IsShowingError) co_await engine::NextFrame();
     if (m_Current) {
-        m_Current->StopAllCoroutines();
         if (m_Current->m_State == ContentDownloadState::RemoveDownload) ForceHideRemoveDownloadTooltip(false);
-        co_await m_Current->StartCoroutine(m_Current->Fade(true, 1, 0));
+        co_await m_Current->Fade(true, 1, 0);
     }
     m_Current = target;
-    co_await m_Current->StartCoroutine(m_Current->Fade(true, 0, 1));
+    co_await m_Current->Fade(true, 0, 1);
     if (m_Current->m_State == ContentDownloadState::RemoveDownload) ShowRemoveTooltip();
 }
 
@@ -182,9 +181,9 @@ void ContentDownloadViewElement::ShowErrorState() {
 }
 
 engine::Routine ContentDownloadViewElement::ErrorDisplay() {
-    if (m_Current) co_await m_Current->StartCoroutine(m_Current->Fade(true, 1, 0));
+    if (m_Current) co_await m_Current->Fade(true, 1, 0);
     m_Current = StateObject(ContentDownloadState::DownloadError);
-    if (m_Current) co_await m_Current->StartCoroutine(m_Current->Fade(true, 0, 1));
+    if (m_Current) co_await m_Current->Fade(true, 0, 1);
     float held = 0;
     while (held < ErrorDisplaySeconds) {
         co_await engine::NextFrame();
