@@ -191,6 +191,9 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
     ASSERT_TRUE(view && view->ActiveTab());
     EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 1);
+    auto module = view->ActiveTab()->DeepLinkedModule();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->Config()->NodeObject()->name(), "Language");
     auto header = view->HeaderOf("Tab.Account");
     Click(header->m_Button);
     EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Account");
@@ -281,4 +284,82 @@ TEST_F(FlowFixture, ConfirmingAnEraseSetsOnlyThatGamesKeyAndGoingBackSetsNothing
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("zintra_delete_progress"));
     EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
     EXPECT_TRUE(FindView());
+}
+
+TEST_F(FlowFixture, ABrokenConfigurationIsWarnedAboutAndTheRestStillOpens) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto child = [&](const std::string& name, const std::string& element, const std::string& link,
+                     const engine::Ref<engine::GameObject>& parent) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        if (!element.empty()) go->AddComponent<ConfigElement>()->m_ViewElement = element;
+        if (!link.empty()) go->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = link;
+        return go;
+    };
+    auto tab = child("Tab", "VumoParentsArea/Elements/TabColumns", "Tab.One", root);
+    child("Unknown", "VumoParentsArea/Elements/NoSuchElement", "", tab);
+    child("Bare", "", "", tab);
+    child("Text", "VumoParentsArea/Elements/Text", "", tab); // no text provider: left as authored
+    child("Twin", "VumoParentsArea/Elements/TabColumns", "Tab.One", root);
+    child("Other", "VumoParentsArea/Elements/TabColumns", "Tab.Two", root);
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Two/Module.Missing");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Tabs().size(), 2u) << "the second tab named Tab.One is left out";
+    ASSERT_TRUE(view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Two");
+    int warnings = 0;
+    for (const auto& line : Lines(engine::LogType::Warning))
+        if (line.find("Missing Prefab") != std::string::npos ||
+            line.find("IConfigElement not found") != std::string::npos ||
+            line.find("second tab") != std::string::npos || line.find("Could not find module") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 4);
+    Click(view->m_CloseButton);
+    Settle();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FlowFixture, AKillRightAfterASettingOrAnEraseLosesNothing) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    auto promos = ElementNamed<ToggleViewElement>(view, "Promotions");
+    auto erase = ElementNamed<TextButtonViewElement>(view, "EraseZintra");
+    ASSERT_TRUE(promos && erase);
+    auto eraseProvider = erase->Config()->Get<EraseSavedProgressButtonDataProvider>();
+    ASSERT_TRUE(eraseProvider);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"a toggle", [&] { promos->m_ToggleButton->onClick().Invoke(); },
+         [] { return engine::PlayerPrefs::GetInt("ParentsArea.ShowBundlePromos", -1) == 0; }},
+        {"an erase", [&] { eraseProvider->OnPrimaryAction(); },
+         [] { return engine::PlayerPrefs::GetInt("zintra_delete_progress", 0) == 1; }},
+        {"a language", [] { ActiveLanguageHelper::SetActiveLanguage(VumoLocalization::Language("ja")); },
+         [] {
+             return VumoLocalization::LocaleProvider::ReadFromPlayerPrefs().preferredLanguageIdentifiers ==
+                    std::vector<std::string>{"ja"};
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::Save();
+        const pid_t child = fork();
+        if (child == 0) {
+            // The parent taps, and the app is killed before its next frame could save anything.
+            c.act();
+            raise(SIGKILL);
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        engine::PlayerPrefs::ResetForTesting(); // read again from the file
+        EXPECT_TRUE(c.kept()) << c.what << " is lost";
+    }
 }

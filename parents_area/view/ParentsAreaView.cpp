@@ -131,12 +131,12 @@ void ParentsAreaView::BuildGraphicalHierarchy(const engine::Ref<engine::Transfor
         if (!go->activeSelf()) continue;
         auto config = go->GetComponent<IConfigElement>();
         if (!config) {
-            engine::Debug::Log("[Parents Area] IConfigElement not found on: " + go->name());
+            engine::Debug::LogWarning("[Parents Area] IConfigElement not found on: " + go->name());
             continue;
         }
         auto prefab = config->ViewElementPrefab();
         if (!prefab) {
-            engine::Debug::Log("[Parents Area] Missing Prefab/IViewElement on: " + go->name());
+            engine::Debug::LogWarning("[Parents Area] Missing Prefab/IViewElement on: " + go->name());
             continue;
         }
         if (!AreFlagsEnabled(*go)) continue;

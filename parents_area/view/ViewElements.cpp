@@ -44,18 +44,18 @@ void TabViewElement::Repaint(engine::Action complete) {
 }
 
 void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifier) {
+    if (!identifier) return; // the link names the tab only
     auto config = Config();
     auto node = config ? ParentsAreaDeepLinkUtil::GetConfigElementByDeepLinkIdentifier(config->NodeObject(), identifier)
                        : nullptr;
     auto element = node ? node->ViewElementInstance() : nullptr;
     if (!element) {
         engine::Debug::LogWarning(
-            "[TabViewElement] DeepLinkToModule: Could not find module with deep link identifier: " +
-            identifier.value_or(""));
+            "[TabViewElement] DeepLinkToModule: Could not find module with deep link identifier: " + *identifier);
         return;
     }
-    // The tab's column does not scroll: the module's element moves to its top.
-    if (auto go = element->ElementObject()) go->transform()->SetAsFirstSibling();
+    // The tab's modules all fit on the screen: the one the link names is already in view.
+    m_DeepLinkedModule = element;
 }
 
 void TabViewElement::RunTabViewElementAnimation() {

@@ -37,8 +37,11 @@ public:
     // Slides the tab in from the right while it fades in.
     void RunTabViewElementAnimation();
     bool IsAnimating() const { return m_Animating; }
+    // The module the last deep link named, when it was found.
+    engine::Ref<IViewElement> DeepLinkedModule() const { return m_DeepLinkedModule.Lock(); }
 
 private:
+    engine::WeakRef<IViewElement> m_DeepLinkedModule;
     engine::Routine Slide();
     bool m_Animating = false;
     float m_EndX = 0;
