@@ -363,3 +363,30 @@ TEST_F(FlowFixture, AKillRightAfterASettingOrAnEraseLosesNothing) {
         EXPECT_TRUE(c.kept()) << c.what << " is lost";
     }
 }
+
+TEST_F(FlowFixture, AFlowReturningFromInsideReopensOnItsTabWithoutTheGate) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    auto config = ParentsAreaConfig::Instance();
+    ASSERT_TRUE(config);
+    // A row deep in the tree reaches the flow through its own copy of the services.
+    auto row = ElementNamed<TextButtonViewElement>(view, "EraseGruvio");
+    ASSERT_TRUE(row);
+    auto services = row->Config()->Get<StoreServicesDataProvider>();
+    ASSERT_TRUE(services && services->StoreRunParentsAreaAction());
+    EXPECT_EQ(services->CoordinatorRunner(), engine::Ref<VumoStore::ICoordinatorRunner>(runner));
+    services->StoreRunParentsAreaAction()("Tab.Account");
+    engine::Ref<ParentsAreaView> again;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            again = FindView();
+            return again && again != view && again->IsBuilt() && !runner->IsBusy();
+        },
+        10.0));
+    EXPECT_EQ(again->ActiveTab()->Identifier(), "Tab.Account");
+    EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>());
+    EXPECT_EQ(tracker->Count("Parents Area Impression"), 2);
+    Click(again->m_CloseButton);
+    Settle();
+    EXPECT_EQ(closes, 1);
+}
