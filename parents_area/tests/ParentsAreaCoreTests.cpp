@@ -2,6 +2,7 @@
 // their resolution through the tree, feature flags, events, the content models over download
 // items, the order of game names and the active-language rule.
 #include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ButtonProviders.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/core/FeatureFlags.h"
@@ -416,4 +417,16 @@ TEST_F(CoreFixture, TheRemoveTooltipShowsOnOneRowAndNeverAgainOnceDismissed) {
     EXPECT_FALSE(RemoveDownloadTooltip::TryShow());
     RemoveDownloadTooltip::ClearStaleMark();
     EXPECT_FALSE(RemoveDownloadTooltip::TryShow()) << "dismissed for good";
+}
+
+TEST_F(CoreFixture, TheReviewRowIsLeftOutOnceTheRequestHasBeenUsed) {
+    auto go = Node("Review");
+    auto flag = go->AddComponent<ReviewUsFeatureFlag>();
+    EXPECT_FALSE(flag->IsEnabled()) << "without the project model's provider";
+    go->AddComponent<PipkinProjectContentModelDataProvider>()->Init();
+    EXPECT_TRUE(flag->IsEnabled());
+    go->AddComponent<ReviewUsButtonDataProvider>()->ClickAction()();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_FALSE(flag->IsEnabled());
 }
