@@ -8,6 +8,7 @@
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/DownloadList.h"
+#include "parents_area/view/FamilyApps.h"
 #include "parents_area/view/ParentsAreaView.h"
 #include "parents_area/view/ViewElements.h"
 
@@ -160,7 +161,7 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
         auto view = OpenFromMenu();
         ASSERT_TRUE(view) << "opening " << opening;
         EXPECT_TRUE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
-        ASSERT_EQ(view->Tabs().size(), 3u);
+        ASSERT_EQ(view->Tabs().size(), 4u);
         ASSERT_TRUE(view->ActiveTab());
         EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games");
         EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Games", -1), 0);
@@ -389,4 +390,19 @@ TEST_F(FlowFixture, AFlowReturningFromInsideReopensOnItsTabWithoutTheGate) {
     Click(again->m_CloseButton);
     Settle();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FlowFixture, ThisAppsFamilyEntryPlaysNowAndItsTapClosesTheArea) {
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view && view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Apps");
+    auto self = ElementNamed<BundleAppListViewElement>(view, "Pipkin");
+    auto sibling = ElementNamed<BundleAppListViewElement>(view, "Orlanda");
+    ASSERT_TRUE(self && sibling);
+    EXPECT_EQ(self->ShownState(), BundleAppDownloadState::PlayNow);
+    EXPECT_EQ(sibling->ShownState(), BundleAppDownloadState::DownloadApp) << "not installed on this desktop";
+    Click(self->m_Button);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Link", "Play now"), 1);
 }
