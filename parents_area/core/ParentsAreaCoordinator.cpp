@@ -178,10 +178,17 @@ std::shared_ptr<VumoStore::ViewLoader<ParentsAreaView>> ParentsAreaCoordinator::
 }
 
 void ParentsAreaCoordinator::HookupStoreServicesCalls(const engine::Ref<ParentsAreaView>& view) {
-    SwitchTabAction = view->SwitchTabAction;
-    EnableDropdownBlockerAction = view->EnableDropdownBlockerAction;
-    DisableDropdownBlockerAction = view->DisableDropdownBlockerAction;
+    // The hooks reach the view only while it exists.
     engine::WeakRef<ParentsAreaView> weakView(view);
+    SwitchTabAction = [weakView](const std::string& tab) {
+        if (auto v = weakView.Lock(); v && v->SwitchTabAction) v->SwitchTabAction(tab);
+    };
+    EnableDropdownBlockerAction = [weakView](const engine::Ref<IViewElement>& dropdown) {
+        if (auto v = weakView.Lock(); v && v->EnableDropdownBlockerAction) v->EnableDropdownBlockerAction(dropdown);
+    };
+    DisableDropdownBlockerAction = [weakView] {
+        if (auto v = weakView.Lock(); v && v->DisableDropdownBlockerAction) v->DisableDropdownBlockerAction();
+    };
     BottomMarkerPositionFunc = [weakView] {
         auto v = weakView.Lock();
         return v ? v->BottomMarkerPosition() : engine::Vector3{0, 0, 0};
