@@ -35,6 +35,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -405,4 +407,22 @@ TEST_F(FlowFixture, ThisAppsFamilyEntryPlaysNowAndItsTapClosesTheArea) {
     Settle();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(tracker->Count("Parents Area Link", "Link", "Play now"), 1);
+}
+
+TEST_F(FlowFixture, ATabBecomingActiveSlidesInFromTheRightWhileItFadesIn) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    auto settings = view->HeaderOf("Tab.Settings");
+    Click(settings->m_Button);
+    auto tab = view->ActiveTab();
+    auto rect = tab->gameObject()->GetComponent<engine::RectTransform>();
+    auto group = tab->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(rect && group);
+    EXPECT_TRUE(tab->IsAnimating());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "invisible at the start";
+    const float start = rect->anchoredPosition().x;
+    Frames(30); // half a second: past the slide's quarter second
+    EXPECT_FALSE(tab->IsAnimating());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(start - rect->anchoredPosition().x, TabViewElement::SlideOffset) << "150 units from the right";
 }
