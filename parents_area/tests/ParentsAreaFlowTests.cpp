@@ -14,6 +14,7 @@
 
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
+#include "hosting/project/DownloadSettings.h"
 
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
@@ -242,6 +243,10 @@ TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {
     EXPECT_FALSE(promos->State());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ShowBundlePromos", -1), 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_TRUE(PipkinApp::Content::DownloadSettings::DownloadViaWifiOnly());
+    Click(wifi->m_ToggleButton);
+    EXPECT_FALSE(PipkinApp::Content::DownloadSettings::DownloadViaWifiOnly())
+        << "the downloader reads the same setting";
 
     auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
     ASSERT_TRUE(language);
