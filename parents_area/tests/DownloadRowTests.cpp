@@ -10,6 +10,7 @@
 #include "menu/modules/MenuModuleLibraryInfo.h"
 
 #include "screens/tests/ScreensTestSupport.h"
+#include "screens/widgets/ButtonLongPress.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -115,7 +116,12 @@ TEST_F(RowFixture, TheDownloadIsAskedForOnlyAfterTheQueueSpinnerHasAppeared) {
     EXPECT_EQ(item->downloadRequests, 1);
     EXPECT_EQ(row->ShownState(), ContentDownloadState::InDownloadQueue);
 
-    // A cancel from the queue goes back to the download button.
+    // Holding the spinner reveals the cancel button; a cancel goes back to the download button.
+    auto queue = row->StateObject(ContentDownloadState::InDownloadQueue);
+    ASSERT_TRUE(queue->m_ButtonLongPress && queue->m_ButtonLongPress->LongPressAction);
+    EXPECT_FALSE(queue->IsShowingCancel());
+    queue->m_ButtonLongPress->LongPressAction();
+    EXPECT_TRUE(queue->IsShowingCancel());
     Tap(ContentDownloadState::InDownloadQueue);
     Seconds(1.4);
     EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired);

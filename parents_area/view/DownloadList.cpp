@@ -2,6 +2,8 @@
 
 #include "parents_area/core/FeatureFlags.h"
 
+#include "screens/widgets/ButtonLongPress.h"
+
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 
@@ -51,11 +53,19 @@ ContentDownloadState StateFromName(const std::string& name) {
 
 void DownloadContentState::Repaint() {
     if (m_Container) m_Container->SetActive(false);
+    if (m_CancelObject) m_CancelObject->SetActive(false);
 }
+
+bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
 
 engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
     m_Fading = true;
     if (m_Container) m_Container->SetActive(true);
+    if (m_CancelObject) m_CancelObject->SetActive(false);
+    // Components of later nodes are not there yet when the template reads this one's fields.
+    if (!m_ButtonLongPress && m_CancelObject)
+        m_ButtonLongPress = gameObject()->GetComponentInChildren<VumoStore::ButtonLongPress>(true);
+    if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
     if (animated && m_CanvasGroup) {
         m_CanvasGroup->SetAlpha(startAlpha);
         float elapsed = 0;
@@ -76,6 +86,12 @@ engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, floa
             m_Button->onClick().RemoveAllListeners();
             m_Button->onClick().AddListener(this, &DownloadContentState::OnClick);
         }
+        if (m_ButtonLongPress && m_CancelObject) {
+            engine::WeakRef<engine::GameObject> cancel(m_CancelObject);
+            m_ButtonLongPress->LongPressAction = [cancel] {
+                if (auto c = cancel.Lock()) c->SetActive(true);
+            };
+        }
         DidFadeIn();
     }
 }
@@ -87,7 +103,7 @@ void DownloadContentState::OnClick() {
         break;
     case ContentDownloadState::InDownloadQueue:
     case ContentDownloadState::Downloading:
-        // The tap on the state area of a waiting or running download cancels it.
+        // The revealed cancel button cancels the waiting or running download.
         if (CancelDownloadContentAction) CancelDownloadContentAction();
         break;
     case ContentDownloadState::RemoveDownload:
@@ -110,6 +126,9 @@ void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
     m_Button = references.Component<engine::Button>(fields, "m_Button");
     m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     m_FadeAnimationLength = fields.value("m_FadeAnimationLength", DefaultFadeSeconds);
+    m_ButtonLongPress = references.Component<VumoStore::ButtonLongPress>(fields, "m_ButtonLongPress");
+    if (auto path = fields.find("m_CancelObject"); path != fields.end() && path->is_string())
+        m_CancelObject = references.Node(*path);
 }
 
 // [SECTION] The row ----------------------------------------------------------------------------------
@@ -363,6 +382,8 @@ void RemoveDownloadTooltip::ClearStaleMark() {
 // [SECTION] Copies ---------------------------------------------------------------------------------
 
 void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ButtonLongPress);
+    map.Remap(m_CancelObject);
     map.Remap(m_Container);
     map.Remap(m_Button);
     map.Remap(m_CanvasGroup);

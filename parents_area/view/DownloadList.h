@@ -21,6 +21,10 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace VumoStore {
+class ButtonLongPress;
+}
+
 namespace VumoParentsArea {
 
 class ContentDownloadViewElement;
@@ -35,6 +39,9 @@ public:
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
     float m_FadeAnimationLength = DefaultFadeSeconds;
+    // The queue and the download: holding the state area reveals the cancel button (m_Button).
+    engine::Ref<VumoStore::ButtonLongPress> m_ButtonLongPress;
+    engine::Ref<engine::GameObject> m_CancelObject;
 
     engine::ActionT<ContentDownloadState> SwitchStateAction;
     // What the state asks of the game: the queue sends the download, the removing spinner the
@@ -49,6 +56,7 @@ public:
     engine::Routine Fade(bool animated, float startAlpha, float endAlpha);
     bool IsFading() const { return m_Fading; }
     void OnClick();
+    bool IsShowingCancel() const;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
