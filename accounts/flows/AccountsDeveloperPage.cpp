@@ -1,14 +1,11 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
-#include "accounts/flows/AccountStatusView.h"
 #include "accounts/model/AccountModel.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
-#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
-#include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
 
@@ -86,26 +83,8 @@ void AccountsDeveloperPage::OpenGrownUpsPage() {
     PipkinApp::ScreensDeveloperPage::BootedRunner();
     auto facade = StoreServices::Get<IStoreFacade>();
     if (!facade) return;
-    facade->OpenAndGotoParentalLock(
-        "Developer Accounts Page",
-        [] {
-            auto runner = StoreServices::Get<ICoordinatorRunner>();
-            auto factory = StoreServices::Get<IStoreFactory>();
-            auto model = Model();
-            if (!runner || !factory) return;
-            auto loader = factory->CreateViewLoader<AccountStatusView>();
-            const bool signedIn = model && model->IsUserSignedIn();
-            std::weak_ptr<ICoordinatorRunner> weak = runner.shared();
-            loader->OnViewDidLoadAction = [signedIn, weak](const engine::Ref<AccountStatusView>& view) {
-                view->IsSignedIn = signedIn;
-                view->CloseAction = [weak] {
-                    if (auto r = weak.lock()) r->CloseIfNotBusy();
-                };
-                view->PrimaryAction = view->CloseAction;
-            };
-            runner->OpenView(loader, true, false);
-        },
-        nullptr, nullptr);
+    // The parents area itself, behind the gate as the title and the menu open it.
+    facade->OpenAndGoToParentsArea("Developer Accounts Page", nullptr, nullptr, nullptr, nullptr, "Tab.Account");
 }
 
 } // namespace VumoStore::Accounts
