@@ -89,7 +89,7 @@ std::shared_ptr<ProductPromoDefinition> ProductPromoDefinition::FromJson(const n
 
 // ---- an A/B promotion ----
 
-std::shared_ptr<ProductPromoDefinition> ProductPromoABDefinition::ProductPromoDefinition() {
+std::shared_ptr<ProductPromoDefinition> ProductPromoABDefinition::ChosenProductPromoDefinition() {
     if (!m_Chosen) m_Chosen = GetProductPromoDefinition();
     return m_Chosen;
 }
@@ -113,19 +113,19 @@ std::shared_ptr<ProductPromoDefinition> ProductPromoABDefinition::GetProductProm
 }
 
 std::string ProductPromoABDefinition::AnalyticsContext() {
-    auto chosen = ProductPromoDefinition();
+    auto chosen = ChosenProductPromoDefinition();
     return chosen ? chosen->m_AnalyticsContext : std::string();
 }
 VumoCore::Scenes::SceneReference ProductPromoABDefinition::NavigateToScene() {
-    auto chosen = ProductPromoDefinition();
+    auto chosen = ChosenProductPromoDefinition();
     return chosen ? chosen->m_Scene : VumoCore::Scenes::SceneReference();
 }
 std::string ProductPromoABDefinition::ButtonPrefab() {
-    auto chosen = ProductPromoDefinition();
+    auto chosen = ChosenProductPromoDefinition();
     return chosen ? chosen->m_ButtonPrefab : std::string();
 }
 bool ProductPromoABDefinition::UseCanvasSafeArea() {
-    auto chosen = ProductPromoDefinition();
+    auto chosen = ChosenProductPromoDefinition();
     return chosen ? chosen->m_UseCanvasSafeArea : true;
 }
 

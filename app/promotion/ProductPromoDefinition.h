@@ -61,7 +61,7 @@ public:
     std::vector<std::shared_ptr<IProductPromoRule>> m_Rules;
 
     // The chosen variant (chosen and stored on first use); null without variants.
-    std::shared_ptr<ProductPromoDefinition> ProductPromoDefinition();
+    std::shared_ptr<VumoProductPromo::ProductPromoDefinition> ChosenProductPromoDefinition();
 
     bool IsAllowed() const override { return m_IsAllowed; }
     std::string AnalyticsContext() override;

@@ -1,6 +1,6 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 
-#include "app/bindings/AppsFlyer/AppsFlyerWrapper.h"
+#include "app/bindings/AppsFlyer/AppsFlyerAnalyticsBridge.h"
 #include "app/bindings/Config/ServicesConfig.h"
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
