@@ -48,10 +48,11 @@ void BundleUserMigrationCoordinator::RunGetStarted() {
     loader->OnViewDidAppearAction = [self](const engine::Ref<BundleUserMigrationGetStartedView>&) {
         auto model = self->StoreModel();
         auto account = model ? model->Account() : nullptr;
-        StoreAnalytics::TrackEvent("Get Started Impression",
-                                   {{"Context", EventContextBundleUserMigration},
-                                    {"AccountStatus", account && account->IsUserSignedIn() ? "Logged in" : "Logged Out"},
-                                    {"Action", "Get Started"}});
+        StoreAnalytics::TrackEvent(
+            "Get Started Impression",
+            {{"Context", EventContextBundleUserMigration},
+             {"AccountStatus", account && account->IsUserSignedIn() ? "Logged in" : "Logged Out"},
+             {"Action", "Get Started"}});
     };
     CoordinatorRunner()->OpenView(loader, true, false);
 }
@@ -59,8 +60,9 @@ void BundleUserMigrationCoordinator::RunGetStarted() {
 void BundleUserMigrationCoordinator::OnGetStartedComplete() {
     StoreAnalytics::TrackEvent("Get Started Screen Result", {{"Context", EventContextBundleUserMigration}});
     auto self = shared_from_this();
-    RunParentalLock(EventContextBundleUserMigration, [self] { self->OnParentalLockComplete(); }, nullptr,
-                    [self] { self->RunGetStarted(); });
+    RunParentalLock(
+        EventContextBundleUserMigration, [self] { self->OnParentalLockComplete(); }, nullptr,
+        [self] { self->RunGetStarted(); });
 }
 
 void BundleUserMigrationCoordinator::RunParentalLock(const std::string& context, engine::Action passAction,
@@ -122,7 +124,8 @@ void BundleUserMigrationUpdatedPoliciesCoordinator::RunWexoQoroMigrationUpdatedP
     auto loader = StoreFactory()->CreateViewLoader<BundleUserMigrationUpdatedPoliciesView>();
     loader->OnViewDidLoadAction = [self](const engine::Ref<BundleUserMigrationUpdatedPoliciesView>& view) {
         view->BackAction = self->BackAction;
-        view->NavigateToUrlAction = [self](const std::string& context, const engine::Ref<VumoStore::UrlDefinition>& url) {
+        view->NavigateToUrlAction = [self](const std::string& context,
+                                           const engine::Ref<VumoStore::UrlDefinition>& url) {
             self->RunOutBoundUrl(context, url);
         };
         view->ContinueAction = [self](bool accepted) { self->RunWexoQoroMigrationUpdatedPoliciesSubmit(accepted); };
@@ -191,6 +194,8 @@ void BundleUserMigrationUpdatedPoliciesCoordinator::OpenOutBoundUrl(const engine
     if (url && !url->Url().empty()) platform::UrlOpener::OpenURL(url->Url());
 }
 
-void BundleUserMigrationUpdatedPoliciesCoordinator::RunAfterParentalLock() { RunWexoQoroMigrationUpdatedPoliciesView(); }
+void BundleUserMigrationUpdatedPoliciesCoordinator::RunAfterParentalLock() {
+    RunWexoQoroMigrationUpdatedPoliciesView();
+}
 
 } // namespace VumoBundleUserMigration

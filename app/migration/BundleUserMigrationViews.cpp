@@ -63,8 +63,8 @@ void BundleUserMigrationUpdatedPoliciesView::RepaintStep(const ToggleStep& step)
 }
 
 void BundleUserMigrationUpdatedPoliciesView::SetupLinkButton(const engine::Ref<engine::Button>& button,
-                                                              const char* actionContext,
-                                                              const engine::Ref<VumoStore::UrlDefinition>& url) {
+                                                             const char* actionContext,
+                                                             const engine::Ref<VumoStore::UrlDefinition>& url) {
     if (!button) return;
     button->onClick().RemoveAllListeners();
     if (!url) return;

@@ -101,10 +101,11 @@ void ProductPromoController::DispatchOpenAction() {
 engine::Ref<engine::GameObject> ProductPromoController::CreateButton(IProductPromoDefinition& definition) {
     auto go = engine::GameObject::Create("ProductPromoButton");
     go->transform()->SetParent(m_ContentContainer, false);
+    go->AddComponent<ProductPromoButton>();
     const std::string art = definition.ButtonPrefab();
     auto mesh = art.empty() ? nullptr : engine::Resources::Load<engine::Mesh>(art);
     if (!mesh) {
-        engine::Debug::LogWarning("[ Product Promo ] The promotion's button art " + art + " is missing.");
+        engine::Debug::LogWarning("[ Product Promo ] The promotion's button art '" + art + "' is missing.");
         return go;
     }
     // The container moves in pixels; the art stands in scene units.
@@ -113,12 +114,10 @@ engine::Ref<engine::GameObject> ProductPromoController::CreateButton(IProductPro
     const auto containerScale = m_ContentContainer ? m_ContentContainer->lossyScale().x : 1.0f;
     face->transform()->SetLocalScale(engine::Vector3(containerScale > 0 ? 1.0f / containerScale : 1.0f));
     face->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto renderer = face->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
+    face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
     auto area = go->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = m_Camera ? m_Camera : engine::Camera::main();
     area->SetPriority(10);
-    go->AddComponent<ProductPromoButton>();
     return go;
 }
 
@@ -132,15 +131,13 @@ engine::Routine ProductPromoController::SelectAsync(bool isAnimated, bool trigge
     auto definitions = settings->ProductPromoDefinitions();
     for (const auto& definition : definitions) {
         if (!definition) continue;
-        bool failed = false;
-        try {
-            co_await definition->RunCheckRules();
-        } catch (const std::exception& e) {
-            engine::Debug::LogWarning(std::string("[ Product Promo ] A rule failed: ") + e.what());
-            failed = true;
-        }
-        // A rule that cannot be judged keeps the promotion away rather than a stale button.
-        if (failed) {
+        // Each check runs as a routine of its own, so that a rule that fails ends only its check.
+        auto check = StartCoroutine(definition->RunCheckRules());
+        while (check.IsRunning()) co_await engine::NextFrame();
+        // A rule that cannot be judged keeps the promotion away rather than leaving a stale button.
+        if (check.state() && check.state()->failed) {
+            engine::Debug::LogWarning("[ Product Promo ] A rule of '" + definition->AnalyticsContext() +
+                                      "' could not be judged; the promotion is hidden.");
             Hide();
             co_return;
         }
@@ -190,9 +187,9 @@ void ProductPromoSceneController::OnSceneWillTransitionIn(const engine::Ref<Vumo
 void ProductPromoSceneController::TrackTimeSpent() {
     using VumoCore::Analytics::AnalyticsService;
     VumoCore::Analytics::EventInfo info{{"Product Promo", m_Context}};
-    AnalyticsService::TrackEvent(ProductPromoAnalytics::Event_ProductPromoTimeSpent,
-                                 AnalyticsService::GetDecoratedEventInfo(
-                                     ProductPromoAnalytics::Event_ProductPromoTimeSpent, &info));
+    AnalyticsService::TrackEvent(
+        ProductPromoAnalytics::Event_ProductPromoTimeSpent,
+        AnalyticsService::GetDecoratedEventInfo(ProductPromoAnalytics::Event_ProductPromoTimeSpent, &info));
 }
 
 void ProductPromoSceneController::BackAction() {

@@ -19,12 +19,12 @@ engine::Ref<ProductPromoSettings> s_Settings;
 bool s_SettingsForTesting = false;
 
 const bool kRegistered = (engine::TypeRegistry::Register<ProductPromoSettings>(), true);
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion settings",
-                                                   [] {
-                                                       s_Settings = nullptr;
-                                                       s_SettingsForTesting = false;
-                                                       ProductPromoABPrefs::ABTests().reset();
-                                                   });
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion settings", [] {
+        s_Settings = nullptr;
+        s_SettingsForTesting = false;
+        ProductPromoABPrefs::ABTests().reset();
+    });
 
 std::vector<std::shared_ptr<IProductPromoRule>> RulesOf(const nlohmann::json& json) {
     std::vector<std::shared_ptr<IProductPromoRule>> rules;
@@ -156,7 +156,8 @@ std::shared_ptr<ProductPromoABDefinition> ProductPromoABDefinition::FromJson(con
     definition->m_ABKey = json.value("m_ABKey", std::string("ABKey"));
     if (auto it = json.find("m_ProductPromoDefinitions"); it != json.end() && it->is_array())
         for (const auto& variant : *it)
-            if (auto made = ProductPromoDefinition::FromJson(variant)) definition->m_ProductPromoDefinitions.push_back(made);
+            if (auto made = ProductPromoDefinition::FromJson(variant))
+                definition->m_ProductPromoDefinitions.push_back(made);
     definition->m_Rules = RulesOf(json);
     return definition;
 }
@@ -195,7 +196,8 @@ void ProductPromoABPrefs::Save() {
     nlohmann::json records = nlohmann::json::array();
     if (ABTests())
         for (const auto& r : ABTests()->m_ABTestData)
-            records.push_back({{"m_UniqueKey", r.m_UniqueKey}, {"m_ChosenABTestAnalyticContext", r.m_ChosenABTestAnalyticContext}});
+            records.push_back(
+                {{"m_UniqueKey", r.m_UniqueKey}, {"m_ChosenABTestAnalyticContext", r.m_ChosenABTestAnalyticContext}});
     engine::PlayerPrefs::SetString(ABTestingKey, nlohmann::json{{"m_ABTestData", records}}.dump());
     engine::PlayerPrefs::Save();
 }
@@ -218,11 +220,13 @@ void ProductPromoABPrefs::Load() {
     }
     if (list != json.end())
         for (const auto& r : *list) {
-            if (!r.is_object()) continue;
-            const auto key = r.find("m_UniqueKey"), chosen = r.find("m_ChosenABTestAnalyticContext");
-            tests.m_ABTestData.push_back({key != r.end() && key->is_string() ? key->get<std::string>() : std::string(),
-                                          chosen != r.end() && chosen->is_string() ? chosen->get<std::string>()
-                                                                                   : std::string()});
+            // Records without a key of text are dropped; the next save leaves them out.
+            const auto key = r.is_object() ? r.find("m_UniqueKey") : r.end();
+            if (!r.is_object() || key == r.end() || !key->is_string()) continue;
+            const auto chosen = r.find("m_ChosenABTestAnalyticContext");
+            tests.m_ABTestData.push_back({key->get<std::string>(), chosen != r.end() && chosen->is_string()
+                                                                       ? chosen->get<std::string>()
+                                                                       : std::string()});
         }
     ABTests() = std::move(tests);
 }

@@ -18,11 +18,11 @@
 namespace VumoProductPromo {
 
 namespace {
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion rule clocks",
-                                                   [] {
-                                                       DateReachedProductPromoRule::NowTicksFunc() = nullptr;
-                                                       RegionRestrictedProductPromoRule::RegionFunc() = nullptr;
-                                                   });
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion rule clocks", [] {
+        DateReachedProductPromoRule::NowTicksFunc() = nullptr;
+        RegionRestrictedProductPromoRule::RegionFunc() = nullptr;
+    });
 } // namespace
 
 std::function<long long()>& DateReachedProductPromoRule::NowTicksFunc() {

@@ -1,10 +1,10 @@
 #include "app/startup/AppStartup.h"
 
+#include "app/promotion/PromotionScenes.h"
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
-#include "app/promotion/PromotionScenes.h"
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/StartupScenes.h"

@@ -44,7 +44,8 @@ std::string CrossAppNavigationAnalytics::GetContextValue() {
 
 CrossAppNavigationState CrossAppNavigationStateResolver::ResolveState() {
     if (StoreBundlesAppUtil::AreAllAvailableAppsInstalled()) return CrossAppNavigationState::PlayWhenAllAppsDownloaded;
-    return ProductStoreResolver.IsProductInstalled() ? CrossAppNavigationState::Play : CrossAppNavigationState::Download;
+    return ProductStoreResolver.IsProductInstalled() ? CrossAppNavigationState::Play
+                                                     : CrossAppNavigationState::Download;
 }
 
 // ---- one entry ----
@@ -94,6 +95,11 @@ void CrossAppNavigationProduct::Start() {
     ProductStateResolver()->RefreshState();
 }
 
+void CrossAppNavigationProduct::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ContainerButton);
+    for (auto& look : m_StateObjects) map.Remap(look);
+}
+
 void CrossAppNavigationProduct::Play() {
     VumoStore::StoreAnalytics::TrackEvent(
         CrossAppNavigationAnalytics::Event_CrossAppNavResult,
@@ -128,7 +134,16 @@ void CrossAppNavigationController::RefreshStoreProductApps() {
             if (auto* resolver = entry->ProductStateResolver()) resolver->RefreshState();
 }
 
+void CrossAppNavigationController::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (auto& entry : m_StoreProductApps) map.Remap(entry);
+}
+
 // ---- the view ----
+
+void CrossAppNavigationView::OnAfterInstantiate(const engine::CloneMap& map) {
+    ActionView::OnAfterInstantiate(map);
+    map.Remap(m_CrossAppNavigationController);
+}
 
 void CrossAppNavigationView::OnWillAppear(bool animated) {
     ActionView::OnWillAppear(animated);
@@ -154,7 +169,8 @@ void CrossAppNavigationView::ApplyTemplateFields(const nlohmann::json& fields,
         product->m_ContainerButton = button;
         if (auto states = entry.find("m_States"); states != entry.end() && states->is_array())
             for (const auto& path : *states)
-                product->m_StateObjects.push_back(path.is_string() ? references.Node(path.get<std::string>()) : nullptr);
+                product->m_StateObjects.push_back(path.is_string() ? references.Node(path.get<std::string>())
+                                                                   : nullptr);
         m_CrossAppNavigationController->StoreProductApps().push_back(product);
     }
 }

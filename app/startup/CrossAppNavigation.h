@@ -45,17 +45,18 @@ public:
     void Play();
     void Download();
     void Start() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     std::optional<CrossAppNavigationStateResolver> m_Resolver;
 };
 
-class CrossAppNavigationController
-    : public VumoStore::AbstractProductStoreAppsController<CrossAppNavigationState> {
+class CrossAppNavigationController : public VumoStore::AbstractProductStoreAppsController<CrossAppNavigationState> {
 public:
     // Entries for apps of another platform are hidden; the others download through the action.
     void Initialize(engine::ActionT<VumoStore::StoreBundlesAppName> productDownloadAction);
     void RefreshStoreProductApps() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 class CrossAppNavigationView : public VumoStore::ActionView {
@@ -63,6 +64,7 @@ public:
     engine::ActionT<VumoStore::StoreBundlesAppName> ProductDownloadAction;
     engine::Ref<CrossAppNavigationController> m_CrossAppNavigationController;
     void OnWillAppear(bool animated) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     // Authored: m_Products, a list of {"m_AppName": "<app>", "m_Button": path, "m_States": [paths]}.
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
 };

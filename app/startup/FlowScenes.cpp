@@ -78,8 +78,6 @@ void BuildIntro(engine::Scene) {
 
 } // namespace
 
-void RegisterFlowScenes() {
-    engine::SceneManager::RegisterScene(kIntroScene, &BuildIntro);
-}
+void RegisterFlowScenes() { engine::SceneManager::RegisterScene(kIntroScene, &BuildIntro); }
 
 } // namespace PipkinApp

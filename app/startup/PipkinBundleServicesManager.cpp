@@ -26,8 +26,8 @@ const bool kRegistered = [] {
     engine::TypeRegistry::Register<AppDevUI>();
     return true;
 }();
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                   "app: the services manager", [] { s_Instance = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: the services manager",
+                                                   [] { s_Instance = nullptr; });
 } // namespace
 
 engine::Ref<PipkinBundleServicesManager> PipkinBundleServicesManager::Instance() {
@@ -88,7 +88,9 @@ void PipkinBundleServicesManager::SetupDevUI() {
 
 void PipkinBundleServicesManager::InitializeApplicationSettings() { engine::Application::SetTargetFrameRate(60); }
 
-void PipkinBundleServicesManager::InitializeStore() { PipkinBundle::Store::PipkinBundleStoreFacade::Instance()->FetchData(); }
+void PipkinBundleServicesManager::InitializeStore() {
+    PipkinBundle::Store::PipkinBundleStoreFacade::Instance()->FetchData();
+}
 
 void PipkinBundleServicesManager::OnPassedFirstParentalLock() {
     VumoStore::ParentalLockCoordinator::ParentalLockPassedAction().Remove(

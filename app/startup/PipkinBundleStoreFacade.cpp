@@ -26,8 +26,8 @@ std::shared_ptr<PipkinBundleStoreFacade>& Slot() {
     return *slot;
 }
 
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                   "app: the store facade", [] { Slot().reset(); });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: the store facade",
+                                                   [] { Slot().reset(); });
 } // namespace
 
 std::shared_ptr<PipkinBundleStoreFacade> PipkinBundleStoreFacade::Instance() {
@@ -112,7 +112,8 @@ void PipkinBundleStoreFacade::NavigateToSceneAfterSessionInactivity() {
 void PipkinBundleStoreFacade::DidNavigateToSceneAfterSessionInactivity(
     const engine::Ref<VumoNavigation::SceneController>&) {
     if (auto navigator = SceneNavigator::ExistingInstance())
-        navigator->OnDidNavigateToScene.Remove(this, &PipkinBundleStoreFacade::DidNavigateToSceneAfterSessionInactivity);
+        navigator->OnDidNavigateToScene.Remove(this,
+                                               &PipkinBundleStoreFacade::DidNavigateToSceneAfterSessionInactivity);
     m_InactivitySubscribed = false;
     OpenAndGoToPostOnboarding("Store Session Service", nullptr, nullptr);
 }
@@ -130,8 +131,7 @@ void PipkinBundleStoreFacade::OpenAndGoToBundleUserMigration(const std::string& 
     runner->RunNext(flow);
 }
 
-void PipkinBundleStoreFacade::OpenAndGotoCrossAppNavigation(const std::string& context,
-                                                            engine::Action closeAction) {
+void PipkinBundleStoreFacade::OpenAndGotoCrossAppNavigation(const std::string& context, engine::Action closeAction) {
     auto runner = CoordinatorRunner();
     if (!runner || runner->IsBusyOrOpen()) return;
     auto flow = StoreFactory()->CreateCoordinator<CrossAppNavigation::CrossAppNavigationCoordinator>(context);

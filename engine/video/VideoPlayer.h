@@ -70,7 +70,9 @@ public:
     void Stop();
     // The films carry no sound of their own; the flag is kept for callers that mute a player's
     // sound while something else plays.
-    void SetDirectAudioMute(unsigned short track, bool mute) { if (track == 0) m_DirectAudioMuted = mute; }
+    void SetDirectAudioMute(unsigned short track, bool mute) {
+        if (track == 0) m_DirectAudioMuted = mute;
+    }
     bool GetDirectAudioMute(unsigned short track) const { return track == 0 && m_DirectAudioMuted; }
 
     bool isPrepared() const { return m_Prepared; }
