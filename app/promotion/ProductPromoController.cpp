@@ -112,11 +112,12 @@ engine::Ref<engine::GameObject> ProductPromoController::CreateButton(IProductPro
     auto face = engine::GameObject::Create("Face");
     face->transform()->SetParent(go->transform(), false);
     const auto containerScale = m_ContentContainer ? m_ContentContainer->lossyScale().x : 1.0f;
-    face->transform()->SetLocalScale(engine::Vector3(containerScale > 0 ? 1.0f / containerScale : 1.0f));
+    face->transform()->SetLocalScale(engine::Vector3(containerScale > 0 ? 0.75f / containerScale : 0.75f));
     face->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
     auto area = go->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = m_Camera ? m_Camera : engine::Camera::main();
+    area->Extents = {1.0f, 1.0f};
     area->SetPriority(10);
     return go;
 }

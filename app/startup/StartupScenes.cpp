@@ -475,7 +475,7 @@ void BuildTitle(engine::Scene) {
     title->m_ParentsAreaButtonController = parents->AddComponent<VumoParentsArea::ParentsAreaButtonController>();
 
     // The promotion slot, bottom right: its content moves in pixels (72 to a scene unit).
-    auto slot = Child(root->transform(), "ProductPromo", {7.3f, -3.6f, 0});
+    auto slot = Child(root->transform(), "ProductPromo", {7.1f, -3.4f, 0});
     slot->transform()->SetLocalScale(engine::Vector3(1.0f / 72.0f));
     auto content = Child(slot->transform(), "Content");
     content->SetActive(false);
