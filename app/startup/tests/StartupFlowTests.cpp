@@ -11,6 +11,8 @@
 #include "app/migration/BundleUserMigrationCoordinator.h"
 #include "app/migration/BundleUserMigrationViews.h"
 #include "app/startup/AppStartup.h"
+#include "app/startup/CrossAppNavigation.h"
+#include "app/startup/DownloadErrorViews.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
@@ -21,6 +23,9 @@
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/core/internal/ResettableState.h"
 #include "screens/neighbours/AccountFlows.h"
@@ -43,9 +48,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
+#include "platform/UrlOpener.h"
 
 #include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -58,6 +69,21 @@ namespace {
 class WaitingFlow : public VumoStore::Coordinator {
 protected:
     engine::Routine RunImpl() override { co_return; }
+};
+
+// The post-onboarding flow, recording where it was opened from.
+class RecordingPostOnboarding : public VumoStore::PostOnboardingCoordinator {
+public:
+    static std::vector<std::string>& Contexts() {
+        static std::vector<std::string> contexts;
+        return contexts;
+    }
+
+protected:
+    engine::Routine RunImpl() override {
+        Contexts().push_back(Context());
+        co_return;
+    }
 };
 
 class StartupFlowTest : public pipkin_test::RenderTest {
@@ -167,6 +193,16 @@ protected:
                             int(v->gameObject()->activeInHierarchy()), int(v->IsBusy));
         return view;
     }
+    // With PIPKIN_SHOTS_DIR set, what the screen shows goes there as <name>.png.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [path] { ScreenCapture::CaptureScreenshot(path); });
+        Display::RequestRedraw();
+        Frames(1);
+        Engine::RemovePhaseHook(hook);
+    }
     static void Press(const Ref<Button>& button) {
         ASSERT_TRUE(button);
         button->onClick().Invoke();
@@ -179,6 +215,7 @@ protected:
 TEST_F(StartupFlowTest, AColdStartRunsToTheTitleAndTheStartButtonToTheMenu) {
     Start();
     ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene)) << ::testing::PrintToString(visited);
+    Shot("title");
     const std::vector<std::string> order{PipkinApp::kBootstrapScene, PipkinApp::kIntroScene,
                                          PipkinApp::kOnboardingScene, PipkinApp::kTitleScene};
     EXPECT_EQ(visited, order);
@@ -251,6 +288,7 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     auto getStarted = ShownView<BundleUserMigrationGetStartedView>(30.0);
     ASSERT_TRUE(getStarted) << ::testing::PrintToString(visited);
     EXPECT_EQ(tracker->Count("[PipkinBundle] Get Started Impression"), 1);
+    Shot("migration-1-get-started");
     Press(getStarted->PrimaryButton());
     Frames(3);
     auto gate = VumoStore::ParentalLockCoordinator::Waiting();
@@ -260,9 +298,11 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     auto policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
     ASSERT_TRUE(policies);
     Press(policies->PrivacyPolicyToggleStep().m_ToggleButton);
+    Shot("migration-2-policies");
     Press(policies->PrimaryButton()); // one tick only
     auto notice = ShownView<BundleUserMigrationUpdatedPoliciesNotAcceptedView>();
     ASSERT_TRUE(notice);
+    Shot("migration-3-not-accepted");
     EXPECT_FALSE(BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies());
     Press(notice->CloseButton());
     policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
@@ -273,6 +313,7 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
 
     auto legacy = ShownView<BundleUserMigrationLegacyAppInfoView>();
     ASSERT_TRUE(legacy);
+    Shot("migration-4-legacy");
     EXPECT_TRUE(BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies()) << "stored before the last screen";
     Press(legacy->PrimaryButton());
     const std::string menu = PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
@@ -285,6 +326,77 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     ASSERT_TRUE(result);
     EXPECT_EQ(result->info.at("Context"), "Unknown");
     EXPECT_EQ(result->info.at("Status"), "Yes");
+}
+
+TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
+    Start();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    auto facade = PipkinBundle::Store::PipkinBundleStoreFacade::Instance();
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    ASSERT_TRUE(runner);
+    EXPECT_FALSE(facade->CanNavigateToAppTitle()) << "the title is the current scene";
+    EXPECT_TRUE(facade->CanNavigateToAppOnboarding());
+
+    // A return after a long inactivity while on the title opens the post-onboarding flow at once.
+    VumoStore::StoreServices::Get<VumoStore::IStoreFactory>()
+        ->Register<VumoStore::PostOnboardingCoordinator, RecordingPostOnboarding>();
+    RecordingPostOnboarding::Contexts().clear();
+    facade->NavigateToSceneAfterSessionInactivity();
+    Frames(3);
+    EXPECT_EQ(RecordingPostOnboarding::Contexts(), std::vector<std::string>{"Store Session Service"});
+
+    // A download-error popup takes its first colour; a second one is not shown over it; closing
+    // runs the close action once the popup has gone.
+    int closed = 0;
+    bool openWhenClosed = true;
+    facade->OpenAndGoToDownloadError<PipkinBundle::Store::ErrorDownloadingNoWifiView>([&] {
+        ++closed;
+        openWhenClosed = runner->IsOpen();
+    });
+    auto popup = ShownView<PipkinBundle::Store::ErrorDownloadingNoWifiView>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PrimaryColor, popup->ColorVariant1());
+    Shot("download-error-no-wifi");
+    facade->OpenAndGoToDownloadError<PipkinBundle::Store::ErrorDownloadingLostWifiView>(nullptr);
+    Frames(10);
+    EXPECT_TRUE(Object::FindObjectsOfType<PipkinBundle::Store::ErrorDownloadingLostWifiView>().empty());
+    Press(popup->CloseButton());
+    ASSERT_TRUE(FramesUntil([&] { return closed == 1; }, 10.0));
+    EXPECT_FALSE(openWhenClosed);
+
+    // The cross-app panel: every family app not installed shows its download look; downloading
+    // passes the grown-up gate first, then the panel opens again with the store page.
+    namespace Cross = PipkinBundle::Store::CrossAppNavigation;
+    int panelClosed = 0;
+    facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [&] { ++panelClosed; });
+    auto panel = ShownView<Cross::CrossAppNavigationView>();
+    ASSERT_TRUE(panel);
+    auto products = panel->GetComponentsInChildren<Cross::CrossAppNavigationProduct>(true);
+    ASSERT_EQ(products.size(), 4u);
+    Shot("cross-app-panel");
+    Ref<Cross::CrossAppNavigationProduct> chatterby;
+    for (const auto& product : products) {
+        ASSERT_GE(product->m_StateObjects.size(), 3u);
+        EXPECT_TRUE(product->m_StateObjects[0]->activeSelf()) << "download look";
+        EXPECT_FALSE(product->m_StateObjects[1]->activeSelf());
+        if (product->m_AppName == VumoStore::StoreBundlesAppName::Chatterby) chatterby = product;
+    }
+    ASSERT_TRUE(chatterby);
+    platform::UrlOpener::ClearRequestedUrls();
+    Press(chatterby->m_ContainerButton);
+    Frames(3);
+    auto result = tracker->Last("[PipkinBundle] Cross App Nav Result");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->info.at("Link"), "Download CHB");
+    auto gate = VumoStore::ParentalLockCoordinator::Waiting();
+    ASSERT_TRUE(gate) << "the grown-up gate before the store";
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    gate->Pass();
+    Frames(3);
+    EXPECT_FALSE(platform::UrlOpener::RequestedUrls().empty()) << "the store page";
+    ASSERT_TRUE(ShownView<Cross::CrossAppNavigationView>()) << "the panel again";
+    Press(ShownView<Cross::CrossAppNavigationView>()->CloseButton());
+    ASSERT_TRUE(FramesUntil([&] { return panelClosed == 1; }, 10.0));
 }
 
 } // namespace
