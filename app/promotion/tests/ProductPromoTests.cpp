@@ -273,4 +273,16 @@ TEST_F(ProductPromoTest, TheButtonSlidesInOverHalfASecond) {
     EXPECT_FLOAT_EQ(content->localPosition().x, 0.0f);
 }
 
+TEST_F(ProductPromoTest, APromotionSceneTimesTheStayAndReportsItOnBack) {
+    auto go = engine::GameObject::Create("FamilyAppsPromotion");
+    auto scene = go->AddComponent<ProductPromoSceneController>();
+    scene->m_Context = "Family Apps";
+    scene->OnSceneWillTransitionIn(scene, nullptr);
+    EXPECT_EQ(tracker->timed, std::vector<std::string>{"Product Promo Time Spent"});
+    EXPECT_EQ(tracker->Count("Product Promo Time Spent"), 0);
+    scene->BackAction();
+    ASSERT_EQ(tracker->Count("Product Promo Time Spent"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Time Spent")->info.at("Product Promo"), "Family Apps");
+}
+
 } // namespace
