@@ -277,7 +277,7 @@ TEST_F(ProductPromoTest, APromotionSceneTimesTheStayAndReportsItOnBack) {
     auto go = engine::GameObject::Create("FamilyAppsPromotion");
     auto scene = go->AddComponent<ProductPromoSceneController>();
     scene->m_Context = "Family Apps";
-    scene->OnSceneWillTransitionIn(scene, nullptr);
+    Frames(1); // the first scene controller comes in at once
     EXPECT_EQ(tracker->timed, std::vector<std::string>{"Product Promo Time Spent"});
     EXPECT_EQ(tracker->Count("Product Promo Time Spent"), 0);
     scene->BackAction();
