@@ -5,6 +5,7 @@
 // a tap reports one click and hands over the promotion's scene.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
+#include "app/promotion/DownloadedBundleSubsApp.h"
 #include "app/promotion/ProductPromoController.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
@@ -13,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,33 @@ TEST_F(ProductPromoTest, APromotionSceneTimesTheStayAndReportsItOnBack) {
     scene->BackAction();
     ASSERT_EQ(tracker->Count("Product Promo Time Spent"), 1);
     EXPECT_EQ(tracker->Last("Product Promo Time Spent")->info.at("Product Promo"), "Family Apps");
+}
+
+TEST_F(ProductPromoTest, AFamilyAppWithoutAnIdOpensNothing) {
+    // An app with no record here: the info look, and playing it opens no bare "://".
+    auto go = engine::GameObject::Create("Entry");
+    auto entry = go->AddComponent<DownloadedBundleSubsApp>();
+    entry->m_Context = "Family Apps";
+    for (int i = 0; i < 4; ++i) {
+        auto look = engine::GameObject::Create("Look" + std::to_string(i));
+        look->SetActive(false);
+        entry->m_ProductPromoHampraToggleData.push_back({look, nullptr});
+    }
+    Frames(1);
+    EXPECT_EQ(entry->ProductStateResolver()->CurrentState, DownloadedBundleSubsState::Info);
+    EXPECT_TRUE(entry->m_ProductPromoHampraToggleData[2].m_ToggleObject->activeSelf());
+    entry->SetState(DownloadedBundleSubsState::Play);
+    EXPECT_FALSE(entry->m_ProductPromoHampraToggleData[2].m_ToggleObject->activeSelf());
+    EXPECT_TRUE(entry->m_ProductPromoHampraToggleData[3].m_ToggleObject->activeSelf());
+    platform::UrlOpener::ClearRequestedUrls();
+    entry->Play();
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    ASSERT_EQ(tracker->Count("Product Promo Results"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Context"), "Family Apps");
+    // Without a facade, downloading only reports the tap.
+    entry->Download();
+    EXPECT_EQ(tracker->Count("Product Promo Results"), 2);
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
 }
 
 } // namespace
