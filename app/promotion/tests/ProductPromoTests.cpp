@@ -7,6 +7,7 @@
 
 #include "app/promotion/DownloadedBundleSubsApp.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoScroll.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
@@ -312,6 +313,54 @@ TEST_F(ProductPromoTest, AFamilyAppWithoutAnIdOpensNothing) {
     entry->Download();
     EXPECT_EQ(tracker->Count("Product Promo Results"), 2);
     EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+}
+
+TEST_F(ProductPromoTest, AReleasedScrollSnapsOntoTheFocusAreaItStandsOver) {
+    auto go = engine::GameObject::Create("Scroll");
+    auto canvas = go->AddComponent<engine::RectTransform>();
+    canvas->SetSizeDelta({800, 600}); // half height 300
+    auto contentObject = engine::GameObject::Create("Content");
+    contentObject->transform()->SetParent(go->transform(), false);
+    auto content = contentObject->AddComponent<engine::RectTransform>();
+    content->SetAnchoredPosition({0, 500});
+    auto scroll = go->AddComponent<engine::ScrollRect>();
+    auto observer = go->AddComponent<ProductPromoScrollViewTouchAreaObserver>();
+    observer->m_ScrollRect = scroll;
+    auto focus = go->AddComponent<ProductPromoFocusTouchAreaObserver>();
+    focus->m_ScrollRect = scroll;
+    focus->m_ContentTransform = content;
+    focus->m_CanvasTransform = canvas;
+    for (float y : {-300.0f, -900.0f}) { // 400 high each: the second spans 400..800 of the view's offsets
+        auto area = engine::GameObject::Create("Focus");
+        area->transform()->SetParent(contentObject->transform(), false);
+        area->AddComponent<engine::RectTransform>()->SetSizeDelta({800, 400});
+        area->transform()->SetLocalPosition({0, y, 0});
+        focus->m_FocusComponents.push_back(area->AddComponent<ProductPromoFocusComponent>());
+    }
+    Frames(1);
+    EXPECT_FALSE(scroll->vertical()) << "locked until touched";
+    observer->OnTouchDown(nullptr, nullptr);
+    EXPECT_TRUE(scroll->vertical());
+    scroll->SetVelocity({0, 200});
+    observer->OnTouchUp(nullptr, nullptr);
+    Frames(3);
+    EXPECT_FALSE(focus->RecenterToFocusPointCoroutine.IsRunning()) << "still flung: no snap yet";
+    EXPECT_TRUE(scroll->vertical());
+    content->SetAnchoredPosition({0, 500});
+    scroll->SetVelocity({0, 40});
+    Frames(16);
+    const float mid = content->anchoredPosition().y;
+    EXPECT_GT(mid, 520.0f);
+    EXPECT_LT(mid, 590.0f);
+    EXPECT_FALSE(scroll->vertical()) << "locked while it snaps";
+    Frames(20);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
+
+    // Standing over no focus area, nothing moves.
+    content->SetAnchoredPosition({0, 2000});
+    observer->NotifyScrollRectStopped();
+    Frames(40);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2000.0f);
 }
 
 } // namespace
