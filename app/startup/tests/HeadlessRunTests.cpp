@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -54,6 +55,35 @@ TEST(HeadlessRun, AFirstAndASecondStartBothReachTheTitle) {
                   text.rfind("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"))
             << "the services start once";
     }
+}
+
+// A data folder that cannot be made, and a preference store that is not a database: the app
+// still reaches its title, says what went wrong, and keeps the unreadable store as it was.
+TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheTitle) {
+    engine::testing::TempDir home("pipkin-bad-data");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const std::string garbage(4096, '\x5a');
+    std::filesystem::create_directories(home / "corrupt" / "data");
+    {
+        std::ofstream(home / "corrupt" / "data" / "prefs.sqlite", std::ios::binary) << garbage;
+        std::ofstream(home / "file") << "not a folder";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"file", "Could not create folder"},
+        {"corrupt", "Could not read"},
+    };
+    for (const auto& [folder, problem] : cases) {
+        const auto log = home / (folder + ".log");
+        std::string cmd = "PIPKIN_HOME='" + (home / folder).string() +
+                          "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --frames 480 > '" + log.string() + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << folder << engine::testing::ReadFile(log);
+        const std::string text = engine::testing::ReadFile(log);
+        EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << folder;
+        EXPECT_NE(text.find(problem), std::string::npos) << folder;
+    }
+    EXPECT_EQ(engine::testing::ReadFile(home / "file"), "not a folder");
+    EXPECT_EQ(engine::testing::ReadFile(home / "corrupt" / "data" / "prefs.sqlite.corrupt"), garbage);
 }
 
 // The developer switch into a hosted game: the ghost house's road runs Main, Intro, the title and
