@@ -10,6 +10,8 @@
 
 #include "app/migration/BundleUserMigrationCoordinator.h"
 #include "app/migration/BundleUserMigrationViews.h"
+#include "app/promotion/ProductPromoController.h"
+#include "app/promotion/PromotionScenes.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/CrossAppNavigation.h"
 #include "app/startup/DownloadErrorViews.h"
@@ -25,10 +27,12 @@
 
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
+#include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/core/internal/ResettableState.h"
 #include "screens/neighbours/AccountFlows.h"
+#include "screens/neighbours/AccountModel.h"
 #include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/core/Localization/Locale.h"
@@ -397,6 +401,26 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
     ASSERT_TRUE(ShownView<Cross::CrossAppNavigationView>()) << "the panel again";
     Press(ShownView<Cross::CrossAppNavigationView>()->CloseButton());
     ASSERT_TRUE(FramesUntil([&] { return panelClosed == 1; }, 10.0));
+
+    // The promotion button leads to its scene; back there returns to the title with the stay reported.
+    auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title && title->m_ProductPromoController);
+    ASSERT_TRUE(
+        FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
+    title->m_ProductPromoController->DispatchOpenAction();
+    ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    Object::FindObjectOfType<VumoProductPromo::ProductPromoSceneController>()->BackAction();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    EXPECT_EQ(tracker->Count("[PipkinBundle] Product Promo Time Spent"), 1);
+
+    // Signing out in the parents area makes get-started due again and goes by the onboarding.
+    title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title);
+    visited.clear();
+    title->SignOutAction();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    EXPECT_EQ(visited, (std::vector<std::string>{PipkinApp::kOnboardingScene, PipkinApp::kTitleScene}));
+    EXPECT_TRUE(VumoStore::StoreServices::Get<VumoStore::IStoreModel>()->Account()->ShouldDisplayGetStarted());
 }
 
 } // namespace
