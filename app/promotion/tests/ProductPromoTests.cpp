@@ -8,6 +8,7 @@
 #include "app/promotion/DownloadedBundleSubsApp.h"
 #include "app/promotion/ProductPromoController.h"
 #include "app/promotion/ProductPromoScroll.h"
+#include "app/promotion/ProductPromoVideoPlayer.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
@@ -361,6 +362,32 @@ TEST_F(ProductPromoTest, AReleasedScrollSnapsOntoTheFocusAreaItStandsOver) {
     observer->NotifyScrollRectStopped();
     Frames(40);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2000.0f);
+}
+
+TEST(ProductPromoVideoSize, TheFilmCoversItsContainerAtItsRatio) {
+    using Resize = ProductPromoVideoPlayer::ResizeType;
+    struct Case {
+        Resize type;
+        float ratio;
+        engine::Vector2 container;
+        float scale;
+        engine::Vector2 size;
+    } cases[] = {
+        {Resize::FitVertically, 4.25f, {1000, 300}, 1, {1275, 300}},
+        {Resize::FitHorizontally, 4.25f, {1000, 300}, 1, {1000, 1000 / 4.25f}},
+        {Resize::FitVertically, 4.25f, {2000, 300}, 1, {2000, 2000 / 4.25f}}, // too wide for its height
+        {Resize::FitVertically, 4.25f, {1000, 300}, 0, {1275, 300}},          // scale 0 counts as 1
+        {Resize::FitHorizontally, 1.0f, {200, 500}, 2, {250, 250}},           // height / ratio / scale
+    };
+    for (const auto& c : cases) {
+        auto size = ProductPromoVideoPlayer::FitSize(c.type, c.ratio, c.container, c.scale);
+        EXPECT_NEAR(size.x, c.size.x, 0.01f) << c.container.x << "x" << c.container.y;
+        EXPECT_NEAR(size.y, c.size.y, 0.01f) << c.container.x << "x" << c.container.y;
+    }
+    ProductPromoVideoPlayer defaults;
+    EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 4.25f);
+    defaults.m_VideoHeight = 0;
+    EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 1.0f);
 }
 
 } // namespace
