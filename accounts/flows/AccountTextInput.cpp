@@ -1,0 +1,40 @@
+#include "accounts/flows/AccountTextInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VumoStore::Accounts {
+
+namespace {
+const bool kRegistered = ViewTemplate::RegisterComponent<AccountTextInput>();
+}
+
+engine::Ref<engine::InputField> AccountTextInput::Field() {
+    auto field = GetComponent<engine::InputField>();
+    return field ? field : gameObject()->AddComponent<engine::InputField>();
+}
+
+std::string AccountTextInput::Text() { return Field()->text(); }
+
+void AccountTextInput::SetText(const std::string& text) { Field()->SetText(text); }
+
+void AccountTextInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
+    auto field = Field();
+    if (auto text = references.Component<engine::Text>(fields, "m_Text")) {
+        text->SetSupportRichText(false);
+        field->SetTextComponent(text);
+    }
+    if (auto placeholder = references.Component<engine::Graphic>(fields, "m_Placeholder"))
+        field->SetPlaceholder(placeholder);
+    if (auto graphic = GetComponent<engine::Graphic>()) field->SetTargetGraphic(graphic);
+    if (fields.value("m_ContentType", std::string()) == "EmailAddress")
+        field->SetContentType(engine::InputField::ContentType::EmailAddress);
+    if (fields.value("m_MultiLine", false)) field->SetLineType(engine::InputField::LineType::MultiLineNewline);
+    field->SetCharacterLimit(fields.value("m_CharacterLimit", 0));
+}
+
+} // namespace VumoStore::Accounts

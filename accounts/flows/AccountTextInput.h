@@ -1,0 +1,28 @@
+// AccountTextInput: a text box of the account forms, authored in a view template: an input field
+// on the same object showing its text in the m_Text child and its hint in m_Placeholder, for
+// plain text, an e-mail address (m_ContentType "EmailAddress") or several lines (m_MultiLine).
+#pragma once
+
+#include "screens/core/ViewTemplate.h"
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+class InputField;
+}
+
+namespace VumoStore::Accounts {
+
+class AccountTextInput : public engine::Component, public ITemplateFields {
+public:
+    // The input field, made on first use when the template gave none.
+    engine::Ref<engine::InputField> Field();
+    std::string Text();
+    void SetText(const std::string& text);
+
+    void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
+};
+
+} // namespace VumoStore::Accounts
