@@ -1,8 +1,10 @@
 // Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
-// the account model, the remote flow configuration, the grown-up gate and the update prompt, and
-// the shared sign-in file when its folder, pass phrase and salt are configured.
+// the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share and
+// the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
+#include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
+#include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/flows/UpdateAvailableCoordinator.h"
 #include "accounts/model/AccountModel.h"
 #include "accounts/model/SharedKeychainUtil.h"
@@ -19,6 +21,8 @@ const bool kInstalled = [] {
     IStoreFactory::DefaultRegistrations().push_back([](IStoreFactory& factory) {
         ParentalLockCoordinator::Install(factory);
         UpdateAvailableCoordinator::Install(factory);
+        SocialShareCoordinator::Install(factory);
+        AccountContactUsCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();

@@ -1,6 +1,5 @@
 #include "accounts/flows/AccountFlowSupport.h"
 
-#include "screens/core/Coordinator.h"
 #include "screens/core/IStoreModel.h"
 
 #include <regex>
@@ -15,8 +14,7 @@ bool IsValidEmailAddress(const std::string& emailAddress) {
     return std::regex_match(emailAddress, pattern);
 }
 
-engine::Ref<AccountModel> FlowAccountModel(Coordinator& coordinator) {
-    auto store = coordinator.StoreModel();
+engine::Ref<AccountModel> FlowAccountModel(const engine::Ref<IStoreModel>& store) {
     return store ? store->Account().As<AccountModel>() : nullptr;
 }
 

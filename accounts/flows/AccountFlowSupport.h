@@ -13,7 +13,7 @@
 #include <string>
 
 namespace VumoStore {
-class Coordinator;
+class IStoreModel;
 }
 
 namespace VumoStore::Accounts {
@@ -23,7 +23,7 @@ namespace VumoStore::Accounts {
 bool IsValidEmailAddress(const std::string& emailAddress);
 
 // The store model's account model; null while the store has none.
-engine::Ref<AccountModel> FlowAccountModel(Coordinator& coordinator);
+engine::Ref<AccountModel> FlowAccountModel(const engine::Ref<IStoreModel>& store);
 
 // Adds "Error", "Request Error Url", "Request Error Code" (64-bit) and "Request Result".
 void AddRequestFailure(VumoCore::Analytics::EventInfo& info, const AccountOperation& operation);

@@ -30,9 +30,9 @@ void AccountRequestDeletionViewBase::OnAfterInstantiate(const engine::CloneMap& 
     AccountFormViewBase::OnAfterInstantiate(map);
     map.Remap(CloseButton);
     map.Remap(BackButton);
-    map.Remap(NameInput);
-    map.Remap(EmailInput);
-    map.Remap(NotesInput);
+    map.Remap(NameNode);
+    map.Remap(EmailNode);
+    map.Remap(NotesNode);
     map.Remap(SendButton);
 }
 
@@ -41,9 +41,9 @@ void AccountRequestDeletionViewBase::ApplyTemplateFields(const nlohmann::json& f
     AccountFormViewBase::ApplyTemplateFields(fields, references);
     CloseButton = references.Component<engine::Button>(fields, "m_CloseButton");
     BackButton = references.Component<engine::Button>(fields, "m_BackButton");
-    NameInput = references.Component<AccountTextInput>(fields, "m_NameInput");
-    EmailInput = references.Component<AccountTextInput>(fields, "m_EmailInput");
-    NotesInput = references.Component<AccountTextInput>(fields, "m_NotesInput");
+    NameNode = AccountTextInput::NodeAt(fields, "m_NameInput", references);
+    EmailNode = AccountTextInput::NodeAt(fields, "m_EmailInput", references);
+    NotesNode = AccountTextInput::NodeAt(fields, "m_NotesInput", references);
     SendButton = references.Component<engine::Button>(fields, "m_SendButton");
 }
 
@@ -68,7 +68,7 @@ void AccountRequestDeletionView::Repaint() {
     if (base->SendButton && SendAction) base->SendButton->onClick().AddListener([this] { OnSend(); });
     // Shown again (the form reopened, or an overlay over it closed): a send may be made again.
     EnableSendButton();
-    if (!PrefilledEmail.empty() && base->EmailInput) base->EmailInput->SetText(PrefilledEmail);
+    if (!PrefilledEmail.empty() && base->EmailInput()) base->EmailInput()->SetText(PrefilledEmail);
 }
 
 void AccountRequestDeletionView::EnableSendButton() {
@@ -85,7 +85,8 @@ void AccountRequestDeletionView::OnSend() {
     auto base = DeletionViewBase();
     auto text = [](const engine::Ref<AccountTextInput>& input) { return input ? input->Text() : std::string(); };
     // Copies: the action may repaint the form.
-    const std::string name = text(base->NameInput), email = text(base->EmailInput), notes = text(base->NotesInput);
+    const std::string name = text(base->NameInput()), email = text(base->EmailInput()),
+                      notes = text(base->NotesInput());
     auto send = SendAction;
     send(name, email, notes);
     if (base->SendButton) base->SendButton->SetInteractable(false);
@@ -213,7 +214,11 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateAccountReq
     auto loader = StoreFactory()->CreateViewLoader<AccountRequestDeletionCompleteView>();
     std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
     loader->OnViewDidLoadAction = [weak](const engine::Ref<AccountRequestDeletionCompleteView>& view) {
-        if (auto self = weak.lock()) view->CloseAction = self->CloseAction;
+        auto self = weak.lock();
+        if (!self) return;
+        // Its "OK" ends the flow as its close button does.
+        view->CloseAction = self->CloseAction;
+        view->PrimaryAction = self->CloseAction;
     };
     return loader;
 }
@@ -254,7 +259,7 @@ engine::Routine AccountRequestDeletionCoordinator::Send(std::string issueType, s
             co_await runner->OpenViewAsCoroutine(view, true, false);
         co_return;
     }
-    auto model = FlowAccountModel(*this);
+    auto model = FlowAccountModel(StoreModel());
     if (!model) co_return;
     auto operation = model->AccountContactUs(email, issueType, name, notes.empty() ? NoNotesProvided : notes);
     co_await *operation;

@@ -26,9 +26,11 @@ class AccountRequestDeletionViewBase : public AccountFormViewBase {
 public:
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Button> BackButton;
-    engine::Ref<AccountTextInput> NameInput;
-    engine::Ref<AccountTextInput> EmailInput;
-    engine::Ref<AccountTextInput> NotesInput;
+    // The text boxes' objects; their inputs are found on use (they are made after this record).
+    engine::Ref<engine::GameObject> NameNode, EmailNode, NotesNode;
+    engine::Ref<AccountTextInput> NameInput() const { return AccountTextInput::On(NameNode); }
+    engine::Ref<AccountTextInput> EmailInput() const { return AccountTextInput::On(EmailNode); }
+    engine::Ref<AccountTextInput> NotesInput() const { return AccountTextInput::On(NotesNode); }
     engine::Ref<engine::Button> SendButton;
 
     void OnAfterInstantiate(const engine::CloneMap& map) override;

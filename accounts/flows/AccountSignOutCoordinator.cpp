@@ -4,6 +4,7 @@
 
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
+#include "screens/core/IStoreModel.h"
 #include "screens/core/ReferenceableViewAttribute.h"
 #include "screens/core/StoreAnalytics.h"
 
@@ -43,7 +44,7 @@ engine::Routine AccountSignOutCoordinator::SignOut() {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto loader = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(loader, true, false);
-    auto model = FlowAccountModel(*this);
+    auto model = FlowAccountModel(StoreModel());
     if (model) {
         auto operation = model->AccountSignOut();
         co_await *operation;

@@ -18,6 +18,16 @@ engine::Ref<engine::InputField> AccountTextInput::Field() {
     return field ? field : gameObject()->AddComponent<engine::InputField>();
 }
 
+engine::Ref<AccountTextInput> AccountTextInput::On(const engine::Ref<engine::GameObject>& node) {
+    return node ? node->GetComponent<AccountTextInput>() : nullptr;
+}
+
+engine::Ref<engine::GameObject> AccountTextInput::NodeAt(const nlohmann::json& fields, const char* key,
+                                                         const TemplateReferences& references) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_string() ? references.Node(it->get<std::string>()) : nullptr;
+}
+
 std::string AccountTextInput::Text() { return Field()->text(); }
 
 void AccountTextInput::SetText(const std::string& text) { Field()->SetText(text); }

@@ -23,6 +23,12 @@ public:
     void SetText(const std::string& text);
 
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
+
+    // The text box on a node, null without one.
+    static engine::Ref<AccountTextInput> On(const engine::Ref<engine::GameObject>& node);
+    // The node a field names by path, null when the field or the node is missing.
+    static engine::Ref<engine::GameObject> NodeAt(const nlohmann::json& fields, const char* key,
+                                                  const TemplateReferences& references);
 };
 
 } // namespace VumoStore::Accounts
