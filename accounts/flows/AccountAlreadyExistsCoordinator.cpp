@@ -32,8 +32,10 @@ void AccountAlreadyExistsView::ApplyLocalization() {
     if (!body || !m_BodyLocalizedText) return;
     const auto& definition = m_BodyLocalizedText->LocalizedStringDefinition();
     if (!definition) return;
-    SetBodyText(VumoLocalization::LocalizationUtil::GetStringFormat(definition->Key(), definition->DefaultValue(),
-                                                                    {AccountEmail}));
+    // The view fills this text itself: the component's own fill would drop the address.
+    m_BodyLocalizedText->SetMode(LocalizedTextComponent::ExecutionMode::Manual);
+    m_BodyLocalizedText->SetText(VumoLocalization::LocalizationUtil::GetStringFormat(
+        definition->Key(), definition->DefaultValue(), {AccountEmail}));
 }
 
 engine::Routine AccountAlreadyExistsCoordinator::RunImpl() {
@@ -50,13 +52,11 @@ void AccountAlreadyExistsCoordinator::OnSignIn() {
 }
 
 void AccountAlreadyExistsCoordinator::OnContactUs() {
-    std::weak_ptr<AccountAlreadyExistsCoordinator> weak = weak_from_this();
-    auto flow = CreateContactUsCoordinator(
-        [weak] {
-            if (auto self = weak.lock()) self->OnBack();
-        },
-        AccountContactUsCoordinator::ForceOpenViewType::Form, AccountContactUsForm::IssueType::AccountOrSubscription);
-    if (flow) CoordinatorRunner()->RunNext(flow);
+    auto self = shared_from_this(); // the contact form keeps this flow
+    auto contact =
+        CreateContactUsCoordinator([self] { self->OnBack(); }, AccountContactUsCoordinator::ForceOpenViewType::Form,
+                                   AccountContactUsForm::IssueType::AccountOrSubscription);
+    if (contact) CoordinatorRunner()->RunNext(contact);
 }
 
 std::shared_ptr<AccountContactUsCoordinator> AccountAlreadyExistsCoordinator::CreateContactUsCoordinator(
@@ -84,19 +84,19 @@ std::shared_ptr<IViewLoader> AccountAlreadyExistsCoordinator::CreateAccountAlrea
 
 engine::Routine AccountAlreadyExistsCoordinator::RunAccountAlreadyExists() {
     auto self = shared_from_this();
-    std::weak_ptr<AccountAlreadyExistsCoordinator> weak = self;
+    auto flow = self; // the views keep their flow
     auto loader = CreateAccountAlreadyExistsViewLoader(
-        [weak] {
+        [flow] {
             Track("Back");
-            if (auto self = weak.lock()) self->OnBack();
+            if (auto self = flow) self->OnBack();
         },
-        [weak] {
+        [flow] {
             Track("Sign In");
-            if (auto self = weak.lock()) self->OnSignIn();
+            if (auto self = flow) self->OnSignIn();
         },
-        [weak] {
+        [flow] {
             Track("Contact Us");
-            if (auto self = weak.lock()) self->OnContactUs();
+            if (auto self = flow) self->OnContactUs();
         },
         EmailAddress);
     if (loader) co_await CoordinatorRunner()->OpenViewAsCoroutine(loader, true, false);

@@ -269,16 +269,16 @@ void AccountContactUsCoordinator::RunContactUsForm(ForceOpenViewType forceOpenVi
                                                    const std::string& notes) {
     auto loader = CreateContactUsForm();
     if (!loader) return;
-    std::weak_ptr<AccountContactUsCoordinator> weak = weak_from_this();
+    auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [=](const engine::Ref<AccountContactUsView>& view) {
-        auto leave = [weak] {
-            if (auto self = weak.lock()) self->Leave();
+        auto leave = [flow] {
+            if (auto self = flow) self->Leave();
         };
         view->CloseAction = leave;
         view->BackAction = leave;
         view->SendEmailEvent.push_back(
-            [weak](IssueType type, const std::string& name, const std::string& email, const std::string& text) {
-                if (auto self = weak.lock()) self->OnSendEmail(type, name, email, text);
+            [flow](IssueType type, const std::string& name, const std::string& email, const std::string& text) {
+                if (auto self = flow) self->OnSendEmail(type, name, email, text);
             });
         view->ForceOpenTo = forceOpenView;
         view->ForceOpenToIssueType = issueType;
@@ -314,10 +314,10 @@ void AccountContactUsCoordinator::OnClose() {
 template <class T>
 void AccountContactUsCoordinator::OpenErrorAsOverlay() {
     auto loader = StoreFactory()->CreateViewLoader<T>();
-    std::weak_ptr<AccountContactUsCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak](const engine::Ref<T>& view) {
-        auto close = [weak] {
-            if (auto self = weak.lock()) self->CoordinatorRunner()->CloseIfNotBusy();
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
+        auto close = [flow] {
+            if (auto self = flow) self->CoordinatorRunner()->CloseIfNotBusy();
         };
         view->CloseAction = close;
         view->BackAction = close;
@@ -330,16 +330,16 @@ template <class T>
 void AccountContactUsCoordinator::OpenRetryView(IssueType issueType, const std::string& senderName,
                                                 const std::string& senderEmail, const std::string& notes) {
     auto loader = StoreFactory()->CreateViewLoader<T>();
-    std::weak_ptr<AccountContactUsCoordinator> weak = weak_from_this();
+    auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [=](const engine::Ref<T>& view) {
         auto back = [=] {
-            if (auto self = weak.lock())
+            if (auto self = flow)
                 self->RunContactUsForm(ForceOpenViewType::Form, issueType, senderEmail, senderName, notes);
         };
         view->BackAction = back;
         view->CloseAction = back;
         view->PrimaryAction = [=] {
-            if (auto self = weak.lock()) self->RunContactUsOperation(issueType, senderName, senderEmail, notes);
+            if (auto self = flow) self->RunContactUsOperation(issueType, senderName, senderEmail, notes);
         };
     };
     CoordinatorRunner()->OpenView(loader, true, false);

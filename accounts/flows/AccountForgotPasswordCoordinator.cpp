@@ -34,8 +34,10 @@ void AccountCheckEmailView::ApplyLocalization() {
     if (!body || !m_LocalizedText) return;
     const auto& definition = m_LocalizedText->LocalizedStringDefinition();
     if (!definition) return;
-    SetBodyText(VumoLocalization::LocalizationUtil::GetStringFormat(definition->Key(), definition->DefaultValue(),
-                                                                    {AccountEmail}));
+    // The view fills this text itself: the component's own fill would drop the address.
+    m_LocalizedText->SetMode(LocalizedTextComponent::ExecutionMode::Manual);
+    m_LocalizedText->SetText(VumoLocalization::LocalizationUtil::GetStringFormat(
+        definition->Key(), definition->DefaultValue(), {AccountEmail}));
 }
 
 void AccountForgotPasswordCoordinator::RunResetPassword(const std::string& emailAddress) {
@@ -62,12 +64,12 @@ void AccountForgotPasswordCoordinator::OnBack() {
 
 void AccountForgotPasswordCoordinator::OnSuccess() {
     auto loader = StoreFactory()->CreateViewLoader<AccountCheckEmailView>();
-    std::weak_ptr<AccountForgotPasswordCoordinator> weak = weak_from_this();
+    auto flow = shared_from_this(); // the views keep their flow
     const std::string address = EmailAddress;
-    loader->OnViewDidLoadAction = [weak, address](const engine::Ref<AccountCheckEmailView>& view) {
+    loader->OnViewDidLoadAction = [flow, address](const engine::Ref<AccountCheckEmailView>& view) {
         view->AccountEmail = address;
-        auto back = [weak] {
-            if (auto self = weak.lock()) self->OnBack();
+        auto back = [flow] {
+            if (auto self = flow) self->OnBack();
         };
         view->BackAction = back;
         view->PrimaryAction = back;
@@ -78,13 +80,13 @@ void AccountForgotPasswordCoordinator::OnSuccess() {
 template <class T>
 void AccountForgotPasswordCoordinator::OpenRetryView() {
     auto loader = StoreFactory()->CreateViewLoader<T>();
-    std::weak_ptr<AccountForgotPasswordCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak](const engine::Ref<T>& view) {
-        view->PrimaryAction = [weak] {
-            if (auto self = weak.lock()) self->RetryResetPassword();
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
+        view->PrimaryAction = [flow] {
+            if (auto self = flow) self->RetryResetPassword();
         };
-        auto back = [weak] {
-            if (auto self = weak.lock()) self->Back();
+        auto back = [flow] {
+            if (auto self = flow) self->Back();
         };
         view->BackAction = back;
         view->CloseAction = back;

@@ -134,10 +134,10 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateActivityIn
 template <class T>
 std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::OverlayLoader() {
     auto loader = StoreFactory()->CreateViewLoader<T>();
-    std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak](const engine::Ref<T>& view) {
-        auto close = [weak] {
-            auto self = weak.lock();
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
+        auto close = [flow] {
+            auto self = flow;
             if (!self) return;
             auto form = self->m_Form;
             self->CoordinatorRunner()->CloseIfNotBusy(
@@ -162,14 +162,14 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateMissingEma
 
 std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateAccountRequestDeletionView() {
     auto loader = StoreFactory()->CreateViewLoader<AccountRequestDeletionView>();
-    std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak](const engine::Ref<AccountRequestDeletionView>& view) {
-        auto self = weak.lock();
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<AccountRequestDeletionView>& view) {
+        auto self = flow;
         if (!self) return;
         self->m_Form = view;
         view->CloseAction = self->CloseAction;
-        view->SendAction = [weak](const std::string& name, const std::string& email, const std::string& notes) {
-            if (auto self = weak.lock()) self->OnSendEmail(name, email, notes);
+        view->SendAction = [flow](const std::string& name, const std::string& email, const std::string& notes) {
+            if (auto self = flow) self->OnSendEmail(name, email, notes);
         };
         view->PrefilledEmail = self->PrefilledEmail;
     };
@@ -181,14 +181,14 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateNoInternet
                                                                                       const std::string& email,
                                                                                       const std::string& notes) {
     auto loader = StoreFactory()->CreateViewLoader<ErrorNoInternetRetryView>();
-    std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak, issueType, name, email,
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow, issueType, name, email,
                                    notes](const engine::Ref<ErrorNoInternetRetryView>& view) {
-        auto self = weak.lock();
+        auto self = flow;
         if (!self) return;
         view->CloseAction = self->CloseAction;
-        view->PrimaryAction = [weak, issueType, name, email, notes] {
-            if (auto self = weak.lock()) self->OnRunAccountRequestDeletionOperation(issueType, name, email, notes);
+        view->PrimaryAction = [flow, issueType, name, email, notes] {
+            if (auto self = flow) self->OnRunAccountRequestDeletionOperation(issueType, name, email, notes);
         };
     };
     return loader;
@@ -197,14 +197,14 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateNoInternet
 std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateTroubleConnectingError(
     const std::string& issueType, const std::string& name, const std::string& email, const std::string& notes) {
     auto loader = StoreFactory()->CreateViewLoader<ErrorTroubleConnectingView>();
-    std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak, issueType, name, email,
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow, issueType, name, email,
                                    notes](const engine::Ref<ErrorTroubleConnectingView>& view) {
-        auto self = weak.lock();
+        auto self = flow;
         if (!self) return;
         view->CloseAction = self->CloseAction;
-        view->PrimaryAction = [weak, issueType, name, email, notes] {
-            if (auto self = weak.lock()) self->OnRunAccountRequestDeletionOperation(issueType, name, email, notes);
+        view->PrimaryAction = [flow, issueType, name, email, notes] {
+            if (auto self = flow) self->OnRunAccountRequestDeletionOperation(issueType, name, email, notes);
         };
     };
     return loader;
@@ -212,9 +212,9 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateTroubleCon
 
 std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateAccountRequestDeletionCompleteView() {
     auto loader = StoreFactory()->CreateViewLoader<AccountRequestDeletionCompleteView>();
-    std::weak_ptr<AccountRequestDeletionCoordinator> weak = weak_from_this();
-    loader->OnViewDidLoadAction = [weak](const engine::Ref<AccountRequestDeletionCompleteView>& view) {
-        auto self = weak.lock();
+    auto flow = shared_from_this(); // the views keep their flow
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<AccountRequestDeletionCompleteView>& view) {
+        auto self = flow;
         if (!self) return;
         // Its "OK" ends the flow as its close button does.
         view->CloseAction = self->CloseAction;
