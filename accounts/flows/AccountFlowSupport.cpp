@@ -18,6 +18,25 @@ engine::Ref<AccountModel> FlowAccountModel(const engine::Ref<IStoreModel>& store
     return store ? store->Account().As<AccountModel>() : nullptr;
 }
 
+const char* SignInRequestErrorName(AccountSignInOperationError error) {
+    switch (error) {
+    case AccountSignInOperationError::None: return "None";
+    case AccountSignInOperationError::WrongInformation: return "WrongInformation";
+    case AccountSignInOperationError::InputValidationError: return "InputValidationError";
+    case AccountSignInOperationError::TooManyAttempts: return "TooManyAttempts";
+    }
+    return "None";
+}
+
+const char* PasscodeRequestErrorName(AccountSignInGetOneTimePasscodeOperationRequestError error) {
+    switch (error) {
+    case AccountSignInGetOneTimePasscodeOperationRequestError::None: return "None";
+    case AccountSignInGetOneTimePasscodeOperationRequestError::UnknownEmailError: return "UnknownEmailError";
+    case AccountSignInGetOneTimePasscodeOperationRequestError::InputValidationError: return "InputValidationError";
+    }
+    return "None";
+}
+
 void AddRequestFailure(VumoCore::Analytics::EventInfo& info, const AccountOperation& operation) {
     info["Error"] = ToString(operation.Error());
     info["Request Error Url"] = AccountLogText::WithoutQuery(operation.RequestUrl());

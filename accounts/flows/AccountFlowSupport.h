@@ -25,6 +25,9 @@ bool IsValidEmailAddress(const std::string& emailAddress);
 // The store model's account model; null while the store has none.
 engine::Ref<AccountModel> FlowAccountModel(const engine::Ref<IStoreModel>& store);
 
+const char* SignInRequestErrorName(AccountSignInOperationError error);
+const char* PasscodeRequestErrorName(AccountSignInGetOneTimePasscodeOperationRequestError error);
+
 // Adds "Error", "Request Error Url", "Request Error Code" (64-bit) and "Request Result".
 void AddRequestFailure(VumoCore::Analytics::EventInfo& info, const AccountOperation& operation);
 

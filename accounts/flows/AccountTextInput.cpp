@@ -32,6 +32,22 @@ std::string AccountTextInput::Text() { return Field()->text(); }
 
 void AccountTextInput::SetText(const std::string& text) { Field()->SetText(text); }
 
+void AccountTextInput::ShowValidation(bool valid) {
+    auto graphic = GetComponent<engine::Graphic>();
+    if (graphic && !m_HasDefaultColor) {
+        m_DefaultColor = graphic->color();
+        m_HasDefaultColor = true;
+    }
+    m_ValidationState = valid ? 1 : 0;
+    if (graphic) graphic->SetColor(valid ? engine::Color(0.86f, 0.96f, 0.84f, 1) : engine::Color(1, 0.84f, 0.82f, 1));
+}
+
+void AccountTextInput::ResetValidation() {
+    m_ValidationState = -1;
+    auto graphic = GetComponent<engine::Graphic>();
+    if (graphic && m_HasDefaultColor) graphic->SetColor(m_DefaultColor);
+}
+
 void AccountTextInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     auto field = Field();
     if (auto text = references.Component<engine::Text>(fields, "m_Text")) {

@@ -21,6 +21,11 @@ public:
     engine::Ref<engine::InputField> Field();
     std::string Text();
     void SetText(const std::string& text);
+    // Tints the box for a valid or an invalid entry; ResetValidation restores its own colour.
+    void ShowValidation(bool valid);
+    void ResetValidation();
+    // -1 none shown, 0 invalid, 1 valid.
+    int ValidationState() const { return m_ValidationState; }
 
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 
@@ -29,6 +34,11 @@ public:
     // The node a field names by path, null when the field or the node is missing.
     static engine::Ref<engine::GameObject> NodeAt(const nlohmann::json& fields, const char* key,
                                                   const TemplateReferences& references);
+
+private:
+    int m_ValidationState = -1;
+    engine::Color m_DefaultColor{1, 1, 1, 1};
+    bool m_HasDefaultColor = false;
 };
 
 } // namespace VumoStore::Accounts
