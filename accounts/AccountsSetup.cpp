@@ -2,6 +2,7 @@
 // the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share and
 // the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
 #include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
 #include "accounts/flows/SocialShareCoordinator.h"
@@ -23,6 +24,7 @@ const bool kInstalled = [] {
         UpdateAvailableCoordinator::Install(factory);
         SocialShareCoordinator::Install(factory);
         AccountContactUsCoordinator::Install(factory);
+        AccountSignInCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();

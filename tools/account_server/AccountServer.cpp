@@ -426,7 +426,8 @@ struct AccountServer::Impl {
             Statement del(db, "DELETE FROM passcodes WHERE account_id=?");
             del.Bind(1, *account).Step();
         } else if (!VerifyPassword(secret, hash)) {
-            return Reply(res, 401, {{"message", "Wrong information"}});
+            // A wrong password is 403; 401 on this path means the client itself was refused.
+            return Reply(res, 403, {{"message", "Wrong information"}});
         }
         rateHits.erase("signin:" + Lower(email));
         Reply(res, 200, NewSession(*account));
