@@ -2,6 +2,7 @@
 // the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share and
 // the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
 #include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
@@ -25,6 +26,7 @@ const bool kInstalled = [] {
         SocialShareCoordinator::Install(factory);
         AccountContactUsCoordinator::Install(factory);
         AccountSignInCoordinator::Install(factory);
+        AccountCreationCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();
