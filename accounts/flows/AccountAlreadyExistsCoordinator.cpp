@@ -39,7 +39,7 @@ void AccountAlreadyExistsView::ApplyLocalization() {
 }
 
 engine::Routine AccountAlreadyExistsCoordinator::RunImpl() {
-    CoordinatorRunner()->RunNext(RunAccountAlreadyExists());
+    CoordinatorRunner()->RunNext(RunAccountAlreadyExists(shared_from_this()));
     co_return;
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<IViewLoader> AccountAlreadyExistsCoordinator::CreateAccountAlrea
     return loader;
 }
 
-engine::Routine AccountAlreadyExistsCoordinator::RunAccountAlreadyExists() {
+engine::Routine AccountAlreadyExistsCoordinator::RunAccountAlreadyExists(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     auto flow = self; // the views keep their flow
     auto loader = CreateAccountAlreadyExistsViewLoader(

@@ -46,7 +46,7 @@ protected:
                                                                               const std::string& emailAddress);
 
 private:
-    engine::Routine RunAccountAlreadyExists();
+    engine::Routine RunAccountAlreadyExists(std::shared_ptr<void> keepAlive);
 };
 
 } // namespace VumoStore::Accounts

@@ -291,7 +291,7 @@ void AccountContactUsCoordinator::RunContactUsForm(ForceOpenViewType forceOpenVi
 
 void AccountContactUsCoordinator::RunContactUsOperation(IssueType issueType, const std::string& senderName,
                                                         const std::string& senderEmail, const std::string& notes) {
-    CoordinatorRunner()->RunNext(Send(issueType, senderName, senderEmail, notes));
+    CoordinatorRunner()->RunNext(Send(shared_from_this(), issueType, senderName, senderEmail, notes));
 }
 
 void AccountContactUsCoordinator::OnSendEmail(IssueType issueType, const std::string& senderName,
@@ -373,8 +373,8 @@ void AccountContactUsCoordinator::OnContactUsTroubleConnectingError(IssueType is
     OpenRetryView<ErrorTroubleConnectingView>(issueType, senderName, senderEmail, notes);
 }
 
-engine::Routine AccountContactUsCoordinator::Send(IssueType issueType, std::string senderName, std::string senderEmail,
-                                                  std::string notes) {
+engine::Routine AccountContactUsCoordinator::Send(std::shared_ptr<void> keepAlive, IssueType issueType,
+                                                  std::string senderName, std::string senderEmail, std::string notes) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (!IsValidEmailAddress(senderEmail)) {

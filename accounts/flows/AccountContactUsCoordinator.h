@@ -151,7 +151,8 @@ private:
     void OpenRetryView(IssueType issueType, const std::string& senderName, const std::string& senderEmail,
                        const std::string& notes);
     void Leave();
-    engine::Routine Send(IssueType issueType, std::string senderName, std::string senderEmail, std::string notes);
+    engine::Routine Send(std::shared_ptr<void> keepAlive, IssueType issueType, std::string senderName,
+                         std::string senderEmail, std::string notes);
     bool m_WasFormSubmitted = false;
     IssueType m_LastSubmittedIssueType = IssueType::AccountOrSubscription;
 };

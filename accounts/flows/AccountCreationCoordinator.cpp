@@ -279,7 +279,7 @@ void AccountCreationCoordinator::OpenUrlAfterParentalLock(const std::string& url
 }
 
 void AccountCreationCoordinator::RunAccountCreationOperation() {
-    CoordinatorRunner()->RunNext(Create(EmailAddressValue, PasswordValue, PolicyAndTermsChecked));
+    CoordinatorRunner()->RunNext(Create(shared_from_this(), EmailAddressValue, PasswordValue, PolicyAndTermsChecked));
 }
 
 template <class T>
@@ -340,16 +340,10 @@ void AccountCreationCoordinator::OnPolicyAndTermsOfUseError() {
                 false);
         };
         // These links leave the app too, so they pass the grown-up gate like the form's own.
-        view->PrivacyAction = [flow] {
-            flow->OpenUrlAfterParentalLock(
-                flow->PrivacyPolicyUrl(), [flow] { flow->RunAccountCreationForm(); },
-                [flow] { flow->RunAccountCreationForm(); });
-        };
-        view->TermsAction = [flow] {
-            flow->OpenUrlAfterParentalLock(
-                flow->TermsOfUseUrl(), [flow] { flow->RunAccountCreationForm(); },
-                [flow] { flow->RunAccountCreationForm(); });
-        };
+        // The gate takes the overlay's place; closing it afterwards shows the form below again.
+        auto back = [flow] { flow->CoordinatorRunner()->CloseIfNotBusy(); };
+        view->PrivacyAction = [flow, back] { flow->OpenUrlAfterParentalLock(flow->PrivacyPolicyUrl(), back, back); };
+        view->TermsAction = [flow, back] { flow->OpenUrlAfterParentalLock(flow->TermsOfUseUrl(), back, back); };
     };
     CoordinatorRunner()->OpenView(loader, true, true);
 }
@@ -449,7 +443,8 @@ void AccountCreationCoordinator::RunAboutBundlesAccounts() {
     CoordinatorRunner()->OpenView(loader, true, false);
 }
 
-engine::Routine AccountCreationCoordinator::Create(std::string emailAddress, std::string password, bool checked) {
+engine::Routine AccountCreationCoordinator::Create(std::shared_ptr<void> keepAlive, std::string emailAddress,
+                                                   std::string password, bool checked) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (emailAddress.empty()) {

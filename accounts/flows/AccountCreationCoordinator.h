@@ -92,7 +92,8 @@ protected:
     virtual void OnCreationSkip();
 
 private:
-    engine::Routine Create(std::string emailAddress, std::string password, bool checked);
+    engine::Routine Create(std::shared_ptr<void> keepAlive, std::string emailAddress, std::string password,
+                           bool checked);
     template <class T>
     void OpenErrorAsOverlay();
     template <class T>

@@ -42,7 +42,7 @@ void AccountCheckEmailView::ApplyLocalization() {
 
 void AccountForgotPasswordCoordinator::RunResetPassword(const std::string& emailAddress) {
     EmailAddress = emailAddress;
-    if (auto runner = CoordinatorRunner()) runner->RunNext(Reset(emailAddress));
+    if (auto runner = CoordinatorRunner()) runner->RunNext(Reset(shared_from_this(), emailAddress));
 }
 
 engine::Routine AccountForgotPasswordCoordinator::RunImpl() {
@@ -98,7 +98,7 @@ void AccountForgotPasswordCoordinator::OnTroubleConnectingError() { OpenRetryVie
 
 void AccountForgotPasswordCoordinator::OnNoInternetError() { OpenRetryView<ErrorNoInternetRetryView>(); }
 
-engine::Routine AccountForgotPasswordCoordinator::Reset(std::string emailAddress) {
+engine::Routine AccountForgotPasswordCoordinator::Reset(std::shared_ptr<void> keepAlive, std::string emailAddress) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto indicator = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(indicator, true, false);

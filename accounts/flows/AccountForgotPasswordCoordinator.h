@@ -47,7 +47,7 @@ protected:
     virtual std::shared_ptr<IViewLoader> CreateActivityIndicator();
 
 private:
-    engine::Routine Reset(std::string emailAddress);
+    engine::Routine Reset(std::shared_ptr<void> keepAlive, std::string emailAddress);
     template <class T>
     void OpenRetryView();
 };

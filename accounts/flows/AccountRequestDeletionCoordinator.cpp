@@ -105,19 +105,19 @@ void AccountRequestDeletionView::OnDestroy() {
 // [SECTION] Flow
 
 void AccountRequestDeletionCoordinator::RunRequestAccountDeletion() {
-    if (auto runner = CoordinatorRunner()) runner->RunNext(Open());
+    if (auto runner = CoordinatorRunner()) runner->RunNext(Open(shared_from_this()));
 }
 
 void AccountRequestDeletionCoordinator::OnSendEmail(const std::string& name, const std::string& email,
                                                     const std::string& notes) {
-    if (auto runner = CoordinatorRunner()) runner->RunNext(Check(name, email, notes));
+    if (auto runner = CoordinatorRunner()) runner->RunNext(Check(shared_from_this(), name, email, notes));
 }
 
 void AccountRequestDeletionCoordinator::OnRunAccountRequestDeletionOperation(const std::string& issueType,
                                                                              const std::string& name,
                                                                              const std::string& email,
                                                                              const std::string& notes) {
-    if (auto runner = CoordinatorRunner()) runner->RunNext(Send(issueType, name, email, notes));
+    if (auto runner = CoordinatorRunner()) runner->RunNext(Send(shared_from_this(), issueType, name, email, notes));
 }
 
 engine::Routine AccountRequestDeletionCoordinator::RunImpl() {
@@ -223,14 +223,15 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::CreateAccountReq
     return loader;
 }
 
-engine::Routine AccountRequestDeletionCoordinator::Open() {
+engine::Routine AccountRequestDeletionCoordinator::Open(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto indicator = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(indicator, true, false);
     if (auto form = CreateAccountRequestDeletionView()) co_await runner->OpenViewAsCoroutine(form, true, false);
 }
 
-engine::Routine AccountRequestDeletionCoordinator::Check(std::string name, std::string email, std::string notes) {
+engine::Routine AccountRequestDeletionCoordinator::Check(std::shared_ptr<void> keepAlive, std::string name,
+                                                         std::string email, std::string notes) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (email.empty()) {
@@ -241,11 +242,11 @@ engine::Routine AccountRequestDeletionCoordinator::Check(std::string name, std::
         if (auto overlay = CreateInvalidEmailErrorView()) co_await runner->OpenViewAsCoroutine(overlay, true, true);
         co_return;
     }
-    co_await Send(kIssueType, name, email, notes);
+    co_await Send(shared_from_this(), kIssueType, name, email, notes);
 }
 
-engine::Routine AccountRequestDeletionCoordinator::Send(std::string issueType, std::string name, std::string email,
-                                                        std::string notes) {
+engine::Routine AccountRequestDeletionCoordinator::Send(std::shared_ptr<void> keepAlive, std::string issueType,
+                                                        std::string name, std::string email, std::string notes) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto indicator = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(indicator, true, false);

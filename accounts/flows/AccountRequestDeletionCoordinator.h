@@ -84,9 +84,10 @@ protected:
     virtual std::shared_ptr<IViewLoader> CreateAccountRequestDeletionCompleteView();
 
 private:
-    engine::Routine Open();
-    engine::Routine Check(std::string name, std::string email, std::string notes);
-    engine::Routine Send(std::string issueType, std::string name, std::string email, std::string notes);
+    engine::Routine Open(std::shared_ptr<void> keepAlive);
+    engine::Routine Check(std::shared_ptr<void> keepAlive, std::string name, std::string email, std::string notes);
+    engine::Routine Send(std::shared_ptr<void> keepAlive, std::string issueType, std::string name, std::string email,
+                         std::string notes);
     template <class T>
     std::shared_ptr<IViewLoader> OverlayLoader();
     engine::Ref<AccountRequestDeletionView> m_Form;

@@ -166,7 +166,9 @@ void AccountSignInCoordinator::OnSignIn() {
     else RunGetOneTimePasscodeOperation();
 }
 
-void AccountSignInCoordinator::RunGetOneTimePasscodeOperation() { CoordinatorRunner()->RunNext(CheckAndRequest()); }
+void AccountSignInCoordinator::RunGetOneTimePasscodeOperation() {
+    CoordinatorRunner()->RunNext(CheckAndRequest(shared_from_this()));
+}
 
 template <class T>
 void AccountSignInCoordinator::OpenErrorAsOverlay() {
@@ -181,7 +183,7 @@ void AccountSignInCoordinator::OpenErrorAsOverlay() {
     CoordinatorRunner()->OpenView(loader, true, true);
 }
 
-engine::Routine AccountSignInCoordinator::CheckAndRequest() {
+engine::Routine AccountSignInCoordinator::CheckAndRequest(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     if (EmailAddress.empty()) {
         OpenErrorAsOverlay<ErrorAccountMissingEmailView>();

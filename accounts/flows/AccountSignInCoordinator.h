@@ -71,7 +71,7 @@ protected:
 private:
     void OnSignedIn();
     void OnSignIn();
-    engine::Routine CheckAndRequest();
+    engine::Routine CheckAndRequest(std::shared_ptr<void> keepAlive);
     template <class T>
     void OpenErrorAsOverlay();
 };

@@ -221,10 +221,12 @@ void ErrorAccountSignInMissingOneTimePasscodeView::ApplyLocalization() {
 // [SECTION] Passcode request
 
 engine::Routine AccountGetOneTimePasscodeCoordinator::RunImpl() {
-    co_await CoordinatorRunner()->RunAsCoroutine(Request());
+    co_await CoordinatorRunner()->RunAsCoroutine(Request(shared_from_this()));
 }
 
-void AccountGetOneTimePasscodeCoordinator::RunGetOneTimePasscodeOperation() { CoordinatorRunner()->RunNext(Request()); }
+void AccountGetOneTimePasscodeCoordinator::RunGetOneTimePasscodeOperation() {
+    CoordinatorRunner()->RunNext(Request(shared_from_this()));
+}
 
 void AccountGetOneTimePasscodeCoordinator::OnBack() {
     if (BackAction) BackAction();
@@ -247,7 +249,7 @@ void AccountGetOneTimePasscodeCoordinator::OpenError(bool retry) {
     CoordinatorRunner()->OpenView(loader, true, false);
 }
 
-engine::Routine AccountGetOneTimePasscodeCoordinator::Request() {
+engine::Routine AccountGetOneTimePasscodeCoordinator::Request(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto indicator = StoreFactory()->CreateViewLoader<ActivityIndicatorConnectingView>())
@@ -344,7 +346,7 @@ void AccountSignInOneTimePasscodeCoordinator::OnSignInOneTimePasscodeViewContinu
 }
 
 void AccountSignInOneTimePasscodeCoordinator::RunSubmitOneTimePasscodeOperation() {
-    CoordinatorRunner()->RunNext(Submit());
+    CoordinatorRunner()->RunNext(Submit(shared_from_this()));
 }
 
 void AccountSignInOneTimePasscodeCoordinator::OnGetOneTimePasscodeSuccess(const OneTimePasscodeResponseJson& answer) {
@@ -416,7 +418,7 @@ void AccountSignInOneTimePasscodeCoordinator::OpenRetryView() {
     CoordinatorRunner()->OpenView(loader, true, false);
 }
 
-engine::Routine AccountSignInOneTimePasscodeCoordinator::Submit() {
+engine::Routine AccountSignInOneTimePasscodeCoordinator::Submit(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (static_cast<int>(CachedPasscode.size()) != PasscodeResponseJson.Length()) {

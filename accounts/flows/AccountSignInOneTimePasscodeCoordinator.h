@@ -91,7 +91,7 @@ protected:
     virtual void OnSuccess(const OneTimePasscodeResponseJson& answer);
 
 private:
-    engine::Routine Request();
+    engine::Routine Request(std::shared_ptr<void> keepAlive);
     template <class T>
     void OpenError(bool retry);
 };
@@ -124,7 +124,7 @@ protected:
     virtual void RunAccountAboutBundleAccountsView();
 
 private:
-    engine::Routine Submit();
+    engine::Routine Submit(std::shared_ptr<void> keepAlive);
     void UsePasswordInsteadAction();
     template <class T>
     void OpenErrorAsOverlay(std::function<void(const engine::Ref<T>&)> setup = nullptr);

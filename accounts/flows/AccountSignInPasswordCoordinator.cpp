@@ -154,7 +154,7 @@ void AccountSignInPasswordCoordinator::RunSignInForm(engine::Action onViewLoaded
 }
 
 void AccountSignInPasswordCoordinator::RunSignInOperation() {
-    CoordinatorRunner()->RunNext(RunSignInOperationImpl(EmailAddress, Password));
+    CoordinatorRunner()->RunNext(RunSignInOperationImpl(shared_from_this(), EmailAddress, Password));
 }
 
 void AccountSignInPasswordCoordinator::OnSignInFormBack() {
@@ -260,7 +260,8 @@ void AccountSignInPasswordCoordinator::OnSignInFormUseOneTimePasscode() {
     CoordinatorRunner()->RunNext(passcode);
 }
 
-engine::Routine AccountSignInPasswordCoordinator::RunSignInOperationImpl(std::string emailAddress,
+engine::Routine AccountSignInPasswordCoordinator::RunSignInOperationImpl(std::shared_ptr<void> keepAlive,
+                                                                         std::string emailAddress,
                                                                          std::string password) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();

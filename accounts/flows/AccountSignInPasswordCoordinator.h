@@ -73,7 +73,8 @@ protected:
     virtual void RunAboutBundlesAccounts();
 
 private:
-    engine::Routine RunSignInOperationImpl(std::string emailAddress, std::string password);
+    engine::Routine RunSignInOperationImpl(std::shared_ptr<void> keepAlive, std::string emailAddress,
+                                           std::string password);
     void OnInvalidPassword();
     template <class T>
     void OpenErrorAsOverlay();

@@ -26,10 +26,12 @@ std::optional<std::string> AccountSignOutConfirmView::GetPrimaryButtonText() {
 }
 
 void AccountSignOutCoordinator::RunSignOut() {
-    if (auto runner = CoordinatorRunner()) runner->RunNext(SignOut());
+    if (auto runner = CoordinatorRunner()) runner->RunNext(SignOut(shared_from_this()));
 }
 
-engine::Routine AccountSignOutCoordinator::RunImpl() { co_await CoordinatorRunner()->RunAsCoroutine(SignOut()); }
+engine::Routine AccountSignOutCoordinator::RunImpl() {
+    co_await CoordinatorRunner()->RunAsCoroutine(SignOut(shared_from_this()));
+}
 
 void AccountSignOutCoordinator::OnComplete() {
     if (CompleteAction) CompleteAction();
@@ -40,7 +42,7 @@ std::shared_ptr<IViewLoader> AccountSignOutCoordinator::CreateActivityIndicator(
     return factory ? factory->CreateViewLoader<ActivityIndicatorSigningOutView>() : nullptr;
 }
 
-engine::Routine AccountSignOutCoordinator::SignOut() {
+engine::Routine AccountSignOutCoordinator::SignOut(std::shared_ptr<void> keepAlive) {
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto loader = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(loader, true, false);

@@ -31,7 +31,7 @@ protected:
     virtual std::shared_ptr<IViewLoader> CreateActivityIndicator();
 
 private:
-    engine::Routine SignOut();
+    engine::Routine SignOut(std::shared_ptr<void> keepAlive);
 };
 
 } // namespace VumoStore::Accounts
