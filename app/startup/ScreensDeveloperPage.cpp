@@ -9,6 +9,7 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/neighbours/AccountFlows.h"
+#include "screens/showcase/FormShowcase.h"
 #include "screens/views/ActivityIndicator.h"
 #include "screens/views/ErrorViews.h"
 
@@ -157,9 +158,23 @@ void ScreensDeveloperPage::AddOpener(const std::string& typeName, std::function<
     Openers()[typeName] = std::move(open);
 }
 
-void ScreensDeveloperPage::Install() { engine::DeveloperGui::AddWindow("Screens", &SubmitPage); }
+// The forms' showcase pages, opened with the first field focused so that the keyboard stand-in
+// and the form's move above it show at once.
+void ScreensDeveloperPage::AddFormShowcaseOpeners() {
+    using Page = VumoStore::FormShowcase::Page;
+    for (Page page : {Page::SignIn, Page::Passcode, Page::Carousel})
+        AddOpener(VumoStore::FormShowcase::TypeName(page), [page] { VumoStore::FormShowcase::Open(page, true); });
+}
+
+void ScreensDeveloperPage::Install() {
+    engine::DeveloperGui::AddWindow("Screens", &SubmitPage);
+    // The showcase has a window of its own.
+    VumoStore::FormShowcase::Install();
+    AddFormShowcaseOpeners();
+}
 
 bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
+    AddFormShowcaseOpeners();
     auto runner = Runner();
     auto factory = StoreServices::Get<IStoreFactory>();
     if (!runner || !factory || runner->IsBusy()) return false;

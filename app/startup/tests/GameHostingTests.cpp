@@ -10,20 +10,13 @@
 
 #include "app/startup/FlowScenes.h"
 
-#include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/LoadingSpinner.h"
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
-#include "framework/core/Localization/Locale.h"
-#include "framework/core/Localization/LocaleProvider.h"
-#include "framework/core/Localization/LocalizationSettings.h"
-#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -57,13 +50,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         PipkinApp::AppStartup::Register(StartupOptions());
         Engine::Startup(FirstScene());
         Frames(2);
@@ -71,20 +58,6 @@ protected:
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     // The home scene, past the intro and title.
     virtual std::string FirstScene() { return PipkinApp::kNavigationDemoMeadowScene; }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        // The start-up's entry points loaded the strings for this test's language.
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-    }
     // A left click at a screen point (origin lower left).
     void ClickAt(Vector2 p) {
         auto send = [&](Uint32 type) {

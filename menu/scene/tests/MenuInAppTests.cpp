@@ -9,20 +9,15 @@
 #include "menu/scene/MenuScene.h"
 #include "menu/view/MenuView.h"
 
-#include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectNavigator.h"
 
 #include "framework/core/tests/support/FrameworkTestSupport.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/ImageCompare.h"
@@ -40,25 +35,10 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         PipkinApp::AppStartup::Register({}); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
     }
     void Mouse(Uint32 type, Vector2 p) {
         SDL_Event e{};
