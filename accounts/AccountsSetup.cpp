@@ -3,6 +3,7 @@
 // the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/AccountDeviceLog.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
@@ -30,6 +31,7 @@ const bool kInstalled = [] {
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();
+    AccountDeviceLog::InstallAsDefault();
     return true;
 }();
 } // namespace

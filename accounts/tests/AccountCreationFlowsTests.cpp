@@ -249,4 +249,10 @@ TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsk
     EXPECT_EQ(Query("SELECT issue_type, sender_email, notes FROM contact_requests"),
               (std::vector<std::vector<std::string>>{{"AccountDeletion", email, "No notes provided."}}));
     EXPECT_TRUE(Query("SELECT 1 FROM passcodes").empty()) << "the used passcode is gone";
+    auto log = Query("SELECT device_log FROM contact_requests");
+    ASSERT_EQ(log.size(), 1u);
+    auto report = nlohmann::json::parse(log[0][0], nullptr, false);
+    EXPECT_TRUE(report.is_object() && report.contains("SystemInfo")) << log[0][0];
+    EXPECT_EQ(log[0][0].find(password), std::string::npos) << "no password in the device log";
+    EXPECT_EQ(log[0][0].find(email), std::string::npos) << "no address in the device log";
 }

@@ -4,6 +4,7 @@
 
 #include "accounts/flows/AccountAlreadyExistsCoordinator.h"
 #include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountDeviceLog.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
 #include "accounts/flows/AccountViews.h"
 #include "accounts/flows/SocialShareCoordinator.h"
@@ -209,6 +210,7 @@ TEST_F(ContactUsTest, TheAddressIsCheckedBeforeTheNotesAndEachSubjectHasItsOwnNo
 TEST_F(ContactUsTest, ASentMessageCarriesTheDeviceLogAndLeavingReportsTheLastSubject) {
     CreateAccount("signed.in@example.org");
     account->SetUserEmailAddress("signed.in@example.org");
+    auto savedLog = AccountContactUsOperation::DeviceLogFunc();
     AccountContactUsOperation::DeviceLogFunc() = [] { return std::string("{\n\"console\" : []\n}\n"); };
     auto view = Start();
     ASSERT_TRUE(view);
@@ -238,7 +240,17 @@ TEST_F(ContactUsTest, ASentMessageCarriesTheDeviceLogAndLeavingReportsTheLastSub
     EXPECT_EQ(rows[1][0], "ReportBug");
     EXPECT_EQ(rows[1][2], "") << "an empty name is left out";
     EXPECT_EQ(rows[0][5], "{\n\"console\" : []\n}\n") << "the device log travels as devicelog.json";
-    AccountContactUsOperation::DeviceLogFunc() = nullptr;
+    AccountContactUsOperation::DeviceLogFunc() = savedLog;
+}
+
+TEST(AccountDeviceLogTests, TheLogIsOneJsonObjectWithoutTheDevicesNameOrIdentifier) {
+    const std::string text = AccountDeviceLog::ToJsonString();
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << text;
+    EXPECT_EQ(text.rfind("{\n\"AppInfo\" : ", 0), 0u) << "the bug-report layout";
+    EXPECT_NE(text.find("\n,\"SystemInfo\" : "), std::string::npos);
+    EXPECT_EQ(json["SystemInfo"]["deviceName"], "");
+    EXPECT_EQ(json["SystemInfo"]["deviceUniqueIdentifier"], "");
 }
 
 TEST_F(ContactUsTest, AfterNoInternetBackReopensTheFilledFormOfTheSameSubject) {
