@@ -251,3 +251,40 @@ TEST_F(SignInTest, NoInternetRetriesWithTheSameValues) {
     Settle();
     EXPECT_EQ(completes, 1) << "the retry sent the password typed before";
 }
+
+TEST_F(SignInTest, AnswersOfAnyShapeEndInTheTroubleScreenWithRetryAndNeverLeaveInputOff) {
+    CreateAccount("grown.up@example.org", "right-password");
+    struct Case {
+        int status;
+        const char* body;
+    } cases[] = {{200, ""},
+                 {200, "<html>ok</html>"},
+                 {200, R"({"access_token":1,"refresh_token":[]})"},
+                 {500, "<html><body>Internal error</body></html>"},
+                 {401, ""},
+                 {200, "[]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
+        auto flow = storeFactory->CreateCoordinator<AccountSignInPasswordCoordinator>("Tests");
+        flow->EmailAddress = "grown.up@example.org";
+        int completes = 0;
+        flow->CompleteAction = [&] { ++completes; };
+        Run(flow);
+        Shown<AccountSignInPasswordView>()->PasswordInput()->SetText("right-password");
+        Script("POST /auth/login", c.status, c.body);
+        Press(Shown<AccountSignInPasswordView>()->SignInButton);
+        Settle();
+        auto trouble = Shown<ErrorTroubleConnectingView>();
+        ASSERT_TRUE(trouble) << "the trouble screen, not a stuck indicator";
+        EXPECT_EQ(completes, 0);
+        EXPECT_FALSE(runner->IsBusy());
+        auto events = tracker->Named("Account Password Sign In Result");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().at("Action"), "ErrorScreen");
+        Press(trouble->PrimaryButton()); // retry: the service's own answer this time
+        Settle();
+        EXPECT_EQ(completes, 1);
+        runner->CloseIfNotBusy();
+        Settle();
+    }
+}
