@@ -21,6 +21,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 #include "platform/SecureStorage.h"
 
 #include <imgui.h>
@@ -101,16 +102,13 @@ void FlowButtons() {
 }
 
 void Submit() {
-    ImGui::SetNextWindowPos(ImVec2(390, 16), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(360, 330), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Accounts")) {
+    {
         const std::string server = AccountWebServerConfig::ConfiguredServerUrl();
         ImGui::TextWrapped("Service: %s", server.empty() ? "none (nothing leaves the device)" : server.c_str());
         ImGui::Text("Tokens kept in: %s", platform::SecureStorage::Kind().c_str());
         auto model = Model();
         if (!model) {
             ImGui::Text("The account model is not running.");
-            ImGui::End();
             return;
         }
         ImGui::Text("Signed in: %s", model->IsUserSignedIn() ? "yes" : "no");
@@ -133,7 +131,6 @@ void Submit() {
             AccountsDeveloperPage::OpenGrownUpsPage();
         FlowButtons();
     }
-    ImGui::End();
 }
 
 } // namespace
@@ -146,7 +143,7 @@ void AccountsDeveloperPage::Install() {
         [] {
             // A screen opened at start for a picture is shown without the overlay's pages.
             if (engine::DeveloperGui::enabled() && PipkinApp::AppStartup::options().showView.empty())
-                engine::DeveloperGui::AddWindow("Accounts", &Submit);
+                engine::DeveloperPages::Add("Accounts", &Submit);
         },
         "VumoStore.Accounts.AccountsDeveloperPage");
 }

@@ -16,6 +16,7 @@
 #include "framework/core/Localization/Locale.h"
 
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 
 #include <imgui.h>
 
@@ -96,10 +97,7 @@ const std::vector<Entry>& Entries() {
 std::string g_Language;
 
 void SubmitPage() {
-    // At the right, clear of the other developer pages, which open at the left.
-    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 376, 16), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(360, 520), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Screens")) {
+    {
         const auto& languages = ScreensDeveloperPage::Languages();
         if (g_Language.empty()) {
             // The desktop's locale ("en-US") shown as the app's language it falls to ("en").
@@ -128,7 +126,6 @@ void SubmitPage() {
             if (ImGui::Button(label.c_str(), ImVec2(-1, 0))) ScreensDeveloperPage::Open(entry.name);
         }
     }
-    ImGui::End();
 }
 
 } // namespace
@@ -167,8 +164,8 @@ void ScreensDeveloperPage::AddFormShowcaseOpeners() {
 }
 
 void ScreensDeveloperPage::Install() {
-    engine::DeveloperGui::AddWindow("Screens", &SubmitPage);
-    // The showcase has a window of its own.
+    engine::DeveloperPages::Add("Screens", &SubmitPage);
+    // The showcase has a page of its own.
     VumoStore::FormShowcase::Install();
     AddFormShowcaseOpeners();
 }

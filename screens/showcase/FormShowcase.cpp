@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -198,7 +199,10 @@ void OpenPasscode(bool focus) {
     passcode->m_CharacterContainer = rowRect;
     passcode->m_CharacterTemplate = character;
     passcode->SetInputField(field);
-    passcode->Initialize({.number = true, .length = 6});
+    OneTimePasscodeFormat digits;
+    digits.number = true;
+    digits.length = 6;
+    passcode->Initialize(digits);
     auto status = Label(panel, "", {0, -150}, {600, 40}, 26);
     engine::Ref<FormOneTimePasscodeInput> code = passcode;
     field->onValueChanged().AddListener(
@@ -256,8 +260,7 @@ void OpenCarousel() {
 }
 
 void SubmitWindow() {
-    ImGui::SetNextWindowSize(ImVec2(300, 230), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Forms")) {
+    {
         if (ImGui::Button("Sign-in form", ImVec2(-1, 0))) FormShowcase::Open(FormShowcase::Page::SignIn);
         if (ImGui::Button("Passcode form", ImVec2(-1, 0))) FormShowcase::Open(FormShowcase::Page::Passcode);
         if (ImGui::Button("Carousel", ImVec2(-1, 0))) FormShowcase::Open(FormShowcase::Page::Carousel);
@@ -268,12 +271,11 @@ void SubmitWindow() {
         int height = engine::TouchScreenKeyboard::simulatedHeight();
         if (ImGui::SliderInt("Height (px)", &height, -1, 600)) FormShowcase::SetKeyboardHeight(height);
     }
-    ImGui::End();
 }
 } // namespace
 
 void FormShowcase::Install() {
-    if (S().window < 0) S().window = engine::DeveloperGui::AddWindow("Forms", &SubmitWindow);
+    if (S().window < 0) S().window = engine::DeveloperPages::Add("Forms", &SubmitWindow);
 }
 
 void FormShowcase::Open(Page page, bool focusFirstField) {

@@ -17,6 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+// The cases name only the passcode format fields they set; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 using namespace VumoStore;
 using namespace screens_test;
 

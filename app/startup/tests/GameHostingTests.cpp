@@ -116,7 +116,8 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
     const engine::Physics2DSettings shell2D = Physics2D::settings();
     const float shellStep = Time::fixedDeltaTime(), shellScale = Time::timeScale();
     const LayerMask::Names shellLayers = LayerMask::layerNames();
-    const std::vector<std::string> games = {"Wispen", "Tinkra", "Feldra", "Dolbo", "Gruvio",
+    // The games that still stand as placeholders (the ghost house has its own scenes).
+    const std::vector<std::string> games = {"Tinkra", "Feldra", "Dolbo",  "Gruvio",
                                             "Zintra", "Pawlo",  "Brasko", "Maroki"};
     Shot("01-first-scene");
     int entered = 0;
@@ -167,7 +168,7 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         }
         EXPECT_TRUE(atHome) << "back in the project's main scene";
     }
-    EXPECT_EQ(entered, 9);
+    EXPECT_EQ(entered, 8);
     Shot("04-back-home");
 }
 
@@ -223,7 +224,8 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     EXPECT_EQ(shown.back(), title) << "the title again once entered";
     EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
-    ClickAt(Centre(Find("Button")));
+    // Left the way the game leaves (its home button ends in this call).
+    navigator->NavigateToProject();
     ASSERT_TRUE(WaitFor(State::Project));
 
     // Downloaded now: asked for again from the home scene (the project's main scene, the home
