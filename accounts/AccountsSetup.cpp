@@ -1,8 +1,13 @@
 // Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
-// the account model, the remote flow configuration, the grown-up gate and the update prompt, and
-// the shared sign-in file when its folder, pass phrase and salt are configured.
+// the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share and
+// the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
+#include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/AccountDeviceLog.h"
+#include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
+#include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/flows/UpdateAvailableCoordinator.h"
 #include "accounts/model/AccountModel.h"
 #include "accounts/model/SharedKeychainUtil.h"
@@ -19,9 +24,14 @@ const bool kInstalled = [] {
     IStoreFactory::DefaultRegistrations().push_back([](IStoreFactory& factory) {
         ParentalLockCoordinator::Install(factory);
         UpdateAvailableCoordinator::Install(factory);
+        SocialShareCoordinator::Install(factory);
+        AccountContactUsCoordinator::Install(factory);
+        AccountSignInCoordinator::Install(factory);
+        AccountCreationCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();
+    AccountDeviceLog::InstallAsDefault();
     return true;
 }();
 } // namespace

@@ -47,6 +47,8 @@ class ErrorAccountCreationConfirmPolicyAndTermsView : public ActionView {
 public:
     engine::Action PrivacyAction;
     engine::Action TermsAction;
+    engine::Ref<engine::Button> PrivacyButton() const { return m_PrivacyButton; }
+    engine::Ref<engine::Button> TermsButton() const { return m_TermsButton; }
     void Repaint() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;

@@ -1,5 +1,16 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
+<<<<<<< HEAD
+=======
+#include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountRequestDeletionCoordinator.h"
+#include "accounts/flows/AccountSignInCoordinator.h"
+#include "accounts/flows/AccountSignOutCoordinator.h"
+
+#include "accounts/flows/AccountStatusView.h"
+>>>>>>> accounts
 #include "accounts/model/AccountModel.h"
 
 #include "app/startup/AppStartup.h"
@@ -33,6 +44,64 @@ engine::Ref<AccountModel> Model() {
     return store ? store->Account().As<AccountModel>() : nullptr;
 }
 
+// Runs an account flow behind the grown-up gate, as the grown-ups' page does; its endings close
+// the account screens.
+template <class Flow>
+void RunBehindGate(std::function<void(Flow&, engine::Action done)> setup) {
+    PipkinApp::ScreensDeveloperPage::BootedRunner();
+    auto facade = StoreServices::Get<IStoreFacade>();
+    if (!facade) return;
+    facade->OpenAndGotoParentalLock(
+        "Developer Accounts Page",
+        [setup] {
+            auto runner = StoreServices::Get<ICoordinatorRunner>();
+            auto factory = StoreServices::Get<IStoreFactory>();
+            if (!runner || !factory) return;
+            std::weak_ptr<ICoordinatorRunner> weak = runner.shared();
+            engine::Action done = [weak] {
+                if (auto r = weak.lock()) r->CloseIfNotBusy(true);
+            };
+            auto flow = factory->CreateCoordinator<Flow>("Developer Accounts Page");
+            setup(*flow, done);
+            runner->RunNext(flow);
+        },
+        nullptr, nullptr);
+}
+
+void FlowButtons() {
+    ImGui::Separator();
+    ImGui::Text("Account screens (behind the gate):");
+    if (ImGui::Button("Create account"))
+        RunBehindGate<VumoStore::AccountCreationCoordinator>([](auto& f, engine::Action done) {
+            f.BackAction = done;
+            f.CompleteAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Sign in"))
+        RunBehindGate<VumoStore::AccountSignInCoordinator>([](auto& f, engine::Action done) {
+            f.BackAction = done;
+            f.CompleteAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Sign out##screens"))
+        RunBehindGate<AccountSignOutCoordinator>([](auto& f, engine::Action done) { f.CompleteAction = done; });
+    if (ImGui::Button("Contact us"))
+        RunBehindGate<VumoStore::AccountContactUsCoordinator>(
+            [](auto& f, engine::Action done) { f.CloseAction = done; });
+    ImGui::SameLine();
+    if (ImGui::Button("Ask for deletion"))
+        RunBehindGate<AccountRequestDeletionCoordinator>([](auto& f, engine::Action done) {
+            f.CloseAction = done;
+            if (auto model = Model()) f.PrefilledEmail = model->UserEmailAddress().value_or("");
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Forgot password"))
+        RunBehindGate<AccountForgotPasswordCoordinator>([](auto& f, engine::Action done) {
+            f.PrefilledEmailAddress = g_Email;
+            f.BackAction = done;
+        });
+}
+
 void Submit() {
     {
         const std::string server = AccountWebServerConfig::ConfiguredServerUrl();
@@ -61,6 +130,7 @@ void Submit() {
         ImGui::Text("Last request: %s", g_Last.empty() ? "none" : g_Last.c_str());
         if (ImGui::Button("Grown-ups' page (behind the gate)", ImVec2(-1, 0)))
             AccountsDeveloperPage::OpenGrownUpsPage();
+        FlowButtons();
     }
 }
 

@@ -223,7 +223,9 @@ TEST_F(AccountServiceTests, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscod
     auto wrong = AccountOperation::Start<AccountSignInOperation>(kEmail, "not-it",
                                                                  AccountSignInOperationAuthType::Password, config);
     Wait(wrong);
-    EXPECT_EQ(wrong->Error(), Err::AuthorizationFailed);
+    // The service refuses a wrong password with 403, so the form can say so (401 means the client).
+    EXPECT_EQ(wrong->Error(), Err::RequestError);
+    EXPECT_EQ(wrong->RequestError, AccountSignInOperationError::WrongInformation);
     auto byPassword = AccountOperation::Start<AccountSignInOperation>(kEmail, kPassword,
                                                                       AccountSignInOperationAuthType::Password, config);
     Wait(byPassword);

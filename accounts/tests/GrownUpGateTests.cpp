@@ -251,8 +251,9 @@ TEST_F(GateFixture, TheAccountOverlaysRenderFromTheirTemplates) {
         view->TermsAction = [&] { ++terms; };
     });
     ASSERT_TRUE(confirm);
-    Tap(Centre(confirm->SecondaryButton()));
-    Tap(Centre(confirm->PrimaryButton()));
+    // The links sit beside the agree button, which stays the flow's.
+    Tap(Centre(confirm->PrivacyButton()));
+    Tap(Centre(confirm->TermsButton()));
     EXPECT_EQ(privacy, 1);
     EXPECT_EQ(terms, 1);
     runner->CloseIfNotBusy();

@@ -95,7 +95,11 @@ bool OneTimePasscodeResponseJson::TryParse(const std::string& text, OneTimePassc
 
 VumoUtils::DateTime OneTimePasscodeResponseJson::ExpirationDateTime() const {
     VumoUtils::DateTime date;
-    if (!VumoUtils::DateTimeUtil::TryParse(date_expiration, date)) return VumoUtils::DateTime();
+    if (!VumoUtils::DateTimeUtil::TryParse(date_expiration, date)) {
+        // An unreadable date must not lock the grown-up out: every submit would ask for a new code.
+        if (expires_in > 0 && ReceivedAt.Ticks() > 0) return ReceivedAt.AddMilliseconds(expires_in * 1000.0);
+        return VumoUtils::DateTime();
+    }
     return date.Kind() == VumoUtils::DateTimeKind::Utc ? date : date.ToUniversalTime();
 }
 
@@ -169,6 +173,7 @@ engine::Routine AccountGetOneTimePasscodeOperation::Request() {
         OneTimePasscodeResponseJson answer;
         if (OneTimePasscodeResponseJson::TryParse(m_RequestResult, answer)) {
             answer.IsPreviousPasscodeStillValid = m_ResponseCode == 200;
+            answer.ReceivedAt = VumoUtils::DateTime::UtcNow();
             m_ResponseJson = answer;
             Finish(AccountOperationState::Complete, AccountOperationError::None);
             m_ExpiresAt = AfterSeconds(DataLifetimeSeconds);
@@ -178,6 +183,7 @@ engine::Routine AccountGetOneTimePasscodeOperation::Request() {
     } else if (m_ResponseCode == 403) {
         OneTimePasscodeResponseJson answer;
         if (OneTimePasscodeResponseJson::TryParse(m_RequestResult, answer)) {
+            answer.ReceivedAt = VumoUtils::DateTime::UtcNow();
             answer.expires_in = static_cast<long long>(answer.format.expiry_minutes) * 60;
             answer.date_expiration = VumoUtils::DateTimeUtil::ToIso8601String(
                 AfterSeconds(answer.format.expiry_minutes * 60.0).SpecifyKind(VumoUtils::DateTimeKind::Utc));

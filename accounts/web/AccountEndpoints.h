@@ -60,6 +60,8 @@ struct OneTimePasscodeResponseJson {
     std::string date_expiration;
     long long expires_in = 0;
     bool IsPreviousPasscodeStillValid = false;
+    // When the answer arrived (UTC); the zero date for a record that was never received.
+    VumoUtils::DateTime ReceivedAt;
 
     // False when the text is not a JSON object or a member has the wrong type.
     static bool TryParse(const std::string& text, OneTimePasscodeResponseJson& out);
@@ -74,7 +76,8 @@ struct OneTimePasscodeResponseJson {
     bool IsNumericOnly() const {
         return format.number && !format.lower && !format.upper && format.custom.empty() && !format.special;
     }
-    // In UTC; the zero date when the text cannot be read.
+    // In UTC. When the date cannot be read, the receipt time plus expires_in for a received answer
+    // with a positive expires_in, else the zero date (expired).
     VumoUtils::DateTime ExpirationDateTime() const;
 };
 

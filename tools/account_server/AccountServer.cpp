@@ -246,7 +246,10 @@ struct AccountServer::Impl {
                   " refresh_hash TEXT UNIQUE NOT NULL, created INTEGER NOT NULL);"
                   "CREATE TABLE IF NOT EXISTS passcodes(account_id INTEGER PRIMARY KEY, code TEXT NOT NULL,"
                   " expires INTEGER NOT NULL, attempts INTEGER NOT NULL DEFAULT 0);"
-                  "CREATE TABLE IF NOT EXISTS logins(account_id INTEGER PRIMARY KEY);"))
+                  "CREATE TABLE IF NOT EXISTS logins(account_id INTEGER PRIMARY KEY);"
+                  "CREATE TABLE IF NOT EXISTS contact_requests(id INTEGER PRIMARY KEY, issue_type TEXT NOT NULL,"
+                  " sender_email TEXT NOT NULL, name TEXT NOT NULL, notes TEXT NOT NULL, product_line TEXT NOT NULL,"
+                  " device_log TEXT NOT NULL, created INTEGER NOT NULL);"))
             return false;
         // The signing key stays in the database, so issued tokens survive a restart of the service.
         Statement read(db, "SELECT value FROM meta WHERE key='signing_key'");
@@ -423,7 +426,8 @@ struct AccountServer::Impl {
             Statement del(db, "DELETE FROM passcodes WHERE account_id=?");
             del.Bind(1, *account).Step();
         } else if (!VerifyPassword(secret, hash)) {
-            return Reply(res, 401, {{"message", "Wrong information"}});
+            // A wrong password is 403; 401 on this path means the client itself was refused.
+            return Reply(res, 403, {{"message", "Wrong information"}});
         }
         rateHits.erase("signin:" + Lower(email));
         Reply(res, 200, NewSession(*account));
@@ -561,10 +565,28 @@ struct AccountServer::Impl {
         });
 
         Route("POST", "/account/support/contactus", [this](const httplib::Request& req, httplib::Response& res) {
-            if (!req.is_multipart_form_data() || !req.has_file("devicelog.json") || !req.has_file("notes"))
+            if (!req.is_multipart_form_data() || !req.has_file("devicelog.json") || !req.has_file("notes") ||
+                !req.has_file("issueType") || !req.has_file("senderEmail"))
                 return Reply(res, 422, {{"message", "Incomplete form"}});
-            Log("contact form: issue type '" + req.get_file_value("issueType").content + "', device log of " +
-                std::to_string(req.get_file_value("devicelog.json").content.size()) + " bytes");
+            auto field = [&](const char* name) {
+                return req.has_file(name) ? req.get_file_value(name).content : std::string();
+            };
+            if (!LooksLikeEmail(field("senderEmail"))) return Reply(res, 422, {{"message", "Invalid e-mail"}});
+            // The device log must be one JSON object, as the app's bug reports are.
+            json log = json::parse(field("devicelog.json"), nullptr, false);
+            if (!log.is_object()) return Reply(res, 422, {{"message", "The device log is not a JSON object"}});
+            Statement insert(db, "INSERT INTO contact_requests(issue_type, sender_email, name, notes, product_line,"
+                                 " device_log, created) VALUES(?,?,?,?,?,?,?)");
+            insert.Bind(1, field("issueType"))
+                .Bind(2, Lower(field("senderEmail")))
+                .Bind(3, field("name"))
+                .Bind(4, field("notes"))
+                .Bind(5, field("productLine"))
+                .Bind(6, field("devicelog.json"))
+                .Bind(7, NowSeconds())
+                .Step();
+            Log("contact request #" + std::to_string(sqlite3_last_insert_rowid(db)) + ": issue type '" +
+                field("issueType") + "', device log of " + std::to_string(field("devicelog.json").size()) + " bytes");
             Reply(res, 200, json::object());
         });
 
