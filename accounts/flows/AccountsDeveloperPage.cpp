@@ -1,7 +1,5 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
-<<<<<<< HEAD
-=======
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
@@ -9,14 +7,14 @@
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
 
-#include "accounts/flows/AccountStatusView.h"
->>>>>>> accounts
 #include "accounts/model/AccountModel.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
+#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
+#include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
 
