@@ -168,6 +168,10 @@ int Engine::AddWakeCheck(std::function<double()> secondsUntilWork) {
     return id;
 }
 
+void Engine::RemoveWakeCheck(int id) {
+    std::erase_if(WakeChecks(), [id](const auto& c) { return c.first == id; });
+}
+
 long long Engine::frameNumber() { return PlayerLoop::Get().frameNumber(); }
 
 void Engine::ResetForTesting(bool keepRegistrations) {

@@ -75,6 +75,7 @@ public:
     // A module whose phase hooks have work of their own says so here: the function returns the
     // seconds until it next needs a frame (0: the next one; infinity: none planned).
     static int AddWakeCheck(std::function<double()> secondsUntilWork);
+    static void RemoveWakeCheck(int id);
 
     // Number of frames run since start-up.
     static long long frameNumber();
