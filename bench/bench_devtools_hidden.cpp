@@ -9,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
+#include <imgui.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -28,6 +30,14 @@ int main() {
     std::filesystem::create_directories(home);
     setenv("PIPKIN_HOME", home.c_str(), 1);
     engine::Debug::SetPrintEnabled(false);
+    // The ImGui frame the developer GUI opens around the overlay's pass (its own cost is not
+    // the overlay's and stays outside the timing).
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1280, 720);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
     VumoDebug::DevUI& ui = VumoDebug::DevUI::Create();
     ui.SetState(VumoDebug::DevUI::State::Hidden);
     ui.SetClientEnabled("Frame Rate Stats", true);
@@ -42,9 +52,12 @@ int main() {
         for (int l = 0; l < 3; ++l) engine::Debug::Log(line);
         capture += ThreadCpuSeconds() - a;
         engine::Engine::Frame(1.0 / 60.0);
+        io.DeltaTime = 1.0f / 60.0f;
+        ImGui::NewFrame();
         double b = ThreadCpuSeconds();
         ui.DrawGui();
         overlay += ThreadCpuSeconds() - b;
+        ImGui::EndFrame();
     }
     // The frame hook is timed alone: an engine frame without scenes is little more than it.
     double hook = 0;
@@ -55,6 +68,7 @@ int main() {
         hook += ThreadCpuSeconds() - a;
     }
     VumoDebug::DevUI::Destroy();
+    ImGui::DestroyContext();
     std::filesystem::remove_all(home);
     std::printf("capture_of_3_lines_ms=%.5f gui_pass_ms=%.5f frame_hook_ms=%.5f\n", capture / frames * 1000.0,
                 overlay / frames * 1000.0, hook / frames * 1000.0);

@@ -6,6 +6,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Engine.h"
@@ -67,6 +68,7 @@ int main() {
     }
     Clock::SetManual(true);
     Wispen::RegisterGhostHouseScenes();
+    Wispen::MeshAssetLoader::EnsureScope(); // the ghost plays its animations, as in the game
     PlayerPrefs::SetInt(Wispen::RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
     SceneManager::LoadScene(Wispen::SceneNames::Base);
     for (int i = 0; i < 120; ++i) Frame();

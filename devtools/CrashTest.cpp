@@ -16,8 +16,6 @@
 namespace VumoDebug {
 
 namespace {
-int s_Page = 0;
-DevUI* s_PageOwner = nullptr;
 
 void FloatDivideByZero() {
     volatile double zero = 0.0;
@@ -91,9 +89,9 @@ void CrashTest::OnDrawDevUIPage() {
 }
 
 void CrashTest::Create(DevUI& overlay) {
-    if (s_PageOwner == &overlay && s_Page) return;
-    s_PageOwner = &overlay;
-    s_Page = overlay.AddPage("Crash Test", [] { OnDrawDevUIPage(); });
+    // Asked of the overlay itself: a later overlay may sit where an earlier one was.
+    if (overlay.HasPage("Crash Test")) return;
+    overlay.AddPage("Crash Test", [] { OnDrawDevUIPage(); });
 }
 
 } // namespace VumoDebug

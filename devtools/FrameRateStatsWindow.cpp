@@ -1,5 +1,7 @@
 #include "devtools/FrameRateStatsWindow.h"
 
+#include "devtools/Graph.h"
+
 #include "engine/core/Application.h"
 
 #include <imgui.h>
@@ -82,12 +84,28 @@ void FrameRateStatsWindow::Draw(bool& open) {
         } else if (ImGui::Button("Stop")) {
             StopSampling();
         }
-        std::vector<float> ms(m_FrameMs.begin(), m_FrameMs.end());
-        float last = ms.empty() ? 0.0f : ms.back();
-        char overlay[32];
-        std::snprintf(overlay, sizeof overlay, "%.2f ms", last);
-        ImGui::PlotLines("##frame-ms", ms.data(), static_cast<int>(ms.size()), 0, overlay, 0.0f, 50.0f,
-                         ImVec2(ImGui::GetContentRegionAvail().x, 60));
+        // The last frame times as bars over a line at the target's frame time.
+        float last = m_FrameMs.empty() ? 0.0f : m_FrameMs.back();
+        ImGui::Text("Frame: %.2f ms", last);
+        ImVec2 at = ImGui::GetCursorScreenPos();
+        ImVec2 size(ImGui::GetContentRegionAvail().x, 60);
+        ImGui::Dummy(size);
+        float screenHeight = ImGui::GetIO().DisplaySize.y;
+        Graph::Series frames{{"frame ms", {29, 160, 223, 220}, Graph::GraphStyle::Bar}, {}, nullptr};
+        Graph::Series target{{"target ms", {205, 131, 196, 255}, Graph::GraphStyle::Line}, {}, nullptr};
+        float targetMs = 1000.0f / static_cast<float>(TargetFrameRate());
+        for (float ms : m_FrameMs) {
+            frames.Data.push_back({0, ms});
+            target.Data.push_back({0, targetMs});
+        }
+        Graph::GraphFormatParams format("Frame times", "Time", "ms");
+        Graph::Render(Graph::Plan({frames, target}, kGraphFrames, format,
+                                  engine::Rect(at.x, screenHeight - (at.y + size.y), size.x, size.y)),
+                      screenHeight);
+    }
+    {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        WindowRect = engine::Rect(pos.x, pos.y, size.x, size.y);
     }
     ImGui::End();
 }

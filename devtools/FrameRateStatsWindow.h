@@ -3,6 +3,8 @@
 // frames, and keeps the last frame times for its graph.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <deque>
 #include <limits>
 #include <string>
@@ -40,6 +42,8 @@ public:
     std::string StatsText();
     // Draws the ImGui window; `close` is called when "X" is pressed.
     void Draw(bool& open);
+    // Where the window was drawn last (screen pixels): the overlay keeps the touches on it.
+    engine::Rect WindowRect;
 
 private:
     int m_TargetFrameRate = -1;

@@ -23,7 +23,7 @@ LowDiskSpaceWindow::Space LowDiskSpaceWindow::Read(const std::filesystem::path& 
 
 void LowDiskSpaceWindow::Draw(bool& open) {
     ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x - 310, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(screen.x - 310, 48), ImGuiCond_FirstUseEver); // below the tool bar
     ImGui::SetNextWindowSize(ImVec2(300, 110), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Disk Space###LowDiskSpace", &open, ImGuiWindowFlags_NoSavedSettings)) {
         Space s = Read(engine::Paths::persistentDataPath());
@@ -36,6 +36,10 @@ void LowDiskSpaceWindow::Draw(bool& open) {
             ImGui::ProgressBar(used, ImVec2(-1, 0), "used");
             if (s.available < kLowBytes) ImGui::TextColored(ImVec4(1, 0.5f, 0.4f, 1), "Low disk space");
         }
+    }
+    {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        WindowRect = engine::Rect(pos.x, pos.y, size.x, size.y);
     }
     ImGui::End();
 }

@@ -2,6 +2,8 @@
 // volume holding the data folder, and says when it is low.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -18,6 +20,8 @@ public:
     static Space Read(const std::filesystem::path& folder);
 
     void Draw(bool& open);
+    // Where the window was drawn last (screen pixels): the overlay keeps the touches on it.
+    engine::Rect WindowRect;
 };
 
 } // namespace VumoDebug

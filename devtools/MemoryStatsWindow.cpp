@@ -84,6 +84,10 @@ void MemoryStatsWindow::Draw(bool& open) {
         ImGui::SameLine();
         if (ImGui::Button("Release")) Release();
     }
+    {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        WindowRect = engine::Rect(pos.x, pos.y, size.x, size.y);
+    }
     ImGui::End();
 }
 

@@ -3,6 +3,8 @@
 // memory pressure.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include "engine/core/AsyncOperation.h"
 
 #include <cstdint>
@@ -36,6 +38,8 @@ public:
     void OnFrame();
 
     void Draw(bool& open);
+    // Where the window was drawn last (screen pixels): the overlay keeps the touches on it.
+    engine::Rect WindowRect;
 
 private:
     std::shared_ptr<engine::AsyncOperation> m_UnloadingOp;

@@ -23,6 +23,7 @@
 #include "hosting/utils/DebugContext.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/ProcessState.h"
 
 namespace PipkinApp::Hosting {
 
@@ -69,3 +70,9 @@ void ResetForTesting() {
 }
 
 } // namespace PipkinApp::Hosting
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "hosting: settings, navigator and downloader",
+                                   [] { PipkinApp::Hosting::ResetForTesting(); });
+} // namespace

@@ -1,6 +1,8 @@
 // Connectivity facade: forwards to the installed implementation, the platform's own by default.
 #include "platform/Connectivity.h"
 
+#include "engine/io/ProcessState.h"
+
 namespace platform {
 
 namespace {
@@ -22,3 +24,9 @@ void Connectivity::Install() {
 }
 
 } // namespace platform
+
+namespace {
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: connectivity",
+                                   [] { platform::Connectivity::SetImplementation(nullptr); });
+} // namespace

@@ -1,19 +1,17 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
-#include "accounts/flows/AccountStatusView.h"
 #include "accounts/model/AccountModel.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
-#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
-#include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 #include "platform/SecureStorage.h"
 
 #include <imgui.h>
@@ -36,16 +34,13 @@ engine::Ref<AccountModel> Model() {
 }
 
 void Submit() {
-    ImGui::SetNextWindowPos(ImVec2(390, 16), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(360, 330), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Accounts")) {
+    {
         const std::string server = AccountWebServerConfig::ConfiguredServerUrl();
         ImGui::TextWrapped("Service: %s", server.empty() ? "none (nothing leaves the device)" : server.c_str());
         ImGui::Text("Tokens kept in: %s", platform::SecureStorage::Kind().c_str());
         auto model = Model();
         if (!model) {
             ImGui::Text("The account model is not running.");
-            ImGui::End();
             return;
         }
         ImGui::Text("Signed in: %s", model->IsUserSignedIn() ? "yes" : "no");
@@ -67,7 +62,6 @@ void Submit() {
         if (ImGui::Button("Grown-ups' page (behind the gate)", ImVec2(-1, 0)))
             AccountsDeveloperPage::OpenGrownUpsPage();
     }
-    ImGui::End();
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void AccountsDeveloperPage::Install() {
         [] {
             // A screen opened at start for a picture is shown without the overlay's pages.
             if (engine::DeveloperGui::enabled() && PipkinApp::AppStartup::options().showView.empty())
-                engine::DeveloperGui::AddWindow("Accounts", &Submit);
+                engine::DeveloperPages::Add("Accounts", &Submit);
         },
         "VumoStore.Accounts.AccountsDeveloperPage");
 }
@@ -89,26 +83,8 @@ void AccountsDeveloperPage::OpenGrownUpsPage() {
     PipkinApp::ScreensDeveloperPage::BootedRunner();
     auto facade = StoreServices::Get<IStoreFacade>();
     if (!facade) return;
-    facade->OpenAndGotoParentalLock(
-        "Developer Accounts Page",
-        [] {
-            auto runner = StoreServices::Get<ICoordinatorRunner>();
-            auto factory = StoreServices::Get<IStoreFactory>();
-            auto model = Model();
-            if (!runner || !factory) return;
-            auto loader = factory->CreateViewLoader<AccountStatusView>();
-            const bool signedIn = model && model->IsUserSignedIn();
-            std::weak_ptr<ICoordinatorRunner> weak = runner.shared();
-            loader->OnViewDidLoadAction = [signedIn, weak](const engine::Ref<AccountStatusView>& view) {
-                view->IsSignedIn = signedIn;
-                view->CloseAction = [weak] {
-                    if (auto r = weak.lock()) r->CloseIfNotBusy();
-                };
-                view->PrimaryAction = view->CloseAction;
-            };
-            runner->OpenView(loader, true, false);
-        },
-        nullptr, nullptr);
+    // The parents area itself, behind the gate as the title and the menu open it.
+    facade->OpenAndGoToParentsArea("Developer Accounts Page", nullptr, nullptr, nullptr, nullptr, "Tab.Account");
 }
 
 } // namespace VumoStore::Accounts

@@ -32,7 +32,7 @@
 
 #if PIPKIN_DEVELOPER_TOOLS
 #include "devtools/BugReporter.h"
-#include "devtools/CrashTest.h"
+#include "devtools/DevToolsSetup.h"
 #include "devtools/DevUI.h"
 #include "devtools/FrameRateStatsWindow.h"
 #endif
@@ -191,9 +191,13 @@ int main(int argc, char** argv) {
         if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
-        VumoDebug::CrashLogger::Initialize(overlay);
-        // A screen shown with --show-view is pictured on its own: the overlay waits hidden.
-        if (options.showView.empty()) {
+        VumoDebug::DevToolsSetup::Install(overlay);
+        // A developer's picture run of every screen in every language, into the folder given;
+        // like a screen shown with --show-view, the screens are pictured without the overlay.
+        const char* captureFolder = std::getenv("PIPKIN_CAPTURE_SCREENS");
+        if (captureFolder && *captureFolder) {
+            VumoDebug::DevToolsSetup::CaptureAllScreens(overlay, captureFolder);
+        } else if (options.showView.empty()) {
             overlay.SetState(VumoDebug::DevUI::State::Visible);
             for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
                 overlay.SetClientEnabled(client, true);

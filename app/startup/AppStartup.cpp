@@ -1,10 +1,13 @@
 #include "app/startup/AppStartup.h"
 
+#include "app/promotion/PromotionScenes.h"
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/NavigationDemo.h"
+#include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/ScreensDeveloperPage.h"
+#include "app/startup/StartupScenes.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/AssetHostSettings.h"
@@ -50,6 +53,9 @@ void AppStartup::Register(const Options& options) {
     BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
     RegisterNavigationDemo();
     RegisterFlowScenes();
+    PipkinBundle::Scenes::RegisterStartupScenes();
+    VumoProductPromo::RegisterPromotionScenes();
+    PipkinBundle::App::Services::PipkinBundleServicesManager::InstallHooks();
     for (auto* part : Parts()) part();
     if (options.developerMode) {
         engine::RuntimeInitialize::Register(
@@ -67,7 +73,7 @@ void AppStartup::Register(const Options& options) {
     }
 }
 
-std::string AppStartup::FirstScene() { return kIntroScene; }
+std::string AppStartup::FirstScene() { return kBootstrapScene; }
 
 const AppStartup::Options& AppStartup::options() { return g_Options; }
 

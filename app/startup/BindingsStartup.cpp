@@ -12,11 +12,11 @@
 #include "app/bindings/Mixpanel/MixpanelCrashReporter.h"
 #include "app/bindings/Mixpanel/MixpanelUtil.h"
 #include "app/bindings/internal/BindingState.h"
-#include "app/startup/ABTests/ABTestManager.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/DeepLinks/InterimMenuStandIn.h"
 
 #include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
+#include "hosting/services/AbstractPipkinAppServicesManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -60,20 +60,14 @@ void StartAfterFirstScene() {
     if (!DeepLinkProjectNavigator()) DeepLinkProjectNavigator() = std::make_shared<InterimProjectNavigator>();
     for (auto scene : engine::SceneManager::GetLoadedScenes()) AddMenuStandInTo(scene);
     engine::SceneManager::sceneLoaded.Add([](engine::Scene scene, engine::LoadSceneMode) { AddMenuStandInTo(scene); });
-    DeepLinkService::Initialize();
-
-    VumoImmersiveMode::ImmersiveModeUtil::ActivateImmersiveMode();
-    VumoImmersiveMode::ImmersiveModeUtil::RegisterWithSceneNavigator();
-
-    const auto& attribution = Bindings::ServicesConfig::Current().attribution;
-    if (!attribution.developerKey.empty())
-        VumoAppsFlyerBinding::AppsFlyerController::Initialize(attribution.developerKey, attribution.iosAppId,
-                                                              attribution.developerKey, attribution.androidAppId);
-
-    std::vector<std::string> tests;
-    for (auto* name = BindingsStartup::RegisteredABTests(); *name; ++name) tests.emplace_back(*name);
-    VumoABTests::ABTestManager::Instance().Init(tests);
+    // Immersive mode starts with the services (the services manager's first step).
+    auto& platform = PipkinApp::Services::AbstractPipkinAppServicesManager::Platform();
+    platform.ActivateImmersiveMode = [] { VumoImmersiveMode::ImmersiveModeUtil::ActivateImmersiveMode(); };
+    platform.RegisterImmersiveModeWithSceneNavigator = [] {
+        VumoImmersiveMode::ImmersiveModeUtil::RegisterWithSceneNavigator();
+    };
     VumoBacktrace::AddDefaultAttributes::RuntimeInitialize();
+    const auto& attribution = Bindings::ServicesConfig::Current().attribution;
     engine::Debug::Log(std::string("[PipkinBundleServices] Analytics: ") +
                        VumoMixpanelBinding::ToString(VumoMixpanelBinding::MixpanelAnalyticsOptions::Mode()) +
                        ", attribution keys: " + (attribution.developerKey.empty() ? "none" : "configured"));
@@ -87,13 +81,13 @@ void FinishAnalyticsAtQuit() {
 
 } // namespace
 
-void BindingsStartup::StartAfterGrownUpGate() {
+void BindingsStartup::StartAfterGrownUpGate(bool loadConversionData) {
     if (g_AfterGate) return;
     g_AfterGate = true;
+    // Without keys the request is ignored: attribution stays off.
+    if (loadConversionData) VumoAppsFlyerBinding::AppsFlyerWrapper::LoadConversionData();
     VumoFirebaseBinding::FirebaseWrapper::Initialize();
     VumoBacktrace::BacktraceClientFactory::Instance().Initialize();
-    // Without keys the request is ignored: attribution stays off.
-    VumoAppsFlyerBinding::AppsFlyerWrapper::LoadConversionData();
 }
 
 bool BindingsStartup::StartedAfterGrownUpGate() { return g_AfterGate; }

@@ -3,15 +3,14 @@
 //   before the first scene  the analytics tracker (it sends only when configured) and the app
 //                           start with its launch count;
 //   after the first scene   a crash record that can no longer be sent is deleted (analytics not
-//                           configured), the deep-link service with its action, immersive mode,
-//                           the attribution keys (only when configured; the conversion request
-//                           itself waits for the grown-up gate), the A/B tests from their cached
-//                           configuration, the crash-report client's default attributes, and the
-//                           home-menu stand-in on the home scene;
+//                           configured), immersive mode is handed to the services manager (which
+//                           starts it, the deep-link service and the attribution keys), the
+//                           crash-report client's default attributes, and the home-menu stand-in
+//                           on the home scene;
 //   at quit                 the last analytics requests get a moment to finish.
 // The services that wait for a grown-up (the event SDK, the crash-report client, the attribution
-// conversion request) start once per run from StartAfterGrownUpGate, which the grown-up gate
-// calls when it is first passed.
+// conversion request) start once per run from StartAfterGrownUpGate, which the services manager
+// calls when the grown-up gate is first passed.
 #pragma once
 
 #include <string>
@@ -23,9 +22,10 @@ public:
     // homeScene: the scene that stands in for the home menu (the interim menu goes there).
     static void RegisterEntryPoints(const std::string& homeScene);
     // Once per run, at the first pass of the grown-up gate; later calls do nothing.
-    static void StartAfterGrownUpGate();
+    // loadConversionData false (data collection restricted): no attribution conversion request.
+    static void StartAfterGrownUpGate(bool loadConversionData = true);
     static bool StartedAfterGrownUpGate();
-    // The A/B tests the app registers (none of its own yet).
+    // The A/B tests the app registers (none of its own yet); the bootstrap applies their cache.
     static const char* const* RegisteredABTests();
 };
 

@@ -9,12 +9,14 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/neighbours/AccountFlows.h"
+#include "screens/showcase/FormShowcase.h"
 #include "screens/views/ActivityIndicator.h"
 #include "screens/views/ErrorViews.h"
 
 #include "framework/core/Localization/Locale.h"
 
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 
 #include <imgui.h>
 
@@ -95,10 +97,7 @@ const std::vector<Entry>& Entries() {
 std::string g_Language;
 
 void SubmitPage() {
-    // At the right, clear of the other developer pages, which open at the left.
-    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 376, 16), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(360, 520), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Screens")) {
+    {
         const auto& languages = ScreensDeveloperPage::Languages();
         if (g_Language.empty()) {
             // The desktop's locale ("en-US") shown as the app's language it falls to ("en").
@@ -127,7 +126,6 @@ void SubmitPage() {
             if (ImGui::Button(label.c_str(), ImVec2(-1, 0))) ScreensDeveloperPage::Open(entry.name);
         }
     }
-    ImGui::End();
 }
 
 } // namespace
@@ -157,9 +155,23 @@ void ScreensDeveloperPage::AddOpener(const std::string& typeName, std::function<
     Openers()[typeName] = std::move(open);
 }
 
-void ScreensDeveloperPage::Install() { engine::DeveloperGui::AddWindow("Screens", &SubmitPage); }
+// The forms' showcase pages, opened with the first field focused so that the keyboard stand-in
+// and the form's move above it show at once.
+void ScreensDeveloperPage::AddFormShowcaseOpeners() {
+    using Page = VumoStore::FormShowcase::Page;
+    for (Page page : {Page::SignIn, Page::Passcode, Page::Carousel})
+        AddOpener(VumoStore::FormShowcase::TypeName(page), [page] { VumoStore::FormShowcase::Open(page, true); });
+}
+
+void ScreensDeveloperPage::Install() {
+    engine::DeveloperPages::Add("Screens", &SubmitPage);
+    // The showcase has a page of its own.
+    VumoStore::FormShowcase::Install();
+    AddFormShowcaseOpeners();
+}
 
 bool ScreensDeveloperPage::Open(const std::string& typeName, bool animated) {
+    AddFormShowcaseOpeners();
     auto runner = Runner();
     auto factory = StoreServices::Get<IStoreFactory>();
     if (!runner || !factory || runner->IsBusy()) return false;

@@ -39,6 +39,9 @@ public:
     // The screen layer's runner, booting the layer with the developer facade when the app's own
     // facade has not yet.
     static std::shared_ptr<VumoStore::ICoordinatorRunner> BootedRunner();
+
+private:
+    static void AddFormShowcaseOpeners();
 };
 
 } // namespace PipkinApp

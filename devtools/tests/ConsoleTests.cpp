@@ -231,7 +231,7 @@ TEST_F(ConsoleTest, WriteToFileAppendsTheBufferEachTime) {
 
 TEST_F(ConsoleTest, PagesAndClientsAreAddedAndRemoved) {
     DevUI& ui = Overlay();
-    EXPECT_EQ(ui.pageNames(), (std::vector<std::string>{"Console", "Settings", "Clients"}));
+    EXPECT_EQ(ui.pageNames(), (std::vector<std::string>{"Settings", "External", "Console"}));
     int page = ui.AddPage("Downloads", [] {});
     EXPECT_EQ(ui.pageNames().back(), "Downloads");
     ui.RemovePage(page);

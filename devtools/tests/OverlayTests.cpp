@@ -2,6 +2,8 @@
 // touches reaching the app while hidden and kept from it by ":-)", and the console page drawn.
 #include "DevToolsFixture.h"
 
+#include "framework/presentation/Touch/TouchDispatcher.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/tests/UIRenderFixture.h"
@@ -98,6 +100,50 @@ TEST_F(OverlayTest, EveryPageDrawsAndTheConsoleShowsTheLog) {
     bool found = false;
     for (const auto& m : ui.ConsoleMessagesCopy()) found |= m.Message == "shown in the console";
     EXPECT_TRUE(found);
+}
+
+} // namespace
+
+namespace {
+
+struct Recorder : VumoTouch::ISingleTouchObserver {
+    int began = 0;
+    bool OnTouchBegan(const VumoTouch::TouchPtr&) override {
+        ++began;
+        return true;
+    }
+    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
+    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
+    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
+};
+
+TEST_F(OverlayTest, TheAppsTouchAreasGetOnlyTheTouchesTheOverlayLeaves) {
+    auto dispatcher = VumoTouch::TouchDispatcher::Instance();
+    Recorder app;
+    dispatcher->Add(&app, 0, true);
+    DevUI& ui = *DevUI::Instance();
+    Frames(1);
+    EXPECT_TRUE(ui.observesTouches());
+    ui.SetScale(1.0f);
+    ui.IsFullScreen = false;
+    auto tap = [&](Vector2 at) {
+        MouseMove(at);
+        Frames(1); // the developer GUI learns where the pointer is before the press
+        MouseButton(true, at);
+        Frames(1);
+        MouseButton(false, at);
+        Frames(1);
+    };
+    Vector2 top(160, 200), bottom(160, 20); // y up: the window docks to the top half
+    tap(top);
+    EXPECT_EQ(app.began, 1) << "hidden, every touch reaches the app";
+    ui.Show();
+    Frames(1);
+    tap(top);
+    EXPECT_EQ(app.began, 1) << "on the window the overlay keeps it";
+    tap(bottom);
+    EXPECT_EQ(app.began, 2) << "below the docked window the app has it";
+    dispatcher->Remove(&app);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // LayerMask: one table of layer names for the process.
 #include "engine/core/LayerMask.h"
 
+#include "engine/io/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -49,3 +51,8 @@ void LayerMask::SetLayerNames(const Names& names) { Table() = names; }
 void LayerMask::ResetForTesting() { Table() = BuiltinLayerNames(); }
 
 } // namespace engine
+
+namespace {
+const bool kProcessStateReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: layer names", [] { engine::LayerMask::ResetForTesting(); });
+} // namespace

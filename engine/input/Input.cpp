@@ -59,6 +59,7 @@ enum class Kind : uint8_t {
     KeyDown,
     KeyUp,
     Text,
+    Composition,
     FocusLost
 };
 
@@ -120,6 +121,9 @@ struct InputState {
 
     std::bitset<kKeys> keyHeld, keyDown, keyUp, keyChanged;
     std::string text;
+    // Text an input method is composing (not typed yet), and the cursor in it, in characters.
+    std::string composition;
+    int compositionCursor = 0;
 
     Vector3 restAcceleration{0.0f, -1.0f, 0.0f};
     DeviceOrientation deviceOrientation = DeviceOrientation::Unknown;
@@ -309,6 +313,14 @@ void Input::ProcessEvent(const SDL_Event& ev) {
         e.kind = Kind::Text;
         std::memcpy(e.text, ev.text.text, sizeof(e.text));
         e.text[sizeof(e.text) - 1] = '\0';
+        break;
+    case SDL_TEXTEDITING:
+        // The input method (Chinese, Japanese) shows what it composes; the text comes later as
+        // one SDL_TEXTINPUT, and an empty composition ends it.
+        e.kind = Kind::Composition;
+        std::memcpy(e.text, ev.edit.text, std::min(sizeof(e.text), sizeof(ev.edit.text)));
+        e.text[sizeof(e.text) - 1] = '\0';
+        e.button = ev.edit.start;
         break;
     case SDL_WINDOWEVENT:
         if (ev.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
@@ -531,7 +543,15 @@ void Apply(const QueuedEvent& e) {
     case Kind::Wheel: s.scroll += e.wheel; break;
     case Kind::KeyDown:
     case Kind::KeyUp: ApplyKey(e); break;
-    case Kind::Text: s.text += e.text; break;
+    case Kind::Text:
+        s.text += e.text;
+        s.composition.clear();
+        s.compositionCursor = 0;
+        break;
+    case Kind::Composition:
+        s.composition = e.text;
+        s.compositionCursor = e.button;
+        break;
     case Kind::FocusLost: ApplyFocusLost(); break;
     }
 }
@@ -702,6 +722,8 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 const std::string& Input::inputString() { return S().text; }
+const std::string& Input::compositionString() { return S().composition; }
+int Input::compositionCursor() { return S().compositionCursor; }
 
 bool Input::anyKey() {
     auto& s = S();

@@ -93,6 +93,10 @@ public:
     static bool GetKeyUp(KeyCode key);
     // Text typed this frame; a backspace adds '\b', Return and keypad Enter add '\n'.
     static const std::string& inputString();
+    // What an input method is composing and not yet typed (empty while none is); it stays until
+    // the composition changes, ends, or its text is typed.
+    static const std::string& compositionString();
+    static int compositionCursor();
     // Any key or mouse button held, or went down this frame.
     static bool anyKey();
     static bool anyKeyDown();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
@@ -42,9 +43,9 @@ InputField::InputField(const InputField& o)
       m_KeyboardType(o.m_KeyboardType), m_LineType(o.m_LineType), m_CharacterValidation(o.m_CharacterValidation),
       m_CharacterLimit(o.m_CharacterLimit), m_AsteriskChar(o.m_AsteriskChar), m_ReadOnly(o.m_ReadOnly),
       m_OnFocusSelectAll(o.m_OnFocusSelectAll), m_HideMobileInput(o.m_HideMobileInput),
-      m_ShouldActivateOnSelect(o.m_ShouldActivateOnSelect), m_OnValidateInput(o.m_OnValidateInput),
-      m_CaretBlinkRate(o.m_CaretBlinkRate), m_CaretWidth(o.m_CaretWidth), m_CustomCaretColor(o.m_CustomCaretColor),
-      m_CaretColor(o.m_CaretColor), m_SelectionColor(o.m_SelectionColor) {}
+      m_ShouldActivateOnSelect(o.m_ShouldActivateOnSelect), m_CopyAllowed(o.m_CopyAllowed),
+      m_OnValidateInput(o.m_OnValidateInput), m_CaretBlinkRate(o.m_CaretBlinkRate), m_CaretWidth(o.m_CaretWidth),
+      m_CustomCaretColor(o.m_CustomCaretColor), m_CaretColor(o.m_CaretColor), m_SelectionColor(o.m_SelectionColor) {}
 
 InputField::~InputField() = default;
 
@@ -59,9 +60,10 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
             val.end());
     std::u32string result;
     if (m_OnValidateInput || m_CharacterValidation != CharacterValidation::None) {
-        // Text set by code passes the same checks as typing, one character at a time.
-        size_t n = m_CharacterLimit > 0 ? std::min<size_t>(m_CharacterLimit, val.size()) : val.size();
-        for (size_t i = 0; i < n; ++i) {
+        // Text set by code passes the same checks as typing, one character at a time; the limit
+        // counts the characters taken, so refused ones do not use up room.
+        for (size_t i = 0; i < val.size(); ++i) {
+            if (m_CharacterLimit > 0 && result.size() >= static_cast<size_t>(m_CharacterLimit)) break;
             char32_t c = m_OnValidateInput
                              ? m_OnValidateInput(EncodeUtf8(result), static_cast<int>(result.size()), val[i])
                              : Validate(result, static_cast<int>(result.size()), val[i]);
@@ -207,6 +209,12 @@ void InputField::ForwardSpace() {
 
 std::u32string InputField::DisplayString() const {
     if (m_InputType == InputType::Password) return std::u32string(m_Text.size(), m_AsteriskChar);
+    if (m_AllowInput && !m_ShownComposition.empty()) {
+        // What the input method composes shows after the caret until it is typed.
+        std::u32string shown = m_Text;
+        shown.insert(std::min<size_t>(m_CaretSelectPosition, shown.size()), DecodeUtf8(m_ShownComposition));
+        return shown;
+    }
     return m_Text;
 }
 
@@ -429,15 +437,29 @@ void InputField::ActivateInputFieldInternal() {
         MoveTextEnd(false);
     }
     m_AllowInput = true;
+    m_ShownComposition.clear();
+    PlaceInputMethodWindow();
     m_OriginalText = m_Text;
     m_WasCanceled = false;
     SetCaretVisible();
     UpdateLabel();
 }
 
+void InputField::PlaceInputMethodWindow() {
+    // The input method's candidate list opens just below the field (window pixels, top left).
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    auto rt = transform().As<RectTransform>();
+    if (!rt) return;
+    auto corners = rt->GetWorldCorners();
+    SDL_Rect r{static_cast<int>(corners[0].x), Screen::height() - static_cast<int>(corners[1].y),
+               static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[1].y - corners[0].y)};
+    SDL_SetTextInputRect(&r);
+}
+
 void InputField::DeactivateInputField() {
     if (!m_AllowInput) return;
     m_AllowInput = false;
+    m_ShownComposition.clear();
     m_ShouldActivateNextUpdate = false;
     if (m_TextComponent && IsInteractable()) {
         if (m_WasCanceled && m_Text != m_OriginalText) {
@@ -538,6 +560,10 @@ void InputField::SetCaretVisible() {
 void InputField::OnUpdateSelected(BaseEventData& e) {
     if (!isFocused()) return;
     bool consumed = false;
+    if (Input::compositionString() != m_ShownComposition) {
+        m_ShownComposition = Input::compositionString();
+        consumed = true;
+    }
     EditState state = EditState::Continue;
     for (char32_t c : DecodeUtf8(Input::inputString())) {
         consumed = true;
@@ -606,11 +632,11 @@ InputField::EditState InputField::KeyPressed(KeyCode key, bool ctrl, bool shift)
     case KeyCode::A: SelectAll(); break;
     case KeyCode::C:
         // A password is never copied out of its field.
-        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
+        if (m_InputType != InputType::Password && m_CopyAllowed && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
             SDL_SetClipboardText(SelectedText().c_str());
         break;
     case KeyCode::X:
-        if (m_InputType != InputType::Password && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
+        if (m_InputType != InputType::Password && m_CopyAllowed && hasSelection() && SDL_WasInit(SDL_INIT_VIDEO))
             SDL_SetClipboardText(SelectedText().c_str());
         if (!m_ReadOnly && hasSelection()) {
             DeleteSelection();

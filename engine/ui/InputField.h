@@ -9,7 +9,8 @@
 // onValueChanged hears every change, onEndEdit the text when editing ends (Return on a single
 // line, deselection, Escape, which also restores the text it had when editing began).
 // With an on-screen keyboard available (TouchScreenKeyboard) the field opens one of its
-// keyboard type while focused and mirrors its text into it.
+// keyboard type while focused and mirrors its text into it. What an input method composes
+// (Input::compositionString) shows after the caret until it is typed.
 #pragma once
 
 #include "engine/core/Delegate.h"
@@ -90,6 +91,9 @@ public:
     void SetOnFocusSelectAll(bool v) { m_OnFocusSelectAll = v; }
     bool shouldHideMobileInput() const { return m_HideMobileInput; }
     void SetShouldHideMobileInput(bool v) { m_HideMobileInput = v; }
+    // Off for secrets shown in clear (a password while shown): Ctrl+C and Ctrl+X copy nothing.
+    bool copyAllowed() const { return m_CopyAllowed; }
+    void SetCopyAllowed(bool v) { m_CopyAllowed = v; }
     bool shouldActivateOnSelect() const { return m_ShouldActivateOnSelect; }
     void SetShouldActivateOnSelect(bool v) { m_ShouldActivateOnSelect = v; }
 
@@ -159,6 +163,7 @@ private:
     void SendOnValueChanged();
     void SetCaretVisible();
     void ActivateInputFieldInternal();
+    void PlaceInputMethodWindow();
     void EnsureCaret();
     void MarkCaretDirty();
     EditState KeyPressed(KeyCode key, bool ctrl, bool shift);
@@ -182,6 +187,7 @@ private:
     std::u32string m_Text;
     std::string m_TextUtf8;
     std::u32string m_OriginalText;
+    std::string m_ShownComposition;
     Ref<Text> m_TextComponent;
     Ref<Graphic> m_Placeholder;
     Ref<Graphic> m_Caret;
@@ -197,6 +203,7 @@ private:
     bool m_OnFocusSelectAll = true;
     bool m_HideMobileInput = false;
     bool m_ShouldActivateOnSelect = true;
+    bool m_CopyAllowed = true;
 
     OnValidateInput m_OnValidateInput;
     OnChangeEvent m_OnValueChanged;

@@ -12,6 +12,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/internal/UIRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,7 @@ struct State {
     std::shared_ptr<TouchScreenKeyboard> current;
     bool simulate = false;
     bool hideInput = false;
+    int simulatedHeight = -1;
     Ref<GameObject> panel;
     Ref<RectTransform> panelRect;
     int sizeHandler = 0;
@@ -30,6 +33,7 @@ State& S() {
 }
 
 float CoveredHeight() {
+    if (S().simulatedHeight >= 0) return static_cast<float>(std::min(S().simulatedHeight, Screen::height()));
     float h = static_cast<float>(Screen::height());
     bool portrait = Screen::height() > Screen::width();
     return std::round(h * (portrait ? 0.38f : 0.5f));
@@ -136,8 +140,16 @@ void TouchScreenKeyboard::SetSimulateOnDesktop(bool on) {
     SyncPanel();
 }
 
+int TouchScreenKeyboard::simulatedHeight() { return S().simulatedHeight; }
+
+void TouchScreenKeyboard::SetSimulatedHeight(int pixels) {
+    S().simulatedHeight = pixels < 0 ? -1 : pixels;
+    SyncPanel();
+}
+
 void TouchScreenKeyboard::ResetForTesting() {
     auto& s = S();
+    s.simulatedHeight = -1;
     if (s.current) s.current->m_Active = false;
     s.current.reset();
     s.simulate = false;

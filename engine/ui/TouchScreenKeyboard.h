@@ -51,6 +51,10 @@ public:
     // [Developer] Fields open the stand-in keyboard on the desktop, and its panel is drawn.
     static bool simulateOnDesktop();
     static void SetSimulateOnDesktop(bool on);
+    // [Developer] The stand-in's covered height in pixels; -1 (the default) takes a share of the
+    // screen as a phone keyboard would (half in landscape, 38% in portrait).
+    static int simulatedHeight();
+    static void SetSimulatedHeight(int pixels);
     // Closes every keyboard and restores the defaults (tests).
     static void ResetForTesting();
 

@@ -68,6 +68,12 @@ public:
     void Pause();
     // Back to the start; the decoder is closed.
     void Stop();
+    // The films carry no sound of their own; the flag is kept for callers that mute a player's
+    // sound while something else plays.
+    void SetDirectAudioMute(unsigned short track, bool mute) {
+        if (track == 0) m_DirectAudioMuted = mute;
+    }
+    bool GetDirectAudioMute(unsigned short track) const { return track == 0 && m_DirectAudioMuted; }
 
     bool isPrepared() const { return m_Prepared; }
     bool isPlaying() const { return m_Playing; }
@@ -105,6 +111,7 @@ private:
     bool m_PlayOnAwake = true;
     bool m_Looping = false;
     VideoRenderMode m_RenderMode = VideoRenderMode::RenderTexture;
+    bool m_DirectAudioMuted = false;
     Ref<RenderTexture> m_Target;
     VideoAspectRatio m_Aspect = VideoAspectRatio::FitHorizontally;
 

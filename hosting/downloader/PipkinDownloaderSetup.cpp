@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeveloperPages.h"
 
 #include <imgui.h>
 
@@ -112,16 +113,10 @@ namespace VumoContentDownloader::Internal {
 
 int DownloaderDevUI::AddDeveloperPage() {
     if (!engine::DeveloperGui::enabled()) return -1;
-    return engine::DeveloperGui::AddWindow("Downloads", [] {
+    return engine::DeveloperPages::Add("Downloads", [] {
         auto downloader = Downloader::ExistingInstance();
-        ImGui::SetNextWindowSize(ImVec2(460, 0), ImGuiCond_FirstUseEver);
-        if (!ImGui::Begin("Downloads")) {
-            ImGui::End();
-            return;
-        }
         if (!downloader) {
             ImGui::TextUnformatted("No downloader.");
-            ImGui::End();
             return;
         }
         for (const auto& item : downloader->GetAllDownloadItems()) {
@@ -141,7 +136,6 @@ int DownloaderDevUI::AddDeveloperPage() {
             if (ImGui::SmallButton("Remove")) item->RemoveDownload(0);
             ImGui::PopID();
         }
-        ImGui::End();
     });
 }
 

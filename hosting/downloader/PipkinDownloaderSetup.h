@@ -76,7 +76,7 @@ namespace VumoContentDownloader::Internal {
 // (download, cancel, refresh, remove). The component itself carries no behaviour.
 class DownloaderDevUI : public engine::Component {
 public:
-    // Adds the page once developer mode is on; returns the window's id, -1 when it is off.
+    // Adds the page once developer mode is on; returns the page's id, -1 when it is off.
     static int AddDeveloperPage();
 };
 } // namespace VumoContentDownloader::Internal

@@ -330,6 +330,13 @@ engine::Routine ProjectNavigator::NavigateToProjectImpl() {
     DidNavigateToProject.Invoke(left);
 }
 
+engine::Routine ProjectNavigator::ExitContent() {
+    Ref<ContentInfo> left = m_ContentInfo;
+    if (left) co_await ExitFromContentImpl(left);
+    m_State = ProjectNavigatorState::Project;
+    m_ContentInfo = {};
+}
+
 engine::Routine ProjectNavigator::ExitFromContentImpl(Ref<ContentInfo> contentInfo) {
     WillExitFromContent.Invoke(contentInfo);
     co_await DeactivateContent();

@@ -84,6 +84,10 @@ public:
     // Every game's one exit, after it has cleared its own static state.
     void NavigateToProject();
     bool TryNavigateToProject();
+    // Leaves the held game (its exit: unload routine, default settings, its scenes, the saved
+    // rotation) without going to the menu; afterwards Project with no game. Without a game it only
+    // sets Project. For callers that have already moved to a shell scene of their own.
+    engine::Routine ExitContent();
     // Part of entering: no guard.
     void NavigateToError(ContentLoaderError errorType, std::string errorMessage);
 

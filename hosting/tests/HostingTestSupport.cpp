@@ -25,34 +25,17 @@
 #include "engine/ui/Button.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationFrame.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/LayerMask.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Mesh.h"
 #include "platform/Connectivity.h"
 
 namespace hosting_test {
-
-void ResetHostingState() {
-    PipkinApp::Hosting::ResetForTesting();
-    engine::Physics::ResetForTesting();
-    engine::Physics2D::ResetForTesting();
-    engine::LayerMask::ResetForTesting();
-    engine::Screen::ResetForTesting();
-    platform::Connectivity::SetImplementation(nullptr);
-    VumoAudio::AudioManager::ResetForTesting();
-    VumoNavigation::SceneNavigator::ResetForTesting();
-    VumoTouch::TouchDispatcher::ResetForTesting();
-}
 
 engine::Ref<VumoMesh::MeshAnimation> MakeMeshAnimation(int frames, int fps) {
     using namespace VumoMesh;
@@ -85,16 +68,9 @@ void HostingFixture::UseManualAudio() {
     VumoAudio::AudioManager::ResetForTesting();
 }
 
-void HostingFixture::SetUp() {
-    FrameworkFixture::SetUp();
-    ResetHostingState();
-}
+void HostingFixture::SetUp() { FrameworkFixture::SetUp(); }
 
-void HostingFixture::TearDown() {
-    ResetHostingState();
-    FrameworkFixture::TearDown();
-    engine::AudioEngine::ResetForTesting();
-}
+void HostingFixture::TearDown() { FrameworkFixture::TearDown(); }
 
 } // namespace hosting_test
 

@@ -18,10 +18,6 @@
 
 namespace hosting_test {
 
-// Forgets every singleton, default and hook of the hosting layer and the state of the engine
-// modules it writes (physics settings, layer names, screen, audio, touch, navigation).
-void ResetHostingState();
-
 // An in-memory one-layer mesh animation of `frames` frames at `fps` frames per second.
 engine::Ref<VumoMesh::MeshAnimation> MakeMeshAnimation(int frames, int fps);
 // A short quiet mono clip of the given name.

@@ -113,7 +113,7 @@ TEST_F(MeshAudioAnimatorTest, TheAppsConsoleGroupCollectsTheLinesLoggedWithIt) {
     EXPECT_EQ(PipkinBundle::Utils::DebugContext::Pipkin(), context);
     Debug::Log("[Test] filed under the app", context.get());
     Debug::Log("[Test] filed nowhere");
-    const auto* group = VumoDebug::DevUI::Instance()->FindGroup("Pipkin");
+    const auto* group = VumoDebug::ConsoleGroupSlot::Instance()->FindGroup("Pipkin");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->lines, std::vector<std::string>{"[Test] filed under the app"});
     Object::DestroyImmediate(context);

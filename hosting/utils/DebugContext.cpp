@@ -16,7 +16,7 @@ engine::Ref<engine::GameObject>& Held() {
 
 engine::Ref<engine::GameObject> DebugContext::CreateMessageGroup(const std::string& name, int order) {
     if (engine::Application::isQuitting()) return {};
-    auto overlay = VumoDebug::DevUI::Instance();
+    auto overlay = VumoDebug::ConsoleGroupSlot::Instance();
     return overlay ? overlay->AddConsoleMessageGroup(name, order) : nullptr;
 }
 

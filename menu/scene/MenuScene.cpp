@@ -3,13 +3,24 @@
 #include "menu/modules/ContentMenuModuleInfo.h"
 #include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
+#include "menu/scene/MenuDevUI.h"
 #include "menu/scene/MenuSceneController.h"
+#include "menu/scene/MenuStoreController.h"
+#include "menu/scene/MenuStrings.h"
 #include "menu/view/MenuView.h"
+#include "menu/widget/CancelButton.h"
+#include "menu/widget/DownloadIndicators.h"
+#include "menu/widget/MenuModuleButton.h"
+#include "menu/widget/MenuModuleWidgetController.h"
+#include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
 
 #include "hosting/project/ProjectOptions.h"
 
+#include "framework/presentation/Audio/AudioSet.h"
+#include "framework/presentation/Audio/AudioSetElement.h"
+#include "framework/presentation/Audio/AudioSetElementCollection.h"
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
@@ -19,10 +30,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstring>
 
@@ -31,6 +47,7 @@ namespace PipkinBundle::Menu::Scene {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using View::Widget::CancelButton;
 
 namespace {
 
@@ -55,11 +72,23 @@ const Ref<engine::Material>& ArtMaterial() {
     return *material;
 }
 
+// The reveal's blocker writes depth only: drawn before the tile's art and nearer its camera, it
+// keeps the tile from drawing outside the circle, so what the cameras before drew there (the old
+// tile, the menu behind) stays in sight. Colour is left as it is (an alpha of 0, blended).
 const Ref<engine::Material>& BlockerMaterial() {
     static auto* material = [] {
-        auto* m = new Ref<engine::Material>(engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color")));
-        (*m)->SetColor("_Color", kBackdrop);
-        return m;
+        engine::ShaderDesc desc;
+        desc.name = "Hidden/Pipkin/Menu/Depth Mask";
+        desc.vertexSource = R"(
+void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
+)";
+        desc.fragmentSource = R"(
+void main() { o_Color = vec4(0.0); }
+)";
+        desc.renderQueue = engine::RenderQueue::Geometry - 100;
+        desc.blend = engine::BlendMode::Alpha;
+        desc.zWrite = true;
+        return new Ref<engine::Material>(engine::MakeRef<engine::Material>(engine::Shader::Register(desc)));
     }();
     return *material;
 }
@@ -81,6 +110,13 @@ Ref<GameObject> Art(const Ref<engine::Transform>& parent, const std::string& res
     return go;
 }
 
+// One of the menu's own sounds (rendered from our notes by the content build).
+Ref<engine::AudioClip> Sound(const std::string& name) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("PipkinMenu/Sounds/" + name);
+    if (!clip) engine::Debug::LogError("[Menu] The sound " + name + " is not in the built-in resources.");
+    return clip;
+}
+
 // An inactive object under the scene root that the menu copies.
 Ref<GameObject> Template(const Ref<engine::Transform>& parent, const std::string& name) {
     auto go = Child(parent, name);
@@ -94,9 +130,111 @@ Ref<GameObject> IconTemplate(const Ref<engine::Transform>& parent, const std::st
     return icon;
 }
 
+// Touch priorities: icons first, passing their touches on to the bar below them (a touch on an
+// icon both taps it and drags the row); the tile and the parents-area button swallow theirs.
+constexpr int kIconPriority = 20, kButtonPriority = 30, kWidgetPriority = 25, kTilePriority = 10, kBarPriority = 0;
+
+Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<engine::Camera>& camera,
+                                           engine::Vector2 extents, int priority, bool passThrough = false) {
+    auto area = go->AddComponent<VumoTouch::TouchArea>();
+    area->Camera = camera;
+    area->Extents = extents;
+    area->SetPriority(priority);
+    area->SetPassTouchesThrough(passThrough);
+    return go->AddComponent<VumoTouch::TouchAreaObserver>();
+}
+
+// The play widget's parts: one icon object per state (a disc in the module's colour under its
+// glyph; the queued spinner and the download ring; the error in its own red), its touch button
+// over its own touch area, and the controller that follows the game's download.
+const Ref<engine::Material>& RingMaterial() {
+    static auto* material = [] {
+        auto* m = new Ref<engine::Material>(
+            engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color")));
+        (*m)->SetColor("_Color", engine::Color(1.0f, 0.957f, 0.863f, 1));
+        return m;
+    }();
+    return *material;
+}
+
+Ref<GameObject> WidgetIcon(const Ref<engine::Transform>& widget, const std::string& name, const char* glyph,
+                           bool tinted) {
+    auto icon = Child(widget, name);
+    icon->SetActive(false);
+    auto component = icon->AddComponent<View::Widget::MenuModuleWidgetIcon>();
+    component->m_HasAppearingScale = true;
+    // No pulse while shown: a menu left still draws nothing new.
+    component->m_HasBouncingScale = false;
+    component->m_MaxScale = 1.15f;
+    if (tinted) {
+        Art(icon->transform(), "PipkinMenu/Widget/Rim", {0, 0, 0.01f}, 1.0f);
+        auto disc = Art(icon->transform(), "PipkinMenu/Widget/Disc", {0, 0, 0}, 0.86f);
+        disc->SetName("Disc");
+        // Its own material, so the module's colour tints this disc alone.
+        auto renderer = disc->GetComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(engine::MakeRef<engine::Material>(*ArtMaterial()));
+    }
+    if (glyph) Art(icon->transform(), std::string("PipkinMenu/Widget/") + glyph, {0, 0, -0.01f}, 1.0f);
+    return icon;
+}
+
+// The overlay a long press during a download offers: the whole screen dimmed, with one button
+// that cancels the download; a tap anywhere else closes it. Hidden until then.
+void CancelOverlay(const Ref<engine::Transform>& widget) {
+    static auto* strings = new Ref<VumoLocalization::LocalizedStringReference>(MenuStrings::MakeTable());
+    const auto& r = engine::DefaultControls::GetStandardResources();
+    auto canvas = engine::DefaultControls::CreateCanvas("CancelButton");
+    canvas->transform()->SetParent(widget, false);
+    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(50);
+    auto panel = engine::DefaultControls::CreatePanel(r);
+    auto panelRect = panel->GetComponent<engine::RectTransform>();
+    panelRect->SetParent(canvas->transform(), false);
+    panelRect->SetAnchors(engine::Vector2(0), engine::Vector2(1));
+    panelRect->SetSizeDelta(engine::Vector2(0));
+    panel->GetComponent<engine::Image>()->SetColor(engine::Color(0.239f, 0.176f, 0.290f, 0.45f));
+    auto button = engine::DefaultControls::CreateButton(r, CancelButton::CancelTextDefault,
+                                                        engine::DefaultControls::Palette::coral());
+    auto buttonRect = button->GetComponent<engine::RectTransform>();
+    buttonRect->SetParent(panel->transform(), false);
+    buttonRect->SetSizeDelta(engine::Vector2(420, 96));
+    panel->AddComponent<CancelButton>()->m_LocalizedStringReference = *strings;
+    canvas->SetActive(false);
+}
+
+Ref<GameObject> PlayWidget(const Ref<engine::Transform>& tile, const Ref<engine::Camera>& camera) {
+    auto root = Child(tile, "PlayWidget", {5.05f, -0.8f, -0.5f});
+    root->transform()->SetLocalScale(Vector3(1.05f));
+    auto widget = root->AddComponent<View::MenuModuleWidget>();
+    WidgetIcon(root->transform(), "PlayIcon", "Play", true);
+    WidgetIcon(root->transform(), "DownloadIcon", "Download", true);
+    auto queued = WidgetIcon(root->transform(), "QueuedIcon", nullptr, true);
+    auto spinnerObject = Child(queued->transform(), "Spinner", {0, 0.03f, -0.01f});
+    auto spinner = spinnerObject->AddComponent<View::Widget::DownloadSpinner>();
+    spinner->m_SegmentMesh = engine::Resources::Load<engine::Mesh>("PipkinMenu/Widget/Segment");
+    spinner->m_Material = RingMaterial();
+    spinner->m_Radius = 0.3f;
+    spinner->m_SegmentScale = 0.16f;
+    spinner->SetAlpha(1);
+    auto downloading = WidgetIcon(root->transform(), "DownloadingIcon", nullptr, true);
+    auto ringObject = Child(downloading->transform(), "Ring", {0, 0.03f, -0.01f});
+    auto line = ringObject->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetWidthMultiplier(0.08f);
+    line->SetSharedMaterial(RingMaterial());
+    ringObject->AddComponent<View::Widget::DownloadRadialProgressBar>();
+    WidgetIcon(root->transform(), "ErrorIcon", "Error", false);
+    (void)widget;
+    CancelOverlay(root->transform());
+    TouchBox(root, camera, {0.6f, 0.6f}, kWidgetPriority);
+    root->AddComponent<View::Widget::MenuModuleButton>();
+    root->AddComponent<View::MenuModuleWidgetController>();
+    return root;
+}
+
 // The tile: its art above the icon bar, its own camera (matching the menu camera) that clears
 // depth only, and the blocker of the reveal in front of that camera.
-Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game) {
+Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game,
+                             const Ref<engine::Camera>& menuCamera) {
     auto tile = Template(parent, "Tile-" + game);
     Art(tile->transform(), "PipkinMenu/Tiles/" + game, {0, kTileY, 0}, 1.3f);
     auto cam = Child(tile->transform(), "Camera", {0, 0, -10});
@@ -109,22 +247,14 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     auto blocker = Child(cam->transform(), "Blocker", {0, 0, 1});
     blocker->AddComponent<engine::MeshFilter>();
     blocker->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BlockerMaterial());
+    PlayWidget(tile->transform(), menuCamera);
+    // Its music (the module's loop, given when the tile is initialized) and its play sound.
+    Child(tile->transform(), "Music")->AddComponent<VumoAudio::AudioSetElement>()->Loop = true;
+    auto playSounds = Child(tile->transform(), "PlaySounds");
+    playSounds->AddComponent<VumoAudio::AudioSetElementCollection>();
+    Child(playSounds->transform(), "PlayTap")->AddComponent<VumoAudio::AudioSetElement>()->AudioClip = Sound("PlayTap");
     tile->AddComponent<View::MenuViewHighlight>();
     return tile;
-}
-
-// Touch priorities: icons first, passing their touches on to the bar below them (a touch on an
-// icon both taps it and drags the row); the tile and the parents-area button swallow theirs.
-constexpr int kIconPriority = 20, kButtonPriority = 30, kTilePriority = 10, kBarPriority = 0;
-
-Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<engine::Camera>& camera,
-                                           engine::Vector2 extents, int priority, bool passThrough = false) {
-    auto area = go->AddComponent<VumoTouch::TouchArea>();
-    area->Camera = camera;
-    area->Extents = extents;
-    area->SetPriority(priority);
-    area->SetPassTouchesThrough(passThrough);
-    return go->AddComponent<VumoTouch::TouchAreaObserver>();
 }
 
 void BuildMenu(engine::Scene) {
@@ -183,6 +313,9 @@ void BuildMenu(engine::Scene) {
     view->m_HighlightTouchAreaObserver = highlightObserver;
     view->m_ParentsAreaButtonController = parentsButton;
     view->m_Camera = camera;
+    auto sounds = Child(viewObject->transform(), "Sounds");
+    view->m_AudioSet = sounds->AddComponent<VumoAudio::AudioSet>();
+    Child(sounds->transform(), "IconTap")->AddComponent<VumoAudio::AudioSetElement>()->AudioClip = Sound("IconTap");
     view->SetEnabled(false); // its enable step wires the parts given above
     view->SetEnabled(true);
 
@@ -200,7 +333,9 @@ void BuildMenu(engine::Scene) {
         MenuColours::Of(name.c_str(), rgb);
         module->ViewAssets().m_IconBackgroundColor = {rgb[0], rgb[1], rgb[2], 1};
         module->ViewAssets().SetIconTemplate(IconTemplate(templates->transform(), name));
-        module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name));
+        module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
+        module->ViewAssets().SetMusic(Sound(name));
+        module->SetLocalizedContentName(MenuStrings::GameName(name));
         configs.emplace_back(module, nullptr);
     }
     library->SetMenuModuleConfigs(std::move(configs));
@@ -209,6 +344,12 @@ void BuildMenu(engine::Scene) {
     controller->SetMenuView(view);
     controller->SetMenuModuleLibrary(library);
     sceneController->m_MenuController = controller;
+
+    // The screen actions on the root, above the controller that hears of the screens; and the
+    // developer page.
+    auto store = root->AddComponent<MenuStoreController>();
+    store->m_MenuController = controller;
+    root->AddComponent<MenuDevUI>()->m_MenuController = controller;
 }
 
 } // namespace
@@ -224,6 +365,7 @@ void MenuColours::Of(const char* game, float rgb[3]) {
 }
 
 void RegisterMenuScene() {
+    MenuStrings::Register();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
                                         &MenuSceneController::SubscribeToProjectNavigator,

@@ -6,8 +6,8 @@
 
 #include "menu/view/IMenuView.h"
 #include "menu/view/MenuViewHighlight.h"
-#include "screens/parents/ParentsAreaButtonController.h"
 #include "menu/view/WrappedScroller.h"
+#include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/presentation/Audio/AudioSet.h"
 

@@ -1,6 +1,7 @@
 #include "menu/view/MenuViewHighlight.h"
 
 #include "menu/controls/MenuExtensions.h"
+#include "menu/widget/CancelButton.h"
 
 #include "framework/core/Easing/Quartic.h"
 
@@ -21,13 +22,37 @@ void MenuViewHighlight::Awake() {
         cam->SetLocalPosition({0, 0, -10});
         m_HighlightCamera = cam->gameObject()->AddComponent<engine::Camera>();
     }
-    if (!m_IconBackgroundPanel) m_IconBackgroundPanel = GetComponentInChildren<engine::Image>(true);
+    // The first image of the tile's own, not one of its play widget's cancel overlay.
+    if (!m_IconBackgroundPanel)
+        for (const auto& image : GetComponentsInChildren<engine::Image>(true))
+            if (!image->GetComponentInParent<Widget::CancelButton>(true)) {
+                m_IconBackgroundPanel = image;
+                break;
+            }
     if (!m_BlockerMeshRenderer)
         for (const auto& r : GetComponentsInChildren<engine::MeshRenderer>(true))
             if (r->gameObject()->name() == "Blocker") m_BlockerMeshRenderer = r;
     if (m_BlockerMeshRenderer && !m_BlockerMeshFilter)
         m_BlockerMeshFilter = m_BlockerMeshRenderer->gameObject()->GetComponent<engine::MeshFilter>();
+    FindSounds();
+    if (!m_PlayButtonController)
+        for (const auto& c : GetComponentsInChildren<engine::Component>(true))
+            if (dynamic_cast<IMenuModuleWidgetController*>(c.get())) {
+                m_PlayButtonController = c;
+                break;
+            }
     m_PlayHandler = engine::Delegate<void()>(this, &MenuViewHighlight::OnPlayPressed);
+}
+
+// The tile's music is the element named "Music" and its play sounds the collection named
+// "PlaySounds" below it, unless given.
+void MenuViewHighlight::FindSounds() {
+    if (!m_MusicAudioSetElement)
+        for (const auto& e : GetComponentsInChildren<VumoAudio::AudioSetElement>(true))
+            if (e->gameObject()->name() == "Music") m_MusicAudioSetElement = e;
+    if (!m_PlayAudioSetElementCollection)
+        for (const auto& c : GetComponentsInChildren<VumoAudio::AudioSetElementCollection>(true))
+            if (c->gameObject()->name() == "PlaySounds") m_PlayAudioSetElementCollection = c;
 }
 
 IMenuModuleWidgetController* MenuViewHighlight::PlayButton() const {
@@ -48,6 +73,7 @@ CircularBlockerMeshGenerator& MenuViewHighlight::BlockerMeshGenerator() {
 
 void MenuViewHighlight::Initialize(const std::string&, const engine::Color& color, const Ref<engine::AudioClip>& music,
                                    std::shared_ptr<Widget::IMenuModuleWidgetConfig> config) {
+    FindSounds();
     if (m_IconBackgroundPanel) m_IconBackgroundPanel->SetColor(color);
     if (auto* button = PlayButton()) {
         button->PlayAction.Remove(m_PlayHandler);

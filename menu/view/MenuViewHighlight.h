@@ -69,6 +69,7 @@ private:
     };
     engine::Routine TransitionAsync(std::shared_ptr<Transition> state, bool entering);
     void OnPlayPressed();
+    void FindSounds();
     IMenuModuleWidgetController* PlayButton() const;
     float BlockerMeshDistance() const;
 

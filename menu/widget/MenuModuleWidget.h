@@ -1,7 +1,8 @@
 // MenuModuleWidget: the play widget's root. It holds one icon object per state and shows the one
-// asked for, forwards the presses of its buttons as its own events, and passes colour, alpha and
-// the download progress on. Icons switch at once here; their fades and pulses belong to the
-// icons' own components.
+// asked for, forwards the presses of its touch button and cancel overlay as its own events, and
+// passes colour, alpha and the download progress on. Icon objects that carry a
+// MenuModuleWidgetIcon change through the widget's transition (one fades out, the next fades in);
+// plain icon objects switch at once.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,6 +11,13 @@
 #include "engine/core/Math.h"
 
 #include <functional>
+
+namespace PipkinBundle::Menu::View::Widget {
+class CancelButton;
+class MenuModuleButton;
+class MenuModuleWidgetIcon;
+class MenuModuleWidgetTransition;
+} // namespace PipkinBundle::Menu::View::Widget
 
 namespace PipkinBundle::Menu::View {
 
@@ -39,13 +47,27 @@ public:
 
     void ShowState(State state, bool isAnimated);
     void ResetIcon();
-    void EnableInteractions() { m_Interactive = true; }
-    void DisableInteractions() { m_Interactive = false; }
+    void EnableInteractions();
+    void DisableInteractions();
+    void InterruptLongPress();
     void ShowCancelButton();
     void HideCancelButton();
-    void SetDownloadProgressOperation(std::function<float()> progress) { m_Progress = std::move(progress); }
-    void SetIconColor(const engine::Color& color) { m_Color = color; }
-    void SetAlpha(float alpha) { m_Alpha = alpha; }
+    void SetDownloadProgressOperation(std::function<float()> progress);
+    void SetIconColor(const engine::Color& color);
+    void SetAlpha(float alpha);
+
+    // The parts found on first use: the transition on this object (added when missing), the
+    // touch button and the cancel overlay among the children.
+    Widget::MenuModuleWidgetTransition* Transition();
+    Widget::MenuModuleButton* MainButton();
+    Widget::CancelButton* CancelOverlay();
+
+    // Icon objects and the cancel overlay not given are found among the children by name
+    // ("PlayIcon", "DownloadIcon", "QueuedIcon", "DownloadingIcon", "ErrorIcon", "RemovalIcon",
+    // "CancelButton").
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
     // What the buttons report (the touch button's press and hold, the cancel overlay).
     void PressMainButton();
@@ -55,6 +77,18 @@ public:
 
 private:
     engine::Ref<engine::GameObject> IconOf(State state) const;
+    static engine::Ref<Widget::MenuModuleWidgetIcon> IconComponent(const engine::Ref<engine::GameObject>& icon);
+    bool UsesTransition() const;
+    void SubscribeCancel(bool on);
+    void OnMainPressed(Widget::MenuModuleButton*) { PressMainButton(); }
+    void OnMainLongPressed(Widget::MenuModuleButton*) { LongPressMainButton(); }
+    void OnCancelPressed(Widget::CancelButton*) { PressCancelButton(); }
+    void OnCancelResigned(Widget::CancelButton*) { ResignCancelButton(); }
+
+    engine::Ref<Widget::MenuModuleWidgetTransition> m_MenuModuleWidgetTransition;
+    engine::Ref<Widget::MenuModuleButton> m_MenuModuleButton;
+    engine::Ref<Widget::CancelButton> m_CancelOverlay;
+    bool m_ButtonSubscribed = false, m_CancelSubscribed = false;
 
     State m_CurrentState = State::Unknown;
     bool m_Shown = false, m_Animated = false, m_Interactive = false, m_CancelShown = false;

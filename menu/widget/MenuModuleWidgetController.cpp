@@ -92,6 +92,10 @@ void MenuModuleWidgetController::Disable() {
     }
 }
 
+void MenuModuleWidgetController::Awake() {
+    if (!m_PlayButtonWidget) m_PlayButtonWidget = GetComponent<MenuModuleWidget>();
+}
+
 void MenuModuleWidgetController::OnEnable() {
     if (MenuModuleWidgetConfig) Enable(MenuModuleWidgetConfig);
 }

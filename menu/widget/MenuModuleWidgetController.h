@@ -38,6 +38,8 @@ public:
     void SetIconColor(const engine::Color& color) override;
     void SetAlpha(float alpha) override;
 
+    // The widget on its own object when none is given.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

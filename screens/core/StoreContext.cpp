@@ -16,7 +16,7 @@ const bool kReset = internal::ResettableState::Add([] {
 });
 
 engine::Ref<engine::GameObject> Group(engine::Ref<engine::GameObject>& slot, const char* name) {
-    if (!slot) slot = VumoDebug::DevUI::Instance()->AddConsoleMessageGroup(name, 0);
+    if (!slot) slot = VumoDebug::ConsoleGroupSlot::Instance()->AddConsoleMessageGroup(name, 0);
     return slot;
 }
 } // namespace

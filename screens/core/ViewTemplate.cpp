@@ -23,6 +23,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -337,6 +338,35 @@ const std::map<std::string, KindMaker>& CanvasKinds() {
              colors.selectedColor = {1, 1, 1, 1};
              button->SetColors(colors);
          }},
+        // A text field: "text" and "placeholder" name its Text nodes; "contentType" (Standard,
+        // EmailAddress, Password, Pin, ...), "lineType" (SingleLine, MultiLineNewline) and
+        // "characterLimit" set it up. Made with the buttons, once every Text exists.
+        {"InputField",
+         [](engine::GameObject& go, const json& f, const References& refs) {
+             auto field = go.AddComponent<engine::InputField>();
+             engine::Ref<engine::Graphic> target = refs.Component<engine::Graphic>(f, "target");
+             if (!target) target = go.GetComponent<engine::Graphic>();
+             field->SetTargetGraphic(target);
+             if (auto text = refs.Component<engine::Text>(f, "text")) {
+                 text->SetBidiReordering(true); // what is typed comes in logical order
+                 field->SetTextComponent(text);
+             }
+             field->SetPlaceholder(refs.Component<engine::Graphic>(f, "placeholder"));
+             static const std::map<std::string, engine::InputField::ContentType> kContent = {
+                 {"Standard", engine::InputField::ContentType::Standard},
+                 {"Alphanumeric", engine::InputField::ContentType::Alphanumeric},
+                 {"IntegerNumber", engine::InputField::ContentType::IntegerNumber},
+                 {"Name", engine::InputField::ContentType::Name},
+                 {"EmailAddress", engine::InputField::ContentType::EmailAddress},
+                 {"Password", engine::InputField::ContentType::Password},
+                 {"Pin", engine::InputField::ContentType::Pin},
+                 {"Custom", engine::InputField::ContentType::Custom}};
+             if (auto it = kContent.find(Str(f, "contentType", "Standard")); it != kContent.end())
+                 field->SetContentType(it->second);
+             if (Str(f, "lineType") == "MultiLineNewline")
+                 field->SetLineType(engine::InputField::LineType::MultiLineNewline);
+             field->SetCharacterLimit(static_cast<int>(Num(f, "characterLimit", 0)));
+         }},
         {"VerticalLayout", [](engine::GameObject& go, const json& f,
                               const References&) { AddLayout(*go.AddComponent<engine::VerticalLayoutGroup>(), f); }},
         {"HorizontalLayout",
@@ -415,7 +445,8 @@ void AddComponents(const Pending& p, const References& refs, Pass pass) {
     for (const auto& c : *components) {
         std::string type = Str(c, "type");
         if (auto kind = CanvasKinds().find(type); kind != CanvasKinds().end()) {
-            if ((type == "Button") == (pass == Pass::Buttons) && pass != Pass::Registered) kind->second(*p.go, c, refs);
+            if ((type == "Button" || type == "InputField") == (pass == Pass::Buttons) && pass != Pass::Registered)
+                kind->second(*p.go, c, refs);
             continue;
         }
         if (pass != Pass::Registered) continue;

@@ -14,7 +14,7 @@
 // A "set" change merges into the node at the path: rect fields replace theirs, a component entry
 // merges into the node's first component of that type (or is added), children are appended, and
 // "remove": true drops the node. Components are the canvas kinds named in ViewTemplate.cpp
-// (Canvas, Image, RoundedRect, Text, Button, layouts, ...) or any registered component type by
+// (Canvas, Image, RoundedRect, Text, Button, InputField, layouts, ...) or any registered component type by
 // full name; a type that implements ITemplateFields reads its own fields, which may name other
 // nodes by path. Colours are "#RRGGBB" or "#RRGGBBAA".
 #pragma once

@@ -64,6 +64,8 @@ engine::Routine OnboardingCoordinator::RunImpl() {
             facade->NavigateToSceneAfterSessionInactivity();
         }
     };
+    // No onboarding screens of its own: it is left at once, as an onboarding with nothing to show.
+    if (ExitAction) ExitAction();
     co_return;
 }
 

@@ -3,7 +3,8 @@
 // show no screens: the grown-up gate passes at once when it was passed before in this run (and
 // is not forced), otherwise it waits for Pass(), Cancel() or Fail() (the developer overlay and
 // the tests answer it), with the gate's analytics; the others do nothing until one of their
-// actions is invoked through them. The onboarding flow installs the session-inactivity action.
+// actions is invoked through them. The onboarding flow installs the session-inactivity action and,
+// having no screens, exits at once.
 #pragma once
 
 #include "screens/core/Coordinator.h"

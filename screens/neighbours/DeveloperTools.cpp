@@ -8,40 +8,59 @@
 namespace VumoDebug {
 
 namespace {
-engine::Ref<DevUI> s_Instance;
-const bool kReset = VumoStore::internal::ResettableState::Add([] { s_Instance = nullptr; });
+engine::Ref<ConsoleGroupSlot> s_Instance;
+ConsoleGroupSlot::Sink& TheSink() {
+    static auto* sink = new ConsoleGroupSlot::Sink();
+    return *sink;
+}
+const bool kReset = VumoStore::internal::ResettableState::Add([] {
+    s_Instance = nullptr;
+    TheSink() = nullptr;
+});
 } // namespace
 
-engine::Ref<DevUI> DevUI::Instance() {
+engine::Ref<ConsoleGroupSlot> ConsoleGroupSlot::Instance() {
     if (!s_Instance) {
         auto go = engine::GameObject::Create("DevUI");
-        s_Instance = go->AddComponent<DevUI>();
+        s_Instance = go->AddComponent<ConsoleGroupSlot>();
         engine::Object::DontDestroyOnLoad(go);
     }
     return s_Instance;
 }
 
-void DevUI::Awake() {
+void ConsoleGroupSlot::SetSink(Sink sink) {
+    TheSink() = std::move(sink);
+    if (!TheSink() || !s_Instance) return;
+    for (const auto& group : s_Instance->m_Groups)
+        if (group.context) TheSink()(group.name, group.order, group.context);
+}
+
+void ConsoleGroupSlot::Awake() {
     m_LogHook = engine::Debug::AddHook([this](engine::LogType, const std::string& message, const std::string&) {
+        if (TheSink()) return; // the overlay's console has the line
         const engine::Object* context = engine::Debug::CurrentContext();
         if (!context) return;
-        for (auto& group : m_Groups)
-            if (group.context.get() == context) group.lines.push_back(message);
+        for (auto& group : m_Groups) {
+            if (group.context.get() != context) continue;
+            group.lines.push_back(message);
+            if (group.lines.size() > kKeptLines) group.lines.erase(group.lines.begin());
+        }
     });
 }
 
-void DevUI::OnDestroy() { engine::Debug::RemoveHook(m_LogHook); }
+void ConsoleGroupSlot::OnDestroy() { engine::Debug::RemoveHook(m_LogHook); }
 
-engine::Ref<engine::GameObject> DevUI::AddConsoleMessageGroup(const std::string& name, int order) {
+engine::Ref<engine::GameObject> ConsoleGroupSlot::AddConsoleMessageGroup(const std::string& name, int order) {
     for (auto& group : m_Groups)
         if (group.name == name && group.context) return group.context;
     auto go = engine::GameObject::Create("AutoGroupContext-" + name);
     go->transform()->SetParent(transform(), false);
     m_Groups.push_back({name, order, go, {}});
+    if (TheSink()) TheSink()(name, order, go);
     return go;
 }
 
-const DevUI::ConsoleMessageGroup* DevUI::FindGroup(const std::string& name) const {
+const ConsoleGroupSlot::ConsoleMessageGroup* ConsoleGroupSlot::FindGroup(const std::string& name) const {
     for (auto& group : m_Groups)
         if (group.name == name) return &group;
     return nullptr;

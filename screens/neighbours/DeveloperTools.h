@@ -1,29 +1,35 @@
-// Stand-in for what the screen layer uses of the developer tools until they exist: the
-// developer overlay's persistent object and its console message groups. A group is a child
-// object of the overlay named "AutoGroupContext-<name>"; log lines that name that object as
-// their context belong to the group. The stand-in keeps the groups and the lines they received
-// (the console that shows them comes with the developer tools).
+// The developer overlay's persistent scene object as the layers below the overlay see it. A
+// console message group is a child object of it named "AutoGroupContext-<name>"; log lines that
+// name that object as their context belong to the group. The overlay (devtools) fills the sink
+// and from then on sorts the lines into its console by these objects; until it does (and in a
+// build without it) the slot keeps each group's latest lines itself.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace VumoDebug {
 
-class DevUI : public engine::Component {
+class ConsoleGroupSlot : public engine::Component {
 public:
+    static constexpr std::size_t kKeptLines = 200;
     struct ConsoleMessageGroup {
         std::string name;
         int order = 0;
         engine::Ref<engine::GameObject> context;
         std::vector<std::string> lines;
     };
+    using Sink =
+        std::function<void(const std::string& name, int order, const engine::Ref<engine::GameObject>& context)>;
 
-    // The overlay, on a persistent object named "DevUI", made on first use.
-    static engine::Ref<DevUI> Instance();
+    // The slot, on a persistent object named "DevUI", made on first use.
+    static engine::Ref<ConsoleGroupSlot> Instance();
+    // The overlay's registration: called for every group made so far and every later one.
+    static void SetSink(Sink sink);
 
     // The context object of the group `name`, made (with its order) when it is new.
     engine::Ref<engine::GameObject> AddConsoleMessageGroup(const std::string& name, int order);

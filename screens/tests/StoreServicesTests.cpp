@@ -46,7 +46,7 @@ TEST_F(StoreServicesTest, ANullServiceIsKeptAndAnswersNullQuietly) {
 
 TEST_F(StoreServicesTest, TheLayersLinesAreGroupedUnderItsConsoleContexts) {
     StoreContext::Init();
-    auto devUI = VumoDebug::DevUI::Instance();
+    auto devUI = VumoDebug::ConsoleGroupSlot::Instance();
     ASSERT_EQ(devUI->ConsoleMessageGroups().size(), 2u);
     EXPECT_EQ(devUI->ConsoleMessageGroups()[0].name, "VumoStoreAnalytics");
     EXPECT_EQ(devUI->ConsoleMessageGroups()[1].name, "VumoStore");

@@ -4,7 +4,7 @@
 // and fade parts, and the animations: key poses at times, interpolated into frames.
 //
 //   { "svg": "Ghost.svg", "origin": [200, 330], "pixelsPerUnit": 100,
-//     "meshFolder": "Assets/Games/Wispen/Generated/Ghost",
+//     "meshFolder": "Assets/Games/Wispen/_Resources_/MeshFrames/Ghost",
 //     "assetFolder": "Assets/Games/Wispen/_Resources_/MeshAnimations",
 //     "layers": { "": ["tail", "body"], "_Face": ["eyes"], "_Light": ["glow"] },
 //     "parts": { "body": { "pivot": [200, 250] }, "eyes": { "parent": "body", "pivot": [200, 200] } },

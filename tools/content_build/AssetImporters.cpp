@@ -8,6 +8,7 @@
 #include "tools/content_build/FilmMaker.h"
 #include "tools/content_build/LocaleTableWriter.h"
 #include "tools/content_build/SvgRasterizer.h"
+#include "tools/content_build/TuneMaker.h"
 #include "tools/content_build/VectorArt.h"
 #include "tools/content_build/internal/PathText.h"
 
@@ -217,6 +218,13 @@ bool ImportFilm(const ImportSource& source, std::vector<ImportedObject>& objects
     return true;
 }
 
+bool ImportTune(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
+    std::string wav;
+    if (!TuneMaker::Make(source.bytes, wav, error)) return false;
+    objects.push_back({"audio", std::move(wav)});
+    return true;
+}
+
 bool ImportMixer(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     if (!RequireObjectWith(source, nullptr, error)) return false;
     objects.push_back({"mixer", source.bytes});
@@ -298,6 +306,7 @@ const Importer kImporters[] = {
     {".loctable.json", ".json", ImportLocaleTable},
     {".mixer.json", ".json", ImportMixer},
     {".film.json", ".json", ImportFilm},
+    {".tune.json", ".json", ImportTune},
     {".json", "", ImportJson},
     {".png", "", ImportPng},
     {".svg", "", ImportSvg},

@@ -14,6 +14,7 @@
 //   .wav .ogg             audio
 //   .webm                 video (a film the engine's video player reads)
 //   .film.json            video made at build time from an SVG beside it (FilmMaker.h)  asset path "X.film"
+//   .tune.json            audio rendered at build time from our notes (TuneMaker.h)    asset path "X.tune"
 //   .ttf .otf             font
 //   .scene                scene (a small JSON file; scenes are built in code)
 //   .mesh                 mesh (the engine's mesh file, as the animation tool writes frames)

@@ -10,20 +10,13 @@
 
 #include "app/startup/FlowScenes.h"
 
-#include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/LoadingSpinner.h"
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
-#include "framework/core/Localization/Locale.h"
-#include "framework/core/Localization/LocaleProvider.h"
-#include "framework/core/Localization/LocalizationSettings.h"
-#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -57,13 +50,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
         PipkinApp::AppStartup::Register(StartupOptions());
         Engine::Startup(FirstScene());
         Frames(2);
@@ -71,20 +58,6 @@ protected:
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     // The home scene, past the intro and title.
     virtual std::string FirstScene() { return PipkinApp::kNavigationDemoMeadowScene; }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        // The start-up's entry points loaded the strings for this test's language.
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-    }
     // A left click at a screen point (origin lower left).
     void ClickAt(Vector2 p) {
         auto send = [&](Uint32 type) {
@@ -143,7 +116,8 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
     const engine::Physics2DSettings shell2D = Physics2D::settings();
     const float shellStep = Time::fixedDeltaTime(), shellScale = Time::timeScale();
     const LayerMask::Names shellLayers = LayerMask::layerNames();
-    const std::vector<std::string> games = {"Wispen", "Tinkra", "Feldra", "Dolbo", "Gruvio",
+    // The games that still stand as placeholders (the ghost house has its own scenes).
+    const std::vector<std::string> games = {"Tinkra", "Feldra", "Dolbo",  "Gruvio",
                                             "Zintra", "Pawlo",  "Brasko", "Maroki"};
     Shot("01-first-scene");
     int entered = 0;
@@ -194,7 +168,7 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         }
         EXPECT_TRUE(atHome) << "back in the project's main scene";
     }
-    EXPECT_EQ(entered, 9);
+    EXPECT_EQ(entered, 8);
     Shot("04-back-home");
 }
 
@@ -250,7 +224,8 @@ TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
     EXPECT_EQ(shown.back(), title) << "the title again once entered";
     EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
-    ClickAt(Centre(Find("Button")));
+    // Left the way the game leaves (its home button ends in this call).
+    navigator->NavigateToProject();
     ASSERT_TRUE(WaitFor(State::Project));
 
     // Downloaded now: asked for again from the home scene (the project's main scene, the home

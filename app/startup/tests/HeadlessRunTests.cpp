@@ -1,5 +1,7 @@
 // The executable's headless mode: it runs the given frames on the offscreen driver and writes
-// what the screen shows; the picture is the first scene, not a blank frame. Without a display
+// what the screen shows; two seconds in, the picture is the brand intro (after the bootstrap),
+// not a blank frame. From an empty data folder a start reaches the title, and so does the next
+// start in the same folder, without the returning users' flow. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
@@ -7,19 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
 namespace {
 
-TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
+TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
     engine::testing::TempDir home("pipkin-headless");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     auto shot = home / "shot.png";
     std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                       "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
-                      "' --headless --frames 45 --screenshot '" + shot.string() + "' > '" +
+                      "' --headless --frames 120 --screenshot '" + shot.string() + "' > '" +
                       (home / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(home / "log.txt");
     std::string png = engine::testing::ReadFile(shot);
@@ -30,10 +33,57 @@ TEST(HeadlessRun, WritesAScreenshotOfTheFirstScene) {
     EXPECT_EQ(texture->height(), 720);
     std::set<uint32_t> colours;
     for (const auto& c : texture->GetPixels32()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-    // The first scene is the intro: flat brand art on a plain backdrop, a dozen colours or more.
+    // The intro: flat brand art on a plain backdrop, a dozen colours or more.
     EXPECT_GT(colours.size(), 10u) << "a blank or one-colour frame";
     const auto centre = texture->GetPixel(640, 360);
     EXPECT_GT(centre.r, centre.b + 0.3f) << "the orange badge in the middle";
+}
+
+TEST(HeadlessRun, AFirstAndASecondStartBothReachTheTitle) {
+    engine::testing::TempDir home("pipkin-two-starts");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    for (int start = 1; start <= 2; ++start) {
+        const auto log = home / ("log" + std::to_string(start) + ".txt");
+        std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                          "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --frames 480 > '" + log.string() + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+        const std::string text = engine::testing::ReadFile(log);
+        EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << start << text;
+        EXPECT_EQ(text.find("A returning user"), std::string::npos) << start;
+        EXPECT_EQ(text.find("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"),
+                  text.rfind("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"))
+            << "the services start once";
+    }
+}
+
+// A data folder that cannot be made, and a preference store that is not a database: the app
+// still reaches its title, says what went wrong, and keeps the unreadable store as it was.
+TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheTitle) {
+    engine::testing::TempDir home("pipkin-bad-data");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const std::string garbage(4096, '\x5a');
+    std::filesystem::create_directories(home / "corrupt" / "data");
+    {
+        std::ofstream(home / "corrupt" / "data" / "prefs.sqlite", std::ios::binary) << garbage;
+        std::ofstream(home / "file") << "not a folder";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"file", "Could not create folder"},
+        {"corrupt", "Could not read"},
+    };
+    for (const auto& [folder, problem] : cases) {
+        const auto log = home / (folder + ".log");
+        std::string cmd = "PIPKIN_HOME='" + (home / folder).string() +
+                          "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --frames 480 > '" + log.string() + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << folder << engine::testing::ReadFile(log);
+        const std::string text = engine::testing::ReadFile(log);
+        EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << folder;
+        EXPECT_NE(text.find(problem), std::string::npos) << folder;
+    }
+    EXPECT_EQ(engine::testing::ReadFile(home / "file"), "not a folder");
+    EXPECT_EQ(engine::testing::ReadFile(home / "corrupt" / "data" / "prefs.sqlite.corrupt"), garbage);
 }
 
 // The developer switch into a hosted game: the ghost house's road runs Main, Intro, the title and

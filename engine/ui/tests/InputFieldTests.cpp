@@ -285,3 +285,33 @@ TEST_F(InputFieldTest, KeyboardTypingAndCancellingReachTheField) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, InputMethodCompositionShowsAfterTheCaretUntilItIsTyped) {
+    Focus();
+    Type("a");
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strcpy(e.edit.text, "\xE3\x81\xAB\xE3\x81\xBB"); // "niho" in kana, still being composed
+    e.edit.start = 2;
+    Input::ProcessEvent(e);
+    Frames(1);
+    EXPECT_EQ(field->text(), "a") << "nothing is typed while it is composed";
+    EXPECT_EQ(text->text(), "a\xE3\x81\xAB\xE3\x81\xBB");
+    EXPECT_EQ(Input::compositionString(), "\xE3\x81\xAB\xE3\x81\xBB");
+    Type("\xE6\x97\xA5\xE6\x9C\xAC"); // the input method types the chosen characters
+    EXPECT_EQ(field->text(), "a\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(text->text(), "a\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(Input::compositionString(), "");
+}
+
+TEST_F(InputFieldTest, RefusedCharactersSetByCodeDoNotUseUpTheLimit) {
+    field->SetCharacterLimit(4);
+    field->SetOnValidateInput(InputField::OnValidateInput(
+        [](const std::string&, int, char32_t c) -> char32_t { return c >= U'0' && c <= U'9' ? c : U'\0'; }));
+    field->SetText("1a2b3c4d5");
+    EXPECT_EQ(field->text(), "1234");
+}
+
+} // namespace

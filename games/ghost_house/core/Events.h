@@ -20,5 +20,28 @@ inline constexpr const char* MusicStop = "Music Stop";              // float
 inline constexpr const char* StartButtonPressed = "StartButtonPressed";
 inline constexpr const char* ReleaseGhost = "ReleaseGhost";
 inline constexpr const char* Reached = "Reached"; // Vector2
+inline constexpr const char* GhostAsleep = "GhostAsleep";
+inline constexpr const char* Spawn = "Spawn"; // GameObject*: what was spawned
+inline constexpr const char* DoAutoSpawn = "DoAutoSpawn";
+inline constexpr const char* Listen = "Listen";
+inline constexpr const char* ShowCrossPromo = "Show Cross Promo";
+inline constexpr const char* HideCrossPromo = "Hide Cross Promo";
 
 } // namespace Wispen::Events
+
+namespace Wispen {
+
+// The event names as constants of one table ("Edge Position" is kept though nothing raises it).
+struct MessageTable {
+    static constexpr const char* EDGE_POSITION = "Edge Position";
+    static constexpr const char* PRE_SWITCH_ROOM = Events::PreSwitchRoom;
+    static constexpr const char* POST_SWITCH_ROOM = Events::SwitchedRoom;
+    static constexpr const char* RESIZE_CAM = Events::ResizeCamera;
+    static constexpr const char* VICTIM_LEFT_SCREEN = Events::VictimLeftScreen;
+    static constexpr const char* MUSIC_START = Events::MusicStart;
+    static constexpr const char* MUSIC_STOP = Events::MusicStop;
+    static constexpr const char* SHOW_CROSS_PROMO = Events::ShowCrossPromo;
+    static constexpr const char* HIDE_CROSS_PROMO = Events::HideCrossPromo;
+};
+
+} // namespace Wispen

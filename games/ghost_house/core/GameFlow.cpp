@@ -6,8 +6,11 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/ShellBridge.h"
+#include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/debug/ObjExporter.h"
+#include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -39,6 +42,7 @@ engine::Routine MainSceneStarter::Run() {
             return nav && nav->IsBusy();
         };
         while (busy()) co_await engine::NextFrame();
+        MeshAssetLoader::EnsureScope();
         engine::SceneManager::LoadSceneAsync(m_SceneName, engine::LoadSceneMode::Additive);
         co_return;
     }
@@ -50,6 +54,7 @@ engine::Routine MainSceneStarter::Run() {
     }
     VirtualTouch::ClearDelegates();
     Messenger::Cleanup();
+    MeshAssetLoader::ReleaseAll();
     if (m_DelayableSceneController) m_DelayableSceneController->SetActive(true);
     ShellBridge::NavigateToProject();
 }
@@ -177,6 +182,8 @@ void PauseHandler::DidShowWhiteScreen(const std::string&) {
     RoomsHandler::wasReset = true;
     VirtualTouch::inputBusy = false;
     RoomsHandler::finishedTutorial = false;
+    VictimMetaData::currentVictim.clear();
+    HouseGhost::instance = nullptr;
     engine::SceneManager::LoadSceneAsync(SceneNames::Intro, engine::LoadSceneMode::Single);
 }
 

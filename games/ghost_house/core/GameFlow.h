@@ -38,7 +38,10 @@ class DelayedActivator : public engine::Component {
 public:
     engine::GameObject* starterObject = nullptr;
     float delay = 1.0f;
-    void Start() override { StartCoroutine(Run()); }
+    // The shell's scene navigator may hide the scene while it transitions in, which ends running
+    // routines: the wait starts (again) whenever the activator is enabled.
+    void OnEnable() override { StartCoroutine("Run", Run()); }
+    void OnDisable() override { StopCoroutine("Run"); }
 
 private:
     engine::Routine Run();

@@ -17,14 +17,18 @@
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -141,41 +145,68 @@ void BuildIntro() {
     root->AddComponent<Intro>();
 }
 
-// The start button: a tap (or the title's own timing) starts the game.
-class StartButtonContainer : public Container {
+// Stands in for the title's intro animation: after its timed steps it starts the game itself.
+class TitleTimer : public engine::Component {
 public:
     float autoStartAfter = 3.0f;
-    bool started = false;
-    void Start() override {
-        myTransform = transform().get();
-        if (auto parser = GetComponent<TouchInputParser>())
-            parser->OnRelease = [this](const VirtualTouch::VTouchPtr&, bool inside) {
-                if (!inside) return;
-                Messenger::Broadcast(Events::StartButtonPressed);
-                LoadLevel();
-            };
-        StartCoroutine("AutoStart", AutoStart());
+    StartButtonContainer* button = nullptr;
+    void OnEnable() override {
+        m_Pressed = Messenger::AddListener<>(Events::StartButtonPressed, [this] { StopCoroutine("AutoStart"); });
     }
-    void LoadLevel() {
-        if (started) return;
-        started = true;
-        StopCoroutine("AutoStart");
-        StartCoroutine(Load());
-    }
+    void OnDisable() override { m_Pressed.Reset(); }
+    void Start() override { StartCoroutine("AutoStart", AutoStart()); }
 
 private:
     engine::Routine AutoStart() {
         co_await engine::WaitForSeconds(autoStartAfter);
-        LoadLevel();
+        if (button) button->LoadLevel();
     }
-    engine::Routine Load() {
-        co_await engine::WaitForSeconds(0.75f);
-        Messenger::Broadcast<float>(Events::FadeToBlack, 1.0f);
-        Messenger::Broadcast<float>(Events::MusicStop, 1.0f);
-        co_await engine::WaitForSeconds(1.1f);
-        engine::SceneManager::LoadSceneAsync(SceneNames::Base, engine::LoadSceneMode::Single);
-    }
+    Subscription m_Pressed;
 };
+
+// A figure that plays mesh animations: the body below "Animator", its glow on the light layer
+// below "MatchingAnimatorLight" and its face below "MatchingAnimatorFace". `still` is shown until
+// an animation plays (and stays when none loads).
+void AddAnimatedFigure(const Ref<GameObject>& figure, const std::string& still, const Ref<engine::Material>& body) {
+    struct Layer {
+        const char* child;
+        const char* ending;
+        int layer;
+        float z;
+        const char* still;
+    };
+    const std::string glow = still + "_Light";
+    for (const Layer& l :
+         {Layer{"Animator", "", 0, 0.0f, still.c_str()}, Layer{"MatchingAnimatorFace", "_Face", 0, -0.01f, ""},
+          Layer{"MatchingAnimatorLight", "_Light", kLightLayer, 0.0f, glow.c_str()}}) {
+        auto go = GameObject::Create(l.child);
+        go->transform()->SetParent(figure->transform(), false);
+        go->transform()->SetLocalPosition({0, 0, l.z});
+        go->SetLayer(l.layer);
+        auto filter = go->AddComponent<engine::MeshFilter>();
+        auto renderer = go->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(l.layer == kLightLayer ? UnlitMaterial() : body);
+        auto animator = go->AddComponent<MeshAnimator>();
+        if (*l.still) {
+            auto mesh = Art(l.still);
+            animator->SetStill(mesh);
+            filter->SetSharedMesh(mesh);
+        }
+        if (*l.ending) go->AddComponent<MatchingMeshAnimator>()->animationNameEnd = l.ending;
+    }
+}
+
+// The title's or the game's music, when the content has the clip.
+void AddMusic(const Ref<engine::Transform>& parent, const std::string& clipPath, bool title) {
+    auto go = GameObject::Create(title ? "MenuMusic" : "Music");
+    go->transform()->SetParent(parent, false);
+    auto source = go->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetLoop(true);
+    if (auto clip = engine::Resources::Load<engine::AudioClip>(clipPath)) source->SetClip(clip);
+    if (title) go->AddComponent<MenuMusicContainer>();
+    else go->AddComponent<RegularMusicContainer>();
+}
 
 void AddFadeQuad(const Ref<engine::Transform>& parent, bool startBlack) {
     auto veil = Veil("FadeQuad", parent, -6.0f, 1.0f);
@@ -197,7 +228,9 @@ void BuildStart() {
     area->areaName = "TouchArea";
     area->SetCircle(0, 0, 1.6f);
     button->AddComponent<TouchInputParser>();
-    button->AddComponent<StartButtonContainer>();
+    auto start = button->AddComponent<StartButtonContainer>();
+    root->AddComponent<TitleTimer>()->button = start.get();
+    AddMusic(root->transform(), "Sounds/TitleMusic", true);
     auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
     veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
 }
@@ -238,9 +271,11 @@ void BuildBase() {
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
 
-    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", LitMaterial(), {0, -2.0f, -1.5f});
+    auto ghost = GameObject::Create("Ghost");
+    ghost->transform()->SetParent(root->transform(), false);
+    ghost->transform()->SetLocalPosition({0, -2.0f, -1.5f});
     ghost->SetTag("Player");
-    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0}, kLightLayer);
+    AddAnimatedFigure(ghost, "Characters/Ghost", LitMaterial());
     auto area = ghost->AddComponent<CBArea>();
     area->areaName = "TouchArea";
     area->SetCircle(0, 1.4f, 1.3f);
@@ -250,6 +285,7 @@ void BuildBase() {
     ghost->AddComponent<HouseGhost>();
 
     AddFadeQuad(root->transform(), true);
+    AddMusic(root->transform(), "Sounds/GameMusic", false);
 
     auto ui = GameObject::Create("WispenUI");
     ui->transform()->SetParent(root->transform(), false);
@@ -345,7 +381,9 @@ struct Registrar {
 
 } // namespace
 
-std::string ScenePath(std::string_view name) { return "Assets/Games/Wispen/_Scenes_/" + std::string(name) + ".scene"; }
+std::string ScenePath(std::string_view name) {
+    return "Assets/Games/Wispen/Content/_Scenes_/" + std::string(name) + ".scene";
+}
 
 void RegisterGameScene(std::string_view name, void (*build)()) {
     engine::SceneManager::RegisterScene(ScenePath(name), [build](engine::Scene) { build(); });

@@ -15,7 +15,7 @@ inline constexpr const char* Start = "Start";
 inline constexpr const char* Base = "Base";
 } // namespace SceneNames
 
-// "Assets/Games/Wispen/_Scenes_/<name>.scene".
+// "Assets/Games/Wispen/Content/_Scenes_/<name>.scene", in the game's scene bundle.
 std::string ScenePath(std::string_view name);
 
 // Registers the builder of one scene under its path (the room scenes register theirs too).

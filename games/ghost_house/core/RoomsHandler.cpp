@@ -4,7 +4,10 @@
 
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/Spawner.h"
+#include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Debug.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <algorithm>
@@ -113,7 +117,7 @@ void RoomsHandler::Awake() {
 }
 
 void RoomsHandler::OnEnable() {
-    AddListener<>(Events::StartGame, std::function<void()>([] {}));
+    AddListener<>(Events::StartGame, [this] { StartGame(); });
 }
 void RoomsHandler::OnDisable() { RemoveListener(Events::StartGame); }
 void RoomsHandler::OnDestroy() {
@@ -129,6 +133,93 @@ engine::Routine RoomsHandler::StartRoutine() {
     ChooseStartRoom();
     auto op = engine::SceneManager::LoadSceneAsync(startRoom, engine::LoadSceneMode::Additive);
     co_await op;
+    if (shouldLoadAdjacentRooms)
+        if (auto it = LoadedRooms.find(startRoom); it != LoadedRooms.end()) SwitchRoom(it->second);
+}
+
+engine::Routine RoomsHandler::CountGameTime() {
+    while (totalGameTime < RHandler->gameLength) {
+        co_await engine::NextFrame();
+        totalGameTime += engine::Time::deltaTime();
+    }
+    sessionEnding = true;
+}
+
+void RoomsHandler::LoadARoom(const std::string& roomName) {
+    if (RHandler) RHandler->StartCoroutine(RHandler->LoadARoomRoutine(roomName));
+}
+
+engine::Routine RoomsHandler::LoadARoomRoutine(std::string roomName) {
+    activeRoom = nullptr;
+    auto op = engine::SceneManager::LoadSceneAsync(roomName, engine::LoadSceneMode::Additive);
+    co_await op;
+    if (!shouldLoadAdjacentRooms) LightCamera::EnableRender(true);
+}
+
+engine::Routine RoomsHandler::LoadAdjacentRooms(std::vector<std::string> rooms) {
+    for (const std::string& name : rooms) {
+        if (LoadedRooms.count(name)) continue;
+        auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+        co_await op;
+    }
+}
+
+void RoomsHandler::TurnOnRandomInteractiveObject() {
+    if (engine::Random::value() > chance) return;
+    std::vector<engine::Ref<InteractiveObjectBase>> candidates;
+    for (auto& o : engine::Object::FindObjectsOfType<InteractiveObjectBase>())
+        if (!(o->enabled() && o->startsOn)) candidates.push_back(o);
+    if (candidates.empty()) return;
+    candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]->StartOn();
+}
+
+void RoomsHandler::InstantiatePowerUps() { SpawnPowerUp(PowerUpFor(CurrentRoomName())); }
+
+void RoomsHandler::SpawnPowerUp(const std::string& name) {
+    if (name.empty()) return;
+    auto holder = engine::GameObject::FindWithTag("PowerUpHolder");
+    if (!holder) return;
+    engine::Debug::Log("PowerUpName:" + name);
+    auto original =
+        loadPowerUpTemplate
+            ? loadPowerUpTemplate(name)
+            : LoadScopedObject(name + ".prefab", engine::Type::Of<engine::GameObject>()).As<engine::GameObject>();
+    if (original) {
+        auto made = engine::Object::Instantiate(original, holder->transformPtr()->position(), engine::Quat::identity);
+        if (activeRoom) made->transform()->SetParent(activeRoom->transform(), true);
+    } else {
+        engine::Debug::LogWarning("No template for the power-up " + name);
+    }
+    engine::Object::Destroy(holder);
+}
+
+// StoreTransforms ---------------------------------------------------------------------------------
+
+bool StoreTransforms::SetActiveTransform() {
+    Array now = list.empty() ? nullptr : list.back();
+    const bool changed = now != active;
+    active = now;
+    return changed;
+}
+
+bool StoreTransforms::StoreTransform(const Array& a) {
+    if (std::find(list.begin(), list.end(), a) == list.end()) list.push_back(a);
+    return SetActiveTransform();
+}
+
+bool StoreTransforms::StoreTransformLowPrio(const Array& a) {
+    if (std::find(list.begin(), list.end(), a) == list.end()) list.insert(list.begin(), a);
+    return SetActiveTransform();
+}
+
+bool StoreTransforms::RemoveTransform(const Array& a) {
+    if (auto it = std::find(list.begin(), list.end(), a); it != list.end()) list.erase(it);
+    return SetActiveTransform();
+}
+
+void StoreTransforms::ClearTransforms() {
+    list.clear();
+    active = nullptr;
 }
 
 void RoomsHandler::SwitchRoom(CRoom* goToRoom) {
@@ -137,12 +228,33 @@ void RoomsHandler::SwitchRoom(CRoom* goToRoom) {
     goToRoom->SetToBaseLightLevel();
     Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, goToRoom);
     activeRoom = goToRoom;
-    LoadedRooms.clear();
-    // Power-ups and victims come with the characters and the house's objects; the names they
-    // take are PowerUpFor and VictimsInRooms.
+    if (!shouldLoadAdjacentRooms) LoadedRooms.clear();
+    if (shouldLoadAdjacentRooms) {
+        for (auto it = LoadedRooms.begin(); it != LoadedRooms.end();) {
+            const std::string& name = it->first;
+            const bool keep = it->second == goToRoom ||
+                              std::find(goToRoom->ConnectedRooms.begin(), goToRoom->ConnectedRooms.end(), name) !=
+                                  goToRoom->ConnectedRooms.end();
+            if (keep) {
+                ++it;
+                continue;
+            }
+            CRoom* room = it->second;
+            it = LoadedRooms.erase(it);
+            if (room) engine::Object::Destroy(room->gameObject());
+        }
+        if (RHandler) RHandler->StartCoroutine(RHandler->LoadAdjacentRooms(goToRoom->ConnectedRooms));
+    }
+    InstantiatePowerUps();
+    // The first assignment waits for a normal room with a victim spawner.
     if (!victimPositionsInitialized && IsNormalRoom()) {
-        SetVictimsInRooms({}, tutorialVictimName, CurrentRoomName(), {}, victimNames);
-        victimPositionsInitialized = true;
+        bool spawnsVictims = false;
+        for (const auto& s : engine::Object::FindObjectsOfType<Spawner>())
+            spawnsVictims = spawnsVictims || s->spawnVictims;
+        if (spawnsVictims) {
+            SetVictimsInRooms({}, tutorialVictimName, CurrentRoomName(), {}, victimNames);
+            victimPositionsInitialized = true;
+        }
     }
     Messenger::Broadcast(Events::SwitchedRoom);
     VirtualTouch::inputBusy = true;
@@ -175,6 +287,9 @@ engine::Routine CRoom::StartRoutine() {
         auto op = engine::SceneManager::LoadSceneAsync(SceneNames::Base, engine::LoadSceneMode::Additive);
         co_await op;
         if (auto temp = engine::GameObject::Find("TempCamera")) engine::Object::Destroy(temp);
+    } else if (RoomsHandler::shouldLoadAdjacentRooms) {
+        gameObject()->SetActive(false); // a neighbour waits to be switched to
+        co_return;
     }
     RoomsHandler::SwitchRoom(this);
 }
@@ -187,10 +302,18 @@ void CRoom::OnDestroy() {
 
 void CRoom::ApplyLight() { LightCamera::AffectBaseLighting(currentLightLevel); }
 
+std::vector<MatchingMeshAnimator*> CRoom::FindTheLightAnimators() const {
+    std::vector<MatchingMeshAnimator*> out;
+    for (const auto& m : engine::Object::FindObjectsOfType<MatchingMeshAnimator>())
+        if (m->animationNameEnd == "_Light") out.push_back(m.get());
+    return out;
+}
+
 void CRoom::SetToBaseLightLevel() {
     currentEffectLevel = 1;
     currentLightLevel = baseLightLevel;
     LightCamera::LightingEffect(1);
+    for (MatchingMeshAnimator* light : FindTheLightAnimators()) light->SetMaterialMultiplier(1);
     ApplyLight();
 }
 
@@ -214,11 +337,14 @@ void CRoom::LerpLightingEffect(float endValue, float lerpTime) {
 engine::Routine CRoom::DoLerpLightingEffect(float endValue, float lerpTime) {
     const float start = currentEffectLevel;
     float t = 0;
+    const std::vector<MatchingMeshAnimator*> lights = FindTheLightAnimators();
     while (t < 1) {
         t = lerpTime > 0 ? std::min(t + engine::Time::deltaTime() / lerpTime, 1.0f) : 1.0f;
         currentEffectLevel = start + (endValue - start) * t;
         LightCamera::LightingEffect(currentEffectLevel);
         ApplyLight();
+        for (MatchingMeshAnimator* light : lights)
+            if (light) light->SetMaterialMultiplier(currentEffectLevel);
         if (t < 1) co_await engine::NextFrame();
     }
 }

@@ -9,13 +9,20 @@
 
 #include "games/ghost_house/core/Container.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace Wispen {
 
 class CRoom;
+class MatchingMeshAnimator;
 
 class RoomsHandler : public Container {
 public:
@@ -78,6 +85,22 @@ public:
     static void ChooseStartRoom();
     static void Reset();
 
+    // Interactive objects: a regular spawn may switch one on at random (with `chance`); an
+    // automatic walk-in never does.
+    static void TurnOnRandomInteractiveObject();
+    static void DoNotTurnOnObjects() { chance = 0; }
+    static void ResetTurnOnObjectChance() { chance = defaultChance; }
+    // The room's power-up, placed at its "PowerUpHolder" (the holder is then removed).
+    static void InstantiatePowerUps();
+    static void SpawnPowerUp(const std::string& name);
+    // How a power-up's template is found by name (the game's scope: name + ".prefab").
+    static inline std::function<engine::Ref<engine::GameObject>(const std::string&)> loadPowerUpTemplate;
+    // Background loads: one room, or the neighbours one after another (preloading mode).
+    static void LoadARoom(const std::string& roomName);
+    // The game's clock; when it reaches `gameLength` the session ends.
+    void StartCountingGameTime() { StartCoroutine("CountGameTime", CountGameTime()); }
+    void StartGame() {}
+
     void Awake() override;
     void Start() override { StartCoroutine(StartRoutine()); }
     void OnEnable() override;
@@ -87,6 +110,35 @@ public:
 private:
     engine::Routine StartRoutine();
     engine::Routine AllowInputAfterRoomSwitch(float delay);
+    engine::Routine CountGameTime();
+    engine::Routine LoadARoomRoutine(std::string roomName);
+    engine::Routine LoadAdjacentRooms(std::vector<std::string> rooms);
+};
+
+// Something in a room that can be switched on by itself (a lamp, a radio): the house's objects.
+class InteractiveObjectBase : public Container {
+public:
+    // Objects that start on take no part in the random switch-on.
+    bool startsOn = false;
+    virtual void StartOn() = 0;
+};
+
+// The lure spots a victim knows: the last stored array is the one in force.
+class StoreTransforms {
+public:
+    using Array = std::shared_ptr<std::vector<engine::Transform*>>;
+    bool StoreTransform(const Array& a);
+    bool StoreTransformLowPrio(const Array& a);
+    bool RemoveTransform(const Array& a);
+    bool SetActiveTransform();
+    void ClearTransforms();
+    int GetTransformListSize() const { return static_cast<int>(list.size()); }
+    bool HasActiveTransforms() const { return active && !active->empty(); }
+    const Array& GetActiveTransforms() const { return active; }
+
+private:
+    std::vector<Array> list;
+    Array active;
 };
 
 class CRoom : public Container {
@@ -107,6 +159,8 @@ public:
     void SetToBaseLightLevel();
     float GetLightLevel() const { return currentLightLevel; }
     void LerpLightingEffect(float endValue, float lerpTime);
+    // The light layers of the loaded scenes (matching animators whose ending is "_Light").
+    std::vector<MatchingMeshAnimator*> FindTheLightAnimators() const;
 
 private:
     engine::Routine StartRoutine();

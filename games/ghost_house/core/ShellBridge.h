@@ -1,5 +1,6 @@
 // ShellBridge: the game's one call into the app that hosts it: going back to where the child
-// came from. Until a project navigator hosts the game, leaving loads the scene the app started
+// came from. Hosted (entered from the home menu's tile) the project navigator leaves the content
+// and shows the menu; opened on its own (by scene name) leaving loads the scene the app started
 // with.
 #pragma once
 

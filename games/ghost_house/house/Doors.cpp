@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -89,11 +90,36 @@ void HouseGhost::Start() {
     // Heard only while the ghost flies: quiet at rest, a soft rush at speed.
     m_Sound = std::make_unique<MovementSound>(myTransform, 2.0f, 1.0f, engine::Vector2(0.0f, 0.5f),
                                               engine::Vector2(0.8f, 1.3f), 6.0f, swoosh);
+    SetUpAnimations();
     m_Move->OnMovedDelta = [this](engine::Vector3 d) {
         m_Tilt->TiltSmooth(d);
+        if (m_Fly) m_Fly->AnimateSmooth(d);
         m_Sound->MoveSound(d, engine::Time::fixedDeltaTime());
     };
     Messenger::Broadcast(Events::ShowUIButton);
+}
+
+void HouseGhost::SetUpAnimations() {
+    auto animatorChild = myTransform->Find("Animator");
+    if (!animatorChild) return;
+    m_Animations = GhostAnimations::Load(RoomsHandler::isLowMemoryDevice);
+    if (!m_Animations || !m_Animations->idleAnimations.assets || m_Animations->idleAnimations.assets->empty()) {
+        engine::Debug::LogWarning("The ghost's animations are missing; it stays still");
+        return;
+    }
+    // The frames are drawn in the rig's pixels, 100 to a unit.
+    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"})
+        if (auto t = myTransform->Find(layer)) t->SetLocalScale({kFramePixelsToUnits, kFramePixelsToUnits, 1});
+    m_Idle = std::make_unique<AnimateQueued>(m_Animations->idleAnimations.assets, myTransform, false);
+    if (m_Animations->flyRight && m_Animations->flyLeft)
+        m_Fly = std::make_unique<AnimateMoveSmooth>(
+            myTransform, [] { return false; }, [this] { AnimateIdle(); }, m_Animations->flyRight, m_Animations->flyLeft,
+            0.01f, 0.2f);
+    AnimateIdle();
+}
+
+void HouseGhost::AnimateIdle() {
+    if (m_Idle && !m_Idle->IsPlaying()) m_Idle->Animate(0);
 }
 
 void HouseGhost::OnEnable() {
@@ -143,6 +169,7 @@ void HouseGhost::FixedUpdate() {
 
 void HouseGhost::Update() {
     if (m_Tilt) m_Tilt->TiltStep(engine::Time::deltaTime());
+    if (!m_Dragged && (!m_Fly || !m_Fly->isMoving())) AnimateIdle();
     // Depth follows the height: higher on the screen is farther back.
     engine::Vector3 p = myTransform->position();
     const float t = std::clamp((p.y + 4.6f) / 8.0f, 0.0f, 1.0f);

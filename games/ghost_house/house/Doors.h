@@ -6,6 +6,8 @@
 #pragma once
 
 #include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/kit/AnimationConfigs.h"
+#include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MoveSmooth.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -54,6 +56,7 @@ private:
 class HouseGhost : public Container {
 public:
     static inline HouseGhost* instance = nullptr;
+    static constexpr float kFramePixelsToUnits = 0.01f;
     // The name of the room the ghost left through a door: it enters the next room at the door back.
     static inline std::string cameFrom;
     float followRate = 8.0f; // approach rate per second
@@ -80,6 +83,17 @@ private:
     std::unique_ptr<TiltFromMove> m_Tilt;
     std::unique_ptr<MovementSound> m_Sound;
     bool m_Dragged = false;
+
+    // The ghost's own animations: idle between flights, the fly frames following its speed.
+    void SetUpAnimations();
+    void AnimateIdle();
+    engine::Ref<GhostAnimations> m_Animations;
+    std::unique_ptr<AnimateQueued> m_Idle;
+    std::unique_ptr<AnimateMoveSmooth> m_Fly;
+
+public:
+    const AnimateQueued* idle() const { return m_Idle.get(); }
+    const AnimateMoveSmooth* fly() const { return m_Fly.get(); }
 };
 
 } // namespace Wispen

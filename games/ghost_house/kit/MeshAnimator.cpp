@@ -1,14 +1,34 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 
+#include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/MeshLoader.h"
+#include "games/ghost_house/kit/VumoEvents.h"
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Wispen {
+
+int intVector2::RoundToInt(float f) {
+    const double r = std::nearbyint(static_cast<double>(f)); // the default rounding: halves to even
+    if (!(r >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+intVector2 intVector2::FromVector2(engine::Vector2 v) { return {RoundToInt(v.x), RoundToInt(v.y)}; }
 
 std::vector<engine::Vector2> MeshAnimationAsset::GetPolyColliderPoints(int index) const {
     if (index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return {};
@@ -24,16 +44,22 @@ bool MeshAnimationAsset::SetPolyColliderPoints(int index, const std::vector<engi
     const size_t count = newPoints.size() / static_cast<size_t>(skip);
     for (size_t i = 0; i < count; ++i) {
         const engine::Vector2 p = newPoints[i * static_cast<size_t>(skip)];
-        outline.push_back({static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y))});
+        outline.push_back(intVector2::FromVector2(p));
     }
     m_PolyColliderPointInts[static_cast<size_t>(index)] = std::move(outline);
     return true;
 }
 
+const std::vector<engine::Ref<engine::AudioClip>>& MeshAnimationAsset::GetAudioClips(int frame) const {
+    static const std::vector<engine::Ref<engine::AudioClip>> none;
+    auto it = frameSounds.find(frame);
+    return it == frameSounds.end() ? none : it->second;
+}
+
 void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
     m_Animation = animation;
     if (!animation)
-        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(m_Still);
 }
 
 int MeshAnimator::CurrentIndex() const { return IsLoaded() ? m_CurrentFrame % m_Animation->frameCount() : 0; }
@@ -68,7 +94,7 @@ void MeshAnimator::Show() {
 
 void MeshAnimator::Jump(int frame) {
     if (!m_Animation) {
-        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+        if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(m_Still);
         return;
     }
     m_AccumulatedTime = 0;
@@ -77,6 +103,16 @@ void MeshAnimator::Jump(int frame) {
 }
 
 void MeshAnimator::StartPlay() {
+    // An animation with frame sounds brings its player of sounds, which becomes the delegate when
+    // there is none.
+    if (m_Animation && m_Animation->HasSounds() && !GetComponent<VumoEvents>())
+        gameObject()->AddComponent<VumoEvents>();
+    if (!Delegate)
+        for (const auto& c : gameObject()->components())
+            if (auto* d = dynamic_cast<IMeshAnimatorDelegate*>(c.get())) {
+                Delegate = d;
+                break;
+            }
     if (m_IsPlaying) return;
     m_AccumulatedTime = 0;
     IsComplete = false;
@@ -163,6 +199,104 @@ void MeshAnimator::Step(float time) {
 
 void MeshAnimator::Awake() { Jump(DefaultFrame); }
 
+MeshAnimator::~MeshAnimator() {
+    if (m_Operation) --m_Operation->ReferenceCount;
+}
+
+engine::Coroutine MeshAnimator::Load(int priority) {
+    MeshLoader* loader = MeshLoader::Instance();
+    if (!loader || !IsAsync || IsLoaded() || AnimationAssetPath.empty()) return {};
+    auto op = loader->Load(AnimationAssetPath, priority);
+    if (!m_Operation) {
+        m_Operation = op;
+        ++m_Operation->ReferenceCount;
+    }
+    if (!m_IsLoading) {
+        m_IsLoading = true;
+        StartCoroutine("LoadRoutine", LoadRoutine());
+    }
+    return m_Operation->Wait();
+}
+
+engine::Routine MeshAnimator::LoadRoutine() {
+    auto op = m_Operation;
+    while (op && (op->State == MeshLoadOperationState::Unknown || op->State == MeshLoadOperationState::Running))
+        co_await engine::NextFrame();
+    if (!m_IsLoading) co_return; // unloaded meanwhile
+    m_IsLoading = false;
+    if (m_Operation != op || !op || !op->Asset) co_return;
+    std::string error;
+    if (!op->Asset->Resolve(error)) {
+        engine::Debug::LogError("Mesh animation " + AnimationAssetPath + " could not be loaded: " + error);
+        co_return;
+    }
+    SetAnimation(&op->Asset->asset);
+    Jump(DefaultFrame);
+}
+
+void MeshAnimator::Unload() {
+    if (!IsAsync) return;
+    SetAnimation(nullptr);
+    if (auto f = GetComponent<engine::MeshFilter>()) f->SetSharedMesh(nullptr);
+    if (m_Operation) {
+        --m_Operation->ReferenceCount;
+        m_Operation.reset();
+    }
+    m_IsLoading = false;
+    StopCoroutine("LoadRoutine");
+}
+
+engine::Bounds MeshAnimator::Crop() {
+    if (!m_CropMediator) m_CropMediator = std::make_unique<MeshAnimatorCropMediator>(this);
+    return m_CropMediator->Update();
+}
+
+MeshAnimatorCropMediator::MeshAnimatorCropMediator(MeshAnimator* animator)
+    : Animator(animator), Transform(animator ? animator->transform().get() : nullptr) {}
+
+const MeshAnimationAsset* MeshAnimatorCropMediator::Animation() const {
+    return Animator ? Animator->Animation() : nullptr;
+}
+
+bool MeshAnimatorCropMediator::IsValid() const {
+    const MeshAnimationAsset* a = Animation();
+    if (!a || !Transform) return false;
+    auto near = [](const engine::Vector3& p, const engine::Vector3& q) {
+        const engine::Vector3 d = p - q;
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+    };
+    return near(AnimationCrop.center, a->crop.center) && near(AnimationCrop.extents, a->crop.extents) &&
+           AnimatorMatrix == Transform->localToWorldMatrix();
+}
+
+engine::Bounds MeshAnimatorCropMediator::Update() {
+    if (IsValid()) return AnimatorCrop;
+    ++m_Recomputed;
+    Invalidate();
+    const MeshAnimationAsset* a = Animation();
+    if (!a || !Transform) return AnimatorCrop;
+    const engine::Vector3 c = a->crop.center, e = a->crop.extents;
+    engine::Vector2 mn(std::numeric_limits<float>::max()), mx(-std::numeric_limits<float>::max());
+    for (const engine::Vector3& corner :
+         {engine::Vector3(c.x - e.x, c.y + e.y, 0), engine::Vector3(c.x + e.x, c.y + e.y, 0),
+          engine::Vector3(c.x + e.x, c.y - e.y, 0), engine::Vector3(c.x - e.x, c.y - e.y, 0)}) {
+        const engine::Vector3 w = Transform->TransformPoint(corner);
+        mn = glm::min(mn, engine::Vector2(w.x, w.y));
+        mx = glm::max(mx, engine::Vector2(w.x, w.y));
+    }
+    AnimatorCrop.center = {(mn.x + mx.x) * 0.5f, (mn.y + mx.y) * 0.5f, Transform->position().z};
+    AnimatorCrop.extents = {(mx.x - mn.x) * 0.5f, (mx.y - mn.y) * 0.5f, 0.0f};
+    AnimationCrop = a->crop;
+    AnimatorMatrix = Transform->localToWorldMatrix();
+    return AnimatorCrop;
+}
+
+engine::Bounds MeshAnimatorCropMediator::Invalidate() {
+    AnimationCrop = AnimatorCrop = engine::Bounds();
+    AnimatorMatrix = engine::Matrix4x4(1.0f);
+    return engine::Bounds();
+}
+
 void MeshAnimator::Start() {
     if (AutoPlay) Play(1.0f);
 }
@@ -175,6 +309,79 @@ std::string MatchingMeshAnimator::MatchingName(const std::string& animationName,
     std::string base = animationName;
     for (size_t p; (p = base.find(low)) != std::string::npos;) base.erase(p, low.size());
     return base + ending + low;
+}
+
+const MeshAnimationAsset* MatchingMeshAnimator::LoadAnimation(const std::string& animationName) const {
+    return MeshAssetLoader::LoadAnimationAsset(MatchingName(animationName, animationNameEnd));
+}
+
+void MatchingMeshAnimator::SetMatchingAnimation(const MeshAnimationAsset* animationToPlay) {
+    if (!myMeshanimator) return;
+    if (!animationToPlay) {
+        myMeshanimator->SetAnimation(nullptr);
+        return;
+    }
+    myMeshanimator->SetAnimation(animationToPlay);
+    myMeshanimator->SetLoop(0);
+    myMeshanimator->Stop(0);
+}
+
+void MatchingMeshAnimator::SetMatchingAnimation(const std::string& animationName) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    SetMatchingAnimation(LoadAnimation(animationName));
+}
+
+void MatchingMeshAnimator::PlayMatchingAnimation(const MeshAnimationAsset* animationToPlay, bool loop, int frame,
+                                                 float speedMultiplier) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    if (!animationToPlay) {
+        myMeshanimator->SetAnimation(nullptr);
+        myMeshanimator->Stop();
+        return;
+    }
+    myMeshanimator->SetAnimation(animationToPlay);
+    SetLoop(loop);
+    myMeshanimator->Stop(frame);
+    myMeshanimator->Play(speedMultiplier);
+}
+
+void MatchingMeshAnimator::PlayMatchingAnimation(const std::string& animationName, bool loop, int frame,
+                                                 float speedMultiplier) {
+    if (!myMeshanimator) return;
+    myMeshanimator->Stop(0);
+    myMeshanimator->SetAnimation(nullptr);
+    PlayMatchingAnimation(LoadAnimation(animationName), loop, frame, speedMultiplier);
+}
+
+void MatchingMeshAnimator::SetLoop(bool loop) {
+    if (myMeshanimator) myMeshanimator->SetLoop(loop ? -1 : 0);
+}
+
+void MatchingMeshAnimator::SetSpeedMultiplier(float speedMultiplier) {
+    if (myMeshanimator) myMeshanimator->SetSpeedMultiplier(speedMultiplier);
+}
+
+void MatchingMeshAnimator::SetMaterialMultiplier(float mult) {
+    if (!hasIntensity) return;
+    if (auto r = GetComponent<engine::MeshRenderer>())
+        if (auto m = r->material()) m->SetFloat("_Intensity", intensityFloat * mult);
+}
+
+void MatchingMeshAnimator::Awake() {
+    myMeshanimator = GetComponent<MeshAnimator>().get();
+    if (animationNameEnd != "_Light") return;
+    if (auto r = GetComponent<engine::MeshRenderer>())
+        if (auto m = r->material()) {
+            hasIntensity = true;
+            intensityFloat = m->HasProperty("_Intensity") ? m->GetFloat("_Intensity") : 1.0f;
+        }
+}
+
+void MatchingMeshAnimator::OnEnable() {
+    myMeshanimator = GetComponent<MeshAnimator>().get();
+    if (!myMeshanimator) engine::Debug::LogError("myMeshanimator can not be null!");
 }
 
 } // namespace Wispen

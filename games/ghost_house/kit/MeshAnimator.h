@@ -10,10 +10,13 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class Mesh;
 class MeshFilter;
 } // namespace engine
@@ -26,6 +29,21 @@ class MeshAnimator;
 struct intVector2 {
     int x = 0, y = 0;
     bool operator==(const intVector2&) const = default;
+    engine::Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+    // Each coordinate rounded to the nearest whole number, halves to the even one; a coordinate
+    // beyond the integer range (or not a number) becomes the smallest integer.
+    static intVector2 FromVector2(engine::Vector2 v);
+    static int RoundToInt(float f);
+};
+
+// One collider outline.
+struct iv2Array {
+    std::vector<intVector2> array;
+};
+
+// A list of points kept with the data; nothing reads it.
+struct Vector2Array {
+    std::vector<engine::Vector2> array;
 };
 
 // The frames of one animation, how long one pass takes, and the collider outline of each frame.
@@ -34,7 +52,14 @@ struct MeshAnimationAsset {
     std::vector<engine::Ref<engine::Mesh>> meshes;
     float duration = 1.0f;
     std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
+    // Sounds bound to single frames: frame index -> the clips one of which plays on that frame.
+    std::map<int, std::vector<engine::Ref<engine::AudioClip>>> frameSounds;
+    // The box the frames are drawn in (the content rectangle about the figure's origin).
+    engine::Bounds crop;
     int frameCount() const { return static_cast<int>(meshes.size()); }
+    bool HasSounds() const { return !frameSounds.empty(); }
+    // The clips of the frame; empty when it has none.
+    const std::vector<engine::Ref<engine::AudioClip>>& GetAudioClips(int frame) const;
 
     // The outline at `index` as points; empty when there is none.
     std::vector<engine::Vector2> GetPolyColliderPoints(int index) const;
@@ -53,9 +78,43 @@ public:
     virtual void OnMeshAnimatorStop(MeshAnimator& animator) = 0;
 };
 
+class MeshAnimator;
+class MeshLoadOperation;
+
+// The animator's crop box in the world, recomputed only when the animation's crop or the object's
+// placement has changed.
+class MeshAnimatorCropMediator {
+public:
+    explicit MeshAnimatorCropMediator(MeshAnimator* animator);
+    const MeshAnimationAsset* Animation() const;
+    bool IsValid() const;
+    engine::Bounds Update();
+    engine::Bounds Invalidate();
+    int recomputed() const { return m_Recomputed; }
+
+private:
+    engine::Bounds AnimationCrop, AnimatorCrop;
+    MeshAnimator* Animator;
+    engine::Matrix4x4 AnimatorMatrix{1.0f};
+    engine::Transform* Transform;
+    int m_Recomputed = 0;
+};
+
 class MeshAnimator : public engine::Component {
 public:
     bool IsComplete = false;
+
+    // Background loading through the mesh loader (objects marked IsAsync).
+    bool IsAsync = false;
+    std::string AnimationAssetPath;
+    bool IsLoading() const { return m_IsLoading; }
+    // A wait handle that finishes when the load is over; none when nothing is to be loaded.
+    engine::Coroutine Load(int priority = 0);
+    void Unload();
+    // The world-space crop box of the animation.
+    engine::Bounds Crop();
+    MeshAnimatorCropMediator* cropMediator() const { return m_CropMediator.get(); }
+    ~MeshAnimator() override;
 
     const MeshAnimationAsset* Animation() const { return m_Animation; }
     void SetAnimation(const MeshAnimationAsset* animation);
@@ -87,11 +146,19 @@ public:
     int ClampFrame(int frame) const;
     void Step(float time);
 
+    // A mesh shown while no animation is set (a figure whose animations are missing stays visible).
+    void SetStill(engine::Ref<engine::Mesh> mesh) { m_Still = std::move(mesh); }
+
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    engine::Routine LoadRoutine();
+    std::shared_ptr<MeshLoadOperation> m_Operation;
+    bool m_IsLoading = false;
+    std::unique_ptr<MeshAnimatorCropMediator> m_CropMediator;
+    engine::Ref<engine::Mesh> m_Still;
     void StartPlay();
     void Show();
 
@@ -104,11 +171,34 @@ private:
     int m_Loop = 0;
 };
 
+// A layer that follows the main animation: it plays the animation named as the main one plus
+// `animationNameEnd`, on the MeshAnimator of its own object. The light layer's material carries
+// an "_Intensity" that the room's light effect scales.
 class MatchingMeshAnimator : public engine::Component {
 public:
     std::string animationNameEnd = "_Light";
     // The layer's animation for a main animation: "_LowMem" stays last.
     static std::string MatchingName(const std::string& animationName, const std::string& ending);
+
+    MeshAnimator* animator() const { return myMeshanimator; }
+    // The layer's asset for a main animation's name, loaded by name; null when there is none.
+    const MeshAnimationAsset* LoadAnimation(const std::string& animationName) const;
+    void SetMatchingAnimation(const MeshAnimationAsset* animationToPlay);
+    void SetMatchingAnimation(const std::string& animationName);
+    void PlayMatchingAnimation(const MeshAnimationAsset* animationToPlay, bool loop, int frame, float speedMultiplier);
+    void PlayMatchingAnimation(const std::string& animationName, bool loop, int frame, float speedMultiplier);
+    void SetLoop(bool loop);
+    void SetSpeedMultiplier(float speedMultiplier);
+    void SetMaterialMultiplier(float mult);
+    float baseIntensity() const { return intensityFloat; }
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    MeshAnimator* myMeshanimator = nullptr;
+    float intensityFloat = 1.0f;
+    bool hasIntensity = false;
 };
 
 } // namespace Wispen

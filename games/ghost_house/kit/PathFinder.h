@@ -20,6 +20,8 @@ public:
     DoorContainer* myDoor = nullptr;
     std::vector<PathPoint*> points; // neighbours: directed edges, as authored
     bool pantingPoint = false;
+    engine::Transform* myTransform = nullptr;
+    void Awake() override { myTransform = transform().get(); }
 
     // Written by the search.
     PathPoint* originatorPoint = nullptr;

@@ -8,9 +8,11 @@
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -51,6 +53,8 @@ protected:
         engine::RenderTexture::SetActive(nullptr);
         Messenger::Cleanup();
         RegisterGhostHouseScenes();
+        MeshAssetLoader::EnsureScope(); // the shell loads it when it opens the game
+        engine::Random::InitState(19);  // the ghost's idle animations are picked at random
         RoomsHandler::Reset();
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
         FadeQuadContainer::isBlack = true;
@@ -59,6 +63,7 @@ protected:
         EdgePosition::ScaleValues = 0;
     }
     void TearDown() override {
+        MeshAssetLoader::ReleaseAll();
         Messenger::Cleanup();
         VirtualTouch::ClearDelegates();
         VirtualTouch::VTHandler = nullptr;

@@ -5,9 +5,11 @@
 #include "hosting/tests/HostingTestSupport.h"
 
 #include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/DateTimeProvider.h"
 #include "menu/modules/EligibilityRuleAssets.h"
 #include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
+#include "menu/scene/MenuDevUI.h"
 #include "menu/scene/MenuHelperUtility.h"
 #include "menu/scene/MenuSceneController.h"
 #include "menu/widget/IMenuModuleWidgetController.h"
@@ -304,4 +306,64 @@ TEST_F(MenuControllerTest, NoVisibleModuleGivesAnEmptyMenu) {
     controller->SubscribeOpenParentsAreaAction([&] { ++opened; });
     view->ParentsAreaWasTapped.Invoke(view.get());
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MenuControllerTest, DeveloperPageDrivesTheClockAndShowsEachRulesResult) {
+    using PipkinBundle::Menu::MenuDevUI;
+    using PipkinBundle::Menu::DateTime::DateTimeProvider;
+    auto window = MakeRef<EligibilityRules::DateEligibilityRuleInfo>();
+    window->SetName("SpringWindow");
+    window->m_EligibleAfter = "2025-03-01 06:00:00Z";
+    window->m_EligibleBefore = "2025-04-01 00:00:00Z";
+    MakeMenu(Library({{Module("Wispen"), nullptr}, {Module("Tinkra"), window}, {Module("Feldra"), Rule(true)}}));
+    Frames(1);
+    auto page = controller->gameObject()->AddComponent<MenuDevUI>();
+    ASSERT_EQ(page->m_MenuController, controller) << "found on the menu's object";
+    ASSERT_TRUE(page->HasModuleLibraryInfo());
+
+    struct Case {
+        const char* typed;
+        const char* prefix;
+        bool coloured;
+        engine::Color colour;
+        bool custom, windowOpen;
+    };
+    const Case cases[] = {
+        {"2025-03-10 12:00:00", "Using custom date time: 2025-03-10 12:00:00Z", true, MenuDevUI::Yellow, true, true},
+        {"2025-05-10 12:00:00", "Using custom date time: 2025-05-10 12:00:00Z", true, MenuDevUI::Yellow, true, false},
+        {"the tenth of March", "Using system date time: ", true, MenuDevUI::Red, false, false},
+        {"2025-13-45 99:00:00", "Using system date time: ", true, MenuDevUI::Red, false, false},
+        {"", "Using system date time: ", false, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        page->CustomDateTime = c.typed;
+        const auto line = page->ApplyCustomDateTime();
+        EXPECT_EQ(line.text.rfind(c.prefix, 0), 0u) << c.typed << ": " << line.text;
+        EXPECT_EQ(line.coloured, c.coloured) << c.typed;
+        if (c.coloured) {
+            EXPECT_EQ(line.colour, c.colour) << c.typed;
+        }
+        EXPECT_EQ(DateTimeProvider::IsCustom(), c.custom) << c.typed;
+        const auto lines = page->LibraryLines();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].module, "Wispen");
+        EXPECT_EQ(lines[0].rule, "<null>");
+        EXPECT_FALSE(lines[0].hasRule);
+        EXPECT_EQ(lines[1].rule, "SpringWindow") << "an asset shows its name";
+        EXPECT_EQ(lines[1].eligible, c.windowOpen) << c.typed;
+        EXPECT_EQ(lines[2].rule, "IntPlayerPrefEligibilityRuleInfo") << "an unnamed rule shows its type";
+        EXPECT_TRUE(lines[2].eligible);
+    }
+
+    // The clock stays where it was typed: it does not run on between draws.
+    page->CustomDateTime = "2025-03-10 12:00:00";
+    page->ApplyCustomDateTime();
+    Frames(120);
+    EXPECT_EQ(page->ApplyCustomDateTime().text, "Using custom date time: 2025-03-10 12:00:00Z");
+
+    view->calls.clear();
+    page->RequestRebuild();
+    ASSERT_FALSE(view->calls.empty());
+    EXPECT_EQ(view->calls.front(), "InitializeOptions 3") << "rebuilt at once while the view shows";
+    DateTimeProvider::ResetForTesting();
 }

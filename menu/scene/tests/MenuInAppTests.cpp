@@ -3,17 +3,28 @@
 // selects its game and reveals its tile; a tap on the tile enters the game through the project
 // navigator; leaving the game comes back to the menu with that game selected. Pictures are
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
-#include "app/startup/AppStartup.h"
-
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
+#include "menu/scene/MenuStrings.h"
 #include "menu/view/MenuView.h"
+#include "menu/view/MenuViewHighlight.h"
+#include "menu/widget/DownloadIndicators.h"
+#include "menu/widget/MenuModuleWidget.h"
 
-#include "hosting/HostingEntryPoints.h"
+#include "app/startup/AppStartup.h"
+#include "app/startup/DownloadErrorViews.h"
+
 #include "hosting/project/ProjectNavigator.h"
 
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/IViewLoader.h"
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
+
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Audio/AudioSet.h"
+#include "framework/presentation/Audio/AudioSetElement.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
@@ -21,13 +32,16 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
+#include "engine/ui/Text.h"
 
 #include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -40,26 +54,12 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         window->SetSize(1280, 720);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
         Input::Install();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({}); // the menu's scene with it
+        PipkinApp::AppStartup::Register(StartupOptions()); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
     }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-    }
+    virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     void Mouse(Uint32 type, Vector2 p) {
         SDL_Event e{};
         e.type = type;
@@ -159,6 +159,13 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     ASSERT_TRUE(leaving);
     ClickAt(IconPixel("Zintra"));
     EXPECT_EQ(view->GetSelectionOption(), "Zintra");
+    // Our sounds, rendered at build time: the tap's short chime, and the game's own loop of eight
+    // beats (116 a minute for this one) fading in on its tile.
+    ASSERT_TRUE(view->m_AudioSet);
+    EXPECT_TRUE(view->m_AudioSet->IsPlaying("IconTap"));
+    auto tap = view->m_AudioSet->ElementByName("IconTap");
+    ASSERT_TRUE(tap && tap->AudioClip);
+    EXPECT_NEAR(tap->AudioClip->length(), 0.375f, 0.01f);
     // The new tile on layer 10 seen by a camera of depth 5, the old one on 11 with depth 3.
     Ref<PipkinBundle::Menu::View::MenuViewHighlight> entering;
     for (auto& o : view->Options())
@@ -168,10 +175,25 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     EXPECT_EQ(entering->m_HighlightCamera->depth(), 5);
     EXPECT_EQ(entering->m_HighlightCamera->cullingMask(), 1 << 10);
     EXPECT_TRUE(entering->TransitionInRunning());
+    ASSERT_TRUE(entering->m_MusicAudioSetElement && entering->m_MusicAudioSetElement->AudioClip);
+    EXPECT_NEAR(entering->m_MusicAudioSetElement->AudioClip->length(), 8 * 60.0f / 116, 0.01f);
+    EXPECT_TRUE(entering->m_MusicAudioSetElement->IsPlaying());
     EXPECT_EQ(leaving->gameObject()->layer(), 11);
     EXPECT_EQ(leaving->m_HighlightCamera->depth(), 3);
     EXPECT_TRUE(leaving->TransitionOutRunning());
-    Frames(60);
+    Frames(22);
+    {
+        // Halfway: inside the circle the new tile, outside it the old one still (not the backdrop).
+        auto mid = Screen();
+        const auto* inside = mid.At(300, 250);   // the new tile's blue
+        const auto* outside = mid.At(1050, 150); // the old tile's purple
+        EXPECT_LT(inside[0], 120);
+        EXPECT_GT(inside[1], 150);
+        EXPECT_GT(outside[0], 110);
+        EXPECT_LT(outside[1], 150);
+        EXPECT_GT(outside[2], 190);
+    }
+    Frames(38);
     EXPECT_FALSE(entering->TransitionInRunning());
     EXPECT_TRUE(leaving->IsDestroyed() || !leaving->gameObject()) << "the old tile goes at the end of its way out";
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuZintra.png"), {3.0, 255}));
@@ -184,4 +206,221 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
+    using PipkinBundle::Menu::Scene::MenuStrings;
+    using VumoLocalization::Language;
+    using VumoLocalization::LocalizationUtil;
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    ASSERT_EQ(controller->MenuModuleMap().size(), 9u);
+    for (const auto& [id, module] : controller->MenuModuleMap()) {
+        auto* content = dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(module);
+        ASSERT_TRUE(content) << id;
+        auto name = content->LocalizedContentNameStringDefinition();
+        ASSERT_TRUE(name) << id;
+        EXPECT_EQ(name->Key(), MenuStrings::GameNameKey(id));
+        std::set<std::string> seen;
+        for (const auto& language : MenuStrings::Languages()) {
+            const std::string text = LocalizationUtil::GetString(name->Key(), "", Language(language));
+            EXPECT_FALSE(text.empty()) << id << " in " << language;
+            if (language == "en") {
+                EXPECT_EQ(text, name->DefaultValue()) << id;
+            }
+            const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
+            if (language == "ar" || language == "ja" || language == "ru" || language.rfind("zh", 0) == 0) {
+                EXPECT_FALSE(ascii) << id << " in " << language << " is written in its own script: " << text;
+            }
+            seen.insert(text);
+        }
+        EXPECT_GE(seen.size(), 8u) << id << ": translated, not copied";
+    }
+    EXPECT_EQ(LocalizationUtil::GetString("DownloadButton.Text.Cancel", "", Language("de")), "Download abbrechen");
+}
+
+// The same menu for a child whose device speaks Arabic: the same picture (the menu shows no words),
+// and the game names of its modules in Arabic script.
+class MenuArabicInAppTest : public MenuInAppTest {
+protected:
+    void SetUp() override {
+        MenuInAppTest::SetUp();
+        // After the start-up, which takes the desktop's language.
+        VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("ar", {VumoLocalization::Language("ar")}));
+    }
+    void TearDown() override {
+        MenuInAppTest::TearDown();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+    }
+};
+
+TEST_F(MenuArabicInAppTest, TheMenuLooksTheSameAndNamesItsGamesInArabic) {
+    auto* view = View();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Options().size(), 9u);
+    Frames(30);
+    EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuStart.png"), {3.0, 255}));
+    auto* ghost =
+        dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(Controller()->MenuModuleMap().at("Wispen"));
+    ASSERT_TRUE(ghost);
+    const auto name =
+        VumoLocalization::LocalizationUtil::GetString(ghost->LocalizedContentNameStringDefinition()->Key(),
+                                                      ghost->LocalizedContentNameStringDefinition()->DefaultValue());
+    EXPECT_NE(name, "Ghost House");
+    EXPECT_FALSE(std::all_of(name.begin(), name.end(), [](char c) { return c > 0; })) << name;
+}
+
+// With an asset host the games are not packaged: the selected game's tile offers the download; a
+// tap on its play widget queues it, the ring follows the download (a local server pacing the
+// bundle), and the play icon comes once the game is on the device; a tap then enters it.
+class MenuHostedInAppTest : public MenuInAppTest {
+protected:
+    void SetUp() override {
+        const auto hosted = engine::testing::PackageDir() / "Hosted" / "games";
+        for (const auto& entry : std::filesystem::directory_iterator(hosted))
+            server.RouteFile("/games/" + entry.path().filename().string(), entry.path());
+        engine::testing::HttpTestServer::Response paced{200, {}, "", hosted / "wispen"};
+        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * PaceShare();
+        server.Route("/games/wispen", paced);
+        MenuInAppTest::SetUp();
+    }
+    PipkinApp::AppStartup::Options StartupOptions() override {
+        PipkinApp::AppStartup::Options options;
+        options.assetHost = server.url();
+        return options;
+    }
+    // How much of the game's bundle the server sends a second.
+    virtual double PaceShare() const { return 1.5; }
+    Ref<PipkinBundle::Menu::View::MenuModuleWidget> SelectedWidget() {
+        auto* view = View();
+        if (!view) return nullptr;
+        for (auto& o : view->Options())
+            if (o.Identifier == view->GetSelectionOption() && o.Highlight)
+                return o.Highlight->GetComponentInChildren<PipkinBundle::Menu::View::MenuModuleWidget>(true);
+        return nullptr;
+    }
+    engine::testing::HttpTestServer server;
+};
+
+// A download slow enough to be held and cancelled.
+class MenuSlowHostedInAppTest : public MenuHostedInAppTest {
+protected:
+    double PaceShare() const override { return 0.05; }
+};
+
+TEST_F(MenuSlowHostedInAppTest, HoldingTheWidgetDuringADownloadOffersToCancelIt) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }));
+    Frames(60);
+    auto* view = View();
+    auto at = view->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() == WidgetState::Downloading; }, 20.0));
+
+    // Held for three seconds: the overlay comes and the menu's touch input goes off.
+    Mouse(SDL_MOUSEMOTION, {at.x, at.y});
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    Frames(185);
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    ASSERT_TRUE(widget->IsCancelButtonShown());
+    ASSERT_TRUE(widget->m_CancelButton && widget->m_CancelButton->activeInHierarchy());
+    EXPECT_FALSE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    Frames(2);
+    auto label = widget->m_CancelButton->GetComponentInChildren<engine::Text>(true);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Cancel download");
+
+    // Its button cancels: the game offers its download again and the input comes back.
+    ClickAt({640, 360});
+    EXPECT_FALSE(widget->IsCancelButtonShown());
+    EXPECT_TRUE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() == WidgetState::Download; }, 10.0));
+}
+
+TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto* view = View();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GetSelectionOption(), "Wispen");
+    Ref<MenuModuleWidget> widget;
+    for (auto& o : view->Options())
+        if (o.Identifier == "Wispen" && o.Highlight)
+            widget = o.Highlight->GetComponentInChildren<MenuModuleWidget>(true);
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }))
+        << "a game not on the device offers its download";
+    Frames(60);
+
+    auto at = view->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    std::vector<WidgetState> states;
+    float ringSeen = 0;
+    auto ring =
+        widget->m_DownloadingIcon->GetComponentInChildren<PipkinBundle::Menu::View::Widget::DownloadRadialProgressBar>(
+            true);
+    ASSERT_TRUE(ring);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (states.empty() || states.back() != widget->CurrentState()) states.push_back(widget->CurrentState());
+            ringSeen = std::max(ringSeen, ring->Progress);
+            return widget->CurrentState() == WidgetState::Play;
+        },
+        30.0));
+    EXPECT_NE(std::find(states.begin(), states.end(), WidgetState::Downloading), states.end())
+        << "the ring shows while the bundle comes";
+    EXPECT_GT(ringSeen, 0.05f);
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
+
+    Frames(60);
+    ClickAt({at.x, at.y});
+    ASSERT_TRUE(WaitFor(State::Content)) << "play enters the game";
+}
+
+// The app's screens booted (as the app's facade does): a download that fails opens the
+// download-error screen over the visible menu, whose close gives the menu its touch input back.
+class MenuFailingHostedInAppTest : public MenuHostedInAppTest {
+protected:
+    class Facade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+    protected:
+        std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+        engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+            return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+        }
+    };
+    void SetUp() override {
+        MenuHostedInAppTest::SetUp();
+        server.Route("/games/wispen", engine::testing::HttpTestServer::Response{500});
+        facade = VumoStore::StoreFacadeBase::Create<Facade>();
+    }
+    void TearDown() override {
+        facade.reset();
+        MenuHostedInAppTest::TearDown();
+    }
+    std::shared_ptr<Facade> facade;
+};
+
+TEST_F(MenuFailingHostedInAppTest, AFailedDownloadOpensItsErrorScreenOverTheMenu) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using WidgetState = MenuModuleWidget::State;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil([&] { return widget->IsIconShown() && widget->CurrentState() == WidgetState::Download; }));
+    Frames(60);
+    auto at = View()->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    ClickAt({at.x, at.y});
+    auto runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
+    ASSERT_TRUE(runner);
+    ASSERT_TRUE(FramesUntil([&] { return runner->IsOpen() && !runner->IsBusy(); }, 20.0));
+    EXPECT_EQ(runner->ViewLoaders().back()->ViewTypeName(), "ErrorDownloadingView");
+    EXPECT_FALSE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
+    EXPECT_TRUE(View()->gameObject()->activeInHierarchy()) << "the menu stays in sight under the screen";
+    auto view = runner->ViewLoaders().back()->ViewBase().As<PipkinBundle::Store::ErrorDownloadingView>();
+    ASSERT_TRUE(view);
+    view->CloseAction();
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsOpen() && !runner->IsBusy(); }, 5.0));
+    EXPECT_TRUE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());
 }

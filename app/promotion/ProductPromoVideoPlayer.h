@@ -1,0 +1,36 @@
+// ProductPromoVideoPlayer: the promotion scenes' banner film. It shows a still until the film has
+// drawn its first played frame, then swaps to the film without a visible jump, and sizes the film
+// to cover its container at the film's aspect ratio (the overflow is cut).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace VumoProductPromo {
+
+class ProductPromoVideoPlayer : public engine::Component {
+public:
+    enum class ResizeType { FitVertically = 0, FitHorizontally = 1 };
+
+    ResizeType m_ResizeType = ResizeType::FitVertically;
+    int m_VideoWidth = 2448;
+    int m_VideoHeight = 576;
+    long long m_StartingFrame = 0;
+    engine::Ref<engine::GameObject> m_PreviewImage;
+
+    // Width over height; 1 for a height of 0.
+    float VideoSizeRatio() const;
+    // The film's size in a container of that size (canvas scale 0 counts as 1).
+    static engine::Vector2 FitSize(ResizeType type, float ratio, engine::Vector2 container, float canvasScale);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnPrepared(engine::VideoPlayer* player);
+    engine::Routine PlayAfterFirstFrame();
+    engine::Ref<engine::VideoPlayer> m_VideoPlayer;
+};
+
+} // namespace VumoProductPromo

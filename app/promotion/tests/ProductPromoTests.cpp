@@ -1,0 +1,393 @@
+// Promotions: the rules on a set clock and region, the A/B choice stored once as its JSON record
+// (an unreadable record counts as none; an A/B promotion without variants is never allowed), and
+// the title's slot: switched off it judges nothing, the first allowed promotion wins and later
+// ones are not judged, a failing rule hides the slot, the button slides in over half a second and
+// a tap reports one click and hands over the promotion's scene.
+#include "app/bindings/tests/BindingsTestSupport.h"
+
+#include "app/promotion/DownloadedBundleSubsApp.h"
+#include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoScroll.h"
+#include "app/promotion/ProductPromoVideoPlayer.h"
+
+#include "framework/core/Platform/PlatformUtil.h"
+#include "framework/core/Utils/Dates/DateTime.h"
+#include "framework/core/Utils/Dates/DateTimeUtil.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace VumoProductPromo;
+using pipkin::testing::BindingsFixture;
+
+long long Ticks(const char* text) {
+    VumoUtils::DateTime date;
+    EXPECT_TRUE(VumoUtils::DateTimeUtil::TryParse(text, date)) << text;
+    return date.Ticks();
+}
+
+// A rule that counts its evaluations and answers what it is told (or fails).
+class CountingRule : public ProductPromoRuleBase {
+public:
+    explicit CountingRule(bool allow, bool fail = false) : m_Allow(allow), m_Fail(fail) {}
+    int evaluations = 0;
+    engine::Routine Evaluate() override {
+        ++evaluations;
+        if (m_Fail) throw std::runtime_error("the rule cannot be judged");
+        m_IsAllowed = m_Allow;
+        co_await engine::NextFrame();
+    }
+    void EvaluateNow() override {
+        ++evaluations;
+        m_IsAllowed = m_Allow;
+    }
+
+private:
+    bool m_Allow, m_Fail;
+};
+
+class ProductPromoTest : public BindingsFixture {
+protected:
+    bool RunRule(IProductPromoRule& rule) {
+        auto host = engine::GameObject::Create("host")->AddComponent<ProductPromoController>();
+        host->StartCoroutine(rule.Evaluate());
+        Frames(2);
+        return rule.IsAllowed();
+    }
+    static std::shared_ptr<ProductPromoDefinition> Definition(const std::string& context,
+                                                              std::vector<std::shared_ptr<IProductPromoRule>> rules) {
+        auto d = std::make_shared<ProductPromoDefinition>();
+        d->m_AnalyticsContext = context;
+        d->m_Scene = VumoCore::Scenes::SceneReference("0123456789abcdef0123456789abcdef");
+        d->m_Rules = std::move(rules);
+        return d;
+    }
+    engine::Ref<ProductPromoController> Slot(std::vector<std::shared_ptr<IProductPromoDefinition>> definitions,
+                                             bool enabled = true) {
+        auto settings = engine::MakeRef<ProductPromoSettings>();
+        nlohmann::json empty = {{"m_ProductPromoDefinitions", nlohmann::json::array()}};
+        settings->Deserialize(empty);
+        settings->ProductPromoDefinitions() = std::move(definitions);
+        ProductPromoSettings::SetInstanceForTesting(settings);
+        auto go = engine::GameObject::Create("ProductPromo");
+        auto content = engine::GameObject::Create("Content");
+        content->transform()->SetParent(go->transform(), false);
+        auto slot = go->AddComponent<ProductPromoController>();
+        slot->m_ContentContainer = content->transform();
+        slot->IsEnabledFunc = [enabled] { return enabled; };
+        slot->OpenAction = [this](const VumoCore::Scenes::SceneReference& scene) { opened.push_back(scene.Guid()); };
+        return slot;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(ProductPromoTest, RulesAnswerByClockRegionAndPlatform) {
+    DateReachedProductPromoRule date;
+    date.m_StartDate = "2030-01-01 00:00:00Z";
+    const std::pair<const char*, bool> moments[] = {
+        {"2029-12-31 23:59:59Z", false}, {"2030-01-01 00:00:00Z", true}, {"2031-06-01 12:00:00Z", true}};
+    for (const auto& [now, allowed] : moments) {
+        DateReachedProductPromoRule::NowTicksFunc() = [t = Ticks(now)] { return t; };
+        date.EvaluateNow();
+        EXPECT_EQ(date.IsAllowed(), allowed) << now;
+    }
+    for (const char* bad : {"", "next tuesday", "2030-13-45 99:00:00Z"}) {
+        DateReachedProductPromoRule never;
+        never.m_StartDate = bad;
+        EXPECT_FALSE(RunRule(never)) << bad;
+    }
+
+    using Mode = RegionRestrictedProductPromoRule::RegionMode;
+    struct RegionCase {
+        Mode mode;
+        const char* codes;
+        const char* region;
+        bool allowed;
+    } regions[] = {
+        {Mode::BlackListed, "CN\nKR", "CN", false}, {Mode::BlackListed, "CN\nKR", "SE", true},
+        {Mode::BlackListed, "CN\nKR", "cn", true},  {Mode::WhiteListed, "CN\nKR", "KR", true},
+        {Mode::WhiteListed, "CN\nKR", "SE", false},
+    };
+    for (const auto& c : regions) {
+        RegionRestrictedProductPromoRule rule;
+        rule.m_RegionMode = c.mode;
+        rule.SetRawRegionalCodes(c.codes);
+        RegionRestrictedProductPromoRule::RegionFunc() = [r = std::string(c.region)] { return r; };
+        EXPECT_EQ(RunRule(rule), c.allowed) << c.codes << " / " << c.region;
+    }
+    for (Mode mode : {Mode::WhiteListed, Mode::BlackListed}) {
+        RegionRestrictedProductPromoRule empty;
+        empty.m_RegionMode = mode;
+        EXPECT_FALSE(RunRule(empty));
+    }
+
+    PlatformProductPromoRule ios;
+    ios.m_AvailablePlatforms = {VumoPlatform::Platform::iOS};
+    EXPECT_FALSE(RunRule(ios));
+    PlatformProductPromoRule here;
+    here.m_AvailablePlatforms = {VumoPlatform::Platform::iOS, VumoPlatform::PlatformUtil::ActivePlatform()};
+    EXPECT_TRUE(RunRule(here));
+
+    // The online-only rule answers no instead of failing; the all-installed rule keeps its last
+    // answer (none yet) while no store model exists.
+    OnlineOnlyProductPromoRule online;
+    EXPECT_FALSE(RunRule(online));
+    AreAllAvailableAppsInstalledRule installed;
+    EXPECT_FALSE(RunRule(installed));
+}
+
+TEST_F(ProductPromoTest, TheABChoiceIsDrawnOnceAndStoredAsItsRecord) {
+    ProductPromoABDefinition ab;
+    ab.m_ABKey = "FamilyApps";
+    ab.m_ProductPromoDefinitions = {Definition("Family A", {}), Definition("Family B", {})};
+    const std::string chosen = ab.AnalyticsContext();
+    ASSERT_TRUE(chosen == "Family A" || chosen == "Family B") << chosen;
+    const std::string stored = engine::PlayerPrefs::GetString(ProductPromoABPrefs::ABTestingKey);
+    EXPECT_EQ(stored,
+              R"({"m_ABTestData":[{"m_ChosenABTestAnalyticContext":")" + chosen + R"(","m_UniqueKey":"FamilyApps"}]})");
+
+    // The next run reads the same choice and writes nothing.
+    for (int run = 0; run < 5; ++run) {
+        ProductPromoABPrefs::ABTests().reset();
+        ProductPromoABDefinition again;
+        again.m_ABKey = "FamilyApps";
+        again.m_ProductPromoDefinitions = {Definition("Family A", {}), Definition("Family B", {})};
+        EXPECT_EQ(again.AnalyticsContext(), chosen);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(ProductPromoABPrefs::ABTestingKey), stored);
+    }
+
+    // A choice that no longer names a variant is drawn again and the record moves to the end.
+    ProductPromoABPrefs::UpdateABTestData({"Other", "Something"});
+    ProductPromoABPrefs::UpdateABTestData({"FamilyApps", "Removed variant"});
+    ProductPromoABPrefs::ABTests().reset();
+    ProductPromoABDefinition renamed;
+    renamed.m_ABKey = "FamilyApps";
+    renamed.m_ProductPromoDefinitions = {Definition("Family C", {})};
+    EXPECT_EQ(renamed.AnalyticsContext(), "Family C");
+    auto json = nlohmann::json::parse(engine::PlayerPrefs::GetString(ProductPromoABPrefs::ABTestingKey));
+    ASSERT_EQ(json["m_ABTestData"].size(), 2u);
+    EXPECT_EQ(json["m_ABTestData"][1]["m_UniqueKey"], "FamilyApps");
+    EXPECT_EQ(json["m_ABTestData"][1]["m_ChosenABTestAnalyticContext"], "Family C");
+}
+
+TEST_F(ProductPromoTest, UnreadableRecordsCountAsNoneAndNoVariantsIsNeverAllowed) {
+    for (const char* bad :
+         {"{not json", "[1,2]", R"({"m_ABTestData":"x"})", R"({"m_ABTestData":[3,{"m_UniqueKey":7}]})"}) {
+        engine::PlayerPrefs::SetString(ProductPromoABPrefs::ABTestingKey, bad);
+        ProductPromoABPrefs::ABTests().reset();
+        EXPECT_TRUE(ProductPromoABPrefs::GetABTestData("FamilyApps").m_ChosenABTestAnalyticContext.empty()) << bad;
+        ProductPromoABDefinition ab;
+        ab.m_ABKey = "FamilyApps";
+        ab.m_ProductPromoDefinitions = {Definition("Family A", {})};
+        EXPECT_EQ(ab.AnalyticsContext(), "Family A") << bad;
+        auto json = nlohmann::json::parse(engine::PlayerPrefs::GetString(ProductPromoABPrefs::ABTestingKey));
+        EXPECT_EQ(json["m_ABTestData"][0]["m_ChosenABTestAnalyticContext"], "Family A") << bad;
+    }
+
+    ProductPromoABDefinition none;
+    auto allow = std::make_shared<CountingRule>(true);
+    none.m_Rules = {allow};
+    EXPECT_FALSE(none.CheckRules());
+    EXPECT_EQ(none.AnalyticsContext(), "");
+    EXPECT_TRUE(none.UseCanvasSafeArea());
+    EXPECT_TRUE(none.NavigateToScene().IsEmpty());
+    auto slot = Slot({std::make_shared<ProductPromoABDefinition>(none)});
+    slot->Show(false, true);
+    Frames(3);
+    EXPECT_FALSE(slot->CurrentProductPromoButton);
+    EXPECT_FALSE(slot->m_ContentContainer->gameObject()->activeSelf());
+}
+
+TEST_F(ProductPromoTest, TheSlotShowsTheFirstAllowedPromotionOnly) {
+    auto no = std::make_shared<CountingRule>(false);
+    auto yes = std::make_shared<CountingRule>(true);
+    auto later = std::make_shared<CountingRule>(true);
+    auto second = Definition("Second", {yes});
+    auto slot = Slot({Definition("First", {no}), second, Definition("Third", {later})});
+    slot->Show(true, true);
+    Frames(10);
+    EXPECT_EQ(no->evaluations, 1);
+    EXPECT_EQ(yes->evaluations, 1);
+    EXPECT_EQ(later->evaluations, 0);
+    EXPECT_EQ(slot->CurrentProductPromoDefinition, second);
+    ASSERT_TRUE(slot->CurrentProductPromoButton);
+    ASSERT_EQ(tracker->Count("Product Promo Icon Impression"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Icon Impression")->info.at("Product Promo"), "Second");
+
+    // A tap: one click event and the promotion's scene handed to the host.
+    slot->CurrentProductPromoButton->GetComponent<ProductPromoButton>()->DispatchOpenAction();
+    EXPECT_EQ(tracker->Count("Product Promo Icon Click"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Icon Click")->info.at("Product Promo"), "Second");
+    EXPECT_EQ(opened, std::vector<std::string>{"0123456789abcdef0123456789abcdef"});
+}
+
+TEST_F(ProductPromoTest, SwitchedOffOrFailingTheSlotHides) {
+    auto judged = std::make_shared<CountingRule>(true);
+    auto off = Slot({Definition("Any", {judged})}, false);
+    off->Show(true, true);
+    Frames(5);
+    EXPECT_EQ(judged->evaluations, 0);
+    EXPECT_FALSE(off->m_ContentContainer->gameObject()->activeSelf());
+
+    // A rule that fails leaves no button behind, not even one from an earlier showing.
+    auto failing = std::make_shared<CountingRule>(true, true);
+    auto slot = Slot({Definition("Shown", {})});
+    slot->Show(false, false);
+    Frames(3);
+    ASSERT_TRUE(slot->CurrentProductPromoButton);
+    EXPECT_EQ(tracker->Count("Product Promo Icon Impression"), 0);
+    ProductPromoSettings::Instance()->ProductPromoDefinitions() = {Definition("Broken", {failing})};
+    slot->Show(false, false);
+    Frames(3);
+    EXPECT_EQ(failing->evaluations, 1);
+    EXPECT_FALSE(slot->CurrentProductPromoButton);
+    EXPECT_FALSE(slot->m_ContentContainer->gameObject()->activeSelf());
+}
+
+TEST_F(ProductPromoTest, TheButtonSlidesInOverHalfASecond) {
+    auto slot = Slot({Definition("Slide", {})});
+    slot->Show(true, false);
+    Frames(1); // the rules' check (none) and the button
+    auto content = slot->m_ContentContainer;
+    EXPECT_FLOAT_EQ(content->localPosition().x, 200.0f);
+    std::vector<float> xs;
+    for (int i = 0; i < 32; ++i) {
+        Frames(1);
+        xs.push_back(content->localPosition().x);
+    }
+    // Halfway through, the eased curve has covered most of the way but not all of it.
+    const float mid = xs[15];
+    EXPECT_GT(mid, 5.0f);
+    EXPECT_LT(mid, 60.0f);
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_LE(xs[i], xs[i - 1]);
+    EXPECT_FLOAT_EQ(xs.back(), 0.0f);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0.0f);
+
+    // Unanimated, the content stands at its end at once.
+    content->SetLocalPosition({123, 0, 0});
+    slot->Show(false, false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(content->localPosition().x, 0.0f);
+}
+
+TEST_F(ProductPromoTest, APromotionSceneTimesTheStayAndReportsItOnBack) {
+    auto go = engine::GameObject::Create("FamilyAppsPromotion");
+    auto scene = go->AddComponent<ProductPromoSceneController>();
+    scene->m_Context = "Family Apps";
+    Frames(1); // the first scene controller comes in at once
+    EXPECT_EQ(tracker->timed, std::vector<std::string>{"Product Promo Time Spent"});
+    EXPECT_EQ(tracker->Count("Product Promo Time Spent"), 0);
+    scene->BackAction();
+    ASSERT_EQ(tracker->Count("Product Promo Time Spent"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Time Spent")->info.at("Product Promo"), "Family Apps");
+}
+
+TEST_F(ProductPromoTest, AFamilyAppWithoutAnIdOpensNothing) {
+    // An app with no record here: the info look, and playing it opens no bare "://".
+    auto go = engine::GameObject::Create("Entry");
+    auto entry = go->AddComponent<DownloadedBundleSubsApp>();
+    entry->m_Context = "Family Apps";
+    for (int i = 0; i < 4; ++i) {
+        auto look = engine::GameObject::Create("Look" + std::to_string(i));
+        look->SetActive(false);
+        entry->m_ProductPromoHampraToggleData.push_back({look, nullptr});
+    }
+    Frames(1);
+    EXPECT_EQ(entry->ProductStateResolver()->CurrentState, DownloadedBundleSubsState::Info);
+    EXPECT_TRUE(entry->m_ProductPromoHampraToggleData[2].m_ToggleObject->activeSelf());
+    entry->SetState(DownloadedBundleSubsState::Play);
+    EXPECT_FALSE(entry->m_ProductPromoHampraToggleData[2].m_ToggleObject->activeSelf());
+    EXPECT_TRUE(entry->m_ProductPromoHampraToggleData[3].m_ToggleObject->activeSelf());
+    platform::UrlOpener::ClearRequestedUrls();
+    entry->Play();
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    ASSERT_EQ(tracker->Count("Product Promo Results"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Context"), "Family Apps");
+    // Without a facade, downloading only reports the tap.
+    entry->Download();
+    EXPECT_EQ(tracker->Count("Product Promo Results"), 2);
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+}
+
+TEST_F(ProductPromoTest, AReleasedScrollSnapsOntoTheFocusAreaItStandsOver) {
+    auto go = engine::GameObject::Create("Scroll");
+    auto canvas = go->AddComponent<engine::RectTransform>();
+    canvas->SetSizeDelta({800, 600}); // half height 300
+    auto contentObject = engine::GameObject::Create("Content");
+    contentObject->transform()->SetParent(go->transform(), false);
+    auto content = contentObject->AddComponent<engine::RectTransform>();
+    content->SetAnchoredPosition({0, 500});
+    auto scroll = go->AddComponent<engine::ScrollRect>();
+    auto observer = go->AddComponent<ProductPromoScrollViewTouchAreaObserver>();
+    observer->m_ScrollRect = scroll;
+    auto focus = go->AddComponent<ProductPromoFocusTouchAreaObserver>();
+    focus->m_ScrollRect = scroll;
+    focus->m_ContentTransform = content;
+    focus->m_CanvasTransform = canvas;
+    for (float y : {-300.0f, -900.0f}) { // 400 high each: the second spans 400..800 of the view's offsets
+        auto area = engine::GameObject::Create("Focus");
+        area->transform()->SetParent(contentObject->transform(), false);
+        area->AddComponent<engine::RectTransform>()->SetSizeDelta({800, 400});
+        area->transform()->SetLocalPosition({0, y, 0});
+        focus->m_FocusComponents.push_back(area->AddComponent<ProductPromoFocusComponent>());
+    }
+    Frames(1);
+    EXPECT_FALSE(scroll->vertical()) << "locked until touched";
+    observer->OnTouchDown(nullptr, nullptr);
+    EXPECT_TRUE(scroll->vertical());
+    scroll->SetVelocity({0, 200});
+    observer->OnTouchUp(nullptr, nullptr);
+    Frames(3);
+    EXPECT_FALSE(focus->RecenterToFocusPointCoroutine.IsRunning()) << "still flung: no snap yet";
+    EXPECT_TRUE(scroll->vertical());
+    content->SetAnchoredPosition({0, 500});
+    scroll->SetVelocity({0, 40});
+    Frames(16);
+    const float mid = content->anchoredPosition().y;
+    EXPECT_GT(mid, 520.0f);
+    EXPECT_LT(mid, 590.0f);
+    EXPECT_FALSE(scroll->vertical()) << "locked while it snaps";
+    Frames(20);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
+
+    // Standing over no focus area, nothing moves.
+    content->SetAnchoredPosition({0, 2000});
+    observer->NotifyScrollRectStopped();
+    Frames(40);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2000.0f);
+}
+
+TEST(ProductPromoVideoSize, TheFilmCoversItsContainerAtItsRatio) {
+    using Resize = ProductPromoVideoPlayer::ResizeType;
+    struct Case {
+        Resize type;
+        float ratio;
+        engine::Vector2 container;
+        float scale;
+        engine::Vector2 size;
+    } cases[] = {
+        {Resize::FitVertically, 4.25f, {1000, 300}, 1, {1275, 300}},
+        {Resize::FitHorizontally, 4.25f, {1000, 300}, 1, {1000, 1000 / 4.25f}},
+        {Resize::FitVertically, 4.25f, {2000, 300}, 1, {2000, 2000 / 4.25f}}, // too wide for its height
+        {Resize::FitVertically, 4.25f, {1000, 300}, 0, {1275, 300}},          // scale 0 counts as 1
+        {Resize::FitHorizontally, 1.0f, {200, 500}, 2, {250, 250}},           // height / ratio / scale
+    };
+    for (const auto& c : cases) {
+        auto size = ProductPromoVideoPlayer::FitSize(c.type, c.ratio, c.container, c.scale);
+        EXPECT_NEAR(size.x, c.size.x, 0.01f) << c.container.x << "x" << c.container.y;
+        EXPECT_NEAR(size.y, c.size.y, 0.01f) << c.container.x << "x" << c.container.y;
+    }
+    ProductPromoVideoPlayer defaults;
+    EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 4.25f);
+    defaults.m_VideoHeight = 0;
+    EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "app/startup/CrossAppNavigation.h"
+
+#include "screens/apps/StoreBundlesAppUtil.h"
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFacade.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/ReferenceableViewAttribute.h"
+#include "screens/core/StoreAnalytics.h"
+#include "screens/core/StorePrefs.h"
+#include "screens/core/StoreServices.h"
+#include "screens/neighbours/AccountFlows.h"
+
+#include "framework/presentation/Touch/TouchDispatcher.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeOf.h"
+#include "engine/ui/Button.h"
+#include "platform/UrlOpener.h"
+
+#include <nlohmann/json.hpp>
+
+namespace PipkinBundle::Store::CrossAppNavigation {
+
+using VumoStore::StoreBundlesAppName;
+using VumoStore::StoreBundlesAppUtil;
+
+namespace {
+const bool kRegistered = [] {
+    VumoStore::ReferenceableViewAttribute::Mark<CrossAppNavigationView>();
+    engine::TypeRegistry::Register<CrossAppNavigationProduct>();
+    engine::TypeRegistry::Register<CrossAppNavigationController>();
+    engine::TypeRegistry::Register<CrossAppNavigationBannerController>();
+    return true;
+}();
+
+void SetTouchEnabled(bool enabled) {
+    if (auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance()) dispatcher->SetEnabled(enabled);
+}
+} // namespace
+
+std::string CrossAppNavigationAnalytics::GetContextValue() {
+    return StoreBundlesAppUtil::AreAllAvailableAppsInstalled() ? "All Apps Downloaded" : "Not All Apps Downloaded";
+}
+
+CrossAppNavigationState CrossAppNavigationStateResolver::ResolveState() {
+    if (StoreBundlesAppUtil::AreAllAvailableAppsInstalled()) return CrossAppNavigationState::PlayWhenAllAppsDownloaded;
+    return ProductStoreResolver.IsProductInstalled() ? CrossAppNavigationState::Play
+                                                     : CrossAppNavigationState::Download;
+}
+
+// ---- one entry ----
+
+const VumoStore::ProductStoreResolver* CrossAppNavigationProduct::ProductStoreResolver() {
+    return &ProductStateResolver()->ProductStoreResolver;
+}
+
+VumoStore::AbstractProductStateResolver<CrossAppNavigationState>* CrossAppNavigationProduct::ProductStateResolver() {
+    if (!m_Resolver) {
+        m_Resolver.emplace();
+        m_Resolver->ProductStoreResolver = VumoStore::ProductStoreResolver(m_AppName);
+        engine::WeakRef<CrossAppNavigationProduct> weak(SelfRef<CrossAppNavigationProduct>());
+        m_Resolver->PreStateActivationAction = [weak] {
+            if (auto self = weak.Lock()) self->OnPreStateActivation();
+        };
+        m_Resolver->PostStateActivationAction = [weak](CrossAppNavigationState state) {
+            if (auto self = weak.Lock()) self->OnPostStateActivation(state);
+        };
+    }
+    return &*m_Resolver;
+}
+
+void CrossAppNavigationProduct::OnPreStateActivation() {
+    const auto index = static_cast<std::size_t>(ProductStateResolver()->CurrentState);
+    if (index < m_StateObjects.size() && m_StateObjects[index]) m_StateObjects[index]->SetActive(false);
+}
+
+void CrossAppNavigationProduct::OnPostStateActivation(CrossAppNavigationState state) {
+    const auto index = static_cast<std::size_t>(state);
+    if (index >= m_StateObjects.size() || !m_StateObjects[index]) return;
+    m_StateObjects[index]->SetActive(true);
+    if (!m_ContainerButton) return;
+    m_ContainerButton->onClick().RemoveAllListeners();
+    engine::WeakRef<CrossAppNavigationProduct> weak(SelfRef<CrossAppNavigationProduct>());
+    m_ContainerButton->onClick().AddListener([weak, state] {
+        auto self = weak.Lock();
+        if (!self) return;
+        if (state == CrossAppNavigationState::Download) self->Download();
+        else self->Play();
+    });
+}
+
+void CrossAppNavigationProduct::Start() {
+    for (const auto& look : m_StateObjects)
+        if (look) look->SetActive(false);
+    ProductStateResolver()->RefreshState();
+}
+
+void CrossAppNavigationProduct::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ContainerButton);
+    for (auto& look : m_StateObjects) map.Remap(look);
+}
+
+void CrossAppNavigationProduct::Play() {
+    VumoStore::StoreAnalytics::TrackEvent(
+        CrossAppNavigationAnalytics::Event_CrossAppNavResult,
+        {{"Link", "Play " + VumoStore::StoreBundlesAppNameHelper::GetAbbreviatedAnalyticAppName(m_AppName)}});
+    auto prefs = VumoStore::StorePrefs::Instance();
+    const std::string id = prefs ? prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(m_AppName) : std::string();
+    if (!id.empty()) platform::UrlOpener::OpenURL(id + "://");
+}
+
+void CrossAppNavigationProduct::Download() {
+    VumoStore::StoreAnalytics::TrackEvent(
+        CrossAppNavigationAnalytics::Event_CrossAppNavResult,
+        {{"Link", "Download " + VumoStore::StoreBundlesAppNameHelper::GetAbbreviatedAnalyticAppName(m_AppName)}});
+    if (DownloadAction) DownloadAction(m_AppName);
+}
+
+// ---- the list ----
+
+void CrossAppNavigationController::Initialize(engine::ActionT<StoreBundlesAppName> productDownloadAction) {
+    for (const auto& entry : m_StoreProductApps) {
+        auto product = entry.As<CrossAppNavigationProduct>();
+        if (!product) continue;
+        if (product->ProductStoreResolver()->IsCurrentPlatformSupported())
+            product->DownloadAction = productDownloadAction;
+        else product->gameObject()->SetActive(false);
+    }
+}
+
+void CrossAppNavigationController::RefreshStoreProductApps() {
+    for (const auto& entry : m_StoreProductApps)
+        if (entry)
+            if (auto* resolver = entry->ProductStateResolver()) resolver->RefreshState();
+}
+
+void CrossAppNavigationController::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (auto& entry : m_StoreProductApps) map.Remap(entry);
+}
+
+// ---- the view ----
+
+void CrossAppNavigationView::OnAfterInstantiate(const engine::CloneMap& map) {
+    ActionView::OnAfterInstantiate(map);
+    map.Remap(m_CrossAppNavigationController);
+}
+
+void CrossAppNavigationView::OnWillAppear(bool animated) {
+    ActionView::OnWillAppear(animated);
+    if (m_CrossAppNavigationController) m_CrossAppNavigationController->Initialize(ProductDownloadAction);
+}
+
+void CrossAppNavigationView::ApplyTemplateFields(const nlohmann::json& fields,
+                                                 const VumoStore::TemplateReferences& references) {
+    ActionView::ApplyTemplateFields(fields, references);
+    auto products = fields.find("m_Products");
+    if (products == fields.end() || !products->is_array()) return;
+    m_CrossAppNavigationController = gameObject()->GetComponent<CrossAppNavigationController>();
+    if (!m_CrossAppNavigationController)
+        m_CrossAppNavigationController = gameObject()->AddComponent<CrossAppNavigationController>();
+    for (const auto& entry : *products) {
+        if (!entry.is_object()) continue;
+        StoreBundlesAppName name = StoreBundlesAppName::Unknown;
+        if (!VumoStore::TryParseStoreBundlesAppName(entry.value("m_AppName", std::string()), name)) continue;
+        auto button = references.Component<engine::Button>(entry, "m_Button");
+        if (!button) continue;
+        auto product = button->gameObject()->AddComponent<CrossAppNavigationProduct>();
+        product->m_AppName = name;
+        product->m_ContainerButton = button;
+        if (auto states = entry.find("m_States"); states != entry.end() && states->is_array())
+            for (const auto& path : *states)
+                product->m_StateObjects.push_back(path.is_string() ? references.Node(path.get<std::string>())
+                                                                   : nullptr);
+        m_CrossAppNavigationController->StoreProductApps().push_back(product);
+    }
+}
+
+// ---- the flow ----
+
+engine::Routine CrossAppNavigationCoordinator::RunImpl() {
+    RunCrossAppNavigation();
+    co_return;
+}
+
+void CrossAppNavigationCoordinator::RunCrossAppNavigation() {
+    auto self = shared_from_this();
+    auto loader = StoreFactory()->CreateViewLoader<CrossAppNavigationView>();
+    loader->OnViewDidLoadAction = [self](const engine::Ref<CrossAppNavigationView>& view) {
+        view->ProductDownloadAction = [self](StoreBundlesAppName name) { self->OnProductRequestedDownload(name); };
+        view->CloseAction = [self] { self->OnClose(); };
+    };
+    CoordinatorRunner()->OpenView(loader, true, false);
+}
+
+void CrossAppNavigationCoordinator::OnClose() {
+    if (CloseAction) CloseAction();
+}
+
+void CrossAppNavigationCoordinator::OnProductRequestedDownload(StoreBundlesAppName appName) {
+    auto self = shared_from_this();
+    auto gate = StoreFactory()->CreateCoordinator<VumoStore::ParentalLockCoordinator>("Cross-App Navigation");
+    gate->PassAction = [self, appName] {
+        self->RunCrossAppNavigation();
+        StoreBundlesAppUtil::OpenStorePageByAppName(appName);
+    };
+    CoordinatorRunner()->RunNext(gate);
+}
+
+// ---- the banner ----
+
+void CrossAppNavigationBannerController::Show() {
+    if (m_ContentContainer) m_ContentContainer->SetActive(true);
+}
+void CrossAppNavigationBannerController::Hide() {
+    if (m_ContentContainer) m_ContentContainer->SetActive(false);
+}
+void CrossAppNavigationBannerController::SetVisibleState(bool visible) { visible ? Show() : Hide(); }
+
+void CrossAppNavigationBannerController::OpenCrossAppNavigationPanel() {
+    VumoStore::StoreAnalytics::TrackEvent(CrossAppNavigationAnalytics::Event_CrossAppNavImpression,
+                                          {{"Context", CrossAppNavigationAnalytics::GetContextValue()}});
+    auto facade = VumoStore::StoreServices::Get<VumoStore::IStoreFacade>();
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    if (!facade || !runner || runner->IsBusyOrOpen()) return;
+    SetTouchEnabled(false);
+    engine::WeakRef<CrossAppNavigationBannerController> weak(SelfRef<CrossAppNavigationBannerController>());
+    facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [weak] {
+        if (auto self = weak.Lock()) self->OnClose();
+        else SetTouchEnabled(true);
+    });
+}
+
+void CrossAppNavigationBannerController::OnClose() { SetTouchEnabled(true); }
+
+} // namespace PipkinBundle::Store::CrossAppNavigation

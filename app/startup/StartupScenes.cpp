@@ -1,0 +1,505 @@
+// The start-up scenes' controllers and the scenes built in code.
+#include "app/startup/StartupScenes.h"
+
+#include "app/migration/BundleUserMigrationCoordinator.h"
+#include "app/promotion/ProductPromoController.h"
+#include "app/startup/ABTests/ABTestManager.h"
+#include "app/startup/BindingsStartup.h"
+#include "app/startup/DeepLinks/DeepLinkMenu.h"
+#include "app/startup/DeepLinks/DeepLinkService.h"
+#include "app/startup/FlowScenes.h"
+#include "app/startup/NavigationDemo.h"
+#include "app/startup/PipkinBundleServicesManager.h"
+#include "app/startup/PipkinBundleStoreFacade.h"
+#include "app/startup/internal/ArtMaterial.h"
+
+#include "hosting/downloader/ProjectAssetBundleManager.h"
+#include "hosting/project/ProjectInfo.h"
+
+#include "screens/core/IStoreModel.h"
+#include "screens/core/StoreServices.h"
+#include "screens/neighbours/AccountModel.h"
+#include "screens/parents/ParentsAreaButtonController.h"
+
+#include "framework/core/Scenes/SceneMap.h"
+#include "framework/core/Utils/Motion/BounceScaleBehaviour.h"
+#include "framework/core/Utils/Motion/PulseScaleBehaviour.h"
+#include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/Navigation/FadeTransition.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/MeshTouchArea.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeOf.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/video/VideoClip.h"
+
+namespace PipkinBundle::Scenes {
+
+using engine::Ref;
+using PipkinBundle::App::Services::PipkinBundleServicesManager;
+using PipkinBundle::Store::PipkinBundleStoreFacade;
+using VumoBundleUserMigration::BundleUserMigrationCoordinator;
+namespace DeepLinks = PipkinBundle::App::DeepLinks;
+
+namespace {
+
+const bool kRegistered = [] {
+    engine::TypeRegistry::Register<BootstrapSceneController>();
+    engine::TypeRegistry::Register<IntroSceneController>();
+    engine::TypeRegistry::Register<OnboardingSceneController>();
+    engine::TypeRegistry::Register<TitleSceneController>();
+    return true;
+}();
+
+void StartServices() {
+    if (auto manager = PipkinBundleServicesManager::Instance()) manager->InitializeServices();
+}
+
+// The fade pair of a shell navigation; false (and both destroyed) when the navigator refuses.
+bool FadeTo(const VumoCore::Scenes::SceneReference& scene, bool viaDelayable) {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    if (!navigator) return false;
+    auto out = VumoNavigation::FadeTransition::Create();
+    auto in = VumoNavigation::FadeTransition::Create();
+    if (out) out->SetDirection(VumoNavigation::SceneTransition::Directions::Out);
+    if (in) in->SetDirection(VumoNavigation::SceneTransition::Directions::In);
+    const bool started = viaDelayable ? navigator->IsReady() && navigator->CanNavigateToScene(scene) &&
+                                            navigator->TryNavigateToScene(scene, out, in, nullptr, true, true)
+                                      : navigator->TryNavigateToScene(scene, out, in, nullptr, true, true);
+    if (!started)
+        for (const auto& transition : {out, in})
+            if (transition) engine::Object::Destroy(transition->gameObject());
+    return started;
+}
+
+} // namespace
+
+// ---- bootstrap ----
+
+void BootstrapSceneController::Start() {
+    SimpleFlowSceneController::Start();
+    StartServices();
+}
+
+void BootstrapSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
+                                                      const Ref<VumoNavigation::SceneTransition>& transition) {
+    SimpleFlowSceneController::OnSceneDidTransitionIn(sceneController, transition);
+    StartCoroutine(InitializeAsync());
+}
+
+engine::Routine BootstrapSceneController::InitializeAsync() {
+    auto bundles = PipkinBundle::App::AssetBundles::ProjectAssetBundleManager::Instance();
+    if (bundles && bundles->LoadedProjectAssetBundles().empty()) co_await StartCoroutine(bundles->InitializeAsync());
+    std::vector<std::string> tests;
+    for (auto* name = PipkinApp::BindingsStartup::RegisteredABTests(); *name; ++name) tests.emplace_back(*name);
+    VumoABTests::ABTestManager::Instance().Init(tests);
+    // The navigator is idle here unless the scene was entered some other way: retry until it takes.
+    while (!NavigateToNextScene()) co_await engine::NextFrame();
+}
+
+// ---- onboarding ----
+
+void OnboardingSceneController::Start() {
+    SimpleFlowSceneController::Start();
+    StartServices();
+}
+
+void OnboardingSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
+                                                       const Ref<VumoNavigation::SceneTransition>& transition) {
+    SimpleFlowSceneController::OnSceneDidTransitionIn(sceneController, transition);
+    OpenAndGoToStoreOnboarding();
+}
+
+bool OnboardingSceneController::ShouldDisplayBundleUserMigration() const {
+    auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>();
+    if (!model || model->IsFirstAppRun() || BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies()) return false;
+    auto account = model->Account();
+    return account && account->ShouldDisplayGetStarted();
+}
+
+void OnboardingSceneController::OpenAndGoToStoreOnboarding() {
+    DisableAllTouchAreas();
+    engine::WeakRef<OnboardingSceneController> weak(SelfRef<OnboardingSceneController>());
+    auto facade = PipkinBundleStoreFacade::Instance();
+    if (ShouldDisplayBundleUserMigration()) {
+        engine::Debug::Log("[OnboardingSceneController] A returning user: the migration flow.");
+        facade->OpenAndGoToBundleUserMigration("Onboarding.Start", [weak] {
+            if (auto self = weak.Lock()) self->OnFlowComplete();
+        });
+        return;
+    }
+    facade->OpenAndGoToOnBoarding(
+        "Onboarding.Start",
+        [weak] {
+            if (auto self = weak.Lock()) self->OnFlowExit();
+        },
+        [weak] {
+            if (auto self = weak.Lock()) self->OnFlowComplete();
+        });
+}
+
+void OnboardingSceneController::OnFlowExit() {
+    BundleUserMigrationCoordinator::SetHasAcceptedUpdatedPolicies(true);
+    NavigateToTitle();
+}
+
+void OnboardingSceneController::OnFlowComplete() {
+    BundleUserMigrationCoordinator::SetHasAcceptedUpdatedPolicies(true);
+    TryNavigateToMenu();
+}
+
+void OnboardingSceneController::NavigateToTitle() {
+    EnableAllTouchAreas();
+    NavigateToScene(TitleScene());
+}
+
+void OnboardingSceneController::NavigateToMenu() {
+    EnableAllTouchAreas();
+    NavigateToScene(MenuScene());
+}
+
+void OnboardingSceneController::TryNavigateToMenu() {
+    if (!DeepLinks::DeepLinkService::CanNavigateToDeepLink()) {
+        NavigateToMenu();
+        return;
+    }
+    const std::string value = DeepLinks::DeepLinkService::NavigateTo();
+    DeepLinks::DeepLinkService::Clear();
+    engine::WeakRef<OnboardingSceneController> weak(SelfRef<OnboardingSceneController>());
+    bool requested = false;
+    DeepLinks::DeepLinkService::RunNavigateTo(
+        value,
+        [weak, &requested](const std::string& destination) {
+            requested = true;
+            DeepLinks::PendingMenuModule::ForceNavigateTo() = true;
+            DeepLinks::PendingMenuModule::ContentIdentifier() = destination;
+            if (auto self = weak.Lock()) self->NavigateToMenu();
+        },
+        [] {},
+        [weak] {
+            if (auto self = weak.Lock()) self->NavigateToMenu();
+        });
+    // A link no action answers still leads on to the menu.
+    if (!requested)
+        if (auto self = weak.Lock()) self->NavigateToMenu();
+}
+
+void OnboardingSceneController::DisableAllTouchAreas() {
+    for (auto& area : GetComponentsInChildren<VumoTouch::TouchArea>(false)) area->SetEnabled(false);
+}
+
+void OnboardingSceneController::EnableAllTouchAreas() {
+    for (auto& area : GetComponentsInChildren<VumoTouch::TouchArea>(false)) area->SetEnabled(true);
+}
+
+// ---- title ----
+
+bool TitleSceneController::IsProductPromoEnabled() { return engine::PlayerPrefs::GetInt(VumoProductPromo, 1) > 0; }
+
+void TitleSceneController::Start() {
+    PipkinApp::Scenes::TitleSceneController::Start();
+    StartServices();
+    if (m_ParentsAreaButtonController) {
+        engine::WeakRef<TitleSceneController> weak(SelfRef<TitleSceneController>());
+        m_ParentsAreaButtonController->ClickedAction = [weak] {
+            if (auto self = weak.Lock()) self->OpenParentsArea();
+        };
+        m_ParentsAreaButtonController->Show();
+    }
+}
+
+void TitleSceneController::OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
+                                                   const Ref<VumoNavigation::SceneTransition>& transition) {
+    PipkinApp::Scenes::TitleSceneController::OnSceneWillTransitionIn(sceneController, transition);
+    InitializeProductPromo();
+    if (m_AlphaBlocker) m_AlphaBlocker->SetActive(false);
+}
+
+void TitleSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
+                                                  const Ref<VumoNavigation::SceneTransition>& transition) {
+    PipkinApp::Scenes::TitleSceneController::OnSceneDidTransitionIn(sceneController, transition);
+    engine::Debug::Log("[TitleSceneController] The title is showing.");
+    HandleNavigateToDeepLink();
+    ShowProductPromo();
+}
+
+void TitleSceneController::OnSceneWillTransitionOut(const Ref<VumoNavigation::SceneController>& sceneController,
+                                                    const Ref<VumoNavigation::SceneTransition>& transition) {
+    PipkinApp::Scenes::TitleSceneController::OnSceneWillTransitionOut(sceneController, transition);
+    if (m_AlphaBlocker) m_AlphaBlocker->SetActive(true);
+}
+
+void TitleSceneController::OnApplicationPause(bool paused) {
+    if (!paused) HandleNavigateToDeepLink();
+}
+
+void TitleSceneController::InitializeProductPromo() {
+    if (!m_ProductPromoController) return;
+    m_ProductPromoController->IsEnabledFunc = &IsProductPromoEnabled;
+    engine::WeakRef<TitleSceneController> weak(SelfRef<TitleSceneController>());
+    m_ProductPromoController->OpenAction = [weak](const SceneReference& scene) {
+        if (auto self = weak.Lock()) self->OnBasicNavigateToScene(scene);
+    };
+}
+
+void TitleSceneController::ShowProductPromo() {
+    if (m_ProductPromoController) m_ProductPromoController->Show(true, true);
+}
+
+void TitleSceneController::OnBasicNavigateToScene(const SceneReference& scene) { FadeTo(scene, true); }
+
+void TitleSceneController::HandleNavigateToDeepLink() {
+    if (!DeepLinks::DeepLinkService::CanNavigateToDeepLink()) return;
+    const std::string value = DeepLinks::DeepLinkService::NavigateTo();
+    DeepLinks::DeepLinkService::Clear();
+    engine::WeakRef<TitleSceneController> weak(SelfRef<TitleSceneController>());
+    DeepLinks::DeepLinkService::RunNavigateTo(
+        value,
+        [weak](const std::string& destination) {
+            if (auto self = weak.Lock()) self->NavigateToContentAction(std::any(destination));
+        },
+        [] {},
+        [weak] {
+            if (auto self = weak.Lock()) self->NavigateToNextScene();
+        });
+}
+
+void TitleSceneController::NavigateToContentAction(const std::any& navigationArgs) {
+    DeepLinks::PendingMenuModule::ForceNavigateTo() = true;
+    if (const auto* text = std::any_cast<std::string>(&navigationArgs))
+        DeepLinks::PendingMenuModule::ContentIdentifier() = *text;
+    NavigateToNextScene();
+}
+
+void TitleSceneController::OpenParentsArea() {
+    auto facade = VumoStore::StoreServices::Get<VumoStore::IStoreFacade>();
+    if (!facade) return;
+    if (m_ParentsAreaButtonController) m_ParentsAreaButtonController->Hide();
+    DisableAllTouchAreas();
+    ToggleTitleMusicPauseState(true);
+    ToggleVideoAudio(true);
+    engine::WeakRef<TitleSceneController> weak(SelfRef<TitleSceneController>());
+    auto complete = [weak] {
+        if (auto self = weak.Lock()) self->CompleteAction();
+    };
+    facade->OpenAndGoToParentsArea(
+        "Title", complete, complete,
+        [weak] {
+            if (auto self = weak.Lock()) self->SignOutAction();
+        },
+        [weak](const std::any& args) {
+            if (auto self = weak.Lock()) self->NavigateToContentAction(args);
+        },
+        std::string());
+}
+
+void TitleSceneController::CompleteAction() {
+    if (m_ParentsAreaButtonController) m_ParentsAreaButtonController->Show();
+    ToggleTitleMusicPauseState(false);
+    ToggleVideoAudio(false);
+    EnableAllTouchAreas();
+}
+
+void TitleSceneController::SignOutAction() {
+    auto facade = VumoStore::StoreServices::Get<VumoStore::IStoreFacade>();
+    if (auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>())
+        if (auto account = model->Account()) account->SetShouldDisplayGetStarted(true);
+    if (!facade) {
+        engine::Debug::LogError("[TitleSceneController] Could not find store facade.");
+        return;
+    }
+    if (facade->CanNavigateToAppOnboarding()) {
+        facade->NavigateToAppOnboarding();
+        return;
+    }
+    engine::Debug::LogWarning(
+        "[TitleSceneController] Could not navigate to app onboarding or method is not implemented.");
+    CompleteAction();
+}
+
+void TitleSceneController::ToggleTitleMusicPauseState(bool isPaused) {
+    if (!VumoAudio::AudioManager::Instance() || !MusicPlayer || !MusicPlayer->Source()) return;
+    if (isPaused) MusicPlayer->Source()->Pause();
+    else MusicPlayer->Source()->UnPause();
+}
+
+void TitleSceneController::ToggleVideoAudio(bool isMuted) {
+    if (m_VideoPlayer) m_VideoPlayer->SetDirectAudioMute(0, isMuted);
+}
+
+// ---- the scenes ----
+
+namespace {
+
+VumoCore::Scenes::SceneReference SceneOf(const char* path) {
+    try {
+        return VumoCore::Scenes::SceneMap::GetSceneReference(path);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("[StartupScenes] ") + e.what());
+        return {};
+    }
+}
+
+// The home scene: the project's main scene (the home menu), else the demonstration meadow.
+VumoCore::Scenes::SceneReference HomeScene() {
+    auto info = PipkinApp::Project::ProjectInfo::Instance();
+    return info && !info->MainScene().IsEmpty() ? info->MainScene() : SceneOf(PipkinApp::kNavigationDemoMeadowScene);
+}
+
+template <class T>
+Ref<T> Load(const std::string& path) {
+    auto asset = engine::Resources::Load<T>(path);
+    if (!asset) engine::Debug::LogError("[StartupScenes] " + path + " is not in the built-in resources.");
+    return asset;
+}
+
+Ref<engine::Camera> AddCamera(const Ref<engine::Transform>& root, engine::Color32 backdrop) {
+    auto go = engine::GameObject::Create("Main Camera");
+    go->transform()->SetParent(root, false);
+    go->transform()->SetLocalPosition({0, 0, -10});
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(backdrop);
+    camera->SetCullingMask(~(1 << 1)); // the transitions draw on layer 1
+    return camera;
+}
+
+Ref<engine::GameObject> Child(const Ref<engine::Transform>& parent, const std::string& name, engine::Vector3 at = {}) {
+    auto go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+Ref<engine::GameObject> AddArt(const Ref<engine::Transform>& parent, const std::string& name, const std::string& mesh,
+                               engine::Vector3 at, float scale) {
+    auto go = Child(parent, name, at);
+    go->transform()->SetLocalScale(engine::Vector3(scale));
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(Load<engine::Mesh>(mesh));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
+    return go;
+}
+
+// The title's backdrop film on a quad filling the view; the still backdrop colour shows until
+// the first picture is decoded.
+class TitleBackdropVideo : public engine::Component {
+public:
+    engine::Ref<engine::VideoPlayer> m_Player;
+    engine::Ref<engine::Material> m_Material;
+    void LateUpdate() override {
+        if (m_Player && m_Material && m_Player->texture()) m_Material->SetMainTexture(m_Player->texture());
+    }
+};
+const bool kBackdropRegistered = (engine::TypeRegistry::Register<TitleBackdropVideo>(), true);
+
+void BuildBootstrap(engine::Scene) {
+    auto root = engine::GameObject::Create("Bootstrap");
+    auto bootstrap = root->AddComponent<BootstrapSceneController>();
+    bootstrap->SetShouldPreloadNextScene(false);
+    bootstrap->SetNextScene(SceneOf(PipkinApp::kIntroScene));
+    AddCamera(root->transform(), {0xFF, 0xF4, 0xDF});
+}
+
+void BuildOnboarding(engine::Scene) {
+    auto root = engine::GameObject::Create("Onboarding");
+    auto onboarding = root->AddComponent<OnboardingSceneController>();
+    onboarding->SetShouldPreloadNextScene(false);
+    onboarding->m_TitleScene = SceneOf(PipkinApp::kTitleScene);
+    onboarding->m_MenuScene = HomeScene();
+    onboarding->SetNextScene(onboarding->m_TitleScene);
+    AddCamera(root->transform(), {0x8F, 0xD0, 0xF2});
+    AddArt(root->transform(), "Badge", "PipkinIntro/Brand/Brand_0017", {0, 0.3f, 0}, 1.1f);
+}
+
+void BuildTitle(engine::Scene) {
+    auto root = engine::GameObject::Create("Title");
+    auto title = root->AddComponent<TitleSceneController>();
+    title->SetNextScene(HomeScene());
+    title->m_Music = Load<engine::AudioClip>("PipkinIntro/Sounds/TitleMusic");
+    auto camera = AddCamera(root->transform(), {0x8F, 0xD0, 0xF2});
+
+    // The backdrop film, behind everything.
+    if (auto clip = engine::Resources::Load<engine::VideoClip>("PipkinIntro/Title/Backdrop")) {
+        auto quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        quad->SetName("BackdropVideo");
+        quad->transform()->SetParent(root->transform(), false);
+        quad->transform()->SetLocalPosition({0, 0, 5});
+        quad->transform()->SetLocalScale({10.0f * 16.0f / 9.0f, 10.0f, 1});
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture"));
+        material->SetMainTexture(nullptr);
+        quad->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        auto player = quad->AddComponent<engine::VideoPlayer>();
+        player->SetSource(engine::VideoSource::VideoClip);
+        player->SetClip(clip);
+        player->SetRenderMode(engine::VideoRenderMode::APIOnly);
+        player->SetLooping(true);
+        player->SetPlayOnAwake(true);
+        auto backdrop = quad->AddComponent<TitleBackdropVideo>();
+        backdrop->m_Player = player;
+        backdrop->m_Material = material;
+        title->m_VideoPlayer = player;
+    }
+
+    AddArt(root->transform(), "Badge", "PipkinIntro/Brand/Brand_0017", {-3.4f, 0.5f, 0}, 1.25f);
+
+    auto button = Child(root->transform(), "StartButton", {3.4f, 0.2f, 0});
+    AddArt(button->transform(), "Face", "PipkinIntro/Title/StartButton", {0, 0, 0}, 1.6f);
+    auto area = button->AddComponent<VumoTouch::MeshTouchArea>();
+    area->Camera = camera;
+    area->Extents = {1.7f, 1.7f};
+    auto observer = button->AddComponent<PipkinApp::Scenes::TitleSceneTouchAreaObserver>();
+    observer->m_Audio = Load<engine::AudioClip>("PipkinIntro/Sounds/StartSound");
+    button->AddComponent<VumoUtils::PulseScaleBehaviour>();
+    button->AddComponent<VumoUtils::BounceScaleBehaviour>()->SetEnabled(false);
+
+    // The parents-area button, top left.
+    auto parents = Child(root->transform(), "ParentsButton", {-7.9f, 4.15f, 0});
+    AddArt(parents->transform(), "Art", "PipkinIntro/Title/ParentsButton", {0, 0, 0}, 0.9f);
+    auto parentsArea = parents->AddComponent<VumoTouch::MeshTouchArea>();
+    parentsArea->Camera = camera;
+    parentsArea->SetPriority(5);
+    title->m_ParentsAreaButtonController = parents->AddComponent<VumoParentsArea::ParentsAreaButtonController>();
+
+    // The promotion slot, bottom right: its content moves in pixels (72 to a scene unit).
+    auto slot = Child(root->transform(), "ProductPromo", {7.1f, -3.4f, 0});
+    slot->transform()->SetLocalScale(engine::Vector3(1.0f / 72.0f));
+    auto content = Child(slot->transform(), "Content");
+    content->SetActive(false);
+    auto promo = slot->AddComponent<VumoProductPromo::ProductPromoController>();
+    promo->m_ContentContainer = content->transform();
+    promo->m_Camera = camera;
+    title->m_ProductPromoController = promo;
+
+    // While the title leaves, a blocker in front of everything takes every touch.
+    auto blocker = Child(root->transform(), "AlphaBlocker", {0, 0, -1});
+    auto blockerArea = blocker->AddComponent<VumoTouch::TouchArea>();
+    blockerArea->Camera = camera;
+    blockerArea->Extents = {20, 12};
+    blockerArea->SetPriority(1000);
+    blocker->SetActive(false);
+    title->m_AlphaBlocker = blocker;
+}
+
+} // namespace
+
+void RegisterStartupScenes() {
+    engine::SceneManager::RegisterScene(PipkinApp::kBootstrapScene, &BuildBootstrap);
+    engine::SceneManager::RegisterScene(PipkinApp::kOnboardingScene, &BuildOnboarding);
+    engine::SceneManager::RegisterScene(PipkinApp::kTitleScene, &BuildTitle);
+}
+
+} // namespace PipkinBundle::Scenes

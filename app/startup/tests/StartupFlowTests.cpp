@@ -1,0 +1,426 @@
+// The app's start-up, end to end in the app: from an empty data folder it runs bootstrap, intro,
+// onboarding and title, starts the services once, tags every event with the app's prefix, and a
+// click on the start button leads to the home menu; a game entered from there and left for the
+// title through the facade leaves no game settings behind. A returning user of the former single
+// app is taken through get-started, the grown-up gate, the updated policies (both ticks needed; the
+// notice keeps the ticks) and the legacy app's information, and the acceptance is stored before
+// the last screen. The title's parents-area button pauses the music and mutes the video until the
+// parents area closes.
+#include "app/bindings/tests/BindingsTestSupport.h"
+
+#include "app/migration/BundleUserMigrationCoordinator.h"
+#include "app/migration/BundleUserMigrationViews.h"
+#include "app/promotion/ProductPromoController.h"
+#include "app/promotion/PromotionScenes.h"
+#include "app/startup/AppStartup.h"
+#include "app/startup/CrossAppNavigation.h"
+#include "app/startup/DownloadErrorViews.h"
+#include "app/startup/FlowScenes.h"
+#include "app/startup/PipkinBundleServicesManager.h"
+#include "app/startup/PipkinBundleStoreFacade.h"
+#include "app/startup/StartupScenes.h"
+
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/project/ProjectInfo.h"
+#include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/IStoreModel.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/VumoStoreBindings.h"
+#include "screens/core/internal/ResettableState.h"
+#include "screens/neighbours/AccountFlows.h"
+#include "screens/neighbours/AccountModel.h"
+#include "screens/parents/ParentsAreaButtonController.h"
+
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Localization/LocalizationSettings.h"
+#include "framework/core/Localization/LocalizationUtil.h"
+#include "framework/core/Scenes/SceneMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Button.h"
+#include "platform/UrlOpener.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+using PipkinApp::Project::ProjectNavigator;
+using State = PipkinApp::Project::ProjectNavigatorState;
+using VumoBundleUserMigration::BundleUserMigrationCoordinator;
+using VumoNavigation::SceneNavigator;
+
+namespace {
+
+class WaitingFlow : public VumoStore::Coordinator {
+protected:
+    engine::Routine RunImpl() override { co_return; }
+};
+
+// The post-onboarding flow, recording where it was opened from.
+class RecordingPostOnboarding : public VumoStore::PostOnboardingCoordinator {
+public:
+    static std::vector<std::string>& Contexts() {
+        static std::vector<std::string> contexts;
+        return contexts;
+    }
+
+protected:
+    engine::Routine RunImpl() override {
+        Contexts().push_back(Context());
+        co_return;
+    }
+};
+
+class StartupFlowTest : public pipkin_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        VumoStore::internal::ResettableState::ResetAll();
+        window->SetSize(1280, 720);
+        tracker = std::make_shared<pipkin::testing::RecordingTracker>();
+        VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
+    }
+    void Start() {
+        PipkinApp::Hosting::ResetForTesting();
+        Physics::ResetForTesting();
+        Physics2D::ResetForTesting();
+        Input::ResetForTesting();
+        Input::Install();
+        SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        PipkinApp::AppStartup::Register({});
+        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        Frames(1);
+        auto navigator = SceneNavigator::ExistingInstance();
+        ASSERT_TRUE(navigator);
+        visited.push_back(Path(navigator->CurrentScene().Guid()));
+        navigator->OnDidNavigateToScene.Add([this](engine::Ref<VumoNavigation::SceneController>) {
+            if (auto n = SceneNavigator::ExistingInstance()) visited.push_back(Path(n->CurrentScene().Guid()));
+        });
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        VumoStore::internal::ResettableState::ResetAll();
+        PipkinApp::Hosting::ResetForTesting();
+        SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        Input::ResetForTesting();
+        Physics::ResetForTesting();
+        Physics2D::ResetForTesting();
+        VumoLocalization::LocalizationUtil::ResetForTesting();
+        VumoLocalization::LocalizationSettings::ResetForTesting();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+        VumoLocalization::LocaleProvider::ResetForTesting();
+    }
+    static std::string Path(const std::string& guid) {
+        try {
+            return VumoCore::Scenes::SceneMap::GetAssetPath(guid);
+        } catch (const std::exception&) {
+            return guid;
+        }
+    }
+    bool WaitForScene(const std::string& path, double seconds = 30.0) {
+        return FramesUntil(
+            [&] {
+                auto n = SceneNavigator::ExistingInstance();
+                return n && n->IsReady() && Path(n->CurrentScene().Guid()) == path;
+            },
+            seconds);
+    }
+    bool WaitFor(State state) {
+        return FramesUntil(
+            [&] {
+                auto n = ProjectNavigator::ExistingInstance();
+                return n && n->State() == state && n->IsReady();
+            },
+            30.0);
+    }
+    void ClickAt(Vector2 p) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = static_cast<int>(p.x);
+        move.motion.y = Screen::height() - static_cast<int>(p.y);
+        Input::ProcessEvent(move);
+        Frames(1);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(p.x);
+            e.button.y = Screen::height() - static_cast<int>(p.y);
+            Input::ProcessEvent(e);
+            Frames(1);
+        }
+    }
+    void ClickObject(const std::string& name, const Ref<Camera>& camera) {
+        Ref<GameObject> target;
+        for (auto& go : Object::FindObjectsOfType<GameObject>())
+            if (go->name() == name && go->activeInHierarchy()) target = go;
+        ASSERT_TRUE(target) << name;
+        ASSERT_TRUE(camera);
+        auto p = camera->WorldToScreenPoint(target->transform()->position());
+        ClickAt({p.x, p.y});
+    }
+    template <class T>
+    Ref<T> ShownView(double seconds = 10.0) {
+        Ref<T> view;
+        FramesUntil(
+            [&] {
+                view = nullptr;
+                for (auto& v : Object::FindObjectsOfType<T>())
+                    if (v->gameObject()->activeInHierarchy() && !v->IsBusy) view = v;
+                return static_cast<bool>(view);
+            },
+            seconds);
+        if (!view)
+            for (auto& v : Object::FindObjectsOfType<T>())
+                std::printf("view %s active %d busy %d\n", v->gameObject()->name().c_str(),
+                            int(v->gameObject()->activeInHierarchy()), int(v->IsBusy));
+        return view;
+    }
+    // With PIPKIN_SHOTS_DIR set, what the screen shows goes there as <name>.png.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [path] { ScreenCapture::CaptureScreenshot(path); });
+        Display::RequestRedraw();
+        Frames(1);
+        Engine::RemovePhaseHook(hook);
+    }
+    static void Press(const Ref<Button>& button) {
+        ASSERT_TRUE(button);
+        button->onClick().Invoke();
+    }
+
+    std::shared_ptr<pipkin::testing::RecordingTracker> tracker;
+    std::vector<std::string> visited;
+};
+
+TEST_F(StartupFlowTest, AColdStartRunsToTheTitleAndTheStartButtonToTheMenu) {
+    Start();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene)) << ::testing::PrintToString(visited);
+    Shot("title");
+    const std::vector<std::string> order{PipkinApp::kBootstrapScene, PipkinApp::kIntroScene,
+                                         PipkinApp::kOnboardingScene, PipkinApp::kTitleScene};
+    EXPECT_EQ(visited, order);
+    // Every start-up scene asked for the services; they started once.
+    EXPECT_EQ(CountLogs(LogType::Log, "[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"), 1);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    ASSERT_FALSE(tracker->events.empty());
+    for (const auto& event : tracker->events) EXPECT_EQ(event.name.rfind("[PipkinBundle] ", 0), 0u) << event.name;
+    // Not offered the returning users' flow, and leaving the onboarding marks it done.
+    EXPECT_TRUE(BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies());
+
+    // The parents-area button: music paused and video muted while the parents area is open.
+    Frames(30);
+    auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(title->MusicPlayer);
+    ASSERT_TRUE(title->m_VideoPlayer);
+    EXPECT_TRUE(title->MusicPlayer->Source()->isPlaying());
+    // A parents area that stays open until told to close.
+    engine::Action closeParentsArea;
+    VumoStore::VumoStoreBindings::CreateParentsAreaCoordinatorFunc() =
+        [&closeParentsArea](VumoStore::IStoreFactory&, const std::string& context, engine::Action close, engine::Action,
+                            engine::Action, engine::ActionT<const std::any&>, const std::string&) {
+            EXPECT_EQ(context, "Title");
+            closeParentsArea = close;
+            return std::shared_ptr<VumoStore::Coordinator>(std::make_shared<WaitingFlow>());
+        };
+    title->OpenParentsArea();
+    Frames(2);
+    EXPECT_FALSE(title->MusicPlayer->Source()->isPlaying());
+    EXPECT_TRUE(title->m_VideoPlayer->GetDirectAudioMute(0));
+    EXPECT_FALSE(title->m_ParentsAreaButtonController->IsShown());
+    ASSERT_TRUE(closeParentsArea);
+    closeParentsArea();
+    Frames(3);
+    EXPECT_TRUE(title->MusicPlayer->Source()->isPlaying());
+    EXPECT_FALSE(title->m_VideoPlayer->GetDirectAudioMute(0));
+    EXPECT_TRUE(title->m_ParentsAreaButtonController->IsShown());
+
+    const float shellStep = Time::fixedDeltaTime();
+    ClickObject("StartButton", title->GetComponentInChildren<Camera>());
+    const std::string menu = PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
+    ASSERT_TRUE(WaitForScene(menu)) << ::testing::PrintToString(visited);
+
+    // A game from the menu, then straight to the title: the game is left on the way.
+    auto navigator = ProjectNavigator::ExistingInstance();
+    ASSERT_TRUE(navigator);
+    Ref<PipkinApp::Content::ContentInfo> game;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Wispen") game = c;
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(navigator->TryNavigateToContent(game, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    EXPECT_NE(Time::fixedDeltaTime(), shellStep) << "the game's own time step";
+    PipkinBundle::Store::PipkinBundleStoreFacade::Instance()->NavigateToAppTitle();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    ASSERT_TRUE(FramesUntil([&] { return !navigator->GetContentInfo(); }, 30.0));
+    EXPECT_EQ(navigator->State(), State::Project);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), shellStep);
+    for (const auto& loaded : SceneManager::GetLoadedScenes())
+        EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+}
+
+TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu) {
+    // A start of the former app before: not the first run, get-started still due.
+    PlayerPrefs::SetString(Application::SessionCountKey, "3");
+    PlayerPrefs::Save();
+    Start();
+    using namespace VumoBundleUserMigration;
+    auto getStarted = ShownView<BundleUserMigrationGetStartedView>(30.0);
+    ASSERT_TRUE(getStarted) << ::testing::PrintToString(visited);
+    EXPECT_EQ(tracker->Count("[PipkinBundle] Get Started Impression"), 1);
+    Shot("migration-1-get-started");
+    Press(getStarted->PrimaryButton());
+    Frames(3);
+    auto gate = VumoStore::ParentalLockCoordinator::Waiting();
+    ASSERT_TRUE(gate) << "the grown-up gate";
+    gate->Pass();
+
+    auto policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
+    ASSERT_TRUE(policies);
+    Press(policies->PrivacyPolicyToggleStep().m_ToggleButton);
+    Shot("migration-2-policies");
+    Press(policies->PrimaryButton()); // one tick only
+    auto notice = ShownView<BundleUserMigrationUpdatedPoliciesNotAcceptedView>();
+    ASSERT_TRUE(notice);
+    Shot("migration-3-not-accepted");
+    EXPECT_FALSE(BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies());
+    Press(notice->CloseButton());
+    policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
+    ASSERT_TRUE(policies);
+    EXPECT_TRUE(policies->PrivacyPolicyToggleStep().m_IsOn) << "the tick stays";
+    Press(policies->TermsOfUseToggleStep().m_ToggleButton);
+    Press(policies->PrimaryButton());
+
+    auto legacy = ShownView<BundleUserMigrationLegacyAppInfoView>();
+    ASSERT_TRUE(legacy);
+    Shot("migration-4-legacy");
+    EXPECT_TRUE(BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies()) << "stored before the last screen";
+    Press(legacy->PrimaryButton());
+    const std::string menu = PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
+    ASSERT_TRUE(WaitForScene(menu)) << ::testing::PrintToString(visited);
+    auto done = tracker->Last("[PipkinBundle] Bundle User Migration Complete");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->info.at("Context"), "Onboarding.Start");
+    EXPECT_EQ(done->info.at("Status"), "Yes");
+    auto result = tracker->Last("[PipkinBundle] Bundle User Migration Updated Policies Result");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->info.at("Context"), "Unknown");
+    EXPECT_EQ(result->info.at("Status"), "Yes");
+}
+
+TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
+    Start();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    auto facade = PipkinBundle::Store::PipkinBundleStoreFacade::Instance();
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    ASSERT_TRUE(runner);
+    EXPECT_FALSE(facade->CanNavigateToAppTitle()) << "the title is the current scene";
+    EXPECT_TRUE(facade->CanNavigateToAppOnboarding());
+
+    // A return after a long inactivity while on the title opens the post-onboarding flow at once.
+    VumoStore::StoreServices::Get<VumoStore::IStoreFactory>()
+        ->Register<VumoStore::PostOnboardingCoordinator, RecordingPostOnboarding>();
+    RecordingPostOnboarding::Contexts().clear();
+    facade->NavigateToSceneAfterSessionInactivity();
+    Frames(3);
+    EXPECT_EQ(RecordingPostOnboarding::Contexts(), std::vector<std::string>{"Store Session Service"});
+
+    // A download-error popup takes its first colour; a second one is not shown over it; closing
+    // runs the close action once the popup has gone.
+    int closed = 0;
+    bool openWhenClosed = true;
+    facade->OpenAndGoToDownloadError<PipkinBundle::Store::ErrorDownloadingNoWifiView>([&] {
+        ++closed;
+        openWhenClosed = runner->IsOpen();
+    });
+    auto popup = ShownView<PipkinBundle::Store::ErrorDownloadingNoWifiView>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PrimaryColor, popup->ColorVariant1());
+    Shot("download-error-no-wifi");
+    facade->OpenAndGoToDownloadError<PipkinBundle::Store::ErrorDownloadingLostWifiView>(nullptr);
+    Frames(10);
+    EXPECT_TRUE(Object::FindObjectsOfType<PipkinBundle::Store::ErrorDownloadingLostWifiView>().empty());
+    Press(popup->CloseButton());
+    ASSERT_TRUE(FramesUntil([&] { return closed == 1; }, 10.0));
+    EXPECT_FALSE(openWhenClosed);
+
+    // The cross-app panel: every family app not installed shows its download look; downloading
+    // passes the grown-up gate first, then the panel opens again with the store page.
+    namespace Cross = PipkinBundle::Store::CrossAppNavigation;
+    int panelClosed = 0;
+    facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [&] { ++panelClosed; });
+    auto panel = ShownView<Cross::CrossAppNavigationView>();
+    ASSERT_TRUE(panel);
+    auto products = panel->GetComponentsInChildren<Cross::CrossAppNavigationProduct>(true);
+    ASSERT_EQ(products.size(), 4u);
+    Shot("cross-app-panel");
+    Ref<Cross::CrossAppNavigationProduct> chatterby;
+    for (const auto& product : products) {
+        ASSERT_GE(product->m_StateObjects.size(), 3u);
+        EXPECT_TRUE(product->m_StateObjects[0]->activeSelf()) << "download look";
+        EXPECT_FALSE(product->m_StateObjects[1]->activeSelf());
+        if (product->m_AppName == VumoStore::StoreBundlesAppName::Chatterby) chatterby = product;
+    }
+    ASSERT_TRUE(chatterby);
+    platform::UrlOpener::ClearRequestedUrls();
+    Press(chatterby->m_ContainerButton);
+    Frames(3);
+    auto result = tracker->Last("[PipkinBundle] Cross App Nav Result");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->info.at("Link"), "Download CHB");
+    auto gate = VumoStore::ParentalLockCoordinator::Waiting();
+    ASSERT_TRUE(gate) << "the grown-up gate before the store";
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    gate->Pass();
+    Frames(3);
+    EXPECT_FALSE(platform::UrlOpener::RequestedUrls().empty()) << "the store page";
+    ASSERT_TRUE(ShownView<Cross::CrossAppNavigationView>()) << "the panel again";
+    Press(ShownView<Cross::CrossAppNavigationView>()->CloseButton());
+    ASSERT_TRUE(FramesUntil([&] { return panelClosed == 1; }, 10.0));
+
+    // The promotion button leads to its scene; back there returns to the title with the stay reported.
+    auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title && title->m_ProductPromoController);
+    ASSERT_TRUE(
+        FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
+    title->m_ProductPromoController->DispatchOpenAction();
+    ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    Object::FindObjectOfType<VumoProductPromo::ProductPromoSceneController>()->BackAction();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    EXPECT_EQ(tracker->Count("[PipkinBundle] Product Promo Time Spent"), 1);
+
+    // Signing out in the parents area makes get-started due again and goes by the onboarding.
+    title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title);
+    visited.clear();
+    title->SignOutAction();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
+    EXPECT_EQ(visited, (std::vector<std::string>{PipkinApp::kOnboardingScene, PipkinApp::kTitleScene}));
+    EXPECT_TRUE(VumoStore::StoreServices::Get<VumoStore::IStoreModel>()->Account()->ShouldDisplayGetStarted());
+}
+
+} // namespace

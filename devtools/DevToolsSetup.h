@@ -1,0 +1,19 @@
+// The developer pages the app's overlay carries besides its own: the crash test, the store's
+// server configuration and the capture of localized screens. The app calls Install once the
+// overlay exists (developer mode only).
+#pragma once
+
+namespace VumoDebug {
+inline namespace Overlay {
+class DevUI;
+}
+
+class DevToolsSetup {
+public:
+    static void Install(DevUI& overlay);
+    // Starts a capture of every screen in every language into `folder` (a developer's run of
+    // the app with PIPKIN_CAPTURE_SCREENS set); the app quits when it has ended.
+    static void CaptureAllScreens(DevUI& overlay, const char* folder);
+};
+
+} // namespace VumoDebug

@@ -1,0 +1,296 @@
+// The mock preset registry, the mock account operations' outcomes, timings and token effects,
+// and the store's server page.
+#include "DevToolsFixture.h"
+
+#include "devtools/MockAccountModel.h"
+#include "devtools/MockAccountOperations.h"
+#include "devtools/MockDefaultValueUtil.h"
+#include "devtools/MockableTypeUtil.h"
+#include "devtools/StoreDevUIPopup.h"
+#include "devtools/StoreWebServicePrefsDevUI.h"
+
+#include "engine/io/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace VumoStore;
+
+namespace {
+
+// Two mock types declared only here, with presets in the table's declaration order.
+struct Lamp {
+    std::string state;
+};
+struct Plain {};
+const bool kLampPresets[] = {
+    PresetTable::Register<Lamp>("Off", {"", false}, [] { return std::make_shared<Lamp>(Lamp{"off"}); }),
+    PresetTable::Register<Lamp>("Dim", {"Dimmed", true}, [] { return std::make_shared<Lamp>(Lamp{"dim"}); }),
+    PresetTable::Register<Lamp>("Bright", {"Bright", true}, [] { return std::make_shared<Lamp>(Lamp{"bright"}); }),
+};
+
+class MocksTest : public devtools_testing::DevToolsFixture {
+protected:
+    // Frames of engine time (and the clock the time-outs read) until `seconds` have passed.
+    void Run(double seconds) { Frames(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
+    std::optional<std::string> Access() { return MockAccountWebServerConfig().AccessToken(); }
+    std::optional<std::string> Refresh() { return MockAccountWebServerConfig().RefreshToken(); }
+};
+
+TEST_F(MocksTest, TheLastPreselectedPresetIsTheDefaultAndEachCreateBuildsAnew) {
+    DefaultValueProvider& lamp = MockDefaultValueUtil::GetDefaultValueProvider<Lamp>();
+    EXPECT_EQ(lamp.DefaultValueNames(), (std::vector<std::string>{"Off", "Dim", "Bright"}));
+    EXPECT_EQ(lamp.DefaultValueLabels(), (std::vector<std::string>{"Off", "Dimmed", "Bright"}))
+        << "an empty label shows the name";
+    EXPECT_EQ(lamp.DefaultIndex(), 2);
+    auto a = MockDefaultValueUtil::Create<Lamp>();
+    auto b = MockDefaultValueUtil::Create<Lamp>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->state, "bright");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(std::static_pointer_cast<Lamp>(MockDefaultValueUtil::Create(typeid(Lamp), "Off"))->state, "off");
+    EXPECT_FALSE(MockDefaultValueUtil::Create(typeid(Lamp), "Missing"));
+    EXPECT_FALSE(MockDefaultValueUtil::Create<Plain>()) << "a type without presets builds nothing";
+    EXPECT_TRUE(MockDefaultValueUtil::GetDefaultValueProvider<Plain>().DefaultValueNames().empty());
+}
+
+TEST_F(MocksTest, ChoicesAnnounceOnlyWhatMoves) {
+    DefaultValueProvider& lamp = MockDefaultValueUtil::GetDefaultValueProvider<Lamp>();
+    std::vector<int> provider;
+    std::vector<int> registry;
+    lamp.OnSelectedDefaultValueChangedAction.push_back([&](int i) { provider.push_back(i); });
+    MockDefaultValueUtil::OnDefaultValueChanged().push_back([&](std::type_index, int i) { registry.push_back(i); });
+    MockDefaultValueUtil::SetDefaultValue<Lamp>(2);
+    EXPECT_TRUE(provider.empty()) << "the choice did not move";
+    EXPECT_EQ(registry, std::vector<int>{2});
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Off");
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Missing");
+    EXPECT_EQ(provider, std::vector<int>{0});
+    EXPECT_EQ(registry, (std::vector<int>{2, 0}));
+    MockDefaultValueUtil::ResetAllDefaultValueProviders();
+    EXPECT_EQ(provider, (std::vector<int>{0, 2}));
+    EXPECT_EQ(registry.size(), 2u) << "a reset is the providers' news only";
+}
+
+TEST_F(MocksTest, AccountOperationPresetsEndAfterATenthOfASecondWithTheirTokenEffects) {
+    using S = AccountOperationState;
+    using E = AccountOperationError;
+    struct Case {
+        std::function<std::shared_ptr<AccountOperation>()> build;
+        S state;
+        E error;
+        bool access, refresh; // tokens present afterwards
+    } cases[] = {
+        {[] { return MockDefaultValueUtil::Create<MockAccountSignInOperation>(); }, S::Complete, E::None, true, true},
+        {[] {
+             return std::static_pointer_cast<AccountOperation>(std::static_pointer_cast<MockAccountSignInOperation>(
+                 MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "WrongInformation")));
+         },
+         S::Error, E::RequestError, false, false},
+        {[] { return MockDefaultValueUtil::Create<MockAccountSignOutOperation>(); }, S::Complete, E::None, false, true},
+        {[] {
+             return std::static_pointer_cast<AccountOperation>(std::static_pointer_cast<MockAccountCreationOperation>(
+                 MockDefaultValueUtil::Create(typeid(MockAccountCreationOperation), "InvalidEmail")));
+         },
+         S::Error, E::RequestError, false, true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        MockAccountWebServerConfig config;
+        config.SetAccessToken(kMockToken);
+        config.SetRefreshToken(kMockToken);
+        auto op = c.build();
+        ASSERT_TRUE(op) << i;
+        EXPECT_EQ(op->State(), S::Running) << i;
+        Run(0.05);
+        EXPECT_EQ(op->State(), S::Running) << i << ": not before 0.1 s";
+        Run(0.15);
+        EXPECT_EQ(op->State(), c.state) << i;
+        EXPECT_EQ(op->Error(), c.error) << i;
+        EXPECT_EQ(Access().has_value(), c.access) << i;
+        EXPECT_EQ(Refresh().has_value(), c.refresh) << i;
+        ++i;
+    }
+    auto signIn = std::static_pointer_cast<MockAccountSignInOperation>(
+        MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "TooManyAttempts"));
+    Run(0.2);
+    EXPECT_EQ(signIn->RequestError, MockSignInError::TooManyAttempts);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Vumo.WebService.Accounts.Mock.AccessToken", "none"), "none");
+}
+
+TEST_F(MocksTest, TheTimeOutPresetIsCancelledAfterThirtySeconds) {
+    auto op = std::static_pointer_cast<MockAccountSignInOperation>(
+        MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "TimeOut"));
+    Run(29.0);
+    EXPECT_EQ(op->State(), AccountOperationState::Running);
+    Run(1.5);
+    EXPECT_EQ(op->State(), AccountOperationState::Error);
+    EXPECT_EQ(op->Error(), AccountOperationError::Cancelled);
+}
+
+TEST_F(MocksTest, ReachabilityIsAnsweredAtOnce) {
+    auto reachable = MockDefaultValueUtil::Create<MockInternetReachabilityOperation>();
+    ASSERT_TRUE(reachable);
+    EXPECT_TRUE(reachable->IsReachable());
+    EXPECT_FALSE(reachable->keepWaiting());
+    MockDefaultValueUtil::SetDefaultValue<MockInternetReachabilityOperation>("NotReachable");
+    EXPECT_FALSE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+}
+
+TEST(StoreServerPage, FormatJsonIndentsOutsideStrings) {
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("[1,[2,3]]"), "[\n    1,\n    [\n        2,\n        3\n    ]\n]");
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("{\"a\":\"x,y\"}"), "{\n    \"a\":\"x,y\"\n}")
+        << "a comma inside a string stays on its line";
+    EXPECT_EQ(StoreWebServicePrefsDevUI::FormatJson("]]"), "\n]\n]") << "unbalanced text stays at the edge";
+}
+
+TEST(StoreServerPage, StatusLineFollowsTheOperation) {
+    struct Op : IDefineFlowOperation {
+        OperationState state;
+        StoreDefineFlow flow;
+        OperationState State() const override { return state; }
+        VumoUtils::DateTime ExpiresAt() const override { return {}; }
+        const StoreDefineFlow& DefineFlow() const override { return flow; }
+        void Cancel() override {}
+    };
+    EXPECT_EQ(StoreWebServicePrefsDevUI::StatusLine(nullptr), "Define Flow: <color=grey>Unknown</color>");
+    struct Case {
+        OperationState state;
+        const char* line;
+    } cases[] = {
+        {OperationState::Unknown, "Define Flow: <color=grey>Unknown</color>"},
+        {OperationState::Running, "Define Flow: <color=red>Failed</color>"},
+        {OperationState::Complete, "Define Flow: <color=green>OK</color>"},
+        {OperationState::Error, "Define Flow: <color=red>Failed</color>"},
+    };
+    for (const Case& c : cases) {
+        Op op;
+        op.state = c.state;
+        EXPECT_EQ(StoreWebServicePrefsDevUI::StatusLine(&op), c.line);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, APendingChoiceShowsUntilAppliedAndAppliedListenersHearFirst) {
+    std::vector<std::string> heard;
+    StoreDevUIPopup popup(
+        "Lamp", {"a", "b", "c"}, 400, [&](int i) { heard.push_back("apply " + std::to_string(i)); }, [] { return 2; });
+    popup.OnValueAppliedAction.push_back([&] { heard.push_back("applied"); });
+    ASSERT_TRUE(popup.Popup());
+    EXPECT_EQ(popup.Popup()->SelectedIndex(), 2);
+    EXPECT_FALSE(popup.ValueWasUpdated()) << "the starting choice is not pending";
+    popup.Popup()->SetSelectedIndex(0);
+    EXPECT_TRUE(popup.ValueWasUpdated());
+    popup.ApplyValue();
+    EXPECT_FALSE(popup.ValueWasUpdated());
+    EXPECT_EQ(heard, (std::vector<std::string>{"applied", "apply 0"}));
+    StoreDevUIPopup empty("None", {}, 400);
+    EXPECT_EQ(empty.Popup(), nullptr) << "no options, no drop-down";
+}
+
+TEST_F(MocksTest, APresetChooserFollowsTheRegistryAsAPendingChoice) {
+    auto first = DefaultValueProviderPopup::Create<Lamp>("Lamp");
+    auto second = DefaultValueProviderPopup::Create<Lamp>("Lamp again");
+    ASSERT_TRUE(first->Popup() && second->Popup());
+    EXPECT_EQ(first->Popup()->ListContent(), (std::vector<std::string>{"Off", "Dimmed", "Bright"}));
+    EXPECT_EQ(first->Popup()->SelectedIndex(), 2);
+    first->Popup()->SetSelectedIndex(1);
+    first->ApplyValue();
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueIndex<Lamp>(), 1);
+    EXPECT_EQ(MockDefaultValueUtil::Create<Lamp>()->state, "dim");
+    EXPECT_EQ(second->Popup()->SelectedIndex(), 1) << "the other chooser follows";
+    EXPECT_TRUE(second->ValueWasUpdated()) << "as a pending choice";
+    second.reset();
+    MockDefaultValueUtil::ResetAllDefaultValueProviders(); // reaches no destroyed chooser
+    EXPECT_EQ(first->Popup()->SelectedIndex(), 2);
+
+    StoreDevUIPopupGroup group("", false);
+    EXPECT_FALSE(group.ShowsTitle());
+    EXPECT_FALSE(group.ShowsApplyButton());
+    int updates = 0;
+    group.OnValueUpdatedAction.push_back([&] { ++updates; });
+    group.Add(first);
+    first->Popup()->SetSelectedIndex(0);
+    EXPECT_EQ(updates, 1);
+    group.ApplyValue();
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueIndex<Lamp>(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, TheMockModelsPresetsAndItsTokensOutliveIt) {
+    using M = MockAccountModel;
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueProvider<M>().DefaultValueLabels(),
+              (std::vector<std::string>{"No Account", "Signed in", "Account creation in progress", "Known User"}));
+    EXPECT_FALSE(MockDefaultValueUtil::Create<M>()->IsUserSignedIn());
+    auto signedIn = std::static_pointer_cast<M>(MockDefaultValueUtil::Create(typeid(M), "SignedIn"));
+    EXPECT_TRUE(signedIn->IsUserSignedIn());
+    auto later = MockDefaultValueUtil::Create<M>();
+    EXPECT_TRUE(later->IsUserSignedIn()) << "the mock tokens outlive the model that wrote them";
+    later->ReplaceTokens("other", "other");
+    EXPECT_EQ(MockAccountWebServerConfig().AccessToken(), std::optional<std::string>(kMockToken));
+    EXPECT_FALSE(later->GetSharedToken("any"));
+    auto known = std::static_pointer_cast<M>(MockDefaultValueUtil::Create(typeid(M), "KnownUser"));
+    EXPECT_TRUE(known->HasSharedToken("any line"));
+    EXPECT_EQ(known->GetSharedToken("x"), std::optional<std::string>(kMockToken));
+
+    // Each request is a new operation of the preset chosen at that moment.
+    auto first = later->AccountSignOut();
+    MockDefaultValueUtil::SetDefaultValue<MockAccountSignOutOperation>("UnknownError");
+    auto second = later->AccountSignOut();
+    Run(0.2);
+    EXPECT_EQ(first->State(), AccountOperationState::Complete);
+    EXPECT_EQ(second->State(), AccountOperationState::Error);
+    EXPECT_FALSE(later->IsUserSignedIn()) << "the completed sign-out deleted the access token";
+}
+
+} // namespace
+
+namespace {
+
+// A mock class with two mockable properties of the lamp type and one of a type without presets.
+struct Room {
+    std::shared_ptr<Lamp> ceiling;
+    std::shared_ptr<Lamp> desk;
+    std::shared_ptr<Plain> plain;
+};
+const bool kRoomProperties[] = {
+    MockableTable::Register("ceiling", "Ceiling lamp", &Room::ceiling),
+    MockableTable::Register("desk", "", &Room::desk),
+    MockableTable::Register("plain", "Plain", &Room::plain),
+};
+
+TEST_F(MocksTest, MockablePropertiesTakeTheirPresetsAndIgnoreUnknownNames) {
+    MockableType& room = MockableTypeUtil::GetMockableType<Room>();
+    ASSERT_EQ(room.MockProperties().size(), 3u);
+    EXPECT_EQ(room.GetProperty("desk")->PropertyLabel(), "desk") << "an empty label shows the name";
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Bright")) << "the type's choice";
+    EXPECT_FALSE(room.GetPropertyValueName("plain")) << "a type without presets";
+    EXPECT_FALSE(room.GetPropertyValueName("missing"));
+
+    int changes = 0;
+    room.GetProperty("desk")->OnSelectedValueChangedAction.push_back([&](int) { ++changes; });
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Off");
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Off");
+    MockableTypeUtil::SetMockedPropertyValue<Room>("desk", "Missing");
+    EXPECT_EQ(changes, 1);
+    Room r;
+    MockableTypeUtil::MockValues(r);
+    ASSERT_TRUE(r.ceiling && r.desk);
+    EXPECT_EQ(r.ceiling->state, "bright");
+    EXPECT_EQ(r.desk->state, "off");
+    EXPECT_FALSE(r.plain) << "left alone";
+
+    MockDefaultValueUtil::SetDefaultValue<Lamp>("Dim");
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Bright"))
+        << "a later choice of the type does not reach the property";
+    MockableTypeUtil::ResetAll();
+    EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Dim")) << "until a reset";
+    EXPECT_EQ(room.GetPropertyValueName("desk"), std::optional<std::string>("Dim"));
+}
+
+} // namespace

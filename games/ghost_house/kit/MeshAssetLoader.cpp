@@ -1,0 +1,173 @@
+#include "games/ghost_house/kit/MeshAssetLoader.h"
+
+#include "games/ghost_house/kit/LightComponents.h"
+
+#include "framework/core/Resources/AssetLinkLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Type.h"
+#include "engine/render/Mesh.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Wispen {
+
+namespace {
+
+const bool kRegistered = (engine::TypeRegistry::Register<MeshAnimationAssetObject>("Wispen.MeshAnimationAsset"), true);
+
+struct Loaded {
+    std::map<std::string, engine::Ref<MeshAnimationAssetObject>> byName;
+    bool scopeLoadedHere = false;
+};
+Loaded& State() {
+    static Loaded* state = new Loaded();
+    return *state;
+}
+
+bool ScopeLoaded() {
+    for (const auto& [name, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
+        if (name == MeshAssetLoader::kScope) return true;
+    return false;
+}
+
+} // namespace
+
+void MeshAnimationAssetObject::Deserialize(const nlohmann::json& j) {
+    asset.duration = j.value("m_Duration", 1.0f);
+    if (auto c = j.find("m_Crop"); c != j.end() && c->is_object()) {
+        auto vec = [&](const char* f) {
+            engine::Vector3 v(0.0f);
+            if (auto it = c->find(f); it != c->end() && it->is_array())
+                for (size_t i = 0; i < 3 && i < it->size(); ++i)
+                    if ((*it)[i].is_number()) v[static_cast<int>(i)] = (*it)[i].get<float>();
+            return v;
+        };
+        asset.crop.center = vec("center");
+        asset.crop.extents = vec("extents");
+    }
+    meshLinks.clear();
+    if (auto it = j.find("m_Meshes"); it != j.end() && it->is_array())
+        for (const auto& m : *it) {
+            if (m.is_object() && m.contains("m_Mesh") && m["m_Mesh"].is_string())
+                meshLinks.push_back(m["m_Mesh"].get<std::string>());
+            else meshLinks.emplace_back(); // an empty frame
+        }
+    soundLinks.clear();
+    if (auto a = j.find("m_Audio"); a != j.end() && a->is_object())
+        if (auto list = a->find("m_BindingList"); list != a->end() && list->is_array())
+            for (const auto& b : *list) {
+                if (!b.is_object() || !b.contains("m_Frame") || !b["m_Frame"].is_number_integer()) continue;
+                auto& clips = soundLinks[b["m_Frame"].get<int>()];
+                if (auto c = b.find("m_AudioClips"); c != b.end() && c->is_array())
+                    for (const auto& clip : *c)
+                        if (clip.is_string()) clips.push_back(clip.get<std::string>());
+            }
+    asset.m_PolyColliderPointInts.clear();
+    if (auto o = j.find("m_PolyColliderPointInts"); o != j.end() && o->is_array())
+        for (const auto& outline : *o) {
+            std::vector<intVector2> points;
+            if (outline.is_array())
+                for (const auto& p : outline)
+                    if (p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer())
+                        points.push_back({p[0].get<int>(), p[1].get<int>()});
+            asset.m_PolyColliderPointInts.push_back(std::move(points));
+        }
+}
+
+bool MeshAnimationAssetObject::Resolve(std::string& error) {
+    if (m_Resolved) return m_Usable;
+    m_Resolved = true;
+    asset.meshes.clear();
+    for (const std::string& link : meshLinks) {
+        if (link.empty()) {
+            asset.meshes.push_back(nullptr);
+            continue;
+        }
+        std::string why;
+        auto mesh =
+            VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::Mesh>(), why).As<engine::Mesh>();
+        if (!mesh) {
+            error = "frame mesh " + link + (why.empty() ? " not found" : ": " + why);
+            asset.meshes.clear();
+            return false;
+        }
+        asset.meshes.push_back(mesh);
+    }
+    // A missing sound only silences its frame.
+    for (const auto& [frame, links] : soundLinks)
+        for (const std::string& link : links) {
+            std::string why;
+            if (auto clip = VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::AudioClip>(), why)
+                                .As<engine::AudioClip>())
+                asset.frameSounds[frame].push_back(clip);
+            else engine::Debug::LogWarning("Animation sound missing: " + link);
+        }
+    m_Usable = !asset.meshes.empty();
+    if (!m_Usable) error = "no frames";
+    return m_Usable;
+}
+
+std::string MeshAssetLoader::ScopedPath(const std::string& animationString) {
+    return "MeshAnimations/" + animationString + ".asset";
+}
+
+bool MeshAssetLoader::AnimationExists(const std::string& animationString) {
+    return VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(ScopedPath(animationString)) != nullptr;
+}
+
+const MeshAnimationAsset* MeshAssetLoader::LoadAnimationAsset(const std::string& animationString) {
+    Loaded& state = State();
+    if (auto it = state.byName.find(animationString); it != state.byName.end())
+        return it->second ? &it->second->asset : nullptr;
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(ScopedPath(animationString));
+    if (!reference) return nullptr; // not in the scope: asked for optional animations, so no message
+    std::string error;
+    auto object =
+        VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<MeshAnimationAssetObject>(), error)
+            .As<MeshAnimationAssetObject>();
+    if (object && !object->Resolve(error)) object = nullptr;
+    if (!object) {
+        engine::Debug::LogError("Mesh animation " + animationString + " could not be loaded" +
+                                (error.empty() ? std::string() : ": " + error));
+        state.byName[animationString] = nullptr;
+        return nullptr;
+    }
+    object->asset.name = animationString;
+    state.byName[animationString] = object;
+    return &object->asset;
+}
+
+std::vector<const MeshAnimationAsset*> MeshAssetLoader::LoadAll(const std::vector<std::string>& names) {
+    std::vector<const MeshAnimationAsset*> out;
+    for (const std::string& n : names)
+        if (const MeshAnimationAsset* a = LoadAnimationAsset(n)) out.push_back(a);
+    return out;
+}
+
+std::unique_ptr<AnimateQueued> MeshAssetLoader::LoadAnimateQueued(const std::string& animationString,
+                                                                  engine::Transform* myTransform) {
+    return std::make_unique<AnimateQueued>(LoadAnimationAsset(animationString), myTransform, false);
+}
+
+void MeshAssetLoader::EnsureScope() {
+    if (ScopeLoaded()) return;
+    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope(kScope);
+    State().scopeLoadedHere = ScopeLoaded();
+}
+
+void MeshAssetLoader::ReleaseAll() {
+    Loaded& state = State();
+    state.byName.clear();
+    if (state.scopeLoadedHere) {
+        // (a reset of every scope may have dropped it already)
+        if (ScopeLoaded()) VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope(kScope);
+        state.scopeLoadedHere = false;
+    }
+}
+
+int MeshAssetLoader::loadedCount() { return static_cast<int>(State().byName.size()); }
+
+} // namespace Wispen

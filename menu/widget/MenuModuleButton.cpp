@@ -1,0 +1,59 @@
+#include "menu/widget/MenuModuleButton.h"
+
+#include "framework/presentation/Touch/Touch.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/TypeOf.h"
+
+namespace PipkinBundle::Menu::View::Widget {
+
+void MenuModuleButton::OnTouchDown(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr& touch) {
+    if (Touch || !IsEnabled()) return;
+    Touch = touch;
+    InterruptLongPress();
+    m_WaitRun = ++m_Runs;
+    StartCoroutine(WaitForLongPress(m_WaitRun));
+}
+
+engine::Routine MenuModuleButton::WaitForLongPress(int run) {
+    float elapsed = 0;
+    for (;;) {
+        co_await engine::NextFrame();
+        if (m_WaitRun != run) co_return;
+        elapsed += engine::Time::deltaTime();
+        if (elapsed >= m_LongPressTime) break;
+    }
+    m_WaitRun = 0;
+    Touch = nullptr;
+    OnLongPressed.Invoke(this);
+}
+
+void MenuModuleButton::InterruptLongPress() { m_WaitRun = 0; }
+
+void MenuModuleButton::DisableInteractions() {
+    InterruptLongPress();
+    SetEnabled(false);
+}
+
+void MenuModuleButton::OnTouchExit(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr& touch) {
+    if (Touch && touch == Touch) InterruptLongPress();
+}
+
+void MenuModuleButton::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr& touch) {
+    if (!Touch || touch != Touch) return;
+    InterruptLongPress();
+    Touch = nullptr;
+    if (touch->IsTap()) OnPressed.Invoke(this);
+}
+
+void MenuModuleButton::OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr& touch) {
+    if (!Touch || touch != Touch) return;
+    InterruptLongPress();
+    Touch = nullptr;
+}
+
+namespace {
+[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleButton>(), true);
+}
+
+} // namespace PipkinBundle::Menu::View::Widget

@@ -1,0 +1,247 @@
+#include "parents_area/content/ContentModels.h"
+
+#include "parents_area/core/ConfigElement.h"
+
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+
+#include "hosting/downloader/Downloader.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "framework/core/Localization/LocalizationUtil.h"
+#include "framework/core/Localization/LocalizedStringDefinition.h"
+
+#include "engine/core/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+
+#include <stdexcept>
+
+namespace VumoParentsArea {
+
+using VumoContentDownloader::DownloadState;
+using VumoContentDownloader::IDownloadItem;
+
+ContentDownloadState ToContentDownloadState(DownloadState state, bool removable) {
+    switch (state) {
+    case DownloadState::Refreshing: return ContentDownloadState::Refreshing;
+    case DownloadState::Queued: return ContentDownloadState::InDownloadQueue;
+    case DownloadState::Downloading: return ContentDownloadState::Downloading;
+    case DownloadState::Complete:
+        return removable ? ContentDownloadState::RemoveDownload : ContentDownloadState::RemoveDownloadDisabled;
+    case DownloadState::Removal: return ContentDownloadState::RemovingDownload;
+    default: return removable ? ContentDownloadState::DownloadRequired : ContentDownloadState::RemoveDownloadDisabled;
+    }
+}
+
+namespace {
+const char* StateName(DownloadState state) {
+    switch (state) {
+    case DownloadState::Refreshing: return "Refreshing";
+    case DownloadState::Queued: return "Queued";
+    case DownloadState::Downloading: return "Downloading";
+    case DownloadState::Complete: return "Complete";
+    case DownloadState::Removal: return "Removal";
+    default: return "Unknown";
+    }
+}
+} // namespace
+
+PipkinContentModel::PipkinContentModel(std::string identifier, std::string localizedName,
+                                       std::shared_ptr<IDownloadItem> item)
+    : m_Identifier(std::move(identifier)), m_LocalizedContentName(std::move(localizedName)),
+      m_DownloadItem(std::move(item)) {
+    if (!m_DownloadItem) {
+        auto downloader = VumoContentDownloader::Downloader::Instance();
+        m_DownloadItem = downloader ? downloader->GetDownloadItem(m_Identifier) : nullptr;
+    }
+    if (!m_DownloadItem) throw std::invalid_argument("[Parents Area] No download item for " + m_Identifier);
+    ClearCachedData();
+    m_DownloadItem->OnRefreshStateChange.Add(this, &PipkinContentModel::UpdateDownloadContentState);
+    m_DownloadItem->OnDownloadStateChange.Add(this, &PipkinContentModel::UpdateDownloadContentState);
+    m_DownloadItem->OnError.Add(this, &PipkinContentModel::ErrorDownloadContentState);
+    RequestContentRefresh();
+}
+
+PipkinContentModel::~PipkinContentModel() { ClearCachedData(); }
+
+void PipkinContentModel::ClearCachedData() {
+    if (!m_DownloadItem) return;
+    m_DownloadItem->OnRefreshStateChange.Remove(this, &PipkinContentModel::UpdateDownloadContentState);
+    m_DownloadItem->OnDownloadStateChange.Remove(this, &PipkinContentModel::UpdateDownloadContentState);
+    m_DownloadItem->OnError.Remove(this, &PipkinContentModel::ErrorDownloadContentState);
+}
+
+int PipkinContentModel::DownloadSize() const {
+    const auto& downloadable = m_DownloadItem->Downloadable();
+    return downloadable ? downloadable->GetDownloadSize() : 0;
+}
+
+ContentDownloadState PipkinContentModel::GetContentDownloadState() const {
+    return ToContentDownloadState(m_DownloadItem->State(), m_DownloadItem->IsRemovable());
+}
+
+float PipkinContentModel::GetContentDownloadProgress() const { return m_DownloadItem->DownloadProgress(); }
+void PipkinContentModel::RequestContentRefresh() { m_DownloadItem->RequestRefresh(); }
+
+void PipkinContentModel::RequestContentDownload() {
+    m_DownloadItem->ClearError();
+    m_DownloadItem->RequestDownload(DownloadContext);
+}
+
+void PipkinContentModel::RequestContentRemoval() { m_DownloadItem->RemoveDownload(RemovalDelaySeconds); }
+void PipkinContentModel::RequestCancelContent() { m_DownloadItem->CancelDownload(false); }
+
+void PipkinContentModel::UpdateDownloadContentState(IDownloadItem& item) {
+    if (&item != m_DownloadItem.get()) return;
+    engine::Debug::Log("[Parents Area] Updating state for: " + m_Identifier + " - " + StateName(item.State()));
+    if (UpdateDownloadContentStateAction) UpdateDownloadContentStateAction(GetContentDownloadState());
+}
+
+void PipkinContentModel::ErrorDownloadContentState(IDownloadItem& item) {
+    if (&item != m_DownloadItem.get()) return;
+    engine::Debug::Log("[Parents Area] Error state for: " + m_Identifier + " - " + StateName(item.State()));
+    if (ErrorDownloadContentStateAction) ErrorDownloadContentStateAction();
+}
+
+std::string LocalizedGameName(const std::string& submoduleName) {
+    return VumoLocalization::LocalizationUtil::GetString("ParentsArea.Game." + submoduleName + ".Name", submoduleName);
+}
+
+// [SECTION] The data provider ----------------------------------------------------------------------
+
+std::shared_ptr<IProjectContentModel> PipkinProjectContentModelDataProvider::ProjectContentModel() {
+    if (!m_ProjectContentModel && !m_Looked) {
+        m_Looked = true;
+        if (auto parent = FindInAncestors<PipkinProjectContentModelDataProvider>(*gameObject()))
+            m_ProjectContentModel = parent->ProjectContentModel();
+    }
+    return m_ProjectContentModel;
+}
+
+void PipkinProjectContentModelDataProvider::SetProjectContentModel(std::shared_ptr<IProjectContentModel> model) {
+    m_ProjectContentModel = std::move(model);
+    m_Looked = true;
+}
+
+void PipkinProjectContentModelDataProvider::Init() {
+    SetProjectContentModel(std::make_shared<PipkinProjectContentModel>());
+    InstallHooks();
+}
+
+void PipkinProjectContentModelDataProvider::InstallHooks() {
+    auto model = m_ProjectContentModel;
+    if (!model) return;
+    model->DisclosedContentModelListFunc = [this] { return GetDisclosedContentModelList(); };
+    model->UndisclosedContentModelListFunc = [] { return std::vector<std::shared_ptr<IContentModel>>(); };
+    model->GetTotalContentCountFunc = [this] { return GetTotalContentCount(); };
+    model->GetDownloadedContentCountFunc = [this] { return GetDownloadedContentCount(); };
+    model->GetTotalDownloadedContentSizeFunc = [this] { return GetTotalDownloadedContentSize(); };
+}
+
+void PipkinProjectContentModelDataProvider::Deinit() { ClearContentModelList(); }
+
+void PipkinProjectContentModelDataProvider::ClearPlayerPrefs() {
+    auto model = ProjectContentModel();
+    if (!model) return;
+    engine::PlayerPrefs::DeleteKey(model->DownloadOverWifiOnlyKey());
+    engine::PlayerPrefs::DeleteKey(model->ShowBundlePromosKey());
+}
+
+engine::Action PipkinProjectContentModelDataProvider::ClearCachedDataAction() {
+    return [this] {
+        if (m_ProjectContentModel) {
+            // Functions handed out before stay harmless after the list is gone.
+            m_ProjectContentModel->DisclosedContentModelListFunc = nullptr;
+            m_ProjectContentModel->GetTotalContentCountFunc = nullptr;
+            m_ProjectContentModel->GetDownloadedContentCountFunc = nullptr;
+            m_ProjectContentModel->GetTotalDownloadedContentSizeFunc = nullptr;
+        }
+        m_ProjectContentModel = nullptr;
+        m_Looked = false;
+        ClearContentModelList();
+    };
+}
+
+void PipkinProjectContentModelDataProvider::ClearContentModelList() {
+    for (auto& model : m_ContentModelList)
+        if (model) model->ClearCachedData();
+    m_ContentModelList.clear();
+}
+
+std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> PipkinProjectContentModelDataProvider::Library() {
+    if (m_MenuModuleLibrary) return m_MenuModuleLibrary;
+    using namespace PipkinBundle::Menu::Modules;
+    auto library = std::make_shared<MenuModuleLibraryInfo>();
+    std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
+    auto options = PipkinApp::Project::ProjectOptions::CurrentProjectOptions();
+    for (const auto& info : options ? options->AllContentInfo() : PipkinApp::Project::ContentInfoList()) {
+        if (!info) continue;
+        auto module = engine::MakeRef<ContentMenuModuleInfo>();
+        module->SetContentInfo(info);
+        auto name = engine::MakeRef<VumoLocalization::LocalizedStringDefinition>();
+        name->SetValues("ParentsArea.Game." + info->SubmoduleName() + ".Name", info->SubmoduleName());
+        module->SetLocalizedContentName(name);
+        configs.emplace_back(module, nullptr);
+    }
+    library->SetMenuModuleConfigs(std::move(configs));
+    m_MenuModuleLibrary = library;
+    return m_MenuModuleLibrary;
+}
+
+std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvider::GetDisclosedContentModelList() {
+    if (!m_ContentModelList.empty()) return m_ContentModelList;
+    auto library = Library();
+    if (!library) throw std::logic_error("[Parents Area] The menu module library is not set.");
+    using PipkinBundle::Menu::Modules::IContentMenuModule;
+    for (auto* module : library->VisibleModules()) {
+        auto* content = dynamic_cast<IContentMenuModule*>(module);
+        if (!content) continue;
+        auto definition = content->LocalizedContentNameStringDefinition();
+        const std::string name =
+            definition ? VumoLocalization::LocalizationUtil::GetString(definition->Key(), definition->DefaultValue())
+                       : content->Identifier();
+        if (ContentModelFactory) {
+            m_ContentModelList.push_back(ContentModelFactory(content->Identifier(), name));
+            continue;
+        }
+        try {
+            m_ContentModelList.push_back(std::make_shared<PipkinContentModel>(content->Identifier(), name));
+        } catch (const std::invalid_argument& e) {
+            // A game the downloader does not know is left out; the others are listed.
+            engine::Debug::LogWarning(e.what());
+        }
+    }
+    return m_ContentModelList;
+}
+
+int PipkinProjectContentModelDataProvider::GetTotalContentCount() {
+    return static_cast<int>(GetDisclosedContentModelList().size());
+}
+
+namespace {
+bool IsDownloaded(const IContentModel& model) {
+    const auto state = model.GetContentDownloadState();
+    return state == ContentDownloadState::RemoveDownload || state == ContentDownloadState::RemoveDownloadDisabled;
+}
+} // namespace
+
+int PipkinProjectContentModelDataProvider::GetDownloadedContentCount() {
+    int n = 0;
+    for (auto& model : GetDisclosedContentModelList())
+        if (model && IsDownloaded(*model)) ++n;
+    return n;
+}
+
+int PipkinProjectContentModelDataProvider::GetTotalDownloadedContentSize() {
+    int size = 0;
+    for (auto& model : GetDisclosedContentModelList())
+        if (model && IsDownloaded(*model)) size += model->DownloadSize();
+    return size;
+}
+
+namespace {
+[[maybe_unused]] const bool s_Registered =
+    VumoStore::ViewTemplate::RegisterComponent<PipkinProjectContentModelDataProvider>();
+}
+
+} // namespace VumoParentsArea

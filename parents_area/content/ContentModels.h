@@ -1,0 +1,161 @@
+// The content models of the parents area: one PipkinContentModel per game over its download item
+// (its state for the screens, its name, size and requests), the project model (lists, counts,
+// the total size and three preference keys), and the data provider on the configuration root
+// that builds the game models from the home menu's module library.
+#pragma once
+
+#include "parents_area/core/DataProviders.h"
+
+#include "hosting/downloader/IDownloadItem.h"
+
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PipkinBundle::Menu::Modules {
+class IMenuModuleLibrary;
+class MenuModuleLibraryInfo;
+} // namespace PipkinBundle::Menu::Modules
+
+namespace VumoParentsArea {
+
+enum class ContentDownloadState {
+    Unknown = 0,
+    Refreshing = 1,
+    DownloadRequired = 2,
+    InDownloadQueue = 3,
+    Downloading = 4,
+    DownloadError = 5,
+    RemoveDownload = 6,
+    RemovingDownload = 7,
+    RemoveDownloadDisabled = 8,
+    AddContent = 10,
+    AddedContent = 11,
+};
+
+// The screens' state for a download item's state and removability.
+ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state, bool removable);
+
+class IContentModel {
+public:
+    virtual ~IContentModel() = default;
+    virtual void ClearCachedData() = 0;
+    virtual std::string LocalizedName() const = 0;
+    virtual int DownloadSize() const = 0;
+    virtual ContentDownloadState GetContentDownloadState() const = 0;
+    virtual float GetContentDownloadProgress() const = 0;
+    virtual void RequestContentRefresh() = 0;
+    virtual void RequestContentDownload() = 0;
+    virtual void RequestContentRemoval() = 0;
+    virtual void RequestCancelContent() = 0;
+    // The one listener of state changes, and of download errors; setting replaces.
+    engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction;
+    engine::Action ErrorDownloadContentStateAction;
+};
+
+class PipkinContentModel : public IContentModel {
+public:
+    static constexpr const char* DownloadContext = "Parents Area";
+    static constexpr float RemovalDelaySeconds = 2.0f;
+
+    // Follows the item (the downloader's, by identifier, when none is given) and asks it to refresh.
+    PipkinContentModel(std::string identifier, std::string localizedName,
+                       std::shared_ptr<VumoContentDownloader::IDownloadItem> item = nullptr);
+    ~PipkinContentModel() override;
+
+    const std::string& Identifier() const { return m_Identifier; }
+    const std::shared_ptr<VumoContentDownloader::IDownloadItem>& DownloadItem() const { return m_DownloadItem; }
+
+    void ClearCachedData() override;
+    std::string LocalizedName() const override { return m_LocalizedContentName; }
+    int DownloadSize() const override;
+    ContentDownloadState GetContentDownloadState() const override;
+    float GetContentDownloadProgress() const override;
+    void RequestContentRefresh() override;
+    // Forgets the item's last error first, so a refusal that repeats the last one is reported
+    // again and the row goes back to its download button instead of waiting for ever.
+    void RequestContentDownload() override;
+    void RequestContentRemoval() override;
+    void RequestCancelContent() override;
+
+private:
+    void UpdateDownloadContentState(VumoContentDownloader::IDownloadItem& item);
+    void ErrorDownloadContentState(VumoContentDownloader::IDownloadItem& item);
+
+    std::string m_Identifier;
+    std::string m_LocalizedContentName;
+    std::shared_ptr<VumoContentDownloader::IDownloadItem> m_DownloadItem;
+};
+
+class IProjectContentModel {
+public:
+    virtual ~IProjectContentModel() = default;
+    virtual std::string DownloadOverWifiOnlyKey() const = 0;
+    virtual std::string ShowBundlePromosKey() const = 0;
+    virtual std::string HasShownReviewUsKey() const = 0;
+    std::function<std::vector<std::shared_ptr<IContentModel>>()> DisclosedContentModelListFunc;
+    std::function<std::vector<std::shared_ptr<IContentModel>>()> UndisclosedContentModelListFunc;
+    std::function<int()> GetTotalContentCountFunc;
+    std::function<int()> GetDownloadedContentCountFunc;
+    std::function<int()> GetTotalDownloadedContentSizeFunc;
+};
+
+class PipkinProjectContentModel : public IProjectContentModel {
+public:
+    std::string DownloadOverWifiOnlyKey() const override {
+        return "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
+    }
+    std::string ShowBundlePromosKey() const override { return "ParentsArea.ShowBundlePromos"; }
+    std::string HasShownReviewUsKey() const override { return "ParentsArea.ReviewUs"; }
+};
+
+class IProjectContentModelDataProvider : public ICachedDataProvider {
+public:
+    virtual std::shared_ptr<IProjectContentModel> ProjectContentModel() = 0;
+    virtual void Init() = 0;
+    virtual void Deinit() = 0;
+    virtual void ClearPlayerPrefs() = 0;
+};
+
+// On the configuration root: builds the game models from the menu's visible game modules.
+// Nodes below carry their own copy, which takes the root's model.
+class PipkinProjectContentModelDataProvider : public engine::Component, public IProjectContentModelDataProvider {
+public:
+    std::shared_ptr<IProjectContentModel> ProjectContentModel() override;
+    void SetProjectContentModel(std::shared_ptr<IProjectContentModel> model);
+    void Init() override;
+    void Deinit() override;
+    void ClearPlayerPrefs() override;
+    engine::Action ClearCachedDataAction() override;
+
+    // The library to list; the project's games in the menu's order when none is set.
+    void SetMenuModuleLibrary(std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> library) {
+        m_MenuModuleLibrary = std::move(library);
+    }
+    // Builds the game models through this instead of the downloader (tests).
+    std::function<std::shared_ptr<IContentModel>(const std::string& identifier, const std::string& name)>
+        ContentModelFactory;
+
+    std::vector<std::shared_ptr<IContentModel>> GetDisclosedContentModelList();
+    int GetTotalContentCount();
+    int GetDownloadedContentCount();
+    int GetTotalDownloadedContentSize();
+
+private:
+    void InstallHooks();
+    void ClearContentModelList();
+    std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> Library();
+
+    std::shared_ptr<IProjectContentModel> m_ProjectContentModel;
+    bool m_Looked = false;
+    std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> m_MenuModuleLibrary;
+    std::vector<std::shared_ptr<IContentModel>> m_ContentModelList;
+};
+
+// The localized name of a game, by its submodule name.
+std::string LocalizedGameName(const std::string& submoduleName);
+
+} // namespace VumoParentsArea

@@ -1,0 +1,169 @@
+#include "parents_area/core/ButtonProviders.h"
+
+#include "parents_area/content/ContentModels.h"
+
+#include "screens/apps/AppInfoUtil.h"
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/StoreAnalytics.h"
+#include "screens/neighbours/AccountFlows.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/UrlOpener.h"
+
+namespace VumoParentsArea {
+
+using VumoStore::StoreAnalytics;
+
+namespace {
+struct Services {
+    engine::Ref<IStoreServicesDataProvider> provider;
+    engine::Ref<VumoStore::IStoreFactory> factory;
+    engine::Ref<VumoStore::ICoordinatorRunner> runner;
+    explicit operator bool() const { return factory && runner; }
+};
+Services ServicesOf(engine::GameObject& go) {
+    Services s;
+    s.provider = go.GetComponent<IStoreServicesDataProvider>();
+    if (s.provider) {
+        s.factory = s.provider->StoreFactory();
+        s.runner = s.provider->CoordinatorRunner();
+    }
+    return s;
+}
+engine::Action ReturnTo(const engine::Ref<IStoreServicesDataProvider>& provider, const std::string& tab) {
+    auto again = provider ? provider->StoreRunParentsAreaAction() : nullptr;
+    return [again, tab] {
+        if (again) again(tab);
+    };
+}
+} // namespace
+
+engine::Action UrlButtonDataProvider::ClickAction() {
+    return [this] {
+        if (!m_HasDefinition) {
+            engine::Debug::LogWarning("UrlButtonItemDataProvider on (" + gameObject()->name() +
+                                      ") is missing a UrlDefinition");
+            return;
+        }
+        if (m_Url.empty()) {
+            engine::Debug::LogWarning("UrlButtonItemDataProvider on (" + gameObject()->name() + ") is using (" +
+                                      m_AnalyticLinkName + ") UrlDefinition which is missing a valid Url");
+            return;
+        }
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink, {{"Link", m_AnalyticLinkName}});
+        platform::UrlOpener::OpenURL(m_Url);
+    };
+}
+
+void UrlButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) {
+    auto it = fields.find("m_UrlDefinition");
+    m_HasDefinition = it != fields.end() && it->is_object();
+    if (!m_HasDefinition) return;
+    m_Url = it->value("m_Url", std::string());
+    m_AnalyticLinkName = it->value("m_AnalyticLinkName", std::string());
+}
+
+engine::Action ContactUsButtonDataProvider::ClickAction() {
+    return [this] {
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink, {{"Link", "Contact Us"}, {"Tab", "Hello"}});
+        auto s = ServicesOf(*gameObject());
+        if (!s) return;
+        auto flow = s.factory->CreateCoordinator<VumoStore::AccountContactUsCoordinator>("");
+        flow->CloseAction = ReturnTo(s.provider, m_ParentsAreaReturnTab);
+        s.runner->RunNext(flow);
+    };
+}
+
+void ContactUsButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                      const VumoStore::TemplateReferences&) {
+    m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
+}
+
+engine::Action NavigateToContentButtonDataProvider::ClickAction() {
+    return [this] {
+        auto provider = gameObject()->GetComponent<IStoreServicesDataProvider>();
+        if (!provider || m_ContentIdentifier.empty()) return;
+        StoreAnalytics::TrackEvent(
+            StoreAnalytics::Event_ParentsAreaResult,
+            {{"Action", "Navigate to menu"}, {"Tab", "Home"}, {"Menu module", m_ContentIdentifier}});
+        if (auto navigate = provider->StoreNavigateToContentAction()) navigate(std::any(m_ContentIdentifier));
+    };
+}
+
+void NavigateToContentButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                              const VumoStore::TemplateReferences&) {
+    m_ContentIdentifier = fields.value("m_ContentIdentifier", std::string());
+}
+
+engine::Action ReviewUsButtonDataProvider::ClickAction() {
+    return [this] {
+        auto provider = gameObject()->GetComponent<IProjectContentModelDataProvider>();
+        auto model = provider ? provider->ProjectContentModel() : nullptr;
+        if (model) {
+            engine::PlayerPrefs::SetInt(model->HasShownReviewUsKey(), 1);
+            engine::PlayerPrefs::Save();
+        } else {
+            engine::Debug::LogWarning(
+                "Missing IProjectContentModelDataProvider in the config in order to set the playerpref value");
+        }
+        platform::UrlOpener::OpenURL("market://details?id=" + VumoStore::AppInfoUtil::Identifier());
+    };
+}
+
+bool ReviewUsFeatureFlag::IsEnabled() {
+    auto provider = gameObject()->GetComponent<IProjectContentModelDataProvider>();
+    if (!provider) return false;
+    auto model = provider->ProjectContentModel();
+    const std::string key = model ? model->HasShownReviewUsKey() : PipkinProjectContentModel().HasShownReviewUsKey();
+    return engine::PlayerPrefs::GetInt(key, 0) == 0;
+}
+
+engine::Action SettingsAccountSignInButtonDataProvider::ClickAction() {
+    return [this] {
+        const bool signIn = m_Kind == Kind::SignIn;
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink,
+                                   {{"Link", signIn ? "Sign In" : "Create Account"}, {"Tab", "Account"}});
+        auto s = ServicesOf(*gameObject());
+        if (!s) return;
+        auto back = ReturnTo(s.provider, m_ParentsAreaReturnTab);
+        auto closeAndContinue = s.provider->StoreCloseAndContinueAction();
+        const std::string label = signIn ? "Sign In" : "Create Account";
+        engine::Action complete = [closeAndContinue, label] {
+            if (closeAndContinue) closeAndContinue(label);
+        };
+        if (signIn) {
+            auto flow = s.factory->CreateCoordinator<VumoStore::AccountSignInCoordinator>("Parents Area");
+            flow->BackAction = back;
+            flow->CompleteAction = complete;
+            s.runner->RunNext(flow);
+        } else {
+            auto flow = s.factory->CreateCoordinator<VumoStore::AccountCreationCoordinator>("");
+            flow->SetContext("Parents Area");
+            flow->BackAction = back;
+            flow->CompleteAction = complete;
+            flow->SkipAction = nullptr;
+            s.runner->RunNext(flow);
+        }
+    };
+}
+
+void SettingsAccountSignInButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                                  const VumoStore::TemplateReferences&) {
+    m_Kind = fields.value("m_Kind", std::string("SignIn")) == "CreateAccount" ? Kind::CreateAccount : Kind::SignIn;
+    m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
+}
+
+namespace {
+using VumoStore::ViewTemplate;
+[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<UrlButtonDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
+                                           ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>();
+} // namespace
+
+} // namespace VumoParentsArea

@@ -1,0 +1,66 @@
+// Button providers of the parents area that leave it or run another flow from it: the link to a
+// web page (opened by the platform; the parents area is already behind the gate), contact us and
+// the account flows (which bring the parent back on a chosen tab), going to a game, and the
+// review request (whose flag hides its row once it has been used).
+#pragma once
+
+#include "parents_area/core/DataProviders.h"
+#include "parents_area/core/FeatureFlags.h"
+
+#include <string>
+
+namespace VumoParentsArea {
+
+class UrlButtonDataProvider : public engine::Component, public IButtonDataProvider, public VumoStore::ITemplateFields {
+public:
+    std::string m_Url;
+    std::string m_AnalyticLinkName;
+    bool m_HasDefinition = false;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+class ContactUsButtonDataProvider : public engine::Component,
+                                    public IButtonDataProvider,
+                                    public VumoStore::ITemplateFields {
+public:
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+// Leaves the parents area for a game (the node's "m_ContentIdentifier").
+class NavigateToContentButtonDataProvider : public engine::Component,
+                                            public IButtonDataProvider,
+                                            public VumoStore::ITemplateFields {
+public:
+    std::string m_ContentIdentifier;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+class ReviewUsButtonDataProvider : public engine::Component, public IButtonDataProvider {
+public:
+    engine::Action ClickAction() override;
+};
+
+// On while the review request has not been used.
+class ReviewUsFeatureFlag : public engine::Component, public IConfigFeatureFlag {
+public:
+    bool IsEnabled() override;
+};
+
+// Sign in, or create an account; back reopens the area on the return tab, completion closes it
+// and lets the app carry on.
+class SettingsAccountSignInButtonDataProvider : public engine::Component,
+                                                public IButtonDataProvider,
+                                                public VumoStore::ITemplateFields {
+public:
+    enum class Kind { SignIn, CreateAccount };
+    Kind m_Kind = Kind::SignIn;
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+} // namespace VumoParentsArea

@@ -1,0 +1,245 @@
+// Data providers: the components on configuration nodes that give view elements what to show and
+// what to do. An element reads only the providers on its own node. The service providers (the
+// coordinator runner and factory, the store model, the open view's hooks) resolve themselves
+// through the tree: a node's own copy asks the nearest provider of its kind above it and keeps
+// the answer until the flow clears it at the next opening.
+#pragma once
+
+#include "screens/core/ViewTemplate.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VumoStore {
+class ICoordinatorRunner;
+class IStoreFactory;
+class IStoreModel;
+} // namespace VumoStore
+
+namespace VumoParentsArea {
+
+class IViewElement;
+
+class IDataProvider {
+public:
+    virtual ~IDataProvider() = default;
+};
+
+// A localized string named by key, with the text used when no table has the key.
+struct LocalizedText {
+    std::string m_Key;
+    std::string m_DefaultValue;
+    bool IsSet() const { return !m_Key.empty() || !m_DefaultValue.empty(); }
+    std::string Localize() const;
+    // Reads "m_Key" and "m_DefaultValue" from the fields (or from fields[name] when given).
+    static LocalizedText Read(const nlohmann::json& fields, const char* name = nullptr);
+};
+
+class IPrimaryTextDataProvider : public virtual IDataProvider {
+public:
+    virtual std::string PrimaryText() = 0;
+};
+class ISecondaryTextDataProvider : public virtual IDataProvider {
+public:
+    virtual std::string SecondaryText() = 0;
+};
+class IButtonDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Action ClickAction() = 0;
+};
+class IDeepLinkDataProvider : public virtual IDataProvider {
+public:
+    virtual std::optional<std::string> Identifier() = 0;
+};
+class IToggleDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Action ClickAction() = 0;
+    virtual void SetToggleStateAction(engine::ActionT<bool> action) = 0;
+    virtual void UpdateToggleState() = 0;
+};
+
+struct DropdownOptionData {
+    LocalizedText m_LocalizedStringDefinition;
+    std::optional<std::string> m_Identifier;
+};
+class IStringDropdownDataProvider : public virtual IDataProvider {
+public:
+    virtual std::vector<DropdownOptionData> DropdownOptionList() = 0;
+    virtual DropdownOptionData SelectedDropdownOption() = 0;
+    virtual engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() = 0;
+};
+
+// Forgets what a provider took from its ancestors.
+class ICachedDataProvider {
+public:
+    virtual ~ICachedDataProvider() = default;
+    virtual engine::Action ClearCachedDataAction() = 0;
+};
+
+class IStoreServicesDataProvider : public ICachedDataProvider {
+public:
+    virtual engine::Ref<VumoStore::ICoordinatorRunner> CoordinatorRunner() = 0;
+    virtual engine::Ref<VumoStore::IStoreFactory> StoreFactory() = 0;
+    virtual engine::Action StoreCloseAction() = 0;
+    virtual engine::Action StoreSignOutAction() = 0;
+    virtual engine::ActionT<const std::any&> StoreNavigateToContentAction() = 0;
+    virtual engine::ActionT<const std::string&> StoreRunParentsAreaAction() = 0;
+    virtual engine::ActionT<const std::string&> StoreCloseAndContinueAction() = 0;
+};
+
+class IStoreModelDataProvider : public ICachedDataProvider {
+public:
+    virtual engine::Ref<VumoStore::IStoreModel> StoreModel() = 0;
+};
+
+class IParentsAreaViewServicesDataProvider : public ICachedDataProvider {
+public:
+    virtual engine::ActionT<const std::string&> SwitchTabAction() = 0;
+    virtual engine::ActionT<const engine::Ref<IViewElement>&> EnableDropdownBlockerAction() = 0;
+    virtual engine::Action DisableDropdownBlockerAction() = 0;
+    virtual std::function<engine::Vector3()> BottomMarkerPositionFunc() = 0;
+};
+
+// [SECTION] Service providers ----------------------------------------------------------------------
+
+class StoreServicesDataProvider : public engine::Component, public IStoreServicesDataProvider {
+public:
+    engine::Ref<VumoStore::ICoordinatorRunner> CoordinatorRunner() override;
+    engine::Ref<VumoStore::IStoreFactory> StoreFactory() override;
+    engine::Action StoreCloseAction() override;
+    engine::Action StoreSignOutAction() override;
+    engine::ActionT<const std::any&> StoreNavigateToContentAction() override;
+    engine::ActionT<const std::string&> StoreRunParentsAreaAction() override;
+    engine::ActionT<const std::string&> StoreCloseAndContinueAction() override;
+    engine::Action ClearCachedDataAction() override;
+
+    std::optional<engine::Ref<VumoStore::ICoordinatorRunner>> m_CoordinatorRunner;
+    std::optional<engine::Ref<VumoStore::IStoreFactory>> m_StoreFactory;
+    std::optional<engine::Action> m_StoreCloseAction;
+    std::optional<engine::Action> m_StoreSignOutAction;
+    std::optional<engine::ActionT<const std::any&>> m_StoreNavigateToContentAction;
+    std::optional<engine::ActionT<const std::string&>> m_StoreRunParentsAreaAction;
+    std::optional<engine::ActionT<const std::string&>> m_StoreCloseAndContinueAction;
+
+private:
+    engine::Ref<StoreServicesDataProvider> Parent() const;
+};
+
+class StoreModelDataProvider : public engine::Component, public IStoreModelDataProvider {
+public:
+    // The own model, else the parent provider's (not kept).
+    engine::Ref<VumoStore::IStoreModel> StoreModel() override;
+    engine::Action ClearCachedDataAction() override;
+    engine::Ref<VumoStore::IStoreModel> m_StoreModel;
+};
+
+class ParentsAreaViewServicesDataProvider : public engine::Component, public IParentsAreaViewServicesDataProvider {
+public:
+    engine::ActionT<const std::string&> SwitchTabAction() override;
+    engine::ActionT<const engine::Ref<IViewElement>&> EnableDropdownBlockerAction() override;
+    engine::Action DisableDropdownBlockerAction() override;
+    std::function<engine::Vector3()> BottomMarkerPositionFunc() override;
+    engine::Action ClearCachedDataAction() override;
+
+    std::optional<engine::ActionT<const std::string&>> m_SwitchTabAction;
+    std::optional<engine::ActionT<const engine::Ref<IViewElement>&>> m_EnableDropdownBlockerAction;
+    std::optional<engine::Action> m_DisableDropdownBlockerAction;
+    std::optional<std::function<engine::Vector3()>> m_BottomMarkerPositionFunc;
+
+private:
+    engine::Ref<ParentsAreaViewServicesDataProvider> Parent() const;
+};
+
+// [SECTION] Texts, identifiers, buttons --------------------------------------------------------------
+
+class AbstractTextDataProvider : public engine::Component, public VumoStore::ITemplateFields {
+public:
+    LocalizedText m_LocalizedStringDefinition;
+    virtual std::string LocalizeText() { return m_LocalizedStringDefinition.Localize(); }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_LocalizedStringDefinition = LocalizedText::Read(fields);
+    }
+};
+
+class PrimaryTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
+public:
+    std::string PrimaryText() override { return LocalizeText(); }
+};
+
+class SecondaryTextDataProvider : public AbstractTextDataProvider, public ISecondaryTextDataProvider {
+public:
+    std::string SecondaryText() override { return LocalizeText(); }
+};
+
+class DeepLinkDataProvider : public engine::Component, public IDeepLinkDataProvider, public VumoStore::ITemplateFields {
+public:
+    std::optional<std::string> m_DeepLinkIdentifier;
+    // Logs an error and gives none when the node names no identifier.
+    std::optional<std::string> Identifier() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+class PrefabNameDataProvider : public engine::Component, public IDataProvider, public VumoStore::ITemplateFields {
+public:
+    std::string m_PrefabDisplayName;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_PrefabDisplayName = fields.value("m_PrefabDisplayName", std::string());
+    }
+};
+
+// Switches the open view to a tab.
+class TabButtonDataProvider : public engine::Component, public IButtonDataProvider, public VumoStore::ITemplateFields {
+public:
+    std::string m_ParentsAreaTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_ParentsAreaTab = fields.value("m_ParentsAreaTab", std::string());
+    }
+};
+
+// A toggle over an integer preference (1 on, 0 off). Every change is saved at once, so a kill
+// right after the tap keeps it.
+class BooleanPlayerPrefToggleDataProvider : public engine::Component,
+                                            public IToggleDataProvider,
+                                            public VumoStore::ITemplateFields {
+public:
+    std::string m_PlayerPrefsKey;
+    bool m_DefaultValue = true;
+    bool State() const;
+    engine::Action ClickAction() override;
+    void SetToggleStateAction(engine::ActionT<bool> action) override { m_SetToggleStateAction = std::move(action); }
+    void UpdateToggleState() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+private:
+    engine::ActionT<bool> m_SetToggleStateAction;
+};
+
+// A dropdown over a text preference; the chosen option's identifier is stored (and saved).
+class PlayerPrefDropdownDataProvider : public engine::Component,
+                                       public IStringDropdownDataProvider,
+                                       public VumoStore::ITemplateFields {
+public:
+    std::string m_PlayerPrefsKey;
+    std::vector<DropdownOptionData> m_DropdownOptionList;
+    std::vector<DropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
+    DropdownOptionData SelectedDropdownOption() override;
+    engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+// Reads an option list ("m_DropdownOptionList": [{ "m_Key", "m_DefaultValue", "m_Identifier" }]).
+std::vector<DropdownOptionData> ReadOptionList(const nlohmann::json& fields);
+
+// Runs every cached provider's clear action on the object and below it, inactive ones included.
+void ClearCachedProviders(const engine::Ref<engine::GameObject>& root);
+
+} // namespace VumoParentsArea

@@ -1,0 +1,195 @@
+// The settings of the parents area: the Wi-Fi-only and promotions toggles over their preferences
+// (read where they take effect: the downloader and the title), the version footer, the language
+// choice, the photo-library permission toggle, the erase-progress buttons of the two lab games
+// with their confirmations, and the account entries. Every setting and every erase request is
+// saved the moment it is made, so a kill right after the tap loses nothing.
+#pragma once
+
+#include "parents_area/core/DataProviders.h"
+
+#include "screens/views/ActionView.h"
+
+#include "framework/core/Localization/Language.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VumoParentsArea {
+
+class IProjectContentModel;
+
+// A toggle over one of the project model's integer preferences (default 1; on exactly at 1).
+class ProjectPrefToggleDataProvider : public engine::Component, public IToggleDataProvider {
+public:
+    bool GetToggleState();
+    engine::Action ClickAction() override;
+    void SetToggleStateAction(engine::ActionT<bool> action) override { m_SetToggleStateAction = std::move(action); }
+    void UpdateToggleState() override;
+
+protected:
+    virtual std::string Key(const IProjectContentModel& model) const = 0;
+
+private:
+    std::shared_ptr<IProjectContentModel> Model();
+    engine::ActionT<bool> m_SetToggleStateAction;
+};
+
+class DownloadOverWifiOnlyToggleDataProvider : public ProjectPrefToggleDataProvider {
+protected:
+    std::string Key(const IProjectContentModel& model) const override;
+};
+
+class ShowBundlePromosToggleDataProvider : public ProjectPrefToggleDataProvider {
+protected:
+    std::string Key(const IProjectContentModel& model) const override;
+};
+
+// The app's version in its localized line: "{0}" becomes "major.minor (build)".
+class SettingsFooterTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
+public:
+    std::string LocalizeText() override;
+    std::string PrimaryText() override { return LocalizeText(); }
+};
+
+// [SECTION] Language ---------------------------------------------------------------------------------
+
+class ActiveLanguageHelper {
+public:
+    // The app's languages, in the order of the choice.
+    static std::vector<VumoLocalization::Language> GetLanguages();
+    // The stored choice when it is a valid identifier; else the first device language that
+    // matches a supported one (same language, same script, and the supported one's country if
+    // it names one); else English.
+    static VumoLocalization::Language GetActiveLanguage();
+    // The same rule over given records (the stored one first, the device's second).
+    static VumoLocalization::Language ActiveLanguageOf(const std::vector<std::string>& storedPreferred,
+                                                       const std::vector<std::string>& devicePreferred);
+    // Stores the language as the single preferred one of the app's locale record (keeping its
+    // locale identifier), saves, and makes it current at once.
+    static void SetActiveLanguage(const VumoLocalization::Language& language);
+};
+
+class IActiveLanguageDataProvider : public virtual IDataProvider {
+public:
+    virtual VumoLocalization::Language ActiveLanguage() = 0;
+    virtual std::vector<VumoLocalization::Language> SupportedLanguages() = 0;
+};
+
+class ActiveLanguageDataProvider : public engine::Component, public IActiveLanguageDataProvider {
+public:
+    VumoLocalization::Language ActiveLanguage() override { return ActiveLanguageHelper::GetActiveLanguage(); }
+    std::vector<VumoLocalization::Language> SupportedLanguages() override {
+        return ActiveLanguageHelper::GetLanguages();
+    }
+};
+
+class LanguageDropdownDataProvider : public engine::Component,
+                                     public IStringDropdownDataProvider,
+                                     public VumoStore::ITemplateFields {
+public:
+    std::vector<DropdownOptionData> m_DropdownOptionList;
+    std::vector<DropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
+    DropdownOptionData SelectedDropdownOption() override;
+    engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() override;
+    void OnClick(const DropdownOptionData& option);
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+// [SECTION] Permissions ------------------------------------------------------------------------------
+
+class IPermissionToggleDataProvider {
+public:
+    virtual ~IPermissionToggleDataProvider() = default;
+    virtual void Init() = 0;
+    virtual void Deinit() = 0;
+};
+
+// On only when the app asked for the permission before and holds it. A tap asks the first time
+// and opens the device's settings afterwards; the toggle follows when the app comes back.
+class PermissionToggleDataProvider : public engine::Component,
+                                     public IToggleDataProvider,
+                                     public IPermissionToggleDataProvider,
+                                     public VumoStore::ITemplateFields {
+public:
+    enum class PermissionType { PhotoLibrary = 0 };
+    PermissionType m_PermissionType = PermissionType::PhotoLibrary;
+
+    static std::string GetNativePermissionName(PermissionType type);
+    void Init() override {}
+    void Deinit() override {}
+    engine::Action ClickAction() override;
+    void SetToggleStateAction(engine::ActionT<bool> action) override { m_SetToggleStateAction = std::move(action); }
+    void UpdateToggleState() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+private:
+    engine::ActionT<bool> m_SetToggleStateAction;
+};
+
+// [SECTION] Erasing a lab game's progress ------------------------------------------------------------
+
+class ZintraEraseSavedProgressView : public VumoStore::ActionView {};
+class GruvioEraseSavedProgressView : public VumoStore::ActionView {};
+
+// Asks for a confirmation over the parents area; confirming sets the game's erase request, which
+// the game carries out at its next start.
+class EraseSavedProgressButtonDataProvider : public engine::Component, public IButtonDataProvider {
+public:
+    engine::Action ClickAction() override;
+    void OnPrimaryAction();
+    virtual const char* PreferenceKey() const = 0;
+
+protected:
+    virtual void OpenConfirmation(VumoStore::IStoreFactory& factory, VumoStore::ICoordinatorRunner& runner) = 0;
+    template <class View>
+    void Open(VumoStore::IStoreFactory& factory, VumoStore::ICoordinatorRunner& runner);
+};
+
+class ZintraEraseSavedProgressButtonDataProvider : public EraseSavedProgressButtonDataProvider {
+public:
+    static constexpr const char* Key = "zintra_delete_progress";
+    const char* PreferenceKey() const override { return Key; }
+
+protected:
+    void OpenConfirmation(VumoStore::IStoreFactory& factory, VumoStore::ICoordinatorRunner& runner) override;
+};
+
+class GruvioEraseSavedProgressButtonDataProvider : public EraseSavedProgressButtonDataProvider {
+public:
+    static constexpr const char* Key = "gruvio_delete_plants_progress";
+    const char* PreferenceKey() const override { return Key; }
+
+protected:
+    void OpenConfirmation(VumoStore::IStoreFactory& factory, VumoStore::ICoordinatorRunner& runner) override;
+};
+
+// [SECTION] Account entries --------------------------------------------------------------------------
+
+// The signed-in account's e-mail address (empty when signed out).
+class SettingsAccountEmailAddressDataProvider : public engine::Component, public ISecondaryTextDataProvider {
+public:
+    std::string SecondaryText() override;
+};
+
+// A fixed mask; no password is ever read.
+class SettingsAccountPasswordDataProvider : public engine::Component, public ISecondaryTextDataProvider {
+public:
+    std::string m_PasswordReplacement = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+    std::string SecondaryText() override { return m_PasswordReplacement; }
+};
+
+// Opens the account service's one-time page to change the e-mail address or the password in the
+// browser (after a reachability check), then reopens the parents area on the return tab.
+class SettingsAccountUpdateButtonDataProvider : public engine::Component,
+                                                public IButtonDataProvider,
+                                                public VumoStore::ITemplateFields {
+public:
+    enum class Kind { Email, Password };
+    Kind m_Kind = Kind::Email;
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+} // namespace VumoParentsArea

@@ -1,0 +1,124 @@
+// The account tab against the local account service: a signed-in family sees its e-mail address
+// and the password mask, and changing the e-mail address opens the service's one-time page in the
+// browser stand-in and brings the parent back to the account tab.
+#include "accounts/flows/ParentalLockView.h"
+#include "accounts/model/AccountModel.h"
+#include "accounts/tests/AccountsTestSupport.h"
+
+#include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/ParentsAreaCoordinator.h"
+#include "parents_area/view/ParentsAreaView.h"
+#include "parents_area/view/ViewElements.h"
+
+#include "hosting/downloader/Downloader.h"
+
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/VumoStoreBindings.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/UrlOpener.h"
+
+#include <cstdlib>
+
+using namespace VumoParentsArea;
+
+namespace {
+
+class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+protected:
+    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+    }
+};
+
+class AccountTabFixture : public accounts_test::AccountsFixture {
+protected:
+    void SetUp() override {
+        AccountsFixture::SetUp();
+        setenv("PIPKIN_ACCOUNT_SERVER", base.c_str(), 1);
+        ParentsAreaConfig::ResetForTesting();
+        VumoContentDownloader::Downloader::ResetForTesting();
+        ParentsAreaStoreSetup::Init();
+        facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+        runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
+    }
+    void TearDown() override {
+        unsetenv("PIPKIN_ACCOUNT_SERVER");
+        VumoStore::VumoStoreBindings::CreateParentsAreaCoordinatorFunc() = nullptr;
+        ParentsAreaConfig::ResetForTesting();
+        platform::UrlOpener::ClearRequestedUrls();
+        AccountsFixture::TearDown();
+    }
+    engine::Ref<ParentsAreaView> ViewOnTop() {
+        if (runner->ViewLoaders().empty()) return nullptr;
+        return runner->ViewLoaders().back()->ViewBase().As<ParentsAreaView>();
+    }
+    engine::Ref<ParentsAreaView> Open(const std::string& link) {
+        facade->OpenAndGoToParentsArea(
+            "Menu", [this] { ++closes; }, nullptr, nullptr, nullptr, link);
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                return !runner->ViewLoaders().empty() && !runner->IsBusy() &&
+                       runner->ViewLoaders().back()->ViewBase().As<VumoStore::Accounts::ParentalLockView>();
+            },
+            10.0));
+        if (auto gate = runner->ViewLoaders().back()->ViewBase().As<VumoStore::Accounts::ParentalLockView>())
+            gate->PassAction();
+        engine::Ref<ParentsAreaView> view;
+        EXPECT_TRUE(FramesUntil([&] { return (view = ViewOnTop()) && view->IsBuilt() && !runner->IsBusy(); }, 10.0));
+        return view;
+    }
+    template <class T>
+    engine::Ref<T> ElementNamed(const engine::Ref<ParentsAreaView>& view, const std::string& node) {
+        for (auto& e : view->Elements())
+            if (auto c = e->Config(); c && c->NodeObject()->name() == node)
+                if (auto t = e.template As<T>()) return t;
+        return nullptr;
+    }
+    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<VumoStore::CoordinatorRunner> runner;
+    int closes = 0;
+};
+
+} // namespace
+
+TEST_F(AccountTabFixture, ASignedInFamilyChangesItsEmailOnTheServicesPageAndComesBack) {
+    auto account = facade->StoreModel()->Account().As<VumoStore::Accounts::AccountModel>();
+    ASSERT_TRUE(account);
+    auto signedOut = Open("Tab.Account");
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(ElementNamed<TextWithTextButtonViewElement>(signedOut, "Email")) << "signed out: no e-mail row";
+    EXPECT_TRUE(ElementNamed<TextViewElement>(signedOut, "SignedOut"));
+    signedOut->m_CloseButton->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy() && !runner->IsOpen(); }, 10.0));
+
+    auto create = account->AccountCreation("grown.up@example.org", "wooden-spoon");
+    Wait(create);
+    ASSERT_TRUE(account->IsUserSignedIn());
+    bool fetched = false; // the profile, as the app fetches it when it comes back
+    account->FetchData([&] { fetched = true; });
+    ASSERT_TRUE(FramesUntil([&] { return fetched; }, 10.0));
+
+    auto view = Open("Tab.Account");
+    ASSERT_TRUE(view);
+    auto email = ElementNamed<TextWithTextButtonViewElement>(view, "Email");
+    auto password = ElementNamed<TextWithTextButtonViewElement>(view, "Password");
+    ASSERT_TRUE(email && password);
+    EXPECT_EQ(email->m_SecondaryText->text(), "grown.up@example.org");
+    EXPECT_EQ(password->m_SecondaryText->text(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
+
+    email->m_Button->onClick().Invoke();
+    engine::Ref<ParentsAreaView> back;
+    ASSERT_TRUE(FramesUntil(
+        [&] { return (back = ViewOnTop()) && back != view && back->IsBuilt() && !runner->IsBusy(); }, 15.0));
+    EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
+    const auto urls = platform::UrlOpener::RequestedUrls();
+    ASSERT_FALSE(urls.empty());
+    EXPECT_EQ(urls.back().rfind(base + "/account/changeemail/", 0), 0u) << urls.back();
+    EXPECT_EQ(closes, 1) << "only the first, signed-out opening was closed";
+}

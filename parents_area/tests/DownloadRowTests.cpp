@@ -1,0 +1,174 @@
+// A row of the games list driven by its game's download item: the states it shows and when, the
+// download request only once the queue spinner has fully appeared, an error for three seconds
+// then the game's state, a repeated refusal back on the download button, and a row hidden in the
+// middle of an error that later switches without waiting for it.
+#include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ConfigElement.h"
+#include "parents_area/view/DownloadList.h"
+
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+
+#include "screens/tests/ScreensTestSupport.h"
+#include "screens/widgets/ButtonLongPress.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+using namespace VumoParentsArea;
+using VumoContentDownloader::DownloadError;
+using VumoContentDownloader::DownloadState;
+
+namespace {
+
+// A download item the test drives: a request is refused for lack of space when `refuse` is set
+// (reported only when it differs from the last error, as the downloader does), else queued.
+class ScriptedItem : public VumoContentDownloader::IDownloadItem {
+public:
+    DownloadState state = DownloadState::Refreshing;
+    DownloadError error = DownloadError::None;
+    bool refuse = false;
+    int downloadRequests = 0;
+    const std::shared_ptr<VumoContentDownloader::IDownloadable>& Downloadable() const override { return m_None; }
+    DownloadState State() const override { return state; }
+    DownloadError Error() const override { return error; }
+    bool IsRemovable() const override { return true; }
+    float DownloadProgress() const override { return 0; }
+    void RequestDownload(const std::string&) override {
+        ++downloadRequests;
+        if (refuse) {
+            if (error == DownloadError::InsufficientDiskSpace) return;
+            error = DownloadError::InsufficientDiskSpace;
+            OnError.Invoke(*this);
+            return;
+        }
+        Report(DownloadState::Queued);
+    }
+    void CancelDownload(bool) override { Report(DownloadState::Unknown); }
+    void RequestRefresh() override {}
+    void CancelRefresh() override {}
+    void RemoveDownload(float) override { Report(DownloadState::Removal); }
+    void ClearError() override { error = DownloadError::None; }
+    void Report(DownloadState s) {
+        state = s;
+        OnDownloadStateChange.Invoke(*this);
+    }
+
+private:
+    std::shared_ptr<VumoContentDownloader::IDownloadable> m_None;
+};
+
+class RowFixture : public screens_test::ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        node = engine::GameObject::Create("Downloads");
+        auto config = node->AddComponent<ConfigElement>();
+        provider = node->AddComponent<PipkinProjectContentModelDataProvider>();
+        using namespace PipkinBundle::Menu::Modules;
+        auto library = std::make_shared<MenuModuleLibraryInfo>();
+        std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
+        configs.emplace_back(engine::MakeRef<ContentMenuModuleInfo>(), nullptr);
+        library->SetMenuModuleConfigs(std::move(configs));
+        provider->SetMenuModuleLibrary(library);
+        provider->ContentModelFactory = [this](const std::string&, const std::string&) {
+            return std::make_shared<PipkinContentModel>("Gruvio", "Plants", item);
+        };
+        provider->Init();
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/DownloadList");
+        ASSERT_TRUE(prefab);
+        auto copy = engine::Object::Instantiate(prefab);
+        list = copy->GetComponent<ContentDownloadListModule>();
+        list->SetConfig(config);
+        list->Repaint(nullptr);
+        ASSERT_EQ(list->Rows().size(), 1u);
+        row = list->Rows().front();
+    }
+    void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
+    void Tap(ContentDownloadState state) {
+        auto s = row->StateObject(state);
+        ASSERT_TRUE(s && s->m_Button);
+        s->m_Button->onClick().Invoke();
+    }
+
+    std::shared_ptr<ScriptedItem> item = std::make_shared<ScriptedItem>();
+    engine::Ref<engine::GameObject> node;
+    engine::Ref<PipkinProjectContentModelDataProvider> provider;
+    engine::Ref<ContentDownloadListModule> list;
+    engine::Ref<ContentDownloadViewElement> row;
+};
+
+} // namespace
+
+TEST_F(RowFixture, TheDownloadIsAskedForOnlyAfterTheQueueSpinnerHasAppeared) {
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::Refreshing);
+    item->Report(DownloadState::Unknown);
+    Seconds(1.4); // the spinner fades out, the download button in
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired);
+    Tap(ContentDownloadState::DownloadRequired);
+    Seconds(1.2);
+    EXPECT_EQ(item->downloadRequests, 0) << "not before the fade-out and the fade-in (1.3 s)";
+    Seconds(0.2);
+    EXPECT_EQ(item->downloadRequests, 1);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::InDownloadQueue);
+
+    // Holding the spinner reveals the cancel button; a cancel goes back to the download button.
+    auto queue = row->StateObject(ContentDownloadState::InDownloadQueue);
+    ASSERT_TRUE(queue->m_ButtonLongPress && queue->m_ButtonLongPress->LongPressAction);
+    EXPECT_FALSE(queue->IsShowingCancel());
+    queue->m_ButtonLongPress->LongPressAction();
+    EXPECT_TRUE(queue->IsShowingCancel());
+    Tap(ContentDownloadState::InDownloadQueue);
+    Seconds(1.4);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired);
+}
+
+TEST_F(RowFixture, ARefusalShowsTheErrorForThreeSecondsEveryTimeThenTheDownloadButton) {
+    item->refuse = true;
+    item->Report(DownloadState::Unknown);
+    Seconds(1.4);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        Tap(ContentDownloadState::DownloadRequired);
+        Seconds(1.4);
+        EXPECT_EQ(item->downloadRequests, attempt);
+        Seconds(1.4); // the queue spinner fades out, the error in
+        EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadError) << "attempt " << attempt;
+        Seconds(2.5);
+        EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadError) << "held for three seconds";
+        Seconds(2.0);
+        EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired)
+            << "attempt " << attempt << ": back on the download button, not queued for ever";
+    }
+}
+
+TEST_F(RowFixture, ARowHiddenDuringAnErrorSwitchesLaterWithoutWaitingForIt) {
+    item->refuse = true;
+    item->Report(DownloadState::Unknown);
+    Seconds(1.4);
+    Tap(ContentDownloadState::DownloadRequired);
+    Seconds(2.0);
+    ASSERT_TRUE(row->IsShowingErrorDownloadContentState());
+    row->gameObject()->SetActive(false);
+    EXPECT_FALSE(row->IsShowingErrorDownloadContentState());
+    item->state = DownloadState::Complete;
+    row->gameObject()->SetActive(true);
+    Seconds(1.4);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
+}
+
+TEST_F(RowFixture, RemovingShowsTheSpinnerAndAsksTheDownloaderOnceItHasAppeared) {
+    item->Report(DownloadState::Complete);
+    Seconds(1.4);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
+    Tap(ContentDownloadState::RemoveDownload);
+    Seconds(1.4);
+    EXPECT_EQ(item->state, DownloadState::Removal);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::RemovingDownload);
+    item->Report(DownloadState::Unknown);
+    Seconds(1.4);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired);
+}

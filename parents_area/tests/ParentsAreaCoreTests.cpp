@@ -1,0 +1,432 @@
+// The parents area's logic without its screen: deep links, the providers over preferences and
+// their resolution through the tree, feature flags, events, the content models over download
+// items, the order of game names and the active-language rule.
+#include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ButtonProviders.h"
+#include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/DataProviders.h"
+#include "parents_area/core/FeatureFlags.h"
+#include "parents_area/core/ParentsAreaDeepLinkUtil.h"
+#include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/DownloadList.h"
+#include "parents_area/view/ViewElements.h"
+
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+
+#include "screens/tests/ScreensTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace VumoParentsArea;
+using VumoContentDownloader::DownloadError;
+using VumoContentDownloader::DownloadState;
+
+namespace {
+
+class CoreFixture : public screens_test::ScreensFixture {
+protected:
+    engine::Ref<engine::GameObject> Node(const std::string& name,
+                                         const engine::Ref<engine::GameObject>& parent = nullptr) {
+        auto go = engine::GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+};
+
+// A download item the test drives by hand; it records the requests it gets.
+class ScriptedItem : public VumoContentDownloader::IDownloadItem {
+public:
+    DownloadState state = DownloadState::Unknown;
+    DownloadError error = DownloadError::None;
+    bool removable = true;
+    std::vector<std::string> requests;
+    const std::shared_ptr<VumoContentDownloader::IDownloadable>& Downloadable() const override { return m_None; }
+    DownloadState State() const override { return state; }
+    DownloadError Error() const override { return error; }
+    bool IsRemovable() const override { return removable; }
+    float DownloadProgress() const override { return 0; }
+    // Refuses for lack of space, reporting only an error that differs from the last one, as
+    // the downloader does.
+    void RequestDownload(const std::string& context) override {
+        requests.push_back("download " + context);
+        if (error != DownloadError::InsufficientDiskSpace) {
+            error = DownloadError::InsufficientDiskSpace;
+            OnError.Invoke(*this);
+        }
+    }
+    void CancelDownload(bool) override { requests.push_back("cancel"); }
+    void RequestRefresh() override { requests.push_back("refresh"); }
+    void CancelRefresh() override {}
+    void RemoveDownload(float delay) override { requests.push_back("remove " + std::to_string(int(delay * 10))); }
+    void ClearError() override { error = DownloadError::None; }
+    void Report(DownloadState s) {
+        state = s;
+        OnDownloadStateChange.Invoke(*this);
+    }
+
+private:
+    std::shared_ptr<VumoContentDownloader::IDownloadable> m_None;
+};
+
+} // namespace
+
+TEST(ParentsAreaDeepLinks, KeywordsAreFoundAnywhereWithoutCaseAndKeepTheTextsCase) {
+    struct Case {
+        std::string text, keyword;
+        bool include;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"Tab.Settings/Module.Language", "Tab", true, "Tab.Settings"},
+        {"Tab.Settings/Module.Language", "Module", true, "Module.Language"},
+        {"Tab.Settings/Module.Language", "Tab", false, "Settings"},
+        {"Module.Language/Tab.Settings", "Tab.", true, "Tab.Settings"}, // order does not matter
+        {"Tab.Settings", "Module", true, std::nullopt},
+        {"Tab.", "Tab", false, ""},
+        {"", "Tab", true, ""},
+        {"tab.settings", "Tab", true, "tab.settings"},    // found, but keeps its case
+        {"Module.MyTab.Extra", "Tab", true, "Tab.Extra"}, // inside a longer word
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParentsAreaDeepLinkUtil::GetDeepLinkIdentifierFollowingKeyword(c.text, c.keyword, c.include),
+                  c.expected)
+            << c.text << " / " << c.keyword;
+}
+
+TEST_F(CoreFixture, ANodeIsFoundByItsExactIdentifierAmongActiveNodes) {
+    auto root = Node("Tab");
+    root->AddComponent<ConfigElement>();
+    root->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = "Tab.Settings";
+    auto hidden = Node("Hidden", root);
+    hidden->AddComponent<ConfigElement>();
+    hidden->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = "Module.Language";
+    hidden->SetActive(false);
+    auto shown = Node("Shown", root);
+    shown->AddComponent<ConfigElement>();
+    shown->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = "Module.Language";
+    EXPECT_EQ(ParentsAreaDeepLinkUtil::GetConfigElementByDeepLinkIdentifier(root, "Module.Language")->NodeObject(),
+              shown);
+    EXPECT_EQ(ParentsAreaDeepLinkUtil::GetConfigElementByDeepLinkIdentifier(root, "Tab.Settings")->NodeObject(), root);
+    EXPECT_FALSE(ParentsAreaDeepLinkUtil::GetConfigElementByDeepLinkIdentifier(root, "module.language"));
+}
+
+TEST_F(CoreFixture, PreferenceTogglesDefaultOnFlipAndSaveAtOnce) {
+    auto go = Node("Row");
+    auto toggle = go->AddComponent<BooleanPlayerPrefToggleDataProvider>();
+    toggle->m_PlayerPrefsKey = "K";
+    bool shown = false;
+    toggle->SetToggleStateAction([&](bool on) { shown = on; });
+    toggle->UpdateToggleState();
+    EXPECT_TRUE(shown) << "nothing stored: the default";
+    toggle->ClickAction()();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("K", -1), 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges()) << "saved with the tap";
+    toggle->ClickAction()();
+    EXPECT_TRUE(shown);
+    engine::PlayerPrefs::SetInt("K", 5);
+    toggle->UpdateToggleState();
+    EXPECT_FALSE(shown) << "only 1 is on";
+
+    // The project toggles read the model's keys; 2 shows off, and a tap stores 1.
+    auto model = go->AddComponent<PipkinProjectContentModelDataProvider>();
+    model->Init();
+    auto wifi = go->AddComponent<DownloadOverWifiOnlyToggleDataProvider>();
+    wifi->SetToggleStateAction([&](bool on) { shown = on; });
+    wifi->UpdateToggleState();
+    EXPECT_TRUE(shown);
+    engine::PlayerPrefs::SetInt("PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly", 2);
+    wifi->UpdateToggleState();
+    EXPECT_FALSE(shown);
+    wifi->ClickAction()();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly", 0), 1);
+}
+
+TEST_F(CoreFixture, ADropdownOverAPreferenceSelectsTheStoredOptionOrTheFirst) {
+    auto dropdown = Node("Row")->AddComponent<PlayerPrefDropdownDataProvider>();
+    dropdown->m_PlayerPrefsKey = "Choice";
+    EXPECT_FALSE(dropdown->SelectedDropdownOption().m_Identifier) << "no options: an empty option";
+    for (const char* id : {"A", "B", "C"}) dropdown->m_DropdownOptionList.push_back({{"", id}, std::string(id)});
+    EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "A");
+    dropdown->DropdownOptionClickAction()(dropdown->m_DropdownOptionList[1]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Choice"), "B");
+    EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "B");
+    engine::PlayerPrefs::SetString("Choice", "Z");
+    EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "A");
+}
+
+TEST_F(CoreFixture, CachedServicesComeFromTheRootAndAreFreshAfterAClear) {
+    auto root = Node("Root");
+    auto rootServices = root->AddComponent<StoreServicesDataProvider>();
+    auto deep = Node("Deep", Node("Middle", root));
+    auto services = deep->AddComponent<StoreServicesDataProvider>();
+    int first = 0, second = 0;
+    rootServices->m_StoreCloseAction = engine::Action([&] { ++first; });
+    services->StoreCloseAction()();
+    EXPECT_EQ(first, 1);
+    rootServices->m_StoreCloseAction = engine::Action([&] { ++second; });
+    services->StoreCloseAction()();
+    EXPECT_EQ(first, 2) << "kept until cleared";
+    ClearCachedProviders(root);
+    rootServices->m_StoreCloseAction = engine::Action([&] { ++second; });
+    services->StoreCloseAction()();
+    EXPECT_EQ(second, 1) << "the next opening's action";
+
+    auto view = deep->AddComponent<ParentsAreaViewServicesDataProvider>();
+    EXPECT_FALSE(view->BottomMarkerPositionFunc()) << "no view has hooked up";
+}
+
+TEST_F(CoreFixture, StoredPreferenceFlagsReadTextsAndIntegers) {
+    auto flag = Node("Node")->AddComponent<BooleanPlayerPrefsFeatureFlag>();
+    flag->m_PlayerPrefsKey = "Flag";
+    struct Case {
+        std::function<void()> store;
+        BooleanPlayerPrefsFeatureFlag::EvaluationCondition condition;
+        bool expected;
+    } cases[] = {
+        {[] { engine::PlayerPrefs::SetString("Flag", " TRUE "); },
+         BooleanPlayerPrefsFeatureFlag::EvaluationCondition::SavedValue, true},
+        {[] { engine::PlayerPrefs::SetInt("Flag", 1); }, BooleanPlayerPrefsFeatureFlag::EvaluationCondition::SavedValue,
+         true},
+        {[] { engine::PlayerPrefs::SetInt("Flag", 2); }, BooleanPlayerPrefsFeatureFlag::EvaluationCondition::SavedValue,
+         false},
+        {[] { engine::PlayerPrefs::SetString("Flag", "maybe"); },
+         BooleanPlayerPrefsFeatureFlag::EvaluationCondition::SavedValue, false},
+        {[] {}, BooleanPlayerPrefsFeatureFlag::EvaluationCondition::SavedValue, false},
+        {[] {}, BooleanPlayerPrefsFeatureFlag::EvaluationCondition::KeyDoesNotExist, true},
+        {[] { engine::PlayerPrefs::SetInt("Flag", 0); },
+         BooleanPlayerPrefsFeatureFlag::EvaluationCondition::KeyDoesNotExist, false},
+        {[] { engine::PlayerPrefs::SetInt("Flag", 0); }, BooleanPlayerPrefsFeatureFlag::EvaluationCondition::KeyExists,
+         true},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::DeleteKey("Flag");
+        c.store();
+        flag->m_EvaluationCondition = c.condition;
+        EXPECT_EQ(flag->IsEnabled(), c.expected) << "case " << i++;
+    }
+}
+
+TEST_F(CoreFixture, DateFlagsNeedAStartAndMayHaveNoEnd) {
+    auto flag = Node("Node")->AddComponent<DateRestrictionFeatureFlag>();
+    const auto start = *DateRestrictionFeatureFlag::Parse("2026-06-01 08:00:00Z");
+    flag->m_StartDate = "2026-06-01 08:00:00Z";
+    EXPECT_FALSE(flag->IsEnabledAt(start - 1));
+    EXPECT_TRUE(flag->IsEnabledAt(start));
+    EXPECT_TRUE(flag->IsEnabledAt(start + 86400 * 3650)) << "no last date: no end";
+    flag->m_LastDate = "2026-06-02";
+    EXPECT_FALSE(flag->IsEnabledAt(start + 86400 * 2));
+    flag->m_StartDate = "";
+    EXPECT_FALSE(flag->IsEnabledAt(start)) << "no start: never";
+    flag->m_StartDate = "the first of June";
+    EXPECT_FALSE(flag->IsEnabledAt(start));
+}
+
+TEST_F(CoreFixture, EventsReachEveryReceiverBelowTheSenderAndAProxyWithoutOneDropsThem) {
+    auto tab = Node("Tab");
+    tab->AddComponent<EventSender>();
+    auto list = Node("List", tab);
+    auto proxy = list->AddComponent<EventSenderProxy>();
+    std::vector<std::string> got;
+    for (const char* name : {"A", "B", "C"}) {
+        auto node = Node(name, tab);
+        node->AddComponent<DownloadedContentCountChangedReceiver>()->ReceiveEventAction =
+            [&got, name](const DownloadedContentCountChangedEvent& e) {
+                got.push_back(name + std::to_string(e.DownloadedContentCount));
+            };
+        if (std::string(name) == "B") node->SetActive(false);
+    }
+    proxy->SendEvent(DownloadedContentCountChangedEvent{9, 4, 10});
+    EXPECT_EQ(got, (std::vector<std::string>{"A4", "B4", "C4"})) << "inactive ones too, in order";
+    got.clear();
+    tab->AddComponent<EventSenderProxy>()->SendEvent(DownloadedContentCountChangedEvent{});
+    EXPECT_TRUE(got.empty()) << "a proxy on the top node has no sender above it";
+}
+
+TEST(ParentsAreaContentModels, TheDownloaderStateMapsToTheScreensState) {
+    struct Case {
+        DownloadState state;
+        bool removable;
+        ContentDownloadState expected;
+    } cases[] = {
+        {DownloadState::Refreshing, false, ContentDownloadState::Refreshing},
+        {DownloadState::Queued, true, ContentDownloadState::InDownloadQueue},
+        {DownloadState::Downloading, true, ContentDownloadState::Downloading},
+        {DownloadState::Complete, true, ContentDownloadState::RemoveDownload},
+        {DownloadState::Complete, false, ContentDownloadState::RemoveDownloadDisabled},
+        {DownloadState::Removal, true, ContentDownloadState::RemovingDownload},
+        {DownloadState::Unknown, true, ContentDownloadState::DownloadRequired},
+        {DownloadState::Unknown, false, ContentDownloadState::RemoveDownloadDisabled},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToContentDownloadState(c.state, c.removable), c.expected) << int(c.state) << " " << c.removable;
+}
+
+TEST_F(CoreFixture, ARepeatedRefusalIsReportedAgainSoTheRowLeavesTheQueue) {
+    auto item = std::make_shared<ScriptedItem>();
+    PipkinContentModel model("Gruvio", "Plants", item);
+    EXPECT_EQ(item->requests, std::vector<std::string>{"refresh"}) << "a model asks for a refresh when made";
+    int errors = 0;
+    model.ErrorDownloadContentStateAction = [&] { ++errors; };
+    model.RequestContentDownload();
+    model.RequestContentDownload();
+    EXPECT_EQ(errors, 2) << "the second refusal for the same reason is shown too";
+    EXPECT_EQ(item->requests.back(), "download Parents Area");
+    model.RequestContentRemoval();
+    EXPECT_EQ(item->requests.back(), "remove 20") << "after 2 seconds";
+
+    int reports = 0;
+    model.UpdateDownloadContentStateAction = [&](ContentDownloadState) { ++reports; };
+    ScriptedItem other;
+    item->OnDownloadStateChange.Invoke(other);
+    EXPECT_EQ(reports, 0) << "a report about another item is ignored";
+    item->Report(DownloadState::Complete);
+    EXPECT_EQ(reports, 1);
+    model.ClearCachedData();
+    item->Report(DownloadState::Unknown);
+    EXPECT_EQ(reports, 1) << "a cleared model no longer follows its item";
+}
+
+TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
+    struct FakeModel : IContentModel {
+        ContentDownloadState state;
+        int size;
+        FakeModel(ContentDownloadState s, int mb) : state(s), size(mb) {}
+        void ClearCachedData() override {}
+        std::string LocalizedName() const override { return "x"; }
+        int DownloadSize() const override { return size; }
+        ContentDownloadState GetContentDownloadState() const override { return state; }
+        float GetContentDownloadProgress() const override { return 0; }
+        void RequestContentRefresh() override {}
+        void RequestContentDownload() override {}
+        void RequestContentRemoval() override {}
+        void RequestCancelContent() override {}
+    };
+    const std::vector<std::pair<ContentDownloadState, int>> games = {
+        {ContentDownloadState::RemoveDownload, 11},  {ContentDownloadState::RemoveDownloadDisabled, 1},
+        {ContentDownloadState::RemoveDownload, 5},   {ContentDownloadState::Downloading, 7},
+        {ContentDownloadState::InDownloadQueue, 7},  {ContentDownloadState::RemovingDownload, 7},
+        {ContentDownloadState::Refreshing, 7},       {ContentDownloadState::DownloadRequired, 7},
+        {ContentDownloadState::DownloadRequired, 7},
+    };
+    auto provider = Node("Root")->AddComponent<PipkinProjectContentModelDataProvider>();
+    size_t next = 0;
+    provider->ContentModelFactory = [&](const std::string&, const std::string&) {
+        auto [state, size] = games[next++ % games.size()];
+        return std::make_shared<FakeModel>(state, size);
+    };
+    using namespace PipkinBundle::Menu::Modules;
+    auto library = std::make_shared<MenuModuleLibraryInfo>();
+    std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
+    for (size_t i = 0; i < games.size(); ++i) configs.emplace_back(engine::MakeRef<ContentMenuModuleInfo>(), nullptr);
+    library->SetMenuModuleConfigs(std::move(configs));
+    provider->SetMenuModuleLibrary(library);
+    provider->Init();
+    auto model = provider->ProjectContentModel();
+    ASSERT_TRUE(model && model->GetTotalContentCountFunc);
+    EXPECT_EQ(model->GetTotalContentCountFunc(), 9);
+    EXPECT_EQ(model->GetDownloadedContentCountFunc(), 3);
+    EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 17);
+    EXPECT_TRUE(model->UndisclosedContentModelListFunc().empty());
+}
+
+TEST_F(CoreFixture, GameNamesAreOrderedTheWayTheirLanguageSortsThem) {
+    struct Named : IContentModel {
+        std::string name;
+        explicit Named(std::string n) : name(std::move(n)) {}
+        void ClearCachedData() override {}
+        std::string LocalizedName() const override { return name; }
+        int DownloadSize() const override { return 0; }
+        ContentDownloadState GetContentDownloadState() const override { return {}; }
+        float GetContentDownloadProgress() const override { return 0; }
+        void RequestContentRefresh() override {}
+        void RequestContentDownload() override {}
+        void RequestContentRemoval() override {}
+        void RequestCancelContent() override {}
+    };
+    auto order = [](std::vector<std::string> names) {
+        std::vector<std::shared_ptr<IContentModel>> models;
+        for (auto& n : names) models.push_back(std::make_shared<Named>(n));
+        ContentDownloadListModule::SortByName(models);
+        std::vector<std::string> out;
+        for (auto& m : models) out.push_back(m->LocalizedName());
+        return out;
+    };
+    EXPECT_EQ(order({"Zebra", "apple", "Mango", "banana"}),
+              (std::vector<std::string>{"apple", "banana", "Mango", "Zebra"}));
+    SetLanguages({"de"});
+    EXPECT_EQ(order({"Zoo", "Äpfel", "Ofen"}), (std::vector<std::string>{"Äpfel", "Ofen", "Zoo"}));
+}
+
+TEST(ParentsAreaLanguage, TheStoredChoiceWinsThenTheFirstMatchingDeviceLanguage) {
+    struct Case {
+        std::vector<std::string> stored, device;
+        std::string expected;
+    } cases[] = {
+        {{}, {"it-IT", "fr-FR"}, "fr"},
+        {{}, {"it-IT"}, "en"},
+        {{}, {"en-GB"}, "en"},
+        {{}, {"es-MX"}, "es"},
+        {{}, {"zh-Hant-TW"}, "zh-Hant"},
+        {{}, {"zh-Hans-CN"}, "zh-Hans"},
+        {{}, {"zh-TW", "ja"}, "ja"}, // no script: neither Chinese entry
+        {{}, {"pt-PT", "pt-BR"}, "pt-BR"},
+        {{}, {"no such thing!", "de-AT"}, "de"},
+        {{"de"}, {"fr-FR"}, "de"},
+        {{"x y"}, {"ru-RU"}, "ru"}, // an invalid stored entry is ignored
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ActiveLanguageHelper::ActiveLanguageOf(c.stored, c.device).Identifier(), c.expected)
+            << (c.device.empty() ? "" : c.device.front());
+}
+
+TEST(ParentsAreaDropdownGeometry, PopupHeightAndShiftFollowTheRows) {
+    EXPECT_EQ(StringDropdownViewElement::PopupHeight(10, 10, 70, 4, 6), 300);
+    EXPECT_EQ(StringDropdownViewElement::PopupHeight(10, 10, 70, 4, 3), 230);
+    EXPECT_EQ(StringDropdownViewElement::PopupHeight(10, 10, 70, 4, 0), 90) << "at least one row";
+    EXPECT_EQ(StringDropdownViewElement::ShiftRows(300, 100, 70, 4), 2);
+    EXPECT_EQ(StringDropdownViewElement::ShiftRows(300, 0, 70, 4), 0);
+    EXPECT_EQ(StringDropdownViewElement::ShiftRows(300, -20, 70, 4), 0);
+}
+
+TEST(ParentsAreaProgressRing, SmoothingCoversAJumpByAFixedShareEachFrame) {
+    float p = 0;
+    std::vector<float> seen;
+    for (int frame = 1; frame <= 30; ++frame) {
+        p = ContentDownloadViewElement::SmoothProgress(p, 1);
+        if (frame == 1 || frame == 2 || frame == 10 || frame == 30) seen.push_back(p);
+    }
+    EXPECT_NEAR(seen[0], 0.104f, 1e-3);
+    EXPECT_NEAR(seen[1], 0.197f, 1e-3);
+    EXPECT_NEAR(seen[2], 0.667f, 1e-3);
+    EXPECT_NEAR(seen[3], 0.963f, 1e-3);
+}
+
+TEST_F(CoreFixture, TheRemoveTooltipShowsOnOneRowAndNeverAgainOnceDismissed) {
+    EXPECT_TRUE(RemoveDownloadTooltip::TryShow());
+    EXPECT_FALSE(RemoveDownloadTooltip::TryShow()) << "another row shows it";
+    RemoveDownloadTooltip::ClearStaleMark(); // a start-up after a kill
+    EXPECT_TRUE(RemoveDownloadTooltip::TryShow());
+    RemoveDownloadTooltip::Dismiss();
+    EXPECT_FALSE(RemoveDownloadTooltip::TryShow());
+    RemoveDownloadTooltip::ClearStaleMark();
+    EXPECT_FALSE(RemoveDownloadTooltip::TryShow()) << "dismissed for good";
+}
+
+TEST_F(CoreFixture, TheReviewRowIsLeftOutOnceTheRequestHasBeenUsed) {
+    auto go = Node("Review");
+    auto flag = go->AddComponent<ReviewUsFeatureFlag>();
+    EXPECT_FALSE(flag->IsEnabled()) << "without the project model's provider";
+    go->AddComponent<PipkinProjectContentModelDataProvider>()->Init();
+    EXPECT_TRUE(flag->IsEnabled());
+    go->AddComponent<ReviewUsButtonDataProvider>()->ClickAction()();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_FALSE(flag->IsEnabled());
+}

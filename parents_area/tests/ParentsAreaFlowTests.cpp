@@ -1,0 +1,433 @@
+// The parents area as a family meets it: opened through the facade from the menu, the gate
+// first every time, the view built from the real configuration on the first tab (or the deep
+// link's), tabs switched by their headers, exits handed back after the view has closed, the
+// settings and erase requests stored at once, and a broken configuration still opening.
+#include "accounts/flows/ParentalLockView.h"
+
+#include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/ParentsAreaCoordinator.h"
+#include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/DownloadList.h"
+#include "parents_area/view/FamilyApps.h"
+#include "parents_area/view/ParentsAreaView.h"
+#include "parents_area/view/ViewElements.h"
+
+#include "hosting/downloader/Downloader.h"
+#include "hosting/downloader/PipkinDownloaderSetup.h"
+#include "hosting/project/DownloadSettings.h"
+
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/VumoStoreBindings.h"
+#include "screens/neighbours/AccountFlows.h"
+#include "screens/tests/ScreensTestSupport.h"
+
+#include "framework/core/Analytics/AnalyticsService.h"
+#include "framework/core/Analytics/IAnalyticsTracker.h"
+
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocaleProvider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace VumoParentsArea;
+using VumoStore::StoreServices;
+
+namespace {
+
+class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+protected:
+    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+    }
+};
+
+struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
+    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
+    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
+        events.emplace_back(name, info);
+    }
+    void TimeEvent(const std::string&) override {}
+    void SetProperty(const std::string&, const nlohmann::json&) override {}
+    int Count(const std::string& name, const std::string& key = "", const std::string& value = "") const {
+        int n = 0;
+        for (auto& [e, info] : events)
+            if (e == name && (key.empty() || (info.count(key) && info.at(key) == value))) ++n;
+        return n;
+    }
+};
+
+class FlowFixture : public screens_test::ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        ParentsAreaConfig::ResetForTesting();
+        VumoStore::VumoStoreBindings::IsParentsAreaRunning() = false;
+        ParentsAreaStoreSetup::Init();
+        VumoContentDownloader::Downloader::ResetForTesting();
+        PipkinBundle::App::ContentDownloader::PipkinDownloaderSetup::AddContentToDownloader();
+        tracker = std::make_shared<RecordingTracker>();
+        VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
+        facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+        runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
+        ASSERT_TRUE(runner);
+    }
+    void TearDown() override {
+        VumoCore::Analytics::AnalyticsService::ResetForTesting();
+        VumoStore::VumoStoreBindings::CreateParentsAreaCoordinatorFunc() = nullptr;
+        ParentsAreaConfig::ResetForTesting();
+        VumoContentDownloader::Downloader::ResetForTesting();
+        ScreensFixture::TearDown();
+    }
+
+    // Opens the area from the menu; answers the gate when asked; waits until the view has built.
+    engine::Ref<ParentsAreaView> OpenFromMenu(const std::string& deepLink = "", bool pass = true) {
+        facade->OpenAndGoToParentsArea(
+            "Menu", [this] { ++closes; }, [this] { ++continues; }, [this] { ++signOuts; }, nullptr, deepLink);
+        EXPECT_TRUE(
+            FramesUntil([&] { return TopView<VumoStore::Accounts::ParentalLockView>() && !runner->IsBusy(); }, 10.0))
+            << "the gate shows first";
+        auto gate = TopView<VumoStore::Accounts::ParentalLockView>();
+        if (!gate) return nullptr;
+        if (!pass) {
+            gate->CancelAction();
+            return nullptr;
+        }
+        gate->PassAction();
+        engine::Ref<ParentsAreaView> view;
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                view = FindView();
+                return view && view->IsBuilt() && !runner->IsBusy();
+            },
+            10.0));
+        return view;
+    }
+    template <class T>
+    engine::Ref<T> TopView() {
+        return runner->ViewLoaders().empty() ? nullptr : runner->ViewLoaders().back()->ViewBase().template As<T>();
+    }
+    engine::Ref<ParentsAreaView> FindView() {
+        for (auto& loader : runner->ViewLoaders())
+            if (auto v = loader->ViewBase().As<ParentsAreaView>()) return v;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<engine::Ref<T>> ElementsOf(const engine::Ref<ParentsAreaView>& view) {
+        std::vector<engine::Ref<T>> out;
+        for (auto& e : view->Elements())
+            if (auto t = e.template As<T>()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    engine::Ref<T> ElementNamed(const engine::Ref<ParentsAreaView>& view, const std::string& node) {
+        for (auto& e : view->Elements())
+            if (auto c = e->Config(); c && c->NodeObject()->name() == node)
+                if (auto t = e.template As<T>()) return t;
+        return nullptr;
+    }
+    void Click(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        button->onClick().Invoke();
+    }
+    void Settle() {
+        EXPECT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 10.0));
+    }
+
+    std::shared_ptr<RecordingTracker> tracker;
+    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<VumoStore::CoordinatorRunner> runner;
+    int closes = 0, continues = 0, signOuts = 0;
+};
+
+} // namespace
+
+TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
+    for (int opening = 1; opening <= 2; ++opening) {
+        auto view = OpenFromMenu();
+        ASSERT_TRUE(view) << "opening " << opening;
+        EXPECT_TRUE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+        ASSERT_EQ(view->Tabs().size(), 4u);
+        ASSERT_TRUE(view->ActiveTab());
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Games", -1), 0);
+        EXPECT_TRUE(view->HeaderOf("Tab.Games")->IsSelected);
+        EXPECT_FALSE(view->HeaderOf("Tab.Settings")->IsSelected);
+        for (auto& tab : view->Tabs()) EXPECT_EQ(tab->gameObject()->activeSelf(), tab == view->ActiveTab());
+        EXPECT_EQ(tracker->Count("Parents Area Impression", "Context", "Menu"), opening);
+        EXPECT_TRUE(StoreServices::Get<VumoStore::IStoreFacade>()->StoreModel()->DidDisplayParentsArea());
+
+        Click(view->m_CloseButton);
+        Settle();
+        EXPECT_EQ(closes, opening) << "the opener hears back once the view has closed";
+        EXPECT_FALSE(runner->IsOpen());
+        EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+    }
+}
+
+TEST_F(FlowFixture, ACancelledGateEndsAsAClose) {
+    OpenFromMenu("", false);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+    EXPECT_FALSE(FindView());
+}
+
+TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
+    auto view = OpenFromMenu("Tab.Settings/Module.Language");
+    ASSERT_TRUE(view && view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 1);
+    auto module = view->ActiveTab()->DeepLinkedModule();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->Config()->NodeObject()->name(), "Language");
+    auto header = view->HeaderOf("Tab.Account");
+    Click(header->m_Button);
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Account");
+    EXPECT_TRUE(header->IsSelected);
+    EXPECT_FALSE(view->HeaderOf("Tab.Settings")->IsSelected);
+    Click(header->m_Button); // the active tab's header changes nothing
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Account");
+    Click(view->m_CloseButton);
+    Settle();
+
+    view = OpenFromMenu("Tab.Nowhere");
+    ASSERT_TRUE(view && view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games") << "an unknown tab opens the first";
+}
+
+TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    auto lists = ElementsOf<ContentDownloadListModule>(view);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->Rows().size(), 9u);
+    std::vector<std::string> names;
+    for (auto& row : lists[0]->Rows()) names.push_back(row->LocalizedGameName);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "in order of their names";
+    EXPECT_TRUE(lists[0]->Rows().front()->IsFirstViewElement);
+    auto footer = ElementsOf<ContentFooterAllContentRevealedViewElement>(view);
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
+    // Built-in games count as downloaded once their refresh has answered.
+    ASSERT_TRUE(FramesUntil([&] { return footer[0]->m_SecondaryText->text().rfind("9 downloaded", 0) == 0; }, 10.0))
+        << footer[0]->m_SecondaryText->text();
+}
+
+TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    auto wifi = ElementNamed<ToggleViewElement>(view, "WifiOnly");
+    auto promos = ElementNamed<ToggleViewElement>(view, "Promotions");
+    ASSERT_TRUE(wifi && promos);
+    EXPECT_TRUE(wifi->State()) << "on by default";
+    EXPECT_TRUE(promos->State());
+    Click(promos->m_ToggleButton);
+    EXPECT_FALSE(promos->State());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ShowBundlePromos", -1), 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_TRUE(PipkinApp::Content::DownloadSettings::DownloadViaWifiOnly());
+    Click(wifi->m_ToggleButton);
+    EXPECT_FALSE(PipkinApp::Content::DownloadSettings::DownloadViaWifiOnly())
+        << "the downloader reads the same setting";
+
+    auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+    ASSERT_TRUE(language);
+    EXPECT_EQ(language->OptionListCount(), 10);
+    EXPECT_EQ(language->m_SelectedPreviewText->text(), "English");
+    Click(language->m_DropdownOpenButton);
+    EXPECT_TRUE(language->IsOpen());
+    EXPECT_EQ(view->ActiveDropdown(), engine::Ref<IViewElement>(language));
+    view->CloseActiveDropdown(); // a tap on the blocker
+    EXPECT_FALSE(language->IsOpen());
+    Click(language->m_DropdownOpenButton);
+    Click(language->Rows()[1]->GetComponent<engine::Button>()); // Deutsch
+    EXPECT_FALSE(language->IsOpen());
+    EXPECT_EQ(language->m_SelectedPreviewText->text(), "Deutsch");
+    EXPECT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), "de");
+    auto record = VumoLocalization::LocaleProvider::ReadFromPlayerPrefs();
+    EXPECT_EQ(record.preferredLanguageIdentifiers, std::vector<std::string>{"de"});
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_EQ(ActiveLanguageHelper::GetActiveLanguage().Identifier(), "de") << "and after a restart";
+}
+
+TEST_F(FlowFixture, ConfirmingAnEraseSetsOnlyThatGamesKeyAndGoingBackSetsNothing) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    auto gruvio = ElementNamed<TextButtonViewElement>(view, "EraseGruvio");
+    ASSERT_TRUE(gruvio);
+    Click(gruvio->m_Button);
+    Settle();
+    auto confirm = TopView<GruvioEraseSavedProgressView>();
+    ASSERT_TRUE(confirm);
+    confirm->BackAction();
+    Settle();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("gruvio_delete_plants_progress"));
+    EXPECT_TRUE(FindView()) << "the parents area stays open underneath";
+
+    Click(gruvio->m_Button);
+    Settle();
+    confirm = TopView<GruvioEraseSavedProgressView>();
+    ASSERT_TRUE(confirm);
+    confirm->PrimaryAction();
+    Settle();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("gruvio_delete_plants_progress", 0), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("zintra_delete_progress"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    EXPECT_TRUE(FindView());
+}
+
+TEST_F(FlowFixture, ABrokenConfigurationIsWarnedAboutAndTheRestStillOpens) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto child = [&](const std::string& name, const std::string& element, const std::string& link,
+                     const engine::Ref<engine::GameObject>& parent) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        if (!element.empty()) go->AddComponent<ConfigElement>()->m_ViewElement = element;
+        if (!link.empty()) go->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = link;
+        return go;
+    };
+    auto tab = child("Tab", "VumoParentsArea/Elements/TabColumns", "Tab.One", root);
+    child("Unknown", "VumoParentsArea/Elements/NoSuchElement", "", tab);
+    child("Bare", "", "", tab);
+    child("Text", "VumoParentsArea/Elements/Text", "", tab); // no text provider: left as authored
+    child("Twin", "VumoParentsArea/Elements/TabColumns", "Tab.One", root);
+    child("Other", "VumoParentsArea/Elements/TabColumns", "Tab.Two", root);
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Two/Module.Missing");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Tabs().size(), 2u) << "the second tab named Tab.One is left out";
+    ASSERT_TRUE(view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Two");
+    int warnings = 0;
+    for (const auto& line : Lines(engine::LogType::Warning))
+        if (line.find("Missing Prefab") != std::string::npos ||
+            line.find("IConfigElement not found") != std::string::npos ||
+            line.find("second tab") != std::string::npos || line.find("Could not find module") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 4);
+    Click(view->m_CloseButton);
+    Settle();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FlowFixture, AKillRightAfterASettingOrAnEraseLosesNothing) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    auto promos = ElementNamed<ToggleViewElement>(view, "Promotions");
+    auto erase = ElementNamed<TextButtonViewElement>(view, "EraseZintra");
+    ASSERT_TRUE(promos && erase);
+    auto eraseProvider = erase->Config()->Get<EraseSavedProgressButtonDataProvider>();
+    ASSERT_TRUE(eraseProvider);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"a toggle", [&] { promos->m_ToggleButton->onClick().Invoke(); },
+         [] { return engine::PlayerPrefs::GetInt("ParentsArea.ShowBundlePromos", -1) == 0; }},
+        {"an erase", [&] { eraseProvider->OnPrimaryAction(); },
+         [] { return engine::PlayerPrefs::GetInt("zintra_delete_progress", 0) == 1; }},
+        {"a language", [] { ActiveLanguageHelper::SetActiveLanguage(VumoLocalization::Language("ja")); },
+         [] {
+             return VumoLocalization::LocaleProvider::ReadFromPlayerPrefs().preferredLanguageIdentifiers ==
+                    std::vector<std::string>{"ja"};
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::Save();
+        const pid_t child = fork();
+        if (child == 0) {
+            // The parent taps, and the app is killed before its next frame could save anything.
+            c.act();
+            raise(SIGKILL);
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        engine::PlayerPrefs::ResetForTesting(); // read again from the file
+        EXPECT_TRUE(c.kept()) << c.what << " is lost";
+    }
+}
+
+TEST_F(FlowFixture, AFlowReturningFromInsideReopensOnItsTabWithoutTheGate) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    auto config = ParentsAreaConfig::Instance();
+    ASSERT_TRUE(config);
+    // A row deep in the tree reaches the flow through its own copy of the services.
+    auto row = ElementNamed<TextButtonViewElement>(view, "EraseGruvio");
+    ASSERT_TRUE(row);
+    auto services = row->Config()->Get<StoreServicesDataProvider>();
+    ASSERT_TRUE(services && services->StoreRunParentsAreaAction());
+    EXPECT_EQ(services->CoordinatorRunner(), engine::Ref<VumoStore::ICoordinatorRunner>(runner));
+    services->StoreRunParentsAreaAction()("Tab.Account");
+    engine::Ref<ParentsAreaView> again;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            again = FindView();
+            return again && again != view && again->IsBuilt() && !runner->IsBusy();
+        },
+        10.0));
+    EXPECT_EQ(again->ActiveTab()->Identifier(), "Tab.Account");
+    EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>());
+    EXPECT_EQ(tracker->Count("Parents Area Impression"), 2);
+    Click(again->m_CloseButton);
+    Settle();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FlowFixture, ThisAppsFamilyEntryPlaysNowAndItsTapClosesTheArea) {
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view && view->ActiveTab());
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Apps");
+    auto self = ElementNamed<BundleAppListViewElement>(view, "Pipkin");
+    auto sibling = ElementNamed<BundleAppListViewElement>(view, "Orlanda");
+    ASSERT_TRUE(self && sibling);
+    EXPECT_EQ(self->ShownState(), BundleAppDownloadState::PlayNow);
+    EXPECT_EQ(sibling->ShownState(), BundleAppDownloadState::DownloadApp) << "not installed on this desktop";
+    Click(self->m_Button);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Link", "Play now"), 1);
+}
+
+TEST_F(FlowFixture, ATabBecomingActiveSlidesInFromTheRightWhileItFadesIn) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    auto settings = view->HeaderOf("Tab.Settings");
+    Click(settings->m_Button);
+    auto tab = view->ActiveTab();
+    auto rect = tab->gameObject()->GetComponent<engine::RectTransform>();
+    auto group = tab->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(rect && group);
+    EXPECT_TRUE(tab->IsAnimating());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "invisible at the start";
+    const float start = rect->anchoredPosition().x;
+    Frames(30); // half a second: past the slide's quarter second
+    EXPECT_FALSE(tab->IsAnimating());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(start - rect->anchoredPosition().x, TabViewElement::SlideOffset) << "150 units from the right";
+}

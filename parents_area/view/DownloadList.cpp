@@ -1,0 +1,419 @@
+#include "parents_area/view/DownloadList.h"
+
+#include "parents_area/core/FeatureFlags.h"
+
+#include "screens/widgets/ButtonLongPress.h"
+
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocalizationUtil.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+namespace VumoParentsArea {
+
+namespace {
+const char* StateFieldName(ContentDownloadState s) {
+    switch (s) {
+    case ContentDownloadState::Refreshing: return "Refreshing";
+    case ContentDownloadState::DownloadRequired: return "DownloadRequired";
+    case ContentDownloadState::InDownloadQueue: return "InDownloadQueue";
+    case ContentDownloadState::Downloading: return "Downloading";
+    case ContentDownloadState::DownloadError: return "DownloadError";
+    case ContentDownloadState::RemoveDownload: return "RemoveDownload";
+    case ContentDownloadState::RemovingDownload: return "RemovingDownload";
+    default: return "RemoveDownloadDisabled";
+    }
+}
+
+ContentDownloadState StateFromName(const std::string& name) {
+    for (auto s : {ContentDownloadState::Refreshing, ContentDownloadState::DownloadRequired,
+                   ContentDownloadState::InDownloadQueue, ContentDownloadState::Downloading,
+                   ContentDownloadState::DownloadError, ContentDownloadState::RemoveDownload,
+                   ContentDownloadState::RemovingDownload, ContentDownloadState::RemoveDownloadDisabled})
+        if (name == StateFieldName(s)) return s;
+    return ContentDownloadState::Unknown;
+}
+} // namespace
+
+// [SECTION] State objects ----------------------------------------------------------------------------
+
+void DownloadContentState::Repaint() {
+    if (m_Container) m_Container->SetActive(false);
+    if (m_CancelObject) m_CancelObject->SetActive(false);
+}
+
+bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
+
+engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
+    m_Fading = true;
+    if (m_Container) m_Container->SetActive(true);
+    if (m_CancelObject) m_CancelObject->SetActive(false);
+    // Components of later nodes are not there yet when the template reads this one's fields.
+    if (!m_ButtonLongPress && m_CancelObject)
+        m_ButtonLongPress = gameObject()->GetComponentInChildren<VumoStore::ButtonLongPress>(true);
+    if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
+    if (animated && m_CanvasGroup) {
+        m_CanvasGroup->SetAlpha(startAlpha);
+        float elapsed = 0;
+        while (elapsed < m_FadeAnimationLength) {
+            const float c = std::clamp(elapsed / m_FadeAnimationLength, 0.0f, 1.0f);
+            m_CanvasGroup->SetAlpha(startAlpha + c * (endAlpha - startAlpha));
+            co_await engine::NextFrame();
+            elapsed += engine::Time::deltaTime();
+        }
+    }
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(endAlpha);
+    m_Fading = false;
+    if (endAlpha <= 0) {
+        if (m_Container) m_Container->SetActive(false);
+        if (m_Button) m_Button->onClick().RemoveAllListeners();
+    } else {
+        if (m_Button) {
+            m_Button->onClick().RemoveAllListeners();
+            m_Button->onClick().AddListener(this, &DownloadContentState::OnClick);
+        }
+        if (m_ButtonLongPress && m_CancelObject) {
+            engine::WeakRef<engine::GameObject> cancel(m_CancelObject);
+            m_ButtonLongPress->LongPressAction = [cancel] {
+                if (auto c = cancel.Lock()) c->SetActive(true);
+            };
+        }
+        DidFadeIn();
+    }
+}
+
+void DownloadContentState::OnClick() {
+    switch (m_State) {
+    case ContentDownloadState::DownloadRequired:
+        if (SwitchStateAction) SwitchStateAction(ContentDownloadState::InDownloadQueue);
+        break;
+    case ContentDownloadState::InDownloadQueue:
+    case ContentDownloadState::Downloading:
+        // The revealed cancel button cancels the waiting or running download.
+        if (CancelDownloadContentAction) CancelDownloadContentAction();
+        break;
+    case ContentDownloadState::RemoveDownload:
+        if (RemoveDownloadAction) RemoveDownloadAction();
+        if (SwitchStateAction) SwitchStateAction(ContentDownloadState::RemovingDownload);
+        break;
+    default: break;
+    }
+}
+
+void DownloadContentState::DidFadeIn() {
+    if (m_State == ContentDownloadState::InDownloadQueue && DownloadContentAction) DownloadContentAction();
+    if (m_State == ContentDownloadState::RemovingDownload && RemoveContentAction) RemoveContentAction();
+}
+
+void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
+                                               const VumoStore::TemplateReferences& references) {
+    m_State = StateFromName(fields.value("m_State", std::string()));
+    m_Container = gameObject();
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+    m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+    m_FadeAnimationLength = fields.value("m_FadeAnimationLength", DefaultFadeSeconds);
+    m_ButtonLongPress = references.Component<VumoStore::ButtonLongPress>(fields, "m_ButtonLongPress");
+    if (auto path = fields.find("m_CancelObject"); path != fields.end() && path->is_string())
+        m_CancelObject = references.Node(*path);
+}
+
+// [SECTION] The row ----------------------------------------------------------------------------------
+
+engine::Ref<DownloadContentState> ContentDownloadViewElement::StateObject(ContentDownloadState state) const {
+    if (state == ContentDownloadState::Unknown || state == ContentDownloadState::AddContent ||
+        state == ContentDownloadState::AddedContent)
+        state = ContentDownloadState::RemoveDownloadDisabled;
+    for (auto& s : m_States)
+        if (s->m_State == state) return s;
+    return nullptr;
+}
+
+ContentDownloadState ContentDownloadViewElement::ShownState() const {
+    return m_Current ? m_Current->m_State : ContentDownloadState::Unknown;
+}
+
+void ContentDownloadViewElement::Repaint(engine::Action complete) {
+    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
+    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+    m_States = gameObject()->GetComponentsInChildren<DownloadContentState>(true);
+    engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
+    auto model = Model;
+    for (auto& s : m_States) {
+        if (s->m_State != ContentDownloadState::Refreshing)
+            s->SwitchStateAction = [weak](ContentDownloadState next) {
+                if (auto self = weak.Lock()) self->SwitchState(next);
+            };
+        if (model) {
+            s->DownloadContentAction = [model] { model->RequestContentDownload(); };
+            s->CancelDownloadContentAction = [model] { model->RequestCancelContent(); };
+            s->RemoveContentAction = [model] { model->RequestContentRemoval(); };
+        }
+        s->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
+        s->Repaint();
+    }
+    if (m_RemoveTooltip) m_RemoveTooltip->SetActive(false);
+    m_Current = StateObject(ContentDownloadState::Refreshing);
+    if (m_Current) StartCoroutine(m_Current->Fade(false, 0, 1));
+    if (complete) complete();
+}
+
+void ContentDownloadViewElement::SwitchState(ContentDownloadState state) {
+    if (!gameObject()->activeSelf() || !gameObject()->activeInHierarchy() || !m_Current) return;
+    auto target = StateObject(state);
+    if (!target || (target == m_Current && !m_IsShowingError)) return;
+    StopCoroutine("Switch");
+    StartCoroutine("Switch", Switch(target));
+}
+
+engine::Routine ContentDownloadViewElement::Switch(engine::Ref<DownloadContentState> target) {
+    while (m_IsShowingError) co_await engine::NextFrame();
+    if (m_Current) {
+        if (m_Current->m_State == ContentDownloadState::RemoveDownload) ForceHideRemoveDownloadTooltip(false);
+        co_await m_Current->Fade(true, 1, 0);
+    }
+    m_Current = target;
+    co_await m_Current->Fade(true, 0, 1);
+    if (m_Current->m_State == ContentDownloadState::RemoveDownload) ShowRemoveTooltip();
+}
+
+void ContentDownloadViewElement::ShowErrorState() {
+    if (!gameObject()->activeSelf() || !gameObject()->activeInHierarchy()) return;
+    m_IsShowingError = true;
+    if (m_ErrorRunning) return;
+    m_ErrorRunning = true;
+    StopCoroutine("Switch");
+    StartCoroutine("Error", ErrorDisplay());
+}
+
+engine::Routine ContentDownloadViewElement::ErrorDisplay() {
+    if (m_Current) co_await m_Current->Fade(true, 1, 0);
+    m_Current = StateObject(ContentDownloadState::DownloadError);
+    if (m_Current) co_await m_Current->Fade(true, 0, 1);
+    float held = 0;
+    while (held < ErrorDisplaySeconds) {
+        co_await engine::NextFrame();
+        held += engine::Time::deltaTime();
+    }
+    m_ErrorRunning = false;
+    m_IsShowingError = false;
+    if (Model) SwitchState(Model->GetContentDownloadState());
+}
+
+void ContentDownloadViewElement::OnEnable() {
+    if (!Model || !m_Current) return;
+    engine::Debug::Log("[Parents Area] Row " + LocalizedGameName + " shown again");
+    SwitchState(Model->GetContentDownloadState());
+}
+
+void ContentDownloadViewElement::OnDisable() {
+    // Its routines stop with it: an error display cut short must not leave later switches waiting.
+    m_IsShowingError = false;
+    m_ErrorRunning = false;
+    if (m_ShowingTooltip) ForceHideRemoveDownloadTooltip(false);
+}
+
+void ContentDownloadViewElement::Update() {
+    if (!m_Current || m_Current->m_State != ContentDownloadState::Downloading || !Model) return;
+    m_SmoothedProgress =
+        SmoothProgress(m_SmoothedProgress, std::clamp(Model->GetContentDownloadProgress(), 0.0f, 1.0f));
+    if (m_ProgressBar) m_ProgressBar->SetLocalScale({m_SmoothedProgress, 1, 1});
+}
+
+void ContentDownloadViewElement::ShowRemoveTooltip() {
+    if (!m_RemoveTooltip || m_ShowingTooltip || !RemoveDownloadTooltip::TryShow()) return;
+    m_ShowingTooltip = true;
+    m_RemoveTooltip->SetActive(true);
+    if (auto button = m_RemoveTooltip->GetComponent<engine::Button>()) {
+        button->onClick().RemoveAllListeners();
+        engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
+        button->onClick().AddListener([weak] {
+            if (auto self = weak.Lock()) self->ForceHideRemoveDownloadTooltip(true);
+        });
+    }
+}
+
+void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool dismiss) {
+    if (!m_ShowingTooltip) return;
+    m_ShowingTooltip = false;
+    if (m_RemoveTooltip) m_RemoveTooltip->SetActive(false);
+    if (dismiss) RemoveDownloadTooltip::Dismiss();
+    else RemoveDownloadTooltip::Release();
+}
+
+void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                     const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
+    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+    m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
+    if (auto path = fields.find("m_RemoveTooltip"); path != fields.end() && path->is_string())
+        m_RemoveTooltip = references.Node(*path);
+}
+
+// [SECTION] The list ---------------------------------------------------------------------------------
+
+void ContentDownloadListModule::SortByName(std::vector<std::shared_ptr<IContentModel>>& models) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto& locale = VumoLocalization::Locale::Current();
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale::forLanguageTag(locale.Identifier(), status), status));
+    if (U_FAILURE(status) || !collator) {
+        status = U_ZERO_ERROR;
+        collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    }
+    std::stable_sort(models.begin(), models.end(), [&](const auto& a, const auto& b) {
+        if (!collator) return a->LocalizedName() < b->LocalizedName();
+        UErrorCode s = U_ZERO_ERROR;
+        return collator->compare(icu::UnicodeString::fromUTF8(a->LocalizedName()),
+                                 icu::UnicodeString::fromUTF8(b->LocalizedName()), s) == UCOL_LESS;
+    });
+}
+
+void ContentDownloadListModule::Repaint(engine::Action complete) {
+    for (auto& row : m_ViewElementList) engine::Object::Destroy(row->gameObject());
+    m_ViewElementList.clear();
+    auto provider = Provider<IProjectContentModelDataProvider>();
+    auto model = provider ? provider->ProjectContentModel() : nullptr;
+    if (!m_RowTemplate || !model || !model->DisclosedContentModelListFunc) {
+        if (!m_RowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
+        if (complete) complete();
+        return;
+    }
+    auto models = model->DisclosedContentModelListFunc();
+    SortByName(models);
+    engine::WeakRef<ContentDownloadListModule> weak(gameObject()->GetComponent<ContentDownloadListModule>());
+    for (size_t i = 0; i < models.size(); ++i) {
+        auto& content = models[i];
+        auto copy = engine::Object::Instantiate(m_RowTemplate, Container()->transform(), false);
+        copy->SetActive(true);
+        auto row = copy->GetComponent<ContentDownloadViewElement>();
+        if (!row) continue;
+        row->LocalizedGameName = content->LocalizedName();
+        row->LocalizedGameSize = VumoLocalization::LocalizationUtil::GetStringFormat(
+            m_DownloadSize.m_Key, m_DownloadSize.m_DefaultValue, {std::to_string(content->DownloadSize())});
+        row->Model = content;
+        row->UpdateRemoveDownloadTooltipAction = [weak] {
+            if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
+        };
+        row->IsFirstViewElement = i == 0;
+        engine::WeakRef<ContentDownloadViewElement> weakRow(row);
+        content->UpdateDownloadContentStateAction = [weak, weakRow](ContentDownloadState state) {
+            if (state == ContentDownloadState::DownloadRequired || state == ContentDownloadState::RemoveDownload ||
+                state == ContentDownloadState::RemoveDownloadDisabled)
+                if (auto self = weak.Lock()) self->SendDownloadedContentCountChangeEvent();
+            if (auto r = weakRow.Lock()) r->SwitchState(state);
+        };
+        content->ErrorDownloadContentStateAction = [weakRow] {
+            if (auto r = weakRow.Lock()) r->ShowErrorState();
+        };
+        m_ViewElementList.push_back(row);
+        row->Repaint(nullptr);
+        // A model that already knows its state shows it at once.
+        row->SwitchState(content->GetContentDownloadState());
+    }
+    if (complete) complete();
+}
+
+void ContentDownloadListModule::UpdateRemoveDownloadTooltip() {
+    for (auto& row : m_ViewElementList) row->ForceHideRemoveDownloadTooltip(true);
+}
+
+void ContentDownloadListModule::SendDownloadedContentCountChangeEvent() {
+    auto provider = Provider<IProjectContentModelDataProvider>();
+    auto model = provider ? provider->ProjectContentModel() : nullptr;
+    auto proxy = Provider<EventSenderProxy>();
+    if (!model || !model->GetDownloadedContentCountFunc || !proxy) return;
+    DownloadedContentCountChangedEvent event;
+    event.TotalContentCount = model->GetTotalContentCountFunc ? model->GetTotalContentCountFunc() : 0;
+    event.DownloadedContentCount = model->GetDownloadedContentCountFunc();
+    event.TotalDownloadedContentSize =
+        model->GetTotalDownloadedContentSizeFunc ? model->GetTotalDownloadedContentSizeFunc() : 0;
+    proxy->SendEvent(event);
+}
+
+void ContentDownloadListModule::ApplyTemplateFields(const nlohmann::json& fields,
+                                                    const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    if (auto path = fields.find("m_RowTemplate"); path != fields.end() && path->is_string())
+        m_RowTemplate = references.Node(*path);
+    m_DownloadSize = LocalizedText::Read(fields, "m_DownloadSize");
+}
+
+// [SECTION] Tooltip marks ----------------------------------------------------------------------------
+
+bool RemoveDownloadTooltip::TryShow() {
+    if (engine::PlayerPrefs::GetInt(HasShownRemoveDownloadTooltipKey, 0) > 0) return false;
+    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) > 0) return false;
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 1);
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+void RemoveDownloadTooltip::Release() {
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
+    engine::PlayerPrefs::Save();
+}
+
+void RemoveDownloadTooltip::Dismiss() {
+    engine::PlayerPrefs::SetInt(HasShownRemoveDownloadTooltipKey, 1);
+    Release();
+}
+
+void RemoveDownloadTooltip::ClearStaleMark() {
+    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) == 0) return;
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
+    engine::PlayerPrefs::Save();
+}
+
+// [SECTION] Copies ---------------------------------------------------------------------------------
+
+void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ButtonLongPress);
+    map.Remap(m_CancelObject);
+    map.Remap(m_Container);
+    map.Remap(m_Button);
+    map.Remap(m_CanvasGroup);
+}
+
+void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_GameNameText);
+    map.Remap(m_GameSizeText);
+    map.Remap(m_ProgressBar);
+    map.Remap(m_RemoveTooltip);
+}
+
+void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_RowTemplate);
+}
+
+namespace {
+using VumoStore::ViewTemplate;
+[[maybe_unused]] const bool s_Registered = [] {
+    ViewTemplate::RegisterComponent<DownloadContentState>();
+    ViewTemplate::RegisterComponent<ContentDownloadViewElement>();
+    ViewTemplate::RegisterComponent<ContentDownloadListModule>();
+    // No row shows the tooltip before the first frame: a mark left by a kill is stale.
+    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
+                                        &RemoveDownloadTooltip::ClearStaleMark,
+                                        "VumoParentsArea.RemoveDownloadTooltip");
+    return true;
+}();
+} // namespace
+
+} // namespace VumoParentsArea

@@ -1,0 +1,150 @@
+// The downloads list of the games tab: one row per menu game in culture-aware order, with its
+// name, size and state area. A row shows one state object at a time and moves between them by a
+// fade-out and a fade-in; a state's button answers only once it has fully faded in. Tapping
+// download shows the queue spinner, whose fade-in sends the request; tapping remove shows the
+// removing spinner, whose fade-in sends the removal. An error shows for three seconds, then the
+// game's state at that moment. Every change of the downloaded count is announced to the footer.
+#pragma once
+
+#include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ConfigElement.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine
+
+namespace VumoStore {
+class ButtonLongPress;
+}
+
+namespace VumoParentsArea {
+
+class ContentDownloadViewElement;
+
+// One state object of a row: what it shows, its fade and what its tap does.
+class DownloadContentState : public engine::Component, public VumoStore::ITemplateFields {
+public:
+    static constexpr float DefaultFadeSeconds = 0.65f;
+
+    ContentDownloadState m_State = ContentDownloadState::Unknown;
+    engine::Ref<engine::GameObject> m_Container;
+    engine::Ref<engine::Button> m_Button;
+    engine::Ref<engine::CanvasGroup> m_CanvasGroup;
+    float m_FadeAnimationLength = DefaultFadeSeconds;
+    // The queue and the download: holding the state area reveals the cancel button (m_Button).
+    engine::Ref<VumoStore::ButtonLongPress> m_ButtonLongPress;
+    engine::Ref<engine::GameObject> m_CancelObject;
+
+    engine::ActionT<ContentDownloadState> SwitchStateAction;
+    // What the state asks of the game: the queue sends the download, the removing spinner the
+    // removal, the remove button hides every tooltip; the cancel control cancels.
+    engine::Action DownloadContentAction;
+    engine::Action CancelDownloadContentAction;
+    engine::Action RemoveContentAction;
+    engine::Action RemoveDownloadAction;
+
+    // Hides the container.
+    void Repaint();
+    engine::Routine Fade(bool animated, float startAlpha, float endAlpha);
+    bool IsFading() const { return m_Fading; }
+    void OnClick();
+    bool IsShowingCancel() const;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    void DidFadeIn();
+    bool m_Fading = false;
+};
+
+class ContentDownloadViewElement : public AbstractViewElement {
+public:
+    static constexpr float ErrorDisplaySeconds = 3.0f;
+
+    engine::Ref<engine::Text> m_GameNameText;
+    engine::Ref<engine::Text> m_GameSizeText;
+    engine::Ref<engine::RectTransform> m_ProgressBar;
+    engine::Ref<engine::GameObject> m_RemoveTooltip;
+
+    std::string LocalizedGameName;
+    std::string LocalizedGameSize;
+    std::shared_ptr<IContentModel> Model;
+    engine::Action UpdateRemoveDownloadTooltipAction;
+    bool IsFirstViewElement = false;
+
+    std::string PrefabTypeIdentifier() const override { return "Games Download - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void SwitchState(ContentDownloadState state);
+    void ShowErrorState();
+    void ForceHideRemoveDownloadTooltip(bool animate);
+
+    ContentDownloadState ShownState() const;
+    bool IsShowingErrorDownloadContentState() const { return m_IsShowingError; }
+    float SmoothedProgress() const { return m_SmoothedProgress; }
+    engine::Ref<DownloadContentState> StateObject(ContentDownloadState state) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+    // The smoothing of the progress ring, per frame.
+    static float SmoothProgress(float smoothed, float target) { return smoothed * 0.896f + target * 0.104f; }
+
+private:
+    engine::Routine Switch(engine::Ref<DownloadContentState> target);
+    engine::Routine ErrorDisplay();
+    void ShowRemoveTooltip();
+
+    std::vector<engine::Ref<DownloadContentState>> m_States;
+    engine::Ref<DownloadContentState> m_Current;
+    bool m_IsShowingError = false;
+    bool m_ErrorRunning = false;
+    bool m_ShowingTooltip = false;
+    float m_SmoothedProgress = 0;
+};
+
+class ContentDownloadListModule : public AbstractViewElement {
+public:
+    engine::Ref<engine::GameObject> m_RowTemplate;
+    LocalizedText m_DownloadSize;
+
+    std::string PrefabTypeIdentifier() const override { return "Module - Content Download List"; }
+    void Repaint(engine::Action complete) override;
+    void UpdateRemoveDownloadTooltip();
+    void SendDownloadedContentCountChangeEvent();
+    const std::vector<engine::Ref<ContentDownloadViewElement>>& Rows() const { return m_ViewElementList; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+    // Stable, culture-aware order of the names in the current language.
+    static void SortByName(std::vector<std::shared_ptr<IContentModel>>& models);
+
+private:
+    std::vector<engine::Ref<ContentDownloadViewElement>> m_ViewElementList;
+};
+
+// The one-time tooltip on the remove button: shown on one row at a time, never again once
+// dismissed. Both marks are preferences; the showing mark is cleared at start-up, so a kill while
+// it showed does not hide it for good.
+class RemoveDownloadTooltip {
+public:
+    static constexpr const char* IsShowingRemoveDownloadTooltipKey = "ParentsArea.IsShowingRemoveDownloadTooltip";
+    static constexpr const char* HasShownRemoveDownloadTooltipKey = "ParentsArea.HasShownRemoveDownloadTooltip";
+    // Claims the tooltip for a row; false when another row shows it or it was dismissed.
+    static bool TryShow();
+    static void Release();
+    static void Dismiss();
+    static void ClearStaleMark();
+};
+
+} // namespace VumoParentsArea

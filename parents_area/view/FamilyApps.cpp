@@ -1,0 +1,132 @@
+#include "parents_area/view/FamilyApps.h"
+
+#include "parents_area/core/FeatureFlags.h"
+
+#include "app/bindings/DeviceInfo/DeviceUtil.h"
+#include "app/bindings/InternalStore/VumoInternalStoreUtil.h"
+
+#include "screens/apps/StoreBundlesAppUtil.h"
+#include "screens/apps/StoreBundlesAppsPrefs.h"
+#include "screens/core/StoreAnalytics.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/UrlOpener.h"
+
+namespace VumoParentsArea {
+
+BundleAppDownloadState BundleAppDataProvider::DownloadState() {
+    m_CurrentDownloadState = BundleAppDownloadState::DownloadApp;
+    m_IsAppInstalled = false;
+    if (const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName)) {
+        VumoDeviceInfo::DeviceUtil::App app;
+        app.BundleId = prefs->GetBundleIdOrUrlScheme();
+        app.Name = VumoStore::ToString(m_StoreBundlesAppName);
+        for (const auto& answer : VumoDeviceInfo::DeviceUtil::CheckAppsAvailability({app}))
+            if (answer.Installed) m_IsAppInstalled = true;
+    }
+    if (m_IsAppInstalled || m_ThisAppGame) m_CurrentDownloadState = BundleAppDownloadState::PlayNow;
+    return m_CurrentDownloadState;
+}
+
+engine::Action BundleAppDataProvider::ClickAction() {
+    return [this] {
+        if (m_CurrentDownloadState == BundleAppDownloadState::Unknown) DownloadState();
+        const std::string name = VumoStore::ToString(m_StoreBundlesAppName);
+        using VumoStore::StoreAnalytics;
+        if (m_CurrentDownloadState == BundleAppDownloadState::PlayNow) {
+            StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink,
+                                       {{"Link", "Play now"}, {"Tab", "Hampra"}, {"AppName", name}});
+            if (m_ThisAppGame) {
+                auto services = gameObject()->GetComponent<IStoreServicesDataProvider>();
+                if (auto close = services ? services->StoreCloseAction() : nullptr) close();
+                return;
+            }
+            const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName);
+            const std::string target = prefs ? prefs->GetBundleIdOrUrlScheme() : std::string();
+            if (!target.empty()) platform::UrlOpener::OpenURL(target + "://");
+        } else if (m_CurrentDownloadState == BundleAppDownloadState::DownloadApp) {
+            StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink,
+                                       {{"Link", "Download App"}, {"Tab", "Hampra"}, {"AppName", name}});
+            VumoInternalStore::VumoInternalStoreUtil::VumoInternalStoreClosed() = RefreshDownloadStateAction;
+            VumoStore::StoreBundlesAppUtil::OpenStorePageByAppName(m_StoreBundlesAppName);
+        }
+    };
+}
+
+void BundleAppDataProvider::ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) {
+    VumoStore::StoreBundlesAppName name = VumoStore::StoreBundlesAppName::Unknown;
+    VumoStore::TryParseStoreBundlesAppName(fields.value("m_StoreBundlesAppName", std::string()), name);
+    m_StoreBundlesAppName = name;
+    m_ThisAppGame = fields.value("m_ThisAppGame", false);
+}
+
+void BundleAppListViewElement::Repaint(engine::Action complete) {
+    if (m_Button) {
+        m_Button->onClick().RemoveAllListeners();
+        m_Button->onClick().AddListener(this, &BundleAppListViewElement::OnClick);
+    }
+    engine::WeakRef<BundleAppListViewElement> weak(gameObject()->GetComponent<BundleAppListViewElement>());
+    if (auto receiver = Provider<DownloadedAppStateChangedReceiver>())
+        receiver->ReceiveEventAction = [weak](const DownloadedAppStateChangedEvent&) {
+            auto self = weak.Lock();
+            auto state = self ? self->Provider<BundleAppDataProvider>() : nullptr;
+            if (state) self->SetBundlesAppDownloadState(state->DownloadState());
+        };
+    if (auto text = Provider<IPrimaryTextDataProvider>(); text && m_AppNameText)
+        m_AppNameText->SetText(text->PrimaryText());
+    if (auto state = Provider<BundleAppDataProvider>()) {
+        auto proxy = Provider<EventSenderProxy>();
+        engine::WeakRef<EventSenderProxy> weakProxy(proxy);
+        state->RefreshDownloadStateAction = [weakProxy] {
+            if (auto p = weakProxy.Lock()) p->SendEvent(DownloadedAppStateChangedEvent{});
+        };
+        SetBundlesAppDownloadState(state->DownloadState());
+    }
+    if (complete) complete();
+}
+
+void BundleAppListViewElement::SetBundlesAppDownloadState(BundleAppDownloadState state) {
+    m_Shown = state;
+    if (m_DownloadApp) m_DownloadApp->SetActive(state == BundleAppDownloadState::DownloadApp);
+    if (m_PlayNow) m_PlayNow->SetActive(state == BundleAppDownloadState::PlayNow);
+    if (m_IOSOnly) m_IOSOnly->SetActive(state == BundleAppDownloadState::IOSOnly);
+}
+
+void BundleAppListViewElement::OnClick() {
+    auto button = Provider<IButtonDataProvider>();
+    if (auto click = button ? button->ClickAction() : nullptr) click();
+}
+
+void BundleAppListViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                   const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+    m_AppNameText = references.Component<engine::Text>(fields, "m_AppNameText");
+    auto node = [&](const char* key) -> engine::Ref<engine::GameObject> {
+        auto it = fields.find(key);
+        return it != fields.end() && it->is_string() ? references.Node(*it) : nullptr;
+    };
+    m_DownloadApp = node("m_DownloadApp");
+    m_PlayNow = node("m_PlayNow");
+    m_IOSOnly = node("m_IOSOnly");
+}
+
+void BundleAppListViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Button);
+    map.Remap(m_AppNameText);
+    map.Remap(m_DownloadApp);
+    map.Remap(m_PlayNow);
+    map.Remap(m_IOSOnly);
+}
+
+namespace {
+using VumoStore::ViewTemplate;
+[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<BundleAppDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<BundleAppListViewElement>() &&
+                                           ViewTemplate::RegisterComponent<DownloadedAppStateChangedReceiver>();
+} // namespace
+
+} // namespace VumoParentsArea

@@ -1,0 +1,489 @@
+#include "parents_area/view/ViewElements.h"
+
+#include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ParentsAreaDeepLinkUtil.h"
+#include "parents_area/settings/SettingsProviders.h"
+
+#include "framework/core/Localization/LocalizationUtil.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VumoParentsArea {
+
+namespace {
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+} // namespace
+
+// [SECTION] Tabs -------------------------------------------------------------------------------------
+
+std::string TabViewElement::Identifier() const {
+    auto link = Provider<IDeepLinkDataProvider>();
+    return link ? link->Identifier().value_or("") : std::string();
+}
+
+std::string TabViewElement::HeaderTitle() const {
+    auto text = Provider<IPrimaryTextDataProvider>();
+    return text ? text->PrimaryText() : std::string();
+}
+
+void TabViewElement::Repaint(engine::Action complete) {
+    if (auto rect = gameObject()->GetComponent<engine::RectTransform>()) m_EndX = rect->anchoredPosition().x;
+    if (complete) complete();
+}
+
+void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifier) {
+    if (!identifier) return; // the link names the tab only
+    auto config = Config();
+    auto node = config ? ParentsAreaDeepLinkUtil::GetConfigElementByDeepLinkIdentifier(config->NodeObject(), identifier)
+                       : nullptr;
+    auto element = node ? node->ViewElementInstance() : nullptr;
+    if (!element) {
+        engine::Debug::LogWarning(
+            "[TabViewElement] DeepLinkToModule: Could not find module with deep link identifier: " + *identifier);
+        return;
+    }
+    // The tab's modules all fit on the screen: the one the link names is already in view.
+    m_DeepLinkedModule = element;
+}
+
+void TabViewElement::RunTabViewElementAnimation() {
+    StopCoroutine("Slide");
+    StartCoroutine("Slide", Slide());
+}
+
+engine::Routine TabViewElement::Slide() {
+    auto rect = gameObject()->GetComponent<engine::RectTransform>();
+    auto group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!rect) co_return;
+    m_Animating = true;
+    const float start = m_EndX + SlideOffset;
+    float elapsed = 0;
+    if (group) group->SetAlpha(0);
+    while (elapsed < SlideSeconds) {
+        const float c = std::clamp(elapsed / SlideSeconds, 0.0f, 1.0f);
+        // Ease out: quick at first, settling at the end.
+        const float e = 1 - (1 - c) * (1 - c);
+        rect->SetAnchoredPosition({start + e * (m_EndX - start), rect->anchoredPosition().y});
+        if (group) group->SetAlpha(e);
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+    }
+    rect->SetAnchoredPosition({m_EndX, rect->anchoredPosition().y});
+    if (group) group->SetAlpha(1);
+    m_Animating = false;
+}
+
+void HeaderButtonViewElement::Repaint() {
+    auto tab = Tab.Lock();
+    const std::string title = tab ? tab->HeaderTitle() : std::string();
+    SetText(m_HeaderNormalText, title);
+    SetText(m_HeaderBoldText, title);
+    if (m_Button) {
+        m_Button->onClick().RemoveAllListeners();
+        m_Button->onClick().AddListener(this, &HeaderButtonViewElement::OnClicked);
+    }
+    if (m_HeaderNormalText) m_HeaderNormalText->gameObject()->SetActive(!IsSelected);
+    if (m_HeaderBoldText) m_HeaderBoldText->gameObject()->SetActive(IsSelected);
+    if (m_SelectedMark) m_SelectedMark->gameObject()->SetActive(IsSelected);
+}
+
+void HeaderButtonViewElement::OnClicked() {
+    auto tab = Tab.Lock();
+    if (HeaderClickedAction && tab) HeaderClickedAction(tab->Identifier());
+}
+
+void HeaderButtonViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                  const VumoStore::TemplateReferences& references) {
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+    m_HeaderNormalText = references.Component<engine::Text>(fields, "m_HeaderNormalText");
+    m_HeaderBoldText = references.Component<engine::Text>(fields, "m_HeaderBoldText");
+    m_SelectedMark = references.Component<engine::Graphic>(fields, "m_SelectedMark");
+}
+
+// [SECTION] Simple rows ------------------------------------------------------------------------------
+
+void TextViewElement::PaintText() {
+    if (auto text = Provider<IPrimaryTextDataProvider>()) SetText(m_Text, text->PrimaryText());
+}
+
+void TextViewElement::Repaint(engine::Action complete) {
+    PaintText();
+    if (complete) complete();
+}
+
+void TextViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                          const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_Text = references.Component<engine::Text>(fields, "m_Text");
+}
+
+void TextButtonViewElement::PaintButton() {
+    PaintText();
+    if (m_Button) {
+        m_Button->onClick().RemoveAllListeners();
+        m_Button->onClick().AddListener(this, &TextButtonViewElement::OnClick);
+    }
+}
+
+void TextButtonViewElement::Repaint(engine::Action complete) {
+    PaintButton();
+    if (complete) complete();
+}
+
+void TextButtonViewElement::OnClick() {
+    auto button = Provider<IButtonDataProvider>();
+    if (!button) return;
+    if (auto click = button->ClickAction()) click();
+}
+
+void TextButtonViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                const VumoStore::TemplateReferences& references) {
+    TextViewElement::ApplyTemplateFields(fields, references);
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+}
+
+void TextWithTextButtonViewElement::Repaint(engine::Action complete) {
+    PaintButton();
+    if (auto text = Provider<ISecondaryTextDataProvider>()) SetText(m_SecondaryText, text->SecondaryText());
+    if (complete) complete();
+}
+
+void TextWithTextButtonViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                        const VumoStore::TemplateReferences& references) {
+    TextButtonViewElement::ApplyTemplateFields(fields, references);
+    m_SecondaryText = references.Component<engine::Text>(fields, "m_SecondaryText");
+}
+
+engine::Ref<IToggleDataProvider> ToggleViewElement::ToggleProvider() {
+    if (!m_ProviderLooked) {
+        m_ProviderLooked = true;
+        m_Provider = Provider<IToggleDataProvider>();
+    }
+    return m_Provider;
+}
+
+void ToggleViewElement::SetState(bool on) {
+    m_State = on;
+    if (m_OnMark) m_OnMark->SetActive(on);
+    if (m_OffMark) m_OffMark->SetActive(!on);
+}
+
+void ToggleViewElement::Repaint(engine::Action complete) {
+    if (auto text = Provider<IPrimaryTextDataProvider>()) SetText(m_Text, text->PrimaryText());
+    auto provider = ToggleProvider();
+    if (!provider) {
+        if (m_Text) m_Text->gameObject()->SetActive(false);
+        if (complete) complete();
+        return;
+    }
+    engine::WeakRef<ToggleViewElement> weak(gameObject()->GetComponent<ToggleViewElement>());
+    provider->SetToggleStateAction([weak](bool on) {
+        if (auto self = weak.Lock()) self->SetState(on);
+    });
+    if (auto permission = provider.As<IPermissionToggleDataProvider>()) permission->Init();
+    provider->UpdateToggleState();
+    if (m_ToggleButton) {
+        m_ToggleButton->onClick().RemoveAllListeners();
+        if (auto click = provider->ClickAction()) m_ToggleButton->onClick().AddListener(click);
+    }
+    if (complete) complete();
+}
+
+void ToggleViewElement::OnApplicationFocus(bool focused) {
+    if (focused && m_Provider) m_Provider->UpdateToggleState();
+}
+
+void ToggleViewElement::OnDestroy() {
+    if (auto permission = m_Provider.As<IPermissionToggleDataProvider>()) permission->Deinit();
+}
+
+void ToggleViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                            const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_Text = references.Component<engine::Text>(fields, "m_Text");
+    m_ToggleButton = references.Component<engine::Button>(fields, "m_ToggleButton");
+    if (auto path = fields.find("m_OnMark"); path != fields.end() && path->is_string())
+        m_OnMark = references.Node(*path);
+    if (auto path = fields.find("m_OffMark"); path != fields.end() && path->is_string())
+        m_OffMark = references.Node(*path);
+}
+
+// [SECTION] Dropdown ---------------------------------------------------------------------------------
+
+float StringDropdownViewElement::PopupHeight(float top, float bottom, float elementHeight, int maxShown, int count) {
+    const int shown = std::min(std::max(1, maxShown), std::max(1, count));
+    return top + bottom + elementHeight * float(shown);
+}
+
+int StringDropdownViewElement::ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows) {
+    if (overflow <= 0 || elementHeight <= 0) return 0;
+    const int fitting = static_cast<int>(std::floor((popupHeight - overflow) / elementHeight));
+    return std::max(0, shownRows - fitting);
+}
+
+void StringDropdownViewElement::Repaint(engine::Action complete) {
+    if (m_DropdownOpenButton) {
+        m_DropdownOpenButton->onClick().RemoveAllListeners();
+        m_DropdownOpenButton->onClick().AddListener(this, &StringDropdownViewElement::OpenDropdown);
+    }
+    m_SelectedRow = nullptr;
+    m_OptionListCount = 0;
+    if (m_PopupContainerRectTransform)
+        m_PopupStartingAnchoredPosition = m_PopupContainerRectTransform->anchoredPosition();
+    if (auto provider = Provider<IStringDropdownDataProvider>()) {
+        const auto selected = provider->SelectedDropdownOption();
+        SetText(m_SelectedPreviewText, selected.m_LocalizedStringDefinition.Localize());
+        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(m_TextColor);
+        const auto options = provider->DropdownOptionList();
+        m_OptionListCount = static_cast<int>(options.size());
+        BuildDropdownList(options, selected);
+    }
+    if (m_PopupContainerRectTransform) {
+        auto size = m_PopupContainerRectTransform->sizeDelta();
+        m_PopupContainerRectTransform->SetSizeDelta({size.x, PopupHeight(m_PaddingTop, m_PaddingBottom, m_ElementHeight,
+                                                                         m_MaxShownElements, m_OptionListCount)});
+    }
+    CloseDropdown();
+    if (complete) complete();
+}
+
+void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOptionData>& options,
+                                                  const DropdownOptionData& selected) {
+    for (auto& row : m_Rows) engine::Object::Destroy(row);
+    m_Rows.clear();
+    if (!m_RowTemplate) return;
+    auto container = Container();
+    engine::WeakRef<StringDropdownViewElement> weak(gameObject()->GetComponent<StringDropdownViewElement>());
+    for (size_t i = 0; i < options.size(); ++i) {
+        const auto& option = options[i];
+        auto row = engine::Object::Instantiate(m_RowTemplate, container->transform(), false);
+        row->SetActive(true);
+        auto text = row->GetComponentInChildren<engine::Text>(true);
+        SetText(text, option.m_LocalizedStringDefinition.Localize());
+        const bool isSelected = option.m_Identifier == selected.m_Identifier;
+        if (text) text->SetColor(isSelected ? m_HighlightedTextColor : m_TextColor);
+        if (isSelected) m_SelectedRow = row;
+        if (auto underline = row->transform()->Find("Underline"))
+            underline->gameObject()->SetActive(i + 1 < options.size());
+        if (auto button = row->GetComponent<engine::Button>()) {
+            button->onClick().RemoveAllListeners();
+            engine::WeakRef<engine::GameObject> weakRow(row);
+            button->onClick().AddListener([weak, option, weakRow] {
+                if (auto self = weak.Lock()) self->OnOptionSelected(option, weakRow.Lock());
+            });
+        }
+        m_Rows.push_back(row);
+    }
+}
+
+void StringDropdownViewElement::OpenDropdown() {
+    if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
+        if (auto enable = services->EnableDropdownBlockerAction())
+            enable(gameObject()->GetComponent<StringDropdownViewElement>());
+    if (m_PopupContainerRectTransform) {
+        m_PopupContainerRectTransform->SetAnchoredPosition(m_PopupStartingAnchoredPosition);
+        auto services = Provider<IParentsAreaViewServicesDataProvider>();
+        auto marker = services ? services->BottomMarkerPositionFunc() : nullptr;
+        if (marker) {
+            const auto local = m_PopupContainerRectTransform->InverseTransformPoint(marker());
+            const float height = m_PopupContainerRectTransform->sizeDelta().y;
+            const float overflow = local.y + height + m_PaddingBottom;
+            const int shown = std::min(std::max(1, m_MaxShownElements), std::max(1, m_OptionListCount));
+            const int shift = ShiftRows(height, overflow, m_ElementHeight, shown);
+            auto p = m_PopupStartingAnchoredPosition;
+            m_PopupContainerRectTransform->SetAnchoredPosition({p.x, p.y + float(shift) * m_ElementHeight});
+        }
+    }
+    if (m_PopupContainer) m_PopupContainer->SetActive(true);
+}
+
+void StringDropdownViewElement::CloseDropdown() {
+    if (m_PopupContainer) m_PopupContainer->SetActive(false);
+}
+
+bool StringDropdownViewElement::IsOpen() const { return m_PopupContainer && m_PopupContainer->activeSelf(); }
+
+void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& option,
+                                                 const engine::Ref<engine::GameObject>& row) {
+    if (m_SelectedRow)
+        if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_TextColor);
+    m_SelectedRow = row;
+    if (row)
+        if (auto text = row->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_HighlightedTextColor);
+    if (auto provider = Provider<IStringDropdownDataProvider>())
+        if (auto click = provider->DropdownOptionClickAction()) click(option);
+    if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
+        if (auto disable = services->DisableDropdownBlockerAction()) disable();
+    SetText(m_SelectedPreviewText, option.m_LocalizedStringDefinition.Localize());
+    CloseDropdown();
+}
+
+void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                    const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_SelectedPreviewText = references.Component<engine::Text>(fields, "m_SelectedPreviewText");
+    m_PopupContainerRectTransform = references.Component<engine::RectTransform>(fields, "m_PopupContainer");
+    if (m_PopupContainerRectTransform) m_PopupContainer = m_PopupContainerRectTransform->gameObject();
+    m_DropdownOpenButton = references.Component<engine::Button>(fields, "m_DropdownOpenButton");
+    if (auto path = fields.find("m_RowTemplate"); path != fields.end() && path->is_string())
+        m_RowTemplate = references.Node(*path);
+    m_ElementHeight = fields.value("m_ElementHeight", m_ElementHeight);
+    m_MaxShownElements = std::max(1, fields.value("m_MaxShownElements", m_MaxShownElements));
+}
+
+// [SECTION] Modules ----------------------------------------------------------------------------------
+
+std::string SettingsModule::Identifier() const {
+    auto link = Provider<IDeepLinkDataProvider>();
+    return link ? link->Identifier().value_or("") : std::string();
+}
+
+void SettingsModule::Repaint(engine::Action complete) {
+    if (m_ModuleLabelText) {
+        auto text = Provider<IPrimaryTextDataProvider>();
+        m_ModuleLabelText->SetText(text ? text->PrimaryText() : std::string());
+        m_ModuleLabelText->gameObject()->SetActive(text != nullptr);
+    }
+    if (complete) complete();
+}
+
+void SettingsModule::ApplyTemplateFields(const nlohmann::json& fields,
+                                         const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_ModuleLabelText = references.Component<engine::Text>(fields, "m_ModuleLabelText");
+    m_PrefabTypeIdentifier = fields.value("m_PrefabTypeIdentifier", m_PrefabTypeIdentifier);
+}
+
+void ContentFooterAllContentRevealedViewElement::Repaint(engine::Action complete) {
+    if (Config()) {
+        if (auto receiver = Provider<DownloadedContentCountChangedReceiver>()) {
+            engine::WeakRef<ContentFooterAllContentRevealedViewElement> weak(
+                gameObject()->GetComponent<ContentFooterAllContentRevealedViewElement>());
+            receiver->ReceiveEventAction = [weak](const DownloadedContentCountChangedEvent&) {
+                if (auto self = weak.Lock()) self->Repaint(nullptr);
+            };
+        }
+        if (auto text = Provider<IPrimaryTextDataProvider>()) SetText(m_Text, text->PrimaryText());
+        if (auto text = Provider<ISecondaryTextDataProvider>()) SetText(m_SecondaryText, text->SecondaryText());
+    }
+    if (complete) complete();
+}
+
+void ContentFooterAllContentRevealedViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                                     const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_Text = references.Component<engine::Text>(fields, "m_Text");
+    m_SecondaryText = references.Component<engine::Text>(fields, "m_SecondaryText");
+}
+
+namespace {
+struct Counts {
+    int total = 0, downloaded = 0, size = 0;
+};
+Counts CountsOf(engine::GameObject& go) {
+    Counts c;
+    auto provider = go.GetComponent<IProjectContentModelDataProvider>();
+    auto model = provider ? provider->ProjectContentModel() : nullptr;
+    if (!model) return c;
+    if (model->GetTotalContentCountFunc) c.total = model->GetTotalContentCountFunc();
+    if (model->GetDownloadedContentCountFunc) c.downloaded = model->GetDownloadedContentCountFunc();
+    if (model->GetTotalDownloadedContentSizeFunc) c.size = model->GetTotalDownloadedContentSizeFunc();
+    return c;
+}
+} // namespace
+
+std::string ContentFooterTextDataProvider::ContentText() {
+    if (!m_LocalizedStringDefinition.IsSet()) return {};
+    const auto c = CountsOf(*gameObject());
+    const auto& d = m_LocalizedStringDefinition;
+    return VumoLocalization::LocalizationUtil::GetPluralStringFormat(d.m_Key, d.m_DefaultValue, c.total,
+                                                                     {std::to_string(c.total)});
+}
+
+std::string ContentFooterTextDataProvider::DownloadsText() {
+    if (!m_LocalizedStringDefinition.IsSet()) return {};
+    const auto c = CountsOf(*gameObject());
+    const auto& d = m_LocalizedStringDefinition;
+    return VumoLocalization::LocalizationUtil::GetPluralStringFormat(
+        d.m_Key, d.m_DefaultValue, c.downloaded, {std::to_string(c.downloaded), std::to_string(c.size)});
+}
+
+// [SECTION] Copies ---------------------------------------------------------------------------------
+// A copied element keeps its references inside its own copy.
+
+void HeaderButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Button);
+    map.Remap(m_HeaderNormalText);
+    map.Remap(m_HeaderBoldText);
+    map.Remap(m_SelectedMark);
+}
+
+void TextViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+}
+
+void TextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    TextViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Button);
+}
+
+void TextWithTextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    TextButtonViewElement::OnAfterInstantiate(map);
+    map.Remap(m_SecondaryText);
+}
+
+void ToggleViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+    map.Remap(m_ToggleButton);
+    map.Remap(m_OnMark);
+    map.Remap(m_OffMark);
+}
+
+void StringDropdownViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_SelectedPreviewText);
+    map.Remap(m_PopupContainer);
+    map.Remap(m_PopupContainerRectTransform);
+    map.Remap(m_DropdownOpenButton);
+    map.Remap(m_RowTemplate);
+}
+
+void SettingsModule::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_ModuleLabelText);
+}
+
+void ContentFooterAllContentRevealedViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Text);
+    map.Remap(m_SecondaryText);
+}
+
+namespace {
+using VumoStore::ViewTemplate;
+[[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<TabViewElement>() && ViewTemplate::RegisterComponent<HeaderButtonViewElement>() &&
+    ViewTemplate::RegisterComponent<TextViewElement>() && ViewTemplate::RegisterComponent<TextButtonViewElement>() &&
+    ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
+    ViewTemplate::RegisterComponent<ToggleViewElement>() &&
+    ViewTemplate::RegisterComponent<StringDropdownViewElement>() && ViewTemplate::RegisterComponent<SettingsModule>() &&
+    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedViewElement>() &&
+    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedContentTextDataProvider>() &&
+    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
+} // namespace
+
+} // namespace VumoParentsArea

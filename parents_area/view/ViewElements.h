@@ -1,0 +1,214 @@
+// The view elements of the parents area: the tab and its header button, text, button, toggle and
+// dropdown rows, the settings modules and footers. Each is a template (VumoParentsArea/Elements/...)
+// with one element component that paints itself from the providers of its configuration node.
+#pragma once
+
+#include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/DataProviders.h"
+#include "parents_area/core/FeatureFlags.h"
+
+#include "engine/core/Routine.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Graphic;
+class Text;
+} // namespace engine
+
+namespace VumoParentsArea {
+
+// [SECTION] Tabs -------------------------------------------------------------------------------------
+
+class TabViewElement : public AbstractViewElement {
+public:
+    static constexpr float SlideOffset = 150.0f;
+    static constexpr float SlideSeconds = 0.25f;
+
+    std::string PrefabTypeIdentifier() const override { return "Tab"; }
+    std::string Identifier() const;
+    std::string HeaderTitle() const;
+    void Repaint(engine::Action complete) override;
+    // Scrolls the tab so the node's element sits at the top; warns when there is none.
+    void DeepLinkToModule(const std::optional<std::string>& identifier);
+    // Slides the tab in from the right while it fades in.
+    void RunTabViewElementAnimation();
+    bool IsAnimating() const { return m_Animating; }
+    // The module the last deep link named, when it was found.
+    engine::Ref<IViewElement> DeepLinkedModule() const { return m_DeepLinkedModule.Lock(); }
+
+private:
+    engine::WeakRef<IViewElement> m_DeepLinkedModule;
+    engine::Routine Slide();
+    bool m_Animating = false;
+    float m_EndX = 0;
+};
+
+class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
+public:
+    engine::Ref<engine::Button> m_Button;
+    engine::Ref<engine::Text> m_HeaderNormalText;
+    engine::Ref<engine::Text> m_HeaderBoldText;
+    engine::Ref<engine::Graphic> m_SelectedMark;
+    engine::WeakRef<TabViewElement> Tab;
+    bool IsSelected = false;
+    engine::ActionT<const std::string&> HeaderClickedAction;
+
+    void Repaint();
+    void OnClicked();
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// [SECTION] Simple rows ------------------------------------------------------------------------------
+
+class TextViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_Text;
+    std::string PrefabTypeIdentifier() const override { return "Text - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    void PaintText();
+};
+
+class TextButtonViewElement : public TextViewElement {
+public:
+    engine::Ref<engine::Button> m_Button;
+    std::string PrefabTypeIdentifier() const override { return "Text + Button - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void OnClick();
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    void PaintButton();
+};
+
+class TextWithTextButtonViewElement : public TextButtonViewElement {
+public:
+    engine::Ref<engine::Text> m_SecondaryText;
+    std::string PrefabTypeIdentifier() const override { return "Text + Text/Button - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// A toggle row: its switch shows the provider's state and a tap runs the provider's click.
+class ToggleViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_Text;
+    engine::Ref<engine::Button> m_ToggleButton;
+    engine::Ref<engine::GameObject> m_OnMark;
+    engine::Ref<engine::GameObject> m_OffMark;
+
+    std::string PrefabTypeIdentifier() const override { return "Toggle View Element"; }
+    void Repaint(engine::Action complete) override;
+    void SetState(bool on);
+    bool State() const { return m_State; }
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    engine::Ref<IToggleDataProvider> ToggleProvider();
+    engine::Ref<IToggleDataProvider> m_Provider;
+    bool m_ProviderLooked = false;
+    bool m_State = false;
+};
+
+// A dropdown over texts: the preview shows the selected option; the popup lists every option
+// (scrolling past m_MaxShownElements); a tap on a row chooses it.
+class StringDropdownViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_SelectedPreviewText;
+    engine::Ref<engine::GameObject> m_PopupContainer;
+    engine::Ref<engine::RectTransform> m_PopupContainerRectTransform;
+    engine::Ref<engine::Button> m_DropdownOpenButton;
+    engine::Ref<engine::GameObject> m_RowTemplate;
+    float m_ElementHeight = 70.0f;
+    int m_MaxShownElements = 4;
+    float m_PaddingTop = 10.0f;
+    float m_PaddingBottom = 10.0f;
+    engine::Color m_TextColor{0.239f, 0.176f, 0.290f, 1};
+    engine::Color m_HighlightedTextColor{0.949f, 0.42f, 0.357f, 1};
+
+    std::string PrefabTypeIdentifier() const override { return "String Dropdown - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void OpenDropdown();
+    void CloseDropdown();
+    bool IsOpen() const;
+    void OnOptionSelected(const DropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
+    int OptionListCount() const { return m_OptionListCount; }
+    bool IsScrolling() const { return m_OptionListCount > m_MaxShownElements; }
+    const std::vector<engine::Ref<engine::GameObject>>& Rows() const { return m_Rows; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+    // The popup's height: padding plus one row height per shown row (at least one, at most max).
+    static float PopupHeight(float paddingTop, float paddingBottom, float elementHeight, int maxShown, int count);
+    // Rows to move the popup up when it would reach past the bottom marker by `overflow`.
+    static int ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows);
+
+private:
+    void BuildDropdownList(const std::vector<DropdownOptionData>& options, const DropdownOptionData& selected);
+    int m_OptionListCount = 0;
+    std::vector<engine::Ref<engine::GameObject>> m_Rows;
+    engine::Ref<engine::GameObject> m_SelectedRow;
+    engine::Vector2 m_PopupStartingAnchoredPosition{};
+};
+
+// [SECTION] Modules ----------------------------------------------------------------------------------
+
+// A section with a label (when authored) and its rows below it.
+class SettingsModule : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_ModuleLabelText;
+    std::string m_PrefabTypeIdentifier = "Module - Settings";
+    std::string PrefabTypeIdentifier() const override { return m_PrefabTypeIdentifier; }
+    std::string Identifier() const;
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// The footer of the games tab: how many games there are, how many are downloaded and their size.
+// It follows the downloads list through its node's count receiver.
+class ContentFooterAllContentRevealedViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_Text;
+    engine::Ref<engine::Text> m_SecondaryText;
+    std::string PrefabTypeIdentifier() const override { return "All Content Revealed - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// Footer texts: plural forms over the project model's counts (0 for a missing count).
+class ContentFooterTextDataProvider : public AbstractTextDataProvider {
+protected:
+    // {0} the games; plural by their number.
+    std::string ContentText();
+    // {0} the downloaded games, {1} their megabytes; plural by the downloaded number.
+    std::string DownloadsText();
+};
+
+class ContentFooterAllContentRevealedContentTextDataProvider : public ContentFooterTextDataProvider,
+                                                               public IPrimaryTextDataProvider {
+public:
+    std::string PrimaryText() override { return ContentText(); }
+};
+
+class ContentFooterAllContentRevealedDownloadsTextDataProvider : public ContentFooterTextDataProvider,
+                                                                 public ISecondaryTextDataProvider {
+public:
+    std::string SecondaryText() override { return DownloadsText(); }
+};
+
+} // namespace VumoParentsArea

@@ -1,0 +1,24 @@
+// TuneMaker: turns a `.tune.json` recipe (our own little pieces of music and sounds) into a WAV at
+// build time: the notes are written as a standard MIDI file and tools/render_tune.sh renders it
+// with FluidSynth and a General MIDI soundfont, brought to a common loudness. A recipe:
+//
+//   { "tempo": 120, "beats": 8,
+//     "parts": [ { "program": 10, "channel": 0, "notes": [[72, 0, 0.5, 90], [76, 0.5, 0.5, 90]] } ] }
+//
+// Each note is [MIDI pitch, start beat, length in beats, velocity]; "program" is the General MIDI
+// instrument (0-127), "channel" 9 the drum kit. The sound lasts "beats" beats (a loop's length).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pipkin::content {
+
+struct TuneMaker {
+    // A format-0 MIDI file of the recipe; false with `error` when the recipe is not sound.
+    static bool WriteMidi(const std::string& recipeText, std::string& midi, double& seconds, std::string& error);
+    // The rendered WAV's bytes in `wav`.
+    static bool Make(const std::string& recipeText, std::string& wav, std::string& error);
+};
+
+} // namespace pipkin::content
