@@ -33,13 +33,13 @@ protected:
         return Shown<AccountSignInEmailView>();
     }
     void SignInWith(const engine::Ref<AccountSignInEmailView>& view, const std::string& email) {
-        view->EmailInput()->SetText(email);
+        view->EmailInput()->InputField()->SetText(email);
         Press(view->SignInButton);
         Settle();
     }
     // Types into the passcode boxes as a keyboard would, one character at a time.
     void TypeCode(const engine::Ref<AccountSignInOneTimePasscodeView>& view, const std::string& code) {
-        auto field = view->PasscodeInput()->Field();
+        auto field = view->PasscodeInput()->InputField();
         std::string text;
         for (char c : code) {
             char32_t taken = field->onValidateInput() ? field->onValidateInput()(text, (int)text.size(), c) : c;
@@ -93,7 +93,7 @@ TEST_F(SignInTest, AnEmptyOrInvalidAddressShowsAnOverlayAndSendsNothing) {
         EXPECT_TRUE(*address ? !!Shown<ErrorAccountInvalidEmailView>() : !!Shown<ErrorAccountMissingEmailView>());
         Press(Shown<ActionView>()->PrimaryButton());
         Settle();
-        EXPECT_EQ(view->EmailInput()->Text(), address) << "the screen keeps its text";
+        EXPECT_EQ(view->EmailInput()->InputText(), address) << "the screen keeps its text";
     }
     EXPECT_EQ(CountRequests("GET /auth/otp"), 0);
 }
@@ -211,7 +211,7 @@ TEST_F(SignInTest, FiveRejectedPasswordsOfferTheContactFormAndTheCountStartsAgai
         SCOPED_TRACE(attempt);
         auto form = Shown<AccountSignInPasswordView>();
         ASSERT_TRUE(form);
-        form->PasswordInput()->SetText("wrong-" + std::to_string(attempt));
+        form->PasswordInput()->InputField()->SetText("wrong-" + std::to_string(attempt));
         Press(form->SignInButton);
         Settle();
         form = Shown<AccountSignInPasswordView>();
@@ -223,7 +223,7 @@ TEST_F(SignInTest, FiveRejectedPasswordsOfferTheContactFormAndTheCountStartsAgai
         Settle();
     }
     auto form = Shown<AccountSignInPasswordView>();
-    form->PasswordInput()->SetText("right-password");
+    form->PasswordInput()->InputField()->SetText("right-password");
     Press(form->SignInButton);
     Settle();
     EXPECT_EQ(completes, 1);
@@ -240,7 +240,7 @@ TEST_F(SignInTest, NoInternetRetriesWithTheSameValues) {
     int completes = 0;
     flow->CompleteAction = [&] { ++completes; };
     Run(flow);
-    Shown<AccountSignInPasswordView>()->PasswordInput()->SetText("right-password");
+    Shown<AccountSignInPasswordView>()->PasswordInput()->InputField()->SetText("right-password");
     reachability = engine::NetworkReachability::NotReachable;
     Press(Shown<AccountSignInPasswordView>()->SignInButton);
     Settle();
@@ -270,7 +270,7 @@ TEST_F(SignInTest, AnswersOfAnyShapeEndInTheTroubleScreenWithRetryAndNeverLeaveI
         int completes = 0;
         flow->CompleteAction = [&] { ++completes; };
         Run(flow);
-        Shown<AccountSignInPasswordView>()->PasswordInput()->SetText("right-password");
+        Shown<AccountSignInPasswordView>()->PasswordInput()->InputField()->SetText("right-password");
         Script("POST /auth/login", c.status, c.body);
         Press(Shown<AccountSignInPasswordView>()->SignInButton);
         Settle();
