@@ -12,8 +12,13 @@
 
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+
+#include <SDL.h>
+
+#include <cstring>
 
 using namespace VumoStore;
 using namespace VumoStore::Accounts;
@@ -147,6 +152,51 @@ TEST_F(SignInTest, APasscodeFromTheServiceSignsInAndWrongCodesShowTheirOverlays)
             EXPECT_EQ(value.dump().find(passcode), std::string::npos) << name << " " << key << " carries the code";
             EXPECT_EQ(value.dump().find("grown.up@example.org"), std::string::npos) << name << " " << key;
         }
+}
+
+// Typed as a keyboard types: the field takes focus as a tap gives it, then one text event per
+// character and the frames that read them.
+void TypeInto(const engine::Ref<AbstractFormInput>& input, const std::string& text,
+              const std::function<void(int)>& frames) {
+    ASSERT_TRUE(input && input->InputField());
+    input->InputField()->ActivateInputField();
+    input->InputField()->Select();
+    frames(2);
+    for (char c : text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = c;
+        engine::Input::ProcessEvent(e);
+        frames(1);
+    }
+}
+
+TEST_F(SignInTest, TypedIntoTheFormFieldsAnAddressAndAPasscodeSignIn) {
+    CreateAccount("grown.up@example.org");
+    account->AccountReplaceTokens("", "");
+    auto frames = [this](int n) { Frames(n); };
+    auto email = Start();
+    ASSERT_TRUE(email);
+    TypeInto(email->EmailInput(), "grown.up@example.org", frames);
+    EXPECT_EQ(email->EmailAddress(), "grown.up@example.org");
+    EXPECT_TRUE(email->EmailInput()->IsInputValid());
+    Press(email->SignInButton);
+    Settle();
+
+    auto code = Shown<AccountSignInOneTimePasscodeView>();
+    ASSERT_TRUE(code);
+    const std::string passcode = LastPasscode();
+    ASSERT_EQ(passcode.size(), 6u);
+    // Letters and anything past the sixth character are refused as they are typed.
+    TypeInto(code->PasscodeInput(), passcode.substr(0, 3) + "x" + passcode.substr(3) + "9", frames);
+    EXPECT_EQ(code->Password(), passcode);
+    const auto& boxes = code->PasscodeInput()->Characters();
+    ASSERT_EQ(boxes.size(), 6u);
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->m_Text->text(), passcode.substr(i, 1)) << "box " << i;
+    Press(code->SignInButton);
+    Settle();
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(account->IsUserSignedIn());
 }
 
 TEST_F(SignInTest, AnExpiredAnswerAsksForANewCodeAndAnUnreadableExpiryFallsBackToItsLifetime) {
