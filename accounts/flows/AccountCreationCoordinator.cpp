@@ -100,6 +100,9 @@ void AccountCreationView::DispatchCreateAccountAction() {
 
 void AccountCreationView::Repaint() {
     AbstractAccountFormView::Repaint();
+    // The field's own check (its error colours) asks what the flow's check asks.
+    if (auto input = PasswordInput())
+        input->m_MinimumPasswordLength = AccountCreationCoordinator::MinimumPasswordLength;
     if (!PrefilledEmail.empty()) {
         if (auto input = EmailInput()) SetFieldText(input, PrefilledEmail);
         PrefilledEmail.clear();
