@@ -12,6 +12,7 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
 #include "app/startup/internal/ArtMaterial.h"
+#include "app/startup/internal/SoftBackdrop.h"
 
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectInfo.h"
@@ -412,6 +413,8 @@ void BuildBootstrap(engine::Scene) {
     bootstrap->SetShouldPreloadNextScene(false);
     bootstrap->SetNextScene(SceneOf(PipkinApp::kIntroScene));
     AddCamera(root->transform(), {0xFF, 0xF4, 0xDF});
+    // The intro's backdrop from the first frame, so the screen is never a flat colour.
+    PipkinApp::AddSoftBackdrop(root->transform());
 }
 
 void BuildOnboarding(engine::Scene) {
