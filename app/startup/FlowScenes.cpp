@@ -3,6 +3,7 @@
 
 #include "app/startup/StartupScenes.h"
 #include "app/startup/internal/ArtMaterial.h"
+#include "app/startup/internal/SoftBackdrop.h"
 
 #include "hosting/services/IntroSceneController.h"
 
@@ -64,6 +65,7 @@ void BuildIntro(engine::Scene) {
     intro->SetNextScene(SceneOf(kOnboardingScene));
     intro->m_BrandAudio = Load<engine::AudioClip>(kBrandSound);
     AddCamera(root->transform(), kCream);
+    AddSoftBackdrop(root->transform());
     auto animation = Load<VumoMesh::MeshAnimation>(kBrandAnimation);
     if (!animation) return;
     auto brand = engine::GameObject::Create("Brand");

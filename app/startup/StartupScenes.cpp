@@ -12,6 +12,7 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
 #include "app/startup/internal/ArtMaterial.h"
+#include "app/startup/internal/SoftBackdrop.h"
 
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectInfo.h"
@@ -43,6 +44,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/video/VideoClip.h"
 
 namespace PipkinBundle::Scenes {
@@ -401,10 +403,46 @@ public:
     engine::Ref<engine::VideoPlayer> m_Player;
     engine::Ref<engine::Material> m_Material;
     void LateUpdate() override {
-        if (m_Player && m_Material && m_Player->texture()) m_Material->SetMainTexture(m_Player->texture());
+        // Set once: every set counts as a change of the material and redraws the whole screen,
+        // while the film's new pictures redraw it by themselves.
+        if (!m_Player || !m_Material || !m_Player->texture() || m_Shown == m_Player->texture()) return;
+        m_Shown = m_Player->texture();
+        m_Material->SetMainTexture(m_Shown);
     }
+
+private:
+    engine::Ref<engine::Texture2D> m_Shown;
 };
 const bool kBackdropRegistered = (engine::TypeRegistry::Register<TitleBackdropVideo>(), true);
+
+// The start button's face follows the button's pulse, but only when the film behind it shows a
+// new picture (or when there is no film to wait for, or the button bounces under a finger):
+// the whole screen is drawn for the film's pictures anyway, and between them a still title
+// draws nothing. The pulse keeps its own beat; only what is shown of it steps with the film.
+class FilmFrameFollower : public engine::Component {
+public:
+    engine::Ref<engine::Transform> m_Source;
+    engine::Ref<engine::VideoPlayer> m_Player;
+    engine::Ref<VumoUtils::BounceScaleBehaviour> m_Bounce;
+    float m_Scale = 1.0f;
+
+    void LateUpdate() override {
+        if (!m_Source) return;
+        const bool filmRuns = m_Player && m_Player->isActiveAndEnabled() && m_Player->isPlaying() &&
+                              !m_Player->isPaused() && m_Player->texture();
+        const bool bouncing = m_Bounce && m_Bounce->isActiveAndEnabled();
+        if (filmRuns && !bouncing && m_Player->frame() == m_Frame && m_Followed) return;
+        m_Followed = true;
+        if (m_Player) m_Frame = m_Player->frame();
+        transform()->SetLocalPosition(m_Source->localPosition());
+        transform()->SetLocalScale(m_Source->localScale() * m_Scale);
+    }
+
+private:
+    long long m_Frame = -1;
+    bool m_Followed = false;
+};
+const bool kFollowerRegistered = (engine::TypeRegistry::Register<FilmFrameFollower>(), true);
 
 void BuildBootstrap(engine::Scene) {
     auto root = engine::GameObject::Create("Bootstrap");
@@ -412,6 +450,8 @@ void BuildBootstrap(engine::Scene) {
     bootstrap->SetShouldPreloadNextScene(false);
     bootstrap->SetNextScene(SceneOf(PipkinApp::kIntroScene));
     AddCamera(root->transform(), {0xFF, 0xF4, 0xDF});
+    // The intro's backdrop from the first frame, so the screen is never a flat colour.
+    PipkinApp::AddSoftBackdrop(root->transform());
 }
 
 void BuildOnboarding(engine::Scene) {
@@ -457,14 +497,24 @@ void BuildTitle(engine::Scene) {
     AddArt(root->transform(), "Badge", "PipkinIntro/Brand/Brand_0017", {-3.4f, 0.5f, 0}, 1.25f);
 
     auto button = Child(root->transform(), "StartButton", {3.4f, 0.2f, 0});
-    AddArt(button->transform(), "Face", "PipkinIntro/Title/StartButton", {0, 0, 0}, 1.6f);
+    // The touch shape pulses with the button; the drawn face beside it follows the film's pictures.
+    auto shape = Child(button->transform(), "Face");
+    shape->transform()->SetLocalScale(engine::Vector3(1.6f));
+    shape->AddComponent<engine::MeshFilter>()->SetSharedMesh(Load<engine::Mesh>("PipkinIntro/Title/StartButton"));
+    auto face = AddArt(root->transform(), "StartButtonFace", "PipkinIntro/Title/StartButton", {3.4f, 0.2f, 0}, 1.6f);
     auto area = button->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = camera;
     area->Extents = {1.7f, 1.7f};
     auto observer = button->AddComponent<PipkinApp::Scenes::TitleSceneTouchAreaObserver>();
     observer->m_Audio = Load<engine::AudioClip>("PipkinIntro/Sounds/StartSound");
     button->AddComponent<VumoUtils::PulseScaleBehaviour>();
-    button->AddComponent<VumoUtils::BounceScaleBehaviour>()->SetEnabled(false);
+    auto bounce = button->AddComponent<VumoUtils::BounceScaleBehaviour>();
+    bounce->SetEnabled(false);
+    auto follower = face->AddComponent<FilmFrameFollower>();
+    follower->m_Source = button->transform();
+    follower->m_Player = title->m_VideoPlayer;
+    follower->m_Bounce = bounce;
+    follower->m_Scale = 1.6f;
 
     // The parents-area button, top left.
     auto parents = Child(root->transform(), "ParentsButton", {-7.9f, 4.15f, 0});

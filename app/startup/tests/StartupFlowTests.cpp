@@ -53,8 +53,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/UrlOpener.h"
 
 #include <SDL2/SDL.h>
@@ -281,6 +284,27 @@ TEST_F(StartupFlowTest, AColdStartRunsToTheTitleAndTheStartButtonToTheMenu) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), shellStep);
     for (const auto& loaded : SceneManager::GetLoadedScenes())
         EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+}
+
+// A title left alone draws only for the film's new pictures: its pulsing button steps with the
+// film, and nothing else redraws between them.
+TEST_F(StartupFlowTest, AStillTitleDrawsOnlyAtTheFilmsFrameRate) {
+    Start();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene)) << ::testing::PrintToString(visited);
+    auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
+    ASSERT_TRUE(title && title->m_VideoPlayer && title->m_VideoPlayer->clip());
+    ASSERT_TRUE(FramesUntil([&] { return title->m_VideoPlayer->isPlaying(); }, 10.0));
+    Frames(60); // the promotion slot and the fades settle
+    RenderStats::Reset();
+    const int frames = 120;
+    const long long firstPicture = title->m_VideoPlayer->frame();
+    Frames(frames);
+    const double filmRate = title->m_VideoPlayer->clip()->frameRate();
+    ASSERT_GT(filmRate, 0.0);
+    const auto& stats = RenderStats::Get();
+    EXPECT_LE(stats.framesDrawn, static_cast<uint64_t>(frames / 60.0 * filmRate) + 2)
+        << "pictures shown " << title->m_VideoPlayer->frame() - firstPicture;
+    EXPECT_EQ(stats.framesPartial, 0u);
 }
 
 TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu) {
