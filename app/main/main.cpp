@@ -3,7 +3,8 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]
+//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
+//          [--taps F:X,Y;...] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -23,6 +24,8 @@
 // "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
 // game comes back to the first scene.
 //
+// --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
+// by putting the finger down at frame F and lifting it at frame F+2; taps are separated by ';'.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -54,6 +57,9 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -68,7 +74,29 @@ struct Options {
     std::string assetHost;
     std::string showView;
     std::string url;
+    struct Tap {
+        int frame;
+        float x, y;
+    };
+    std::vector<Tap> taps;
 };
+
+// "F:X,Y;F:X,Y..." into taps; false on anything else.
+bool ParseTaps(const std::string& text, std::vector<Options::Tap>& taps) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        Options::Tap tap{};
+        char tail = 0;
+        if (std::sscanf(item.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail) != 3 || tap.frame < 0)
+            return false;
+        taps.push_back(tap);
+        start = end + 1;
+    }
+    return !taps.empty();
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -114,9 +142,17 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--enter-scene");
             if (!v) return false;
             o.enterScene = v;
+        } else if (a == "--taps") {
+            const char* v = value("--taps");
+            if (!v) return false;
+            if (!ParseTaps(v, o.taps)) {
+                std::fprintf(stderr, "--taps wants F:X,Y;F:X,Y..., got '%s'\n", v);
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] [URL]\n");
+                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] "
+                        "[--taps F:X,Y;...] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -126,6 +162,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (!o.taps.empty() && o.frames < 0) {
+        std::fprintf(stderr, "--taps needs --frames\n");
+        return false;
+    }
     if (!o.showView.empty() && !o.developer) {
         std::fprintf(stderr, "--show-view needs --developer\n");
         return false;
@@ -231,6 +271,12 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(next);
             }
             window->PumpEvents();
+            for (const auto& tap : options.taps) {
+                // Input takes pixels from the lower left.
+                const engine::Vector2 at{tap.x, float(window->height()) - tap.y};
+                if (tap.frame == i) engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                if (tap.frame + 2 == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+            }
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();
                 engine::Application::Quit();

@@ -521,6 +521,8 @@ void BuildTitle(engine::Scene) {
     AddArt(parents->transform(), "Art", "PipkinIntro/Title/ParentsButton", {0, 0, 0}, 0.9f);
     auto parentsArea = parents->AddComponent<VumoTouch::MeshTouchArea>();
     parentsArea->Camera = camera;
+    // The icon's own box is what a finger has to hit.
+    parentsArea->UseRendererBounds = true;
     parentsArea->SetPriority(5);
     title->m_ParentsAreaButtonController = parents->AddComponent<VumoParentsArea::ParentsAreaButtonController>();
 

@@ -2,10 +2,16 @@
 
 #include "parents_area/content/ContentModels.h"
 
+#include "accounts/flows/AccountRequestDeletionCoordinator.h"
+#include "accounts/flows/AccountSignOutCoordinator.h"
+#include "accounts/model/AccountModel.h"
+
 #include "screens/apps/AppInfoUtil.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
+#include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
+#include "screens/core/ViewLoader.h"
 #include "screens/neighbours/AccountFlows.h"
 
 #include "engine/core/Debug.h"
@@ -38,6 +44,16 @@ engine::Action ReturnTo(const engine::Ref<IStoreServicesDataProvider>& provider,
     return [again, tab] {
         if (again) again(tab);
     };
+}
+engine::Ref<VumoStore::IStoreModel> StoreModelOf(engine::GameObject& go) {
+    auto provider = go.GetComponent<IStoreModelDataProvider>();
+    return provider ? provider->StoreModel() : nullptr;
+}
+// The signed-in account's address, empty when signed out or without a model.
+std::string EmailAddressOf(engine::GameObject& go) {
+    auto model = StoreModelOf(go);
+    auto account = model ? model->Account().As<VumoStore::Accounts::AccountModel>() : nullptr;
+    return account && account->IsUserSignedIn() ? account->UserEmailAddress().value_or("") : std::string();
 }
 } // namespace
 
@@ -156,14 +172,76 @@ void SettingsAccountSignInButtonDataProvider::ApplyTemplateFields(const nlohmann
     m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
 }
 
+engine::Action SettingsAccountSignOutButtonDataProvider::ClickAction() {
+    return [this] {
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink, {{"Link", "Sign Out"}, {"Tab", "Account"}});
+        auto s = ServicesOf(*gameObject());
+        if (!s) return;
+        auto loader = s.factory->CreateViewLoader<VumoStore::Accounts::AccountSignOutConfirmView>();
+        engine::WeakRef<SettingsAccountSignOutButtonDataProvider> weak(
+            SelfRef<SettingsAccountSignOutButtonDataProvider>());
+        std::weak_ptr<VumoStore::ICoordinatorRunner> runnerRef = s.runner.shared();
+        loader->OnViewDidLoadAction =
+            [weak, runnerRef](const engine::Ref<VumoStore::Accounts::AccountSignOutConfirmView>& view) {
+                engine::Action keep = [runnerRef] {
+                    if (auto runner = runnerRef.lock()) runner->CloseIfNotBusy();
+                };
+                view->CloseAction = keep;
+                view->BackAction = keep;
+                view->PrimaryAction = [weak, runnerRef] {
+                    auto runner = runnerRef.lock();
+                    if (!runner) return;
+                    runner->CloseIfNotBusy(
+                        [weak] {
+                            if (auto self = weak.Lock()) self->RunSignOut();
+                        },
+                        false);
+                };
+            };
+        s.runner->OpenView(loader, true, true);
+    };
+}
+
+void SettingsAccountSignOutButtonDataProvider::RunSignOut() {
+    auto model = StoreModelOf(*gameObject());
+    auto s = ServicesOf(*gameObject());
+    if (!model || !s) return;
+    auto flow = s.factory->CreateCoordinator<VumoStore::Accounts::AccountSignOutCoordinator>("");
+    auto signOut = s.provider->StoreSignOutAction();
+    flow->CompleteAction = [model, signOut] {
+        if (auto account = model->Account()) account->SetShouldDisplayGetStarted(true);
+        if (signOut) signOut();
+    };
+    s.runner->RunNext(flow);
+}
+
+engine::Action RequestAccountDeletionButtonDataProvider::ClickAction() {
+    return [this] {
+        auto s = ServicesOf(*gameObject());
+        if (!s) return;
+        auto flow = s.factory->CreateCoordinator<VumoStore::Accounts::AccountRequestDeletionCoordinator>("");
+        flow->CloseAction = ReturnTo(s.provider, m_ParentsAreaReturnTab);
+        flow->PrefilledEmail = EmailAddressOf(*gameObject());
+        s.runner->RunNext(flow);
+    };
+}
+
+void RequestAccountDeletionButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                                   const VumoStore::TemplateReferences&) {
+    m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
+}
+
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<UrlButtonDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
-                                           ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>();
+[[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<UrlButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountSignOutButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<RequestAccountDeletionButtonDataProvider>();
 } // namespace
 
 } // namespace VumoParentsArea

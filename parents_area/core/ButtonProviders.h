@@ -63,4 +63,23 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
+// Sign out: asks the grown-up first over the parents area; cancelling leaves everything as it
+// was, confirming signs out, makes the get-started screen due again and ends the parents area.
+class SettingsAccountSignOutButtonDataProvider : public engine::Component, public IButtonDataProvider {
+public:
+    engine::Action ClickAction() override;
+    void RunSignOut();
+};
+
+// The account deletion request, its form filled with the signed-in address; closing it reopens
+// the parents area on the return tab.
+class RequestAccountDeletionButtonDataProvider : public engine::Component,
+                                                 public IButtonDataProvider,
+                                                 public VumoStore::ITemplateFields {
+public:
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
 } // namespace VumoParentsArea

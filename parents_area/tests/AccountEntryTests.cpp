@@ -1,6 +1,10 @@
 // The account tab against the local account service: a signed-in family sees its e-mail address
 // and the password mask, and changing the e-mail address opens the service's one-time page in the
-// browser stand-in and brings the parent back to the account tab.
+// browser stand-in and brings the parent back to the account tab. Signing out asks first (a
+// cancel changes nothing) and then ends the area; the deletion request opens filled with the
+// signed-in address and its close reopens the account tab.
+#include "accounts/flows/AccountRequestDeletionCoordinator.h"
+#include "accounts/flows/AccountSignOutCoordinator.h"
 #include "accounts/flows/ParentalLockView.h"
 #include "accounts/model/AccountModel.h"
 #include "accounts/tests/AccountsTestSupport.h"
@@ -60,7 +64,7 @@ protected:
     }
     engine::Ref<ParentsAreaView> Open(const std::string& link) {
         facade->OpenAndGoToParentsArea(
-            "Menu", [this] { ++closes; }, nullptr, nullptr, nullptr, link);
+            "Menu", [this] { ++closes; }, nullptr, [this] { ++signOuts; }, nullptr, link);
         EXPECT_TRUE(FramesUntil(
             [&] {
                 return !runner->ViewLoaders().empty() && !runner->IsBusy() &&
@@ -82,7 +86,22 @@ protected:
     }
     std::shared_ptr<TestFacade> facade;
     std::shared_ptr<VumoStore::CoordinatorRunner> runner;
+    template <class T>
+    engine::Ref<T> Top() {
+        if (runner->IsBusy() || runner->ViewLoaders().empty()) return nullptr;
+        return runner->ViewLoaders().back()->ViewBase().As<T>();
+    }
+    void SignIn(const std::string& email) {
+        auto account = facade->StoreModel()->Account().As<VumoStore::Accounts::AccountModel>();
+        ASSERT_TRUE(account);
+        Wait(account->AccountCreation(email, "wooden-spoon"));
+        ASSERT_TRUE(account->IsUserSignedIn());
+        bool fetched = false;
+        account->FetchData([&] { fetched = true; });
+        ASSERT_TRUE(FramesUntil([&] { return fetched; }, 10.0));
+    }
     int closes = 0;
+    int signOuts = 0;
 };
 
 } // namespace
@@ -121,4 +140,51 @@ TEST_F(AccountTabFixture, ASignedInFamilyChangesItsEmailOnTheServicesPageAndCome
     ASSERT_FALSE(urls.empty());
     EXPECT_EQ(urls.back().rfind(base + "/account/changeemail/", 0), 0u) << urls.back();
     EXPECT_EQ(closes, 1) << "only the first, signed-out opening was closed";
+}
+
+TEST_F(AccountTabFixture, SigningOutAsksFirstThenSignsOutAndEndsTheArea) {
+    using VumoStore::Accounts::AccountSignOutConfirmView;
+    SignIn("leaving@example.org");
+    auto account = facade->StoreModel()->Account();
+    account->SetShouldDisplayGetStarted(false);
+    auto view = Open("Tab.Account");
+    ASSERT_TRUE(view);
+    auto row = ElementNamed<TextButtonViewElement>(view, "SignOut");
+    ASSERT_TRUE(row) << "a signed-in family sees the sign-out row";
+
+    row->m_Button->onClick().Invoke();
+    engine::Ref<AccountSignOutConfirmView> confirm;
+    ASSERT_TRUE(FramesUntil([&] { return bool(confirm = Top<AccountSignOutConfirmView>()); }, 10.0));
+    confirm->CloseAction();
+    ASSERT_TRUE(FramesUntil([&] { return Top<ParentsAreaView>() == view; }, 10.0)) << "cancelled: the area as it was";
+    EXPECT_TRUE(account->IsUserSignedIn());
+    EXPECT_EQ(signOuts, 0);
+
+    row->m_Button->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return bool(confirm = Top<AccountSignOutConfirmView>()); }, 10.0));
+    confirm->PrimaryAction();
+    ASSERT_TRUE(FramesUntil([&] { return signOuts == 1 && !runner->IsBusy(); }, 15.0));
+    EXPECT_FALSE(account->IsUserSignedIn());
+    EXPECT_TRUE(account->ShouldDisplayGetStarted()) << "the get-started screen is due again";
+    EXPECT_FALSE(runner->IsOpen()) << "the area has ended";
+}
+
+TEST_F(AccountTabFixture, TheDeletionRequestOpensFilledInAndClosesBackToTheAccountTab) {
+    using VumoStore::Accounts::AccountRequestDeletionView;
+    SignIn("going@example.org");
+    auto view = Open("Tab.Account");
+    ASSERT_TRUE(view);
+    auto row = ElementNamed<TextButtonViewElement>(view, "RequestDeletion");
+    ASSERT_TRUE(row);
+    row->m_Button->onClick().Invoke();
+    engine::Ref<AccountRequestDeletionView> form;
+    ASSERT_TRUE(FramesUntil([&] { return bool(form = Top<AccountRequestDeletionView>()); }, 10.0));
+    EXPECT_EQ(form->PrefilledEmail, "going@example.org");
+    ASSERT_TRUE(form->DeletionViewBase() && form->DeletionViewBase()->CloseButton);
+    form->DeletionViewBase()->CloseButton->onClick().Invoke();
+    engine::Ref<ParentsAreaView> back;
+    ASSERT_TRUE(FramesUntil([&] { return (back = Top<ParentsAreaView>()) && back->IsBuilt(); }, 15.0));
+    EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(facade->StoreModel()->Account()->IsUserSignedIn()) << "the app deletes nothing itself";
 }

@@ -9,6 +9,7 @@
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/DownloadList.h"
+#include "parents_area/view/HomeBanners.h"
 #include "parents_area/view/ViewElements.h"
 
 #include "menu/modules/ContentMenuModuleInfo.h"
@@ -429,4 +430,33 @@ TEST_F(CoreFixture, TheReviewRowIsLeftOutOnceTheRequestHasBeenUsed) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
     EXPECT_FALSE(flag->IsEnabled());
+}
+
+// Which banners can be drawn: every draw of each case, recorded over all values the draw can give.
+TEST(HomeBanners, OnlyTheHighestPriorityIsDrawnAndEachOfItsBannersEvenly) {
+    using P = std::optional<int>;
+    struct Case {
+        const char* name;
+        std::vector<P> priorities;
+        std::vector<int> drawable;
+    } cases[] = {
+        {"1, 5, 5", {P(1), P(5), P(5)}, {1, 2}},
+        {"no priorities: all", {P(), P(), P()}, {0, 1, 2}},
+        {"negative priorities count", {P(-3), P(-1), P()}, {1}},
+        {"unprioritised never beside a prioritised one", {P(), P(0), P()}, {1}},
+        {"one banner", {P(2)}, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> seen;
+        int asked = -1;
+        for (int d = 0; d < int(c.drawable.size()); ++d)
+            seen.push_back(HomeBannerModule::ChooseBanner(c.priorities, [&](int n) {
+                asked = n;
+                return d;
+            }));
+        EXPECT_EQ(asked, int(c.drawable.size())) << "drawn among the candidates only";
+        EXPECT_EQ(seen, c.drawable) << "each candidate has its own draw";
+    }
+    EXPECT_EQ(HomeBannerModule::ChooseBanner({}, [](int) { return 0; }), -1);
 }

@@ -9,6 +9,7 @@
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
+#include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ParentsAreaView.h"
 #include "parents_area/view/ViewElements.h"
 
@@ -430,4 +431,43 @@ TEST_F(FlowFixture, ATabBecomingActiveSlidesInFromTheRightWhileItFadesIn) {
     EXPECT_FALSE(tab->IsAnimating());
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(start - rect->anchoredPosition().x, TabViewElement::SlideOffset) << "150 units from the right";
+}
+
+TEST(LayoutDirection, RightToLeftLanguagesByTheirLanguageCode) {
+    const std::pair<const char*, bool> cases[] = {{"ar", true},    {"ar-EG", true}, {"he", true},
+                                                  {"fa_IR", true}, {"en", false},   {"de", false},
+                                                  {"arn", false},  {"", false},     {"zh-Hant", false}};
+    for (const auto& [id, rtl] : cases) EXPECT_EQ(IsRightToLeftLanguage(id), rtl) << id;
+}
+
+TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    auto centreX = [](const engine::Ref<engine::GameObject>& go) {
+        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    const float middle = centreX(view->gameObject());
+    auto games = view->HeaderOf("Tab.Games")->gameObject();
+    auto account = view->HeaderOf("Tab.Account")->gameObject();
+    auto close = view->m_CloseButton->gameObject();
+    const float closeLeftToRight = centreX(close);
+    ASSERT_LT(centreX(games), centreX(account)) << "the first tab leads from the left";
+    ASSERT_GT(closeLeftToRight, middle);
+
+    auto choose = [&](int row) {
+        auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+        ASSERT_TRUE(language);
+        Click(language->m_DropdownOpenButton);
+        Click(language->Rows()[row]->GetComponent<engine::Button>());
+    };
+    choose(9); // العربية
+    ASSERT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), "ar");
+    EXPECT_TRUE(FramesUntil([&] { return centreX(games) > centreX(account); }, 2.0))
+        << "the first tab leads from the right";
+    EXPECT_NEAR(centreX(close) - middle, middle - closeLeftToRight, 0.5f) << "the close button sits on the left";
+
+    choose(0); // English
+    EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));
+    EXPECT_NEAR(centreX(close), closeLeftToRight, 0.5f) << "mirrored back exactly, not twice";
 }

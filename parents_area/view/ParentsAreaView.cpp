@@ -2,6 +2,7 @@
 
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
+#include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ViewElements.h"
 
 #include "screens/core/ReferenceableViewAttribute.h"
@@ -35,6 +36,7 @@ void ParentsAreaView::OnDestroy() {
 
 void ParentsAreaView::OnLocaleDidChange(const VumoLocalization::Locale&, const VumoLocalization::Locale& current) {
     engine::Debug::Log("[Parents Area] Locale change to (" + current.Identifier() + ")");
+    if (m_Built) ApplyLayoutDirection(transform(), IsRightToLeftLocale());
 }
 
 void ParentsAreaView::ApplyTemplateFields(const nlohmann::json& fields,
@@ -82,6 +84,10 @@ engine::Routine ParentsAreaView::BuildView() {
     if (m_ViewCanvasGroup) m_ViewCanvasGroup->SetAlpha(0);
     auto config = ParentsAreaConfig::Instance();
     if (config) BuildGraphicalHierarchy(config->transform(), m_TabsContainer, 0);
+    // Mirrored before the elements paint (a tab keeps its resting place from then) and again
+    // once they have, for the rows they added.
+    const bool rightToLeft = IsRightToLeftLocale();
+    ApplyLayoutDirection(transform(), rightToLeft);
 
     auto pending = std::make_shared<std::vector<IViewElement*>>();
     for (auto& element : m_IViewElements) pending->push_back(element.get());
@@ -107,6 +113,7 @@ engine::Routine ParentsAreaView::BuildView() {
         co_await engine::NextFrame();
     }
     engine::Debug::Log("[Parents Area View] Ready to show the Parents Area.");
+    ApplyLayoutDirection(transform(), rightToLeft);
     SetActiveTab();
     if (!DeepLinkIdentifiers.empty() && m_ActiveTabViewElement)
         m_ActiveTabViewElement->DeepLinkToModule(

@@ -3,6 +3,7 @@
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/LayoutDirection.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
@@ -68,7 +69,9 @@ engine::Routine TabViewElement::Slide() {
     auto group = gameObject()->GetComponent<engine::CanvasGroup>();
     if (!rect) co_return;
     m_Animating = true;
-    const float start = m_EndX + SlideOffset;
+    // Tabs come in from the side a line of text starts from.
+    auto mark = gameObject()->GetComponent<LayoutDirectionMark>();
+    const float start = m_EndX + (mark && mark->m_RightToLeft ? -SlideOffset : SlideOffset);
     float elapsed = 0;
     if (group) group->SetAlpha(0);
     while (elapsed < SlideSeconds) {
