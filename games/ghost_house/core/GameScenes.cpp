@@ -352,7 +352,28 @@ void BuildRoom(const std::string& name) {
             auto switchArea = door->AddComponent<CBArea>();
             switchArea->areaName = "AreaForSwitchRoom";
             switchArea->SetBox(-1.1f, -2.2f, 2.2f, 4.3f);
-            door->AddComponent<DoorContainer>()->leadsTo = to;
+            // The glow reaches a little wider than the switch, so the door lights before it takes the ghost.
+            auto glowArea = door->AddComponent<CBArea>();
+            glowArea->areaName = "AreaForLerpColor";
+            glowArea->SetBox(-1.6f, -2.6f, 3.2f, 5.1f);
+            // Drawn into the room's light, so a lit door brightens like a lamp does.
+            auto glow = GameObject::Create("Glow");
+            glow->SetLayer(kLightLayer);
+            glow->transform()->SetParent(door->transform(), false);
+            glow->transform()->SetLocalPosition({0, 0, -0.05f});
+            glow->transform()->SetLocalScale({2.2f, 4.3f, 1});
+            glow->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+                engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+            glow->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial("Vumo/Transparent Color"));
+            auto behind = GameObject::Create("BehindDoor");
+            behind->transform()->SetParent(door->transform(), false);
+            behind->transform()->SetLocalPosition({0, 0.3f, 0.4f});
+            auto doorway = door->AddComponent<DoorContainer>();
+            doorway->levelToLoad = to;
+            doorway->fadeTime = d.value("fadeTime", 1.0f);
+            doorway->lerpStartColor = engine::Color(1.0f, 0.95f, 0.7f, 0.0f);
+            doorway->lerpEndColor = engine::Color(1.0f, 0.95f, 0.7f, 0.3f);
+            doorway->behindDoorTransform = behind->transform().get();
             room->ConnectedRooms.push_back(to);
         }
     }
