@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,12 @@ void HouseGhost::OnEnable() {
     m_Parser = parser.get();
     if (m_Parser) {
         auto follow = [this](const VirtualTouch::VTouchPtr& t, bool) {
+            if (m_Hidden) {
+                StopCoroutine("FlyIntoHotSpot");
+                m_Hidden = false;
+                ShowRenderers(true);
+                Messenger::Broadcast(Events::ShowGhost);
+            }
             if (m_Move && m_Move->TryMove(t)) m_Dragged = true;
             // (a copy: a hook may detach itself)
             auto hooks = m_MoveHooks;
@@ -233,11 +240,36 @@ void HouseGhost::OnEnable() {
         StopCoroutine("FlyBehindDoor");
         StartCoroutine("FlyBehindDoor", FlyBehindDoor(to, speed));
     });
+    AddListener<engine::Transform*, bool>(Events::GoToHotSpot, [this](engine::Transform* spot, bool) {
+        if (!spot) return;
+        StopCoroutine("FlyIntoHotSpot");
+        StartCoroutine("FlyIntoHotSpot", FlyIntoHotSpot(spot));
+    });
 }
 
 void HouseGhost::OnDisable() {
     RemoveListener(Events::SwitchedRoom);
     RemoveListener(Events::StartRoomTransition);
+    RemoveListener(Events::GoToHotSpot);
+}
+
+engine::Routine HouseGhost::FlyIntoHotSpot(engine::Transform* spot) {
+    m_Dragged = false;
+    const engine::Vector3 from = myTransform->position();
+    const engine::Vector3 to = spot->position();
+    for (float t = 0; t < 1.0f;) {
+        co_await engine::NextFrame();
+        t = std::min(1.0f, t + engine::Time::deltaTime() * 4.0f);
+        const float e = t * t * (3 - 2 * t);
+        PlaceAt({from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e, myTransform->position().z});
+    }
+    m_Hidden = true;
+    ShowRenderers(false);
+    Messenger::Broadcast<engine::Vector2>(Events::ReachedHotSpot, {to.x, to.y});
+}
+
+void HouseGhost::ShowRenderers(bool show) {
+    for (auto& r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(show);
 }
 
 int HouseGhost::AddMoveHook(std::function<void(const VirtualTouch::VTouchPtr&)> hook) {

@@ -105,6 +105,7 @@ public:
 
     engine::Vector3 target() const { return m_Move ? m_Move->target() : engine::Vector3(0.0f); }
     bool dragged() const { return m_Dragged; }
+    bool hidden() const { return m_Hidden; }
     // How far above the finger the ghost floats where it is now.
     float fingerOffset() const { return m_Move ? m_Move->GetScreenAndHeightRelativeOffset() : 0.0f; }
     void PlaceAt(engine::Vector3 p);
@@ -120,6 +121,10 @@ public:
 private:
     void OnSwitchedRoom();
     engine::Routine FlyBehindDoor(engine::Vector3 to, float speed);
+    // Into a hot spot and out of sight there; the next pick brings it out again.
+    engine::Routine FlyIntoHotSpot(engine::Transform* spot);
+    void ShowRenderers(bool show);
+    bool m_Hidden = false;
     std::vector<std::pair<int, std::function<void(const VirtualTouch::VTouchPtr&)>>> m_MoveHooks;
     int m_NextHook = 0;
     TouchInputParser* m_Parser = nullptr;

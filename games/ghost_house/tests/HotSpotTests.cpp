@@ -167,11 +167,13 @@ TEST_F(GhostHotSpots, HidingLoopsUntilTheGhostComesOutAndAHiddenBooResetsEverySp
     Frames(1);
     a->OnGhostInside();
 
-    // Only the spot whose ghost spot the ghost reached starts hiding.
+    // Only the spot whose ghost spot the ghost reached starts hiding: the ghost flies in, goes out
+    // of sight and says where it is.
     Messenger::Broadcast<engine::Vector2>(Events::ReachedHotSpot, {-3.0f, 0.3f});
     EXPECT_EQ(a->lastStarted(), nullptr);
-    const engine::Vector3 at = a->GhostSpot()->position();
-    Messenger::Broadcast<engine::Vector2>(Events::ReachedHotSpot, {at.x, at.y});
+    Seconds(0.4);
+    EXPECT_TRUE(ghost->hidden());
+    EXPECT_NEAR(ghost->transform()->position().x, a->GhostSpot()->position().x, 1e-4f);
     EXPECT_EQ(a->lastStarted(), a->hideStart());
     EXPECT_GT(a->hideStart()->AnimationToPlayDuration(), 0.2f);
     EXPECT_EQ(b->lastStarted(), nullptr);
@@ -187,6 +189,8 @@ TEST_F(GhostHotSpots, HidingLoopsUntilTheGhostComesOutAndAHiddenBooResetsEverySp
 
     // A hidden boo resets every spot, with its stop-reveal first where it has one.
     b->OnGhostInside();
+    Seconds(0.4); // in and hiding
+    EXPECT_EQ(b->lastStarted(), b->hideStart());
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(leftA, 1);
     EXPECT_EQ(leftB, 1);

@@ -6,6 +6,7 @@
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
@@ -21,6 +22,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
@@ -245,8 +247,26 @@ TEST_F(GhostWalk, AReleaseOverTheDoorSwitchesUnlessABooOrAMealComesInTheSameFram
     // A boo once the switch has begun changes nothing.
     Messenger::Broadcast<bool>(Events::BooButtonPressed, false);
     Seconds(2.6);
-    EXPECT_NE(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
+    ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::BEDROOM);
     EXPECT_EQ(fades, 1);
+    EXPECT_FALSE(ghost->transitioning);
+
+    // In the bedroom the ghost hides in the bed when let go over it, and comes out when picked.
+    int shown = 0;
+    auto show = Messenger::AddListener<>(Events::ShowGhost, [&] { ++shown; });
+    DragGhostTo(-1.6f, -1.6f);
+    Seconds(0.5);
+    EXPECT_TRUE(ghost->hidden());
+    auto bed = engine::GameObject::Find("Bed");
+    ASSERT_TRUE(bed);
+    auto spot = bed->GetComponent<HotSpotContainer>();
+    ASSERT_TRUE(spot);
+    EXPECT_TRUE(spot->ContainsGhost());
+    for (auto& r : ghost->gameObject()->GetComponentsInChildren<engine::Renderer>()) EXPECT_FALSE(r->enabled());
+    DragGhostTo(4.0f, -1.2f);
+    EXPECT_FALSE(ghost->hidden());
+    EXPECT_FALSE(spot->ContainsGhost());
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
