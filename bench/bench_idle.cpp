@@ -1,8 +1,9 @@
-// Processor use of scenes left alone, stepped at 60 frames per second in real time for five
-// seconds each the way the app's loop does, on a 1280 x 720 offscreen window:
+// Processor use of scenes left alone, run for five seconds each by the app's frame pacer (60
+// frames a second while there is work, waits for input while there is none), on a 1280 x 720
+// offscreen window:
 // - a still scene: a camera and a few hundred drawn shapes that do not move. Nothing visible
-//   changes, so the renderer draws the first frame only and every later frame costs just the
-//   engine's stepping. Prints idle_cpu_percent=<share of one core>.
+//   changes and nothing is scheduled, so after the first frames the loop sleeps. Prints
+//   idle_cpu_percent=<share of one core>.
 // - a scene like the app's first one: a backdrop covering the screen, the same shapes and a
 //   greeting on an interface canvas, still, and one small figure in a corner that bounces with
 //   eight poses a second. Prints, last, animated_corner_cores=<cores used, all threads>.
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -119,14 +121,13 @@ double Run(const char* name, double seconds) {
     const uint64_t drawnBefore = RenderStats::Get().framesDrawn, partialBefore = RenderStats::Get().framesPartial;
     auto start = clock::now();
     double cpu0 = CpuSeconds();
-    auto next = start;
+    FramePacer pacer(60);
     int frames = 0;
     while (clock::now() - start < std::chrono::duration<double>(seconds)) {
         Window::main()->PumpEvents();
         Engine::Frame();
         ++frames;
-        next += std::chrono::microseconds(1000000 / 60);
-        std::this_thread::sleep_until(next);
+        pacer.Wait();
     }
     double wall = std::chrono::duration<double>(clock::now() - start).count();
     double cpu = CpuSeconds() - cpu0;

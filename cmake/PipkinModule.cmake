@@ -37,6 +37,9 @@ function(pipkin_module name)
     # Shared, so that every object file is present: types, importers, template builders and
     # start-up entry points register themselves from static initializers in their own files.
     add_library(${name} SHARED ${srcs})
+    # A library's calls to its own functions are bound when it is linked, not looked up by name
+    # by the loader at start (data, type information and inline variables stay shared).
+    target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     pipkin_warnings(${name})

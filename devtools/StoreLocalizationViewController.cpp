@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 
 namespace VumoStore::Dev {
 
@@ -168,9 +169,15 @@ StoreLocalizationViewController::StoreLocalizationViewController(std::vector<std
     // After the frame is drawn, so a capture sees the view as it is on screen.
     m_FrameHook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame,
                                                [this] { Step(engine::Time::unscaledDeltaTime()); });
+    // A run counts frames: the app's loop must not wait for input while one is under way.
+    m_WakeCheck =
+        engine::Engine::AddWakeCheck([this] { return m_Run ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
-StoreLocalizationViewController::~StoreLocalizationViewController() { engine::Engine::RemovePhaseHook(m_FrameHook); }
+StoreLocalizationViewController::~StoreLocalizationViewController() {
+    engine::Engine::RemovePhaseHook(m_FrameHook);
+    engine::Engine::RemoveWakeCheck(m_WakeCheck);
+}
 
 fs::path StoreLocalizationViewController::DefaultCaptureRoot() {
     return engine::Paths::persistentDataPath() / "OrlandaStoreScreens";

@@ -149,6 +149,7 @@ private:
     int m_Screenshots = 0;
     std::unique_ptr<Run> m_Run;
     int m_FrameHook = 0;
+    int m_WakeCheck = 0;
 };
 
 } // namespace VumoStore::Dev

@@ -5,7 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/ProcessState.h"
+#include "engine/render/FramePacer.h"
 
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,13 +37,22 @@ void MainThreadDispatcher::Install() {
     }
     engine::Engine::AddPhaseHook(
         engine::FramePhase::BeforeUpdate, [] { Drain(); }, -50);
+    engine::Engine::AddWakeCheck([] {
+        DispatcherState& st = State();
+        std::lock_guard lock(st.mutex);
+        return st.queue.empty() ? std::numeric_limits<double>::infinity() : 0.0;
+    });
 }
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
     if (!work) return;
     DispatcherState& s = State();
-    std::lock_guard lock(s.mutex);
-    s.queue.push_back(std::move(work));
+    {
+        std::lock_guard lock(s.mutex);
+        s.queue.push_back(std::move(work));
+    }
+    // A loop waiting for input comes round at once to run it.
+    engine::FramePacer::Wake();
 }
 
 void MainThreadDispatcher::Drain() {

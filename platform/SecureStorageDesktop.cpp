@@ -1,13 +1,16 @@
 // Desktop SecureStorage: the Secret Service (GNOME Keyring, KWallet) through libsecret when the
 // session bus has a keyring that answers a probe; otherwise the user-only file
 // <data folder>/secrets/secure-storage.json, announced by one warning. The choice is made once per
-// process; PIPKIN_SECURE_STORAGE=file forces the file.
+// process; PIPKIN_SECURE_STORAGE=file forces the file. libsecret (and the GLib libraries it
+// needs) is opened only when a session bus is there to probe, not loaded with the app.
 #include "platform/SecureStorage.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/Paths.h"
 
 #include <libsecret/secret.h>
+
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +19,37 @@
 namespace platform {
 
 namespace {
+
+// The few libsecret calls used here, found in the library once it is opened.
+struct SecretLibrary {
+    decltype(&::secret_password_lookup_sync) lookup = nullptr;
+    decltype(&::secret_password_store_sync) store = nullptr;
+    decltype(&::secret_password_clear_sync) clear = nullptr;
+    decltype(&::secret_password_free) free = nullptr;
+    decltype(&::g_error_free) errorFree = nullptr;
+    bool loaded() const { return lookup && store && clear && free && errorFree; }
+};
+
+template <class F>
+void Bind(void* handle, F& fn, const char* name) {
+    fn = reinterpret_cast<F>(dlsym(handle, name));
+}
+
+// Null when libsecret cannot be opened: the secrets then go to the file.
+const SecretLibrary* Secret() {
+    static SecretLibrary lib;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* h = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!h) return;
+        Bind(h, lib.lookup, "secret_password_lookup_sync");
+        Bind(h, lib.store, "secret_password_store_sync");
+        Bind(h, lib.clear, "secret_password_clear_sync");
+        Bind(h, lib.free, "secret_password_free");
+        Bind(h, lib.errorFree, "g_error_free");
+    });
+    return lib.loaded() ? &lib : nullptr;
+}
 
 const SecretSchema* Schema() {
     static const SecretSchema schema = {
@@ -38,41 +72,47 @@ bool KeyringAnswers() {
     if (forced && std::strcmp(forced, "file") == 0) return false;
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return false;
+    const SecretLibrary* secret = Secret();
+    if (!secret) return false;
     GError* error = nullptr;
-    gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "name", "pipkin-probe", nullptr);
-    if (value) secret_password_free(value);
+    gchar* value = secret->lookup(Schema(), nullptr, &error, "name", "pipkin-probe", nullptr);
+    if (value) secret->free(value);
     if (error) {
-        g_error_free(error);
+        secret->errorFree(error);
         return false;
     }
     return true;
 }
 
+// Made only once the probe answered, so the library is open.
 class KeyringSecureStorage final : public ISecureStorage {
 public:
     std::optional<std::string> Read(const std::string& name) override {
         GError* error = nullptr;
-        gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "name", name.c_str(), nullptr);
-        if (error) g_error_free(error);
+        gchar* value = m_Secret.lookup(Schema(), nullptr, &error, "name", name.c_str(), nullptr);
+        if (error) m_Secret.errorFree(error);
         if (!value) return std::nullopt;
         std::string out(value);
-        secret_password_free(value);
+        m_Secret.free(value);
         return out;
     }
     bool Write(const std::string& name, const std::string& value) override {
         GError* error = nullptr;
         std::string label = "Pipkin: " + name;
-        gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
-                                                 nullptr, &error, "name", name.c_str(), nullptr);
-        if (error) g_error_free(error);
+        gboolean ok = m_Secret.store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
+                                     "name", name.c_str(), nullptr);
+        if (error) m_Secret.errorFree(error);
         return ok;
     }
     void Delete(const std::string& name) override {
         GError* error = nullptr;
-        secret_password_clear_sync(Schema(), nullptr, &error, "name", name.c_str(), nullptr);
-        if (error) g_error_free(error);
+        m_Secret.clear(Schema(), nullptr, &error, "name", name.c_str(), nullptr);
+        if (error) m_Secret.errorFree(error);
     }
     std::string Kind() const override { return "keyring"; }
+
+private:
+    const SecretLibrary& m_Secret = *Secret();
 };
 
 // The file of the current data folder (it follows PIPKIN_HOME, so each test has its own).

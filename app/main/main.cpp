@@ -43,6 +43,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "platform/UrlOpener.h"
@@ -222,10 +223,13 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
+        // The first frame is drawn at once; the pace applies between frames.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
+            if (i > 0) {
+                next += std::chrono::microseconds(1000000 / 60);
+                std::this_thread::sleep_until(next);
+            }
             window->PumpEvents();
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();
@@ -235,15 +239,12 @@ int main(int argc, char** argv) {
             engine::Engine::Frame(1.0 / 60.0);
         }
     } else {
-        using clock = std::chrono::steady_clock;
-        auto next = clock::now();
+        // Frames come at the frame rate while something moves; a still screen waits for input.
+        engine::FramePacer pacer;
         while (window->PumpEvents() && !engine::Application::quitRequested()) {
             engine::Engine::Frame();
-            int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-            next += std::chrono::microseconds(1000000 / fps);
-            auto now = clock::now();
-            if (next < now) next = now; // a slow frame does not make the next ones hurry
-            std::this_thread::sleep_until(next);
+            pacer.SetFrameRate(engine::Application::targetFrameRate());
+            pacer.Wait();
         }
     }
 

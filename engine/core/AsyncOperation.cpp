@@ -35,6 +35,8 @@ std::shared_ptr<AsyncOperation> AsyncOperation::Done() {
     return op;
 }
 
+bool AsyncOperation::AnyPending() { return !Pending().empty(); }
+
 void AsyncOperation::StepAll() {
     auto& pending = Pending();
     if (pending.empty()) return;

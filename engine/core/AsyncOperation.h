@@ -39,6 +39,8 @@ public:
 
     // Steps all pending operations (the player loop calls this once per frame).
     static void StepAll();
+    // Whether any operation waits to be stepped in a coming frame.
+    static bool AnyPending();
     static void ClearAll();
 
 private:

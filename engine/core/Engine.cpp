@@ -13,6 +13,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/ProcessState.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -142,6 +143,33 @@ int Engine::AddQuitHook(std::function<void()> fn) {
 void Engine::RemoveLifecycleHook(int id) {
     std::erase_if(Lifecycle().pause, [id](const auto& h) { return h.first == id; });
     std::erase_if(Lifecycle().quit, [id](const auto& h) { return h.first == id; });
+}
+
+namespace {
+std::vector<std::pair<int, std::function<double()>>>& WakeChecks() {
+    static auto* checks = new std::vector<std::pair<int, std::function<double()>>>();
+    return *checks;
+}
+} // namespace
+
+double Engine::SecondsUntilWork() {
+    double seconds = PlayerLoop::Get().SecondsUntilWork();
+    if (seconds > 0 && AsyncOperation::AnyPending()) seconds = 0;
+    for (const auto& [id, check] : WakeChecks()) {
+        if (seconds <= 0) break;
+        seconds = std::min(seconds, check());
+    }
+    return std::max(0.0, seconds);
+}
+
+int Engine::AddWakeCheck(std::function<double()> secondsUntilWork) {
+    const int id = Lifecycle().nextId++;
+    WakeChecks().emplace_back(id, std::move(secondsUntilWork));
+    return id;
+}
+
+void Engine::RemoveWakeCheck(int id) {
+    std::erase_if(WakeChecks(), [id](const auto& c) { return c.first == id; });
 }
 
 long long Engine::frameNumber() { return PlayerLoop::Get().frameNumber(); }

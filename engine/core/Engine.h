@@ -67,6 +67,16 @@ public:
     static int AddQuitHook(std::function<void()> fn);
     static void RemoveLifecycleHook(int id);
 
+    // How long the frame loop may wait (for input, at most) before the next frame has work to do:
+    // 0 when something runs every frame (updates, routines waiting for a frame, pending loads, a
+    // module's own work), the time to the earliest timed wait otherwise, infinity when nothing
+    // is scheduled at all. A scene left alone then costs no wake-ups.
+    static double SecondsUntilWork();
+    // A module whose phase hooks have work of their own says so here: the function returns the
+    // seconds until it next needs a frame (0: the next one; infinity: none planned).
+    static int AddWakeCheck(std::function<double()> secondsUntilWork);
+    static void RemoveWakeCheck(int id);
+
     // Number of frames run since start-up.
     static long long frameNumber();
     // Clears the whole engine state: scenes, objects, routines, time, hooks of the given kinds.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace engine {
 
@@ -597,6 +598,32 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     Compact(m_Update, m_UpdateHoles, &Component::m_UpdateSlot);
     Compact(m_LateUpdate, m_LateUpdateHoles, &Component::m_LateUpdateSlot);
     Compact(m_Fixed, m_FixedHoles, &Component::m_FixedUpdateSlot);
+}
+
+double PlayerLoop::SecondsUntilWork() const {
+    if (!m_Update.empty() || !m_LateUpdate.empty() || !m_Fixed.empty() || !m_StartQueue.empty() ||
+        !m_BatchPending.empty() || !m_DestroyQueue.empty())
+        return 0.0;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    // Scaled waits come due as fast as the time scale runs the clock; a stopped clock never.
+    const double scale = Time::timeScale();
+    auto scaled = [&](double due) { return scale > 0 ? (due - Time::timeAsDouble()) / scale : kNever; };
+    double seconds = kNever;
+    for (const auto& s : m_Routines) {
+        if (!s || s->done()) continue;
+        switch (s->wait) {
+        case RoutineWait::None: break;
+        case RoutineWait::ScaledTime: seconds = std::min(seconds, scaled(s->until)); break;
+        case RoutineWait::UnscaledTime:
+            seconds = std::min(seconds, s->until - Time::realtimeSinceStartupAsDouble());
+            break;
+        default: return 0.0; // the next frame, a poll, another routine, the fixed step
+        }
+    }
+    for (const auto& inv : m_Invokes)
+        if (inv.host) seconds = std::min(seconds, scaled(inv.due));
+    for (const auto& d : m_DelayedDestroy) seconds = std::min(seconds, scaled(d.due));
+    return std::max(0.0, seconds);
 }
 
 void PlayerLoop::ForEachActiveComponent(const std::function<void(Component*)>& fn) {

@@ -9,6 +9,7 @@
 #include "engine/io/AsciiText.h"
 
 #include <curl/curl.h>
+#include <limits>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,6 +56,8 @@ void InstallHook() {
     // Before the updates, so routines waiting on a request see its answer in the same frame.
     Engine::AddPhaseHook(
         FramePhase::BeforeUpdate, [] { WebRequest::PollAll(); }, -100);
+    // A request under way is polled every frame.
+    Engine::AddWakeCheck([] { return State().running.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -65,6 +65,7 @@ void DownloadSpinner::ApplyAlphas() {
         c.a = m_GlobalAlpha * (m_SegmentMinAlpha + (1 - static_cast<float>(k) / static_cast<float>(n)) *
                                                        (m_SegmentMaxAlpha - m_SegmentMinAlpha));
         block.SetColor("_Color", c);
+        block.SetFloat("_Alpha", c.a);
         if (m_SegmentRenderers[static_cast<size_t>(j)])
             m_SegmentRenderers[static_cast<size_t>(j)]->SetPropertyBlock(block);
         k = (k + 1) % (n + 1);
@@ -76,6 +77,10 @@ void DownloadSpinner::Update() {
         m_TimeSinceLastUpdate += engine::Time::deltaTime();
         return;
     }
+    UpdateSpinner();
+}
+
+void DownloadSpinner::UpdateSpinner() {
     m_TimeSinceLastUpdate = 0;
     const int n = static_cast<int>(m_SegmentRenderers.size());
     m_FirstHighlightedSegmentIndex = (m_FirstHighlightedSegmentIndex + 1) % (n + 1);

@@ -36,6 +36,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Moves the highlight on by one step at once.
+    void UpdateSpinner();
     void OnEnable() override;
 
 private:

@@ -1,19 +1,14 @@
-// FilmMaker: posix_spawn of the film script into a temporary folder; its standard error is kept
+// FilmMaker: the film script (through RunTool) into a temporary folder; its standard error is kept
 // so that a failure can say why.
 #include "tools/content_build/FilmMaker.h"
+#include "tools/content_build/ToolRun.h"
 
 #include "engine/io/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -75,33 +70,12 @@ bool FilmMaker::Make(const fs::path& recipe, const std::string& recipeText, std:
     std::vector<std::string> args = {PIPKIN_MAKE_VIDEO_SCRIPT, picture.string(),       out.string(),
                                      std::to_string(width),    std::to_string(height), std::to_string(seconds),
                                      std::to_string(fps)};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    bool ok = rc == 0;
-    if (!ok) error = "could not run tools/make_video.sh";
-    int status = 0;
-    while (ok && ::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            error = "lost track of the film script";
-            ok = false;
-        }
-    }
-    if (ok && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
-        std::string words;
-        (void)engine::AtomicFile::Read(log, words);
-        while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
-        error = "the film could not be made: " + words;
-        ok = false;
-    }
+    std::string words;
+    const ToolRunResult run = RunTool(args, false, log, words);
+    bool ok = run == ToolRunResult::Succeeded;
+    if (run == ToolRunResult::NotStarted) error = "could not run tools/make_video.sh";
+    if (run == ToolRunResult::Lost) error = "lost track of the film script";
+    if (run == ToolRunResult::Failed) error = "the film could not be made: " + words;
     if (ok && (!engine::AtomicFile::Read(out, webm) || webm.empty())) {
         error = "the film script wrote no film";
         ok = false;

@@ -1,17 +1,12 @@
-// SvgRasterizer: posix_spawnp of rsvg-convert writing into a temporary file; its standard error
+// SvgRasterizer: rsvg-convert (through RunTool) writing into a temporary file; its standard error
 // is captured into another so a failure can say why.
 #include "tools/content_build/SvgRasterizer.h"
+#include "tools/content_build/ToolRun.h"
 
 #include "engine/io/AtomicFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -39,11 +34,6 @@ bool MakeTemp(TempFile& file, const char* suffix, std::string& error) {
     return true;
 }
 
-std::string Trim(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
-    return s;
-}
-
 } // namespace
 
 bool SvgRasterizer::Rasterize(const fs::path& svg, std::uint32_t width, std::uint32_t height, std::string& png,
@@ -56,34 +46,12 @@ bool SvgRasterizer::Rasterize(const fs::path& svg, std::uint32_t width, std::uin
     if (height) args.push_back("--height=" + std::to_string(height));
     if ((width == 0) != (height == 0)) args.push_back("--keep-aspect-ratio");
     args.push_back(svg.string());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, log.path.c_str(), O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, "rsvg-convert", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        error = "could not run rsvg-convert (install librsvg2-bin)";
-        return false;
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            error = "lost track of rsvg-convert";
-            return false;
-        }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::string words;
-        (void)engine::AtomicFile::Read(log.path, words);
-        error = "rsvg-convert could not read the SVG: " + Trim(words);
-        return false;
+    std::string words;
+    switch (RunTool(args, true, log.path, words)) {
+    case ToolRunResult::Succeeded: break;
+    case ToolRunResult::NotStarted: error = "could not run rsvg-convert (install librsvg2-bin)"; return false;
+    case ToolRunResult::Lost: error = "lost track of rsvg-convert"; return false;
+    case ToolRunResult::Failed: error = "rsvg-convert could not read the SVG: " + words; return false;
     }
     if (engine::IoResult r = engine::AtomicFile::Read(output.path, png); !r || png.empty()) {
         error = "rsvg-convert gave no image";

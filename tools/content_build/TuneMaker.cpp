@@ -1,23 +1,18 @@
 // TuneMaker: the MIDI file is written here byte by byte (one track, 480 ticks a beat); the
-// rendering script runs through posix_spawn into a temporary folder, its standard error kept so a
+// rendering script runs through RunTool into a temporary folder, its standard error kept so a
 // failure can say why.
 #include "tools/content_build/TuneMaker.h"
+#include "tools/content_build/ToolRun.h"
 
 #include "engine/io/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -151,33 +146,12 @@ bool TuneMaker::Make(const std::string& recipeText, std::string& wav, std::strin
     char secondsText[32];
     std::snprintf(secondsText, sizeof(secondsText), "%.4f", seconds);
     std::vector<std::string> args = {PIPKIN_RENDER_TUNE_SCRIPT, in.string(), out.string(), secondsText};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    bool ok = rc == 0;
-    if (!ok) error = "could not run tools/render_tune.sh";
-    int status = 0;
-    while (ok && ::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            error = "lost track of the tune script";
-            ok = false;
-        }
-    }
-    if (ok && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
-        std::string words;
-        (void)engine::AtomicFile::Read(log, words);
-        while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
-        error = "the tune could not be rendered: " + words;
-        ok = false;
-    }
+    std::string words;
+    const ToolRunResult run = RunTool(args, false, log, words);
+    bool ok = run == ToolRunResult::Succeeded;
+    if (run == ToolRunResult::NotStarted) error = "could not run tools/render_tune.sh";
+    if (run == ToolRunResult::Lost) error = "lost track of the tune script";
+    if (run == ToolRunResult::Failed) error = "the tune could not be rendered: " + words;
     if (ok && (!engine::AtomicFile::Read(out, wav) || wav.size() < 44)) {
         error = "the tune script wrote no sound";
         ok = false;

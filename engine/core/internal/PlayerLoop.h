@@ -62,6 +62,8 @@ public:
     void RemovePhaseHook(int id);
     void AddFixedStepHook(std::function<void()> fn) { m_FixedHooks.push_back(std::move(fn)); }
     long long frameNumber() const { return m_FrameNumber; }
+    // See Engine::SecondsUntilWork: the components' and routines' part of it.
+    double SecondsUntilWork() const;
     void Reset();
 
 private:

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::physics_internal {
 
@@ -111,6 +112,10 @@ PhysicsWorld::PhysicsWorld() {
     Engine::AddFixedStepHook([] { PhysicsWorld::Get().FixedStep(); });
     Engine::AddPhaseHook(
         FramePhase::AfterLateUpdate, [] { PhysicsWorld::Get().FrameStep(); }, 100);
+    // A world with bodies in it is stepped at the fixed rate.
+    Engine::AddWakeCheck([] {
+        return PhysicsWorld::Get().world().getNumCollisionObjects() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    });
 }
 
 void PhysicsWorld::CreateWorld() {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::physics_internal {
 
@@ -83,6 +84,10 @@ PhysicsWorld2D::PhysicsWorld2D() {
     Engine::AddFixedStepHook([] { PhysicsWorld2D::Get().FixedStep(); });
     Engine::AddPhaseHook(
         FramePhase::AfterLateUpdate, [] { PhysicsWorld2D::Get().FrameStep(); }, 101);
+    // A world with bodies in it is stepped at the fixed rate.
+    Engine::AddWakeCheck([] {
+        return PhysicsWorld2D::Get().world().GetBodyCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    });
 }
 
 void PhysicsWorld2D::ApplySettings() { m_World->SetGravity(ToB2(settings.gravity)); }

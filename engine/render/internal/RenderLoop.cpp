@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -132,6 +133,7 @@ struct LoopState {
     uint64_t lastLocal = 0;
     bool forced = true;
     bool swapPending = false;
+    bool drewLast = false; // the last render phase drew a frame
     bool fresh = false;
     bool partialRedraws = true;
     uint64_t epoch = 0;
@@ -758,6 +760,7 @@ void OnRenderPhase() {
     RenderTexture::ReleaseUnusedTemporaries(300);
     const uint64_t count = ChangeTracker::count(), local = ChangeTracker::localCount();
     const bool whole = s.forced || count != s.lastCount;
+    s.drewLast = false;
     if (!whole && local == s.lastLocal) {
         ++GraphicsDevice::stats().framesSkipped;
         return;
@@ -765,7 +768,8 @@ void OnRenderPhase() {
     s.lastCount = count;
     s.lastLocal = local;
     s.forced = false;
-    if (DrawChanges(whole)) ++GraphicsDevice::stats().framesDrawn;
+    s.drewLast = DrawChanges(whole);
+    if (s.drewLast) ++GraphicsDevice::stats().framesDrawn;
     else ++GraphicsDevice::stats().framesSkipped;
 }
 
@@ -800,6 +804,14 @@ void RenderLoop::Install() {
     Engine::AddPhaseHook(FramePhase::Render, &OnRenderPhase, 0);
     // Last of the frame, so routines waiting for the end of the frame still see the picture.
     Engine::AddPhaseHook(FramePhase::EndOfFrame, &OnEndOfFrame, 1 << 20);
+    // A change not drawn yet needs the next frame; so does a picture that just changed, as
+    // whatever moved it (an animation driven from a hook) likely moves on.
+    Engine::AddWakeCheck([] {
+        const auto& s = L();
+        const bool due = s.forced || s.swapPending || s.drewLast || ChangeTracker::count() != s.lastCount ||
+                         ChangeTracker::localCount() != s.lastLocal;
+        return due ? 0.0 : std::numeric_limits<double>::infinity();
+    });
 }
 
 void RenderLoop::RenderCameraNow(Camera& camera) {

@@ -1,6 +1,8 @@
 // VideoDecoder: FFmpeg's demuxer and decoder over the film's bytes in memory.
 #include "engine/video/internal/VideoDecoder.h"
 
+#include "engine/video/internal/FfmpegLibrary.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -73,6 +75,7 @@ public:
     }
 
     bool Open(std::string& error) {
+        if (!FfmpegAvailable(&error)) return false;
         av_log_set_level(AV_LOG_QUIET);
         if (m_Reader.bytes->empty()) {
             error = "the clip has no bytes";

@@ -1,0 +1,96 @@
+// How long the frame loop may sleep: nothing scheduled, per-frame work, and timed waits in scaled
+// and unscaled time, each against what the next frame would actually run.
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/io/ProcessState.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+class Host : public Component {};
+class Stepper : public Component {
+public:
+    void Update() override {}
+};
+
+Routine WaitFrame() { co_await NextFrame(); }
+Routine WaitScaled(float s) { co_await WaitForSeconds(s); }
+
+class IdleTest : public engine::testing::EngineFixture {
+protected:
+    Ref<Host> MakeHost() { return GameObject::Create("Host")->AddComponent<Host>(); }
+};
+
+struct IdleCase {
+    const char* name;
+    std::function<void(Ref<Host>)> schedule;
+    double expected; // infinity: nothing scheduled
+};
+
+TEST_F(IdleTest, SecondsUntilWorkFollowsWhatTheNextFramesRun) {
+    const double never = std::numeric_limits<double>::infinity();
+    const IdleCase cases[] = {
+        {"nothing scheduled", [](Ref<Host>) {}, never},
+        {"an update every frame", [](Ref<Host> h) { h->gameObject()->AddComponent<Stepper>(); }, 0.0},
+        {"a routine waiting for the next frame", [](Ref<Host> h) { h->StartCoroutine(WaitFrame()); }, 0.0},
+        {"a routine waiting two seconds", [](Ref<Host> h) { h->StartCoroutine(WaitScaled(2.0f)); }, 2.0},
+        {"the same at half speed",
+         [](Ref<Host> h) {
+             Time::SetTimeScale(0.5f);
+             h->StartCoroutine(WaitScaled(2.0f));
+         },
+         4.0},
+        {"the same with time stopped",
+         [](Ref<Host> h) {
+             Time::SetTimeScale(0.0f);
+             h->StartCoroutine(WaitScaled(2.0f));
+         },
+         never},
+        {"a delayed call", [](Ref<Host> h) { h->Invoke([] {}, 1.5f); }, 1.5},
+        {"a delayed destruction", [](Ref<Host> h) { Object::Destroy(h->gameObject(), 3.0f); }, 3.0},
+        {"a pending operation", [](Ref<Host>) { AsyncOperation::Start([](AsyncOperation&) { return false; }); }, 0.0},
+        {"the earliest of several",
+         [](Ref<Host> h) {
+             h->Invoke([] {}, 1.0f);
+             h->StartCoroutine(WaitScaled(0.25f));
+         },
+         0.25},
+    };
+    for (const IdleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessState::ResetAll();
+        auto host = MakeHost();
+        // A component learns it has no updates of its own once each kind has run (fixed steps too).
+        Frames(3);
+        c.schedule(host);
+        const double seconds = Engine::SecondsUntilWork();
+        if (std::isinf(c.expected)) EXPECT_TRUE(std::isinf(seconds)) << seconds;
+        else EXPECT_NEAR(seconds, c.expected, 1e-3);
+    }
+}
+
+TEST_F(IdleTest, AModuleCheckCountsAndTheWaitShrinksAsTimePasses) {
+    double moduleWait = std::numeric_limits<double>::infinity();
+    const int check = Engine::AddWakeCheck([&moduleWait] { return moduleWait; });
+    auto host = MakeHost();
+    host->StartCoroutine(WaitScaled(1.0f));
+    Frames(30, 1.0 / 60.0);
+    EXPECT_NEAR(Engine::SecondsUntilWork(), 0.5, 1e-3);
+    moduleWait = 0.125;
+    EXPECT_NEAR(Engine::SecondsUntilWork(), 0.125, 1e-9);
+    Engine::RemoveWakeCheck(check);
+    EXPECT_NEAR(Engine::SecondsUntilWork(), 0.5, 1e-3);
+}
+
+} // namespace
