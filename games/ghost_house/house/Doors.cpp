@@ -56,7 +56,8 @@ void DoorContainer::OnDisable() {
     for (const char* e :
          {Events::ReleaseGhost, Events::BooButtonPressed, Events::StartEatingProcess, Events::GhostForceReleased})
         RemoveListener(e);
-    if (m_Ghost && m_MoveHook) m_Ghost->RemoveMoveHook(m_MoveHook);
+    // (the ghost may have gone first when the game closes)
+    if (m_Ghost && m_Ghost == HouseGhost::instance && m_MoveHook) m_Ghost->RemoveMoveHook(m_MoveHook);
     m_MoveHook = 0;
     m_Ghost = nullptr;
     m_Requested = false;

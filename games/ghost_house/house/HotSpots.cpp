@@ -52,7 +52,8 @@ void HotSpotContainer::OnDisable() {
     for (const char* e : {Events::ReleaseGhost, Events::ReachedHotSpot, Events::ShowGhost, Events::HiddenBigBoo,
                           Events::AnimatingGhost})
         RemoveListener(e);
-    if (ghost && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
+    // (the ghost may have gone first when the game closes)
+    if (ghost && ghost == HouseGhost::instance && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
     m_MoveHook = 0;
     ghost = nullptr;
 }
