@@ -102,9 +102,9 @@ void AccountContactUsView::ApplyTemplateFields(const nlohmann::json& fields, con
             Subjects.push_back(data);
         }
     }
-    NameNode = AccountTextInput::NodeAt(fields, "m_NameInput", references);
-    EmailNode = AccountTextInput::NodeAt(fields, "m_EmailInput", references);
-    NotesNode = AccountTextInput::NodeAt(fields, "m_NotesInput", references);
+    NameNode = TemplateNode(fields, "m_NameInput", references);
+    EmailNode = TemplateNode(fields, "m_EmailInput", references);
+    NotesNode = TemplateNode(fields, "m_NotesInput", references);
     NotesQuestionPlaceHolder = references.Component<engine::Text>(fields, "m_NotesQuestionPlaceHolder");
     NotesProblemPlaceHolder = references.Component<engine::Text>(fields, "m_NotesProblemPlaceHolder");
     SendButton = references.Component<engine::Button>(fields, "m_SendButton");
@@ -214,7 +214,7 @@ void AccountContactUsView::SwitchNotesHint(IssueType type) {
     NotesProblemPlaceHolder->gameObject()->SetActive(false);
     auto hint = type == IssueType::GeneralQuestion ? NotesQuestionPlaceHolder : NotesProblemPlaceHolder;
     hint->gameObject()->SetActive(true);
-    notes->Field()->SetPlaceholder(hint);
+    if (notes->InputField()) notes->InputField()->SetPlaceholder(hint);
 }
 
 void AccountContactUsView::OpenForm(const SubjectButtonData* subject) {
@@ -224,17 +224,17 @@ void AccountContactUsView::OpenForm(const SubjectButtonData* subject) {
     }
     m_ActiveSubject = subject;
     PushPage(FormRoot);
-    if (auto name = NameInput()) name->SetText(PrefilledSenderName);
-    if (auto email = EmailInput()) email->SetText(PrefilledSenderEmail);
+    if (auto name = NameInput()) SetFieldText(name, PrefilledSenderName);
+    if (auto email = EmailInput()) SetFieldText(email, PrefilledSenderEmail);
     SwitchNotesHint(subject->Type);
-    if (auto notes = NotesInput()) notes->SetText(PrefilledNotes);
+    if (auto notes = NotesInput()) SetFieldText(notes, PrefilledNotes);
     PrefilledSenderName.clear();
     PrefilledNotes.clear();
 }
 
 void AccountContactUsView::OnSendPressed() {
     if (SendEmailEvent.empty() || !m_ActiveSubject || IsBusy) return;
-    auto text = [](const engine::Ref<AccountTextInput>& input) { return input ? input->Text() : std::string(); };
+    auto text = [](const engine::Ref<AbstractFormInput>& input) { return FieldText(input); };
     const std::string name = text(NameInput()), email = text(EmailInput()), notes = text(NotesInput());
     const IssueType type = m_ActiveSubject->Type;
     auto handlers = SendEmailEvent; // a handler may replace the view

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 
 #include "screens/core/IViewLoader.h"
 #include "screens/core/ViewLoader.h"
+#include "screens/forms/FormInput.h"
+#include "screens/forms/FormTextAreaInput.h"
 #include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActionView.h"
 
@@ -74,9 +76,9 @@ public:
     engine::Ref<engine::GameObject> SubjectRoot, FormRoot, FormSubmittedProblemRoot, FormSubmittedQuestionRoot;
     std::vector<SubjectButtonData> Subjects;
     engine::Ref<engine::GameObject> NameNode, EmailNode, NotesNode;
-    engine::Ref<AccountTextInput> NameInput() const { return AccountTextInput::On(NameNode); }
-    engine::Ref<AccountTextInput> EmailInput() const { return AccountTextInput::On(EmailNode); }
-    engine::Ref<AccountTextInput> NotesInput() const { return AccountTextInput::On(NotesNode); }
+    engine::Ref<FormInput> NameInput() const { return FormItemOn<FormInput>(NameNode); }
+    engine::Ref<FormEmailInput> EmailInput() const { return FormItemOn<FormEmailInput>(EmailNode); }
+    engine::Ref<FormTextAreaInput> NotesInput() const { return FormItemOn<FormTextAreaInput>(NotesNode); }
     engine::Ref<engine::Text> NotesQuestionPlaceHolder, NotesProblemPlaceHolder;
     engine::Ref<engine::Button> SendButton;
 

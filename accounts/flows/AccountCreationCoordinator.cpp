@@ -60,19 +60,19 @@ void AccountCreationView::ApplyTemplateFields(const nlohmann::json& fields, cons
     FooterPrivacyButton = references.Component<engine::Button>(fields, "m_FooterPrivacyButton");
     FooterTermsButton = references.Component<engine::Button>(fields, "m_FooterTermsButton");
     PolicyToggle = references.Component<engine::Button>(fields, "m_FooterPolicyAndTermsToggle");
-    PolicyToggleCheck = AccountTextInput::NodeAt(fields, "m_FooterPolicyAndTermsCheck", references);
-    EmailNode = AccountTextInput::NodeAt(fields, "m_EmailInput", references);
-    PasswordNode = AccountTextInput::NodeAt(fields, "m_PasswordInput", references);
+    PolicyToggleCheck = TemplateNode(fields, "m_FooterPolicyAndTermsCheck", references);
+    EmailNode = TemplateNode(fields, "m_EmailInput", references);
+    PasswordNode = TemplateNode(fields, "m_PasswordInput", references);
 }
 
 std::string AccountCreationView::EmailAddress() const {
     auto input = EmailInput();
-    return input ? input->Text() : std::string();
+    return FieldText(input);
 }
 
 std::string AccountCreationView::Password() const {
     auto input = PasswordInput();
-    return input ? input->Text() : std::string();
+    return FieldText(input);
 }
 
 bool AccountCreationView::IsPolicyAndTermsChecked() const { return PolicyToggle && m_PolicyChecked; }
@@ -84,14 +84,14 @@ void AccountCreationView::SetIsPolicyAndTermsChecked(bool checked) {
 
 void AccountCreationView::ForcePasswordInputValidation() {
     auto input = PasswordInput();
-    if (input && AccountCreationCoordinator::Utf16Length(input->Text()) <
+    if (input && AccountCreationCoordinator::Utf16Length(FieldText(input)) <
                      static_cast<size_t>(AccountCreationCoordinator::MinimumPasswordLength))
-        input->ShowValidation(false);
+        ShowFieldValidation(input, false);
 }
 
 void AccountCreationView::DispatchCreateAccountAction() {
     auto email = EmailInput();
-    if (email && !IsValidEmailAddress(email->Text())) email->ShowValidation(false);
+    if (email && !IsValidEmailAddress(FieldText(email))) ShowFieldValidation(email, false);
     else ForcePasswordInputValidation();
     InvokeIfNotBusy([this] {
         if (CreateAccountAction) CreateAccountAction();
@@ -100,12 +100,15 @@ void AccountCreationView::DispatchCreateAccountAction() {
 
 void AccountCreationView::Repaint() {
     AbstractAccountFormView::Repaint();
+    // The field's own check (its error colours) asks what the flow's check asks.
+    if (auto input = PasswordInput())
+        input->m_MinimumPasswordLength = AccountCreationCoordinator::MinimumPasswordLength;
     if (!PrefilledEmail.empty()) {
-        if (auto input = EmailInput()) input->SetText(PrefilledEmail);
+        if (auto input = EmailInput()) SetFieldText(input, PrefilledEmail);
         PrefilledEmail.clear();
     }
     if (!PrefilledPassword.empty()) {
-        if (auto input = PasswordInput()) input->SetText(PrefilledPassword);
+        if (auto input = PasswordInput()) SetFieldText(input, PrefilledPassword);
         PrefilledPassword.clear();
     }
     auto bind = [this](const engine::Ref<engine::Button>& button, const engine::Action* action, bool hide) {

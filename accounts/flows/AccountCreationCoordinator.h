@@ -9,9 +9,11 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
 
+#include "screens/forms/FormInput.h"
+#include "screens/forms/FormPasswordInput.h"
 #include "screens/neighbours/AccountFlows.h"
 
 #include <string>
@@ -30,8 +32,8 @@ public:
     engine::Ref<engine::Button> BackButtonRef, InfoButton, SignInAccountButton, ContinueButton, FooterPrivacyButton,
         FooterTermsButton, PolicyToggle;
     engine::Ref<engine::GameObject> EmailNode, PasswordNode, PolicyToggleCheck;
-    engine::Ref<AccountTextInput> EmailInput() const { return AccountTextInput::On(EmailNode); }
-    engine::Ref<AccountTextInput> PasswordInput() const { return AccountTextInput::On(PasswordNode); }
+    engine::Ref<FormEmailInput> EmailInput() const { return FormItemOn<FormEmailInput>(EmailNode); }
+    engine::Ref<FormPasswordInput> PasswordInput() const { return FormItemOn<FormPasswordInput>(PasswordNode); }
 
     std::string EmailAddress() const override;
     std::string Password() const override;

@@ -41,9 +41,9 @@ void AccountRequestDeletionViewBase::ApplyTemplateFields(const nlohmann::json& f
     AccountFormViewBase::ApplyTemplateFields(fields, references);
     CloseButton = references.Component<engine::Button>(fields, "m_CloseButton");
     BackButton = references.Component<engine::Button>(fields, "m_BackButton");
-    NameNode = AccountTextInput::NodeAt(fields, "m_NameInput", references);
-    EmailNode = AccountTextInput::NodeAt(fields, "m_EmailInput", references);
-    NotesNode = AccountTextInput::NodeAt(fields, "m_NotesInput", references);
+    NameNode = TemplateNode(fields, "m_NameInput", references);
+    EmailNode = TemplateNode(fields, "m_EmailInput", references);
+    NotesNode = TemplateNode(fields, "m_NotesInput", references);
     SendButton = references.Component<engine::Button>(fields, "m_SendButton");
 }
 
@@ -68,7 +68,7 @@ void AccountRequestDeletionView::Repaint() {
     if (base->SendButton && SendAction) base->SendButton->onClick().AddListener([this] { OnSend(); });
     // Shown again (the form reopened, or an overlay over it closed): a send may be made again.
     EnableSendButton();
-    if (!PrefilledEmail.empty() && base->EmailInput()) base->EmailInput()->SetText(PrefilledEmail);
+    if (!PrefilledEmail.empty() && base->EmailInput()) SetFieldText(base->EmailInput(), PrefilledEmail);
 }
 
 void AccountRequestDeletionView::EnableSendButton() {
@@ -83,7 +83,7 @@ void AccountRequestDeletionView::OnClose() {
 void AccountRequestDeletionView::OnSend() {
     if (!SendAction) return;
     auto base = DeletionViewBase();
-    auto text = [](const engine::Ref<AccountTextInput>& input) { return input ? input->Text() : std::string(); };
+    auto text = [](const engine::Ref<AbstractFormInput>& input) { return FieldText(input); };
     // Copies: the action may repaint the form.
     const std::string name = text(base->NameInput()), email = text(base->EmailInput()),
                       notes = text(base->NotesInput());

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 
 #include "screens/core/Coordinator.h"
 #include "screens/core/IViewLoader.h"
+#include "screens/forms/FormInput.h"
+#include "screens/forms/FormTextAreaInput.h"
 #include "screens/views/ActionView.h"
 
 #include <functional>
@@ -28,9 +30,9 @@ public:
     engine::Ref<engine::Button> BackButton;
     // The text boxes' objects; their inputs are found on use (they are made after this record).
     engine::Ref<engine::GameObject> NameNode, EmailNode, NotesNode;
-    engine::Ref<AccountTextInput> NameInput() const { return AccountTextInput::On(NameNode); }
-    engine::Ref<AccountTextInput> EmailInput() const { return AccountTextInput::On(EmailNode); }
-    engine::Ref<AccountTextInput> NotesInput() const { return AccountTextInput::On(NotesNode); }
+    engine::Ref<FormInput> NameInput() const { return FormItemOn<FormInput>(NameNode); }
+    engine::Ref<FormEmailInput> EmailInput() const { return FormItemOn<FormEmailInput>(EmailNode); }
+    engine::Ref<FormTextAreaInput> NotesInput() const { return FormItemOn<FormTextAreaInput>(NotesNode); }
     engine::Ref<engine::Button> SendButton;
 
     void OnAfterInstantiate(const engine::CloneMap& map) override;

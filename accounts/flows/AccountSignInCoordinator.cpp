@@ -34,8 +34,8 @@ void AccountSignInEmailView::OnAfterInstantiate(const engine::CloneMap& map) {
 
 void AccountSignInEmailView::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     AbstractAccountFormView::ApplyTemplateFields(fields, references);
-    CreateAccountSpacer = AccountTextInput::NodeAt(fields, "m_CreateAccountSpacer", references);
-    EmailNode = AccountTextInput::NodeAt(fields, "m_EmailInput", references);
+    CreateAccountSpacer = TemplateNode(fields, "m_CreateAccountSpacer", references);
+    EmailNode = TemplateNode(fields, "m_EmailInput", references);
     CreateAccountButton = references.Component<engine::Button>(fields, "m_CreateAccountButton");
     BackButtonRef = references.Component<engine::Button>(fields, "m_BackButton");
     CloseButtonRef = references.Component<engine::Button>(fields, "m_CloseButton");
@@ -46,7 +46,7 @@ void AccountSignInEmailView::ApplyTemplateFields(const nlohmann::json& fields, c
 
 std::string AccountSignInEmailView::EmailAddress() const {
     auto input = EmailInput();
-    return input ? input->Text() : std::string();
+    return FieldText(input);
 }
 
 void AccountSignInEmailView::OnWillAppear(bool animated) {
@@ -58,7 +58,7 @@ void AccountSignInEmailView::Repaint() {
     if (!BackAction) DisableTopLeftButton = true;
     AbstractAccountFormView::Repaint();
     if (!PrefilledEmail.empty()) {
-        if (auto input = EmailInput()) input->SetText(PrefilledEmail);
+        if (auto input = EmailInput()) SetFieldText(input, PrefilledEmail);
         PrefilledEmail.clear();
     }
     auto bind = [this](const engine::Ref<engine::Button>& button, std::function<void()> run) {
@@ -77,7 +77,7 @@ void AccountSignInEmailView::Repaint() {
     });
     bind(SignInButton, [this] {
         auto input = EmailInput();
-        if (input && !IsValidEmailAddress(input->Text())) input->ShowValidation(false);
+        if (input && !IsValidEmailAddress(FieldText(input))) ShowFieldValidation(input, false);
         if (SignInAction) SignInAction();
     });
     bind(InfoButton, [this] {

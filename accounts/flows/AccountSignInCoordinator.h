@@ -6,10 +6,11 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
 #include "accounts/web/AccountEndpoints.h"
 
+#include "screens/forms/FormInput.h"
 #include "screens/neighbours/AccountFlows.h"
 
 #include <string>
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> CreateAccountSpacer, EmailNode;
     engine::Ref<engine::Button> CreateAccountButton, BackButtonRef, CloseButtonRef, SignInButton, InfoButton,
         GotMopsleAccountButton;
-    engine::Ref<AccountTextInput> EmailInput() const { return AccountTextInput::On(EmailNode); }
+    engine::Ref<FormEmailInput> EmailInput() const { return FormItemOn<FormEmailInput>(EmailNode); }
 
     std::string EmailAddress() const override;
     std::string Password() const override { return {}; }

@@ -37,17 +37,17 @@ const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSignInOneTimeP
                           ReferenceableViewAttribute::Mark<ErrorAccountSignInExpiredOneTimePasscodeView>(),
                           ReferenceableViewAttribute::Mark<ErrorPasscodeTooManyAttemptsView>(), true);
 using VumoLocalization::LocalizationUtil;
-constexpr const char* kBoxName = "PasscodeBox";
 } // namespace
 
-std::string AllowedPasscodeCharacters(const OneTimePasscodeResponseJson& answer) {
-    std::string allowed;
-    if (answer.IsLowerCaseAllowed()) allowed += "abcdefghijklmnopqrstuvwxyz";
-    if (answer.IsUpperCaseAllowed()) allowed += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    if (answer.IsSpecialCharacterAllowed()) allowed += "~!@#$%^&()_+-={}[];',.";
-    allowed += answer.CustomCharacters();
-    if (answer.IsNumberAllowed()) allowed += "0123456789";
-    return allowed;
+OneTimePasscodeFormat PasscodeFormat(const OneTimePasscodeResponseJson& answer) {
+    OneTimePasscodeFormat format;
+    format.lower = answer.IsLowerCaseAllowed();
+    format.upper = answer.IsUpperCaseAllowed();
+    format.custom = answer.CustomCharacters();
+    format.number = answer.IsNumberAllowed();
+    format.special = answer.IsSpecialCharacterAllowed();
+    format.length = std::max(0, answer.Length());
+    return format;
 }
 
 // [SECTION] Passcode screen
@@ -57,7 +57,6 @@ void AccountSignInOneTimePasscodeView::OnAfterInstantiate(const engine::CloneMap
     map.Remap(BodyText);
     for (auto* b : {&BackButtonRef, &SignInButton, &BundlesInfoButton, &UsePasswordButton}) map.Remap(*b);
     map.Remap(PasscodeNode);
-    map.Remap(BoxesNode);
 }
 
 void AccountSignInOneTimePasscodeView::ApplyTemplateFields(const nlohmann::json& fields,
@@ -68,64 +67,33 @@ void AccountSignInOneTimePasscodeView::ApplyTemplateFields(const nlohmann::json&
     SignInButton = references.Component<engine::Button>(fields, "m_SignInButton");
     BundlesInfoButton = references.Component<engine::Button>(fields, "m_BundlesInfoButton");
     UsePasswordButton = references.Component<engine::Button>(fields, "m_UsePasswordButton");
-    PasscodeNode = AccountTextInput::NodeAt(fields, "m_OneTimePasscodeInput", references);
-    BoxesNode = AccountTextInput::NodeAt(fields, "m_Boxes", references);
+    PasscodeNode = TemplateNode(fields, "m_OneTimePasscodeInput", references);
 }
 
 std::string AccountSignInOneTimePasscodeView::Password() const {
     auto input = PasscodeInput();
-    return input ? input->Text() : std::string();
+    return FieldText(input);
 }
 
 int AccountSignInOneTimePasscodeView::BoxCount() const {
-    if (!BoxesNode) return 0;
+    auto input = PasscodeInput();
+    if (!input) return 0;
     int n = 0;
-    auto t = BoxesNode->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (t->GetChild(i)->gameObject()->name() == kBoxName && t->GetChild(i)->gameObject()->activeSelf()) ++n;
+    for (const auto& box : input->Characters())
+        if (box && box->gameObject()->activeSelf()) ++n;
     return n;
 }
 
 bool AccountSignInOneTimePasscodeView::UsesDigitsKeyboard() const {
     auto input = PasscodeInput();
-    return input && input->Field()->keyboardType() == engine::TouchScreenKeyboardType::NumberPad;
+    return input && input->InputField() &&
+           input->InputField()->keyboardType() == engine::TouchScreenKeyboardType::NumberPad;
 }
 
 void AccountSignInOneTimePasscodeView::OnWillAppear(bool animated) {
+    // One box per character of the answer's format, only its characters taken, typed from empty.
     if (auto input = PasscodeInput()) {
-        auto field = input->Field();
-        const int length = std::max(0, PasscodeAnswer.Length());
-        const std::string allowed = AllowedPasscodeCharacters(PasscodeAnswer);
-        field->SetCharacterLimit(length);
-        const bool digitsOnly = !PasscodeAnswer.IsLowerCaseAllowed() && !PasscodeAnswer.IsUpperCaseAllowed() &&
-                                !PasscodeAnswer.IsSpecialCharacterAllowed() && !PasscodeAnswer.HasCustomCharacters();
-        field->SetKeyboardType(digitsOnly ? engine::TouchScreenKeyboardType::NumberPad
-                                          : engine::TouchScreenKeyboardType::Default);
-        // A character is taken only when typed at the end and allowed by the answer's format.
-        field->SetOnValidateInput([allowed](const std::string& text, int index, char32_t c) -> char32_t {
-            if (index != static_cast<int>(text.size())) return U'\0';
-            return c < 128 && allowed.find(static_cast<char>(c)) != std::string::npos ? c : U'\0';
-        });
-        field->SetText("");
-        if (BoxesNode) {
-            auto parent = BoxesNode->transform();
-            std::vector<engine::Ref<engine::GameObject>> boxes;
-            for (int i = 0; i < parent->childCount(); ++i)
-                if (parent->GetChild(i)->gameObject()->name() == kBoxName)
-                    boxes.push_back(parent->GetChild(i)->gameObject());
-            while (static_cast<int>(boxes.size()) < length) {
-                auto box = engine::GameObject::Create(kBoxName);
-                auto rect = box->AddComponent<engine::RectTransform>();
-                rect->SetParent(parent, false);
-                rect->SetSizeDelta({64, 80});
-                box->AddComponent<engine::Image>()->SetColor(engine::Color(1, 0.965f, 0.91f, 1));
-                auto element = box->AddComponent<engine::LayoutElement>();
-                element->SetPreferredWidth(64);
-                element->SetPreferredHeight(80);
-                boxes.push_back(box);
-            }
-            for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetActive(static_cast<int>(i) < length);
-        }
+        input->Initialize(PasscodeFormat(PasscodeAnswer));
     }
     AbstractAccountFormView::OnWillAppear(animated);
 }

@@ -9,10 +9,11 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 #include "accounts/web/AccountEndpoints.h"
 
 #include "screens/core/Coordinator.h"
+#include "screens/forms/FormOneTimePasscodeInput.h"
 #include "screens/views/ActionView.h"
 
 #include <functional>
@@ -24,8 +25,8 @@ class LocalizedTextComponent;
 
 namespace VumoStore::Accounts {
 
-// The characters a passcode answer allows, in the order lower, upper, special, custom, digits.
-std::string AllowedPasscodeCharacters(const OneTimePasscodeResponseJson& answer);
+// The passcode format of the service's answer, for the passcode field.
+OneTimePasscodeFormat PasscodeFormat(const OneTimePasscodeResponseJson& answer);
 
 class AccountSignInOneTimePasscodeView : public AbstractAccountFormView {
 public:
@@ -35,8 +36,12 @@ public:
 
     engine::Ref<engine::Text> BodyText;
     engine::Ref<engine::Button> BackButtonRef, SignInButton, BundlesInfoButton, UsePasswordButton;
-    engine::Ref<engine::GameObject> PasscodeNode, BoxesNode;
-    engine::Ref<AccountTextInput> PasscodeInput() const { return AccountTextInput::On(PasscodeNode); }
+    // The passcode item's node. A template puts it after the box it copies (a registered
+    // component only finds the registered components of the nodes before it).
+    engine::Ref<engine::GameObject> PasscodeNode;
+    engine::Ref<FormOneTimePasscodeInput> PasscodeInput() const {
+        return FormItemOn<FormOneTimePasscodeInput>(PasscodeNode);
+    }
 
     std::string Password() const;
     // Boxes shown, characters accepted and whether the digits keyboard is used.

@@ -58,25 +58,25 @@ void AccountSignInPasswordView::ApplyTemplateFields(const nlohmann::json& fields
     InfoButton = references.Component<engine::Button>(fields, "m_InfoButton");
     ResetPasswordButton = references.Component<engine::Button>(fields, "m_ResetPasswordButton");
     UseSignInCodeButton = references.Component<engine::Button>(fields, "m_UseSignInCodeButton");
-    PasswordNode = AccountTextInput::NodeAt(fields, "m_PasswordInput", references);
+    PasswordNode = TemplateNode(fields, "m_PasswordInput", references);
 }
 
 std::string AccountSignInPasswordView::Password() const {
     auto input = PasswordInput();
-    return input ? input->Text() : std::string();
+    return FieldText(input);
 }
 
 bool AccountSignInPasswordView::ForcePasswordInputValidation() {
     auto input = PasswordInput();
-    const bool failed = input && input->Text().empty();
-    if (input) input->ShowValidation(!failed);
+    const bool failed = input && FieldText(input).empty();
+    if (input) ShowFieldValidation(input, !failed);
     return failed;
 }
 
 void AccountSignInPasswordView::Repaint() {
     AbstractAccountFormView::Repaint();
     if (!PrefilledPassword.empty()) {
-        if (auto input = PasswordInput()) input->SetText(PrefilledPassword);
+        if (auto input = PasswordInput()) SetFieldText(input, PrefilledPassword);
         PrefilledPassword.clear();
     }
     Bind(*this, BackButtonRef, &BackAction);

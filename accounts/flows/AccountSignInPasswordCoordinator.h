@@ -7,11 +7,12 @@
 #pragma once
 
 #include "accounts/flows/AbstractAccountFormView.h"
-#include "accounts/flows/AccountTextInput.h"
+#include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
 
 #include "screens/core/Coordinator.h"
 #include "screens/core/IViewLoader.h"
+#include "screens/forms/FormPasswordInput.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ public:
     engine::Ref<engine::Button> BackButtonRef, CloseButtonRef, SignInButton, InfoButton, ResetPasswordButton,
         UseSignInCodeButton;
     engine::Ref<engine::GameObject> PasswordNode;
-    engine::Ref<AccountTextInput> PasswordInput() const { return AccountTextInput::On(PasswordNode); }
+    engine::Ref<FormPasswordInput> PasswordInput() const { return FormItemOn<FormPasswordInput>(PasswordNode); }
 
     std::string EmailAddress() const override { return EmailAddressValue; }
     std::string Password() const override;

@@ -5,6 +5,8 @@
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
+#include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
+#include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
 
 #include "accounts/model/AccountModel.h"
@@ -132,9 +134,41 @@ void Submit() {
     }
 }
 
+// Opens one account form on its own, without its flow, for a look at it (--show-view).
+template <class View>
+void OpenFormForPicture(std::function<void(const engine::Ref<View>&)> setup = nullptr) {
+    auto runner = PipkinApp::ScreensDeveloperPage::BootedRunner();
+    auto factory = StoreServices::Get<IStoreFactory>();
+    if (!runner || !factory || runner->IsBusy()) return;
+    auto loader = factory->CreateViewLoader<View>();
+    if (setup) loader->OnViewDidLoadAction = setup;
+    runner->OpenView(loader, false, false);
+}
+
+void AddFormOpeners() {
+    using PipkinApp::ScreensDeveloperPage;
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSignInEmailView",
+                                    [] { OpenFormForPicture<AccountSignInEmailView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSignInPasswordView",
+                                    [] { OpenFormForPicture<AccountSignInPasswordView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountCreationView",
+                                    [] { OpenFormForPicture<AccountCreationView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSignInOneTimePasscodeView", [] {
+        OpenFormForPicture<AccountSignInOneTimePasscodeView>([](const auto& view) {
+            // The local service's format: six digits, valid for five minutes.
+            view->PasscodeAnswer.format.number = true;
+            view->PasscodeAnswer.format.length = 6;
+            view->PasscodeAnswer.format.expiry_minutes = 5;
+            view->PasscodeAnswer.expires_in = 300;
+            view->PasscodeAnswer.ReceivedAt = VumoUtils::DateTime::UtcNow();
+        });
+    });
+}
+
 } // namespace
 
 void AccountsDeveloperPage::Install() {
+    AddFormOpeners();
     PipkinApp::ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AgeVerificationParentalLockView",
                                                &AccountsDeveloperPage::OpenGrownUpsPage);
     engine::RuntimeInitialize::Register(

@@ -54,8 +54,8 @@ protected:
     void Fill(const std::string& email, const std::string& password, bool ticked) {
         auto form = Shown<AccountCreationView>();
         ASSERT_TRUE(form);
-        form->EmailInput()->SetText(email);
-        form->PasswordInput()->SetText(password);
+        form->EmailInput()->InputField()->SetText(email);
+        form->PasswordInput()->InputField()->SetText(password);
         form->SetIsPolicyAndTermsChecked(ticked);
         Press(form->ContinueButton);
         Settle();
@@ -203,13 +203,13 @@ TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsk
     signIn->CompleteAction = [&] { ++signedIn; };
     Run(signIn);
     ASSERT_TRUE(Shown<AccountSignInEmailView>());
-    Shown<AccountSignInEmailView>()->EmailInput()->SetText(email);
+    Shown<AccountSignInEmailView>()->EmailInput()->InputField()->SetText(email);
     Press(Shown<AccountSignInEmailView>()->SignInButton);
     Settle();
     ASSERT_TRUE(Shown<AccountSignInOneTimePasscodeView>());
     Press(Shown<AccountSignInOneTimePasscodeView>()->UsePasswordButton);
     Settle();
-    Shown<AccountSignInPasswordView>()->PasswordInput()->SetText(password);
+    Shown<AccountSignInPasswordView>()->PasswordInput()->InputField()->SetText(password);
     Press(Shown<AccountSignInPasswordView>()->SignInButton);
     Settle();
     ASSERT_EQ(signedIn, 1);
@@ -221,12 +221,12 @@ TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsk
     signIn->CompleteAction = [&] { ++signedIn; };
     Run(signIn);
     ASSERT_TRUE(Shown<AccountSignInEmailView>());
-    Shown<AccountSignInEmailView>()->EmailInput()->SetText(email);
+    Shown<AccountSignInEmailView>()->EmailInput()->InputField()->SetText(email);
     Press(Shown<AccountSignInEmailView>()->SignInButton);
     Settle();
     auto code = Shown<AccountSignInOneTimePasscodeView>();
     ASSERT_TRUE(code);
-    code->PasscodeInput()->SetText(LastPasscode());
+    code->PasscodeInput()->InputField()->SetText(LastPasscode());
     Press(code->SignInButton);
     Settle();
     ASSERT_EQ(signedIn, 2);
@@ -238,7 +238,7 @@ TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsk
     Run(deletion);
     auto form = Shown<AccountRequestDeletionView>();
     ASSERT_TRUE(form);
-    form->DeletionViewBase()->NameInput()->SetText("Whole Way");
+    form->DeletionViewBase()->NameInput()->InputField()->SetText("Whole Way");
     Press(form->DeletionViewBase()->SendButton);
     Settle();
     EXPECT_TRUE(Shown<AccountRequestDeletionCompleteView>());

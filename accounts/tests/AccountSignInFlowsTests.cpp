@@ -12,8 +12,13 @@
 
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+
+#include <SDL.h>
+
+#include <cstring>
 
 using namespace VumoStore;
 using namespace VumoStore::Accounts;
@@ -33,13 +38,13 @@ protected:
         return Shown<AccountSignInEmailView>();
     }
     void SignInWith(const engine::Ref<AccountSignInEmailView>& view, const std::string& email) {
-        view->EmailInput()->SetText(email);
+        view->EmailInput()->InputField()->SetText(email);
         Press(view->SignInButton);
         Settle();
     }
     // Types into the passcode boxes as a keyboard would, one character at a time.
     void TypeCode(const engine::Ref<AccountSignInOneTimePasscodeView>& view, const std::string& code) {
-        auto field = view->PasscodeInput()->Field();
+        auto field = view->PasscodeInput()->InputField();
         std::string text;
         for (char c : code) {
             char32_t taken = field->onValidateInput() ? field->onValidateInput()(text, (int)text.size(), c) : c;
@@ -93,7 +98,7 @@ TEST_F(SignInTest, AnEmptyOrInvalidAddressShowsAnOverlayAndSendsNothing) {
         EXPECT_TRUE(*address ? !!Shown<ErrorAccountInvalidEmailView>() : !!Shown<ErrorAccountMissingEmailView>());
         Press(Shown<ActionView>()->PrimaryButton());
         Settle();
-        EXPECT_EQ(view->EmailInput()->Text(), address) << "the screen keeps its text";
+        EXPECT_EQ(view->EmailInput()->InputText(), address) << "the screen keeps its text";
     }
     EXPECT_EQ(CountRequests("GET /auth/otp"), 0);
 }
@@ -147,6 +152,51 @@ TEST_F(SignInTest, APasscodeFromTheServiceSignsInAndWrongCodesShowTheirOverlays)
             EXPECT_EQ(value.dump().find(passcode), std::string::npos) << name << " " << key << " carries the code";
             EXPECT_EQ(value.dump().find("grown.up@example.org"), std::string::npos) << name << " " << key;
         }
+}
+
+// Typed as a keyboard types: the field takes focus as a tap gives it, then one text event per
+// character and the frames that read them.
+void TypeInto(const engine::Ref<AbstractFormInput>& input, const std::string& text,
+              const std::function<void(int)>& frames) {
+    ASSERT_TRUE(input && input->InputField());
+    input->InputField()->ActivateInputField();
+    input->InputField()->Select();
+    frames(2);
+    for (char c : text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = c;
+        engine::Input::ProcessEvent(e);
+        frames(1);
+    }
+}
+
+TEST_F(SignInTest, TypedIntoTheFormFieldsAnAddressAndAPasscodeSignIn) {
+    CreateAccount("grown.up@example.org");
+    account->AccountReplaceTokens("", "");
+    auto frames = [this](int n) { Frames(n); };
+    auto email = Start();
+    ASSERT_TRUE(email);
+    TypeInto(email->EmailInput(), "grown.up@example.org", frames);
+    EXPECT_EQ(email->EmailAddress(), "grown.up@example.org");
+    EXPECT_TRUE(email->EmailInput()->IsInputValid());
+    Press(email->SignInButton);
+    Settle();
+
+    auto code = Shown<AccountSignInOneTimePasscodeView>();
+    ASSERT_TRUE(code);
+    const std::string passcode = LastPasscode();
+    ASSERT_EQ(passcode.size(), 6u);
+    // Letters and anything past the sixth character are refused as they are typed.
+    TypeInto(code->PasscodeInput(), passcode.substr(0, 3) + "x" + passcode.substr(3) + "9", frames);
+    EXPECT_EQ(code->Password(), passcode);
+    const auto& boxes = code->PasscodeInput()->Characters();
+    ASSERT_EQ(boxes.size(), 6u);
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->m_Text->text(), passcode.substr(i, 1)) << "box " << i;
+    Press(code->SignInButton);
+    Settle();
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(account->IsUserSignedIn());
 }
 
 TEST_F(SignInTest, AnExpiredAnswerAsksForANewCodeAndAnUnreadableExpiryFallsBackToItsLifetime) {
@@ -211,7 +261,7 @@ TEST_F(SignInTest, FiveRejectedPasswordsOfferTheContactFormAndTheCountStartsAgai
         SCOPED_TRACE(attempt);
         auto form = Shown<AccountSignInPasswordView>();
         ASSERT_TRUE(form);
-        form->PasswordInput()->SetText("wrong-" + std::to_string(attempt));
+        form->PasswordInput()->InputField()->SetText("wrong-" + std::to_string(attempt));
         Press(form->SignInButton);
         Settle();
         form = Shown<AccountSignInPasswordView>();
@@ -223,7 +273,7 @@ TEST_F(SignInTest, FiveRejectedPasswordsOfferTheContactFormAndTheCountStartsAgai
         Settle();
     }
     auto form = Shown<AccountSignInPasswordView>();
-    form->PasswordInput()->SetText("right-password");
+    form->PasswordInput()->InputField()->SetText("right-password");
     Press(form->SignInButton);
     Settle();
     EXPECT_EQ(completes, 1);
@@ -240,7 +290,7 @@ TEST_F(SignInTest, NoInternetRetriesWithTheSameValues) {
     int completes = 0;
     flow->CompleteAction = [&] { ++completes; };
     Run(flow);
-    Shown<AccountSignInPasswordView>()->PasswordInput()->SetText("right-password");
+    Shown<AccountSignInPasswordView>()->PasswordInput()->InputField()->SetText("right-password");
     reachability = engine::NetworkReachability::NotReachable;
     Press(Shown<AccountSignInPasswordView>()->SignInButton);
     Settle();
@@ -270,7 +320,7 @@ TEST_F(SignInTest, AnswersOfAnyShapeEndInTheTroubleScreenWithRetryAndNeverLeaveI
         int completes = 0;
         flow->CompleteAction = [&] { ++completes; };
         Run(flow);
-        Shown<AccountSignInPasswordView>()->PasswordInput()->SetText("right-password");
+        Shown<AccountSignInPasswordView>()->PasswordInput()->InputField()->SetText("right-password");
         Script("POST /auth/login", c.status, c.body);
         Press(Shown<AccountSignInPasswordView>()->SignInButton);
         Settle();

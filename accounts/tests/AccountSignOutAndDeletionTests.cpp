@@ -34,9 +34,9 @@ protected:
     void Fill(const engine::Ref<AccountRequestDeletionView>& form, const std::string& name, const std::string& email,
               const std::string& notes) {
         auto base = form->DeletionViewBase();
-        base->NameInput()->SetText(name);
-        base->EmailInput()->SetText(email);
-        base->NotesInput()->SetText(notes);
+        base->NameInput()->InputField()->SetText(name);
+        base->EmailInput()->InputField()->SetText(email);
+        base->NotesInput()->InputField()->SetText(notes);
     }
     void Send(const engine::Ref<AccountRequestDeletionView>& form) {
         Press(form->DeletionViewBase()->SendButton);
@@ -115,7 +115,7 @@ TEST_F(DeletionTest, AnAddressIsCheckedFirstAndTheSendButtonWorksAgainAfterTheOv
         if (c.missing) EXPECT_TRUE(Shown<ErrorAccountMissingEmailView>());
         else EXPECT_TRUE(Shown<ErrorAccountInvalidEmailView>());
         ASSERT_TRUE(Shown<AccountRequestDeletionView>()) << "the form stays below the overlay";
-        EXPECT_EQ(form->DeletionViewBase()->EmailInput()->Text(), c.email) << "the form keeps its entries";
+        EXPECT_EQ(form->DeletionViewBase()->EmailInput()->InputText(), c.email) << "the form keeps its entries";
         Press(Shown<ActionView>()->PrimaryButton());
         Settle();
         EXPECT_FALSE(Shown<ErrorAccountInvalidEmailView>() || Shown<ErrorAccountMissingEmailView>());
@@ -128,7 +128,7 @@ TEST_F(DeletionTest, AnAddressIsCheckedFirstAndTheSendButtonWorksAgainAfterTheOv
 TEST_F(DeletionTest, EmptyNotesAreSentAsNoNotesProvidedAndTheCompletionViewCloses) {
     auto form = OpenForm("grown.up@example.org");
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->DeletionViewBase()->EmailInput()->Text(), "grown.up@example.org") << "prefilled";
+    EXPECT_EQ(form->DeletionViewBase()->EmailInput()->InputText(), "grown.up@example.org") << "prefilled";
     form->Repaint(); // a second repaint binds each button once
     Fill(form, "Pat Doe", "grown.up@example.org", "");
     Send(form);

@@ -57,9 +57,9 @@ protected:
     }
     void Type(const engine::Ref<AccountContactUsView>& view, const std::string& name, const std::string& email,
               const std::string& notes) {
-        view->NameInput()->SetText(name);
-        view->EmailInput()->SetText(email);
-        view->NotesInput()->SetText(notes);
+        view->NameInput()->InputField()->SetText(name);
+        view->EmailInput()->InputField()->SetText(email);
+        view->NotesInput()->InputField()->SetText(notes);
     }
     void Send(const engine::Ref<AccountContactUsView>& view) {
         Press(view->SendButton);
@@ -194,7 +194,7 @@ TEST_F(ContactUsTest, TheAddressIsCheckedBeforeTheNotesAndEachSubjectHasItsOwnNo
         auto overlay = Shown<ActionView>();
         ASSERT_TRUE(overlay);
         EXPECT_TRUE(c.shown());
-        EXPECT_EQ(view->NotesInput()->Text(), c.notes) << "the form keeps its entries below";
+        EXPECT_EQ(view->NotesInput()->InputText(), c.notes) << "the form keeps its entries below";
         Press(overlay->PrimaryButton());
         Settle();
         EXPECT_FALSE(Shown<ActionView>());
@@ -215,8 +215,9 @@ TEST_F(ContactUsTest, ASentMessageCarriesTheDeviceLogAndLeavingReportsTheLastSub
     auto view = Start();
     ASSERT_TRUE(view);
     Press(Subject(view, IssueType::GeneralQuestion).IssueButton);
-    EXPECT_EQ(view->EmailInput()->Text(), "signed.in@example.org") << "a signed-in grown-up's address is filled in";
-    view->NotesInput()->SetText("Can we play offline?");
+    EXPECT_EQ(view->EmailInput()->InputText(), "signed.in@example.org")
+        << "a signed-in grown-up's address is filled in";
+    view->NotesInput()->InputField()->SetText("Can we play offline?");
     Send(view);
     view = Shown<AccountContactUsView>();
     ASSERT_TRUE(view);
@@ -270,9 +271,9 @@ TEST_F(ContactUsTest, AfterNoInternetBackReopensTheFilledFormOfTheSameSubject) {
     view = Shown<AccountContactUsView>();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->ActiveSubject()->Type, IssueType::MultipleDevices);
-    EXPECT_EQ(view->NameInput()->Text(), "Sam");
-    EXPECT_EQ(view->EmailInput()->Text(), "sam@example.org");
-    EXPECT_EQ(view->NotesInput()->Text(), "Two tablets");
+    EXPECT_EQ(view->NameInput()->InputText(), "Sam");
+    EXPECT_EQ(view->EmailInput()->InputText(), "sam@example.org");
+    EXPECT_EQ(view->NotesInput()->InputText(), "Two tablets");
 }
 
 // [SECTION] Invite friends

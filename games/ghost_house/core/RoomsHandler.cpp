@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <algorithm>
