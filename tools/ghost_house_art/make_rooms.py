@@ -136,6 +136,13 @@ ROOMS = {
                    doors=[(250, '#9adbc9', 'HallwaySouth')], lamps=[(960, 0, '#e6f0ff', 360)], base=0.35),
 }
 
+# The furniture the ghost hides in: name, centre x, half width and height in pixels, as drawn above.
+HOTSPOTS = {
+    'BedRoom': [('Bed', 800, 260, 230)],
+    'Closet': [('Wardrobe', 1100, 200, 560)],
+    'LivingRoom': [('Sofa', 820, 280, 230)],
+}
+
 def room_svg(name, r):
     parts = [rect(0, 0, W, FLOOR, r['wall'])]
     # a quiet pattern of small lighter dots on the wall, as on the style board
@@ -183,7 +190,10 @@ def main(out):
             with open(os.path.join(out, name + suffix + '.svg.meta'), 'w') as f:
                 json.dump(meta, f)
     # what the game reads per room: its doors (x in world units, the room behind) and its base light
-    table = {name: {"doors": [{"x": round((x - W / 2) / 100, 2), "to": to} for x, _, to in r['doors']], "baseLight": r['base']}
+    # and the places the ghost can hide in (the furniture: centre x, bottom y, width, height)
+    table = {name: {"doors": [{"x": round((x - W / 2) / 100, 2), "to": to} for x, _, to in r['doors']], "baseLight": r['base'],
+                    "hotspots": [{"name": n, "x": round((x - W / 2) / 100, 2), "y": round((H / 2 - FLOOR) / 100, 2),
+                                  "w": round(2 * hw / 100, 2), "h": round(h / 100, 2)} for n, x, hw, h in HOTSPOTS.get(name, [])]}
              for name, r in ROOMS.items()}
     with open(os.path.join(out, 'Rooms.json'), 'w') as f:
         json.dump(table, f, indent=1)

@@ -68,6 +68,7 @@ void Intro::DisableEngineAnalytics() {
 
 void Intro::Start() {
     LogHandler::Init();
+    VictimMetaData::Load();
     engine::SceneManager::LoadSceneAsync(SceneNames::Start, engine::LoadSceneMode::Single);
 }
 

@@ -19,6 +19,7 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -352,8 +353,46 @@ void BuildRoom(const std::string& name) {
             auto switchArea = door->AddComponent<CBArea>();
             switchArea->areaName = "AreaForSwitchRoom";
             switchArea->SetBox(-1.1f, -2.2f, 2.2f, 4.3f);
-            door->AddComponent<DoorContainer>()->leadsTo = to;
+            // The glow reaches a little wider than the switch, so the door lights before it takes the ghost.
+            auto glowArea = door->AddComponent<CBArea>();
+            glowArea->areaName = "AreaForLerpColor";
+            glowArea->SetBox(-1.6f, -2.6f, 3.2f, 5.1f);
+            // Drawn into the room's light, so a lit door brightens like a lamp does.
+            auto glow = GameObject::Create("Glow");
+            glow->SetLayer(kLightLayer);
+            glow->transform()->SetParent(door->transform(), false);
+            glow->transform()->SetLocalPosition({0, 0, -0.05f});
+            glow->transform()->SetLocalScale({2.2f, 4.3f, 1});
+            glow->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+                engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+            glow->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial("Vumo/Transparent Color"));
+            auto behind = GameObject::Create("BehindDoor");
+            behind->transform()->SetParent(door->transform(), false);
+            behind->transform()->SetLocalPosition({0, 0.3f, 0.4f});
+            auto doorway = door->AddComponent<DoorContainer>();
+            doorway->levelToLoad = to;
+            doorway->fadeTime = d.value("fadeTime", 1.0f);
+            doorway->lerpStartColor = engine::Color(1.0f, 0.95f, 0.7f, 0.0f);
+            doorway->lerpEndColor = engine::Color(1.0f, 0.95f, 0.7f, 0.3f);
+            doorway->behindDoorTransform = behind->transform().get();
             room->ConnectedRooms.push_back(to);
+        }
+    }
+    if (entry.contains("hotspots") && entry["hotspots"].is_array()) {
+        for (const auto& h : entry["hotspots"]) {
+            if (!h.is_object() || !h.contains("name") || !h["name"].is_string()) continue;
+            const float w = h.value("w", 2.0f), height = h.value("h", 2.0f);
+            auto spot = GameObject::Create(h["name"].get<std::string>());
+            spot->transform()->SetParent(root->transform(), false);
+            spot->transform()->SetLocalPosition({h.value("x", 0.0f), h.value("y", -2.6f), -0.4f});
+            auto area = spot->AddComponent<CBArea>();
+            area->areaName = "CBArea";
+            area->SetBox(-w / 2, 0, w, height);
+            // The ghost sits in the middle of the furniture, a little below its top.
+            auto ghostSpot = GameObject::Create("GhostSpot");
+            ghostSpot->transform()->SetParent(spot->transform(), false);
+            ghostSpot->transform()->SetLocalPosition({0, height * 0.6f, 0});
+            spot->AddComponent<HotSpotContainer>();
         }
     }
 }

@@ -25,8 +25,7 @@ engine::Ref<engine::GameObject> DefaultVictimTemplate(const std::string& name) {
 
 bool Forbidden(const std::string& name) {
     if (name.empty() || name == RoomsHandler::dontSpawnThisVictim) return true;
-    const auto& low = VictimMetaData::lowMemForbiddenVictims;
-    return RoomsHandler::isLowMemoryDevice && std::find(low.begin(), low.end(), name) != low.end();
+    return !VictimMetaData::AllowedOn(name, RoomsHandler::isLowMemoryDevice);
 }
 
 } // namespace
@@ -79,6 +78,7 @@ engine::GameObject* Spawner::Spawn(bool autoSpawn) {
     if (engine::Random::value() > successRate) return nullptr;
     engine::Ref<engine::GameObject> created;
     if (spawnVictims && VictimMetaData::currentVictim.empty()) {
+        VictimMetaData::EnsureLoaded();
         const std::string name = ChooseVictim();
         RoomsHandler::dontSpawnThisVictim.clear();
         auto load = loadVictimTemplate ? loadVictimTemplate : DefaultVictimTemplate;

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,30 +35,115 @@ engine::Routine SwitchRoom::SwitchRoomDelayed() {
 
 void DoorContainer::Awake() {
     myTransform = transform().get();
-    m_Switch = std::make_unique<SwitchRoom>(myTransform, leadsTo, RoomsHandler::CurrentRoomName(), fadeTime,
-                                            Events::FadeToBlack);
+    m_Switch =
+        std::make_unique<SwitchRoom>(myTransform, levelToLoad, goToThisTransformName, fadeTime, Events::FadeToBlack);
+    m_SwitchArea = GetCBArea("AreaForSwitchRoom");
+    m_Highlight = std::make_unique<LerpMaterialColor>(myTransform, false, lerpStartColor, lerpEndColor, lerpTransform);
 }
 
 void DoorContainer::OnEnable() {
+    if (m_ContainsTouch) m_ContainsTouch->Reset();
     AddListener<VirtualTouch::VTouchPtr>(Events::ReleaseGhost,
-                                         std::function<void(VirtualTouch::VTouchPtr)>(
-                                             [this](VirtualTouch::VTouchPtr t) { CheckGhostInsideOnRelease(t); }));
+                                         [this](VirtualTouch::VTouchPtr t) { CheckGhostInsideOnRelease(t); });
+    AddListener<bool>(Events::BooButtonPressed, [this](bool) { StopRoomTransition(); });
+    AddListener<>(Events::StartEatingProcess, [this] { StopRoomTransition(); });
+    AddListener<>(Events::GhostForceReleased, [this] { LerpBackwardsIfEndColor(); });
+    if (m_Highlight) m_Highlight->ResetColor(false);
+    StartCoroutine("FindGhost", FindGhost());
 }
 
-void DoorContainer::OnDisable() { RemoveListener(Events::ReleaseGhost); }
+void DoorContainer::OnDisable() {
+    for (const char* e :
+         {Events::ReleaseGhost, Events::BooButtonPressed, Events::StartEatingProcess, Events::GhostForceReleased})
+        RemoveListener(e);
+    // (the ghost may have gone first when the game closes)
+    if (m_Ghost && m_Ghost == HouseGhost::instance && m_MoveHook) m_Ghost->RemoveMoveHook(m_MoveHook);
+    m_MoveHook = 0;
+    m_Ghost = nullptr;
+    m_Requested = false;
+}
 
-void DoorContainer::CheckGhostInsideOnRelease(const VirtualTouch::VTouchPtr&) {
-    if (switching || !HouseGhost::instance) return;
-    CBArea* area = GetCBArea("AreaForSwitchRoom");
-    if (!area) return;
-    const engine::Vector3 p = HouseGhost::instance->transform()->position();
-    if (!area->Contains(p.x, p.y)) return;
+engine::Routine DoorContainer::FindGhost() {
+    while (!m_Ghost) {
+        m_Ghost = HouseGhost::instance;
+        if (m_Ghost) break;
+        co_await engine::WaitForSeconds(0.1f);
+    }
+    AttachToGhost();
+}
+
+void DoorContainer::AttachToGhost() {
+    m_MoveHook = m_Ghost->AddMoveHook([this](const VirtualTouch::VTouchPtr& t) { CheckContainsTouch(t); });
+    HouseGhost* ghost = m_Ghost;
+    m_ContainsTouch = std::make_unique<ContainsTouch>(myTransform, GetCBArea("AreaForLerpColor"),
+                                                      [ghost] { return ghost->fingerOffset(); });
+    m_ContainsTouch->TouchEnteredCallback = [this] { Lerp(); };
+    m_ContainsTouch->TouchExitedCallback = [this] { LerpBackwards(); };
+}
+
+void DoorContainer::CheckContainsTouch(const VirtualTouch::VTouchPtr& touch) {
+    if (m_ContainsTouch) m_ContainsTouch->CheckTouchInside(touch);
+}
+
+void DoorContainer::Lerp() {
+    StopCoroutine("DoorHighlight");
+    StartCoroutine("DoorHighlight", m_Highlight->DoTheFading(highLightLerpTime, false));
+}
+
+void DoorContainer::LerpBackwards() {
+    StopCoroutine("DoorHighlight");
+    StartCoroutine("DoorHighlight", m_Highlight->DoTheFading(highLightLerpTime, true));
+}
+
+void DoorContainer::LerpBackwardsIfEndColor() {
+    if (!m_Highlight) return;
+    const engine::Color c = m_Highlight->GetCurrentColor();
+    const float dr = c.r - lerpEndColor.r, dg = c.g - lerpEndColor.g, db = c.b - lerpEndColor.b,
+                da = c.a - lerpEndColor.a;
+    if (dr * dr + dg * dg + db * db + da * da < 1e-10f) LerpBackwards();
+}
+
+void DoorContainer::CheckGhostInsideOnRelease(const VirtualTouch::VTouchPtr& touch) {
+    if (!m_Ghost) m_Ghost = HouseGhost::instance;
+    if (switching || m_Requested || !m_Ghost || !m_SwitchArea) return;
+    // The point the ghost floats at: above the finger by the ghost's offset (its own place when
+    // let go without a finger).
+    engine::Vector3 p = m_Ghost->transform()->position();
+    if (touch) {
+        if (auto cam = engine::Camera::main()) {
+            p = cam->ScreenToWorldPoint(touch->position);
+            p.y += m_Ghost->fingerOffset();
+        }
+    }
+    if (!m_SwitchArea->Contains(p.x, p.y)) return;
+    m_Ghost->transitioning = true;
+    m_Requested = true;
+    StartCoroutine("SwitchRoomNextFrame", SwitchRoomNextFrame());
+}
+
+engine::Routine DoorContainer::SwitchRoomNextFrame() {
+    co_await engine::WaitForEndOfFrame{};
+    m_Requested = false;
+    if (!m_Ghost || m_Ghost->listening || switching) co_return;
     switching = true;
-    m_Switch->levelToLoad = leadsTo;
+    const engine::Vector3 behind = behindDoorTransform ? behindDoorTransform->position() : myTransform->position();
+    Messenger::Broadcast<engine::Vector3, float>(Events::StartRoomTransition, behind, transitionSpeed);
+    m_Switch->levelToLoad = levelToLoad;
+    m_Switch->delay = fadeTime;
     m_Switch->myRoom = ComponentExtensions::GetComponentInAncestors<CRoom>(*this).get();
-    m_Switch->goToThisTransformName = m_Switch->myRoom ? m_Switch->myRoom->gameObject()->name() : std::string();
+    // Out at the named point, or else at the door that leads back.
+    m_Switch->goToThisTransformName = !goToThisTransformName.empty() ? goToThisTransformName
+                                      : m_Switch->myRoom             ? m_Switch->myRoom->gameObject()->name()
+                                                                     : std::string();
     // The routine outlives this door (the door goes with its room): the ghost hosts it.
-    HouseGhost::instance->StartCoroutine(m_Switch->SwitchRoomDelayed());
+    m_Ghost->StartCoroutine(m_Switch->SwitchRoomDelayed());
+}
+
+void DoorContainer::StopRoomTransition() {
+    if (m_Ghost) m_Ghost->transitioning = false;
+    if (!m_Requested) return;
+    m_Requested = false;
+    StopCoroutine("SwitchRoomNextFrame");
 }
 
 // The ghost -------------------------------------------------------------------------------------
@@ -127,7 +213,16 @@ void HouseGhost::OnEnable() {
     m_Parser = parser.get();
     if (m_Parser) {
         auto follow = [this](const VirtualTouch::VTouchPtr& t, bool) {
+            if (m_Hidden) {
+                StopCoroutine("FlyIntoHotSpot");
+                m_Hidden = false;
+                ShowRenderers(true);
+                Messenger::Broadcast(Events::ShowGhost);
+            }
             if (m_Move && m_Move->TryMove(t)) m_Dragged = true;
+            // (a copy: a hook may detach itself)
+            auto hooks = m_MoveHooks;
+            for (auto& [id, hook] : hooks) hook(t);
         };
         m_Parser->OnPick = follow;
         m_Parser->OnMove = follow;
@@ -136,12 +231,68 @@ void HouseGhost::OnEnable() {
             m_Dragged = false;
             Messenger::Broadcast<VirtualTouch::VTouchPtr>(Events::ReleaseGhost, t);
         };
-        m_Parser->OnForceRelease = [this](const VirtualTouch::VTouchPtr&, bool) { m_Dragged = false; };
+        m_Parser->OnForceRelease = [this](const VirtualTouch::VTouchPtr&, bool) {
+            m_Dragged = false;
+            Messenger::Broadcast(Events::GhostForceReleased);
+        };
     }
     AddListener<>(Events::SwitchedRoom, std::function<void()>([this] { OnSwitchedRoom(); }));
+    AddListener<engine::Vector3, float>(Events::StartRoomTransition, [this](engine::Vector3 to, float speed) {
+        StopCoroutine("FlyBehindDoor");
+        StartCoroutine("FlyBehindDoor", FlyBehindDoor(to, speed));
+    });
+    AddListener<engine::Transform*, bool>(Events::GoToHotSpot, [this](engine::Transform* spot, bool) {
+        if (!spot) return;
+        StopCoroutine("FlyIntoHotSpot");
+        StartCoroutine("FlyIntoHotSpot", FlyIntoHotSpot(spot));
+    });
 }
 
-void HouseGhost::OnDisable() { RemoveListener(Events::SwitchedRoom); }
+void HouseGhost::OnDisable() {
+    RemoveListener(Events::SwitchedRoom);
+    RemoveListener(Events::StartRoomTransition);
+    RemoveListener(Events::GoToHotSpot);
+}
+
+engine::Routine HouseGhost::FlyIntoHotSpot(engine::Transform* spot) {
+    m_Dragged = false;
+    const engine::Vector3 from = myTransform->position();
+    const engine::Vector3 to = spot->position();
+    for (float t = 0; t < 1.0f;) {
+        co_await engine::NextFrame();
+        t = std::min(1.0f, t + engine::Time::deltaTime() * 4.0f);
+        const float e = t * t * (3 - 2 * t);
+        PlaceAt({from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e, myTransform->position().z});
+    }
+    m_Hidden = true;
+    ShowRenderers(false);
+    Messenger::Broadcast<engine::Vector2>(Events::ReachedHotSpot, {to.x, to.y});
+}
+
+void HouseGhost::ShowRenderers(bool show) {
+    for (auto& r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(show);
+}
+
+int HouseGhost::AddMoveHook(std::function<void(const VirtualTouch::VTouchPtr&)> hook) {
+    m_MoveHooks.emplace_back(++m_NextHook, std::move(hook));
+    return m_NextHook;
+}
+
+void HouseGhost::RemoveMoveHook(int id) {
+    std::erase_if(m_MoveHooks, [id](const auto& h) { return h.first == id; });
+}
+
+engine::Routine HouseGhost::FlyBehindDoor(engine::Vector3 to, float speed) {
+    // Eases in behind the door, the drag no longer steering it; the fade hides the rest.
+    m_Dragged = false;
+    const engine::Vector3 from = myTransform->position();
+    for (float t = 0; t < 1.0f;) {
+        co_await engine::NextFrame();
+        t = std::min(1.0f, t + engine::Time::deltaTime() * speed);
+        const float e = t * t * (3 - 2 * t);
+        PlaceAt({from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e, myTransform->position().z});
+    }
+}
 
 void HouseGhost::PlaceAt(engine::Vector3 p) {
     if (m_Move) m_Move->ForcePosition(p);
@@ -150,11 +301,13 @@ void HouseGhost::PlaceAt(engine::Vector3 p) {
 
 void HouseGhost::OnSwitchedRoom() {
     DoorContainer::switching = false;
+    transitioning = false;
+    StopCoroutine("FlyBehindDoor");
     if (cameFrom.empty()) return;
     // Out of the door that leads back, a step into the room.
     if (CRoom* room = RoomsHandler::GetCurrentRoom()) {
         for (auto& door : room->GetComponentsInChildren<DoorContainer>()) {
-            if (door->leadsTo != cameFrom) continue;
+            if (door->levelToLoad != cameFrom) continue;
             const engine::Vector3 d = door->transform()->position();
             const float inward = d.x > 0 ? -2.2f : 2.2f;
             PlaceAt({d.x + inward, -1.2f, myTransform->position().z});

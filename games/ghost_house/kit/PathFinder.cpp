@@ -34,7 +34,7 @@ bool PathFinder::HasPoints(CRoom* room) {
 
 PathPoint* PathFinder::FindPointByDoorName(const std::string& doorName) const {
     for (PathPoint* p : myPoints)
-        if (p->myDoor && p->myDoor->leadsTo == doorName) return p;
+        if (p->myDoor && p->myDoor->levelToLoad == doorName) return p;
     return nullptr;
 }
 

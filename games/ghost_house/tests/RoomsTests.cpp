@@ -76,6 +76,8 @@ TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
     ASSERT_NE(HouseGhost::instance, nullptr);
     HouseGhost::instance->PlaceAt({-7.1f, -1.2f, -1.5f});
     Messenger::Broadcast<VirtualTouch::VTouchPtr>(Events::ReleaseGhost, nullptr);
+    EXPECT_TRUE(fades.empty()) << "the switch waits for the end of the frame";
+    Frames(1);
     EXPECT_EQ(fades, std::vector<float>{1.0f});
     EXPECT_TRUE(VirtualTouch::inputBusy);
     Seconds(0.9);
@@ -206,7 +208,7 @@ TEST_F(GhostRooms, PathFinderPrefersShortLegsAndReportsMissingDoors) {
         auto p = go->AddComponent<PathPoint>();
         if (door) {
             auto d = go->AddComponent<DoorContainer>();
-            d->leadsTo = door;
+            d->levelToLoad = door;
             p->myDoor = d.get();
         }
         return p.get();

@@ -247,11 +247,12 @@ TEST_F(GhostScene, VictimSpawnerHonoursTheRoomTheBarredVictimAndMissingTemplates
 
     // Names that may all not come (barred, or left out on small devices) give no victim, not a hang.
     RoomsHandler::isLowMemoryDevice = true;
-    VictimMetaData::lowMemForbiddenVictims = {"ghostly"};
+    VictimMetaData::vmdInstance = engine::ScriptableObject::CreateInstance<VictimMetaData>();
+    VictimMetaData::vmdInstance->lowMemForbiddenVictims = {"ghostly"};
     spawner->spawnThisVictim.clear();
     RoomsHandler::VictimsInRooms.clear();
     EXPECT_EQ(spawner->ChooseVictim(), "");
-    VictimMetaData::lowMemForbiddenVictims = {"twins"};
+    VictimMetaData::vmdInstance = nullptr;
 }
 
 TEST_F(GhostScene, WalkInWaitsForTheGhostToListenAndStartsOverWhenItStopsListening) {
