@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountFlowSupport.h"
 #include "accounts/flows/AccountViews.h"
@@ -313,36 +314,17 @@ void AccountContactUsCoordinator::OnClose() {
 
 template <class T>
 void AccountContactUsCoordinator::OpenErrorAsOverlay() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this(); // the views keep their flow
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        auto close = [flow] {
-            if (auto self = flow) self->CoordinatorRunner()->CloseIfNotBusy();
-        };
-        view->CloseAction = close;
-        view->BackAction = close;
-        view->PrimaryAction = close;
-    };
-    CoordinatorRunner()->OpenView(loader, true, true);
+    OpenClosingOverlay<T>(StoreFactory(), CoordinatorRunner(), shared_from_this());
 }
 
 template <class T>
 void AccountContactUsCoordinator::OpenRetryView(IssueType issueType, const std::string& senderName,
                                                 const std::string& senderEmail, const std::string& notes) {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this(); // the views keep their flow
-    loader->OnViewDidLoadAction = [=](const engine::Ref<T>& view) {
-        auto back = [=] {
-            if (auto self = flow)
-                self->RunContactUsForm(ForceOpenViewType::Form, issueType, senderEmail, senderName, notes);
-        };
-        view->BackAction = back;
-        view->CloseAction = back;
-        view->PrimaryAction = [=] {
-            if (auto self = flow) self->RunContactUsOperation(issueType, senderName, senderEmail, notes);
-        };
-    };
-    CoordinatorRunner()->OpenView(loader, true, false);
+    auto flow = shared_from_this(); // the screen keeps its flow
+    OpenRetryScreen<T>(
+        StoreFactory(), CoordinatorRunner(),
+        [=] { flow->RunContactUsOperation(issueType, senderName, senderEmail, notes); },
+        [=] { flow->RunContactUsForm(ForceOpenViewType::Form, issueType, senderEmail, senderName, notes); });
 }
 
 void AccountContactUsCoordinator::OnContactUsSuccess(IssueType issueType, const std::string&, const std::string&,

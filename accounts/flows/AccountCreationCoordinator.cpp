@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountAlreadyExistsCoordinator.h"
 #include "accounts/flows/AccountDataCollectionCoordinator.h"
@@ -287,27 +288,15 @@ void AccountCreationCoordinator::RunAccountCreationOperation() {
 
 template <class T>
 void AccountCreationCoordinator::OpenErrorAsOverlay() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        auto close = [flow] { flow->CoordinatorRunner()->CloseIfNotBusy(); };
-        view->CloseAction = close;
-        view->BackAction = close;
-        view->PrimaryAction = close;
-    };
-    CoordinatorRunner()->OpenView(loader, true, true);
+    OpenClosingOverlay<T>(StoreFactory(), CoordinatorRunner(), shared_from_this());
 }
 
 template <class T>
 void AccountCreationCoordinator::OpenRetryView() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        view->PrimaryAction = [flow] { flow->RunAccountCreationOperation(); };
-        view->CloseAction = [flow] { flow->RunAccountCreationForm(); };
-        view->BackAction = [flow] { flow->RunAccountCreationForm(); };
-    };
-    CoordinatorRunner()->OpenView(loader, true, false);
+    auto flow = shared_from_this(); // the screen keeps its flow
+    OpenRetryScreen<T>(
+        StoreFactory(), CoordinatorRunner(), [flow] { flow->RunAccountCreationOperation(); },
+        [flow] { flow->RunAccountCreationForm(); });
 }
 
 void AccountCreationCoordinator::OnInvalidPasswordError(int minimumPasswordLength) {

@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountFlowSupport.h"
 
@@ -79,19 +80,9 @@ void AccountForgotPasswordCoordinator::OnSuccess() {
 
 template <class T>
 void AccountForgotPasswordCoordinator::OpenRetryView() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this(); // the views keep their flow
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        view->PrimaryAction = [flow] {
-            if (auto self = flow) self->RetryResetPassword();
-        };
-        auto back = [flow] {
-            if (auto self = flow) self->Back();
-        };
-        view->BackAction = back;
-        view->CloseAction = back;
-    };
-    CoordinatorRunner()->OpenView(loader, true, false);
+    auto flow = shared_from_this(); // the screen keeps its flow
+    OpenRetryScreen<T>(
+        StoreFactory(), CoordinatorRunner(), [flow] { flow->RetryResetPassword(); }, [flow] { flow->Back(); });
 }
 
 void AccountForgotPasswordCoordinator::OnTroubleConnectingError() { OpenRetryView<ErrorTroubleConnectingView>(); }

@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountSignInCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountFlowSupport.h"
@@ -172,15 +173,7 @@ void AccountSignInCoordinator::RunGetOneTimePasscodeOperation() {
 
 template <class T>
 void AccountSignInCoordinator::OpenErrorAsOverlay() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        auto close = [flow] { flow->CoordinatorRunner()->CloseIfNotBusy(); };
-        view->CloseAction = close;
-        view->BackAction = close;
-        view->PrimaryAction = close;
-    };
-    CoordinatorRunner()->OpenView(loader, true, true);
+    OpenClosingOverlay<T>(StoreFactory(), CoordinatorRunner(), shared_from_this());
 }
 
 engine::Routine AccountSignInCoordinator::CheckAndRequest(std::shared_ptr<void> keepAlive) {

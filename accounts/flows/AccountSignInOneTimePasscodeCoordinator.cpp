@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountFlowSupport.h"
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
@@ -362,28 +363,15 @@ void AccountSignInOneTimePasscodeCoordinator::RunAccountAboutBundleAccountsView(
 
 template <class T>
 void AccountSignInOneTimePasscodeCoordinator::OpenErrorAsOverlay(std::function<void(const engine::Ref<T>&)> setup) {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow, setup](const engine::Ref<T>& view) {
-        auto close = [flow] { flow->CoordinatorRunner()->CloseIfNotBusy(); };
-        view->CloseAction = close;
-        view->BackAction = close;
-        view->PrimaryAction = close;
-        if (setup) setup(view);
-    };
-    CoordinatorRunner()->OpenView(loader, true, true);
+    OpenClosingOverlay<T>(StoreFactory(), CoordinatorRunner(), shared_from_this(), std::move(setup));
 }
 
 template <class T>
 void AccountSignInOneTimePasscodeCoordinator::OpenRetryView() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        view->PrimaryAction = [flow] { flow->RunSubmitOneTimePasscodeOperation(); };
-        view->CloseAction = [flow] { flow->RunEnterPasscodeView(nullptr); };
-        view->BackAction = [flow] { flow->RunEnterPasscodeView(nullptr); };
-    };
-    CoordinatorRunner()->OpenView(loader, true, false);
+    auto flow = shared_from_this(); // the screen keeps its flow
+    OpenRetryScreen<T>(
+        StoreFactory(), CoordinatorRunner(), [flow] { flow->RunSubmitOneTimePasscodeOperation(); },
+        [flow] { flow->RunEnterPasscodeView(nullptr); });
 }
 
 engine::Routine AccountSignInOneTimePasscodeCoordinator::Submit(std::shared_ptr<void> keepAlive) {

@@ -1,4 +1,5 @@
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
+#include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountFlowSupport.h"
@@ -169,27 +170,14 @@ void AccountSignInPasswordCoordinator::OnComplete() {
 
 template <class T>
 void AccountSignInPasswordCoordinator::OpenErrorAsOverlay() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        auto close = [flow] { flow->CoordinatorRunner()->CloseIfNotBusy(); };
-        view->CloseAction = close;
-        view->BackAction = close;
-        view->PrimaryAction = close;
-    };
-    CoordinatorRunner()->OpenView(loader, true, true);
+    OpenClosingOverlay<T>(StoreFactory(), CoordinatorRunner(), shared_from_this());
 }
 
 template <class T>
 void AccountSignInPasswordCoordinator::OpenRetryView() {
-    auto loader = StoreFactory()->CreateViewLoader<T>();
-    auto flow = shared_from_this();
-    loader->OnViewDidLoadAction = [flow](const engine::Ref<T>& view) {
-        view->PrimaryAction = [flow] { flow->RunSignInOperation(); };
-        view->CloseAction = [flow] { flow->RunSignInForm(); };
-        view->BackAction = [flow] { flow->RunSignInForm(); };
-    };
-    CoordinatorRunner()->OpenView(loader, true, false);
+    auto flow = shared_from_this(); // the screen keeps its flow
+    OpenRetryScreen<T>(
+        StoreFactory(), CoordinatorRunner(), [flow] { flow->RunSignInOperation(); }, [flow] { flow->RunSignInForm(); });
 }
 
 void AccountSignInPasswordCoordinator::OnPasswordMissingOverlayError() {
