@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/Paths.h"
+#include "engine/testing/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@
 #include <sys/statvfs.h>
 
 using namespace VumoDebug;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PIPKIN_TEST_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIPKIN_TEST_UNDER_ASAN 1
-#endif
-#endif
-#ifndef PIPKIN_TEST_UNDER_ASAN
-#define PIPKIN_TEST_UNDER_ASAN 0
-#endif
 
 namespace {
 

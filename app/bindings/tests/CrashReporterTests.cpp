@@ -10,6 +10,7 @@
 #include "platform/CrashHandler.h"
 
 #include "engine/io/Paths.h"
+#include "engine/testing/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,11 @@ protected:
 }
 
 TEST_F(CrashReporterTest, AForcedCrashIsRecordedThenSentAndDeletedAtTheNextStart) {
+#if PIPKIN_TEST_UNDER_ASAN
+    // The child allocates while it starts analytics; the sanitizer's allocator can be left locked
+    // by another thread at the fork and the child then waits for ever. The plain build runs it.
+    GTEST_SKIP() << "a forked child cannot use the sanitizer's allocator safely";
+#endif
     engine::testing::HttpTestServer server;
     server.Route("/track/", {200, {}, "1"});
     AnalyticsTo(server);
