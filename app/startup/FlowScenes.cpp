@@ -5,6 +5,7 @@
 #include "app/startup/internal/ArtMaterial.h"
 #include "app/startup/internal/SoftBackdrop.h"
 
+#include "hosting/project/ShellCamera.h"
 #include "hosting/services/IntroSceneController.h"
 
 #include "framework/core/Scenes/SceneMap.h"
@@ -46,25 +47,12 @@ VumoCore::Scenes::SceneReference SceneOf(const char* path) {
     }
 }
 
-Ref<engine::Camera> AddCamera(const Ref<engine::Transform>& root, engine::Color32 backdrop) {
-    auto go = engine::GameObject::Create("Main Camera");
-    go->transform()->SetParent(root, false);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(backdrop);
-    camera->SetCullingMask(~(1 << 1)); // the transitions draw on layer 1
-    return camera;
-}
-
 void BuildIntro(engine::Scene) {
     auto root = engine::GameObject::Create("Intro");
     auto intro = root->AddComponent<PipkinBundle::Scenes::IntroSceneController>();
     intro->SetNextScene(SceneOf(kOnboardingScene));
     intro->m_BrandAudio = Load<engine::AudioClip>(kBrandSound);
-    AddCamera(root->transform(), kCream);
+    PipkinApp::Project::AddShellCamera(root->transform(), kCream);
     AddSoftBackdrop(root->transform());
     auto animation = Load<VumoMesh::MeshAnimation>(kBrandAnimation);
     if (!animation) return;

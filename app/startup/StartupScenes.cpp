@@ -16,6 +16,7 @@
 
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/ProjectInfo.h"
+#include "hosting/project/ShellCamera.h"
 
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
@@ -367,19 +368,6 @@ Ref<T> Load(const std::string& path) {
     return asset;
 }
 
-Ref<engine::Camera> AddCamera(const Ref<engine::Transform>& root, engine::Color32 backdrop) {
-    auto go = engine::GameObject::Create("Main Camera");
-    go->transform()->SetParent(root, false);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(backdrop);
-    camera->SetCullingMask(~(1 << 1)); // the transitions draw on layer 1
-    return camera;
-}
-
 Ref<engine::GameObject> Child(const Ref<engine::Transform>& parent, const std::string& name, engine::Vector3 at = {}) {
     auto go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent, false);
@@ -449,7 +437,7 @@ void BuildBootstrap(engine::Scene) {
     auto bootstrap = root->AddComponent<BootstrapSceneController>();
     bootstrap->SetShouldPreloadNextScene(false);
     bootstrap->SetNextScene(SceneOf(PipkinApp::kIntroScene));
-    AddCamera(root->transform(), {0xFF, 0xF4, 0xDF});
+    PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0xFF, 0xF4, 0xDF});
     // The intro's backdrop from the first frame, so the screen is never a flat colour.
     PipkinApp::AddSoftBackdrop(root->transform());
 }
@@ -461,7 +449,7 @@ void BuildOnboarding(engine::Scene) {
     onboarding->m_TitleScene = SceneOf(PipkinApp::kTitleScene);
     onboarding->m_MenuScene = HomeScene();
     onboarding->SetNextScene(onboarding->m_TitleScene);
-    AddCamera(root->transform(), {0x8F, 0xD0, 0xF2});
+    PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0x8F, 0xD0, 0xF2});
     AddArt(root->transform(), "Badge", "PipkinIntro/Brand/Brand_0017", {0, 0.3f, 0}, 1.1f);
 }
 
@@ -470,7 +458,7 @@ void BuildTitle(engine::Scene) {
     auto title = root->AddComponent<TitleSceneController>();
     title->SetNextScene(HomeScene());
     title->m_Music = Load<engine::AudioClip>("PipkinIntro/Sounds/TitleMusic");
-    auto camera = AddCamera(root->transform(), {0x8F, 0xD0, 0xF2});
+    auto camera = PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0x8F, 0xD0, 0xF2});
 
     // The backdrop film, behind everything.
     if (auto clip = engine::Resources::Load<engine::VideoClip>("PipkinIntro/Title/Backdrop")) {

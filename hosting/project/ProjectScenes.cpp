@@ -1,5 +1,6 @@
 // The loading, transit and error scenes.
 #include "hosting/project/ProjectScenes.h"
+#include "hosting/project/ShellCamera.h"
 
 #include "hosting/project/NavigateToErrorSceneController.h"
 #include "hosting/project/NavigateToSceneControllers.h"
@@ -26,18 +27,6 @@ const Color kSky{0.561f, 0.816f, 0.949f, 1.0f};
 const Color kInk{0.231f, 0.165f, 0.271f, 1.0f};
 const Color kGreen{0.486f, 0.769f, 0.369f, 1.0f};
 const Color kOrange{0.961f, 0.620f, 0.259f, 1.0f};
-
-void AddCamera(const Ref<engine::Transform>& root, Color backdrop) {
-    auto go = engine::GameObject::Create("Camera");
-    go->transform()->SetParent(root, false);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(backdrop);
-    camera->SetCullingMask(~(1 << 1)); // the transitions draw on layer 1
-}
 
 Ref<engine::RectTransform> Rect(const std::string& name, const Ref<engine::Transform>& parent) {
     auto go = engine::GameObject::Create(name);
@@ -85,19 +74,19 @@ Ref<engine::RectTransform> Canvas(const Ref<engine::Transform>& root) {
 void BuildLoading(engine::Scene) {
     auto root = engine::GameObject::Create("NavigateToContent");
     root->AddComponent<NavigateToContentSceneController>();
-    AddCamera(root->transform(), kSky);
+    AddShellCamera(root->transform(), kSky, "Camera");
 }
 
 void BuildTransit(engine::Scene) {
     auto root = engine::GameObject::Create("NavigateToProject");
     root->AddComponent<NavigateToProjectSceneController>();
-    AddCamera(root->transform(), kCream);
+    AddShellCamera(root->transform(), kCream, "Camera");
 }
 
 void BuildError(engine::Scene) {
     auto root = engine::GameObject::Create("NavigateToError");
     auto controller = root->AddComponent<NavigateToErrorSceneController>();
-    AddCamera(root->transform(), kSky);
+    AddShellCamera(root->transform(), kSky, "Camera");
     auto canvas = Canvas(root->transform());
     auto message = Rect("ErrorText", canvas);
     message->SetAnchors({0.1f, 0.45f}, {0.9f, 0.85f});
