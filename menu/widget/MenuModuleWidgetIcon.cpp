@@ -73,7 +73,8 @@ void MenuModuleWidgetIcon::ResetIcon() {
     if (auto renderers = GetComponentsInChildren<engine::MeshRenderer>(true); !renderers.empty()) {
         std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> targets;
         const auto background = m_ColoredBackground;
-        auto self = SelfRef<MenuModuleWidgetIcon>();
+        // The icon holds this function: it must not hold the icon.
+        engine::WeakRef<MenuModuleWidgetIcon> weak(SelfRef<MenuModuleWidgetIcon>());
         for (const auto& r : renderers) {
             // A spinner's segments run their own brightness.
             if (auto parent = r->transform()->parent(); parent && parent->GetComponent<DownloadSpinner>()) continue;
@@ -81,7 +82,8 @@ void MenuModuleWidgetIcon::ResetIcon() {
             targets.emplace_back(r, material ? material->color() : engine::Color(1, 1, 1, 1));
         }
         // The coloured background keeps its tint as it stands when the alpha applies.
-        SetAlphaFunc = [targets, background, self](float alpha) {
+        SetAlphaFunc = [targets, background, weak](float alpha) {
+            const auto self = weak.Lock();
             for (const auto& [target, base] : targets) {
                 if (!target) continue;
                 engine::MaterialPropertyBlock block;

@@ -7,6 +7,8 @@
 #include "screens/core/StoreContext.h"
 #include "screens/core/View.h"
 
+#include "engine/io/ProcessState.h"
+
 #include <algorithm>
 
 namespace VumoStore {
@@ -19,10 +21,40 @@ engine::Routine StartAndWait(engine::Routine routine) {
     auto handle = runner->StartCoroutine(std::move(routine));
     co_await handle;
 }
+
+// Every runner made, so that a reset can let go of what they still hold: an open view's loader
+// and a queued step keep their flow, and a flow keeps its runner.
+std::vector<std::weak_ptr<CoordinatorRunner>>& LiveRunners() {
+    static auto* runners = new std::vector<std::weak_ptr<CoordinatorRunner>>();
+    return *runners;
+}
+
+const bool kProcessStateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: coordinator runners", [] {
+        auto runners = std::move(LiveRunners());
+        LiveRunners().clear();
+        for (auto& weak : runners)
+            if (auto runner = weak.lock()) runner->ReleaseForReset();
+    });
 } // namespace
+
+void CoordinatorRunner::ReleaseForReset() {
+    auto loaders = std::move(m_ViewLoaders);
+    m_ViewLoaders.clear();
+    auto next = std::move(m_NextTask);
+    auto current = std::move(m_CurrentTask);
+    auto after = std::move(m_InvokeActionAfterCurrentTask);
+    m_NextTask = {};
+    m_CurrentTask = {};
+    m_InvokeActionAfterCurrentTask = {};
+    m_HasNextTask = false;
+    m_HasCurrentTask = false;
+}
 
 std::shared_ptr<CoordinatorRunner> CoordinatorRunner::Create(engine::Ref<IRootViewController> rootViewController) {
     std::shared_ptr<CoordinatorRunner> runner(new CoordinatorRunner(std::move(rootViewController)));
+    std::erase_if(LiveRunners(), [](const auto& weak) { return weak.expired(); });
+    LiveRunners().push_back(runner);
     if (auto host = CoroutineRunner::Instance()) runner->m_Loop = host->StartCoroutine(TaskLoop(runner));
     return runner;
 }

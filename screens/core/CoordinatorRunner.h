@@ -55,6 +55,9 @@ public:
     const std::vector<std::shared_ptr<IViewLoader>>& ViewLoaders() const { return m_ViewLoaders; }
     bool HasNextTask() const { return m_HasNextTask; }
 
+    // Drops the open views' loaders and the queued steps (a reset between tests).
+    void ReleaseForReset();
+
 private:
     explicit CoordinatorRunner(engine::Ref<IRootViewController> rootViewController);
 
