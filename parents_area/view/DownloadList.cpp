@@ -52,7 +52,7 @@ ContentDownloadState StateFromName(const std::string& name) {
 // [SECTION] State objects ----------------------------------------------------------------------------
 
 void DownloadContentState::Repaint() {
-    if (m_Container) m_Container->SetActive(false);
+    if (auto container = Container()) container->SetActive(false);
     if (m_CancelObject) m_CancelObject->SetActive(false);
 }
 
@@ -60,7 +60,7 @@ bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_
 
 engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
     m_Fading = true;
-    if (m_Container) m_Container->SetActive(true);
+    if (auto container = Container()) container->SetActive(true);
     if (m_CancelObject) m_CancelObject->SetActive(false);
     // Components of later nodes are not there yet when the template reads this one's fields.
     if (!m_ButtonLongPress && m_CancelObject)
@@ -79,7 +79,7 @@ engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, floa
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(endAlpha);
     m_Fading = false;
     if (endAlpha <= 0) {
-        if (m_Container) m_Container->SetActive(false);
+        if (auto container = Container()) container->SetActive(false);
         if (m_Button) m_Button->onClick().RemoveAllListeners();
     } else {
         if (m_Button) {
@@ -122,7 +122,6 @@ void DownloadContentState::DidFadeIn() {
 void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
                                                const VumoStore::TemplateReferences& references) {
     m_State = StateFromName(fields.value("m_State", std::string()));
-    m_Container = gameObject();
     m_Button = references.Component<engine::Button>(fields, "m_Button");
     m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     m_FadeAnimationLength = fields.value("m_FadeAnimationLength", DefaultFadeSeconds);

@@ -35,7 +35,7 @@ public:
     static constexpr float DefaultFadeSeconds = 0.65f;
 
     ContentDownloadState m_State = ContentDownloadState::Unknown;
-    engine::Ref<engine::GameObject> m_Container;
+    engine::Ref<engine::GameObject> m_Container; // its own object when empty (never held: it owns us)
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
     float m_FadeAnimationLength = DefaultFadeSeconds;
@@ -61,6 +61,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
+    engine::Ref<engine::GameObject> Container() const { return m_Container ? m_Container : gameObject(); }
     void DidFadeIn();
     bool m_Fading = false;
 };
