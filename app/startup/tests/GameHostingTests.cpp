@@ -96,16 +96,6 @@ protected:
             },
             30.0);
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
-        if (!dir) return;
-        // Inside a drawn frame, so that the overlay canvases are in the picture too.
-        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
-        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [path] { ScreenCapture::CaptureScreenshot(path); });
-        Display::RequestRedraw();
-        Frames(1);
-        Engine::RemovePhaseHook(hook);
-    }
 };
 
 TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBack) {

@@ -200,16 +200,6 @@ protected:
                             int(v->gameObject()->activeInHierarchy()), int(v->IsBusy));
         return view;
     }
-    // With PIPKIN_SHOTS_DIR set, what the screen shows goes there as <name>.png.
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
-        if (!dir) return;
-        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
-        int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [path] { ScreenCapture::CaptureScreenshot(path); });
-        Display::RequestRedraw();
-        Frames(1);
-        Engine::RemovePhaseHook(hook);
-    }
     static void Press(const Ref<Button>& button) {
         ASSERT_TRUE(button);
         button->onClick().Invoke();

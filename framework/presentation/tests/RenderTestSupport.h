@@ -5,8 +5,10 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
@@ -16,6 +18,10 @@
 #include "framework/presentation/Navigation/SceneTransition.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace pipkin_test {
 
@@ -44,6 +50,19 @@ protected:
         EngineFixture::TearDown();
         // Other tests map touches on the default screen, which a live window would override.
         engine::Window::Destroy();
+    }
+
+    // With PIPKIN_SHOTS_DIR set, the next drawn frame goes there as <name>.png (captured inside
+    // the frame, so that the overlay canvases are in the picture too).
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        int hook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame,
+                                                [path] { engine::ScreenCapture::CaptureScreenshot(path); });
+        engine::Display::RequestRedraw();
+        Frames(1);
+        engine::Engine::RemovePhaseHook(hook);
     }
 
     // The colour of a screen pixel (origin lower left) of the frame drawn last.
