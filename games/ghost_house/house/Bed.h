@@ -5,6 +5,8 @@
 
 #include "games/ghost_house/house/InteractiveObject.h"
 
+#include "engine/core/Ref.h"
+
 namespace Wispen {
 
 class LureContainer;
@@ -20,8 +22,8 @@ public:
     bool IsCosmetic() const override { return false; }
     bool IsLuring() const override { return true; }
 
-    LureContainer* bedLamps() const { return m_BedLamps; }
-    LureContainer* ceilingLight() const { return m_CeilingLight; }
+    LureContainer* bedLamps() const { return m_BedLamps.get(); }
+    LureContainer* ceilingLight() const { return m_CeilingLight.get(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -34,8 +36,8 @@ private:
     void ApplyVictimSpot();
     engine::Routine DelayedLure();
 
-    LureContainer* m_BedLamps = nullptr;
-    LureContainer* m_CeilingLight = nullptr;
+    // Other objects of the room; held so the bed can let go of them in any tear-down order.
+    engine::Ref<LureContainer> m_BedLamps, m_CeilingLight;
 };
 
 } // namespace Wispen

@@ -102,6 +102,8 @@ public:
     DepthHandler* depthComponent() const { return m_Depth.get(); }
     HotSpotContainer* hotSpot() const { return m_HotSpot; }
 
+    LureContainer();
+    ~LureContainer() override;
     void Awake() override;
     void Start() override;
     void OnEnable() override;
