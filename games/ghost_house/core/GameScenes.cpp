@@ -20,6 +20,7 @@
 #include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
+#include "games/ghost_house/house/HouseScenery.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -313,6 +314,7 @@ void BuildBase() {
         r->SetEnabled(false);
     }
     manager->m_Fader = Veil("Fader", ui->transform(), -7.0f, 0.0f).get();
+    AddHouseBaseObjects(root->transform().get());
 }
 
 // [SECTION] Rooms --------------------------------------------------------------------------------
@@ -395,6 +397,7 @@ void BuildRoom(const std::string& name) {
             spot->AddComponent<HotSpotContainer>();
         }
     }
+    PlaceHouseObjects(name, root->transform().get(), {kLightLayer});
 }
 
 template <int I>
