@@ -43,8 +43,8 @@ public:
                 largeScareStateStartAnimations = std::make_shared<AnimList>(),
                 largeScareStateLoopAnimations = std::make_shared<AnimList>(),
                 largeScareStatePressAnimations = std::make_shared<AnimList>();
-    std::vector<std::string> messagesForEnableTouch{"SmallBooFinished", "AfterScare", "AfterSpotted",
-                                                    "Switched Room", "GhostRevealed"};
+    std::vector<std::string> messagesForEnableTouch{"SmallBooFinished", "AfterScare", "AfterSpotted", "Switched Room",
+                                                    "GhostRevealed"};
     engine::AudioSource* heartBeat = nullptr;
 
     void Start() override;

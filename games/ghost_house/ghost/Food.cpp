@@ -24,7 +24,8 @@ namespace Wispen {
 void FoodContainer::OnEnable() {
     for (const char* e : {GhostEvents::VisibleBigBoo, Events::HiddenBigBoo, GhostEvents::OmNomNom, Events::Listen})
         AddListener<>(e, [this] { ForceRelease(); });
-    AddListener<engine::Transform*, float>(GhostEvents::SpotPosition, [this](engine::Transform*, float) { ForceRelease(); });
+    AddListener<engine::Transform*, float>(GhostEvents::SpotPosition,
+                                           [this](engine::Transform*, float) { ForceRelease(); });
     StartCoroutine("FindGhost", FindGhost());
 }
 

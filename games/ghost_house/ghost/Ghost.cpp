@@ -210,6 +210,7 @@ void GhostContainer::Start() {
     for (auto* list : {&chiliFloatParticles, &plumFloatParticles, &soapFloatParticles})
         for (auto* p : *list)
             if (p) p->gameObject()->SetActive(false);
+    if (bubbleBurstParticles) bubbleBurstParticles->gameObject()->SetActive(false);
     AnimateIdle();
     if (RoomsHandler::startRoom == RoomsHandler::HALLWAY_NORTH && moveToTransformName.empty() &&
         engine::GameObject::Find("HallwayNorth.Right")) {

@@ -155,7 +155,8 @@ void GhostContainer::OnBooButtonPressed(bool isVictim) {
         LockTouch(true);
         Messenger::Broadcast<engine::Transform*>(GhostEvents::SmallBoo, myTransform);
         PostAnimationDelegate = [this] { AfterDistantBoo(); };
-        StartCoroutine(Delayed(smallBooInactivateButtonTime, [] { Messenger::Broadcast(GhostEvents::SmallBooFinished); }));
+        StartCoroutine(
+            Delayed(smallBooInactivateButtonTime, [] { Messenger::Broadcast(GhostEvents::SmallBooFinished); }));
         StartAnimationCoroutine(booSmallAnimator.get(), true);
         return;
     }
@@ -182,7 +183,10 @@ void GhostContainer::AnimateBigBoo() {
     PostAnimationDelegate = [this] { AfterBigBoo(); };
     if (RoomsHandler::CurrentRoomName() != RoomsHandler::ATTIC) hintDisplayQueued = false;
     SwitchParticles(foodstate, false);
-    if (foodstate == FoodType::SODA && bubbleBurstParticles) bubbleBurstParticles->Play();
+    if (foodstate == FoodType::SODA && bubbleBurstParticles) {
+        bubbleBurstParticles->gameObject()->SetActive(true);
+        bubbleBurstParticles->Play();
+    }
     Messenger::Broadcast(GhostEvents::KillMusic);
     AnimateQueued* player = booBigAnimator.get();
     if (foodstate != FoodType::NONE) {
