@@ -127,8 +127,15 @@ def hint():
                 ell(80, 44, 14, 12, '#fff7ea') + ell(70, 140, 16, 10, '#f6a6b2', 0.4) + '</g>')
     return w, h, {'Press': hand(0), 'Lift': hand(-22)}
 
+def loader():
+    w, h = 260, 120
+    moon = ell(60, 60, 46, 46, '#fff4c4') + ell(80, 48, 40, 40, '#2b3a78')
+    dots = ''.join(ell(130 + 40 * i, 70, 12, 12, '#f3e6c8', 0.5 + 0.25 * i) for i in range(3))
+    return w, h, {'Wait': moon + dots}
+
 LOOKS = {'BedLamp': bed_lamp, 'CeilingLight': ceiling_light, 'Radio': radio, 'Bucket': bucket, 'Tap': tap,
-         'RockingHorse': rocking_horse, 'Snake': snake, 'Spider': spider, 'RoofHatch': roof_hatch, 'Hint': hint}
+         'RockingHorse': rocking_horse, 'Snake': snake, 'Spider': spider, 'RoofHatch': roof_hatch, 'Hint': hint,
+         'Loader': loader}
 
 def px(x):
     return round((x - W / 2) / 100, 2)

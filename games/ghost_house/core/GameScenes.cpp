@@ -19,6 +19,7 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
@@ -150,25 +151,6 @@ void BuildIntro() {
     root->AddComponent<Intro>();
 }
 
-// Stands in for the title's intro animation: after its timed steps it starts the game itself.
-class TitleTimer : public engine::Component {
-public:
-    float autoStartAfter = 3.0f;
-    StartButtonContainer* button = nullptr;
-    void OnEnable() override {
-        m_Pressed = Messenger::AddListener<>(Events::StartButtonPressed, [this] { StopCoroutine("AutoStart"); });
-    }
-    void OnDisable() override { m_Pressed.Reset(); }
-    void Start() override { StartCoroutine("AutoStart", AutoStart()); }
-
-private:
-    engine::Routine AutoStart() {
-        co_await engine::WaitForSeconds(autoStartAfter);
-        if (button) button->LoadLevel();
-    }
-    Subscription m_Pressed;
-};
-
 // A figure that plays mesh animations: the body below "Animator", its glow on the light layer
 // below "MatchingAnimatorLight" and its face below "MatchingAnimatorFace". `still` is shown until
 // an animation plays (and stays when none loads).
@@ -223,9 +205,21 @@ void BuildStart() {
     auto root = GameObject::Create("Start");
     MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
     Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
-    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", UnlitMaterial(), {-2.5f, -2.6f, -1.5f});
+    // The intro ghost performs its entrance and boos; the title's director runs the opening.
+    auto ghost = GameObject::Create("IntroGhost");
+    ghost->transform()->SetParent(root->transform(), false);
+    ghost->transform()->SetLocalPosition({-2.5f, -2.6f, -1.5f});
     ghost->transform()->SetLocalScale({1.6f, 1.6f, 1});
-    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0.01f});
+    AddAnimatedFigure(ghost, "Characters/Ghost", UnlitMaterial());
+    // It only ever shows its animations, whose frames are drawn in pixels.
+    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"}) {
+        auto t = ghost->transform()->Find(layer);
+        if (!t) continue;
+        t->SetLocalScale({0.01f, 0.01f, 1});
+        t->gameObject()->GetComponent<engine::MeshFilter>()->SetSharedMesh(nullptr);
+        t->gameObject()->GetComponent<MeshAnimator>()->SetStill(nullptr);
+    }
+    ghost->AddComponent<GhostIntroAnimatorContainer>();
     auto button =
         Drawn("StartButton", root->transform(), "UI/PlayButton", UnlitMaterial(), {3.0f, -1.5f, -2.0f}, kUILayer);
     button->transform()->SetLocalScale({1.5f, 1.5f, 1});
@@ -234,10 +228,12 @@ void BuildStart() {
     area->SetCircle(0, 0, 1.6f);
     button->AddComponent<TouchInputParser>();
     auto start = button->AddComponent<StartButtonContainer>();
-    root->AddComponent<TitleTimer>()->button = start.get();
     AddMusic(root->transform(), "Sounds/TitleMusic", true);
-    auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
-    veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
+    AddFadeQuad(root->transform(), false);
+    // The title fades in from night: this veil has a material of its own, which the opening eases.
+    auto titleFade = Veil("TitleFade", root->transform(), -5.5f, 1.0f);
+    titleFade->SetSharedMaterial(titleFade->material());
+    AddTitleOpening(root->transform().get(), start.get(), ghost->transform().get(), titleFade.get());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/SmallHouseObjects.h"
+#include "games/ghost_house/house/VictimIntroAnimator.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
@@ -325,6 +326,23 @@ void AddHouseBaseObjects(engine::Transform* baseRoot) {
     auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
     Sound(heart, "HeartBeat", true);
     heart->AddComponent<HeartBeatContainer>();
+}
+
+VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
+                                              engine::Transform* introGhost, engine::Renderer* titleFade) {
+    if (!startRoot) return nullptr;
+    auto loader = Figure("Loader", startRoot, {0, -3.6f, -5.8f}, "", false, 0);
+    loader->transform()->Find("Animator")->gameObject()->SetLayer(5);
+    auto goal = Child("GhostGoalSpot", startRoot, {-0.5f, -3.0f, -1.5f});
+    auto intro = startRoot->gameObject()->AddComponent<VictimIntroAnimatorContainer>();
+    intro->startButtonContainer = button;
+    intro->introGhostTransform = introGhost;
+    intro->ghostGoalSpot = goal->transform().get();
+    intro->ghostFadeRenderer = titleFade;
+    intro->introFadeColor = engine::Color(0.05f, 0.04f, 0.1f, 1);
+    intro->loaderAsset = Anim("Loader_Wait", {"Loader_Wait"}, 1.0f);
+    intro->loaderAnimator = loader->transform()->Find("Animator")->gameObject()->GetComponent<MeshAnimator>().get();
+    return intro.get();
 }
 
 } // namespace Wispen

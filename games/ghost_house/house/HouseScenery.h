@@ -7,8 +7,9 @@
 #include <string>
 
 namespace engine {
+class Renderer;
 class Transform;
-}
+} // namespace engine
 
 namespace Wispen {
 
@@ -20,5 +21,12 @@ struct HouseSceneryArt {
 
 void PlaceHouseObjects(const std::string& room, engine::Transform* roomRoot, const HouseSceneryArt& art = {});
 void AddHouseBaseObjects(engine::Transform* baseRoot);
+
+class StartButtonContainer;
+class VictimIntroAnimatorContainer;
+// The title's opening on its root: the loader's frame, the intro ghost's goal spot and the
+// director that fades `titleFade` away while the intro ghost performs, then starts the game.
+VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
+                                              engine::Transform* introGhost, engine::Renderer* titleFade);
 
 } // namespace Wispen
