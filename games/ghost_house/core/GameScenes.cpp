@@ -18,6 +18,8 @@
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
+#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/CBArea.h"
@@ -280,10 +282,29 @@ void BuildBase() {
     auto area = ghost->AddComponent<CBArea>();
     area->areaName = "TouchArea";
     area->SetCircle(0, 1.4f, 1.3f);
+    // Its hem sorts it among the furniture; its middle must be covered for it to count as hidden;
+    // its reach for a boo is a little wider than itself.
+    auto depthArea = ghost->AddComponent<CBArea>();
+    depthArea->areaName = "DepthArea";
+    depthArea->SetBox(-0.5f, 0.0f, 1.0f, 0.8f);
+    auto visibility = ghost->AddComponent<CBArea>();
+    visibility->areaName = "CheckVisibilityArea";
+    visibility->SetBox(-0.4f, 0.8f, 0.8f, 0.9f);
+    auto booArea = ghost->AddComponent<CBArea>();
+    booArea->areaName = "BooArea";
+    booArea->SetCircle(0, 1.2f, 3.5f);
     auto parser = ghost->AddComponent<TouchInputParser>();
     parser->TouchParseType = TouchInputParser::ParseType::Move;
     parser->touchTimeDelay = 0.0f;
-    ghost->AddComponent<HouseGhost>();
+    ghost->AddComponent<ZoomOnBooCamera>();
+    auto ghostContainer = ghost->AddComponent<GhostContainer>();
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Swoosh")) {
+        auto swoosh = ghost->AddComponent<engine::AudioSource>();
+        swoosh->SetClip(clip);
+        swoosh->SetVolume(0);
+        ghostContainer->swooshAudioSource = swoosh.get();
+    }
+    ghostContainer->effectsAudioSource = ghost->AddComponent<engine::AudioSource>().get();
 
     AddFadeQuad(root->transform(), true);
     AddMusic(root->transform(), "Sounds/GameMusic", false);
