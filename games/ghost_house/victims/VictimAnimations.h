@@ -46,6 +46,9 @@ public:
     // `owner` runs the routines and must outlive the cache; `victim` carries the animators.
     VictimAnimations(engine::Component& owner, engine::Transform* victim);
 
+    // The object the animators are built on (a copied victim sets its own on waking).
+    void SetVictim(engine::Transform* victim) { m_Victim = victim; }
+
     std::string victimName;
     bool forbidWalkAnimations = false;
     // The room the victim is in (the rooms handler's current room unless a test says otherwise).
