@@ -31,6 +31,7 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -361,6 +362,11 @@ void BuildBase() {
     auto root = GameObject::Create("Base");
     root->AddComponent<RoomsHandler>();
     root->AddComponent<RoomFadeIn>();
+    // The victims' templates wait here, switched off, for the rooms' spawners.
+    auto victimTemplates = GameObject::Create("VictimTemplates");
+    victimTemplates->transform()->SetParent(root->transform(), false);
+    victimTemplates->SetActive(false);
+    InstallVictimSpawning(VictimLook{LitMaterial(), UnlitMaterial(), kLightLayer}, victimTemplates->transform().get());
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
@@ -445,6 +451,7 @@ void BuildRoom(const std::string& name) {
             if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
             const std::string to = d["to"];
             auto door = GameObject::Create(to + "Door");
+            door->SetTag("VictimDoor");
             door->transform()->SetParent(root->transform(), false);
             door->transform()->SetLocalPosition({d.value("x", 0.0f), -1.15f, -0.5f});
             auto switchArea = door->AddComponent<CBArea>();
@@ -475,6 +482,7 @@ void BuildRoom(const std::string& name) {
             room->ConnectedRooms.push_back(to);
         }
     }
+    AddVictimPlaces(root, name);
     if (entry.contains("hotspots") && entry["hotspots"].is_array()) {
         for (const auto& h : entry["hotspots"]) {
             if (!h.is_object() || !h.contains("name") || !h["name"].is_string()) continue;
