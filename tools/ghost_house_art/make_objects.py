@@ -237,6 +237,16 @@ def skitter(seconds=0.6):
         out.append(rng.uniform(-1, 1) * tick * math.exp(-2 * t))
     return normalize(out)
 
+def thump(seconds=0.4, hz=90, seed=19):
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    out, low = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        low += 0.05 * (rng.uniform(-1, 1) - low)
+        out.append((math.sin(2 * math.pi * hz * t) * 0.8 + low * 3) * math.exp(-14 * t))
+    return normalize(out)
+
 def main(root):
     resources = os.path.join(root, 'Assets/Games/Wispen/_Resources_')
     out = os.path.join(resources, 'Objects')
@@ -273,7 +283,7 @@ def main(root):
         json.dump(table, f, indent=1)
     sounds = os.path.join(resources, 'Sounds')
     for name, samples in (('Radio', radio_tune()), ('Water', water()), ('Splash', splash()), ('HeartBeat', heartbeat()),
-                          ('Spider', skitter())):
+                          ('Spider', skitter()), ('SitBed', thump(0.5, 70, 19)), ('SitSofa', thump(0.4, 110, 23))):
         write(os.path.join(sounds, name + '.wav'), samples)
 
 if __name__ == '__main__':

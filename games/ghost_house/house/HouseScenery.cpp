@@ -7,6 +7,7 @@
 #include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/SmallHouseObjects.h"
+#include "games/ghost_house/house/VictimHookup.h"
 #include "games/ghost_house/house/VictimIntroAnimator.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/LightCamera.h"
@@ -326,6 +327,7 @@ void AddHouseBaseObjects(engine::Transform* baseRoot) {
     auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
     Sound(heart, "HeartBeat", true);
     heart->AddComponent<HeartBeatContainer>();
+    Child("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
 }
 
 VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
