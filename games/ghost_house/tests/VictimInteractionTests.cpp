@@ -5,7 +5,9 @@
 
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/Lure.h"
+#include "games/ghost_house/house/VictimHookup.h"
 #include "games/ghost_house/house/VictimInteractions.h"
+#include "games/ghost_house/victims/Victim.h"
 
 #include "engine/core/AwakeBatch.h"
 
@@ -281,6 +283,35 @@ TEST_F(HouseVictimInteractions, GoingToBedSleepingSittingUpAndGettingUp) {
     Messenger::Broadcast<bool>(Events::Rise, true);
     EXPECT_FALSE(victim.delay);
     EXPECT_EQ(victim.played.size(), playedBefore);
+}
+
+} // namespace
+} // namespace Wispen
+
+namespace Wispen {
+namespace {
+
+class HouseVictimHookupTest : public testing::HouseFixture {};
+
+TEST_F(HouseVictimHookupTest, ASpawnedVictimGetsItsSideOfTheObjectsOnceAndOtherObjectsNothing) {
+    engine::Ref<engine::GameObject> victimObject, lamp;
+    {
+        engine::AwakeBatch batch;
+        engine::GameObject::Create("Base")->AddComponent<HouseVictimHookup>();
+        victimObject = engine::GameObject::Create("oldman");
+        victimObject->AddComponent<VictimContainer>()->SetEnabled(false);
+        lamp = engine::GameObject::Create("Lamp");
+    }
+    Frames(1);
+    for (int spawn = 0; spawn < 2; ++spawn)
+        for (auto* o : {victimObject.get(), lamp.get()}) Messenger::Broadcast<engine::GameObject*>(Events::Spawn, o);
+    EXPECT_EQ(victimObject->GetComponents<VictimInteractionsContainer>().size(), 1u);
+    auto adapter = victimObject->GetComponent<VictimInteractionAdapter>();
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(adapter->victim, victimObject->GetComponent<VictimContainer>().get());
+    EXPECT_EQ(victimObject->GetComponent<VictimInteractionsContainer>()->victim, adapter.get());
+    EXPECT_FALSE(lamp->GetComponent<VictimInteractionsContainer>());
+    EXPECT_TRUE(VictimContainer::startRunOut) << "the run-out figure's slot is filled while the base lives";
 }
 
 } // namespace
