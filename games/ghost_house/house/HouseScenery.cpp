@@ -29,6 +29,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
@@ -277,6 +278,20 @@ void PlaceSnake(const json& e, engine::Transform* root, float floorY) {
     snake->scareGhostAnimations = List(Anim("Snake_Scare", {"Snake_Idle", "Snake_Hiss", "Snake_Hiss"}, 1.5f));
     snake->intAnimations = List(Anim("Snake_Eat", {"Snake_Hiss", "Snake_Idle", "Snake_Hiss", "Snake_Idle"}, 1.6f));
     snake->postScareTransform = Child("SnakeScareSpot", root, {6.5f, floorY + 1.0f, -1.5f})->transform().get();
+    // A few happy sparks while it eats the treat.
+    auto sparks = Child("EatSparks", go->transform().get(), {0.5f, 0.9f, -0.05f});
+    auto ps = sparks->AddComponent<engine::ParticleSystem>();
+    ps->main().playOnAwake = false;
+    ps->main().startColorA = engine::Color(1.0f, 0.9f, 0.4f, 0.9f);
+    ps->main().startColorB = engine::Color(0.6f, 1.0f, 0.5f, 0.8f);
+    ps->main().startLifetime = engine::MinMaxFloat(0.8f);
+    ps->main().startSize = engine::MinMaxFloat(0.12f);
+    ps->main().startSpeed = engine::MinMaxFloat(1.2f);
+    ps->emission().rateOverTime = 14;
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape().radius = 0.3f;
+    ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
+    snake->intPart = ps.get();
 }
 
 } // namespace
