@@ -26,10 +26,14 @@
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace Wispen {
 namespace {
@@ -53,8 +57,8 @@ protected:
         EngineFixture::SetUp();
         engine::Input::ResetForTesting();
         engine::WindowSettings settings;
-        settings.width = 320;
-        settings.height = 180;
+        settings.width = 480;
+        settings.height = 270;
         settings.headless = true;
         ASSERT_NE(engine::Window::Create(settings), nullptr) << "no headless GL context";
         engine::RenderTexture::SetActive(nullptr);
@@ -117,6 +121,14 @@ protected:
         for (const char* n : names)
             subscriptions.push_back(Messenger::AddListener<>(n, [this, n] { events.push_back(n); }));
     }
+    // With PIPKIN_SHOTS_DIR set, the frame as drawn, for a look at the scene.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        engine::ScreenCapture::CaptureScreenshot(path);
+        Frames(1);
+    }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(events.begin(), events.end(), name));
     }
@@ -169,6 +181,8 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EnterRoom("LivingRoom", "oldman");
     ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
+    GameSeconds(3);
+    Shot("scare-1-idle");
     auto lamp = GameObject::Create("Lamp"), radio = GameObject::Create("Radio"), clock = GameObject::Create("Clock");
     using Level = InteractiveObjectContainer::ScareLevel;
     int nervousCalls = 0;
@@ -192,10 +206,14 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(Count("StopHeartBeat"), 1) << "a large scare calms him";
     ASSERT_TRUE(FramesUntil([&] { return !large.empty(); }));
     EXPECT_EQ(large[0].rfind("oldman_ScaredLarge_", 0), 0u) << large[0];
+    GameSeconds(0.6);
+    Shot("scare-2-large");
     EXPECT_EQ(Count("Scared"), 1);
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(Count("Scared"), 1) << "a boo at a victim already scared changes nothing";
     ASSERT_TRUE(FramesUntil([&] { return Count("StartRunningOut") == 1; }));
+    GameSeconds(0.8);
+    Shot("scare-3-running");
     EXPECT_FALSE(victim->GoingToRoomName().empty()) << "out through a victim door";
     ASSERT_TRUE(FramesUntil([&] { return !left.empty(); }, 30));
     EXPECT_EQ(left, std::vector<std::string>{"oldman"});
