@@ -171,7 +171,7 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOutAndAway) {
+TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOutAndTheNextWalksIn) {
     Record({"StartHeartBeat", "StopHeartBeat", "Scared", "WakeUp", "StartRunningOut", "AfterScare"});
     std::vector<std::string> large, left;
     subscriptions.push_back(
@@ -225,6 +225,19 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(VictimCount(), 0);
     EXPECT_NE(RoomsHandler::VictimsInRooms["LivingRoom"], "oldman");
     EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0) << "no listener outlives him";
+
+    // The next victim walks in through a door once the ghost has listened for it.
+    Messenger::Broadcast(Events::DoAutoSpawn);
+    ASSERT_EQ(VictimCount(), 1);
+    VictimContainer* next = Victim();
+    EXPECT_EQ(next->State(), VictimState::WALKING_IN);
+    const float door = next->transform()->position().x;
+    EXPECT_GT(std::abs(door), 7.0f) << "placed beyond a door";
+    ASSERT_TRUE(FramesUntil([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
+    GameSeconds(1.5);
+    Shot("scare-4-next-walks-in");
+    EXPECT_EQ(next->State(), VictimState::DEFAULT) << "seen, so no longer walking in";
+    EXPECT_LT(std::abs(next->transform()->position().x), std::abs(door)) << "on the way in";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
