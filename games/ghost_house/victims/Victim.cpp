@@ -10,6 +10,7 @@
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/PathFinder.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
@@ -63,6 +64,16 @@ VictimContainer::~VictimContainer() = default;
 void VictimContainer::Awake() {
     myTransform = transform().get();
     anims.SetVictim(myTransform);
+    // The figure's animators: the body below "Animator", its light and face layers following it.
+    for (auto [name, ending] : {std::pair{"Animator", ""}, std::pair{"MatchingAnimatorLight", "_Light"},
+                                std::pair{"MatchingAnimatorFace", "_Face"}}) {
+        auto layer = myTransform->Find(name);
+        if (!layer) continue;
+        auto go = layer->gameObject();
+        if (!go->GetComponent<MeshAnimator>()) go->AddComponent<MeshAnimator>();
+        if (*ending && !go->GetComponent<MatchingMeshAnimator>())
+            go->AddComponent<MatchingMeshAnimator>()->animationNameEnd = ending;
+    }
     // The template's marked children, found by name in the copy.
     auto child = [this](const char* name) {
         auto t = myTransform->Find(name);

@@ -62,11 +62,12 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
     for (const Layer& l : {Layer{"Animator", "", false, 0.0f}, Layer{"MatchingAnimatorFace", "_Face", false, -0.01f},
                            Layer{"MatchingAnimatorLight", "_Light", true, -0.02f}}) {
         auto go = Child(root, l.child, {0, 0, l.z});
+        // The frames are drawn in the rig's pixels, 100 to a unit.
+        go->transform()->SetLocalScale({0.01f, 0.01f, 1});
         if (l.light) go->SetLayer(look.lightLayer);
         go->AddComponent<engine::MeshFilter>();
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(l.light ? look.light : look.body);
-        go->AddComponent<MeshAnimator>();
-        if (*l.ending) go->AddComponent<MatchingMeshAnimator>()->animationNameEnd = l.ending;
+        // The animators themselves are added by the victim to its copy (they are not copied).
     }
     Box(root, "StandArea", -width / 2, 0, width, height);
     Box(root, "SitArea", -width / 2, 0, width, height * 0.75f);
@@ -80,14 +81,15 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
     parser->areaTestName = "StandArea";
 
     Child(root, "SitAudio", {0, 1, 0})->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-    // What the victim sees: a wide band in front of and behind it at body height.
+    // What the victim sees: a band either side of it at body height (the ghost it greets floats
+    // off to beyond it).
     auto light = Child(root, "Light", {0, 0, 0});
-    Box(light, "LightArea", -4.5f, 0, 9.0f, height + 0.5f);
+    Box(light, "LightArea", -2.5f, 0, 5.0f, height + 0.5f);
     light->AddComponent<VictimLightAnimatorContainer>();
     // Where the ghost is put when it is spotted on either side, and where it floats off to.
     for (auto [side, x] : {std::pair{"GreetPositionLeft", -1.6f}, std::pair{"GreetPositionRight", 1.6f}}) {
         auto spot = Child(root, side, {x, height * 0.35f, 0});
-        Child(spot, "After", {x > 0 ? 1.2f : -1.2f, 0.6f, 0});
+        Child(spot, "After", {x > 0 ? 2.4f : -2.4f, 0.6f, 0});
     }
     Child(root, "InstructionAnimator", {0, height * 0.5f, -0.1f});
 
