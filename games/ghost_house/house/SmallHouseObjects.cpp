@@ -9,10 +9,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "games/ghost_house/house/HouseRandom.h"
 
 #include <algorithm>
 
@@ -95,8 +95,8 @@ int LightningContainer::Flash() {
     int played = 0;
     for (int k = 0; k < a && !left.empty(); ++k) {
         const float chance = 1.0f - static_cast<float>(k) / static_cast<float>(a);
-        if (k > 0 && engine::Random::value() > chance) continue;
-        const size_t i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+        if (k > 0 && HouseRandom::value() > chance) continue;
+        const size_t i = static_cast<size_t>(HouseRandom::Range(0, static_cast<int>(left.size())));
         if (left[i]) left[i]->Play(0, 1.0f);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
         ++played;
@@ -106,7 +106,7 @@ int LightningContainer::Flash() {
 
 engine::Routine LightningContainer::Liten() {
     for (;;) {
-        co_await engine::WaitForSeconds(engine::Random::Range(minInterval, maxInterval));
+        co_await engine::WaitForSeconds(HouseRandom::Range(minInterval, maxInterval));
         Flash();
         for (const PulseStep& step : kPulse) {
             if (CRoom* room = RoomsHandler::activeRoom) room->LerpLightingEffect(step.level, step.seconds);

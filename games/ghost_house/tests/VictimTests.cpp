@@ -142,6 +142,8 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     std::vector<bool> hints;
     subscriptions.push_back(Messenger::AddListener<bool>("GiveHelp", [&](bool second) { hints.push_back(second); }));
     Record({"VictimCompletelySpawned"});
+    // No object of the room (the radio) is switched on as he comes: he only strolls.
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
     EnterRoom("LivingRoom", "oldman");
     ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
@@ -324,6 +326,9 @@ TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong
     Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
     Frames(2);
     EXPECT_EQ(VictimCount(), 0);
+    // The room goes as it is left, with its own objects (the kitchen's bucket and spider listen too).
+    engine::Object::Destroy(RoomsHandler::GetCurrentRoom()->gameObject());
+    Frames(1);
     EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), 0);
     EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0);
     EXPECT_NE(RoomsHandler::VictimsInRooms["Kitchen"], "teenager");
