@@ -2,6 +2,7 @@
 
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
+#include "parents_area/view/HeaderAnimations.h"
 #include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ViewElements.h"
 
@@ -46,6 +47,8 @@ void ParentsAreaView::ApplyTemplateFields(const nlohmann::json& fields,
     if (auto path = fields.find("m_HeaderPrefab"); path != fields.end() && path->is_string())
         m_HeaderPrefab = references.Node(*path);
     m_HeaderContainer = references.Component<engine::RectTransform>(fields, "m_HeaderContainer");
+    m_ExpandAnimation = references.Component<IParentsAreaAnimation>(fields, "m_ExpandAnimation");
+    m_CollapseAnimation = references.Component<IParentsAreaAnimation>(fields, "m_CollapseAnimation");
     m_TabsContainer = references.Component<engine::RectTransform>(fields, "m_TabsContainer");
     m_DropdownBlocker = references.Component<engine::Button>(fields, "m_DropdownBlocker");
     if (m_DropdownBlocker) m_DropdownBlockerGameObject = m_DropdownBlocker->gameObject();
@@ -65,7 +68,12 @@ void ParentsAreaView::Repaint() {
             m_DropdownBlocker->onClick().RemoveAllListeners();
             m_DropdownBlocker->onClick().AddListener(this, &ParentsAreaView::CloseActiveDropdown);
         }
+        if (auto blocker = m_DropdownBlockerGameObject
+                               ? m_DropdownBlockerGameObject->GetComponent<DropdownBlockerComponent>()
+                               : nullptr)
+            blocker->CloseDropdownAction = engine::Action(this, &ParentsAreaView::CloseActiveDropdown);
         DisableActiveDropdown();
+        CurrentAnimationState = AnimationState::Expanded;
         if (m_CloseButton) {
             m_CloseButton->onClick().RemoveAllListeners();
             m_CloseButton->onClick().AddListener(this, &ParentsAreaView::OnClose);
@@ -179,7 +187,29 @@ void ParentsAreaView::AddTab(const engine::Ref<TabViewElement>& tab) {
             header->Repaint();
         }
     }
+    tab->ExpandHeaderAction = engine::Action(this, &ParentsAreaView::OnExpandHeader);
+    tab->CollapseHeaderAction = engine::Action(this, &ParentsAreaView::OnCollapseHeader);
+    if (auto base = gameObject()->GetComponent<HeaderAnimationBaseComponent>()) {
+        tab->HeaderExpandHeight = base->HeaderExpandHeight();
+        tab->HeaderCollapseHeight = base->HeaderCollapseHeight();
+    }
     m_HeaderTabConnections[id] = {header, tab};
+}
+
+void ParentsAreaView::OnExpandHeader() {
+    if (CurrentAnimationState == AnimationState::Expanded) return;
+    engine::Debug::Log("[Parents Area View] Expand Header");
+    CurrentAnimationState = AnimationState::Expanded;
+    if (m_CollapseAnimation) m_CollapseAnimation->StopAnimation();
+    if (m_ExpandAnimation) m_ExpandAnimation->RunAnimation();
+}
+
+void ParentsAreaView::OnCollapseHeader() {
+    if (CurrentAnimationState == AnimationState::Collapsed) return;
+    engine::Debug::Log("[Parents Area View] Collapse Header");
+    CurrentAnimationState = AnimationState::Collapsed;
+    if (m_ExpandAnimation) m_ExpandAnimation->StopAnimation();
+    if (m_CollapseAnimation) m_CollapseAnimation->RunAnimation();
 }
 
 engine::Ref<HeaderButtonViewElement> ParentsAreaView::HeaderOf(const std::string& id) const {
@@ -255,6 +285,8 @@ void ParentsAreaView::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_CloseButton);
     map.Remap(m_HeaderPrefab);
     map.Remap(m_HeaderContainer);
+    map.Remap(m_ExpandAnimation);
+    map.Remap(m_CollapseAnimation);
     map.Remap(m_TabsContainer);
     map.Remap(m_DropdownBlockerGameObject);
     map.Remap(m_DropdownBlocker);

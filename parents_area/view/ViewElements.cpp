@@ -3,6 +3,7 @@
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/HeaderAnimations.h"
 #include "parents_area/view/LayoutDirection.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -41,7 +43,44 @@ std::string TabViewElement::HeaderTitle() const {
 
 void TabViewElement::Repaint(engine::Action complete) {
     if (auto rect = gameObject()->GetComponent<engine::RectTransform>()) m_EndX = rect->anchoredPosition().x;
+    if (m_TabScrollRectComponent) {
+        m_TabScrollRectComponent->ExpandHeaderAction = ExpandHeaderAction;
+        m_TabScrollRectComponent->CollapseHeaderAction = CollapseHeaderAction;
+        m_TabScrollRectComponent->HeaderExpandHeight = HeaderExpandHeight;
+        m_TabScrollRectComponent->HeaderCollapseHeight = HeaderCollapseHeight;
+    }
     if (complete) complete();
+}
+
+void TabViewElement::SnapToDeepLink(const engine::Ref<engine::RectTransform>& target) {
+    if (m_Snapping) return;
+    StartCoroutine("Snap", Snap(target));
+}
+
+engine::Routine TabViewElement::Snap(engine::WeakRef<engine::RectTransform> weakTarget) {
+    m_Snapping = true;
+    if (auto target = weakTarget.Lock()) {
+        target->SetPivot({0.5f, 1});
+        co_await engine::NextFrame();
+    }
+    auto target = weakTarget.Lock();
+    auto content = m_ScrollRect ? m_ScrollRect->content() : nullptr;
+    if (target && content)
+        content->SetAnchoredPosition({content->anchoredPosition().x, std::abs(target->anchoredPosition().y)});
+    m_Snapping = false;
+}
+
+void TabViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                         const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_TabScrollRectComponent = references.Component<TabScrollRectComponent>(fields, "m_TabScrollRectComponent");
+    m_ScrollRect = references.Component<engine::ScrollRect>(fields, "m_ScrollRect");
+}
+
+void TabViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_TabScrollRectComponent);
+    map.Remap(m_ScrollRect);
 }
 
 void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifier) {
@@ -55,8 +94,10 @@ void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifi
             "[TabViewElement] DeepLinkToModule: Could not find module with deep link identifier: " + *identifier);
         return;
     }
-    // The tab's modules all fit on the screen: the one the link names is already in view.
     m_DeepLinkedModule = element;
+    // A tab without a scroll view shows all its modules at once: the one named is in view.
+    if (m_ScrollRect)
+        if (auto rect = element->ElementObject()->GetComponent<engine::RectTransform>()) SnapToDeepLink(rect);
 }
 
 void TabViewElement::RunTabViewElementAnimation() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class ScrollRect;
 class CanvasGroup;
 class Graphic;
 class Text;
@@ -21,12 +22,23 @@ class Text;
 
 namespace VumoParentsArea {
 
+class TabScrollRectComponent;
+
 // [SECTION] Tabs -------------------------------------------------------------------------------------
 
 class TabViewElement : public AbstractViewElement {
 public:
     static constexpr float SlideOffset = 150.0f;
     static constexpr float SlideSeconds = 0.25f;
+
+    // The tab's scroll watcher and scroll view, when its template has them.
+    engine::Ref<TabScrollRectComponent> m_TabScrollRectComponent;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
+    // Set by the view when it registers the tab; handed to the scroll watcher at each repaint.
+    engine::Action ExpandHeaderAction;
+    engine::Action CollapseHeaderAction;
+    float HeaderExpandHeight = 0;
+    float HeaderCollapseHeight = 0;
 
     std::string PrefabTypeIdentifier() const override { return "Tab"; }
     std::string Identifier() const;
@@ -39,8 +51,15 @@ public:
     bool IsAnimating() const { return m_Animating; }
     // The module the last deep link named, when it was found.
     engine::Ref<IViewElement> DeepLinkedModule() const { return m_DeepLinkedModule.Lock(); }
+    // Scrolls the tab's content so the target's top sits at the top; one snap at a time.
+    void SnapToDeepLink(const engine::Ref<engine::RectTransform>& target);
+    bool IsSnapping() const { return m_Snapping; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
+    engine::Routine Snap(engine::WeakRef<engine::RectTransform> target);
+    bool m_Snapping = false;
     engine::WeakRef<IViewElement> m_DeepLinkedModule;
     engine::Routine Slide();
     bool m_Animating = false;

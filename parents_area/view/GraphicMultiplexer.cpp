@@ -1,0 +1,101 @@
+#include "parents_area/view/GraphicMultiplexer.h"
+
+#include "framework/presentation/UI/MeshGraphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace VumoParentsArea {
+
+void MeshGraphicDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                  const VumoStore::TemplateReferences& references) {
+    if (auto it = fields.find("m_Graphic"); it != fields.end() && it->is_string())
+        m_Graphic = references.Asset(it->get<std::string>(), engine::Type::Of<engine::Mesh>()).As<engine::Mesh>();
+    if (auto it = fields.find("m_PixelsPerUnit"); it != fields.end() && it->is_number_integer())
+        m_PixelsPerUnit = it->get<int>();
+}
+
+void SpriteGraphicDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                    const VumoStore::TemplateReferences& references) {
+    if (auto it = fields.find("m_Graphic"); it != fields.end() && it->is_string())
+        m_Graphic = references.Asset(it->get<std::string>(), engine::Type::Of<engine::Sprite>()).As<engine::Sprite>();
+}
+
+void GraphicMultiplexerComponent::ApplyGraphic(const engine::Ref<engine::Mesh>& mesh, int pixelsPerUnit) {
+    // The mesh keeps the place its graphic was given in the template; its units scale it there.
+    if (!m_MeshGraphic) return;
+    m_MeshGraphic->SetMesh(mesh);
+    m_MeshGraphic->SetPixelsPerUnit(pixelsPerUnit);
+    if (m_Image) m_Image->gameObject()->SetActive(false);
+    m_MeshGraphic->gameObject()->SetActive(true);
+}
+
+void GraphicMultiplexerComponent::ApplyGraphic(const engine::Ref<IMeshGraphicDataProvider>& provider) {
+    if (provider) ApplyGraphic(provider->Graphic(), provider->PixelsPerUnit());
+}
+
+void GraphicMultiplexerComponent::ApplyGraphic(const engine::Ref<ISpriteGraphicDataProvider>& provider) {
+    if (provider) ApplyGraphic(provider->Graphic(), 1.0f);
+}
+
+float GraphicMultiplexerComponent::Height() {
+    if (!m_RectTransform) m_RectTransform = gameObject()->GetComponent<engine::RectTransform>();
+    if (m_RectTransform && m_RectTransform->rect().height > 0) return m_RectTransform->rect().height;
+    if (m_MeshGraphic) return MeshHeight();
+    if (m_Image) return SpriteHeight();
+    return 0;
+}
+
+float GraphicMultiplexerComponent::MeshHeight() const {
+    auto mesh = m_MeshGraphic ? m_MeshGraphic->Mesh() : nullptr;
+    if (!mesh) return 0;
+    float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+    for (const auto& v : mesh->vertices()) {
+        top = std::max(top, v.y);
+        bottom = std::min(bottom, v.y);
+    }
+    if (mesh->vertices().empty()) return 0;
+    return (top - bottom) * static_cast<float>(m_MeshGraphic->PixelsPerUnit());
+}
+
+float GraphicMultiplexerComponent::SpriteHeight() const {
+    auto sprite = m_Image ? m_Image->sprite() : nullptr;
+    if (!sprite || !sprite->texture()) return 0;
+    const float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;
+    return static_cast<float>(sprite->texture()->height()) / ppu;
+}
+
+void GraphicMultiplexerComponent::ApplyTemplateFields(const nlohmann::json& fields,
+                                                      const VumoStore::TemplateReferences& references) {
+    if (auto it = fields.find("m_MeshGraphic"); it != fields.end() && it->is_string())
+        if (auto node = references.Node(it->get<std::string>())) {
+            m_MeshGraphic = node->GetComponent<VumoUI::MeshGraphic>();
+            if (!m_MeshGraphic) {
+                m_MeshGraphic = node->AddComponent<VumoUI::MeshGraphic>();
+                m_MeshGraphic->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
+                m_MeshGraphic->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
+                m_MeshGraphic->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+            }
+        }
+    m_Image = references.Component<engine::Image>(fields, "m_Image");
+}
+
+void GraphicMultiplexerComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_MeshGraphic);
+    map.Remap(m_Image);
+    m_RectTransform = nullptr;
+}
+
+namespace {
+using VumoStore::ViewTemplate;
+[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<MeshGraphicDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<SpriteGraphicDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>();
+} // namespace
+
+} // namespace VumoParentsArea
