@@ -9,6 +9,9 @@
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
+#include "parents_area/view/GraphicMultiplexer.h"
+#include "parents_area/view/HomeBanners.h"
+#include "parents_area/view/HomeTab.h"
 #include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ParentsAreaView.h"
 #include "parents_area/view/ViewElements.h"
@@ -32,12 +35,16 @@
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 
+#include "framework/presentation/UI/MeshGraphic.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -165,11 +172,16 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
         auto view = OpenFromMenu();
         ASSERT_TRUE(view) << "opening " << opening;
         EXPECT_TRUE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
-        ASSERT_EQ(view->Tabs().size(), 4u);
+        ASSERT_EQ(view->Tabs().size(), 5u);
+        std::vector<std::string> order;
+        for (auto& tab : view->Tabs()) order.push_back(tab->Identifier());
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"Tab.Home", "Tab.Games", "Tab.Settings", "Tab.Apps", "Tab.Account"}));
         ASSERT_TRUE(view->ActiveTab());
-        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games");
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Games", -1), 0);
-        EXPECT_TRUE(view->HeaderOf("Tab.Games")->IsSelected);
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Home", -1), 0);
+        EXPECT_TRUE(view->HeaderOf("Tab.Home")->IsSelected);
+        EXPECT_FALSE(view->HeaderOf("Tab.Games")->IsSelected);
         EXPECT_FALSE(view->HeaderOf("Tab.Settings")->IsSelected);
         for (auto& tab : view->Tabs()) EXPECT_EQ(tab->gameObject()->activeSelf(), tab == view->ActiveTab());
         EXPECT_EQ(tracker->Count("Parents Area Impression", "Context", "Menu"), opening);
@@ -181,6 +193,54 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
         EXPECT_FALSE(runner->IsOpen());
         EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
     }
+}
+
+TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesTheReviewOnceUsed) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view && view->ActiveTab());
+    ASSERT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
+    auto banners = ElementsOf<BannerViewElement>(view);
+    ASSERT_EQ(banners.size(), 3u);
+    engine::Ref<BannerViewElement> shown;
+    for (auto& banner : banners)
+        if (banner->gameObject()->activeInHierarchy()) {
+            EXPECT_FALSE(shown) << "one banner at a time";
+            shown = banner;
+        }
+    ASSERT_TRUE(shown);
+    auto art = shown->m_GraphicMultiplexerComponent;
+    ASSERT_TRUE(art && art->m_MeshGraphic && art->m_Image);
+    EXPECT_TRUE(art->m_MeshGraphic->Mesh()) << "our picture, as a mesh";
+    EXPECT_TRUE(art->m_MeshGraphic->gameObject()->activeSelf());
+    EXPECT_FALSE(art->m_Image->gameObject()->activeSelf());
+    EXPECT_GT(art->Height(), 0.0f);
+    // Once laid out, the text's box keeps the midpoint between the text and the widest it may be.
+    const float text = shown->m_TextRectTransform->rect().width,
+                widest = shown->m_MaxWidthContainerRectTransform->rect().width;
+    ASSERT_GT(text, 0.0f);
+    ASSERT_GT(widest, text);
+    EXPECT_FLOAT_EQ(shown->m_PseudoTextBoxLayoutElement->preferredWidth(), text + (widest - text) / 2);
+
+    auto footer = ElementsOf<HomeFooterButtonViewElement>(view);
+    ASSERT_EQ(footer.size(), 3u);
+    for (auto& link : footer) EXPECT_EQ(link->m_TextUnderlineGraphic->color().a, 0x55 / 255.0f);
+    auto buttons = ElementsOf<HomeButtonsModule>(view);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->Identifier(), "Module.HomeButtons");
+    Click(ElementNamed<TextButtonViewElement>(view, "Settings")->m_Button);
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "a home button leads to its tab";
+
+    // Asking for a review uses the request up: the next opening leaves its banner out.
+    auto review = ElementNamed<BannerViewElement>(view, "Review");
+    ASSERT_TRUE(review);
+    Click(review->m_Button);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
+    Click(view->m_CloseButton);
+    Settle();
+    view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
 }
 
 TEST_F(FlowFixture, ACancelledGateEndsAsAClose) {
@@ -195,7 +255,7 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
     auto view = OpenFromMenu("Tab.Settings/Module.Language");
     ASSERT_TRUE(view && view->ActiveTab());
     EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 2);
     auto module = view->ActiveTab()->DeepLinkedModule();
     ASSERT_TRUE(module);
     EXPECT_EQ(module->Config()->NodeObject()->name(), "Language");
@@ -211,7 +271,7 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
 
     view = OpenFromMenu("Tab.Nowhere");
     ASSERT_TRUE(view && view->ActiveTab());
-    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games") << "an unknown tab opens the first";
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Home") << "an unknown tab opens the first";
 }
 
 TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {

@@ -83,6 +83,8 @@ void BannerViewElement::Repaint(engine::Action complete) {
         m_PrimaryLocalizedTextComponent->SetText(text->PrimaryText());
     if (auto text = Provider<ISecondaryTextDataProvider>(); text && m_SecondaryLocalizedTextComponent)
         m_SecondaryLocalizedTextComponent->SetText(text->SecondaryText());
+    if (!m_GraphicMultiplexerComponent && m_GraphicMultiplexerNode)
+        m_GraphicMultiplexerComponent = m_GraphicMultiplexerNode->GetComponent<GraphicMultiplexerComponent>();
     if (m_GraphicMultiplexerComponent) {
         // Both given: the sprite, applied last, is the one shown.
         if (auto mesh = Provider<IMeshGraphicDataProvider>()) m_GraphicMultiplexerComponent->ApplyGraphic(mesh);
@@ -117,8 +119,8 @@ void BannerViewElement::ApplyTemplateFields(const nlohmann::json& fields,
     m_Background = references.Component<engine::Graphic>(fields, "m_Background");
     m_PrimaryLocalizedTextComponent = references.Component<engine::Text>(fields, "m_PrimaryLocalizedTextComponent");
     m_SecondaryLocalizedTextComponent = references.Component<engine::Text>(fields, "m_SecondaryLocalizedTextComponent");
-    m_GraphicMultiplexerComponent =
-        references.Component<GraphicMultiplexerComponent>(fields, "m_GraphicMultiplexerComponent");
+    if (auto it = fields.find("m_GraphicMultiplexerComponent"); it != fields.end() && it->is_string())
+        m_GraphicMultiplexerNode = references.Node(it->get<std::string>());
     m_TextRectTransform = references.Component<engine::RectTransform>(fields, "m_TextRectTransform");
     m_MaxWidthContainerRectTransform =
         references.Component<engine::RectTransform>(fields, "m_MaxWidthContainerRectTransform");
@@ -132,6 +134,7 @@ void BannerViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_PrimaryLocalizedTextComponent);
     map.Remap(m_SecondaryLocalizedTextComponent);
     map.Remap(m_GraphicMultiplexerComponent);
+    map.Remap(m_GraphicMultiplexerNode);
     map.Remap(m_TextRectTransform);
     map.Remap(m_MaxWidthContainerRectTransform);
     map.Remap(m_PseudoTextBoxLayoutElement);

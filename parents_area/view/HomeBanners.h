@@ -82,6 +82,8 @@ public:
 
 private:
     engine::Routine ResizeTextBox(engine::Action complete);
+    // The multiplexer's node: its component is made after this one's fields are read.
+    engine::Ref<engine::GameObject> m_GraphicMultiplexerNode;
 };
 
 } // namespace VumoParentsArea

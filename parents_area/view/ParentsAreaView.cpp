@@ -47,8 +47,13 @@ void ParentsAreaView::ApplyTemplateFields(const nlohmann::json& fields,
     if (auto path = fields.find("m_HeaderPrefab"); path != fields.end() && path->is_string())
         m_HeaderPrefab = references.Node(*path);
     m_HeaderContainer = references.Component<engine::RectTransform>(fields, "m_HeaderContainer");
-    m_ExpandAnimation = references.Component<IParentsAreaAnimation>(fields, "m_ExpandAnimation");
-    m_CollapseAnimation = references.Component<IParentsAreaAnimation>(fields, "m_CollapseAnimation");
+    // Both animations may sit on one object: each field takes its own kind there first.
+    m_ExpandAnimation = references.Component<HeaderExpandAnimation>(fields, "m_ExpandAnimation");
+    if (!m_ExpandAnimation)
+        m_ExpandAnimation = references.Component<IParentsAreaAnimation>(fields, "m_ExpandAnimation");
+    m_CollapseAnimation = references.Component<HeaderCollapseAnimation>(fields, "m_CollapseAnimation");
+    if (!m_CollapseAnimation)
+        m_CollapseAnimation = references.Component<IParentsAreaAnimation>(fields, "m_CollapseAnimation");
     m_TabsContainer = references.Component<engine::RectTransform>(fields, "m_TabsContainer");
     m_DropdownBlocker = references.Component<engine::Button>(fields, "m_DropdownBlocker");
     if (m_DropdownBlocker) m_DropdownBlockerGameObject = m_DropdownBlocker->gameObject();

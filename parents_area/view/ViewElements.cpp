@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -134,6 +135,13 @@ void HeaderButtonViewElement::Repaint() {
     const std::string title = tab ? tab->HeaderTitle() : std::string();
     SetText(m_HeaderNormalText, title);
     SetText(m_HeaderBoldText, title);
+    // As wide as the wider of its two labels, so every language's titles fit side by side.
+    if (auto layout = gameObject()->GetComponent<engine::LayoutElement>()) {
+        float width = 0;
+        for (const auto& label : {m_HeaderNormalText, m_HeaderBoldText})
+            if (label) width = std::max(width, label->preferredWidth());
+        if (width > 0) layout->SetPreferredWidth(width + HorizontalPadding);
+    }
     if (m_Button) {
         m_Button->onClick().RemoveAllListeners();
         m_Button->onClick().AddListener(this, &HeaderButtonViewElement::OnClicked);

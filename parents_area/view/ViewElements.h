@@ -68,6 +68,7 @@ private:
 
 class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
 public:
+    static constexpr float HorizontalPadding = 36.0f;
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::Text> m_HeaderNormalText;
     engine::Ref<engine::Text> m_HeaderBoldText;
