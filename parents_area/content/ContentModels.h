@@ -54,6 +54,8 @@ public:
     // The one listener of state changes, and of download errors; setting replaces.
     engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction;
     engine::Action ErrorDownloadContentStateAction;
+    // Reveals content not yet shown to the child (set by models of such content only).
+    engine::Action RequestContentAddAction;
 };
 
 class PipkinContentModel : public IContentModel {

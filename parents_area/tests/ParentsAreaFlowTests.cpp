@@ -10,6 +10,7 @@
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
 #include "parents_area/view/GraphicMultiplexer.h"
+#include "parents_area/view/HeaderAnimations.h"
 #include "parents_area/view/HomeBanners.h"
 #include "parents_area/view/HomeTab.h"
 #include "parents_area/view/LayoutDirection.h"
@@ -241,6 +242,32 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     ASSERT_TRUE(view);
     EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
     EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
+}
+
+TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view && view->ActiveTab());
+    auto watcher = view->ActiveTab()->m_TabScrollRectComponent;
+    ASSERT_TRUE(watcher && watcher->ExpandHeaderAction && watcher->CollapseHeaderAction);
+    auto base = view->gameObject()->GetComponent<HeaderAnimationBaseComponent>();
+    ASSERT_TRUE(base && base->m_HeaderContainerRectTransform);
+    EXPECT_FLOAT_EQ(watcher->HeaderExpandHeight, base->HeaderExpandHeight()) << "the view's heights reach the tab";
+    EXPECT_FLOAT_EQ(watcher->HeaderCollapseHeight, base->HeaderCollapseHeight());
+    auto header = [&] { return base->m_HeaderContainerRectTransform->rect().height; };
+    const float expanded = header();
+    EXPECT_FLOAT_EQ(expanded, base->HeaderExpandHeight());
+    watcher->CollapseHeaderAction();
+    EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Collapsed);
+    Frames(8);
+    watcher->CollapseHeaderAction(); // asked again while scrolling: the running collapse goes on
+    Frames(20);
+    EXPECT_FLOAT_EQ(header(), base->HeaderCollapseHeight());
+    EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 0);
+    watcher->ExpandHeaderAction();
+    Frames(20);
+    EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Expanded);
+    EXPECT_FLOAT_EQ(header(), expanded);
+    EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 1);
 }
 
 TEST_F(FlowFixture, ACancelledGateEndsAsAClose) {
