@@ -15,6 +15,7 @@
 #include "parents_area/view/HomeTab.h"
 #include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ParentsAreaView.h"
+#include "parents_area/view/ProgressiveDisclosure.h"
 #include "parents_area/view/ViewElements.h"
 
 #include "hosting/downloader/Downloader.h"
@@ -311,8 +312,18 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     for (auto& row : lists[0]->Rows()) names.push_back(row->LocalizedGameName);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "in order of their names";
     EXPECT_TRUE(lists[0]->Rows().front()->IsFirstViewElement);
+    for (auto& row : lists[0]->Rows()) {
+        ASSERT_TRUE(row->m_GameIconMeshGraphic) << row->LocalizedGameName;
+        EXPECT_TRUE(row->m_GameIconMeshGraphic->gameObject()->activeSelf() && row->m_GameIconMeshGraphic->Mesh())
+            << "the menu's icon of " << row->LocalizedGameName;
+    }
+    EXPECT_TRUE(ElementsOf<ContentProgressiveDisclosureListModule>(view).empty()) << "every game is revealed";
     auto footer = ElementsOf<ContentFooterAllContentRevealedViewElement>(view);
     ASSERT_EQ(footer.size(), 1u);
+    auto totals = ElementsOf<ContentFooterModule>(view);
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
+        << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
     // Built-in games count as downloaded once their refresh has answered.
     ASSERT_TRUE(FramesUntil([&] { return footer[0]->m_SecondaryText->text().rfind("9 downloaded", 0) == 0; }, 10.0))

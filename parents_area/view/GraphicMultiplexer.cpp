@@ -73,15 +73,7 @@ float GraphicMultiplexerComponent::SpriteHeight() const {
 void GraphicMultiplexerComponent::ApplyTemplateFields(const nlohmann::json& fields,
                                                       const VumoStore::TemplateReferences& references) {
     if (auto it = fields.find("m_MeshGraphic"); it != fields.end() && it->is_string())
-        if (auto node = references.Node(it->get<std::string>())) {
-            m_MeshGraphic = node->GetComponent<VumoUI::MeshGraphic>();
-            if (!m_MeshGraphic) {
-                m_MeshGraphic = node->AddComponent<VumoUI::MeshGraphic>();
-                m_MeshGraphic->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
-                m_MeshGraphic->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
-                m_MeshGraphic->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
-            }
-        }
+        m_MeshGraphic = FittedMeshGraphic(references.Node(it->get<std::string>()));
     m_Image = references.Component<engine::Image>(fields, "m_Image");
 }
 
@@ -89,6 +81,31 @@ void GraphicMultiplexerComponent::OnAfterInstantiate(const engine::CloneMap& map
     map.Remap(m_MeshGraphic);
     map.Remap(m_Image);
     m_RectTransform = nullptr;
+}
+
+engine::Ref<VumoUI::MeshGraphic> FittedMeshGraphic(const engine::Ref<engine::GameObject>& node) {
+    if (!node) return nullptr;
+    if (auto graphic = node->GetComponent<VumoUI::MeshGraphic>()) return graphic;
+    auto graphic = node->AddComponent<VumoUI::MeshGraphic>();
+    graphic->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
+    graphic->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
+    graphic->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+    return graphic;
+}
+
+void ShowIcon(const VumoStore::UIGraphicalAsset& icon, const engine::Ref<VumoUI::MeshGraphic>& meshGraphic,
+              const engine::Ref<engine::Image>& image) {
+    using State = VumoStore::UIGraphicalAsset::GraphicalAssetState;
+    if (meshGraphic) meshGraphic->gameObject()->SetActive(false);
+    if (image) image->gameObject()->SetActive(false);
+    if (icon.State() == State::Sprite && image) {
+        image->SetSprite(icon.Sprite());
+        image->SetPreserveAspect(true);
+        image->gameObject()->SetActive(true);
+    } else if (icon.State() == State::Mesh && meshGraphic) {
+        meshGraphic->SetMesh(icon.Mesh());
+        meshGraphic->gameObject()->SetActive(true);
+    }
 }
 
 namespace {

@@ -74,4 +74,13 @@ private:
     engine::Ref<engine::RectTransform> m_RectTransform;
 };
 
+// The mesh graphic of a template node, made there (fitted into the node's rectangle, centred, in
+// the mesh's own colours) when the node has none.
+engine::Ref<VumoUI::MeshGraphic> FittedMeshGraphic(const engine::Ref<engine::GameObject>& node);
+
+// Shows a game's icon in one of the two: the image for a sprite, the mesh graphic for a mesh;
+// both hidden for an empty icon.
+void ShowIcon(const VumoStore::UIGraphicalAsset& icon, const engine::Ref<VumoUI::MeshGraphic>& meshGraphic,
+              const engine::Ref<engine::Image>& image);
+
 } // namespace VumoParentsArea

@@ -1,8 +1,11 @@
 #include "parents_area/view/ProgressiveDisclosure.h"
 
 #include "parents_area/view/DownloadList.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
+
+#include "framework/presentation/UI/MeshGraphic.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
@@ -10,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -166,6 +170,7 @@ engine::ActionT<ContentDownloadState> ContentProgressiveDisclosureViewElement::U
 
 void ContentProgressiveDisclosureViewElement::Repaint(engine::Action complete) {
     FindStates();
+    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
     if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
     if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
     if (m_AddState) {
@@ -218,6 +223,9 @@ void ContentProgressiveDisclosureViewElement::OnEnable() {
 void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences& references) {
     AbstractViewElement::ApplyTemplateFields(fields, references);
+    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
+        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
+    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
     m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
     m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
     if (auto path = fields.find("m_AddState"); path != fields.end() && path->is_string())
@@ -228,6 +236,8 @@ void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann
 
 void ContentProgressiveDisclosureViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_GameIconMeshGraphic);
+    map.Remap(m_GameIconImage);
     map.Remap(m_GameNameText);
     map.Remap(m_GameSizeText);
     map.Remap(m_AddState);
@@ -308,6 +318,7 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
             continue;
         }
         row->LocalizedGameName = content->LocalizedName();
+        row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
         row->LocalizedGameSize = GetLocalizedDownloadSize(list, content->DownloadSize());
         std::weak_ptr<IContentModel> weakModel = content;
         row->ContentDownloadStateFunc = [weakModel] {

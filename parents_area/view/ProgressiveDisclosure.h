@@ -18,8 +18,13 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 } // namespace engine
+
+namespace VumoUI {
+class MeshGraphic;
+}
 
 namespace VumoParentsArea {
 
@@ -106,6 +111,8 @@ public:
 
 class ContentProgressiveDisclosureViewElement : public AbstractViewElement {
 public:
+    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
+    engine::Ref<engine::Image> m_GameIconImage;
     engine::Ref<engine::Text> m_GameNameText;
     engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
@@ -113,6 +120,7 @@ public:
 
     std::string LocalizedGameName;
     std::string LocalizedGameSize;
+    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::function<ContentDownloadState()> ContentDownloadStateFunc;
     engine::Action RequestContentAddAction;
 
