@@ -108,11 +108,67 @@ void ShowIcon(const VumoStore::UIGraphicalAsset& icon, const engine::Ref<VumoUI:
     }
 }
 
+void PaintGraphic(const engine::Ref<engine::Graphic>& graphic, const engine::Ref<IMeshGraphicDataProvider>& mesh,
+                  const engine::Ref<ISpriteGraphicDataProvider>& sprite) {
+    if (auto meshGraphic = graphic.As<VumoUI::MeshGraphic>(); meshGraphic && mesh) {
+        meshGraphic->SetMesh(mesh->Graphic());
+        meshGraphic->SetPixelsPerUnit(mesh->PixelsPerUnit());
+    } else if (auto image = graphic.As<engine::Image>(); image && sprite) {
+        image->SetSprite(sprite->Graphic());
+        image->SetPreserveAspect(true);
+    }
+}
+
+namespace {
+engine::Ref<engine::Graphic> GraphicOfNode(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) {
+    auto it = fields.find("m_Graphic");
+    auto node = it != fields.end() && it->is_string() ? references.Node(it->get<std::string>()) : nullptr;
+    if (!node) return nullptr;
+    if (auto image = node->GetComponent<engine::Image>()) return image;
+    return FittedMeshGraphic(node);
+}
+} // namespace
+
+void GraphicViewElement::Repaint(engine::Action complete) {
+    PaintGraphic(m_Graphic, Provider<IMeshGraphicDataProvider>(), Provider<ISpriteGraphicDataProvider>());
+    if (complete) complete();
+}
+
+void GraphicViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                             const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_Graphic = GraphicOfNode(fields, references);
+}
+
+void GraphicViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Graphic);
+}
+
+void GraphicTextButtonViewElement::Repaint(engine::Action complete) {
+    TextButtonViewElement::Repaint(nullptr);
+    PaintGraphic(m_Graphic, Provider<IMeshGraphicDataProvider>(), Provider<ISpriteGraphicDataProvider>());
+    if (complete) complete();
+}
+
+void GraphicTextButtonViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                       const VumoStore::TemplateReferences& references) {
+    TextButtonViewElement::ApplyTemplateFields(fields, references);
+    m_Graphic = GraphicOfNode(fields, references);
+}
+
+void GraphicTextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    TextButtonViewElement::OnAfterInstantiate(map);
+    map.Remap(m_Graphic);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<MeshGraphicDataProvider>() &&
                                            ViewTemplate::RegisterComponent<SpriteGraphicDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>();
+                                           ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>() &&
+                                           ViewTemplate::RegisterComponent<GraphicViewElement>() &&
+                                           ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>();
 } // namespace
 
 } // namespace VumoParentsArea

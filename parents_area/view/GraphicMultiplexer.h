@@ -4,6 +4,7 @@
 #pragma once
 
 #include "parents_area/core/DataProviders.h"
+#include "parents_area/view/ViewElements.h"
 
 #include "screens/core/ViewTemplate.h"
 #include "screens/graphics/ProductLineGraphics.h"
@@ -73,6 +74,32 @@ public:
 private:
     engine::Ref<engine::RectTransform> m_RectTransform;
 };
+
+// A picture row: a mesh graphic shows the node's mesh at its pixels per unit, an image the node's
+// sprite with its aspect kept. In a template, "m_Graphic" names the node; a node without an
+// image gets a mesh graphic.
+class GraphicViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Graphic> m_Graphic;
+    std::string PrefabTypeIdentifier() const override { return "Graphic - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// A text button with a picture, painted as the picture row paints its graphic.
+class GraphicTextButtonViewElement : public TextButtonViewElement {
+public:
+    engine::Ref<engine::Graphic> m_Graphic;
+    std::string PrefabTypeIdentifier() const override { return "Graphic + Text + Button - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// Paints a graphic from a node's providers: a mesh into a mesh graphic, a sprite into an image.
+void PaintGraphic(const engine::Ref<engine::Graphic>& graphic, const engine::Ref<IMeshGraphicDataProvider>& mesh,
+                  const engine::Ref<ISpriteGraphicDataProvider>& sprite);
 
 // The mesh graphic of a template node, made there (fitted into the node's rectangle, centred, in
 // the mesh's own colours) when the node has none.
