@@ -120,7 +120,8 @@ void PaintGraphic(const engine::Ref<engine::Graphic>& graphic, const engine::Ref
 }
 
 namespace {
-engine::Ref<engine::Graphic> GraphicOfNode(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) {
+engine::Ref<engine::Graphic> GraphicOfNode(const nlohmann::json& fields,
+                                           const VumoStore::TemplateReferences& references) {
     auto it = fields.find("m_Graphic");
     auto node = it != fields.end() && it->is_string() ? references.Node(it->get<std::string>()) : nullptr;
     if (!node) return nullptr;

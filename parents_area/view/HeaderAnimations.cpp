@@ -1,5 +1,7 @@
 #include "parents_area/view/HeaderAnimations.h"
 
+#include "parents_area/view/LayoutDirection.h"
+
 #include "screens/widgets/ScrollRectObserver.h"
 
 #include "engine/core/GameObject.h"
@@ -124,6 +126,41 @@ engine::Routine HeaderAnimation::RunAnimationImpl() {
     Apply(1);
 }
 
+// [SECTION] Tab slide -------------------------------------------------------------------------------
+
+engine::Routine TabViewElementAnimation::RunAnimationImpl() {
+    auto rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) co_return;
+    if (!m_EndTaken) {
+        m_EndTaken = true;
+        m_EndXPosition = rect->anchoredPosition().x;
+    }
+    auto mark = gameObject()->GetComponent<LayoutDirectionMark>();
+    const float initial = m_EndXPosition + (mark && mark->m_RightToLeft ? -1.0f : 1.0f) * m_XOffsetStartingPosition;
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(0);
+    float elapsed = 0;
+    while (elapsed < m_AnimationLength) {
+        const float t = elapsed / m_AnimationLength;
+        const float c = std::clamp(m_AnimationCurve ? m_AnimationCurve->Evaluate(t) : t, 0.0f, 1.0f);
+        rect->SetAnchoredPosition({initial + c * (m_EndXPosition - initial), 0});
+        if (m_CanvasGroup) m_CanvasGroup->SetAlpha(c);
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+    }
+    rect->SetAnchoredPosition({m_EndXPosition, rect->anchoredPosition().y});
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(1);
+}
+
+void TabViewElementAnimation::ApplyTemplateFields(const nlohmann::json& fields,
+                                                  const VumoStore::TemplateReferences& references) {
+    m_AnimationLength = fields.value("m_AnimationLength", m_AnimationLength);
+    m_AnimationCurve = ReadCurve(fields, "m_AnimationCurve");
+    m_XOffsetStartingPosition = fields.value("m_XOffsetStartingPosition", m_XOffsetStartingPosition);
+    m_CanvasGroup = references.Component<engine::CanvasGroup>(fields, "m_CanvasGroup");
+}
+
+void TabViewElementAnimation::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_CanvasGroup); }
+
 // [SECTION] Scroll watching --------------------------------------------------------------------------
 
 engine::Ref<engine::ScrollRect> TabScrollRectComponent::ScrollRect() const {
@@ -231,6 +268,7 @@ using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<HeaderAnimationBaseComponent>() &&
                                            ViewTemplate::RegisterComponent<HeaderCollapseAnimation>() &&
                                            ViewTemplate::RegisterComponent<HeaderExpandAnimation>() &&
+                                           ViewTemplate::RegisterComponent<TabViewElementAnimation>() &&
                                            ViewTemplate::RegisterComponent<TabScrollRectComponent>() &&
                                            ViewTemplate::RegisterComponent<DropdownBlockerComponent>();
 } // namespace

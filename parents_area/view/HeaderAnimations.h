@@ -107,6 +107,29 @@ public:
     HeaderExpandAnimation() : HeaderAnimation(false) {}
 };
 
+// Sits on a tab: each activation slides the tab in from m_XOffsetStartingPosition units to the
+// side a line starts from (the right, or the left in a right-to-left language) while it fades in.
+// Without an authored curve the slide runs at an even pace.
+class TabViewElementAnimation : public AbstractParentsAreaAnimation, public VumoStore::ITemplateFields {
+public:
+    float m_AnimationLength = 0.25f;
+    std::optional<engine::AnimationCurve> m_AnimationCurve;
+    float m_XOffsetStartingPosition = 150;
+    engine::Ref<engine::CanvasGroup> m_CanvasGroup;
+
+    // The tab's resting place, taken from its layout at the first run.
+    float EndXPosition() const { return m_EndXPosition; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    engine::Routine RunAnimationImpl() override;
+
+private:
+    bool m_EndTaken = false;
+    float m_EndXPosition = 0;
+};
+
 // Sits on a tab's scroll view. While a drag moves the content past half the difference of the
 // header's two heights, and again when a drag ends, it asks for the header state the position
 // calls for: expanded at the top, collapsed below it. After a release it keeps watching, so the

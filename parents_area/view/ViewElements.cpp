@@ -43,7 +43,6 @@ std::string TabViewElement::HeaderTitle() const {
 }
 
 void TabViewElement::Repaint(engine::Action complete) {
-    if (auto rect = gameObject()->GetComponent<engine::RectTransform>()) m_EndX = rect->anchoredPosition().x;
     if (m_TabScrollRectComponent) {
         m_TabScrollRectComponent->ExpandHeaderAction = ExpandHeaderAction;
         m_TabScrollRectComponent->CollapseHeaderAction = CollapseHeaderAction;
@@ -102,32 +101,12 @@ void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifi
 }
 
 void TabViewElement::RunTabViewElementAnimation() {
-    StopCoroutine("Slide");
-    StartCoroutine("Slide", Slide());
+    if (auto animation = gameObject()->GetComponent<IParentsAreaAnimation>()) animation->RunAnimation();
 }
 
-engine::Routine TabViewElement::Slide() {
-    auto rect = gameObject()->GetComponent<engine::RectTransform>();
-    auto group = gameObject()->GetComponent<engine::CanvasGroup>();
-    if (!rect) co_return;
-    m_Animating = true;
-    // Tabs come in from the side a line of text starts from.
-    auto mark = gameObject()->GetComponent<LayoutDirectionMark>();
-    const float start = m_EndX + (mark && mark->m_RightToLeft ? -SlideOffset : SlideOffset);
-    float elapsed = 0;
-    if (group) group->SetAlpha(0);
-    while (elapsed < SlideSeconds) {
-        const float c = std::clamp(elapsed / SlideSeconds, 0.0f, 1.0f);
-        // Ease out: quick at first, settling at the end.
-        const float e = 1 - (1 - c) * (1 - c);
-        rect->SetAnchoredPosition({start + e * (m_EndX - start), rect->anchoredPosition().y});
-        if (group) group->SetAlpha(e);
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-    rect->SetAnchoredPosition({m_EndX, rect->anchoredPosition().y});
-    if (group) group->SetAlpha(1);
-    m_Animating = false;
+bool TabViewElement::IsAnimating() const {
+    auto animation = gameObject()->GetComponent<AbstractParentsAreaAnimation>();
+    return animation && animation->IsRunning();
 }
 
 void HeaderButtonViewElement::Repaint() {

@@ -28,6 +28,7 @@ class TabScrollRectComponent;
 
 class TabViewElement : public AbstractViewElement {
 public:
+    // How far and how long the tab templates' slide-in runs.
     static constexpr float SlideOffset = 150.0f;
     static constexpr float SlideSeconds = 0.25f;
 
@@ -46,9 +47,10 @@ public:
     void Repaint(engine::Action complete) override;
     // Scrolls the tab so the node's element sits at the top; warns when there is none.
     void DeepLinkToModule(const std::optional<std::string>& identifier);
-    // Slides the tab in from the right while it fades in.
+    // Runs the animation on the tab's object (the templates slide it in from the side a line
+    // starts from while it fades in); nothing without one.
     void RunTabViewElementAnimation();
-    bool IsAnimating() const { return m_Animating; }
+    bool IsAnimating() const;
     // The module the last deep link named, when it was found.
     engine::Ref<IViewElement> DeepLinkedModule() const { return m_DeepLinkedModule.Lock(); }
     // Scrolls the tab's content so the target's top sits at the top; one snap at a time.
@@ -61,9 +63,6 @@ private:
     engine::Routine Snap(engine::WeakRef<engine::RectTransform> target);
     bool m_Snapping = false;
     engine::WeakRef<IViewElement> m_DeepLinkedModule;
-    engine::Routine Slide();
-    bool m_Animating = false;
-    float m_EndX = 0;
 };
 
 class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
