@@ -45,8 +45,11 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -269,6 +272,37 @@ TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt
     EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Expanded);
     EXPECT_FLOAT_EQ(header(), expanded);
     EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 1);
+}
+
+TEST_F(FlowFixture, ASwitchFlipsOncePerTapAndATapOutsideAnOpenDropdownClosesIt) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2); // the switches have started and own their buttons
+    engine::Ref<ToggleViewElement> wifi;
+    for (auto& toggle : ElementsOf<ToggleViewElement>(view))
+        if (toggle->gameObject()->activeInHierarchy() && toggle->Config()->NodeObject()->name() == "WifiOnly")
+            wifi = toggle;
+    ASSERT_TRUE(wifi);
+    const char* key = "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
+    ASSERT_EQ(engine::PlayerPrefs::GetInt(key, 1), 1);
+    Click(wifi->m_ToggleButton);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 1), 0) << "one tap, one change";
+    EXPECT_FALSE(wifi->State());
+    auto check = wifi->m_ToggleButton->gameObject()->GetComponent<ToggleComponent>();
+    ASSERT_TRUE(check && check->m_CheckMark);
+    EXPECT_FALSE(check->m_CheckMark->activeSelf());
+
+    auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+    ASSERT_TRUE(language);
+    Click(language->m_DropdownOpenButton);
+    ASSERT_TRUE(language->IsOpen());
+    ASSERT_TRUE(view->m_DropdownBlockerGameObject->activeSelf());
+    engine::PointerEventData down(engine::EventSystem::current());
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(view->m_DropdownBlockerGameObject, down,
+                                                                [](auto& h, auto& d) { h.OnPointerDown(d); });
+    EXPECT_FALSE(language->IsOpen());
+    EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
+    EXPECT_FALSE(view->ActiveDropdown());
 }
 
 TEST_F(FlowFixture, ACancelledGateEndsAsAClose) {

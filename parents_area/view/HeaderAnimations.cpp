@@ -6,11 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +265,48 @@ void DropdownBlockerComponent::OnPointerDown(engine::PointerEventData&) {
     if (CloseDropdownAction) CloseDropdownAction();
 }
 
+// [SECTION] Dropdown rows and toggles ----------------------------------------------------------------
+
+void DropdownListOptionComponent::ApplyTemplateFields(const nlohmann::json& fields,
+                                                      const VumoStore::TemplateReferences& references) {
+    m_Text = references.Component<engine::Text>(fields, "m_Text");
+    if (auto path = fields.find("m_Underline"); path != fields.end() && path->is_string())
+        m_Underline = references.Node(*path);
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+}
+
+void DropdownListOptionComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Text);
+    map.Remap(m_Underline);
+    map.Remap(m_Button);
+}
+
+void ToggleComponent::Start() {
+    if (!m_Button) return;
+    m_Button->onClick().RemoveAllListeners();
+    m_Button->onClick().AddListener(this, &ToggleComponent::OnToggleClickAction);
+}
+
+void ToggleComponent::OnToggleClickAction() {
+    if (ClickAction) ClickAction();
+}
+
+void ToggleComponent::SetState(bool state) {
+    if (m_CheckMark) m_CheckMark->SetActive(state);
+}
+
+void ToggleComponent::ApplyTemplateFields(const nlohmann::json& fields,
+                                          const VumoStore::TemplateReferences& references) {
+    if (auto path = fields.find("m_CheckMark"); path != fields.end() && path->is_string())
+        m_CheckMark = references.Node(*path);
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+}
+
+void ToggleComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_CheckMark);
+    map.Remap(m_Button);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<HeaderAnimationBaseComponent>() &&
@@ -270,7 +314,9 @@ using VumoStore::ViewTemplate;
                                            ViewTemplate::RegisterComponent<HeaderExpandAnimation>() &&
                                            ViewTemplate::RegisterComponent<TabViewElementAnimation>() &&
                                            ViewTemplate::RegisterComponent<TabScrollRectComponent>() &&
-                                           ViewTemplate::RegisterComponent<DropdownBlockerComponent>();
+                                           ViewTemplate::RegisterComponent<DropdownBlockerComponent>() &&
+                                           ViewTemplate::RegisterComponent<DropdownListOptionComponent>() &&
+                                           ViewTemplate::RegisterComponent<ToggleComponent>();
 } // namespace
 
 } // namespace VumoParentsArea

@@ -17,7 +17,9 @@
 #include <optional>
 
 namespace engine {
+class Button;
 class CanvasGroup;
+class Text;
 class LayoutElement;
 class RectTransform;
 class ScrollRect;
@@ -168,6 +170,32 @@ class DropdownBlockerComponent : public engine::Component, public engine::IPoint
 public:
     engine::Action CloseDropdownAction;
     void OnPointerDown(engine::PointerEventData& eventData) override;
+};
+
+// One row of a dropdown's list: its text, the line under it and its button.
+class DropdownListOptionComponent : public engine::Component, public VumoStore::ITemplateFields {
+public:
+    engine::Ref<engine::Text> m_Text;
+    engine::Ref<engine::GameObject> m_Underline;
+    engine::Ref<engine::Button> m_Button;
+    const engine::Ref<engine::Text>& Text() const { return m_Text; }
+    const engine::Ref<engine::GameObject>& Underline() const { return m_Underline; }
+    const engine::Ref<engine::Button>& Button() const { return m_Button; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+// A toggle switch: its check mark shows the state, and a tap on its button runs ClickAction.
+class ToggleComponent : public engine::Component, public VumoStore::ITemplateFields {
+public:
+    engine::Ref<engine::GameObject> m_CheckMark;
+    engine::Ref<engine::Button> m_Button;
+    engine::Action ClickAction;
+    void Start() override;
+    void OnToggleClickAction();
+    void SetState(bool state);
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace VumoParentsArea

@@ -207,6 +207,8 @@ engine::Ref<IToggleDataProvider> ToggleViewElement::ToggleProvider() {
 
 void ToggleViewElement::SetState(bool on) {
     m_State = on;
+    if (auto toggle = m_ToggleButton ? m_ToggleButton->gameObject()->GetComponent<ToggleComponent>() : nullptr)
+        toggle->SetState(on);
     if (m_OnMark) m_OnMark->SetActive(on);
     if (m_OffMark) m_OffMark->SetActive(!on);
 }
@@ -227,7 +229,10 @@ void ToggleViewElement::Repaint(engine::Action complete) {
     provider->UpdateToggleState();
     if (m_ToggleButton) {
         m_ToggleButton->onClick().RemoveAllListeners();
-        if (auto click = provider->ClickAction()) m_ToggleButton->onClick().AddListener(click);
+        auto click = provider->ClickAction();
+        if (click) m_ToggleButton->onClick().AddListener(click);
+        // A switch of its own takes the button over when it starts, with the same click.
+        if (auto toggle = m_ToggleButton->gameObject()->GetComponent<ToggleComponent>()) toggle->ClickAction = click;
     }
     if (complete) complete();
 }
@@ -301,14 +306,18 @@ void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOpti
         const auto& option = options[i];
         auto row = engine::Object::Instantiate(m_RowTemplate, container->transform(), false);
         row->SetActive(true);
-        auto text = row->GetComponentInChildren<engine::Text>(true);
+        auto rowParts = row->GetComponent<DropdownListOptionComponent>();
+        auto text = rowParts && rowParts->Text() ? rowParts->Text() : row->GetComponentInChildren<engine::Text>(true);
         SetText(text, option.m_LocalizedStringDefinition.Localize());
         const bool isSelected = option.m_Identifier == selected.m_Identifier;
         if (text) text->SetColor(isSelected ? m_HighlightedTextColor : m_TextColor);
         if (isSelected) m_SelectedRow = row;
-        if (auto underline = row->transform()->Find("Underline"))
-            underline->gameObject()->SetActive(i + 1 < options.size());
-        if (auto button = row->GetComponent<engine::Button>()) {
+        auto underline = rowParts && rowParts->Underline() ? rowParts->Underline() : nullptr;
+        if (!underline)
+            if (auto found = row->transform()->Find("Underline")) underline = found->gameObject();
+        if (underline) underline->SetActive(i + 1 < options.size());
+        auto button = rowParts && rowParts->Button() ? rowParts->Button() : row->GetComponent<engine::Button>();
+        if (button) {
             button->onClick().RemoveAllListeners();
             engine::WeakRef<engine::GameObject> weakRow(row);
             button->onClick().AddListener([weak, option, weakRow] {
