@@ -52,6 +52,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,9 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     auto footer = ElementsOf<HomeFooterButtonViewElement>(view);
     ASSERT_EQ(footer.size(), 3u);
     for (auto& link : footer) EXPECT_EQ(link->m_TextUnderlineGraphic->color().a, 0x55 / 255.0f);
+    platform::UrlOpener::ClearRequestedUrls();
+    Click(ElementNamed<HomeFooterButtonViewElement>(view, "Privacy")->m_Button);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{"https://pipkin.example/privacy"});
     auto buttons = ElementsOf<HomeButtonsModule>(view);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->Identifier(), "Module.HomeButtons");
@@ -240,6 +244,7 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     ASSERT_TRUE(review);
     Click(review->m_Button);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().back().rfind("market://details?id=", 0), 0u) << "the store page";
     Click(view->m_CloseButton);
     Settle();
     view = OpenFromMenu();
