@@ -603,6 +603,13 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) > centreX(account); }, 2.0))
         << "the first tab leads from the right";
     EXPECT_NEAR(centreX(close) - middle, middle - closeLeftToRight, 0.5f) << "the close button sits on the left";
+    Click(view->HeaderOf("Tab.Games")->m_Button);
+    auto slid = view->ActiveTab()->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, -TabViewElement::SlideOffset) << "a tab comes in from the left";
+    Frames(30);
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, 0);
+    Click(view->HeaderOf("Tab.Settings")->m_Button);
+    Frames(30);
 
     choose(0); // English
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));
