@@ -310,6 +310,28 @@ TEST_F(FlowFixture, ASwitchFlipsOncePerTapAndATapOutsideAnOpenDropdownClosesIt) 
     EXPECT_FALSE(view->ActiveDropdown());
 }
 
+TEST_F(FlowFixture, EveryLanguagesTabTitlesFitTheHeaderRow) {
+    for (const auto& language : ActiveLanguageHelper::GetLanguages()) {
+        SCOPED_TRACE(language.Identifier());
+        ActiveLanguageHelper::SetActiveLanguage(language);
+        auto view = OpenFromMenu();
+        ASSERT_TRUE(view);
+        float widths = 0;
+        for (auto& tab : view->Tabs())
+            widths += view->HeaderOf(tab->Identifier())
+                          ->gameObject()
+                          ->GetComponent<engine::LayoutElement>()
+                          ->preferredWidth();
+        const auto row = view->m_HeaderContainer;
+        const float gaps = 4.0f * float(view->Tabs().size() - 1);
+        EXPECT_LE(widths + gaps, row->rect().width + 0.5f);
+        EXPECT_EQ(view->HeaderOf("Tab.Home")->m_HeaderBoldText->text(), view->ActiveTab()->HeaderTitle())
+            << "titled in the language";
+        Click(view->m_CloseButton);
+        Settle();
+    }
+}
+
 TEST_F(FlowFixture, ACancelledGateEndsAsAClose) {
     OpenFromMenu("", false);
     Settle();

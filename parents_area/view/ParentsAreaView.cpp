@@ -16,6 +16,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -126,6 +128,8 @@ engine::Routine ParentsAreaView::BuildView() {
         co_await engine::NextFrame();
     }
     engine::Debug::Log("[Parents Area View] Ready to show the Parents Area.");
+    // The titles have their final widths once every element has painted.
+    FitHeaderButtons();
     ApplyLayoutDirection(transform(), rightToLeft);
     SetActiveTab();
     if (!DeepLinkIdentifiers.empty() && m_ActiveTabViewElement)
@@ -215,6 +219,30 @@ void ParentsAreaView::OnCollapseHeader() {
     CurrentAnimationState = AnimationState::Collapsed;
     if (m_ExpandAnimation) m_ExpandAnimation->StopAnimation();
     if (m_CollapseAnimation) m_CollapseAnimation->RunAnimation();
+}
+
+void ParentsAreaView::FitHeaderButtons() {
+    if (!m_HeaderContainer) return;
+    std::vector<std::pair<engine::Ref<HeaderButtonViewElement>, engine::Ref<engine::LayoutElement>>> buttons;
+    float total = 0;
+    for (auto& [id, connection] : m_HeaderTabConnections) {
+        auto header = connection.first;
+        auto layout = header ? header->gameObject()->GetComponent<engine::LayoutElement>() : nullptr;
+        if (!layout || !header->gameObject()->activeSelf()) continue;
+        header->WidthScale = 1;
+        header->Repaint();
+        total += layout->preferredWidth();
+        buttons.emplace_back(header, layout);
+    }
+    if (buttons.empty() || total <= 0) return;
+    auto row = m_HeaderContainer->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    const float gaps = row ? row->spacing() * float(buttons.size() - 1) : 0;
+    const float room = m_HeaderContainer->rect().width - gaps;
+    if (total <= room || room <= 0) return;
+    for (auto& [header, layout] : buttons) {
+        header->WidthScale = room / total;
+        header->Repaint();
+    }
 }
 
 engine::Ref<HeaderButtonViewElement> ParentsAreaView::HeaderOf(const std::string& id) const {

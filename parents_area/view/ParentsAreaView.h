@@ -84,6 +84,8 @@ private:
     void BuildGraphicalHierarchy(const engine::Ref<engine::Transform>& node,
                                  const engine::Ref<engine::RectTransform>& container, int depth);
     void AddTab(const engine::Ref<TabViewElement>& tab);
+    // Narrows the header buttons evenly when their titles are wider than the header's row.
+    void FitHeaderButtons();
     void SetActiveTab();
     void MakeActive(const engine::Ref<TabViewElement>& tab);
     void OnLocaleDidChange(const VumoLocalization::Locale& previous, const VumoLocalization::Locale& current);

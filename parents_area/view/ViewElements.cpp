@@ -119,7 +119,7 @@ void HeaderButtonViewElement::Repaint() {
         float width = 0;
         for (const auto& label : {m_HeaderNormalText, m_HeaderBoldText})
             if (label) width = std::max(width, label->preferredWidth());
-        if (width > 0) layout->SetPreferredWidth(width + HorizontalPadding);
+        if (width > 0) layout->SetPreferredWidth((width + HorizontalPadding) * WidthScale);
     }
     if (m_Button) {
         m_Button->onClick().RemoveAllListeners();

@@ -68,6 +68,9 @@ private:
 class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
 public:
     static constexpr float HorizontalPadding = 36.0f;
+    // The share of its titles' width the button takes; the view narrows every header button when
+    // together they would not fit.
+    float WidthScale = 1;
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::Text> m_HeaderNormalText;
     engine::Ref<engine::Text> m_HeaderBoldText;
