@@ -233,6 +233,13 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     platform::UrlOpener::ClearRequestedUrls();
     Click(ElementNamed<HomeFooterButtonViewElement>(view, "Privacy")->m_Button);
     EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{"https://pipkin.example/privacy"});
+    for (auto& button : ElementsOf<GraphicTextButtonViewElement>(view)) {
+        auto icon = button->m_Graphic.As<VumoUI::MeshGraphic>();
+        ASSERT_TRUE(icon) << button->Config()->NodeObject()->name();
+        EXPECT_TRUE(icon->Mesh()) << "each home button shows its picture";
+        EXPECT_EQ(icon->PixelsPerUnit(), 100);
+    }
+    EXPECT_EQ(ElementsOf<GraphicTextButtonViewElement>(view).size(), 4u);
     auto buttons = ElementsOf<HomeButtonsModule>(view);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->Identifier(), "Module.HomeButtons");
