@@ -275,7 +275,10 @@ TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt
     watcher->CollapseHeaderAction();
     EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Collapsed);
     Frames(8);
+    const float partway = header();
+    ASSERT_LT(partway, expanded);
     watcher->CollapseHeaderAction(); // asked again while scrolling: the running collapse goes on
+    EXPECT_FLOAT_EQ(header(), partway) << "not started again from the expanded height";
     Frames(20);
     EXPECT_FLOAT_EQ(header(), base->HeaderCollapseHeight());
     EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 0);
