@@ -31,7 +31,7 @@ Ref<engine::RectTransform> Stretched(const Ref<GameObject>& go) {
     return rect;
 }
 
-Ref<GameObject> Build(const nlohmann::json& params, engine::AssetImportContext& context) {
+Ref<GameObject> Build(const nlohmann::json& params, engine::AssetImportContext&) {
     const std::string film = params.value("film", "");
     const std::string still = params.value("still", "");
     auto root = GameObject::Create("TileFilm");
@@ -57,7 +57,6 @@ Ref<GameObject> Build(const nlohmann::json& params, engine::AssetImportContext& 
     controller->m_VideoWidth = TileFilm::kWidth;
     controller->m_VideoHeight = TileFilm::kHeight;
     root->AddComponent<TileFilm>();
-    (void)context;
     return root;
 }
 
