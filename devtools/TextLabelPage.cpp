@@ -44,8 +44,8 @@ bool TextLabelPage::Placement(engine::Vector3& position, float& size, std::strin
         if (auto go = ui->DebugCameraTarget->gameObject()) text = go->name() + ": " + Text;
         return true;
     }
-    // Ten units in front of the camera, the text starting left of the middle.
-    position = camera->ViewportToWorldPoint(engine::Vector3(0.25f, 0.5f, 10.0f));
+    // Ten units in front of the camera, along the top of its view (where scenes keep little).
+    position = camera->ViewportToWorldPoint(engine::Vector3(0.15f, 0.9f, 10.0f));
     return true;
 }
 
@@ -77,7 +77,7 @@ void TextLabelPage::DrawPage() {
     if (ImGui::ColorEdit4("Colour", rgba)) Color = engine::Color(rgba[0], rgba[1], rgba[2], rgba[3]);
     const TextRenderer& r = Label::DebugTextRenderer();
     ImGui::Text("Characters cached: %d", static_cast<int>(r.CharMeshMap().size()));
-    ImGui::TextUnformatted("Shown over the object the follow camera follows, else mid-screen.");
+    ImGui::TextUnformatted("Shown over the object the follow camera follows, else along the top.");
 }
 
 } // namespace VumoDebug

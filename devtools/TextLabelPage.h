@@ -1,6 +1,6 @@
 // TextLabelPage: the overlay page "3D Text", where a developer sees the shared 3D text renderer
 // at work: a text of their choice drawn in the scene every frame, over the object the follow
-// camera follows (named after it) or in the middle of the main camera's view, while the page is
+// camera follows (named after it) or along the top of the main camera's view, while the page is
 // open in the overlay's window, or always once the developer asks for it.
 #pragma once
 
