@@ -73,7 +73,10 @@ protected:
         EdgePosition::ScaleValues = 0;
         VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
         hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
+            // (the rooms' hot spots log their missing figures as they load; that is theirs)
+            if ((type == engine::LogType::Error || type == engine::LogType::Exception) &&
+                message != "MyMeshAnimator may not be null")
+                errors.push_back(message);
         });
         engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
         engine::SceneManager::LoadScene(SceneNames::Base);
@@ -108,8 +111,6 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == room; }));
         // The ghost stays out of it (the light's own test brings it back).
         if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
-        // (the room's hot spots complain about their figures as they load; that is theirs)
-        errors.clear();
     }
     VictimContainer* Victim() {
         auto all = engine::Object::FindObjectsOfType<VictimContainer>();
@@ -312,6 +313,53 @@ TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
     EXPECT_FALSE(light->activeTrigger()) << "off while he greets";
     holdGhost(far, 1);
     ASSERT_TRUE(FramesUntil([&] { return victim->State() == VictimState::DEFAULT; }, 30));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Scared out of a room and followed: through the corridors (no chase counted), into a normal
+// room twice (placed there, panting), and the third time gone for good.
+TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRoom) {
+    EnterRoom("LivingRoom", "boy");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    std::vector<std::string> rooms{"LivingRoom"};
+    // The ghost follows the running victim into the room it runs to, once it is off screen.
+    auto follow = [&]() {
+        VictimContainer* victim = Victim();
+        ASSERT_NE(victim, nullptr);
+        const std::string to = victim->GoingToRoomName();
+        ASSERT_FALSE(to.empty());
+        ASSERT_TRUE(FramesUntil([&] { return Victim()->State() == VictimState::OFF_SCREEN; }, 30));
+        engine::Time::SetTimeScale(4);
+        Frames(60); // well through the path, or out of the door
+        engine::Time::SetTimeScale(1);
+        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+        RoomsHandler::ForceLoadRoom(to);
+        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == to; }));
+        rooms.push_back(to);
+    };
+    auto scare = [&]() {
+        Messenger::Broadcast(Events::HiddenBigBoo);
+        ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }, 30));
+    };
+    for (int chase = 1; chase <= 3; ++chase) {
+        SCOPED_TRACE("chase " + std::to_string(chase));
+        scare();
+        // On through the corridors until a normal room.
+        do {
+            follow();
+            Frames(2);
+        } while (RoomsHandler::IsHallwayName(RoomsHandler::CurrentRoomName()) && VictimCount() == 1 &&
+                 rooms.size() < 12);
+        if (chase < 3) {
+            ASSERT_EQ(VictimCount(), 1) << rooms.back();
+            EXPECT_EQ(Victim()->ChasedToNewRoomCount(), chase) << "corridors do not count";
+            EXPECT_EQ(Victim()->State(), VictimState::DEFAULT) << "placed into the room";
+            EXPECT_EQ(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
+            GameSeconds(3);
+        }
+    }
+    EXPECT_EQ(VictimCount(), 0) << "the third room sees him off";
+    EXPECT_NE(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -1072,6 +1072,7 @@ engine::Routine VictimContainer::AutoSetVictims(float waitTime) {
 }
 
 void VictimContainer::OnPreSwitchRoom(CRoom* goToRoom) {
+    if (destroying) return;
     anims.UnloadRoomSpecificAnims();
     StopCoroutine("AutoSetVictims");
     const std::string target = goToRoom ? goToRoom->gameObject()->name() : std::string();
@@ -1104,6 +1105,7 @@ void VictimContainer::RunOutForGood() {
 }
 
 void VictimContainer::OnSwitchedRoom() {
+    if (destroying) return; // already moved to another room and on its way out
     if (run) run->ReachedFinalPathPoint = [this] { OnLeaveRoom(); };
     RoomsHandler::dontSpawnThisVictim = victimName;
     if (state == VictimState::SUPER_SCARED) state = VictimState::OFF_SCREEN;
@@ -1118,7 +1120,14 @@ void VictimContainer::OnSwitchedRoom() {
 
 void VictimContainer::StartRunningInCorridor() {
     DoorContainer* door = GetValidVictimDoor(fromRoomName, {});
-    if (door) goingToRoomName = door->levelToLoad;
+    if (!door) {
+        // A corridor with no way on for victims: the run goes on out of sight, and the victim
+        // is reassigned when the ghost leaves.
+        goingToRoomName.clear();
+        state = VictimState::OFF_SCREEN;
+        return;
+    }
+    goingToRoomName = door->levelToLoad;
     lePath = pathFinder->GetPathAndSetDistance(fromRoomName, goingToRoomName);
     const bool first = leftRoomFirst;
     leftRoomFirst = false;
