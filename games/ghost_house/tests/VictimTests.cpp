@@ -26,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -361,6 +362,31 @@ TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRo
     EXPECT_EQ(VictimCount(), 0) << "the third room sees him off";
     EXPECT_NE(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, AZoomHidesHimAndTheResetBringsBackWhatWasShown) {
+    EnterRoom("Kitchen", "woman");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& r : victim->GetComponentsInChildren<engine::Renderer>(true)) n += r->enabled() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+    Messenger::Broadcast("ZoomReset");
+    EXPECT_FALSE(victim->StoppedByZoom()) << "a reset without a stop changes nothing";
+    EXPECT_EQ(shown(), before);
+    Messenger::Broadcast("StopVictim");
+    EXPECT_TRUE(victim->StoppedByZoom());
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(victim->LightTrigger()->activeTrigger());
+    Messenger::Broadcast("ZoomReset");
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(victim->LightTrigger()->activeTrigger()) << "the light comes back a moment later";
+    GameSeconds(2);
+    EXPECT_TRUE(victim->LightTrigger()->activeTrigger());
 }
 
 TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong) {
