@@ -22,9 +22,10 @@ namespace Wispen {
 // [SECTION] Food ---------------------------------------------------------------------------------
 
 void FoodContainer::OnEnable() {
-    for (const char* e : {Events::VisibleBigBoo, Events::HiddenBigBoo, Events::OmNomNom, Events::Listen})
+    for (const char* e : {GhostEvents::VisibleBigBoo, Events::HiddenBigBoo, GhostEvents::OmNomNom, Events::Listen})
         AddListener<>(e, [this] { ForceRelease(); });
-    AddListener<engine::Transform*, float>(Events::SpotPosition, [this](engine::Transform*, float) { ForceRelease(); });
+    AddListener<engine::Transform*, float>(GhostEvents::SpotPosition,
+                                           [this](engine::Transform*, float) { ForceRelease(); });
     StartCoroutine("FindGhost", FindGhost());
 }
 
@@ -37,7 +38,7 @@ void FoodContainer::OnDestroy() {
     // (gone while dragged: the mouth closes once nothing is dragged any more)
     const bool was = std::find(touchingFoods.begin(), touchingFoods.end(), this) != touchingFoods.end();
     std::erase(touchingFoods, this);
-    if (was && touchingFoods.empty()) Messenger::Broadcast(Events::CloseMouth);
+    if (was && touchingFoods.empty()) Messenger::Broadcast(GhostEvents::CloseMouth);
 }
 
 engine::Routine FoodContainer::FindGhost() {
@@ -108,7 +109,7 @@ engine::Routine FoodContainer::SetHoldScaleDelayed() {
 
 void FoodContainer::TryMove(const VirtualTouch::VTouchPtr& touch) {
     if (!movementComponent || !movementComponent->TryMove(touch)) return;
-    if (touchingFoods.empty()) Messenger::Broadcast(Events::OpenMouth);
+    if (touchingFoods.empty()) Messenger::Broadcast(GhostEvents::OpenMouth);
     if (!dragged()) touchingFoods.push_back(this);
     RemoveRigidBody();
 }
@@ -116,7 +117,7 @@ void FoodContainer::TryMove(const VirtualTouch::VTouchPtr& touch) {
 void FoodContainer::OnRelease(bool forced) {
     const bool was = dragged();
     std::erase(touchingFoods, this);
-    if (was && touchingFoods.empty()) Messenger::Broadcast(Events::CloseMouth);
+    if (was && touchingFoods.empty()) Messenger::Broadcast(GhostEvents::CloseMouth);
     if (!ghost) ghost = GhostContainer::instance;
     if (!forced && feedingArea && ghost) {
         const engine::Vector3 g = ghost->transform()->position();
@@ -126,7 +127,7 @@ void FoodContainer::OnRelease(bool forced) {
             movementComponent->ForceMovePos(g, 0);
             movementComponent->OnDestinationKindOfReached = [this] {
                 movementComponent->OnDestinationKindOfReached = nullptr;
-                Messenger::Broadcast<FoodType>(Events::EatIt, foodType);
+                Messenger::Broadcast<FoodType>(GhostEvents::EatIt, foodType);
                 Leave(false);
             };
             Messenger::Broadcast(Events::StartEatingProcess);
@@ -155,7 +156,7 @@ void FoodContainer::OnRelease(bool forced) {
 void FoodContainer::Leave(bool broadcastDog) {
     if (m_Leaving) return;
     m_Leaving = true;
-    if (broadcastDog) Messenger::Broadcast(Events::DogTreat);
+    if (broadcastDog) Messenger::Broadcast(GhostEvents::DogTreat);
     engine::Object::Destroy(gameObject());
 }
 
@@ -184,13 +185,13 @@ void BowlContainer::Start() {
 }
 
 void BowlContainer::OnEnable() {
-    AddListener<>(Events::EndAllThings, [this] {
+    AddListener<>(GhostEvents::EndAllThings, [this] {
         if (touchInputParser) touchInputParser->touchBusy = true;
     });
     AddListener<>(Events::HiddenBigBoo, [this] {
         if (touchInputParser) touchInputParser->touchBusy = true;
     });
-    AddListener<>(Events::StartRunningOut, [this] {
+    AddListener<>(GhostEvents::StartRunningOut, [this] {
         if (touchInputParser) touchInputParser->touchBusy = false;
     });
 }

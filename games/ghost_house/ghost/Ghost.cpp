@@ -66,9 +66,9 @@ void GhostContainer::OnDisable() {
 }
 
 void GhostContainer::AddListeners() {
-    AddListener<engine::Transform*, float>(Events::SpotPosition,
+    AddListener<engine::Transform*, float>(GhostEvents::SpotPosition,
                                            [this](engine::Transform* s, float) { GetSpotted(s); });
-    AddListener<engine::Transform*, float>(Events::PostSpotPosition,
+    AddListener<engine::Transform*, float>(GhostEvents::PostSpotPosition,
                                            [this](engine::Transform* s, float d) { MoveToPostSpotPosition(s, d); });
     AddListener<bool>(Events::BooButtonPressed, [this](bool v) { OnBooButtonPressed(v); });
     AddListener<float>(Events::FadeToClear, [this](float) { ForceToDoor(); });
@@ -77,36 +77,36 @@ void GhostContainer::AddListeners() {
     AddListener<engine::Vector3, float>(Events::StartRoomTransition,
                                         [this](engine::Vector3 t, float s) { StartRoomTransition(t, s); });
     AddListener<engine::GameObject*>(Events::Spawn, [this](engine::GameObject*) { UpdateScareArea(); });
-    AddListener<>(Events::GhostLockedIn, [this] { LockTouch(true); });
+    AddListener<>(GhostEvents::GhostLockedIn, [this] { LockTouch(true); });
     AddListener<>(Events::GhostInTutorialHotspot, [this] { LockTouch(true); });
-    AddListener<engine::Vector3, float>(Events::SnakeScare,
+    AddListener<engine::Vector3, float>(GhostEvents::SnakeScare,
                                         [this](engine::Vector3 t, float d) { GetRektBySnake(t, d); });
     if (RoomsHandler::CurrentRoomName() == RoomsHandler::ATTIC) {
-        AddListener<>(Events::ClimbingVictimLeftScreen, [this] { AnimateSuccess(); });
+        AddListener<>(GhostEvents::ClimbingVictimLeftScreen, [this] { AnimateSuccess(); });
         hasClimibingVictimListener = true;
     } else {
         AddListener<std::string>(Events::VictimLeftScreen, [this](std::string) { AnimateSuccess(); });
         hasLeftScreenListener = true;
     }
     AddListener<>(Events::FinishedPan, [this] { GoIntoView(); });
-    AddListener<bool>(Events::GiveHelp, [this](bool second) { QueueHintDisplay(second); });
-    AddListener<>(Events::AtticLampTurnedOn, [this] { EnableGhost(); });
-    AddListener<FoodType>(Events::EatIt, [this](FoodType t) { Eat(t); });
-    AddListener<>(Events::OpenMouth, [this] { OpenMouth(); });
-    AddListener<>(Events::CloseMouth, [this] { CloseMouth(); });
+    AddListener<bool>(GhostEvents::GiveHelp, [this](bool second) { QueueHintDisplay(second); });
+    AddListener<>(GhostEvents::AtticLampTurnedOn, [this] { EnableGhost(); });
+    AddListener<FoodType>(GhostEvents::EatIt, [this](FoodType t) { Eat(t); });
+    AddListener<>(GhostEvents::OpenMouth, [this] { OpenMouth(); });
+    AddListener<>(GhostEvents::CloseMouth, [this] { CloseMouth(); });
     AddListener<>(Events::SwitchedRoom, [this] { PostSwitchedRoom(); });
-    AddListener<>(Events::StartRunningOut, [this] {
+    AddListener<>(GhostEvents::StartRunningOut, [this] {
         LockTouch(false);
         AnimateIdle();
     });
-    AddListener<>(Events::NormalSnakeReaction, [this] { LockTouch(false); });
+    AddListener<>(GhostEvents::NormalSnakeReaction, [this] { LockTouch(false); });
     AddListener<CRoom*>(Events::PreSwitchRoom, [this](CRoom*) { PreSwitchRoom(); });
     AddListener<bool>(Events::DoneFading, [this](bool black) {
         if (!black) SwitchParticles(foodstate, true);
     });
     AddListener<>(Events::StartEatingProcess, [this] { OnEatingStart(); });
     AddListener<>(Events::Listen, [this] { Listen(); });
-    AddListener<>(Events::VictimCompletelySpawned, [this] { ResetListen(); });
+    AddListener<>(GhostEvents::VictimCompletelySpawned, [this] { ResetListen(); });
 }
 
 void GhostContainer::SetTouchCallbacks() {
@@ -210,6 +210,7 @@ void GhostContainer::Start() {
     for (auto* list : {&chiliFloatParticles, &plumFloatParticles, &soapFloatParticles})
         for (auto* p : *list)
             if (p) p->gameObject()->SetActive(false);
+    if (bubbleBurstParticles) bubbleBurstParticles->gameObject()->SetActive(false);
     AnimateIdle();
     if (RoomsHandler::startRoom == RoomsHandler::HALLWAY_NORTH && moveToTransformName.empty() &&
         engine::GameObject::Find("HallwayNorth.Right")) {
@@ -237,6 +238,7 @@ void GhostContainer::FixedUpdate() {
 void GhostContainer::Update() {
     if (tiltGhost) tiltGhost->TiltStep(engine::Time::deltaTime());
     HintStep();
+    NotifyNearness();
     wasVisibleLastFrame = IsVisible();
     if (openMouthAudioSource && openMouthAudioSource->isPlaying() && !IsActive(openMouthAnimatorLoop.get()))
         openMouthAudioSource->Stop();
@@ -244,6 +246,19 @@ void GhostContainer::Update() {
 
 bool GhostContainer::IsVisible() const {
     return !isHidden && !(depthComponent && depthComponent->IsOrigoBehindOther());
+}
+
+// Tells the boo button, as it changes, whether a victim is within the boo's reach and whether
+// the ghost is seen.
+void GhostContainer::NotifyNearness() {
+    const bool close = containsScareRect && containsScareRect->Contains();
+    const int nearness = !close ? 0 : IsVisible() ? 1 : 2;
+    if (nearness == m_Nearness) return;
+    m_Nearness = nearness;
+    const PublicDelegate& notify = nearness == 0   ? FarFromVictim
+                                   : nearness == 1 ? CloseToVictimAndVisible
+                                                   : CloseToVictimAndHidden;
+    if (notify) notify();
 }
 
 bool GhostContainer::TouchLocked() const { return touchInputParser && touchInputParser->touchBusy; }
@@ -540,7 +555,7 @@ void GhostContainer::SetMovementBounds() {
 }
 
 void GhostContainer::SessionEnd() {
-    Messenger::Broadcast(Events::EndAllThings);
+    Messenger::Broadcast(GhostEvents::EndAllThings);
     if (sessionEndTemplate)
         engine::Object::Instantiate(sessionEndTemplate, engine::Vector3(-6, 0, -2.5f), engine::Quat::identity);
     LockTouch(true);
@@ -565,7 +580,7 @@ void GhostContainer::UpdateScareArea() {
 void GhostContainer::CheckVisibleWhenSpotted() {
     if (!IsVisible() || isBooing || transitioning || eating) return;
     AnimateSpotted();
-    Messenger::Broadcast(Events::GhostSpotted);
+    Messenger::Broadcast(GhostEvents::GhostSpotted);
     ForceReleaseTouch();
     LockTouch(true);
     VirtualTouch::inputBusy = true;
@@ -594,7 +609,7 @@ engine::Routine GhostContainer::PostSpot(engine::Transform* spot, float delay) {
     LockTouch(false);
     VirtualTouch::inputBusy = false;
     co_await engine::WaitForSeconds(afterSpotDisableButtonDelay);
-    Messenger::Broadcast(Events::AfterSpotted);
+    Messenger::Broadcast(GhostEvents::AfterSpotted);
     StopForcingDepth();
 }
 
@@ -666,20 +681,20 @@ engine::Routine GhostContainer::ListenEnd() {
 void GhostContainer::QueueHintDisplay(bool second) {
     hintDisplayQueued = true;
     if (!second) {
-        Messenger::Broadcast(Events::DisplayHint);
+        Messenger::Broadcast(GhostEvents::DisplayHint);
         return;
     }
     if (!IsVisible()) {
         displayedHelp = true;
-        Messenger::Broadcast(Events::DisplayHint);
+        Messenger::Broadcast(GhostEvents::DisplayHint);
     }
 }
 
 void GhostContainer::HintStep() {
     if (!hintDisplayQueued || !displayedHelp) return;
     const bool visible = IsVisible();
-    if (wasVisibleLastFrame && !visible) Messenger::Broadcast(Events::DisplayHint);
-    else if (!wasVisibleLastFrame && visible) Messenger::Broadcast(Events::HideHint);
+    if (wasVisibleLastFrame && !visible) Messenger::Broadcast(GhostEvents::DisplayHint);
+    else if (!wasVisibleLastFrame && visible) Messenger::Broadcast(GhostEvents::HideHint);
 }
 
 // The attic -------------------------------------------------------------------------------------------------

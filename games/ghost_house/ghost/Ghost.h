@@ -254,6 +254,8 @@ private:
     bool animationBusy = false;
     bool m_SetUp = false;
     bool m_Dragged = false;
+    int m_Nearness = -1; // the last notification: 0 far, 1 close and visible, 2 close and hidden
+    void NotifyNearness();
     std::vector<std::pair<int, PublicDelegateWithTouch>> m_MoveHooks;
     int m_NextHook = 0;
 };

@@ -154,9 +154,10 @@ void GhostContainer::OnBooButtonPressed(bool isVictim) {
     if (!isVictim) {
         DoMoveToBooPosition();
         LockTouch(true);
-        Messenger::Broadcast<engine::Transform*>(Events::SmallBoo, myTransform);
+        Messenger::Broadcast<engine::Transform*>(GhostEvents::SmallBoo, myTransform);
         PostAnimationDelegate = [this] { AfterDistantBoo(); };
-        StartCoroutine(Delayed(smallBooInactivateButtonTime, [] { Messenger::Broadcast(Events::SmallBooFinished); }));
+        StartCoroutine(
+            Delayed(smallBooInactivateButtonTime, [] { Messenger::Broadcast(GhostEvents::SmallBooFinished); }));
         StartAnimationCoroutine(booSmallAnimator.get(), true);
         return;
     }
@@ -165,7 +166,7 @@ void GhostContainer::OnBooButtonPressed(bool isVictim) {
     const bool corridor = RoomsHandler::IsHallwayName(room);
     if (RoomsHandler::IsNormalRoomName(room) && depthComponent) depthComponent->ForceToAbsoluteFront();
     if ((IsVisible() && foodstate == FoodType::NONE) || corridor) {
-        Messenger::Broadcast(Events::VisibleBigBoo);
+        Messenger::Broadcast(GhostEvents::VisibleBigBoo);
         DoMoveToBooPosition();
         ShowGhost();
         PostAnimationDelegate = [this] { AfterMediumBoo(); };
@@ -183,8 +184,11 @@ void GhostContainer::AnimateBigBoo() {
     PostAnimationDelegate = [this] { AfterBigBoo(); };
     if (RoomsHandler::CurrentRoomName() != RoomsHandler::ATTIC) hintDisplayQueued = false;
     SwitchParticles(foodstate, false);
-    if (foodstate == FoodType::SODA && bubbleBurstParticles) bubbleBurstParticles->Play();
-    Messenger::Broadcast(Events::KillMusic);
+    if (foodstate == FoodType::SODA && bubbleBurstParticles) {
+        bubbleBurstParticles->gameObject()->SetActive(true);
+        bubbleBurstParticles->Play();
+    }
+    Messenger::Broadcast(GhostEvents::KillMusic);
     AnimateQueued* player = booBigAnimator.get();
     if (foodstate != FoodType::NONE) {
         auto it = booAnimatorDictionary.find(foodstate);
@@ -277,7 +281,7 @@ bool GhostContainer::IsEatReady() const {
 void GhostContainer::Eat(FoodType type) {
     if (!m_SetUp || (IsActive(booMediumAnimator.get()) && animationBusy)) return;
     eating = true;
-    Messenger::Broadcast(Events::OmNomNom);
+    Messenger::Broadcast(GhostEvents::OmNomNom);
     if (zoomComponent) zoomComponent->ZoomOnEat();
     SwitchParticles(foodstate, false);
     PostAnimationDelegate = [this] { PostEat(); };

@@ -1,8 +1,9 @@
 // The events the ghost, its boo button, the food and the zoom camera raise and answer, beside the
-// game's shared names (core/Events.h).
+// game's shared names (core/Events.h). Other parts of the house may name the same events under
+// their own tables: the messenger goes by the text.
 #pragma once
 
-namespace Wispen::Events {
+namespace Wispen::GhostEvents {
 
 inline constexpr const char* SpotPosition = "SpotPosition";         // Transform*: the spot, float
 inline constexpr const char* PostSpotPosition = "PostSpotPosition"; // Transform*, float: delay
@@ -35,4 +36,4 @@ inline constexpr const char* SpeedUpGreet = "SpeedUpGreet";
 inline constexpr const char* StopVictim = "StopVictim";
 inline constexpr const char* ZoomReset = "ZoomReset";
 
-} // namespace Wispen::Events
+} // namespace Wispen::GhostEvents

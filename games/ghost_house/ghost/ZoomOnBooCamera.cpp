@@ -68,11 +68,11 @@ void ZoomOnBooCamera::OnEnable() {
         const engine::Vector3 p = cam->transform()->position();
         defaultPosition = {0, 0, p.z};
     }
-    AddListener<std::string>(Events::PlayingScaredLarge, [this](std::string name) { OnBigBooZoom(name); });
-    AddListener<>(Events::StartRunningOut, [this] { Reset(); });
+    AddListener<std::string>(GhostEvents::PlayingScaredLarge, [this](std::string name) { OnBigBooZoom(name); });
+    AddListener<>(GhostEvents::StartRunningOut, [this] { Reset(); });
     AddGreetListeners();
-    AddListener<>(Events::SpeedUpGreet, [this] { RemoveGreetListeners(); });
-    AddListener<>(Events::KillMusic, [this] { KillMusic(); });
+    AddListener<>(GhostEvents::SpeedUpGreet, [this] { RemoveGreetListeners(); });
+    AddListener<>(GhostEvents::KillMusic, [this] { KillMusic(); });
     AddListener<>(Events::SwitchedRoom, [this] { UpdateCamerasAndBounds(); });
     StartCoroutine("FindCameras", FindCameras());
     StartCoroutine("FindMusic", FindMusic());
@@ -87,16 +87,16 @@ void ZoomOnBooCamera::Start() {
 }
 
 void ZoomOnBooCamera::AddGreetListeners() {
-    AddListener<engine::Transform*, float>(Events::SpotPosition,
+    AddListener<engine::Transform*, float>(GhostEvents::SpotPosition,
                                            [this](engine::Transform* spot, float) { OnGreetZoom(spot); });
-    AddListener<engine::Transform*, float>(Events::PostSpotPosition, [this](engine::Transform*, float delay) {
+    AddListener<engine::Transform*, float>(GhostEvents::PostSpotPosition, [this](engine::Transform*, float delay) {
         StartCoroutine(ResetDelayed(0.75f * delay));
     });
 }
 
 void ZoomOnBooCamera::RemoveGreetListeners() {
-    RemoveListener(Events::SpotPosition);
-    RemoveListener(Events::PostSpotPosition);
+    RemoveListener(GhostEvents::SpotPosition);
+    RemoveListener(GhostEvents::PostSpotPosition);
 }
 
 engine::Routine ZoomOnBooCamera::FindCameras() {
@@ -190,7 +190,7 @@ void ZoomOnBooCamera::ZoomOnListen() {
 
 void ZoomOnBooCamera::ZoomOnEat() {
     ZoomOnGhost();
-    Messenger::Broadcast(Events::StopVictim);
+    Messenger::Broadcast(GhostEvents::StopVictim);
     const engine::Vector3 p = myTransform->position();
     Zoom({p.x, p.y, defaultPosition.z}, 0.75f, false);
 }
@@ -330,7 +330,7 @@ void ZoomOnBooCamera::Reset() {
         RoomsHandler::CurrentRoomName() == RoomsHandler::STAIRS_EAST ? ScaledSize(4) : defaultOrthographicSize;
     StartCoroutine("LerpSize", LerpSize(size));
     if (musicPlayer) StartCoroutine("LerpVolume", LerpVolume(defaultVolume));
-    Messenger::Broadcast(Events::ZoomReset);
+    Messenger::Broadcast(GhostEvents::ZoomReset);
     if (darknessTime > 0) StartCoroutine(RestoreLightLater(std::max(zoomOutTime - darknessTime, 0.0f), darknessTime));
 }
 

@@ -116,18 +116,19 @@ void LureContainer::OnEnable() {
     WireTouch();
 
     // With inverted states the object rests in its switched-on look.
-    auto make = [&](const AnimListPtr& list, bool loop) {
-        return std::make_unique<AnimateQueued>(list ? list : std::make_shared<AnimList>(), myTransform, loop);
+    auto make = [&](const AnimListPtr& list, const AnimListPtr& light, bool loop) {
+        AnimListPtr body = list ? list : std::make_shared<AnimList>();
+        if (light) return std::make_unique<AnimateQueued>(body, light, nullptr, myTransform, loop);
+        return std::make_unique<AnimateQueued>(body, myTransform, loop);
     };
-    const AnimListPtr& onList = invertStates ? switchedOffAnimations : switchedOnAnimations;
-    const AnimListPtr& startList = invertStates ? stopAnimations : startAnimations;
-    const AnimListPtr& stopList = invertStates ? startAnimations : stopAnimations;
-    const AnimListPtr& offList = invertStates ? switchedOnAnimations : switchedOffAnimations;
+    const bool inv = invertStates;
     m_Run = {};
-    m_On = make(onList, interaction != Interaction::NERVOSITY);
-    m_Start = make(startList, false);
-    m_Stop = make(stopList, false);
-    m_Off = make(offList, true);
+    m_On = make(inv ? switchedOffAnimations : switchedOnAnimations,
+                inv ? switchedOffLightAnimations : switchedOnLightAnimations, interaction != Interaction::NERVOSITY);
+    m_Start = make(inv ? stopAnimations : startAnimations, inv ? stopLightAnimations : startLightAnimations, false);
+    m_Stop = make(inv ? startAnimations : stopAnimations, inv ? startLightAnimations : stopLightAnimations, false);
+    m_Off = make(inv ? switchedOnAnimations : switchedOffAnimations,
+                 inv ? switchedOnLightAnimations : switchedOffLightAnimations, true);
 
     if (started) {
         AnimateOffState();

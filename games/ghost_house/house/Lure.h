@@ -62,6 +62,8 @@ public:
     AnimListPtr startAnimations = std::make_shared<AnimList>();
     AnimListPtr stopAnimations = std::make_shared<AnimList>();
     AnimListPtr switchedOffAnimations = std::make_shared<AnimList>();
+    // The light layer's animations of the four lists, index by index; absent: found by name.
+    AnimListPtr switchedOnLightAnimations, startLightAnimations, stopLightAnimations, switchedOffLightAnimations;
     std::string depthAreaTestName = "DepthArea";
     float collisionThickness = 0.05f;
     bool groundedObject = true;
