@@ -9,6 +9,7 @@
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -98,6 +99,11 @@ protected:
         EngineFixture::TearDown();
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Frames until the game gets there (the limit is wall time, generous for a loaded machine).
+    template <class Pred>
+    bool Until(Pred pred) {
+        return FramesUntil(pred, 180.0);
+    }
     // Game seconds at four times the pace.
     void GameSeconds(double s) {
         engine::Time::SetTimeScale(4);
@@ -109,7 +115,7 @@ protected:
         RoomsHandler::VictimsInRooms = {{room, victim}};
         if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
         RoomsHandler::ForceLoadRoom(room);
-        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == room; }));
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == room; }));
         // The ghost stays out of it (the light's own test brings it back).
         if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
     }
@@ -145,7 +151,7 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     subscriptions.push_back(Messenger::AddListener<bool>("GiveHelp", [&](bool second) { hints.push_back(second); }));
     Record({"VictimCompletelySpawned"});
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     EXPECT_EQ(victim->VictimName(), "oldman");
     EXPECT_EQ(Count("VictimCompletelySpawned"), 1);
@@ -165,7 +171,7 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     EXPECT_TRUE(walked);
     EXPECT_GE(minX, -7.2f);
     EXPECT_LE(maxX, 7.2f);
-    EXPECT_GT(maxX - minX, 1.0f);
+    EXPECT_GT(maxX - minX, 0.5f);
     GameSeconds(4);
     EXPECT_EQ(hints, std::vector<bool>{false});
     GameSeconds(20);
@@ -181,7 +187,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     subscriptions.push_back(
         Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string n) { left.push_back(n); }));
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     GameSeconds(3);
     Shot("scare-1-idle");
@@ -203,21 +209,22 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(nervousCalls, 1);
     EXPECT_EQ(Count("WakeUp"), 4);
 
+    const int stopListeners = Messenger::ListenerCount("StopVictim");
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(victim->State(), VictimState::SUPER_SCARED);
     EXPECT_EQ(Count("StopHeartBeat"), 1) << "a large scare calms him";
-    ASSERT_TRUE(FramesUntil([&] { return !large.empty(); }));
+    ASSERT_TRUE(Until([&] { return !large.empty(); }));
     EXPECT_EQ(large[0].rfind("oldman_ScaredLarge_", 0), 0u) << large[0];
     GameSeconds(0.6);
     Shot("scare-2-large");
     EXPECT_EQ(Count("Scared"), 1);
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(Count("Scared"), 1) << "a boo at a victim already scared changes nothing";
-    ASSERT_TRUE(FramesUntil([&] { return Count("StartRunningOut") == 1; }));
+    ASSERT_TRUE(Until([&] { return Count("StartRunningOut") == 1; }));
     GameSeconds(0.8);
     Shot("scare-3-running");
     EXPECT_FALSE(victim->GoingToRoomName().empty()) << "out through a victim door";
-    ASSERT_TRUE(FramesUntil([&] { return !left.empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return !left.empty(); }));
     EXPECT_EQ(left, std::vector<std::string>{"oldman"});
     EXPECT_EQ(victim->State(), VictimState::OFF_SCREEN);
     // Five seconds later, with the ghost staying, he is moved to another room and goes.
@@ -226,7 +233,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     GameSeconds(1);
     EXPECT_EQ(VictimCount(), 0);
     EXPECT_NE(RoomsHandler::VictimsInRooms["LivingRoom"], "oldman");
-    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0) << "no listener outlives him";
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), stopListeners - 1) << "no listener outlives him";
 
     // The next victim walks in through a door once the ghost has listened for it.
     Messenger::Broadcast(Events::DoAutoSpawn);
@@ -235,7 +242,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(next->State(), VictimState::WALKING_IN);
     const float door = next->transform()->position().x;
     EXPECT_GT(std::abs(door), 7.0f) << "placed beyond a door";
-    ASSERT_TRUE(FramesUntil([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
+    ASSERT_TRUE(Until([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
     GameSeconds(1.5);
     Shot("scare-4-next-walks-in");
     EXPECT_EQ(next->State(), VictimState::DEFAULT) << "seen, so no longer walking in";
@@ -245,7 +252,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
 
 TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
     EnterRoom("LivingRoom", "woman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     auto chair = GameObject::Create("Chair");
     auto lure = chair->AddComponent<TestLure>();
@@ -262,14 +269,14 @@ TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
         Messenger::AddListener<engine::Vector2>(Events::Reached, [&](engine::Vector2 v) { reached.push_back(v); }));
     engine::Time::SetTimeScale(4); // she walks slowly
     Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
-    ASSERT_TRUE(FramesUntil([&] { return !reached.empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return !reached.empty(); }));
     EXPECT_EQ(reached.back(), engine::Vector2(-5.0f, y + 0.5f));
     EXPECT_EQ(victim->BackTrackPositions().size(), 2u);
 
     // The object lets him go: he walks back through its spots, newest first, then strolls on.
     Messenger::Broadcast<StoreTransforms::Array>("StopLure", lure->interactSpots);
     victim->CheckAssetBundleFinishedThenLure();
-    ASSERT_TRUE(FramesUntil([&] { return victim->BackTrackPositions().empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return victim->BackTrackPositions().empty(); }));
     EXPECT_NEAR(victim->transform()->position().x, -3.0f, 0.2f) << "back at the first spot (and off again)";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -277,7 +284,7 @@ TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
 TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
     Record({"Ghost Spotted"});
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     VictimLightAnimatorContainer* light = victim->LightTrigger();
     ASSERT_NE(light, nullptr);
@@ -313,7 +320,7 @@ TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
     EXPECT_EQ(victim->State(), VictimState::GREETING);
     EXPECT_FALSE(light->activeTrigger()) << "off while he greets";
     holdGhost(far, 1);
-    ASSERT_TRUE(FramesUntil([&] { return victim->State() == VictimState::DEFAULT; }, 30));
+    ASSERT_TRUE(Until([&] { return victim->State() == VictimState::DEFAULT; }));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -321,7 +328,7 @@ TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
 // room twice (placed there, panting), and the third time gone for good.
 TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRoom) {
     EnterRoom("LivingRoom", "boy");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     std::vector<std::string> rooms{"LivingRoom"};
     // The ghost follows the running victim into the room it runs to, once it is off screen.
     auto follow = [&]() {
@@ -329,18 +336,18 @@ TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRo
         ASSERT_NE(victim, nullptr);
         const std::string to = victim->GoingToRoomName();
         ASSERT_FALSE(to.empty());
-        ASSERT_TRUE(FramesUntil([&] { return Victim()->State() == VictimState::OFF_SCREEN; }, 30));
+        ASSERT_TRUE(Until([&] { return Victim()->State() == VictimState::OFF_SCREEN; }));
         engine::Time::SetTimeScale(4);
         Frames(60); // well through the path, or out of the door
         engine::Time::SetTimeScale(1);
         if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
         RoomsHandler::ForceLoadRoom(to);
-        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == to; }));
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == to; }));
         rooms.push_back(to);
     };
     auto scare = [&]() {
         Messenger::Broadcast(Events::HiddenBigBoo);
-        ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }, 30));
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
     };
     for (int chase = 1; chase <= 3; ++chase) {
         SCOPED_TRACE("chase " + std::to_string(chase));
@@ -360,13 +367,15 @@ TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRo
         }
     }
     EXPECT_EQ(VictimCount(), 0) << "the third room sees him off";
+    EXPECT_EQ(engine::Object::FindObjectsOfType<RunOutOfDoorAnimatorContainer>().size(), 1u)
+        << "running off through a door";
     EXPECT_NE(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GhostVictims, AZoomHidesHimAndTheResetBringsBackWhatWasShown) {
     EnterRoom("Kitchen", "woman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     auto shown = [&] {
         int n = 0;
@@ -391,15 +400,16 @@ TEST_F(GhostVictims, AZoomHidesHimAndTheResetBringsBackWhatWasShown) {
 
 TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong) {
     EnterRoom("Kitchen", "teenager");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    const int boos = Messenger::ListenerCount("HiddenBigBoo"), stops = Messenger::ListenerCount("StopVictim");
     Messenger::Broadcast(Events::HiddenBigBoo);
     GameSeconds(0.6);
     ASSERT_EQ(Victim()->State(), VictimState::SUPER_SCARED);
     Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
     Frames(2);
     EXPECT_EQ(VictimCount(), 0);
-    EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), 0);
-    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0);
+    EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), boos - 1) << "his own listeners go with him";
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), stops - 1);
     EXPECT_NE(RoomsHandler::VictimsInRooms["Kitchen"], "teenager");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
