@@ -146,7 +146,7 @@ protected:
     std::vector<Subscription> subscriptions;
 };
 
-TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTenSecondsAfterHeIsSeen) {
+TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheHintsComeTenAndFifteenSecondsAfterVictimsAreSeen) {
     std::vector<bool> hints;
     subscriptions.push_back(Messenger::AddListener<bool>("GiveHelp", [&](bool second) { hints.push_back(second); }));
     Record({"VictimCompletelySpawned"});
@@ -176,6 +176,18 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     EXPECT_EQ(hints, std::vector<bool>{false});
     GameSeconds(20);
     EXPECT_EQ(hints, std::vector<bool>{false}) << "the second hint comes with a later victim";
+
+    // A later victim: the second hint fifteen seconds after it is seen, and only once.
+    engine::Object::Destroy(victim->gameObject());
+    Frames(1);
+    Messenger::Broadcast(Events::DoAutoSpawn);
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    GameSeconds(13);
+    EXPECT_EQ(hints, std::vector<bool>{false});
+    GameSeconds(4);
+    EXPECT_EQ(hints, (std::vector<bool>{false, true}));
+    GameSeconds(20);
+    EXPECT_EQ(hints.size(), 2u);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
