@@ -1,4 +1,4 @@
-// ScreenFit: fits a start-up scene, drawn for a landscape phone, to any window. The camera's
+// ScreenFit: fits a start-up scene (the title), drawn for a landscape phone, to any window. The camera's
 // orthographic size grows until the design area (DesignHalfSize around the camera) is in view,
 // so a portrait or narrow window shows the whole scene with more sky and ground instead of
 // cutting its sides; pinned objects keep their distance from a corner of the view inside the
