@@ -1,5 +1,6 @@
 #include "app/promotion/ProductPromoController.h"
 
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/startup/internal/ArtMaterial.h"
 
 #include "screens/core/StoreAnalytics.h"
@@ -176,13 +177,23 @@ void ProductPromoSceneController::OnSceneWillTransitionIn(const engine::Ref<Vumo
                                                           const engine::Ref<VumoNavigation::SceneTransition>& t) {
     VumoNavigation::SceneController::OnSceneWillTransitionIn(c, t);
     VumoCore::Analytics::AnalyticsService::TimeEvent(ProductPromoAnalytics::Event_ProductPromoTimeSpent);
-    if (!m_BackButton) return;
-    auto observer = m_BackButton->GetComponent<VumoTouch::TouchAreaObserver>();
-    if (!observer) observer = m_BackButton->AddComponent<VumoTouch::TouchAreaObserver>();
-    engine::WeakRef<ProductPromoSceneController> weak(SelfRef<ProductPromoSceneController>());
-    observer->TouchUpDelegate = [weak](engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr) {
-        if (auto self = weak.Lock()) self->BackAction();
-    };
+    if (m_BackButton) {
+        auto observer = m_BackButton->GetComponent<VumoTouch::TouchAreaObserver>();
+        if (!observer) observer = m_BackButton->AddComponent<VumoTouch::TouchAreaObserver>();
+        engine::WeakRef<ProductPromoSceneController> weak(SelfRef<ProductPromoSceneController>());
+        observer->TouchUpDelegate = [weak](engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr) {
+            if (auto self = weak.Lock()) self->BackAction();
+        };
+    }
+    for (auto& listener : GetComponentsInChildren<IProductPromoSceneControllerListener>())
+        if (listener) listener->OnSceneWillTransitionIn();
+}
+
+void ProductPromoSceneController::OnSceneWillTransitionOut(const engine::Ref<VumoNavigation::SceneController>& c,
+                                                           const engine::Ref<VumoNavigation::SceneTransition>& t) {
+    VumoNavigation::SceneController::OnSceneWillTransitionOut(c, t);
+    for (auto& listener : GetComponentsInChildren<IProductPromoSceneControllerListener>())
+        if (listener) listener->OnSceneWillTransitionOut();
 }
 
 void ProductPromoSceneController::TrackTimeSpent() {

@@ -2,20 +2,34 @@
 // (an unreadable record counts as none; an A/B promotion without variants is never allowed), and
 // the title's slot: switched off it judges nothing, the first allowed promotion wins and later
 // ones are not judged, a failing rule hides the slot, the button slides in over half a second and
-// a tap reports one click and hands over the promotion's scene.
+// a tap reports one click and hands over the promotion's scene. A promotion page's clip fades with
+// the scene, clip buttons share one player, a follower keeps to its canvas point, and a link opens
+// only web addresses, only past the grown-up gate.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/promotion/DownloadedBundleSubsApp.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/promotion/ProductPromoScroll.h"
 #include "app/promotion/ProductPromoVideoPlayer.h"
+
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
+#include "screens/core/internal/ResettableState.h"
+#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
+#include "framework/presentation/Audio/AudioManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +402,171 @@ TEST(ProductPromoVideoSize, TheFilmCoversItsContainerAtItsRatio) {
     EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 4.25f);
     defaults.m_VideoHeight = 0;
     EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+using VumoProductPromo::BackgroundPageAudioComponent;
+using VumoProductPromo::ParentGateURLLinkComponent;
+using VumoProductPromo::ProductPromoCanvasUIFollower;
+using VumoProductPromo::SoloAudioClipComponent;
+using VumoProductPromo::SoloAudioPlayerComponent;
+
+engine::Ref<engine::AudioClip> Tone(const char* name, float seconds) {
+    return engine::AudioClip::Create(name, 1, engine::kAudioMixerRate,
+                                     std::vector<float>(static_cast<size_t>(seconds * engine::kAudioMixerRate), 0.1f));
+}
+
+class PromotionPageTest : public BindingsFixture {
+protected:
+    void SetUp() override {
+        BindingsFixture::SetUp();
+        engine::AudioEngine::SetManualRender(true);
+        VumoStore::internal::ResettableState::ResetAll();
+        VumoAudio::AudioManager::ResetForTesting();
+    }
+    void TearDown() override {
+        VumoStore::internal::ResettableState::ResetAll();
+        VumoAudio::AudioManager::ResetForTesting();
+        BindingsFixture::TearDown();
+    }
+};
+
+// A page's clip fades in over a second when the scene comes, fades out over half a second and
+// stops when it leaves; coming back during the fade-out takes the same player back up.
+TEST_F(PromotionPageTest, ThePageClipFadesInWithTheSceneAndOutWhenItLeaves) {
+    auto go = engine::GameObject::Create("Promotion");
+    auto page = engine::GameObject::Create("Page");
+    page->transform()->SetParent(go->transform(), false);
+    auto audio = page->AddComponent<BackgroundPageAudioComponent>();
+    audio->m_AudioClip = Tone("PageTune", 5.0f);
+    audio->m_Volume = 0.8f;
+    auto scene = go->AddComponent<ProductPromoSceneController>();
+    Frames(1); // the first scene controller comes in at once
+    ASSERT_TRUE(audio->AudioPlayer);
+    auto player = audio->AudioPlayer;
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(player->Source()->loop());
+    Frames(30);
+    EXPECT_GT(player->Volume(), 0.2f);
+    EXPECT_LT(player->Volume(), 0.7f) << "halfway through the fade in";
+    Frames(40);
+    EXPECT_FLOAT_EQ(player->Volume(), 0.8f);
+
+    scene->OnSceneWillTransitionOut(nullptr, nullptr);
+    Frames(15);
+    scene->OnSceneWillTransitionIn(nullptr, nullptr); // back before the fade-out ended
+    Frames(40);
+    EXPECT_EQ(audio->AudioPlayer, player) << "the same player";
+    EXPECT_TRUE(player->IsPlaying());
+
+    scene->OnSceneWillTransitionOut(nullptr, nullptr);
+    Frames(40);
+    EXPECT_FALSE(audio->AudioPlayer);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+// One shared player for the clip buttons: the clip playing is not restarted, another clip starts
+// at once while the first fades out over half a second.
+TEST_F(PromotionPageTest, SoloClipButtonsShareOnePlayer) {
+    auto go = engine::GameObject::Create("Page");
+    auto solo = go->AddComponent<SoloAudioPlayerComponent>();
+    auto makeButton = [&](const char* name) {
+        // Set up while inactive, as a scene is built, then shown.
+        auto child = engine::GameObject::Create(name);
+        child->SetActive(false);
+        child->transform()->SetParent(go->transform(), false);
+        auto clip = child->AddComponent<SoloAudioClipComponent>();
+        clip->m_Button = child->AddComponent<engine::Button>();
+        clip->m_AudioClip = Tone(name, 5.0f);
+        child->SetActive(true);
+        return clip;
+    };
+    auto first = makeButton("First"), second = makeButton("Second");
+    Frames(1);
+    first->m_Button->onClick().Invoke();
+    auto playing = solo->AudioPlayer;
+    ASSERT_TRUE(playing && playing->IsPlaying());
+    Frames(20);
+    const float at = playing->Source()->time();
+    first->m_Button->onClick().Invoke();
+    EXPECT_EQ(solo->AudioPlayer, playing);
+    EXPECT_GE(playing->Source()->time(), at) << "not restarted";
+
+    second->m_Button->onClick().Invoke();
+    ASSERT_TRUE(solo->AudioPlayer && solo->AudioPlayer != playing);
+    EXPECT_EQ(solo->AudioPlayer->Source()->clip(), second->m_AudioClip);
+    EXPECT_TRUE(solo->AudioPlayer->IsPlaying()) << "at once";
+    Frames(15);
+    EXPECT_TRUE(playing->IsPlaying()) << "the first fades out";
+    EXPECT_LT(playing->Volume(), 1.0f);
+    Frames(30);
+    EXPECT_FALSE(playing->Source()->clip()) << "faded out and back in the pool";
+}
+
+TEST_F(PromotionPageTest, TheFollowerKeepsToItsCanvasPointAndItsOwnDepth) {
+    auto point = engine::GameObject::Create("Point")->AddComponent<engine::RectTransform>();
+    auto follower = engine::GameObject::Create("Follower");
+    follower->transform()->SetPosition({0, 0, 7});
+    follower->AddComponent<ProductPromoCanvasUIFollower>()->m_CanvasUIPointRectTransform = point;
+    for (engine::Vector3 at : {engine::Vector3(3, 4, -2), engine::Vector3(-120, 35, 9)}) {
+        point->SetPosition(at);
+        Frames(1);
+        EXPECT_EQ(follower->transform()->position(), engine::Vector3(at.x, at.y, 7));
+    }
+}
+
+class LinkFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+protected:
+    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+    }
+};
+
+// The link opens a web address only through the facade's grown-up gate; an empty address, an
+// address of another kind or no facade open nothing.
+TEST_F(PromotionPageTest, TheLinkOpensAWebAddressOnlyPastTheGate) {
+    platform::UrlOpener::ClearRequestedUrls();
+    auto go = engine::GameObject::Create("Link");
+    go->SetActive(false);
+    auto link = go->AddComponent<ParentGateURLLinkComponent>();
+    link->m_Button = go->AddComponent<engine::Button>();
+    link->m_Context = "Family Apps";
+    link->m_URL = "https://apps.example.invalid/family";
+    go->SetActive(true);
+    link->m_Button->onClick().Invoke(); // no facade yet
+    Frames(2);
+    EXPECT_FALSE(VumoStore::ParentalLockCoordinator::Waiting());
+
+    auto facade = VumoStore::StoreFacadeBase::Create<LinkFacade>();
+    for (const char* refused : {"", "javascript:alert(1)", "file:///etc/passwd", "otherapp://open"}) {
+        link->m_URL = refused;
+        link->m_Button->onClick().Invoke();
+        Frames(2);
+        EXPECT_FALSE(VumoStore::ParentalLockCoordinator::Waiting()) << refused;
+    }
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+
+    link->m_URL = "https://apps.example.invalid/family";
+    link->m_Button->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(VumoStore::ParentalLockCoordinator::Waiting()); }, 5.0));
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    VumoStore::ParentalLockCoordinator::Waiting()->Pass();
+    Frames(2);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{link->m_URL});
+    EXPECT_EQ(tracker->Count("Product Promo Results"), 1);
+
+    // The gate passed a moment ago does not let the next link through unasked.
+    ASSERT_TRUE(FramesUntil([&] { return facade->IsReady(); }, 5.0));
+    link->m_Button->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(VumoStore::ParentalLockCoordinator::Waiting()); }, 5.0));
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), 1u);
+    VumoStore::ParentalLockCoordinator::Waiting()->Cancel();
+    Frames(2);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), 1u) << "cancelled: nothing opened";
 }
 
 } // namespace
