@@ -4,10 +4,12 @@
 // ones are not judged, a failing rule hides the slot, the button slides in over half a second and
 // a tap reports one click and hands over the promotion's scene. A promotion page's clip fades with
 // the scene, clip buttons share one player, a follower keeps to its canvas point, and a link opens
-// only web addresses, only past the grown-up gate.
+// only web addresses, only past the grown-up gate. The family lists put this app first and show
+// each app's state.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/promotion/DownloadedBundleSubsApp.h"
+#include "app/promotion/FamilyAppLists.h"
 #include "app/promotion/ProductPromoController.h"
 #include "app/promotion/ProductPromoPageComponents.h"
 #include "app/promotion/ProductPromoScroll.h"
@@ -15,6 +17,7 @@
 
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
+#include "screens/core/StorePrefs.h"
 #include "screens/core/internal/ResettableState.h"
 #include "screens/neighbours/AccountFlows.h"
 
@@ -30,6 +33,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -567,6 +571,116 @@ TEST_F(PromotionPageTest, TheLinkOpensAWebAddressOnlyPastTheGate) {
     VumoStore::ParentalLockCoordinator::Waiting()->Cancel();
     Frames(2);
     EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), 1u) << "cancelled: nothing opened";
+}
+
+} // namespace
+
+namespace {
+
+using VumoProductPromo::HampraApp;
+using VumoProductPromo::HampraAppsController;
+using VumoProductPromo::HampraState;
+using VumoStore::StoreBundlesAppName;
+
+// The subscription brand's family list: this app moves to the front of the first row (the entry
+// there takes its place) and plays now; an installed family app plays through its id; a missing
+// one offers its download; returning to the app refreshes what each entry shows.
+TEST_F(ProductPromoTest, TheBrandListPutsThisAppFirstAndShowsEachAppsState) {
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+    auto list = engine::GameObject::Create("List");
+    auto rowOne = engine::GameObject::Create("RowOne"), rowTwo = engine::GameObject::Create("RowTwo");
+    rowOne->transform()->SetParent(list->transform(), false);
+    rowTwo->transform()->SetParent(list->transform(), false);
+    auto controller = list->AddComponent<HampraAppsController>();
+    auto entry = [&](const char* name, StoreBundlesAppName app, const engine::Ref<engine::GameObject>& row) {
+        auto go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        go->transform()->SetParent(row->transform(), false);
+        auto e = go->AddComponent<HampraApp>();
+        e->m_AppName = app;
+        e->m_Context = "Family";
+        e->m_FirstGameRow = rowOne->transform();
+        for (auto* object : {&e->m_PlayNowObject, &e->m_DownloadObject, &e->m_PlatformNotSupportedObject}) {
+            *object = engine::GameObject::Create("Look");
+            (*object)->transform()->SetParent(go->transform(), false);
+            (*object)->SetActive(false);
+        }
+        e->m_PlayNowButton = e->m_PlayNowObject->AddComponent<engine::Button>();
+        e->m_DownloadButton = e->m_DownloadObject->AddComponent<engine::Button>();
+        controller->Add(e);
+        return e;
+    };
+    auto orlanda = entry("Orlanda", StoreBundlesAppName::Orlanda, rowOne);
+    auto bramble = entry("Bramble", StoreBundlesAppName::Bramble, rowTwo);
+    auto self = entry("Pipkin", StoreBundlesAppName::Pipkin, rowTwo);
+    ASSERT_TRUE(self->ProductStoreResolver()->IsCurrentProduct()) << "this app's own entry";
+    for (auto& e : {orlanda, bramble, self}) e->gameObject()->SetActive(true);
+    Frames(1);
+
+    EXPECT_EQ(self->transform()->parent(), rowOne->transform());
+    EXPECT_EQ(self->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(orlanda->transform()->parent(), rowTwo->transform()) << "took this app's place";
+    EXPECT_EQ(orlanda->transform()->GetSiblingIndex(), 1);
+    struct Case {
+        engine::Ref<HampraApp> entry;
+        HampraState state;
+    };
+    for (const Case& c : {Case{self, HampraState::PlayNow}, Case{orlanda, HampraState::Download},
+                          Case{bramble, HampraState::Download}}) {
+        EXPECT_EQ(c.entry->ProductStateResolver()->CurrentState, c.state) << c.entry->gameObject()->name();
+        EXPECT_EQ(c.entry->m_PlayNowObject->activeSelf(), c.state == HampraState::PlayNow);
+        EXPECT_EQ(c.entry->m_DownloadObject->activeSelf(), c.state == HampraState::Download);
+    }
+    // Without a facade a download tap only reports itself.
+    platform::UrlOpener::ClearRequestedUrls();
+    bramble->m_DownloadButton->onClick().Invoke();
+    ASSERT_EQ(tracker->Count("Product Promo Results"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action").get<std::string>().rfind("Download ", 0), 0u);
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+
+    // Orlanda installed meanwhile: back in the app, its entry plays it through its id.
+    auto prefs = VumoStore::StorePrefs::Instance();
+    const std::string id = prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(StoreBundlesAppName::Orlanda);
+    ASSERT_FALSE(id.empty());
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({id});
+    controller->OnApplicationFocus(true);
+    EXPECT_EQ(orlanda->ProductStateResolver()->CurrentState, HampraState::PlayNow);
+    EXPECT_FALSE(orlanda->m_DownloadObject->activeSelf());
+    orlanda->m_PlayNowButton->onClick().Invoke();
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{id + "://"});
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action").get<std::string>().rfind("Play Now ", 0), 0u);
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+}
+
+} // namespace
+
+namespace {
+
+// The family list with its download-all button: this app's entry goes first, the download-all
+// button is never offered and the store overlay shows.
+TEST_F(ProductPromoTest, TheFamilyListPutsThisAppFirstAndHidesDownloadAll) {
+    auto row = engine::GameObject::Create("Row");
+    row->SetActive(false);
+    auto controller = row->AddComponent<VumoProductPromo::DownloadedBundleSubsAppsController>();
+    for (auto app : {StoreBundlesAppName::Orlanda, StoreBundlesAppName::Pipkin}) {
+        auto go = engine::GameObject::Create(VumoStore::StoreBundlesAppNameHelper::GetAbbreviatedAnalyticAppName(app));
+        go->transform()->SetParent(row->transform(), false);
+        auto entry = go->AddComponent<DownloadedBundleSubsApp>();
+        entry->m_AppName = app;
+        controller->Add(entry);
+    }
+    auto downloadAll = engine::GameObject::Create("DownloadAll");
+    controller->m_DownloadAllButtonReference = downloadAll->AddComponent<engine::Button>();
+    controller->m_BottomOverlayGP = engine::GameObject::Create("Overlay");
+    controller->m_BottomOverlayGP->SetActive(false);
+    row->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(row->transform()->GetChild(0)->GetComponent<DownloadedBundleSubsApp>()->m_AppName,
+              StoreBundlesAppName::Pipkin);
+    EXPECT_FALSE(downloadAll->activeSelf());
+    EXPECT_TRUE(controller->m_BottomOverlayGP->activeSelf());
+    controller->DownloadAll(); // no facade: reported only
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action"), "DownloadAll");
 }
 
 } // namespace
