@@ -10,6 +10,7 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/MeshTouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
+#include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -153,6 +154,15 @@ engine::Routine ProductPromoController::SelectAsync(bool isAnimated, bool trigge
         co_return;
     }
     RemovePromoProductButton();
+    // A canvas resizer of the slot keeps the button inside the safe area only when the promotion
+    // asks for it.
+    const bool safe = CurrentProductPromoDefinition->UseCanvasSafeArea();
+    for (auto& resizer : GetComponentsInChildren<VumoUI::SafeAreaCanvasResizer>(true)) {
+        resizer->SetEnabled(true);
+        if (safe) resizer->ResizeRootToSafeArea();
+        else resizer->ResetRootToNotUseSafeArea();
+        resizer->SetEnabled(safe);
+    }
     CurrentProductPromoButton = CreateButton(*CurrentProductPromoDefinition);
     auto button = CurrentProductPromoButton ? CurrentProductPromoButton->GetComponent<ProductPromoButton>() : nullptr;
     if (!button) {

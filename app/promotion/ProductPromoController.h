@@ -78,6 +78,10 @@ public:
 
     void Show(bool isAnimated, bool triggerImpression);
     void Hide();
+    // Whether the shown promotion keeps its button inside the screen's safe area (true without one).
+    bool UsesSafeArea() const {
+        return !CurrentProductPromoDefinition || CurrentProductPromoDefinition->UseCanvasSafeArea();
+    }
     void RemovePromoProductButton();
     void DispatchOpenAction();
     // The button made from a promotion's art under the container.

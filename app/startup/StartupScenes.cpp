@@ -535,8 +535,13 @@ void BuildTitle(engine::Scene) {
     // Any window shows the whole landscape design; the corner pieces keep to the safe area.
     auto fit = root->AddComponent<PipkinApp::ScreenFit>();
     fit->Camera = camera;
-    fit->Pins.push_back({parents->transform(), PipkinApp::ScreenFit::Corner::TopLeft, {0.975f, 0.85f}});
-    fit->Pins.push_back({slot->transform(), PipkinApp::ScreenFit::Corner::BottomRight, {1.775f, 1.6f}});
+    fit->Pins.push_back({parents->transform(), PipkinApp::ScreenFit::Corner::TopLeft, {0.975f, 0.85f}, nullptr});
+    // The promotion button keeps inside the safe area when its promotion asks for it.
+    engine::WeakRef<VumoProductPromo::ProductPromoController> weakPromo(promo);
+    fit->Pins.push_back({slot->transform(), PipkinApp::ScreenFit::Corner::BottomRight, {1.775f, 1.6f}, [weakPromo] {
+                             auto p = weakPromo.Lock();
+                             return !p || p->UsesSafeArea();
+                         }});
 
     // While the title leaves, a blocker in front of everything takes every touch.
     auto blocker = Child(root->transform(), "AlphaBlocker", {0, 0, -1});

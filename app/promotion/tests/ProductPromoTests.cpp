@@ -25,6 +25,7 @@
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 #include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
@@ -32,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
@@ -681,6 +683,38 @@ TEST_F(ProductPromoTest, TheFamilyListPutsThisAppFirstAndHidesDownloadAll) {
     EXPECT_TRUE(controller->m_BottomOverlayGP->activeSelf());
     controller->DownloadAll(); // no facade: reported only
     EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action"), "DownloadAll");
+}
+
+} // namespace
+
+namespace {
+
+// The slot's canvas resizer follows the shown promotion's safe-area flag: fitted to the safe area
+// and left on, or put back to its own anchors and switched off.
+TEST_F(ProductPromoTest, TheSlotsCanvasKeepsToTheSafeAreaOnlyWhenThePromotionAsks) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        auto definition = Definition("Safe", {});
+        definition->m_UseCanvasSafeArea = keep;
+        auto slot = Slot({definition});
+        auto canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject->transform()->SetParent(slot->transform(), false);
+        canvasObject->AddComponent<engine::Canvas>();
+        auto root = engine::GameObject::Create("Root")->AddComponent<engine::RectTransform>();
+        root->SetParent(canvasObject->transform(), false);
+        root->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
+        auto resizer = canvasObject->AddComponent<VumoUI::SafeAreaCanvasResizer>();
+        resizer->Root = root;
+        resizer->SetStartingAnchorMin({0.1f, 0.1f});
+        resizer->SetStartingAnchorMax({0.9f, 0.9f});
+        slot->Show(false, false);
+        Frames(2);
+        EXPECT_EQ(slot->UsesSafeArea(), keep);
+        EXPECT_EQ(resizer->enabled(), keep);
+        if (!keep) {
+            EXPECT_EQ(root->anchorMin(), engine::Vector2(0.1f, 0.1f));
+        }
+    }
 }
 
 } // namespace

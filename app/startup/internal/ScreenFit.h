@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+#include <functional>
 #include <vector>
 
 namespace PipkinApp {
@@ -24,6 +25,9 @@ public:
         engine::Ref<engine::Transform> target;
         Corner corner = Corner::TopLeft;
         engine::Vector2 margin{0.0f}; // from the corner to the object, in world units, inwards
+        // Whether the corner is the safe area's (none: always); asked every frame, so a change is
+        // followed at once.
+        std::function<bool()> inSafeArea;
     };
 
     engine::Ref<engine::Camera> Camera;
@@ -43,8 +47,11 @@ public:
 private:
     void Apply();
 
+    std::vector<bool> PinsInSafeArea() const;
+
     int m_Width = 0, m_Height = 0;
     engine::Rect m_SafeArea;
+    std::vector<bool> m_PinsInSafeArea;
 };
 
 } // namespace PipkinApp

@@ -4,6 +4,7 @@
 // covering the whole screen (the version line's canvas above the scene too); the title is gone
 // once the menu shows. Three fingers held for three seconds show the version line below a phone's
 // notch for ten seconds. The title's corner pieces stay inside the safe area on every window shape.
+#include "app/promotion/ProductPromoController.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/StartupScenes.h"
@@ -247,7 +248,10 @@ TEST_F(TitleInAppTest, TheTitleFitsWindowsOfEveryShape) {
         std::vector<Rect> boxes;
         for (const Piece& piece : pieces) {
             const Rect box = ScreenBox(piece.path);
-            const Rect& room = piece.inSafeArea ? safe : screen;
+            // The promotion's own flag says whether its button keeps to the safe area.
+            const bool inSafeArea = piece.inSafeArea && (std::string(piece.path) != "ProductPromo" ||
+                                                         title->m_ProductPromoController->UsesSafeArea());
+            const Rect& room = inSafeArea ? safe : screen;
             EXPECT_TRUE(box.x >= room.x - 0.5f && box.y >= room.y - 0.5f && box.xMax() <= room.xMax() + 0.5f &&
                         box.yMax() <= room.yMax() + 0.5f)
                 << piece.path << " at " << box.x << "," << box.y << " .. " << box.xMax() << "," << box.yMax();
@@ -256,6 +260,25 @@ TEST_F(TitleInAppTest, TheTitleFitsWindowsOfEveryShape) {
             boxes.push_back(box);
         }
     }
+
+    // A promotion that does not keep to the safe area: its button stands as far from the screen's
+    // corner as it stands from the safe area's corner when it does.
+    window->SetSize(1136, 640);
+    Screen::SetSimulatePhoneSafeArea(true);
+    Frames(2);
+    const Rect safe = Screen::safeArea();
+    ASSERT_LT(safe.xMax(), 1136.0f) << "the phone's safe area leaves the right edge";
+    auto keeps = std::make_shared<VumoProductPromo::ProductPromoDefinition>();
+    title->m_ProductPromoController->CurrentProductPromoDefinition = keeps;
+    Frames(2);
+    const Rect kept = ScreenBox("ProductPromo");
+    auto unsafe = std::make_shared<VumoProductPromo::ProductPromoDefinition>();
+    unsafe->m_UseCanvasSafeArea = false;
+    title->m_ProductPromoController->CurrentProductPromoDefinition = unsafe;
+    Frames(2);
+    const Rect free = ScreenBox("ProductPromo");
+    EXPECT_NEAR(1136.0f - free.xMax(), safe.xMax() - kept.xMax(), 1.0f);
+    EXPECT_NEAR(free.y, kept.y - safe.y, 1.0f);
 }
 
 } // namespace
