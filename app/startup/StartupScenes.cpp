@@ -535,6 +535,11 @@ void BuildTitle(engine::Scene) {
     // Any window shows the whole landscape design; the corner pieces keep to the safe area.
     auto fit = root->AddComponent<PipkinApp::ScreenFit>();
     fit->Camera = camera;
+    if (auto backdrop = root->transform()->Find("BackdropVideo")) {
+        // The film covers the whole view at its own shape (cropped at the sides when upright).
+        fit->Cover = backdrop;
+        fit->CoverSize = {10.0f * 16.0f / 9.0f, 10.0f};
+    }
     fit->Pins.push_back({parents->transform(), PipkinApp::ScreenFit::Corner::TopLeft, {0.975f, 0.85f}, nullptr});
     // The promotion button keeps inside the safe area when its promotion asks for it.
     engine::WeakRef<VumoProductPromo::ProductPromoController> weakPromo(promo);

@@ -15,6 +15,7 @@ float ScreenFit::OrthographicSizeFor(engine::Vector2 designHalfSize, float aspec
 
 void ScreenFit::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(Camera);
+    map.Remap(Cover);
     for (auto& pin : Pins) map.Remap(pin.target);
 }
 
@@ -44,6 +45,12 @@ void ScreenFit::Apply() {
     const float aspect = static_cast<float>(m_Width) / static_cast<float>(m_Height);
     const float size = OrthographicSizeFor(DesignHalfSize, aspect);
     if (Camera->orthographicSize() != size) Camera->SetOrthographicSize(size);
+
+    if (Cover && CoverSize.x > 0.0f && CoverSize.y > 0.0f) {
+        const float cover = std::max(2.0f * size * aspect / CoverSize.x, 2.0f * size / CoverSize.y);
+        engine::Vector3 scale = Cover->localScale();
+        Cover->SetLocalScale({CoverSize.x * cover, CoverSize.y * cover, scale.z});
+    }
 
     // The safe area in world units, from the view's lower-left corner.
     const engine::Vector3 eye = Camera->transform()->position();

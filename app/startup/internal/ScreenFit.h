@@ -3,7 +3,8 @@
 // so a portrait or narrow window shows the whole scene with more sky and ground instead of
 // cutting its sides; pinned objects keep their distance from a corner of the view inside the
 // screen's safe area (clear of a phone's notch), and the canvas safe-area resizers below this
-// object follow the safe area too. Works whenever the screen's size or safe area changes, and on the first frame.
+// object follow the safe area too; a backdrop may be scaled to cover the whole view. Works whenever the screen's size
+// or safe area changes, and on the first frame.
 #pragma once
 
 #include "framework/presentation/UI/SafeAreaCanvasResizer.h"
@@ -33,6 +34,10 @@ public:
     engine::Ref<engine::Camera> Camera;
     engine::Vector2 DesignHalfSize{8.8f, 5.0f};
     std::vector<Pin> Pins;
+    // A backdrop (a quad of CoverSize world units at scale 1) scaled to cover the whole view,
+    // cropped rather than leaving bands; none leaves it alone.
+    engine::Ref<engine::Transform> Cover;
+    engine::Vector2 CoverSize{1.0f, 1.0f};
 
     ScreenFit() = default;
     ScreenFit(const ScreenFit& other) = default;

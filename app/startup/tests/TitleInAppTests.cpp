@@ -3,7 +3,8 @@
 // lifts, the title's touch areas off and its blocker up while the scenes change, the veil
 // covering the whole screen (the version line's canvas above the scene too); the title is gone
 // once the menu shows. Three fingers held for three seconds show the version line below a phone's
-// notch for ten seconds. The title's corner pieces stay inside the safe area on every window shape.
+// notch for ten seconds. On every window shape the film covers the screen and the title's corner
+// pieces stay inside the safe area.
 #include "app/promotion/ProductPromoController.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/FlowScenes.h"
@@ -245,6 +246,10 @@ TEST_F(TitleInAppTest, TheTitleFitsWindowsOfEveryShape) {
         Screen::SetSimulatePhoneSafeArea(c.phone);
         Frames(40); // the promotion button's slide-in
         const Rect screen(0, 0, float(c.width), float(c.height)), safe = Screen::safeArea();
+        const Rect film = ScreenBox("BackdropVideo");
+        EXPECT_TRUE(film.x <= 0.5f && film.y <= 0.5f && film.xMax() >= screen.xMax() - 0.5f &&
+                    film.yMax() >= screen.yMax() - 0.5f)
+            << "the film covers the screen: " << film.x << "," << film.y << " .. " << film.xMax() << "," << film.yMax();
         std::vector<Rect> boxes;
         for (const Piece& piece : pieces) {
             const Rect box = ScreenBox(piece.path);
