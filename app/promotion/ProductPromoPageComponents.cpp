@@ -7,6 +7,8 @@
 #include "screens/core/StoreServices.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorObserver.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -20,6 +22,7 @@ const bool kRegistered = (engine::TypeRegistry::Register<BackgroundPageAudioComp
                           engine::TypeRegistry::Register<SoloAudioPlayerComponent>(),
                           engine::TypeRegistry::Register<SoloAudioClipComponent>(),
                           engine::TypeRegistry::Register<ProductPromoCanvasUIFollower>(),
+                          engine::TypeRegistry::Register<ProductPromoButtonAnimation>(),
                           engine::TypeRegistry::Register<ParentGateURLLinkComponent>(), true);
 } // namespace
 
@@ -95,6 +98,50 @@ void ProductPromoCanvasUIFollower::LateUpdate() {
     position.x = point.x;
     position.y = point.y;
     transform()->SetPosition(position);
+}
+
+// ---- the mesh-animated button ----
+
+engine::Ref<VumoMesh::MeshAnimatorMultiplexer> ProductPromoButtonAnimation::Multiplexer() {
+    if (!m_MeshAnimatorMultiplexer)
+        m_MeshAnimatorMultiplexer = GetComponentInChildren<VumoMesh::MeshAnimatorMultiplexer>(true);
+    return m_MeshAnimatorMultiplexer;
+}
+
+void ProductPromoButtonAnimation::Start() {
+    auto multiplexer = Multiplexer();
+    if (!multiplexer) return;
+    engine::WeakRef<ProductPromoButtonAnimation> weak(SelfRef<ProductPromoButtonAnimation>());
+    for (const auto& animator : multiplexer->Animators()) {
+        if (!animator) continue;
+        auto observer = animator->gameObject()->AddComponent<VumoMesh::MeshAnimatorObserver>();
+        observer->StopDelegate().Add([weak](const engine::Ref<VumoMesh::MeshAnimator>& stopped) {
+            if (auto self = weak.Lock()) self->OnAnimatorStopped(stopped);
+        });
+    }
+    auto in = multiplexer->GetAnimator(IN), out = multiplexer->GetAnimator(OUT);
+    OutIsReversedIn = in && out && in->Animation() && in->Animation() == out->Animation() &&
+                      out->Direction() == VumoMesh::MeshAnimatorDirection::Reverse;
+}
+
+void ProductPromoButtonAnimation::PlayAnimator(const std::string& key) {
+    auto multiplexer = Multiplexer();
+    if (!multiplexer) return;
+    auto animator = multiplexer->GetAnimator(key);
+    if (!animator || animator->IsPlaying()) return;
+    int frame = 0;
+    auto current = multiplexer->Animator();
+    if (OutIsReversedIn && current && current->IsPlaying()) {
+        const std::string from = multiplexer->GetKey(current);
+        if ((from == IN && key == OUT) || (from == OUT && key == IN)) frame = current->CurrentIndex();
+    }
+    multiplexer->Play(animator, frame);
+}
+
+void ProductPromoButtonAnimation::OnAnimatorStopped(const engine::Ref<VumoMesh::MeshAnimator>& animator) {
+    auto multiplexer = Multiplexer();
+    if (!multiplexer || !animator || !animator->IsComplete()) return;
+    if (multiplexer->GetKey(animator) == IN) PlayAnimator(LOOP);
 }
 
 // ---- a link behind the gate ----

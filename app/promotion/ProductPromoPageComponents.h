@@ -14,12 +14,17 @@
 //                                         among its parents.
 //   ProductPromoCanvasUIFollower          keeps its object on a point of a canvas (x and y; its
 //                                         own z stays), after every frame.
+//   ProductPromoButtonAnimation           a mesh-animated promotion button: "In" plays, then
+//                                         "Loop" once "In" has completed; when "Out" is "In" run
+//                                         backwards, switching between them continues from the
+//                                         frame the other had reached.
 //   ParentGateURLLinkComponent            a button that opens a web address through the app's
 //                                         facade, which asks the grown-up gate first. An empty or
 //                                         non-web address, or no facade, opens nothing.
 #pragma once
 
 #include "framework/presentation/Audio/AudioPlayer.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorMultiplexer.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -76,6 +81,25 @@ class ProductPromoCanvasUIFollower : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> m_CanvasUIPointRectTransform;
     void LateUpdate() override;
+};
+
+class ProductPromoButtonAnimation : public engine::Component {
+public:
+    static constexpr const char* IN = "In";
+    static constexpr const char* LOOP = "Loop";
+    static constexpr const char* OUT = "Out";
+
+    // Found among the children on first use when not set.
+    engine::Ref<VumoMesh::MeshAnimatorMultiplexer> m_MeshAnimatorMultiplexer;
+    bool OutIsReversedIn = false;
+
+    engine::Ref<VumoMesh::MeshAnimatorMultiplexer> Multiplexer();
+    void Start() override;
+    void Play() { PlayAnimator(IN); }
+    void PlayAnimator(const std::string& key);
+
+private:
+    void OnAnimatorStopped(const engine::Ref<VumoMesh::MeshAnimator>& animator);
 };
 
 class ParentGateURLLinkComponent : public engine::Component {

@@ -5,7 +5,7 @@
 // a tap reports one click and hands over the promotion's scene. A promotion page's clip fades with
 // the scene, clip buttons share one player, a follower keeps to its canvas point, and a link opens
 // only web addresses, only past the grown-up gate. The family lists put this app first and show
-// each app's state.
+// each app's state. The mesh-animated button runs into its loop.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/promotion/DownloadedBundleSubsApp.h"
@@ -25,6 +25,10 @@
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 #include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorMultiplexer.h"
 #include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
 #include "engine/audio/AudioClip.h"
@@ -32,6 +36,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -715,6 +720,64 @@ TEST_F(ProductPromoTest, TheSlotsCanvasKeepsToTheSafeAreaOnlyWhenThePromotionAsk
             EXPECT_EQ(root->anchorMin(), engine::Vector2(0.1f, 0.1f));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+engine::Ref<VumoMesh::MeshAnimation> SixFrames() {
+    auto animation = engine::ScriptableObject::CreateInstance<VumoMesh::MeshAnimation>();
+    std::vector<VumoMesh::MeshAnimationFrame> frames(6);
+    for (auto& f : frames) f.SetMeshes({engine::MakeRef<engine::Mesh>()});
+    VumoMesh::MeshAnimationLayer layer;
+    layer.SetMeshes(std::vector<engine::Ref<engine::Mesh>>(6));
+    animation->SetFrames(std::move(frames));
+    animation->SetLayers({layer});
+    animation->SetFramesPerSecond(10);
+    animation->ResetVersion();
+    return animation;
+}
+
+// The mesh-animated button: "In" runs into "Loop"; with "Out" being "In" backwards, asking for
+// "Out" while "In" plays continues from the frame "In" had reached.
+TEST_F(ProductPromoTest, TheAnimatedButtonRunsInIntoLoopAndTurnsBackWhereItStands) {
+    auto button = engine::GameObject::Create("Button");
+    button->SetActive(false);
+    auto in = SixFrames(), loop = SixFrames();
+    auto add = [&](const char* name, const engine::Ref<VumoMesh::MeshAnimation>& animation, bool reverse,
+                   bool looping) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(button->transform(), false);
+        go->AddComponent<VumoMesh::MeshAnimationSource>(animation);
+        auto animator = go->AddComponent<VumoMesh::MeshAnimator>();
+        if (reverse) animator->Reverse();
+        animator->SetIsLoop(looping);
+        return animator;
+    };
+    auto inAnimator = add("In", in, false, false);
+    auto loopAnimator = add("Loop", loop, false, true);
+    auto outAnimator = add("Out", in, true, false);
+    auto multiplexer = button->AddComponent<VumoMesh::MeshAnimatorMultiplexer>();
+    multiplexer->SetLayerMask(-1);
+    auto animation = button->AddComponent<VumoProductPromo::ProductPromoButtonAnimation>();
+    button->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(animation->OutIsReversedIn);
+
+    animation->Play();
+    EXPECT_TRUE(inAnimator->IsPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return loopAnimator->IsPlaying(); }, 3.0)) << "Loop after In";
+    EXPECT_FALSE(inAnimator->IsPlaying());
+
+    // Back to In, and Out asked for halfway: it starts where In stands.
+    multiplexer->Play(nullptr, 0);
+    animation->Play();
+    ASSERT_TRUE(FramesUntil([&] { return inAnimator->CurrentIndex() >= 2; }, 3.0));
+    const int reached = inAnimator->CurrentIndex();
+    animation->PlayAnimator(VumoProductPromo::ProductPromoButtonAnimation::OUT);
+    EXPECT_TRUE(outAnimator->IsPlaying());
+    EXPECT_EQ(outAnimator->CurrentIndex(), reached);
 }
 
 } // namespace
