@@ -12,6 +12,7 @@
 #include "app/migration/BundleUserMigrationCoordinator.h"
 #include "app/migration/BundleUserMigrationViews.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/promotion/PromotionScenes.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/CrossAppNavigation.h"
@@ -484,9 +485,17 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
         FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
     title->m_ProductPromoController->DispatchOpenAction();
     ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    // The page's tune plays while the promotion shows and stops once it has faded out.
+    auto page = Object::FindObjectOfType<VumoProductPromo::BackgroundPageAudioComponent>();
+    ASSERT_TRUE(page && page->m_AudioClip);
+    ASSERT_TRUE(page->AudioPlayer && page->AudioPlayer->IsPlaying());
+    auto tune = page->AudioPlayer;
+    Frames(70);
+    EXPECT_NEAR(tune->Volume(), 0.6f, 0.01f);
     Object::FindObjectOfType<VumoProductPromo::ProductPromoSceneController>()->BackAction();
     ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
     EXPECT_EQ(tracker->Count("[PipkinBundle] Product Promo Time Spent"), 1);
+    EXPECT_TRUE(FramesUntil([&] { return !tune->IsPlaying(); }, 3.0)) << "the tune went with its page";
 
     // Signing out in the parents area makes get-started due again and goes by the onboarding.
     title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
