@@ -241,7 +241,7 @@ bool Texture2D::LoadRawTextureDataAndApplyChanges(const std::vector<uint8_t>& da
     }
     // Blocks of kTile x kTile texels; a row of blocks gives runs of changed ones, and a run just
     // below one with the same columns joins it.
-    constexpr int kTile = 16;
+    constexpr int kTile = 8;
     const size_t bpp = static_cast<size_t>(BytesPerPixel(m_Format));
     const size_t stride = static_cast<size_t>(m_Width) * bpp;
     std::vector<RectInt> rects;
