@@ -8,7 +8,7 @@ namespace engine::render_internal {
 
 namespace {
 
-constexpr size_t kMaxRects = 16;
+constexpr size_t kMaxRects = 8;
 
 int64_t Area(const RectInt& r) { return static_cast<int64_t>(r.width) * r.height; }
 
