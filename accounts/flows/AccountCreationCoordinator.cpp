@@ -221,9 +221,10 @@ void AccountCreationCoordinator::RunAccountCreationForm(engine::Action onViewLoa
     auto loader = StoreFactory()->CreateViewLoader<AccountCreationView>();
     auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [flow, onViewLoadedAction](const engine::Ref<AccountCreationView>& view) {
-        engine::Ref<AccountCreationView> form = view;
-        auto collect = [flow, form] {
-            if (form) flow->CollectAccountFormResult(*form);
+        // The view's own actions hold it only weakly: a view keeping itself would never be freed.
+        engine::WeakRef<AccountCreationView> weakForm = view;
+        auto collect = [flow, weakForm] {
+            if (auto form = weakForm.Lock()) flow->CollectAccountFormResult(*form);
         };
         view->PrefilledEmail = flow->EmailAddressValue;
         view->SetIsPolicyAndTermsChecked(flow->PolicyAndTermsChecked);
