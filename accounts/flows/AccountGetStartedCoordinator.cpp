@@ -99,7 +99,8 @@ void AccountGetStartedCoordinator::TrackResult(const std::string& eventName, con
     auto store = StoreModel();
     auto account = store ? store->Account() : nullptr;
     const bool signedIn = account && account->IsUserSignedIn();
-    StoreAnalytics::TrackEvent(eventName, {{"AccountStatus", signedIn ? "Logged in" : "Logged Out"}, {"Action", action}});
+    StoreAnalytics::TrackEvent(eventName,
+                               {{"AccountStatus", signedIn ? "Logged in" : "Logged Out"}, {"Action", action}});
 }
 
 engine::Routine AccountGetStartedCoordinator::RunImpl() {
@@ -160,23 +161,26 @@ void AccountGetStartedCoordinator::RunParentalLock(const std::string& context, e
 
 void AccountGetStartedCoordinator::OnSignIn() {
     auto flow = shared_from_this();
-    RunParentalLock(SignInContext, [flow] { flow->RunSignIn(); }, [flow] { flow->RunGetStarted(); });
+    RunParentalLock(
+        SignInContext, [flow] { flow->RunSignIn(); }, [flow] { flow->RunGetStarted(); });
 }
 
 void AccountGetStartedCoordinator::OnGetStarted() {
     auto flow = shared_from_this();
-    RunParentalLock(GetStartedContext, [flow] { flow->OnComplete(); }, [flow] { flow->RunGetStarted(); });
+    RunParentalLock(
+        GetStartedContext, [flow] { flow->OnComplete(); }, [flow] { flow->RunGetStarted(); });
 }
 
 void AccountGetStartedCoordinator::OnKnownUserSignIn() {
     auto flow = shared_from_this();
-    RunParentalLock(SignInContext, [flow] { flow->RunSignInKnownUser(); },
-                    [flow] { flow->RunGetStartedKnownUser(); });
+    RunParentalLock(
+        SignInContext, [flow] { flow->RunSignInKnownUser(); }, [flow] { flow->RunGetStartedKnownUser(); });
 }
 
 void AccountGetStartedCoordinator::OnKnownUserSkip() {
     auto flow = shared_from_this();
-    RunParentalLock(KnownUserSkipContext, [flow] { flow->OnComplete(); }, [flow] { flow->RunGetStartedKnownUser(); });
+    RunParentalLock(
+        KnownUserSkipContext, [flow] { flow->OnComplete(); }, [flow] { flow->RunGetStartedKnownUser(); });
 }
 
 void AccountGetStartedCoordinator::RunSignInWithBack(engine::Action backAction) {

@@ -56,7 +56,8 @@ void PostOnboardingCoordinator::TrackResult(const std::string& eventName, const 
     auto store = StoreModel();
     auto account = store ? store->Account() : nullptr;
     const bool signedIn = account && account->IsUserSignedIn();
-    StoreAnalytics::TrackEvent(eventName, {{"AccountStatus", signedIn ? "Logged in" : "Logged Out"}, {"Action", action}});
+    StoreAnalytics::TrackEvent(eventName,
+                               {{"AccountStatus", signedIn ? "Logged in" : "Logged Out"}, {"Action", action}});
 }
 
 // [SECTION] Onboarding

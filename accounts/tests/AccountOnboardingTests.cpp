@@ -52,7 +52,9 @@ protected:
         };
     }
     // A later start of the app: the store's first run is over.
-    void StartAgain() { engine::PlayerPrefs::SetInt(PlayerPrefsUtil::AppendPlayerPrefsPrefix(StoreModel::IsFirstRunKey), 0); }
+    void StartAgain() {
+        engine::PlayerPrefs::SetInt(PlayerPrefsUtil::AppendPlayerPrefsPrefix(StoreModel::IsFirstRunKey), 0);
+    }
     void StartOnboarding() {
         auto flow = storeFactory->CreateCoordinator<VumoStore::OnboardingCoordinator>("Onboarding.Start");
         flow->ExitAction = [this] { ++exits; };
