@@ -283,6 +283,22 @@ void AccountCreationCoordinator::OpenUrlAfterParentalLock(const std::string& url
     CoordinatorRunner()->RunNext(gate);
 }
 
+void AccountCreationCoordinator::OnEmailAddressMissingError() { OpenErrorAsOverlay<ErrorAccountMissingEmailView>(); }
+
+void AccountCreationCoordinator::OnEmailAddressNotValidError() { OpenErrorAsOverlay<ErrorAccountInvalidEmailView>(); }
+
+void AccountCreationCoordinator::OpenPrivacyPolicyAfterParentalLock(engine::Action passAction,
+                                                                    engine::Action cancelAction) {
+    StoreAnalytics::TrackEvent(StoreAnalytics::Event_LinkToPrivacyPolicy, {{"Context", "Create Account"}});
+    OpenUrlAfterParentalLock(PrivacyPolicyUrl(), std::move(passAction), std::move(cancelAction));
+}
+
+void AccountCreationCoordinator::OpenTermsOfUseAfterParentalLock(engine::Action passAction,
+                                                                 engine::Action cancelAction) {
+    StoreAnalytics::TrackEvent(StoreAnalytics::Event_LinkToTermsOfUse, {{"Context", "Create Account"}});
+    OpenUrlAfterParentalLock(TermsOfUseUrl(), std::move(passAction), std::move(cancelAction));
+}
+
 void AccountCreationCoordinator::RunAccountCreationOperation() {
     CoordinatorRunner()->RunNext(Create(shared_from_this(), EmailAddressValue, PasswordValue, PolicyAndTermsChecked));
 }

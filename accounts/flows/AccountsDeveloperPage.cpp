@@ -3,13 +3,16 @@
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountMigrationCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
+#include "accounts/flows/AccountSingleSignOnCoordinator.h"
 
 #include "accounts/model/AccountModel.h"
+#include "accounts/model/SharedKeychainUtil.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
@@ -100,6 +103,30 @@ void FlowButtons() {
             f.PrefilledEmailAddress = g_Email;
             f.BackAction = done;
         });
+    // Nothing in the app starts these two; they are tried from here.
+    ImGui::Text("Not started by the app:");
+    if (ImGui::Button("Single sign-on"))
+        RunBehindGate<AccountSingleSignOnCoordinator>([](auto& f, engine::Action done) {
+            f.SetContext("Single Sign On");
+            f.SuccessAction = done;
+            f.FailureAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Migration"))
+        RunBehindGate<AccountMigrationCoordinator>([](auto& f, engine::Action done) {
+            f.ShowActivityIndicator = true;
+            f.SkipAction = done;
+            f.CloseAction = done;
+            f.CompleteAction = done;
+        });
+    ImGui::SameLine();
+    // Lends this app's sign-in to the first listed sibling app, so single sign-on has a token to find.
+    if (ImGui::Button("Share sign-in as a sibling's"))
+        if (auto model = Model()) {
+            auto lines = AccountSingleSignOnCoordinator::ProductLines();
+            auto token = model->WebServerConfig() ? model->WebServerConfig()->RefreshToken() : std::nullopt;
+            if (!lines.empty() && token) SharedKeychainUtil::WriteAccountToken(*token, lines.front());
+        }
 }
 
 void Submit() {
