@@ -3,6 +3,7 @@
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountGetStartedCoordinator.h"
 #include "accounts/flows/AccountMigrationCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
@@ -10,6 +11,8 @@
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
 #include "accounts/flows/AccountSingleSignOnCoordinator.h"
+#include "accounts/flows/AccountUpdateCoordinator.h"
+#include "accounts/flows/OnboardingCoordinator.h"
 
 #include "accounts/model/AccountModel.h"
 #include "accounts/model/SharedKeychainUtil.h"
@@ -190,6 +193,29 @@ void AddFormOpeners() {
             view->PasscodeAnswer.ReceivedAt = VumoUtils::DateTime::UtcNow();
         });
     });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountGetStartedView", [] {
+        OpenFormForPicture<AccountGetStartedView>([](const auto& view) { view->InitializeDummyValues(); });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountGetStartedKnownUserView", [] {
+        OpenFormForPicture<AccountGetStartedKnownUserView>([](const auto& view) { view->InitializeDummyValues(); });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.WelcomeToAppView",
+                                    [] { OpenFormForPicture<WelcomeToAppView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSingleSignOnConfirmationView", [] {
+        OpenFormForPicture<AccountSingleSignOnConfirmationView>([](const auto& view) {
+            view->AccountEmail = "grown.up@example.org";
+            view->BackAction = [] {};
+            view->AboutBundlesAccountsAction = [] {};
+        });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationUpdateEmailView", [] {
+        OpenFormForPicture<AccountMigrationUpdateEmailView>([](const auto& view) { view->BackAction = [] {}; });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationSetPasswordView", [] {
+        OpenFormForPicture<AccountMigrationSetPasswordView>([](const auto& view) { view->BackAction = [] {}; });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationCompletedView",
+                                    [] { OpenFormForPicture<AccountMigrationCompletedView>(); });
 }
 
 } // namespace
