@@ -79,10 +79,12 @@ void AbstractAccountFormView::Update() {
 }
 
 void AbstractAccountFormView::FitCardToCanvas() {
-    auto base = AccountFormViewBase();
-    if (!base || !base->FooterArea || !CanvasTransform) return;
-    // The card is the footer's parent; the icon above it and a little air below count too.
-    auto card = base->FooterArea->parent().As<engine::RectTransform>();
+    if (!CanvasTransform) return;
+    // The card is the "Panel" of the template (else the footer's parent); the icon above it and a
+    // little air below count too.
+    auto card = transform()->Find("Panel").As<engine::RectTransform>();
+    if (auto base = AccountFormViewBase(); !card && base && base->FooterArea)
+        card = base->FooterArea->parent().As<engine::RectTransform>();
     if (!card) return;
     constexpr float kOverhang = 110.0f;
     const float height = card->rect().height;

@@ -2,6 +2,7 @@
 
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/AccountDataCollectionCoordinator.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
 #include "accounts/flows/AccountGetStartedCoordinator.h"
 #include "accounts/flows/AccountMigrationCoordinator.h"
@@ -216,6 +217,12 @@ void AddFormOpeners() {
     });
     ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationCompletedView",
                                     [] { OpenFormForPicture<AccountMigrationCompletedView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountContactUsView",
+                                    [] { OpenFormForPicture<AccountContactUsView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountRequestDeletionView",
+                                    [] { OpenFormForPicture<AccountRequestDeletionView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountDataCollectionView",
+                                    [] { OpenFormForPicture<AccountDataCollectionView>(); });
 }
 
 } // namespace
