@@ -1,5 +1,6 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
+#include "accounts/flows/AccountChangePageCoordinator.h"
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountDataCollectionCoordinator.h"
@@ -106,6 +107,18 @@ void FlowButtons() {
         RunBehindGate<AccountForgotPasswordCoordinator>([](auto& f, engine::Action done) {
             f.PrefilledEmailAddress = g_Email;
             f.BackAction = done;
+        });
+    if (ImGui::Button("Change e-mail"))
+        RunBehindGate<AccountChangePageCoordinator>([](auto& f, engine::Action done) {
+            f.Kind = AccountChangePageCoordinator::Page::Email;
+            f.CompleteAction = done;
+            f.CloseAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Change password"))
+        RunBehindGate<AccountChangePageCoordinator>([](auto& f, engine::Action done) {
+            f.CompleteAction = done;
+            f.CloseAction = done;
         });
     // Nothing in the app starts these two; they are tried from here.
     ImGui::Text("Not started by the app:");
