@@ -8,6 +8,7 @@
 #include "screens/core/IStoreModel.h"
 #include "screens/core/ReferenceableViewAttribute.h"
 #include "screens/core/StoreAnalytics.h"
+#include "screens/core/StoreContext.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
 
@@ -104,6 +105,7 @@ void AccountGetStartedCoordinator::TrackResult(const std::string& eventName, con
 }
 
 engine::Routine AccountGetStartedCoordinator::RunImpl() {
+    StoreContext::Log("[AccountGetStartedCoordinator] Get started is showing.");
     if (HasSharedToken()) {
         TrackResult("Get Started Impression", GetStartedKnownUserContext);
         RunGetStartedKnownUser();

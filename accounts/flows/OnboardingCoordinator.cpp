@@ -8,6 +8,7 @@
 #include "screens/core/IStoreModel.h"
 #include "screens/core/ReferenceableViewAttribute.h"
 #include "screens/core/StoreAnalytics.h"
+#include "screens/core/StoreContext.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/StoreSessionService.h"
 
@@ -113,6 +114,7 @@ void OnboardingCoordinator::RunWelcomeToApp() {
 }
 
 void OnboardingCoordinator::OnComplete() {
+    StoreContext::Log("[OnboardingCoordinator] Onboarding is complete.");
     if (auto account = StoreModel()->Account()) account->SetShouldDisplayGetStarted(false);
     InstallSessionInactivityAction();
     if (CompleteAction) CompleteAction();
