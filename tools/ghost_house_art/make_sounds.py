@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Synthesizes the ghost house's sounds into a generated content folder
 (Assets/Games/Wispen/_Resources_/Sounds/*.wav): the soft swoosh loop the ghost makes as it flies
-(filtered noise, breathing in and out), and two music-box loops, a slower one for the title and a
+(filtered noise, breathing in and out), the ghost's other sounds (two door creaks heard
+before a victim walks in, the open mouth's hum, two soda fizzes, the boo button's heartbeat), and
+two music-box loops, a slower one for the title and a
 lighter one for the house, loudness-normalized to the same RMS level as every
 sound of the game. Deterministic: the same bytes on every build.
 Usage: make_sounds.py <generated content folder>"""
@@ -78,10 +80,70 @@ HOUSE = ([(7, 0.5), (5, 0.5), (3, 0.5), (5, 0.5), (7, 1), (12, 1), (10, 0.5), (8
           (7, 0.5), (5, 0.5), (2, 0.5), (0, 2)],
          [(-24, 2), (-19, 2), (-21, 2), (-17, 2), (-16, 2), (-19, 2), (-22, 2), (-24, 2)])
 
+def creak(seed, seconds=0.9, base_hz=150.0):
+    # A stick-slip creak: a train of clicks whose rate wanders, through a resonant wooden body.
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    out, phase, y1, y2 = [], 0.0, 0.0, 0.0
+    r, w = 0.985, 2 * math.pi * 620.0 / RATE
+    for i in range(n):
+        t = i / n
+        rate = base_hz * (1 + 0.35 * math.sin(2 * math.pi * (1.3 + rng.uniform(-0.02, 0.02)) * t)) * (1.2 - 0.4 * t)
+        phase += rate / RATE
+        x = 0.0
+        if phase >= 1.0:
+            phase -= 1.0
+            x = rng.uniform(0.6, 1.0)
+        y = x + 2 * r * math.cos(w) * y1 - r * r * y2
+        y2, y1 = y1, y
+        out.append(y * math.sin(math.pi * t) ** 0.5)
+    return normalize(out)
+
+def hum(seconds=1.0):
+    # The open mouth: a soft "aah", two formants over a low buzz, seamless over the loop.
+    n = int(RATE * seconds)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        f0 = 220.0
+        v = sum(math.sin(2 * math.pi * f0 * k * t) / k * (1.6 if 3 <= k <= 4 else 0.6) for k in range(1, 8))
+        out.append(v)
+    return normalize(out)
+
+def fizz(seed, seconds=0.6):
+    # Soda bubbles: short rising pops over a hiss.
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    out = [0.0] * n
+    for i in range(n):
+        out[i] = rng.uniform(-1, 1) * 0.15 * (1 - i / n)
+    for _ in range(22):
+        start, hz = rng.randrange(0, n - 2000), rng.uniform(900, 2200)
+        for j in range(1800):
+            e = math.exp(-j / 300.0)
+            out[start + j] += math.sin(2 * math.pi * hz * (1 + j / 2500.0) * j / RATE) * e
+    return normalize(out)
+
+def heartbeat(bpm=84):
+    # Lub-dub: two low thumps per beat, one beat per loop.
+    n = int(RATE * 60.0 / bpm)
+    out = [0.0] * n
+    for start, hz, gain in ((0, 55.0, 1.0), (int(0.28 * RATE), 48.0, 0.7)):
+        for j in range(int(0.18 * RATE)):
+            if start + j < n:
+                out[start + j] += gain * math.sin(2 * math.pi * hz * j / RATE) * math.exp(-j / (0.04 * RATE))
+    return normalize(out)
+
 if __name__ == '__main__':
     if len(sys.argv) != 2:
         sys.exit('usage: make_sounds.py <generated content folder>')
     sounds = os.path.join(sys.argv[1], 'Assets/Games/Wispen/_Resources_/Sounds')
     write(os.path.join(sounds, 'Swoosh.wav'), swoosh())
+    write(os.path.join(sounds, 'DoorCreak_1.wav'), creak(11))
+    write(os.path.join(sounds, 'DoorCreak_2.wav'), creak(12, 1.1, 120.0))
+    write(os.path.join(sounds, 'OpenMouth.wav'), hum())
+    write(os.path.join(sounds, 'SodaFly_1.wav'), fizz(21))
+    write(os.path.join(sounds, 'SodaFly_2.wav'), fizz(22))
+    write(os.path.join(sounds, 'HeartBeat.wav'), heartbeat())
     write(os.path.join(sounds, 'TitleMusic.wav'), music_box(*TITLE, bpm=72, seed=3))
     write(os.path.join(sounds, 'GameMusic.wav'), music_box(*HOUSE, bpm=96, seed=5))

@@ -8,6 +8,7 @@
 #include "games/ghost_house/core/ShellBridge.h"
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/debug/ObjExporter.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
@@ -184,7 +185,7 @@ void PauseHandler::DidShowWhiteScreen(const std::string&) {
     VirtualTouch::inputBusy = false;
     RoomsHandler::finishedTutorial = false;
     VictimMetaData::currentVictim.clear();
-    HouseGhost::instance = nullptr;
+    GhostContainer::instance = nullptr;
     engine::SceneManager::LoadSceneAsync(SceneNames::Intro, engine::LoadSceneMode::Single);
 }
 

@@ -18,8 +18,12 @@
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
+#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/GhostIntroAnimator.h"
+#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
+#include "games/ghost_house/house/HouseScenery.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -27,6 +31,7 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -42,6 +47,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
@@ -146,25 +152,6 @@ void BuildIntro() {
     root->AddComponent<Intro>();
 }
 
-// Stands in for the title's intro animation: after its timed steps it starts the game itself.
-class TitleTimer : public engine::Component {
-public:
-    float autoStartAfter = 3.0f;
-    StartButtonContainer* button = nullptr;
-    void OnEnable() override {
-        m_Pressed = Messenger::AddListener<>(Events::StartButtonPressed, [this] { StopCoroutine("AutoStart"); });
-    }
-    void OnDisable() override { m_Pressed.Reset(); }
-    void Start() override { StartCoroutine("AutoStart", AutoStart()); }
-
-private:
-    engine::Routine AutoStart() {
-        co_await engine::WaitForSeconds(autoStartAfter);
-        if (button) button->LoadLevel();
-    }
-    Subscription m_Pressed;
-};
-
 // A figure that plays mesh animations: the body below "Animator", its glow on the light layer
 // below "MatchingAnimatorLight" and its face below "MatchingAnimatorFace". `still` is shown until
 // an animation plays (and stays when none loads).
@@ -219,9 +206,21 @@ void BuildStart() {
     auto root = GameObject::Create("Start");
     MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
     Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
-    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", UnlitMaterial(), {-2.5f, -2.6f, -1.5f});
+    // The intro ghost performs its entrance and boos; the title's director runs the opening.
+    auto ghost = GameObject::Create("IntroGhost");
+    ghost->transform()->SetParent(root->transform(), false);
+    ghost->transform()->SetLocalPosition({-2.5f, -2.6f, -1.5f});
     ghost->transform()->SetLocalScale({1.6f, 1.6f, 1});
-    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0.01f});
+    AddAnimatedFigure(ghost, "Characters/Ghost", UnlitMaterial());
+    // It only ever shows its animations, whose frames are drawn in pixels.
+    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"}) {
+        auto t = ghost->transform()->Find(layer);
+        if (!t) continue;
+        t->SetLocalScale({0.01f, 0.01f, 1});
+        t->gameObject()->GetComponent<engine::MeshFilter>()->SetSharedMesh(nullptr);
+        t->gameObject()->GetComponent<MeshAnimator>()->SetStill(nullptr);
+    }
+    ghost->AddComponent<GhostIntroAnimatorContainer>();
     auto button =
         Drawn("StartButton", root->transform(), "UI/PlayButton", UnlitMaterial(), {3.0f, -1.5f, -2.0f}, kUILayer);
     button->transform()->SetLocalScale({1.5f, 1.5f, 1});
@@ -230,11 +229,120 @@ void BuildStart() {
     area->SetCircle(0, 0, 1.6f);
     button->AddComponent<TouchInputParser>();
     auto start = button->AddComponent<StartButtonContainer>();
-    root->AddComponent<TitleTimer>()->button = start.get();
     AddMusic(root->transform(), "Sounds/TitleMusic", true);
-    auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
-    veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
+    AddFadeQuad(root->transform(), false);
+    // The title fades in from night: this veil has a material of its own, which the opening eases.
+    auto titleFade = Veil("TitleFade", root->transform(), -5.5f, 1.0f);
+    titleFade->SetSharedMaterial(titleFade->material());
+    AddTitleOpening(root->transform().get(), start.get(), ghost->transform().get(), titleFade.get());
 }
+
+} // namespace
+
+// The ghost as the house uses it: its figure, its areas, touch input, zoom camera, sounds and
+// power-up particles.
+Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
+    auto ghost = GameObject::Create("Ghost");
+    if (parent) ghost->transform()->SetParent(parent, false);
+    ghost->transform()->SetLocalPosition({0, -2.0f, -1.5f});
+    ghost->SetTag("Player");
+    AddAnimatedFigure(ghost, "Characters/Ghost", LitMaterial());
+    auto area = ghost->AddComponent<CBArea>();
+    area->areaName = "TouchArea";
+    area->SetCircle(0, 1.4f, 1.3f);
+    // Its hem sorts it among the furniture; its middle must be covered for it to count as hidden;
+    // its reach for a boo is a little wider than itself.
+    auto depthArea = ghost->AddComponent<CBArea>();
+    depthArea->areaName = "DepthArea";
+    depthArea->SetBox(-0.5f, 0.0f, 1.0f, 0.8f);
+    auto visibility = ghost->AddComponent<CBArea>();
+    visibility->areaName = "CheckVisibilityArea";
+    visibility->SetBox(-0.4f, 0.8f, 0.8f, 0.9f);
+    auto booArea = ghost->AddComponent<CBArea>();
+    booArea->areaName = "BooArea";
+    booArea->SetCircle(0, 1.2f, 3.5f);
+    auto parser = ghost->AddComponent<TouchInputParser>();
+    parser->TouchParseType = TouchInputParser::ParseType::Move;
+    parser->touchTimeDelay = 0.0f;
+    ghost->AddComponent<ZoomOnBooCamera>();
+    auto ghostContainer = ghost->AddComponent<GhostContainer>();
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Swoosh")) {
+        auto swoosh = ghost->AddComponent<engine::AudioSource>();
+        swoosh->SetClip(clip);
+        swoosh->SetVolume(0);
+        ghostContainer->swooshAudioSource = swoosh.get();
+    }
+    ghostContainer->effectsAudioSource = ghost->AddComponent<engine::AudioSource>().get();
+    for (const char* creak : {"Sounds/DoorCreak_1", "Sounds/DoorCreak_2"})
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(creak))
+            ghostContainer->creakingDoorClips.push_back(clip);
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/OpenMouth")) {
+        auto mouth = ghost->AddComponent<engine::AudioSource>();
+        mouth->SetClip(clip);
+        mouth->SetLoop(true);
+        ghostContainer->openMouthAudioSource = mouth.get();
+    }
+    ghostContainer->powerUpAudioSource = ghost->AddComponent<engine::AudioSource>().get();
+    for (const char* fizz : {"Sounds/SodaFly_1", "Sounds/SodaFly_2"})
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(fizz)) ghostContainer->sodaFlySounds.push_back(clip);
+    // The power-ups' particles: chili sparks, plum puffs, soap bubbles and the bubbles' burst.
+    struct Puff {
+        const char* name;
+        engine::Color a, b;
+        float rate, size, speed;
+        std::vector<engine::ParticleSystem*>* list;
+    };
+    for (const Puff& p : {Puff{"ChiliFloatParticles",
+                               {1, 0.35f, 0.1f, 0.9f},
+                               {1, 0.8f, 0.2f, 0.8f},
+                               14,
+                               0.18f,
+                               0.8f,
+                               &ghostContainer->chiliFloatParticles},
+                          Puff{"PlumFloatParticles",
+                               {0.55f, 0.35f, 0.75f, 0.7f},
+                               {0.75f, 0.6f, 0.9f, 0.6f},
+                               30,
+                               0.35f,
+                               0.6f,
+                               &ghostContainer->plumFloatParticles},
+                          Puff{"SoapFloatParticles",
+                               {0.7f, 0.9f, 1, 0.6f},
+                               {1, 1, 1, 0.5f},
+                               8,
+                               0.22f,
+                               0.4f,
+                               &ghostContainer->soapFloatParticles},
+                          Puff{"SoapBubbleBurst", {0.7f, 0.9f, 1, 0.8f}, {1, 1, 1, 0.7f}, 0, 0.3f, 3.0f, nullptr}}) {
+        auto go = GameObject::Create(p.name);
+        go->SetTag("Particles");
+        go->transform()->SetParent(ghost->transform(), false);
+        go->transform()->SetLocalPosition({0, 0.9f, -0.05f});
+        auto ps = go->AddComponent<engine::ParticleSystem>();
+        ps->main().playOnAwake = false;
+        ps->main().startColorA = p.a;
+        ps->main().startColorB = p.b;
+        ps->main().startLifetime = engine::MinMaxFloat(1.2f);
+        ps->main().startSize = engine::MinMaxFloat(p.size);
+        ps->main().startSpeed = engine::MinMaxFloat(p.speed);
+        ps->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        ps->emission().rateOverTime = p.rate;
+        ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+        ps->shape().radius = 0.5f;
+        ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
+        if (p.list) p.list->push_back(ps.get());
+        else {
+            ps->main().loop = false;
+            ps->main().duration = 0.3f;
+            ps->emission().bursts.push_back(engine::ParticleBurst{});
+            ps->emission().bursts.back().count = 24;
+            ghostContainer->bubbleBurstParticles = ps.get();
+        }
+    }
+    return ghost;
+}
+
+namespace {
 
 // [SECTION] Base ---------------------------------------------------------------------------------
 
@@ -254,6 +362,11 @@ void BuildBase() {
     auto root = GameObject::Create("Base");
     root->AddComponent<RoomsHandler>();
     root->AddComponent<RoomFadeIn>();
+    // The victims' templates wait here, switched off, for the rooms' spawners.
+    auto victimTemplates = GameObject::Create("VictimTemplates");
+    victimTemplates->transform()->SetParent(root->transform(), false);
+    victimTemplates->SetActive(false);
+    InstallVictimSpawning(VictimLook{LitMaterial(), UnlitMaterial(), kLightLayer}, victimTemplates->transform().get());
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
@@ -272,18 +385,7 @@ void BuildBase() {
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
 
-    auto ghost = GameObject::Create("Ghost");
-    ghost->transform()->SetParent(root->transform(), false);
-    ghost->transform()->SetLocalPosition({0, -2.0f, -1.5f});
-    ghost->SetTag("Player");
-    AddAnimatedFigure(ghost, "Characters/Ghost", LitMaterial());
-    auto area = ghost->AddComponent<CBArea>();
-    area->areaName = "TouchArea";
-    area->SetCircle(0, 1.4f, 1.3f);
-    auto parser = ghost->AddComponent<TouchInputParser>();
-    parser->TouchParseType = TouchInputParser::ParseType::Move;
-    parser->touchTimeDelay = 0.0f;
-    ghost->AddComponent<HouseGhost>();
+    BuildGhost(root->transform());
 
     AddFadeQuad(root->transform(), true);
     AddMusic(root->transform(), "Sounds/GameMusic", false);
@@ -313,6 +415,7 @@ void BuildBase() {
         r->SetEnabled(false);
     }
     manager->m_Fader = Veil("Fader", ui->transform(), -7.0f, 0.0f).get();
+    AddHouseBaseObjects(root->transform().get());
 }
 
 // [SECTION] Rooms --------------------------------------------------------------------------------
@@ -348,6 +451,7 @@ void BuildRoom(const std::string& name) {
             if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
             const std::string to = d["to"];
             auto door = GameObject::Create(to + "Door");
+            door->SetTag("VictimDoor");
             door->transform()->SetParent(root->transform(), false);
             door->transform()->SetLocalPosition({d.value("x", 0.0f), -1.15f, -0.5f});
             auto switchArea = door->AddComponent<CBArea>();
@@ -378,6 +482,7 @@ void BuildRoom(const std::string& name) {
             room->ConnectedRooms.push_back(to);
         }
     }
+    AddVictimPlaces(root, name);
     if (entry.contains("hotspots") && entry["hotspots"].is_array()) {
         for (const auto& h : entry["hotspots"]) {
             if (!h.is_object() || !h.contains("name") || !h["name"].is_string()) continue;
@@ -395,6 +500,7 @@ void BuildRoom(const std::string& name) {
             spot->AddComponent<HotSpotContainer>();
         }
     }
+    PlaceHouseObjects(name, root->transform().get(), {kLightLayer});
 }
 
 template <int I>

@@ -3,8 +3,15 @@
 // shell can open "Main" by name).
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <string_view>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
 
 namespace Wispen {
 
@@ -20,6 +27,9 @@ std::string ScenePath(std::string_view name);
 
 // Registers the builder of one scene under its path (the room scenes register theirs too).
 void RegisterGameScene(std::string_view name, void (*build)());
+
+// The ghost as the house uses it (in Base, under `parent`).
+engine::Ref<engine::GameObject> BuildGhost(const engine::Ref<engine::Transform>& parent);
 
 // Registers all of the game's scenes (again after a test forgot the registrations).
 void RegisterGhostHouseScenes();

@@ -4,6 +4,7 @@
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 
@@ -134,7 +135,7 @@ bool ResetButtonContainer::PostAnimation() {
     VictimMetaData::currentVictim.clear();
     DepthHandler::ClearAllDepthHandlers();
     RoomsHandler::sessionEnding = false;
-    HouseGhost::instance = nullptr;
+    GhostContainer::instance = nullptr;
     LoadLevel();
     if (resetButton) RoomsHandler::wasReset = true;
     return true;

@@ -1,8 +1,7 @@
-// The house's doors and the ghost that passes them. A door holds the way to the room behind it
-// (SwitchRoom): when the ghost is let go inside the door's "AreaForSwitchRoom", the screen fades
-// to black, the room is unloaded and the next one loaded, and the ghost comes out there at the
-// door that leads back. HouseGhost is the ghost as the rooms need it: it floats after the finger
-// (MoveSmooth, a little above the finger), leans into its flight and is let go on release.
+// The house's doors. A door holds the way to the room behind it (SwitchRoom): when the ghost is
+// let go inside the door's "AreaForSwitchRoom", the screen fades to black, the room is unloaded
+// and the next one loaded, and the ghost comes out there at the door's arrival point, or at the
+// door that leads back.
 #pragma once
 
 #include "games/ghost_house/core/Container.h"
@@ -22,7 +21,7 @@ namespace Wispen {
 
 class CRoom;
 class TouchInputParser;
-class HouseGhost;
+class GhostContainer;
 
 // How a door leaves its room (a plain object the door owns and drives).
 class SwitchRoom {
@@ -83,66 +82,9 @@ private:
     std::unique_ptr<ContainsTouch> m_ContainsTouch;
     std::unique_ptr<LerpMaterialColor> m_Highlight;
     CBArea* m_SwitchArea = nullptr;
-    HouseGhost* m_Ghost = nullptr;
+    GhostContainer* m_Ghost = nullptr;
     int m_MoveHook = 0;
     bool m_Requested = false;
-};
-
-class HouseGhost : public Container {
-public:
-    static inline HouseGhost* instance = nullptr;
-    static constexpr float kFramePixelsToUnits = 0.01f;
-    // The name of the room the ghost left through a door: it enters the next room at the door back.
-    static inline std::string cameFrom;
-    // Set by a door while a room switch is asked for; a listening ghost starts none.
-    bool transitioning = false;
-    bool listening = false;
-    // Called with the dragging touch whenever the ghost moves; returns an id for RemoveMoveHook.
-    int AddMoveHook(std::function<void(const VirtualTouch::VTouchPtr&)> hook);
-    void RemoveMoveHook(int id);
-    float followRate = 8.0f; // approach rate per second
-    float depthTop = -1.0f, depthBottom = -2.0f;
-
-    engine::Vector3 target() const { return m_Move ? m_Move->target() : engine::Vector3(0.0f); }
-    bool dragged() const { return m_Dragged; }
-    bool hidden() const { return m_Hidden; }
-    // How far above the finger the ghost floats where it is now.
-    float fingerOffset() const { return m_Move ? m_Move->GetScreenAndHeightRelativeOffset() : 0.0f; }
-    void PlaceAt(engine::Vector3 p);
-
-    void Awake() override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    void Update() override;
-    void FixedUpdate() override;
-
-private:
-    void OnSwitchedRoom();
-    engine::Routine FlyBehindDoor(engine::Vector3 to, float speed);
-    // Into a hot spot and out of sight there; the next pick brings it out again.
-    engine::Routine FlyIntoHotSpot(engine::Transform* spot);
-    void ShowRenderers(bool show);
-    bool m_Hidden = false;
-    std::vector<std::pair<int, std::function<void(const VirtualTouch::VTouchPtr&)>>> m_MoveHooks;
-    int m_NextHook = 0;
-    TouchInputParser* m_Parser = nullptr;
-    std::unique_ptr<MoveSmooth> m_Move;
-    std::unique_ptr<TiltFromMove> m_Tilt;
-    std::unique_ptr<MovementSound> m_Sound;
-    bool m_Dragged = false;
-
-    // The ghost's own animations: idle between flights, the fly frames following its speed.
-    void SetUpAnimations();
-    void AnimateIdle();
-    engine::Ref<GhostAnimations> m_Animations;
-    std::unique_ptr<AnimateQueued> m_Idle;
-    std::unique_ptr<AnimateMoveSmooth> m_Fly;
-
-public:
-    const AnimateQueued* idle() const { return m_Idle.get(); }
-    const AnimateMoveSmooth* fly() const { return m_Fly.get(); }
 };
 
 } // namespace Wispen

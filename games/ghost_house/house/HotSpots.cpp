@@ -2,6 +2,7 @@
 #include "games/ghost_house/house/HotSpots.h"
 
 #include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/DepthHandler.h"
@@ -53,19 +54,19 @@ void HotSpotContainer::OnDisable() {
                           Events::AnimatingGhost})
         RemoveListener(e);
     // (the ghost may have gone first when the game closes)
-    if (ghost && ghost == HouseGhost::instance && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
+    if (ghost && ghost == GhostContainer::instance && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
     m_MoveHook = 0;
     ghost = nullptr;
 }
 
 engine::Routine HotSpotContainer::FindGhost() {
     while (!ghost) {
-        ghost = HouseGhost::instance;
+        ghost = GhostContainer::instance;
         if (ghost) break;
         co_await engine::WaitForSeconds(0.1f);
     }
     m_MoveHook = ghost->AddMoveHook([this](const VirtualTouch::VTouchPtr& t) { CheckContainsTouch(t); });
-    HouseGhost* g = ghost;
+    GhostContainer* g = ghost;
     containsTouch = std::make_unique<ContainsTouch>(myTransform, releaseArea, [g] { return g->fingerOffset(); });
     containsTouch->TouchEnteredCallback = [this] { AnimateRevealHotSpot(); };
     containsTouch->TouchExitedCallback = [this] { TouchExited(); };
@@ -77,9 +78,8 @@ void HotSpotContainer::Update() {
 
 bool HotSpotContainer::IsGhostBehindHotspot() const {
     if (!depthObjectContainer || canEnterFromBehind || !ghost) return false;
-    auto ghostDepth = ghost->GetComponent<DepthObjectContainer>();
     const DepthHandler* mine = depthObjectContainer->GetDepthHandler();
-    const DepthHandler* theirs = ghostDepth ? ghostDepth->GetDepthHandler() : nullptr;
+    const DepthHandler* theirs = ghost->GetDepthHandler();
     return mine && theirs && theirs->IsDepthAreaBehindOther(mine);
 }
 
@@ -105,7 +105,7 @@ void HotSpotContainer::CheckGhostStillThere() {
 }
 
 void HotSpotContainer::CheckGhostInside(const VirtualTouch::VTouchPtr& touch) {
-    if (!ghost) ghost = HouseGhost::instance;
+    if (!ghost) ghost = GhostContainer::instance;
     auto cam = engine::Camera::main();
     if (!cam || !releaseArea || !touch || !ghost) return;
     engine::Vector3 p = cam->ScreenToWorldPoint(touch->position);

@@ -16,7 +16,7 @@
 namespace Wispen {
 
 class DepthObjectContainer;
-class HouseGhost;
+class GhostContainer;
 class TouchInputParser;
 
 class HotSpotContainer : public Container {
@@ -85,7 +85,7 @@ private:
     CBArea* releaseArea = nullptr;
     TouchInputParser* interactTouch = nullptr;
     DepthObjectContainer* depthObjectContainer = nullptr;
-    HouseGhost* ghost = nullptr;
+    GhostContainer* ghost = nullptr;
     int m_MoveHook = 0;
     bool containsGhost = false;
     std::unique_ptr<ContainsTouch> containsTouch;

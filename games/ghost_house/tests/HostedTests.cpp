@@ -5,6 +5,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/ShellBridge.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -110,7 +111,7 @@ TEST_F(GhostHosted, EnteredFromTheShellPlayedAndLeftByItsHomeButtonTwice) {
                 return ui && ui->buttonAlpha() == 1.0f;
             },
             30.0));
-        ASSERT_TRUE(HouseGhost::instance);
+        ASSERT_TRUE(GhostContainer::instance);
         const int left = ShellBridge::timesLeft;
         ui->OnHomeButtonClick();
         ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));

@@ -1,6 +1,7 @@
 // Hot spots: who may enter and when, the tutorial's spot, hiding and coming out, the hidden boo
 // and the invitation under the drag, with the ghost's own animations from the game's content.
 #include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/CBArea.h"
@@ -34,7 +35,7 @@ protected:
         auto c = cam->AddComponent<engine::Camera>();
         c->SetOrthographic(true);
         c->SetOrthographicSize(5);
-        ghost = engine::GameObject::Create("Ghost")->AddComponent<HouseGhost>().get();
+        ghost = engine::GameObject::Create("Ghost")->AddComponent<GhostContainer>().get();
         goTo = Messenger::AddListener<engine::Transform*, bool>(Events::GoToHotSpot,
                                                                 [this](engine::Transform* spot, bool tutorial) {
                                                                     entries.push_back({spot, tutorial});
@@ -84,7 +85,7 @@ protected:
         engine::Transform* spot;
         bool tutorial;
     };
-    HouseGhost* ghost = nullptr;
+    GhostContainer* ghost = nullptr;
     std::vector<Entry> entries;
     Subscription goTo;
 };

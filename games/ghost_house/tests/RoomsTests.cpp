@@ -4,6 +4,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
@@ -73,8 +74,8 @@ TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
     auto fade = Messenger::AddListener<float>(Events::FadeToBlack, [&](float t) { fades.push_back(t); });
 
     // Let go of the ghost in the bedroom door (x -7.1).
-    ASSERT_NE(HouseGhost::instance, nullptr);
-    HouseGhost::instance->PlaceAt({-7.1f, -1.2f, -1.5f});
+    ASSERT_NE(GhostContainer::instance, nullptr);
+    GhostContainer::instance->PlaceAt({-7.1f, -1.2f, -1.5f});
     Messenger::Broadcast<VirtualTouch::VTouchPtr>(Events::ReleaseGhost, nullptr);
     EXPECT_TRUE(fades.empty()) << "the switch waits for the end of the frame";
     Frames(1);
@@ -88,7 +89,7 @@ TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
         << "between the rooms there is no current room";
     EXPECT_FALSE(engine::GameObject::Find("HallwayNorth")) << "the old room is gone";
     // The ghost comes out of the bedroom's door back to the hallway (x -7.1), a step inside.
-    EXPECT_NEAR(HouseGhost::instance->transform()->position().x, -7.1f + 2.2f, 0.3f);
+    EXPECT_NEAR(GhostContainer::instance->transform()->position().x, -7.1f + 2.2f, 0.3f);
     // The switch came about 1.03 s after the release; the hold lasts 1.3 s from it.
     Seconds(1.0);
     EXPECT_TRUE(VirtualTouch::inputBusy);

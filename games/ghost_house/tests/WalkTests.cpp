@@ -5,6 +5,7 @@
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/EdgePosition.h"
@@ -94,8 +95,8 @@ protected:
     }
     // Drags the ghost from where it floats to the world point (x, y) and lets go.
     void DragGhostTo(float x, float y) {
-        const engine::Vector3 g = HouseGhost::instance->transform()->position();
-        const float offset = HouseGhost::instance->fingerOffset();
+        const engine::Vector3 g = GhostContainer::instance->transform()->position();
+        const float offset = GhostContainer::instance->fingerOffset();
         const engine::Vector2 from = Pixel(g.x, g.y + 1.0f), to = Pixel(x, y - offset);
         engine::Input::InjectTouch(1, TouchPhase::Began, from);
         Frames(1);
@@ -157,8 +158,8 @@ TEST_F(GhostWalk, ADoorGlowsUnderTheDraggedGhostAndFadesBackWhenTheDragLeaves) {
     auto fade = Messenger::AddListener<float>(Events::FadeToBlack, [&](float) { ++fades; });
 
     // Drag to the door's edge: inside the glow, outside the switch area (x -7.1 +- 1.1).
-    const float offset = HouseGhost::instance->fingerOffset();
-    const engine::Vector3 g = HouseGhost::instance->transform()->position();
+    const float offset = GhostContainer::instance->fingerOffset();
+    const engine::Vector3 g = GhostContainer::instance->transform()->position();
     engine::Vector2 at = Pixel(g.x, g.y + 1.0f);
     engine::Input::InjectTouch(1, TouchPhase::Began, at);
     Frames(1);
@@ -182,9 +183,9 @@ TEST_F(GhostWalk, ADoorGlowsUnderTheDraggedGhostAndFadesBackWhenTheDragLeaves) {
     engine::Input::InjectTouch(1, TouchPhase::Ended, edge);
     Seconds(0.5);
     EXPECT_EQ(fades, 0);
-    EXPECT_FALSE(HouseGhost::instance->transitioning);
+    EXPECT_FALSE(GhostContainer::instance->transitioning);
     EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
-    const engine::Vector3 h = HouseGhost::instance->transform()->position();
+    const engine::Vector3 h = GhostContainer::instance->transform()->position();
     at = Pixel(h.x, h.y + 1.0f);
     engine::Input::InjectTouch(2, TouchPhase::Began, at);
     Frames(1);
@@ -206,7 +207,7 @@ TEST_F(GhostWalk, AReleaseOverTheDoorSwitchesUnlessABooOrAMealComesInTheSameFram
     Seconds(2.5);
     DoorContainer* door = LeftDoor();
     ASSERT_NE(door, nullptr);
-    HouseGhost* ghost = HouseGhost::instance;
+    GhostContainer* ghost = GhostContainer::instance;
     int fades = 0;
     auto fade = Messenger::AddListener<float>(Events::FadeToBlack, [&](float) { ++fades; });
     std::vector<std::pair<engine::Vector3, float>> flights;

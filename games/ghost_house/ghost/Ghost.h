@@ -1,0 +1,263 @@
+// The ghost: the player's character. The child drags it through the rooms with one finger; it
+// floats a little above the finger, leans and swooshes as it flies, hides behind furniture (and
+// peeks out from behind what covers its "CheckVisibilityArea"), hides in hot spots, passes doors,
+// is spotted and greeted by the victims, listens before a victim walks in, boos and eats.
+//
+// Its animation players run one at a time through "Animating"; when one ends the post-animation
+// callback runs (and stays set, so a callback that restarts its animation repeats it). A boo at a
+// victim is medium when the ghost is in plain sight and large when it was hidden, behind an
+// object or powered up; a boo at the snake is small. Food gives a power-up (plum, soda, chili)
+// with its own particles, sounds and large boo, kept until the next large boo.
+//
+// [SECTION] Set-up and events       Ghost.cpp
+// [SECTION] Animations, boos, food  GhostBoos.cpp
+#pragma once
+
+#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/kit/AnimationConfigs.h"
+#include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/LightComponents.h"
+#include "games/ghost_house/kit/MoveSmooth.h"
+#include "games/ghost_house/kit/VirtualTouch.h"
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class ParticleSystem;
+} // namespace engine
+
+namespace Wispen {
+
+class CBArea;
+class TouchInputParser;
+class ZoomOnBooCamera;
+
+// The power-ups food gives; NONE is the ghost without one.
+enum class FoodType { CHILI = 0, PLUM = 1, SODA = 2, NONE = 3 };
+
+class GhostContainer : public Container {
+public:
+    using PublicDelegate = std::function<void()>;
+    using PublicDelegateWithTouch = std::function<void(const VirtualTouch::VTouchPtr&)>;
+    using MasterDelegator = std::function<void()>;
+
+    static inline GhostContainer* instance = nullptr;
+    // The ghost is settled and may listen before an automatic spawn.
+    static inline bool listenReady = true;
+    // The frames are drawn in the rig's pixels, 100 to a unit.
+    static constexpr float kFramePixelsToUnits = 0.01f;
+    // The room the ghost left through a door: with no arrival point of the door's name in the next
+    // room, it comes out of the door that leads back there.
+    static inline std::string cameFrom;
+
+    // Scene data (the defaults are the game's).
+    std::string depthAreaTestName = "DepthArea";
+    std::vector<std::string> neverBehindTags;
+    float moveSpeed = 5;
+    float destinationReachedOffset = 0.5f;
+    float scaleOnTouchSpeed = 12;
+    engine::Vector3 touchScale{1.12f, 1.12f, 1};
+    engine::Vector3 holdScale{1.05f, 1.05f, 1};
+    float scaleBounceTime = 0.2f;
+    float tiltSpeed = 5, tiltMultiplier = 150, tiltMax = 50;
+    float swooshSoundChangeSpeed = 7, swooshVolumeMultiplier = 6;
+    engine::Vector2 swooshVolumeRange{0.0f, 0.5f}, swooshPitchRange{0.8f, 1.3f};
+    float swooshMoveMultiplier = 0.41f;
+    engine::AudioSource* swooshAudioSource = nullptr;
+    engine::AudioSource* openMouthAudioSource = nullptr;
+    engine::AudioSource* powerUpAudioSource = nullptr;
+    engine::AudioSource* effectsAudioSource = nullptr; // one-shot sounds (the creaking door)
+    std::vector<engine::Ref<engine::AudioClip>> sodaFlySounds, creakingDoorClips;
+    float doorTransitionSpeed = 2;
+    std::string moveToTransformName;
+    float afterFadeDelay = 1;
+    float afterSpotDisableButtonDelay = 2;
+    float moveOutOfGreetSpeed = 6;
+    float onHoldOffsetMax = 1, onHoldOffsetMin = 0.6f;
+    float peekOffSet = 0.6f;
+    float smallBooInactivateButtonTime = 1;
+    float giggleAgainAfterTime = 6;
+    float scaredBySnakeSpeed = 2;
+    float returnAfterSnakeScareTime = 5;
+    std::vector<engine::ParticleSystem*> chiliFloatParticles, plumFloatParticles, soapFloatParticles;
+    engine::ParticleSystem* bubbleBurstParticles = nullptr;
+    engine::Ref<engine::GameObject> sessionEndTemplate;
+    // Insets of the movement bounds from the view's edges (the ghost's origin is at its hem).
+    float insetLeft = 0.8f, insetRight = 0.8f, insetBottom = 0.8f, insetTop = 2.0f;
+
+    // Notifications for the boo button.
+    PublicDelegate FarFromVictim, CloseToVictimAndVisible, CloseToVictimAndHidden;
+
+    // State others read and set.
+    bool transitioning = false;
+
+    // Called with the dragging touch after every accepted drag step; returns an id to remove it.
+    int AddMoveHook(PublicDelegateWithTouch hook);
+    void RemoveMoveHook(int id);
+
+    float GetTouchOffset() const;
+    float fingerOffset() const { return GetTouchOffset(); }
+    void CheckVisibleWhenSpotted();
+    void AnimateIdle();
+    void AddScaredVictim(const std::string& victimName);
+    void UpdateDoorName(std::string name) { moveToTransformName = std::move(name); }
+    void OnEatingStart();
+    bool IsEatReady() const;
+    bool IsAnimationBusy() const { return animationBusy; }
+    bool IsHidden() const { return isHidden; }
+    bool IsListening() const { return listening; }
+    bool IsVisible() const;
+    bool IsBooing() const { return isBooing; }
+    bool IsEating() const { return eating; }
+    bool TouchLocked() const;
+    DepthHandler* GetDepthHandler() const { return depthComponent.get(); }
+    MoveSmooth* movement() const { return movementComponent.get(); }
+    FoodType foodState() const { return foodstate; }
+    void SetFoodState(FoodType t) { foodstate = t; }
+    const std::vector<std::string>& ScaredVictims() const { return scaredVictims; }
+    // The player started last, and the players by their part, for checks.
+    const LightAnimationComponent* ActiveAnimator() const { return activeAnimator; }
+    const AnimateQueued* Player(const std::string& name) const;
+    bool dragged() const { return m_Dragged; }
+    bool hidden() const { return isHidden; }
+    bool listening = false;
+    engine::Vector3 target() const { return movementComponent ? movementComponent->target() : engine::Vector3(0.0f); }
+    void PlaceAt(engine::Vector3 p);
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // The touch lock (the parser's gesture callbacks are held back while it is set).
+    void LockTouch(bool locked);
+
+private:
+    // [SECTION] Set-up and events
+    void AddListeners();
+    void SetTouchCallbacks();
+    void SetMaxScale(const VirtualTouch::VTouchPtr& touch);
+    void TryMove(const VirtualTouch::VTouchPtr& touch);
+    void ReleaseGhost(const VirtualTouch::VTouchPtr& touch);
+    void ForceReleaseGhost();
+    void ForceReleaseTouch();
+    void PeekOut();
+    void MoveSmoothToPos(engine::Vector3 target, float speed);
+    void DoMoveToBooPosition();
+    engine::Vector3 ClampPositionInScreen(engine::Vector3 p) const;
+    void GoToHotSpot(engine::Transform* spot, bool tutorial);
+    void ShowGhost();
+    void SwitchRenderers(bool on);
+    void StartRoomTransition(engine::Vector3 target, float speed);
+    void ForceToDoor();
+    void PreSwitchRoom();
+    void PostSwitchedRoom();
+    void SetMovementBounds();
+    void StopForcingDepth();
+    void UpdateScareArea();
+    void GetSpotted(engine::Transform* spot);
+    void MoveToPostSpotPosition(engine::Transform* spot, float delay);
+    void GetRektBySnake(engine::Vector3 target, float delay);
+    void Listen();
+    void ResetListen();
+    void BroadcastSpawn();
+    void QueueHintDisplay(bool second);
+    void HintStep();
+    void EnableGhost();
+    void GoIntoView();
+    void SessionEnd();
+    engine::Routine SetHoldScaleDelayed();
+    engine::Routine SetHiddenFalseDelayed();
+    engine::Routine HideRendererDelayed(float seconds);
+    engine::Routine GlideOutOfDoor(float delay);
+    engine::Routine PostSpot(engine::Transform* spot, float delay);
+    engine::Routine SnakeRoutine(engine::Vector3 target, float delay);
+    engine::Routine ListenEnd();
+    engine::Routine Delayed(float seconds, std::function<void()> then);
+
+    // [SECTION] Animations, boos, food
+    void BuildPlayers();
+    std::unique_ptr<AnimateQueued> MakePlayer(const AnimationNames& set) const;
+    std::unique_ptr<AnimateQueued> TestLoadAnim(const AnimationNames& set, const std::vector<std::string>& names);
+    void StartAnimationCoroutine(AnimateQueued* player, bool broadcast);
+    engine::Routine Animating(float seconds);
+    engine::Routine Giggle();
+    void OnBooButtonPressed(bool isVictim);
+    void AfterDistantBoo();
+    void AfterMediumBoo();
+    void AfterBigBoo();
+    void AnimateBigBoo();
+    void AnimateSpotted();
+    void AnimateSuccess();
+    void OpenMouth();
+    void KeepMouthOpen();
+    void CloseMouth();
+    void Eat(FoodType type);
+    void PostEat();
+    void PlayMoveSound();
+    void Fart(int frame);
+    void OnChangeHorizontalDirection(MoveSmooth::HorizontalDirection direction);
+    void SwitchParticles(FoodType type, bool on);
+    engine::Routine PlaySodaSoundLater(float seconds);
+    bool IsActive(const AnimateQueued* p) const { return p && activeAnimator == p; }
+
+    TouchInputParser* touchInputParser = nullptr;
+    std::unique_ptr<MoveSmooth> movementComponent;
+    std::unique_ptr<DepthHandler> depthComponent;
+    std::unique_ptr<ScaleOnTouch> scaleOnTouch;
+    std::unique_ptr<TiltFromMove> tiltGhost;
+    std::unique_ptr<MovementSound> ghostMoveSound;
+    std::unique_ptr<MoveToTransform> moveToDoor;
+    std::unique_ptr<DisableRenderers> hideGhost;
+    std::unique_ptr<EnableRenderers> showGhost;
+    std::unique_ptr<ContainsCBArea> containsScareRect;
+    std::unique_ptr<AnimateMoveSmooth> flyAnimator;
+    std::unique_ptr<AnimateQueued> idleAnimator, giggleAnimator, booSmallAnimator, booMediumAnimator, booBigAnimator,
+        spottedAnimator, successAnimator, openMouthAnimatorStart, openMouthAnimatorLoop, afterMediumBooAnimator,
+        afterBigBooAnimator, eatPlumAnimator, eatChiliAnimator, eatSodaAnimator, plumBooAnimator, chiliBooAnimator,
+        soapBooAnimator, listenAnimator, listenEndAnimator;
+    LightAnimationComponent* activeAnimator = nullptr;
+    MasterDelegator PostAnimationDelegate;
+    CBArea* checkVisibilityArea = nullptr;
+    ZoomOnBooCamera* zoomComponent = nullptr;
+    engine::Vector3 defaultScale{1.0f};
+    engine::Ref<GhostAnimations> ghostAnimInstance;
+    std::map<FoodType, std::vector<engine::ParticleSystem*>*> floatParticlesDictionary;
+    std::map<FoodType, AnimateQueued*> booAnimatorDictionary;
+    FoodType foodstate = FoodType::NONE;
+    engine::Transform* hotSpotTransform = nullptr;
+    bool tutorialHotSpot = false;
+    bool isHidden = false;
+    bool hintDisplayQueued = false;
+    bool wasVisibleLastFrame = false;
+    float timeSinceGiggle = 1000;
+    bool hasClimibingVictimListener = false, hasLeftScreenListener = false;
+    bool isBooing = false;
+    bool recentlyFarted = false;
+    bool displayedHelp = false;
+    bool eating = false;
+    std::vector<std::string> scaredVictims;
+    bool hasSetupAnimsOnce = false;
+    bool animationBusy = false;
+    bool m_SetUp = false;
+    bool m_Dragged = false;
+    int m_Nearness = -1; // the last notification: 0 far, 1 close and visible, 2 close and hidden
+    void NotifyNearness();
+    std::vector<std::pair<int, PublicDelegateWithTouch>> m_MoveHooks;
+    int m_NextHook = 0;
+};
+
+} // namespace Wispen
