@@ -16,9 +16,13 @@
 #include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/DownloadErrorViews.h"
 
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "platform/DeeplinkHandler.h"
 
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
@@ -35,6 +39,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/BundleCache.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -307,6 +312,39 @@ TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
 
 // The same menu for a child whose device speaks Arabic: the same picture (the menu shows no words),
 // and the game names of its modules in Arabic script.
+// A link to a game selects it on the showing menu; while a game runs, the link leaves the game and
+// the menu comes back with the linked game selected. Links to games the app does not have change
+// nothing.
+TEST_F(MenuInAppTest, ALinkSelectsItsGameOnTheMenuAndLeavesARunningGameForIt) {
+    using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
+    auto* view = View();
+    ASSERT_TRUE(view);
+    // The services the title started on the way here (this run starts on the menu).
+    PipkinBundle::App::DeepLinks::DeepLinkService::Initialize();
+    auto follow = [&](const char* url) {
+        DeeplinkHandlerActivity::SetLaunchUrl(url);
+        Engine::Pause(true);
+        Engine::Pause(false);
+    };
+    follow("pipkin://open?navigateto=menu/Gruvio");
+    EXPECT_TRUE(FramesUntil([&] { return view->GetSelectionOption() == "Gruvio"; }, 5.0));
+    follow("pipkin://open?navigateto=menu/Nothere");
+    Frames(30);
+    EXPECT_EQ(view->GetSelectionOption(), "Gruvio");
+
+    auto navigator = ProjectNavigator::ExistingInstance();
+    Ref<PipkinApp::Content::ContentInfo> game;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Tinkra") game = c;
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(navigator->TryNavigateToContent(game, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    follow("pipkin://open?navigateto=menu/Zintra");
+    ASSERT_TRUE(WaitFor(State::Project)) << "the link left the game";
+    ASSERT_TRUE(FramesUntil([&] { return View() && View()->GetSelectionOption() == "Zintra"; }, 10.0));
+    DeeplinkHandlerActivity::SetLaunchUrl("");
+}
+
 class MenuArabicInAppTest : public MenuInAppTest {
 protected:
     void SetUp() override {
@@ -445,6 +483,16 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     Frames(60);
     ClickAt({at.x, at.y});
     ASSERT_TRUE(WaitFor(State::Content)) << "play enters the game";
+    EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
+
+    // Left the way the game leaves, and asked for again: entered at once, nothing fetched again.
+    auto navigator = ProjectNavigator::ExistingInstance();
+    auto wispen = navigator->GetContentInfo();
+    navigator->NavigateToProject();
+    ASSERT_TRUE(WaitFor(State::Project));
+    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }
 
 // The app's screens booted (as the app's facade does): a download that fails opens the
