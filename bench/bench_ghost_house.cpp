@@ -5,6 +5,7 @@
 // memory, and last ghost_cpu_ms_per_frame=<median>.
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -101,9 +102,10 @@ int main() {
     std::vector<double> frames;
     for (int i = 0; i < 600; ++i) {
         const float a = static_cast<float>(i) * 0.05f;
-        if (Wispen::HouseGhost::instance)
-            Wispen::HouseGhost::instance->PlaceAt(Wispen::HouseGhost::instance->transform()->position() * 0.9f +
-                                                  Vector3(std::cos(a) * 6.0f, std::sin(a) * 2.5f - 1.0f, -1.5f) * 0.1f);
+        if (Wispen::GhostContainer::instance)
+            Wispen::GhostContainer::instance->PlaceAt(Wispen::GhostContainer::instance->transform()->position() * 0.9f +
+                                                      Vector3(std::cos(a) * 6.0f, std::sin(a) * 2.5f - 1.0f, -1.5f) *
+                                                          0.1f);
         auto start = std::chrono::steady_clock::now();
         Frame();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

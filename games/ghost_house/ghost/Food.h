@@ -85,6 +85,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPick(const VirtualTouch::VTouchPtr& touch);
+    // A copied bowl hands out its own copy of the food.
+    void OnAfterInstantiate(const engine::CloneMap& map) override { map.Remap(foodTemplate); }
 
 private:
     engine::Routine IdleDelayed(float seconds);
