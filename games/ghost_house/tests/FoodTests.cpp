@@ -27,8 +27,7 @@ protected:
         auto go = engine::GameObject::Create("Plum");
         go->transform()->SetPosition({x, y, -2.2f});
         go->transform()->SetLocalScale({0.4f, 0.4f, 1});
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(
-            engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
         go->AddComponent<engine::MeshRenderer>();
         auto touch = go->AddComponent<CBArea>();
         touch->areaName = "TouchArea";
@@ -48,9 +47,7 @@ protected:
         t->position = {p.x, p.y, 0};
         return t;
     }
-    void Drag(FoodContainer* f, float x, float y) {
-        f->GetComponent<TouchInputParser>()->OnMove(At(x, y), true);
-    }
+    void Drag(FoodContainer* f, float x, float y) { f->GetComponent<TouchInputParser>()->OnMove(At(x, y), true); }
     void Release(FoodContainer* f) { f->GetComponent<TouchInputParser>()->OnRelease(nullptr, true); }
     std::vector<FoodType> eaten;
     Subscription eats;
@@ -198,7 +195,8 @@ TEST_F(Food, ABowlHandsOutItsFoodUnderTheFingerAndIsLockedDuringALargeBoo) {
     struct Step {
         const char* event;
         bool locked;
-    } steps[] = {{"HiddenBigBoo", true}, {"StartRunningOut", false}, {"EndAllThings", true}, {"SmallBooFinished", true}};
+    } steps[] = {
+        {"HiddenBigBoo", true}, {"StartRunningOut", false}, {"EndAllThings", true}, {"SmallBooFinished", true}};
     for (const Step& s : steps) {
         Messenger::Broadcast(s.event);
         EXPECT_EQ(parser->touchBusy, s.locked) << s.event;
