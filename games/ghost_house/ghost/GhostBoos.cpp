@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 

@@ -3,6 +3,7 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/input/SystemInfo.h"
 
 namespace Wispen {

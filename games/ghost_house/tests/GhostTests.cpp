@@ -182,9 +182,9 @@ TEST_F(Ghost, ASpotIsIgnoredWhileConcealedBooingPassingADoorOrEating) {
              ghost->PlaceAt({0, -2, -1.5f});
              Frames(2);
          }},
-        {"booing", [this] { Messenger::Broadcast<bool>(Events::BooButtonPressed, true); }},
+        {"booing", [] { Messenger::Broadcast<bool>(Events::BooButtonPressed, true); }},
         {"passing a door", [this] { ghost->transitioning = true; }},
-        {"eating", [this] { Messenger::Broadcast<FoodType>(GhostEvents::EatIt, FoodType::PLUM); }},
+        {"eating", [] { Messenger::Broadcast<FoodType>(GhostEvents::EatIt, FoodType::PLUM); }},
     };
     for (const Case& c : ignored) {
         SCOPED_TRACE(c.name);
