@@ -21,6 +21,7 @@
 #include "games/ghost_house/ghost/BooButton.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
@@ -156,13 +157,22 @@ class TitleTimer : public engine::Component {
 public:
     float autoStartAfter = 3.0f;
     StartButtonContainer* button = nullptr;
+    GhostIntroAnimatorContainer* introGhost = nullptr;
     void OnEnable() override {
         m_Pressed = Messenger::AddListener<>(Events::StartButtonPressed, [this] { StopCoroutine("AutoStart"); });
     }
     void OnDisable() override { m_Pressed.Reset(); }
-    void Start() override { StartCoroutine("AutoStart", AutoStart()); }
+    void Start() override {
+        StartCoroutine("AutoStart", AutoStart());
+        if (introGhost) StartCoroutine(Intro());
+    }
 
 private:
+    engine::Routine Intro() {
+        co_await engine::NextFrame(); // (the intro ghost has built its players)
+        co_await introGhost->StartCoroutine(introGhost->AnimateIntroRoutine());
+        introGhost->AnimateBoo2();
+    }
     engine::Routine AutoStart() {
         co_await engine::WaitForSeconds(autoStartAfter);
         if (button) button->LoadLevel();
@@ -228,9 +238,18 @@ void BuildStart() {
     auto root = GameObject::Create("Start");
     MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
     Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
-    auto ghost = Drawn("Ghost", root->transform(), "Characters/Ghost", UnlitMaterial(), {-2.5f, -2.6f, -1.5f});
+    // The intro ghost: its entrance, then a boo at the house, in its rig's pixels.
+    auto ghost = GameObject::Create("Ghost");
+    ghost->transform()->SetParent(root->transform(), false);
+    ghost->transform()->SetLocalPosition({-2.5f, -2.6f, -1.5f});
     ghost->transform()->SetLocalScale({1.6f, 1.6f, 1});
-    Drawn("Glow", ghost->transform(), "Characters/Ghost_Light", UnlitMaterial(), {0, 0, 0.01f});
+    AddAnimatedFigure(ghost, "Characters/Ghost", UnlitMaterial());
+    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"})
+        if (auto t = ghost->transform()->Find(layer)) {
+            t->SetLocalScale({GhostContainer::kFramePixelsToUnits, GhostContainer::kFramePixelsToUnits, 1});
+            t->gameObject()->SetLayer(0); // (the title has no light pass)
+        }
+    auto introGhost = ghost->AddComponent<GhostIntroAnimatorContainer>();
     auto button =
         Drawn("StartButton", root->transform(), "UI/PlayButton", UnlitMaterial(), {3.0f, -1.5f, -2.0f}, kUILayer);
     button->transform()->SetLocalScale({1.5f, 1.5f, 1});
@@ -239,7 +258,9 @@ void BuildStart() {
     area->SetCircle(0, 0, 1.6f);
     button->AddComponent<TouchInputParser>();
     auto start = button->AddComponent<StartButtonContainer>();
-    root->AddComponent<TitleTimer>()->button = start.get();
+    auto timer = root->AddComponent<TitleTimer>();
+    timer->button = start.get();
+    timer->introGhost = introGhost.get();
     AddMusic(root->transform(), "Sounds/TitleMusic", true);
     auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
     veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
