@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <set>
+#include <string_view>
 
 using nlohmann::json;
 
@@ -147,6 +148,49 @@ AnimationDef ReadAnimation(const json& a, const Rig& rig) {
     return def;
 }
 
+// A rig built on a shared base file (figures that share one skeleton and one set of animations):
+// the base gives the layers, parts, poses and animations; the rig's own part fields replace the
+// base's field by field, its own poses replace the base's pose by pose, and its own animations follow the
+// base's. The base's animation names get the rig's "prefix" in front.
+json WithBase(const json& doc, const std::filesystem::path& file) {
+    const std::string baseName = Text(doc, "base", "rig");
+    if (baseName.find("..") != std::string::npos) throw Failure{"a base file lies beside the rig: " + baseName};
+    std::string text;
+    if (engine::IoResult r = engine::AtomicFile::Read(file.parent_path() / baseName, text); !r)
+        throw Failure{"base " + baseName + ": " + r.error()};
+    const json base = json::parse(text);
+    if (!base.is_object()) throw Failure{"base " + baseName + " is not a JSON object"};
+    Only(base, {"layers", "parts", "poses", "animations"}, "base " + baseName);
+    const std::string prefix = Text(doc, "prefix", "rig", false);
+    json merged = doc;
+    merged.erase("base");
+    merged.erase("prefix");
+    if (!merged.contains("layers") && base.contains("layers")) merged["layers"] = base["layers"];
+    for (const char* field : {"parts", "poses"}) {
+        json combined = base.contains(field) ? base[field] : json::object();
+        const json own = doc.contains(field) ? doc[field] : json::object();
+        for (const auto& [name, value] : own.items()) {
+            // A part keeps the base's fields it does not name (its parent, say); a pose is replaced.
+            if (std::string_view(field) == "parts" && combined.contains(name) && combined[name].is_object() &&
+                value.is_object())
+                combined[name].update(value);
+            else combined[name] = value;
+        }
+        merged[field] = combined;
+    }
+    json animations = json::array();
+    const json baseAnimations = base.contains("animations") ? base["animations"] : json::array();
+    const json ownAnimations = doc.contains("animations") ? doc["animations"] : json::array();
+    for (json a : baseAnimations) {
+        if (a.is_object() && a.contains("name") && a["name"].is_string())
+            a["name"] = prefix + a["name"].get<std::string>();
+        animations.push_back(std::move(a));
+    }
+    for (const json& a : ownAnimations) animations.push_back(a);
+    merged["animations"] = animations;
+    return merged;
+}
+
 } // namespace
 
 const PartDef* Rig::FindPart(const std::string& name) const {
@@ -164,11 +208,13 @@ bool ReadRig(const std::filesystem::path& file, Rig& rig, std::string& error) {
         return false;
     }
     try {
-        const json doc = json::parse(text);
+        json doc = json::parse(text);
         if (!doc.is_object()) throw Failure{"a rig is a JSON object"};
         Only(doc,
-             {"svg", "origin", "pixelsPerUnit", "meshFolder", "assetFolder", "layers", "parts", "poses", "animations"},
+             {"svg", "origin", "pixelsPerUnit", "meshFolder", "assetFolder", "layers", "parts", "poses", "animations",
+              "base", "prefix"},
              "rig");
+        if (doc.contains("base")) doc = WithBase(doc, file);
         rig.svg = file.parent_path() / Text(doc, "svg", "rig");
         rig.origin = Vec2(doc.at("origin"), "\"origin\"");
         rig.pixelsPerUnit = Number(doc, "pixelsPerUnit", 100, "rig");

@@ -17,6 +17,11 @@
 // Positions are SVG pixels (y down). A part pose is x, y (offset), r (degrees, clockwise on the
 // picture), sx, sy (scale), all about the part's pivot and after its parent's pose, and a (alpha).
 // Key times run 0..1 over the animation; a looping animation's last frame leads back to its first.
+//
+// Figures that share a skeleton name a base file beside them, { "base": "Victim.base.json",
+// "prefix": "oldman_", "svg": ..., "parts": { "head": { "pivot": [200, 120] } }, "poses": {...} }:
+// the base's layers, parts, poses and animations (named with the prefix in front) come first, and
+// the rig's own part fields, poses and animations replace or add to them.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -25,6 +25,7 @@
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
+#include "games/ghost_house/house/HouseScenery.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -32,6 +33,7 @@
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -152,34 +154,6 @@ void BuildIntro() {
     root->AddComponent<Intro>();
 }
 
-// Stands in for the title's intro animation: after its timed steps it starts the game itself.
-class TitleTimer : public engine::Component {
-public:
-    float autoStartAfter = 3.0f;
-    StartButtonContainer* button = nullptr;
-    GhostIntroAnimatorContainer* introGhost = nullptr;
-    void OnEnable() override {
-        m_Pressed = Messenger::AddListener<>(Events::StartButtonPressed, [this] { StopCoroutine("AutoStart"); });
-    }
-    void OnDisable() override { m_Pressed.Reset(); }
-    void Start() override {
-        StartCoroutine("AutoStart", AutoStart());
-        if (introGhost) StartCoroutine(Intro());
-    }
-
-private:
-    engine::Routine Intro() {
-        co_await engine::NextFrame(); // (the intro ghost has built its players)
-        co_await introGhost->StartCoroutine(introGhost->AnimateIntroRoutine());
-        introGhost->AnimateBoo2();
-    }
-    engine::Routine AutoStart() {
-        co_await engine::WaitForSeconds(autoStartAfter);
-        if (button) button->LoadLevel();
-    }
-    Subscription m_Pressed;
-};
-
 // A figure that plays mesh animations: the body below "Animator", its glow on the light layer
 // below "MatchingAnimatorLight" and its face below "MatchingAnimatorFace". `still` is shown until
 // an animation plays (and stays when none loads).
@@ -238,18 +212,21 @@ void BuildStart() {
     auto root = GameObject::Create("Start");
     MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
     Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
-    // The intro ghost: its entrance, then a boo at the house, in its rig's pixels.
-    auto ghost = GameObject::Create("Ghost");
+    // The intro ghost performs its entrance and boos; the title's director runs the opening.
+    auto ghost = GameObject::Create("IntroGhost");
     ghost->transform()->SetParent(root->transform(), false);
     ghost->transform()->SetLocalPosition({-2.5f, -2.6f, -1.5f});
     ghost->transform()->SetLocalScale({1.6f, 1.6f, 1});
     AddAnimatedFigure(ghost, "Characters/Ghost", UnlitMaterial());
-    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"})
-        if (auto t = ghost->transform()->Find(layer)) {
-            t->SetLocalScale({GhostContainer::kFramePixelsToUnits, GhostContainer::kFramePixelsToUnits, 1});
-            t->gameObject()->SetLayer(0); // (the title has no light pass)
-        }
-    auto introGhost = ghost->AddComponent<GhostIntroAnimatorContainer>();
+    // It only ever shows its animations, whose frames are drawn in pixels.
+    for (const char* layer : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"}) {
+        auto t = ghost->transform()->Find(layer);
+        if (!t) continue;
+        t->SetLocalScale({0.01f, 0.01f, 1});
+        t->gameObject()->GetComponent<engine::MeshFilter>()->SetSharedMesh(nullptr);
+        t->gameObject()->GetComponent<MeshAnimator>()->SetStill(nullptr);
+    }
+    ghost->AddComponent<GhostIntroAnimatorContainer>();
     auto button =
         Drawn("StartButton", root->transform(), "UI/PlayButton", UnlitMaterial(), {3.0f, -1.5f, -2.0f}, kUILayer);
     button->transform()->SetLocalScale({1.5f, 1.5f, 1});
@@ -258,12 +235,12 @@ void BuildStart() {
     area->SetCircle(0, 0, 1.6f);
     button->AddComponent<TouchInputParser>();
     auto start = button->AddComponent<StartButtonContainer>();
-    auto timer = root->AddComponent<TitleTimer>();
-    timer->button = start.get();
-    timer->introGhost = introGhost.get();
     AddMusic(root->transform(), "Sounds/TitleMusic", true);
-    auto veil = Veil("FadeQuad", root->transform(), -6.0f, 1.0f);
-    veil->gameObject()->AddComponent<FadeQuadContainer>()->FadeToClear(1.25f);
+    AddFadeQuad(root->transform(), false);
+    // The title fades in from night: this veil has a material of its own, which the opening eases.
+    auto titleFade = Veil("TitleFade", root->transform(), -5.5f, 1.0f);
+    titleFade->SetSharedMaterial(titleFade->material());
+    AddTitleOpening(root->transform().get(), start.get(), ghost->transform().get(), titleFade.get());
 }
 
 } // namespace
@@ -391,6 +368,11 @@ void BuildBase() {
     auto root = GameObject::Create("Base");
     root->AddComponent<RoomsHandler>();
     root->AddComponent<RoomFadeIn>();
+    // The victims' templates wait here, switched off, for the rooms' spawners.
+    auto victimTemplates = GameObject::Create("VictimTemplates");
+    victimTemplates->transform()->SetParent(root->transform(), false);
+    victimTemplates->SetActive(false);
+    InstallVictimSpawning(VictimLook{LitMaterial(), UnlitMaterial(), kLightLayer}, victimTemplates->transform().get());
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
@@ -466,6 +448,7 @@ void BuildBase() {
         heart->SetPlayOnAwake(false);
         booButton->heartBeat = heart.get();
     }
+    AddHouseBaseObjects(root->transform().get());
 }
 
 // [SECTION] Power-ups ------------------------------------------------------------------------------
@@ -568,6 +551,7 @@ void BuildRoom(const std::string& name) {
             if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
             const std::string to = d["to"];
             auto door = GameObject::Create(to + "Door");
+            door->SetTag("VictimDoor");
             door->transform()->SetParent(root->transform(), false);
             door->transform()->SetLocalPosition({d.value("x", 0.0f), -1.15f, -0.5f});
             auto switchArea = door->AddComponent<CBArea>();
@@ -598,6 +582,7 @@ void BuildRoom(const std::string& name) {
             room->ConnectedRooms.push_back(to);
         }
     }
+    AddVictimPlaces(root, name);
     if (entry.contains("hotspots") && entry["hotspots"].is_array()) {
         for (const auto& h : entry["hotspots"]) {
             if (!h.is_object() || !h.contains("name") || !h["name"].is_string()) continue;
@@ -615,6 +600,7 @@ void BuildRoom(const std::string& name) {
             spot->AddComponent<HotSpotContainer>();
         }
     }
+    PlaceHouseObjects(name, root->transform().get(), {kLightLayer});
 }
 
 template <int I>

@@ -62,6 +62,10 @@ public:
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };
 
+// The title's opening until it starts the game by itself: a frame for the loader, 0.15 s, the intro
+// ghost's entrance (2 s), 0.85 s and 0.5 s.
+constexpr double kOpening = 0.02 + 0.15 + 2.0 + 0.85 + 0.5;
+
 TEST_F(GhostFlow, EntryRunsMainIntroStartBaseAndTheStartRoom) {
     engine::SceneManager::LoadScene(SceneNames::Main);
     Seconds(0.9);
@@ -70,7 +74,7 @@ TEST_F(GhostFlow, EntryRunsMainIntroStartBaseAndTheStartRoom) {
     EXPECT_TRUE(IsLoaded(SceneNames::Start) || IsLoaded(SceneNames::Intro)) << testing::PrintToString(Loaded());
     Seconds(0.2);
     EXPECT_EQ(Loaded(), std::vector<std::string>{SceneNames::Start}) << "Start replaces every scene";
-    Seconds(3.0 + 0.75 + 1.1 + 0.3);
+    Seconds(kOpening + 0.75 + 1.1 + 0.3);
     EXPECT_TRUE(IsLoaded(SceneNames::Base)) << testing::PrintToString(Loaded());
     Seconds(0.5);
     EXPECT_TRUE(IsLoaded(RoomsHandler::ATTIC)) << testing::PrintToString(Loaded());
@@ -81,7 +85,7 @@ TEST_F(GhostFlow, EntryRunsMainIntroStartBaseAndTheStartRoom) {
 // The game as far as its first room, returning the Base scene's UI manager.
 WispenUIManager* EnterToFirstRoom(GhostFlow& t) {
     engine::SceneManager::LoadScene(SceneNames::Main);
-    t.Seconds(1.2 + 3.0 + 0.75 + 1.1 + 0.6);
+    t.Seconds(1.2 + kOpening + 0.75 + 1.1 + 0.6);
     auto ui = engine::GameObject::Find("WispenUI");
     return ui ? ui->GetComponent<WispenUIManager>().get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/Spawner.h"
 #include "games/ghost_house/ghost/BooButton.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -70,6 +71,8 @@ protected:
     }
     void TearDown() override {
         subs.clear();
+        Spawner::loadVictimTemplate = nullptr;
+        Spawner::walkIn = nullptr;
         MeshAssetLoader::ReleaseAll();
         Messenger::Cleanup();
         VirtualTouch::ClearDelegates();
@@ -128,7 +131,9 @@ TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
     engine::SceneManager::LoadScene(SceneNames::Base);
     Seconds(2.5);
-    // (straight to the living room, the hallway gone as a door's switch leaves it)
+    // (straight to the living room, the hallway gone as a door's switch leaves it; no victim walks
+    // in, the scene's stand-in below takes the boo)
+    Spawner::loadVictimTemplate = [](const std::string&) { return engine::Ref<engine::GameObject>(); };
     if (CRoom* hall = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(hall->gameObject());
     RoomsHandler::ForceLoadRoom(RoomsHandler::LIVINGROOM);
     Seconds(2.0);

@@ -128,3 +128,37 @@ TEST_F(AnimBuildTest, RigMistakesAreReportedByFile) {
         EXPECT_NE(report.errors[0].message.find(c.expected), std::string::npos) << report.errors[0].message;
     }
 }
+
+TEST_F(AnimBuildTest, FiguresOnASharedBaseTakeItsAnimationsUnderTheirOwnNames) {
+    // The figure's file split in two: its skeleton, poses and animations as a base, and a second
+    // figure built on it with a prefix, a hat with its own pivot (still on the body) and its own "up" pose.
+    std::string text;
+    ASSERT_TRUE(engine::AtomicFile::Read(kData / "Figure.rig.json", text).ok());
+    json figure = json::parse(text);
+    json base = json::object();
+    for (const char* field : {"layers", "parts", "poses", "animations"}) base[field] = figure[field];
+    ASSERT_TRUE(engine::AtomicFile::Write(rigs.path() / "Shared.base.json", base.dump()).ok());
+    json kid = {{"base", "Shared.base.json"},
+                {"prefix", "Kid_"},
+                {"svg", "Figure.svg"},
+                {"origin", figure["origin"]},
+                {"meshFolder", "Assets/Games/Test/Generated/Kid"},
+                {"assetFolder", figure["assetFolder"]},
+                {"parts", {{"hat", {{"pivot", {50, 30}}}}}},
+                {"poses", {{"up", {{"body", {{"y", -10}}}}}}}};
+    ASSERT_TRUE(engine::AtomicFile::Write(rigs.path() / "Kid.rig.json", kid.dump()).ok());
+
+    AnimBuildReport report = BuildAnimations(rigs.path(), out.path());
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    EXPECT_EQ(report.rigs, 2);
+    ExpectBox(FrameBounds(Asset("Hop"), 2), {-10, 20}, {10, 60}, "the original keeps its pose");
+    ExpectBox(FrameBounds(Asset("Kid_Hop"), 2), {-10, 10}, {10, 50}, "the figure's own pose replaces the base's");
+    ExpectBox(FrameBounds(Asset("Kid_Hop_Face"), 2), {-5, 60}, {5, 70}, "the hat keeps hanging on the body");
+    EXPECT_TRUE(fs::exists(out.path() / (kAssets + "Kid_Glow_Light.asset.json")));
+
+    kid["base"] = "../Shared.base.json";
+    ASSERT_TRUE(engine::AtomicFile::Write(rigs.path() / "Kid.rig.json", kid.dump()).ok());
+    AnimBuildReport outside = BuildAnimations(rigs.path(), out.path());
+    ASSERT_FALSE(outside.ok());
+    EXPECT_NE(outside.errors[0].message.find("beside"), std::string::npos) << outside.errors[0].message;
+}

@@ -1,0 +1,32 @@
+// Places the house's objects in the rooms from the object table the content build writes
+// ("Objects/Objects"): the lures with their looks, glows, sounds and the victim's spots, the bed,
+// lightning, the spider on its thread, the snake, and the attic's lamp, roof hatch, hint and
+// climbing figure. The base scene gets the heartbeat.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Renderer;
+class Transform;
+} // namespace engine
+
+namespace Wispen {
+
+// The looks are shown with these materials (the room's lit one and the light pass's unlit one);
+// the room builder hands its own over so the objects match the room.
+struct HouseSceneryArt {
+    int lightLayer = 8;
+};
+
+void PlaceHouseObjects(const std::string& room, engine::Transform* roomRoot, const HouseSceneryArt& art = {});
+void AddHouseBaseObjects(engine::Transform* baseRoot);
+
+class StartButtonContainer;
+class VictimIntroAnimatorContainer;
+// The title's opening on its root: the loader's frame, the intro ghost's goal spot and the
+// director that fades `titleFade` away while the intro ghost performs, then starts the game.
+VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
+                                              engine::Transform* introGhost, engine::Renderer* titleFade);
+
+} // namespace Wispen

@@ -1,0 +1,175 @@
+// The roof hatch, the tutorial lamp, lightning, the heartbeat and the instruction hint.
+#include "games/ghost_house/house/SmallHouseObjects.h"
+
+#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/HouseEvents.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/TouchInputParser.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace Wispen {
+
+// [SECTION] Roof hatch ----------------------------------------------------------------------------
+
+void RoofHatchContainer::OnEnable() {
+    myTransform = transform().get();
+    m_Close = std::make_unique<AnimateQueued>(closeAnimations ? closeAnimations : std::make_shared<AnimList>(),
+                                              myTransform, false);
+    m_Closed = std::make_unique<AnimateQueued>(closedAnimations ? closedAnimations : std::make_shared<AnimList>(),
+                                               myTransform, false);
+    AddListener<float>(Events::FadeToClear, [this](float) { Animate(); });
+}
+
+void RoofHatchContainer::OnDisable() { RemoveAllListeners(); }
+
+void RoofHatchContainer::Animate() {
+    if (RoomsHandler::finishedTutorial) {
+        m_Closed->Animate(0);
+        return;
+    }
+    RoomsHandler::finishedTutorial = true;
+    const std::string& key = RoomsHandler::TIMES_FINISHED_TUTORIAL;
+    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
+    engine::PlayerPrefs::Save();
+    m_Close->Animate(0);
+    Messenger::Broadcast(Events::StartGame);
+}
+
+// [SECTION] Tutorial lamp -------------------------------------------------------------------------
+
+void TutorialLampContainer::Start() {
+    myTransform = transform().get();
+    touchInputParser = GetComponent<TouchInputParser>().get();
+    if (touchInputParser)
+        touchInputParser->OnRelease = [this](const VirtualTouch::VTouchPtr&, bool inside) { OnRelease(inside); };
+}
+
+void TutorialLampContainer::OnDisable() {
+    if (touchInputParser) touchInputParser->OnRelease = nullptr;
+}
+
+void TutorialLampContainer::OnRelease(bool inside) {
+    if (!inside) return;
+    if (CRoom* room = RoomsHandler::activeRoom) {
+        room->baseLightLevel = kLitBaseLight;
+        room->SetToBaseLightLevel();
+    }
+    // Once only.
+    if (touchInputParser) touchInputParser->OnRelease = nullptr;
+    Messenger::Broadcast(Events::AtticLampTurnedOn);
+}
+
+// [SECTION] Lightning -----------------------------------------------------------------------------
+
+void LightningContainer::Start() {
+    liteningAnimators.clear();
+    for (auto& a : GetComponentsInChildren<MeshAnimator>(true)) liteningAnimators.push_back(a.get());
+}
+
+void LightningContainer::OnEnable() {
+    AddListener<>(Events::SwitchedRoom, [this] {
+        StopCoroutine("Liten");
+        StartCoroutine("Liten", Liten());
+    });
+}
+
+void LightningContainer::OnDisable() {
+    RemoveAllListeners();
+    StopAllCoroutines();
+    for (MeshAnimator* a : liteningAnimators)
+        if (a) a->Stop(0);
+}
+
+int LightningContainer::Flash() {
+    const int a = animatorCount();
+    std::vector<MeshAnimator*> left = liteningAnimators;
+    int played = 0;
+    for (int k = 0; k < a && !left.empty(); ++k) {
+        const float chance = 1.0f - static_cast<float>(k) / static_cast<float>(a);
+        if (k > 0 && engine::Random::value() > chance) continue;
+        const size_t i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+        if (left[i]) left[i]->Play(0, 1.0f);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+        ++played;
+    }
+    return played;
+}
+
+engine::Routine LightningContainer::Liten() {
+    for (;;) {
+        co_await engine::WaitForSeconds(engine::Random::Range(minInterval, maxInterval));
+        Flash();
+        for (const PulseStep& step : kPulse) {
+            if (CRoom* room = RoomsHandler::activeRoom) room->LerpLightingEffect(step.level, step.seconds);
+            co_await engine::WaitForSeconds(step.seconds);
+        }
+    }
+}
+
+// [SECTION] Heartbeat -----------------------------------------------------------------------------
+
+void HeartBeatContainer::OnEnable() {
+    AddListener<>(Events::StartHeartBeat, [this] {
+        if (auto audio = GetComponent<engine::AudioSource>()) {
+            audio->Stop();
+            audio->Play();
+        }
+    });
+    AddListener<>(Events::StopHeartBeat, [this] {
+        if (auto audio = GetComponent<engine::AudioSource>()) audio->Stop();
+    });
+}
+
+void HeartBeatContainer::OnDisable() { RemoveAllListeners(); }
+
+// [SECTION] Instruction hint ----------------------------------------------------------------------
+
+void InstructionAnimatorContainer::OnEnable() {
+    myTransform = transform().get();
+    m_Animator =
+        std::make_unique<AnimateQueued>(animations ? animations : std::make_shared<AnimList>(), myTransform, true);
+    AddListener<>(Events::GhostInTutorialHotspot, [this] { ShowAfter(animateAfterSeconds); });
+    AddListener<>(Events::DisplayHint, [this] {
+        if (!RoomsHandler::veteranPlayer && !RoomsHandler::IsHallway()) ShowAfter(0);
+    });
+    AddListener<>(Events::HideHint, [this] { Hide(); });
+    AddListener<>(Events::HiddenBigBoo, [this] { Cancel(); });
+    AddListener<>(Events::VisibleBigBoo, [this] { Cancel(); });
+}
+
+void InstructionAnimatorContainer::OnDisable() {
+    RemoveAllListeners();
+    StopAllCoroutines();
+}
+
+void InstructionAnimatorContainer::ShowAfter(float seconds) { StartCoroutine(ShowRoutine(seconds, m_Generation)); }
+
+engine::Routine InstructionAnimatorContainer::ShowRoutine(float seconds, uint64_t generation) {
+    if (seconds > 0) co_await engine::WaitForSeconds(seconds);
+    while (mainAnimator && !mainAnimator->enabled() && generation == m_Generation) co_await engine::NextFrame();
+    if (generation != m_Generation) co_return;
+    m_Animator->Show();
+    m_Animator->Animate(0);
+    m_Shown = true;
+}
+
+void InstructionAnimatorContainer::Hide() {
+    m_Animator->Hide();
+    m_Shown = false;
+}
+
+void InstructionAnimatorContainer::Cancel() {
+    ++m_Generation;
+    Hide();
+}
+
+} // namespace Wispen

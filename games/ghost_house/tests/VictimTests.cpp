@@ -1,0 +1,334 @@
+// The victims in the real house, at their own pace (the engine's time scale raised, the game's
+// logic untouched): the old man spawned in the living room, his start, strolls and hints; lures;
+// frights, the heartbeat, the greeting, the large scare and the run out; the light; and leaving
+// mid-scare.
+#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/Messenger.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/InteractiveObject.h"
+#include "games/ghost_house/kit/EdgePosition.h"
+#include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/victims/Victim.h"
+#include "games/ghost_house/victims/VictimLight.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Wispen {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// An object the victim can be called to: two spots, the second where it is used.
+class TestLure : public InteractiveObjectContainer {
+public:
+    bool on = true;
+    void StartOn() override {}
+    bool IsTurnedOn() const override { return on; }
+    bool IsCosmetic() const override { return false; }
+    bool IsLuring() const override { return false; }
+};
+
+class GhostVictims : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Input::ResetForTesting();
+        engine::WindowSettings settings;
+        settings.width = 480;
+        settings.height = 270;
+        settings.headless = true;
+        ASSERT_NE(engine::Window::Create(settings), nullptr) << "no headless GL context";
+        engine::RenderTexture::SetActive(nullptr);
+        Messenger::Cleanup();
+        RegisterGhostHouseScenes();
+        MeshAssetLoader::EnsureScope();
+        engine::Random::InitState(7);
+        RoomsHandler::Reset();
+        FadeQuadContainer::isBlack = true;
+        VirtualTouch::inputBusy = false;
+        DoorContainer::switching = false;
+        EdgePosition::ScaleValues = 0;
+        VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
+        hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
+        });
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+        engine::SceneManager::LoadScene(SceneNames::Base);
+        Seconds(2.5);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        engine::Debug::RemoveHook(hook);
+        VictimMetaData::currentVictim.clear();
+        MeshAssetLoader::ReleaseAll();
+        Messenger::Cleanup();
+        VirtualTouch::ClearDelegates();
+        VirtualTouch::VTHandler = nullptr;
+        VirtualTouch::inputBusy = false;
+        EdgePosition::ScaleValues = 0;
+        engine::Input::ResetForTesting();
+        engine::RenderTexture::SetActive(nullptr);
+        EngineFixture::TearDown();
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Game seconds at four times the pace.
+    void GameSeconds(double s) {
+        engine::Time::SetTimeScale(4);
+        Frames(static_cast<int>(s * 60.0 / 4 + 0.5));
+        engine::Time::SetTimeScale(1);
+    }
+    void EnterRoom(const std::string& room, const std::string& victim) {
+        RoomsHandler::victimPositionsInitialized = true;
+        RoomsHandler::VictimsInRooms = {{room, victim}};
+        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+        RoomsHandler::ForceLoadRoom(room);
+        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == room; }));
+        // The ghost stays out of it (the light's own test brings it back).
+        if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
+        // (the room's hot spots complain about their figures as they load; that is theirs)
+        errors.clear();
+    }
+    VictimContainer* Victim() {
+        auto all = engine::Object::FindObjectsOfType<VictimContainer>();
+        return all.size() == 1 ? all.front().get() : nullptr;
+    }
+    int VictimCount() { return static_cast<int>(engine::Object::FindObjectsOfType<VictimContainer>().size()); }
+    // Records the broadcasts of the named argument-less events.
+    void Record(std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            subscriptions.push_back(Messenger::AddListener<>(n, [this, n] { events.push_back(n); }));
+    }
+    // With PIPKIN_SHOTS_DIR set, the frame as drawn, for a look at the scene.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        engine::ScreenCapture::CaptureScreenshot(path);
+        Frames(1);
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
+
+    int hook = 0;
+    std::vector<std::string> errors, events;
+    std::vector<Subscription> subscriptions;
+};
+
+TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTenSecondsAfterHeIsSeen) {
+    std::vector<bool> hints;
+    subscriptions.push_back(Messenger::AddListener<bool>("GiveHelp", [&](bool second) { hints.push_back(second); }));
+    Record({"VictimCompletelySpawned"});
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    EXPECT_EQ(victim->VictimName(), "oldman");
+    EXPECT_EQ(Count("VictimCompletelySpawned"), 1);
+    EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), 0.85f);
+
+    // He idles, then strolls, never past the room's edges, on the floor line.
+    float minX = 1e9f, maxX = -1e9f;
+    bool walked = false;
+    for (int i = 0; i < 60 * 9; ++i) {
+        Frames(1);
+        const float x = victim->transform()->position().x;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        walked |= victim->walkMover()->IsMoving();
+    }
+    EXPECT_TRUE(hints.empty()) << "not before ten seconds";
+    EXPECT_TRUE(walked);
+    EXPECT_GE(minX, -7.2f);
+    EXPECT_LE(maxX, 7.2f);
+    EXPECT_GT(maxX - minX, 1.0f);
+    GameSeconds(4);
+    EXPECT_EQ(hints, std::vector<bool>{false});
+    GameSeconds(20);
+    EXPECT_EQ(hints, std::vector<bool>{false}) << "the second hint comes with a later victim";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOutAndTheNextWalksIn) {
+    Record({"StartHeartBeat", "StopHeartBeat", "Scared", "WakeUp", "StartRunningOut", "AfterScare"});
+    std::vector<std::string> large, left;
+    subscriptions.push_back(
+        Messenger::AddListener<std::string>("PlayingScaredLarge", [&](std::string n) { large.push_back(n); }));
+    subscriptions.push_back(
+        Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string n) { left.push_back(n); }));
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    GameSeconds(3);
+    Shot("scare-1-idle");
+    auto lamp = GameObject::Create("Lamp"), radio = GameObject::Create("Radio"), clock = GameObject::Create("Clock");
+    using Level = InteractiveObjectContainer::ScareLevel;
+    int nervousCalls = 0;
+    victim->OnNervousDelegate = [&] { ++nervousCalls; };
+    struct Fright {
+        GameObject* source;
+        int heartbeats;
+    };
+    for (const Fright& f :
+         {Fright{lamp.get(), 0}, Fright{lamp.get(), 0}, Fright{radio.get(), 1}, Fright{clock.get(), 1}}) {
+        Messenger::Broadcast<engine::Transform*, Level>("GetNervous", f.source->transform().get(), Level::SMALL);
+        GameSeconds(2);
+        EXPECT_EQ(Count("StartHeartBeat"), f.heartbeats) << f.source->name();
+    }
+    EXPECT_TRUE(victim->IsNervous());
+    EXPECT_EQ(nervousCalls, 1);
+    EXPECT_EQ(Count("WakeUp"), 4);
+
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    EXPECT_EQ(victim->State(), VictimState::SUPER_SCARED);
+    EXPECT_EQ(Count("StopHeartBeat"), 1) << "a large scare calms him";
+    ASSERT_TRUE(FramesUntil([&] { return !large.empty(); }));
+    EXPECT_EQ(large[0].rfind("oldman_ScaredLarge_", 0), 0u) << large[0];
+    GameSeconds(0.6);
+    Shot("scare-2-large");
+    EXPECT_EQ(Count("Scared"), 1);
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    EXPECT_EQ(Count("Scared"), 1) << "a boo at a victim already scared changes nothing";
+    ASSERT_TRUE(FramesUntil([&] { return Count("StartRunningOut") == 1; }));
+    GameSeconds(0.8);
+    Shot("scare-3-running");
+    EXPECT_FALSE(victim->GoingToRoomName().empty()) << "out through a victim door";
+    ASSERT_TRUE(FramesUntil([&] { return !left.empty(); }, 30));
+    EXPECT_EQ(left, std::vector<std::string>{"oldman"});
+    EXPECT_EQ(victim->State(), VictimState::OFF_SCREEN);
+    // Five seconds later, with the ghost staying, he is moved to another room and goes.
+    GameSeconds(4.5);
+    EXPECT_EQ(VictimCount(), 1);
+    GameSeconds(1);
+    EXPECT_EQ(VictimCount(), 0);
+    EXPECT_NE(RoomsHandler::VictimsInRooms["LivingRoom"], "oldman");
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0) << "no listener outlives him";
+
+    // The next victim walks in through a door once the ghost has listened for it.
+    Messenger::Broadcast(Events::DoAutoSpawn);
+    ASSERT_EQ(VictimCount(), 1);
+    VictimContainer* next = Victim();
+    EXPECT_EQ(next->State(), VictimState::WALKING_IN);
+    const float door = next->transform()->position().x;
+    EXPECT_GT(std::abs(door), 7.0f) << "placed beyond a door";
+    ASSERT_TRUE(FramesUntil([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
+    GameSeconds(1.5);
+    Shot("scare-4-next-walks-in");
+    EXPECT_EQ(next->State(), VictimState::DEFAULT) << "seen, so no longer walking in";
+    EXPECT_LT(std::abs(next->transform()->position().x), std::abs(door)) << "on the way in";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
+    EnterRoom("LivingRoom", "woman");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    auto chair = GameObject::Create("Chair");
+    auto lure = chair->AddComponent<TestLure>();
+    lure->scareOnLure = false;
+    const float y = victim->walkMover()->fixedYValue;
+    for (float x : {-3.0f, -5.0f}) {
+        auto spot = GameObject::Create("Spot");
+        spot->transform()->SetParent(chair->transform(), false);
+        spot->transform()->SetPosition({x, y + (x < -4 ? 0.5f : 0.0f), 0});
+        lure->interactSpots->push_back(spot->transform().get());
+    }
+    std::vector<engine::Vector2> reached;
+    subscriptions.push_back(
+        Messenger::AddListener<engine::Vector2>(Events::Reached, [&](engine::Vector2 v) { reached.push_back(v); }));
+    engine::Time::SetTimeScale(4); // she walks slowly
+    Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
+    ASSERT_TRUE(FramesUntil([&] { return !reached.empty(); }, 30));
+    EXPECT_EQ(reached.back(), engine::Vector2(-5.0f, y + 0.5f));
+    EXPECT_EQ(victim->BackTrackPositions().size(), 2u);
+
+    // The object lets him go: he walks back through its spots, newest first, then strolls on.
+    Messenger::Broadcast<StoreTransforms::Array>("StopLure", lure->interactSpots);
+    victim->CheckAssetBundleFinishedThenLure();
+    ASSERT_TRUE(FramesUntil([&] { return victim->BackTrackPositions().empty(); }, 30));
+    EXPECT_NEAR(victim->transform()->position().x, -3.0f, 0.2f) << "back at the first spot (and off again)";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
+    Record({"Ghost Spotted"});
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    VictimLightAnimatorContainer* light = victim->LightTrigger();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(GhostContainer::instance, nullptr);
+    GhostContainer* ghost = GhostContainer::instance;
+    ghost->gameObject()->SetActive(true);
+    // The ghost held at a place for some frames (it drifts on its own otherwise).
+    auto holdGhost = [&](engine::Vector3 at, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ghost->PlaceAt(at);
+            Frames(1);
+        }
+    };
+    const engine::Vector3 near = victim->transform()->position() + engine::Vector3(1.0f, 0.5f, 0);
+    const engine::Vector3 far = victim->transform()->position() + engine::Vector3(-7.0f, 4.0f, 0);
+    holdGhost(far, 1);
+    events.clear(); // (what the ghost did as it came back)
+    light->InactivateForSeconds(1.0f);
+    light->Activate();
+    EXPECT_TRUE(light->activeTrigger()) << "switched on again before the time is up";
+    holdGhost(far, 10);
+    EXPECT_FALSE(light->containsGhost());
+    EXPECT_EQ(Count("Ghost Spotted"), 0);
+    // Off: a ghost that comes into the light is not spotted, nor one that left it meanwhile.
+    light->Inactivate();
+    holdGhost(near, 10);
+    EXPECT_TRUE(light->containsGhost());
+    EXPECT_EQ(Count("Ghost Spotted"), 0);
+    // On again with the ghost inside: spotted at once, and he greets it with the light off.
+    light->Activate();
+    holdGhost(near, 1);
+    ASSERT_EQ(Count("Ghost Spotted"), 1);
+    EXPECT_EQ(victim->State(), VictimState::GREETING);
+    EXPECT_FALSE(light->activeTrigger()) << "off while he greets";
+    holdGhost(far, 1);
+    ASSERT_TRUE(FramesUntil([&] { return victim->State() == VictimState::DEFAULT; }, 30));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong) {
+    EnterRoom("Kitchen", "teenager");
+    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    GameSeconds(0.6);
+    ASSERT_EQ(Victim()->State(), VictimState::SUPER_SCARED);
+    Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
+    Frames(2);
+    EXPECT_EQ(VictimCount(), 0);
+    EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), 0);
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0);
+    EXPECT_NE(RoomsHandler::VictimsInRooms["Kitchen"], "teenager");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace Wispen

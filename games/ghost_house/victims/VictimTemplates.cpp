@@ -1,0 +1,126 @@
+#include "games/ghost_house/victims/VictimTemplates.h"
+
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/Spawner.h"
+#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/victims/Victim.h"
+#include "games/ghost_house/victims/VictimLight.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace Wispen {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+CBArea* Box(const Ref<GameObject>& go, const std::string& name, float x, float y, float w, float h) {
+    auto area = go->AddComponent<CBArea>();
+    area->areaName = name;
+    area->SetBox(x, y, w, h);
+    return area.get();
+}
+
+} // namespace
+
+Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, engine::Transform* holder) {
+    const auto& names =
+        VictimMetaData::vmdInstance ? VictimMetaData::vmdInstance->victimNames : VictimMetaData().victimNames;
+    if (std::find(names.begin(), names.end(), name) == names.end()) return nullptr;
+    if (holder)
+        if (auto existing = holder->Find(name)) return existing->gameObject();
+
+    // The children are small: the twins and the boy stand lower than the grown-ups.
+    const bool child = name == "boy" || name == "twins";
+    const float height = child ? 2.1f : 3.0f, width = name == "twins" ? 2.2f : 1.2f;
+    auto root = GameObject::Create(name);
+    if (holder) root->transform()->SetParent(holder, false);
+    root->SetTag("Victim");
+    struct Layer {
+        const char* child;
+        const char* ending;
+        bool light;
+        float z;
+    };
+    for (const Layer& l : {Layer{"Animator", "", false, 0.0f}, Layer{"MatchingAnimatorFace", "_Face", false, -0.01f},
+                           Layer{"MatchingAnimatorLight", "_Light", true, -0.02f}}) {
+        auto go = Child(root, l.child, {0, 0, l.z});
+        // The frames are drawn in the rig's pixels, 100 to a unit.
+        go->transform()->SetLocalScale({0.01f, 0.01f, 1});
+        if (l.light) go->SetLayer(look.lightLayer);
+        go->AddComponent<engine::MeshFilter>();
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(l.light ? look.light : look.body);
+        // The animators themselves are added by the victim to its copy (they are not copied).
+    }
+    Box(root, "StandArea", -width / 2, 0, width, height);
+    Box(root, "SitArea", -width / 2, 0, width, height * 0.75f);
+    Box(root, "SitSideArea", -width / 2, 0, width, height * 0.75f);
+    Box(root, "SleepArea", -height / 2, 0, height, width);
+    auto scare = root->AddComponent<CBArea>();
+    scare->areaName = "ScareArea";
+    scare->SetCircle(0, height * 0.5f, width);
+    Box(root, "DepthArea", -width / 2, 0, width, 0.3f);
+    auto parser = root->AddComponent<TouchInputParser>();
+    parser->areaTestName = "StandArea";
+
+    Child(root, "SitAudio", {0, 1, 0})->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    // What the victim sees: a band either side of it at body height (the ghost it greets floats
+    // off to beyond it).
+    auto light = Child(root, "Light", {0, 0, 0});
+    Box(light, "LightArea", -2.5f, 0, 5.0f, height + 0.5f);
+    light->AddComponent<VictimLightAnimatorContainer>();
+    // Where the ghost is put when it is spotted on either side, and where it floats off to.
+    for (auto [side, x] : {std::pair{"GreetPositionLeft", -1.6f}, std::pair{"GreetPositionRight", 1.6f}}) {
+        auto spot = Child(root, side, {x, height * 0.35f, 0});
+        Child(spot, "After", {x > 0 ? 2.4f : -2.4f, 0.6f, 0});
+    }
+    Child(root, "InstructionAnimator", {0, height * 0.5f, -0.1f});
+
+    root->AddComponent<VictimContainer>();
+    return root;
+}
+
+void AddVictimPlaces(const Ref<GameObject>& room, const std::string& roomName) {
+    if (!RoomsHandler::IsNormalRoomName(roomName)) return;
+    constexpr float kFloorLine = -3.6f, kEdge = 7.2f;
+    auto spawner = Child(room, "VictimSpawner", {1.5f, kFloorLine, -1.5f});
+    spawner->AddComponent<Spawner>()->spawnVictims = true;
+    Child(room, "VictimEdgeLeft", {-kEdge, kFloorLine, 0})->SetTag("VictimEdgeLeft");
+    Child(room, "VictimEdgeRight", {kEdge, kFloorLine, 0})->SetTag("VictimEdgeRight");
+    Child(room, "VictimSpawnPoint", {1.5f, kFloorLine, 0})->SetTag("VictimSpawnPoint");
+}
+
+void InstallVictimSpawning(const VictimLook& look, engine::Transform* holder) {
+    VictimMetaData::EnsureLoaded();
+    if (VictimMetaData::vmdInstance) RoomsHandler::victimNames = VictimMetaData::vmdInstance->victimNames;
+    engine::WeakRef<engine::Transform> weakHolder = holder ? holder->transform() : Ref<engine::Transform>();
+    Spawner::loadVictimTemplate = [look, weakHolder](const std::string& name) -> Ref<GameObject> {
+        auto h = weakHolder.Lock();
+        return h ? VictimTemplate(name, look, h.get()) : nullptr;
+    };
+    Spawner::walkIn = [](GameObject& victim, engine::Vector3 from) {
+        auto container = victim.GetComponent<VictimContainer>();
+        if (!container) return false;
+        container->WalkIn(from);
+        return true;
+    };
+}
+
+} // namespace Wispen
