@@ -4,6 +4,7 @@
 #include "devtools/DevUI.h"
 #include "devtools/StoreLocalizationViewController.h"
 #include "devtools/StoreWebServicePrefsDevUI.h"
+#include "devtools/TextLabelPage.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,7 @@ void DevToolsSetup::Install(DevUI& overlay) {
     CrashLogger::Initialize(overlay);
     VumoStore::StoreWebServicePrefsDevUI::Install(overlay);
     VumoStore::Dev::StoreLocalizationViewController::Install(overlay);
+    TextLabelPage::Install(overlay);
     // A developer may open the overlay on a page of their choice (PIPKIN_DEVELOPER_PAGE=Downloads).
     if (const char* page = std::getenv("PIPKIN_DEVELOPER_PAGE"); page && *page) overlay.SelectPageWhenAdded(page);
 }

@@ -1,6 +1,6 @@
 // The developer pages the app's overlay carries besides its own: the crash test, the store's
-// server configuration and the capture of localized screens. The app calls Install once the
-// overlay exists (developer mode only).
+// server configuration, the capture of localized screens and the 3D text. The app calls Install
+// once the overlay exists (developer mode only).
 #pragma once
 
 namespace VumoDebug {

@@ -184,6 +184,9 @@ void BundleUserMigrationUpdatedPoliciesCoordinator::RunParentalLock(const std::s
                                                                     engine::Action failAction,
                                                                     engine::Action cancelAction) {
     auto gate = StoreFactory()->CreateCoordinator<VumoStore::ParentalLockCoordinator>(context);
+    // The gate here guards a link that leaves the app: the grown-up is asked every time, even when
+    // the gate was passed earlier in this run.
+    gate->IsForced = true;
     gate->PassAction = std::move(passAction);
     gate->FailAction = std::move(failAction);
     gate->CancelAction = std::move(cancelAction);

@@ -3,8 +3,9 @@
 // without them a notice opens over the screen, keeping the ticks) and the legacy app's
 // information. Accepting the policies is stored at once, so the flow is not offered again even
 // when the app is left on the last screen. Going back from the policies, or cancelling the gate,
-// starts over at get-started. A link on the policies screen passes the gate first (skipped when it
-// was passed in this run), opens outside the app and reopens the policies screen.
+// starts over at get-started. A link on the policies screen passes the gate first (asked again even
+// when it was passed in this run, since the link leaves the app), opens outside the app and
+// reopens the policies screen.
 #pragma once
 
 #include "screens/core/Coordinator.h"

@@ -1,5 +1,7 @@
 #include "app/migration/BundleUserMigrationViews.h"
 
+#include "app/bindings/Config/ServicesConfig.h"
+
 #include "screens/core/ReferenceableViewAttribute.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
@@ -16,11 +18,16 @@ const bool kRegistered = (ReferenceableViewAttribute::Mark<BundleUserMigrationGe
                           ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesNotAcceptedView>(),
                           ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesView>(), true);
 
-engine::Ref<VumoStore::UrlDefinition> UrlOf(const nlohmann::json& fields, const char* key, const char* linkName) {
+// The address of a policy link: the view's own when it has one, else the configured one; only a
+// web address counts, so no link is offered when neither is set (nothing leaves the device).
+engine::Ref<VumoStore::UrlDefinition> UrlOf(const nlohmann::json& fields, const char* key, const char* linkName,
+                                            const std::string& configured) {
     auto it = fields.find(key);
-    if (it == fields.end() || !it->is_string() || it->get<std::string>().empty()) return nullptr;
+    std::string address = it != fields.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (address.empty()) address = configured;
+    if (!PipkinApp::Bindings::ServicesConfig::IsWebAddress(address)) return nullptr;
     auto url = engine::MakeRef<VumoStore::UrlDefinition>();
-    url->SetValues(it->get<std::string>(), linkName);
+    url->SetValues(address, linkName);
     return url;
 }
 } // namespace
@@ -67,6 +74,8 @@ void BundleUserMigrationUpdatedPoliciesView::SetupLinkButton(const engine::Ref<e
                                                              const engine::Ref<VumoStore::UrlDefinition>& url) {
     if (!button) return;
     button->onClick().RemoveAllListeners();
+    // A policy without an address offers no link to follow.
+    button->gameObject()->SetActive(static_cast<bool>(url));
     if (!url) return;
     std::string context = actionContext;
     button->onClick().AddListener([this, context, url] {
@@ -116,9 +125,10 @@ void BundleUserMigrationUpdatedPoliciesView::ApplyTemplateFields(const nlohmann:
     m_PrivacyPolicyButton = references.Component<engine::Button>(fields, "m_PrivacyPolicyButton");
     m_TermsOfUseButton = references.Component<engine::Button>(fields, "m_TermsOfUseButton");
     m_LearnMoreButton = references.Component<engine::Button>(fields, "m_LearnMoreButton");
-    m_PrivacyPolicyUrlDefinition = UrlOf(fields, "m_PrivacyPolicyUrl", "Privacy Policy");
-    m_TermsOfUseUrlDefinition = UrlOf(fields, "m_TermsOfUseUrl", "Terms of Use");
-    m_LearnMoreUrlDefinition = UrlOf(fields, "m_LearnMoreUrl", "Learn More");
+    const auto& policies = PipkinApp::Bindings::ServicesConfig::Current().policies;
+    m_PrivacyPolicyUrlDefinition = UrlOf(fields, "m_PrivacyPolicyUrl", "Privacy Policy", policies.privacyPolicyUrl);
+    m_TermsOfUseUrlDefinition = UrlOf(fields, "m_TermsOfUseUrl", "Terms of Use", policies.termsOfUseUrl);
+    m_LearnMoreUrlDefinition = UrlOf(fields, "m_LearnMoreUrl", "Learn More", policies.learnMoreUrl);
 }
 
 } // namespace VumoBundleUserMigration

@@ -39,6 +39,9 @@ public:
 
     ToggleStep& PrivacyPolicyToggleStep() { return m_PrivacyPolicyToggleStep; }
     ToggleStep& TermsOfUseToggleStep() { return m_TermsOfUseToggleStep; }
+    // The links to read each policy (hidden without an address).
+    const engine::Ref<engine::Button>& PrivacyPolicyButton() const { return m_PrivacyPolicyButton; }
+    const engine::Ref<engine::Button>& TermsOfUseButton() const { return m_TermsOfUseButton; }
     // Both steps exist and both are on.
     bool HasCompletedUpdatedPolicies() const;
     // Flips a step and shows its tick as it now stands.
@@ -48,8 +51,9 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
     // Authored: m_PrivacyPolicyToggle, m_PrivacyPolicyTick, m_TermsOfUseToggle, m_TermsOfUseTick,
     // m_PrivacyPolicyButton, m_TermsOfUseButton, m_LearnMoreButton (node paths) and
-    // m_PrivacyPolicyUrl, m_TermsOfUseUrl, m_LearnMoreUrl (web addresses); the primary button
-    // continues.
+    // m_PrivacyPolicyUrl, m_TermsOfUseUrl, m_LearnMoreUrl (web addresses; where none is authored
+    // the services configuration's policy address is used, and a link without one is hidden); the
+    // primary button continues.
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/promotion/ProductPromoController.h"
 
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/startup/internal/ArtMaterial.h"
 
 #include "screens/core/StoreAnalytics.h"
@@ -9,6 +10,7 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/MeshTouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
+#include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -152,6 +154,15 @@ engine::Routine ProductPromoController::SelectAsync(bool isAnimated, bool trigge
         co_return;
     }
     RemovePromoProductButton();
+    // A canvas resizer of the slot keeps the button inside the safe area only when the promotion
+    // asks for it.
+    const bool safe = CurrentProductPromoDefinition->UseCanvasSafeArea();
+    for (auto& resizer : GetComponentsInChildren<VumoUI::SafeAreaCanvasResizer>(true)) {
+        resizer->SetEnabled(true);
+        if (safe) resizer->ResizeRootToSafeArea();
+        else resizer->ResetRootToNotUseSafeArea();
+        resizer->SetEnabled(safe);
+    }
     CurrentProductPromoButton = CreateButton(*CurrentProductPromoDefinition);
     auto button = CurrentProductPromoButton ? CurrentProductPromoButton->GetComponent<ProductPromoButton>() : nullptr;
     if (!button) {
@@ -176,13 +187,23 @@ void ProductPromoSceneController::OnSceneWillTransitionIn(const engine::Ref<Vumo
                                                           const engine::Ref<VumoNavigation::SceneTransition>& t) {
     VumoNavigation::SceneController::OnSceneWillTransitionIn(c, t);
     VumoCore::Analytics::AnalyticsService::TimeEvent(ProductPromoAnalytics::Event_ProductPromoTimeSpent);
-    if (!m_BackButton) return;
-    auto observer = m_BackButton->GetComponent<VumoTouch::TouchAreaObserver>();
-    if (!observer) observer = m_BackButton->AddComponent<VumoTouch::TouchAreaObserver>();
-    engine::WeakRef<ProductPromoSceneController> weak(SelfRef<ProductPromoSceneController>());
-    observer->TouchUpDelegate = [weak](engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr) {
-        if (auto self = weak.Lock()) self->BackAction();
-    };
+    if (m_BackButton) {
+        auto observer = m_BackButton->GetComponent<VumoTouch::TouchAreaObserver>();
+        if (!observer) observer = m_BackButton->AddComponent<VumoTouch::TouchAreaObserver>();
+        engine::WeakRef<ProductPromoSceneController> weak(SelfRef<ProductPromoSceneController>());
+        observer->TouchUpDelegate = [weak](engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr) {
+            if (auto self = weak.Lock()) self->BackAction();
+        };
+    }
+    for (auto& listener : GetComponentsInChildren<IProductPromoSceneControllerListener>())
+        if (listener) listener->OnSceneWillTransitionIn();
+}
+
+void ProductPromoSceneController::OnSceneWillTransitionOut(const engine::Ref<VumoNavigation::SceneController>& c,
+                                                           const engine::Ref<VumoNavigation::SceneTransition>& t) {
+    VumoNavigation::SceneController::OnSceneWillTransitionOut(c, t);
+    for (auto& listener : GetComponentsInChildren<IProductPromoSceneControllerListener>())
+        if (listener) listener->OnSceneWillTransitionOut();
 }
 
 void ProductPromoSceneController::TrackTimeSpent() {

@@ -6,8 +6,9 @@
 //                               reports the click and hands the promotion's scene to the host.
 //   ProductPromoButton          the button: it slides the slot's content from its start to its
 //                               end position (200,0 to 0,0 in half a second) and taps open.
-//   ProductPromoSceneController a promotion scene: times the stay, and its back button reports
-//                               the time spent and fades back to the scene it came from.
+//   ProductPromoSceneController a promotion scene: times the stay, tells its pages' listeners
+//                               when it comes and goes, and its back button reports the time
+//                               spent and fades back to the scene it came from.
 // The slot's content is moved in the units of its container (the title scales it to pixels).
 #pragma once
 
@@ -77,6 +78,10 @@ public:
 
     void Show(bool isAnimated, bool triggerImpression);
     void Hide();
+    // Whether the shown promotion keeps its button inside the screen's safe area (true without one).
+    bool UsesSafeArea() const {
+        return !CurrentProductPromoDefinition || CurrentProductPromoDefinition->UseCanvasSafeArea();
+    }
     void RemovePromoProductButton();
     void DispatchOpenAction();
     // The button made from a promotion's art under the container.
@@ -92,8 +97,11 @@ public:
     // The back button's object (its touch area); a tap runs BackAction.
     engine::Ref<engine::GameObject> m_BackButton;
 
+    // Both also tell every listener below the controller (IProductPromoSceneControllerListener).
     void OnSceneWillTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
                                  const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
+    void OnSceneWillTransitionOut(const engine::Ref<VumoNavigation::SceneController>& sceneController,
+                                  const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
     void BackAction();
     void TrackTimeSpent();
 };

@@ -1,10 +1,12 @@
 #include "app/promotion/PromotionScenes.h"
 
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/startup/internal/ArtMaterial.h"
 
 #include "framework/presentation/Touch/MeshTouchArea.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -49,6 +51,14 @@ void BuildFamilyApps(engine::Scene) {
     auto area = back->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = camera;
     controller->m_BackButton = back;
+    // The page's own tune, faded in with the scene and out when it leaves.
+    auto page = engine::GameObject::Create("Page");
+    page->transform()->SetParent(root->transform(), false);
+    auto tune = page->AddComponent<BackgroundPageAudioComponent>();
+    tune->m_AudioClip = engine::Resources::Load<engine::AudioClip>("PipkinPromo/Sounds/FamilyAppsLoop");
+    tune->m_Volume = 0.6f;
+    if (!tune->m_AudioClip)
+        engine::Debug::LogError("[Product Promo] The family apps' tune is not in the built-in resources.");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/EntryPoints.h"
 #include "app/startup/FlowScenes.h"
-#include "app/startup/NavigationDemo.h"
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/StartupScenes.h"
@@ -49,9 +48,7 @@ void AppStartup::Register(const Options& options) {
     RegisterEntryPoints();
     PipkinApp::Hosting::RegisterEntryPoints();
     if (options.developerMode) VumoContentDownloader::Internal::DownloaderDevUI::AddDeveloperPage();
-    // The deep links' interim menu stays with the meadow; the home menu answers them itself.
-    BindingsStartup::RegisterEntryPoints(kNavigationDemoMeadowScene);
-    RegisterNavigationDemo();
+    BindingsStartup::RegisterEntryPoints();
     RegisterFlowScenes();
     PipkinBundle::Scenes::RegisterStartupScenes();
     VumoProductPromo::RegisterPromotionScenes();

@@ -13,41 +13,20 @@
 #include "app/bindings/Mixpanel/MixpanelUtil.h"
 #include "app/bindings/internal/BindingState.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
-#include "app/startup/DeepLinks/InterimMenuStandIn.h"
+#include "app/startup/DeepLinks/ProjectDeepLinkNavigator.h"
 
 #include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 #include "hosting/services/AbstractPipkinAppServicesManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 
 namespace PipkinApp {
 
 namespace {
 
-std::string& HomeScene() {
-    static auto* scene = new std::string();
-    return *scene;
-}
-
 bool g_AfterGate = false;
-const bool g_Reset = Bindings::BindingState::RegisterReset([] {
-    g_AfterGate = false;
-    HomeScene().clear();
-});
-
-// The scene-loaded listener outlives a reset of the bindings (the engine's event keeps it); with no
-// home scene named it adds nothing.
-void AddMenuStandInTo(engine::Scene scene) {
-    if (HomeScene().empty() || (scene.path() != HomeScene() && scene.name() != HomeScene())) return;
-    for (const auto& root : scene.GetRootGameObjects())
-        if (root && root->name() == "InterimMenuStandIn") return;
-    auto previous = engine::SceneManager::GetActiveScene();
-    engine::SceneManager::SetActiveScene(scene);
-    PipkinBundle::App::DeepLinks::AddInterimMenuStandIn(nullptr);
-    engine::SceneManager::SetActiveScene(previous);
-}
+const bool g_Reset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
 
 void StartAnalytics() {
     PipkinBundleAnalyticsService::Initialize(std::make_shared<VumoMixpanelBinding::MixpanelAnalyticsTracker>());
@@ -57,9 +36,8 @@ void StartAnalytics() {
 void StartAfterFirstScene() {
     using namespace PipkinBundle::App::DeepLinks;
     VumoMixpanelBinding::MixpanelCrashReporter::DiscardRecordWhenDisabled();
-    if (!DeepLinkProjectNavigator()) DeepLinkProjectNavigator() = std::make_shared<InterimProjectNavigator>();
-    for (auto scene : engine::SceneManager::GetLoadedScenes()) AddMenuStandInTo(scene);
-    engine::SceneManager::sceneLoaded.Add([](engine::Scene scene, engine::LoadSceneMode) { AddMenuStandInTo(scene); });
+    // The links reach the games through the project navigator, and the home menu answers them itself.
+    if (!DeepLinkProjectNavigator()) DeepLinkProjectNavigator() = std::make_shared<ProjectDeepLinkNavigator>();
     // Immersive mode starts with the services (the services manager's first step).
     auto& platform = PipkinApp::Services::AbstractPipkinAppServicesManager::Platform();
     platform.ActivateImmersiveMode = [] { VumoImmersiveMode::ImmersiveModeUtil::ActivateImmersiveMode(); };
@@ -97,10 +75,9 @@ const char* const* BindingsStartup::RegisteredABTests() {
     return none;
 }
 
-void BindingsStartup::RegisterEntryPoints(const std::string& homeScene) {
+void BindingsStartup::RegisterEntryPoints() {
     using engine::RuntimeInitialize;
     using Phase = engine::RuntimeInitializeLoadType;
-    HomeScene() = homeScene;
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &StartAnalytics, "PipkinApp.BindingsStartup.Analytics");
     RuntimeInitialize::Register(Phase::AfterSceneLoad, &StartAfterFirstScene, "PipkinApp.BindingsStartup.Services");
     engine::Engine::AddQuitHook(&FinishAnalyticsAtQuit);

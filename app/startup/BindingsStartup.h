@@ -5,22 +5,19 @@
 //   after the first scene   a crash record that can no longer be sent is deleted (analytics not
 //                           configured), immersive mode is handed to the services manager (which
 //                           starts it, the deep-link service and the attribution keys), the
-//                           crash-report client's default attributes, and the home-menu stand-in
-//                           on the home scene;
+//                           crash-report client's default attributes, and the deep links' view
+//                           of the project navigator;
 //   at quit                 the last analytics requests get a moment to finish.
 // The services that wait for a grown-up (the event SDK, the crash-report client, the attribution
 // conversion request) start once per run from StartAfterGrownUpGate, which the services manager
 // calls when the grown-up gate is first passed.
 #pragma once
 
-#include <string>
-
 namespace PipkinApp {
 
 class BindingsStartup {
 public:
-    // homeScene: the scene that stands in for the home menu (the interim menu goes there).
-    static void RegisterEntryPoints(const std::string& homeScene);
+    static void RegisterEntryPoints();
     // Once per run, at the first pass of the grown-up gate; later calls do nothing.
     // loadConversionData false (data collection restricted): no attribution conversion request.
     static void StartAfterGrownUpGate(bool loadConversionData = true);

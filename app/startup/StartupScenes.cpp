@@ -8,10 +8,11 @@
 #include "app/startup/DeepLinks/DeepLinkMenu.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/FlowScenes.h"
-#include "app/startup/NavigationDemo.h"
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
+#include "app/startup/VersionLabel.h"
 #include "app/startup/internal/ArtMaterial.h"
+#include "app/startup/internal/ScreenFit.h"
 #include "app/startup/internal/SoftBackdrop.h"
 
 #include "hosting/downloader/ProjectAssetBundleManager.h"
@@ -355,10 +356,13 @@ VumoCore::Scenes::SceneReference SceneOf(const char* path) {
     }
 }
 
-// The home scene: the project's main scene (the home menu), else the demonstration meadow.
+// The home scene: the project's main scene (the home menu). A project without one leaves the
+// start-up scenes with nowhere to go, which is logged; the title then stays.
 VumoCore::Scenes::SceneReference HomeScene() {
     auto info = PipkinApp::Project::ProjectInfo::Instance();
-    return info && !info->MainScene().IsEmpty() ? info->MainScene() : SceneOf(PipkinApp::kNavigationDemoMeadowScene);
+    if (info && !info->MainScene().IsEmpty()) return info->MainScene();
+    engine::Debug::LogError("[StartupScenes] The project names no main scene: the home menu cannot be reached.");
+    return {};
 }
 
 template <class T>
@@ -455,6 +459,8 @@ void BuildOnboarding(engine::Scene) {
 
 void BuildTitle(engine::Scene) {
     auto root = engine::GameObject::Create("Title");
+    // The hidden version display, drawn by a label of our own (the controller takes it at start).
+    auto versionDisplay = root->AddComponent<VumoVersionUtil::VersionDisplayUtil>();
     auto title = root->AddComponent<TitleSceneController>();
     title->SetNextScene(HomeScene());
     title->m_Music = Load<engine::AudioClip>("PipkinIntro/Sounds/TitleMusic");
@@ -523,6 +529,24 @@ void BuildTitle(engine::Scene) {
     promo->m_ContentContainer = content->transform();
     promo->m_Camera = camera;
     title->m_ProductPromoController = promo;
+
+    PipkinApp::AddVersionLabel(root->transform(), versionDisplay);
+
+    // Any window shows the whole landscape design; the corner pieces keep to the safe area.
+    auto fit = root->AddComponent<PipkinApp::ScreenFit>();
+    fit->Camera = camera;
+    if (auto backdrop = root->transform()->Find("BackdropVideo")) {
+        // The film covers the whole view at its own shape (cropped at the sides when upright).
+        fit->Cover = backdrop;
+        fit->CoverSize = {10.0f * 16.0f / 9.0f, 10.0f};
+    }
+    fit->Pins.push_back({parents->transform(), PipkinApp::ScreenFit::Corner::TopLeft, {0.975f, 0.85f}, nullptr});
+    // The promotion button keeps inside the safe area when its promotion asks for it.
+    engine::WeakRef<VumoProductPromo::ProductPromoController> weakPromo(promo);
+    fit->Pins.push_back({slot->transform(), PipkinApp::ScreenFit::Corner::BottomRight, {1.775f, 1.6f}, [weakPromo] {
+                             auto p = weakPromo.Lock();
+                             return !p || p->UsesSafeArea();
+                         }});
 
     // While the title leaves, a blocker in front of everything takes every touch.
     auto blocker = Child(root->transform(), "AlphaBlocker", {0, 0, -1});

@@ -22,7 +22,7 @@ void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, int s
     // The pass is bound again so that matrices loaded after SetPass apply.
     if (!BindMaterial(*mat, nullptr, nullptr)) return;
     SetObjectToWorld(matrix);
-    DrawMesh(*mesh, subMeshIndex);
+    render_internal::DrawMesh(*mesh, subMeshIndex);
 }
 
 void Graphics::DrawMeshNow(const Ref<Mesh>& mesh, const Vector3& position, const Quaternion& rotation,

@@ -1,6 +1,7 @@
 // Graphics: drawing outside the cameras' frame: meshes drawn at once with the material of the
-// last Material::SetPass (and GL's current matrices), and full-target copies of a texture into a
-// render texture, plain or through a material ("_MainTex" is the source).
+// last Material::SetPass (and GL's current matrices), meshes queued for this frame's cameras
+// without a renderer, and full-target copies of a texture into a render texture, plain or through
+// a material ("_MainTex" is the source).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -8,7 +9,9 @@
 
 namespace engine {
 
+class Camera;
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class RenderTexture;
 class Texture;
@@ -19,6 +22,13 @@ public:
     static void DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, int subMeshIndex = -1);
     static void DrawMeshNow(const Ref<Mesh>& mesh, const Vector3& position, const Quaternion& rotation,
                             int subMeshIndex = -1);
+
+    // Queues one sub-mesh for this frame: every camera that sees `layer` (or `camera` alone)
+    // draws it after its own renderers, with `properties` (copied) over the material's values.
+    // The next frame starts without it, so a mesh meant to stay is queued every frame.
+    static void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
+                         const Ref<Camera>& camera = {}, int subMeshIndex = 0,
+                         const MaterialPropertyBlock* properties = nullptr);
 
     // Copies source over the whole of dest (the screen when null); dest becomes the active
     // render target. Multisampled sources are resolved first.

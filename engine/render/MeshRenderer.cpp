@@ -50,7 +50,12 @@ bool MeshRenderer::PrepareForRender() {
     const auto& pos = mesh->vertices();
     if (!m_Batchable) {
         m_WorldVertices.clear();
-        for (const Vector3& p : pos) m_PaintedBounds.Encapsulate(Vector3(m * Vector4(p, 1.0f)));
+        // Without rotation or shear the moved box is the box of the moved vertices already (the
+        // mesh's box encloses its vertices): rows of icons sliding by need not visit them.
+        const bool axisAligned = m[0][1] == 0 && m[0][2] == 0 && m[1][0] == 0 && m[1][2] == 0 && m[2][0] == 0 &&
+                                 m[2][1] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1;
+        if (!axisAligned)
+            for (const Vector3& p : pos) m_PaintedBounds.Encapsulate(Vector3(m * Vector4(p, 1.0f)));
         return true;
     }
     const auto& nrm = mesh->normals();

@@ -61,6 +61,14 @@ engine::Routine AsyncLoader::LoadAsync(int run) {
     m_SpawnedResources.clear();
 }
 
+void AsyncLoader::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (ResourceSceneObject& entry : m_ResourceSceneObjects) {
+        map.Remap(entry.m_Root);
+        map.Remap(entry.m_PlaceholderToDisable);
+    }
+    map.Remap(m_NotificationRoot);
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<AsyncLoader>(), true);
 }

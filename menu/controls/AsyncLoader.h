@@ -40,6 +40,8 @@ public:
     size_t LoadedTemplateCount() const { return m_LoadedTemplateMap.size(); }
 
     void OnEnable() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void OnDisable() override;
 
 private:

@@ -52,6 +52,11 @@ engine::Routine Fader::Run(std::shared_ptr<Fade> fade) {
     if (m_Fade == fade) m_Fade.reset();
 }
 
+void Fader::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Fadeable);
+    map.Remap(m_Curve);
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<Fader>(), true);
 }

@@ -29,6 +29,8 @@ public:
     void Start() override;
     void OnEnable() override;
     void SetAlpha(float t);
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     struct Fade {

@@ -99,6 +99,21 @@ void EnableOnScreen::UpdateTarget() {
     m_Target->gameObject()->SetActive(IsOnScreen());
 }
 
+void ImageFadeable::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_Image); }
+
+void MenuModuleWidgetFadeable::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_WidgetController);
+    map.Remap(m_Background);
+    map.Remap(m_Foreground);
+}
+
+void ImageScaler::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_Image); }
+
+void EnableOnScreen::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Camera);
+    map.Remap(m_Target);
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered =
     (engine::TypeRegistry::Register<ImageFadeable>(), engine::TypeRegistry::Register<MenuModuleWidgetFadeable>(),

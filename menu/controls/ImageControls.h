@@ -25,6 +25,8 @@ class ImageFadeable : public engine::Component, public IFadeable {
 public:
     engine::Ref<engine::Image> m_Image; // the first image of the object and its children when empty
     void Awake() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void SetAlpha(float alpha) override;
 };
 
@@ -34,6 +36,8 @@ public:
     engine::Ref<engine::MeshRenderer> m_Background;
     engine::Ref<engine::MeshRenderer> m_Foreground;
     void Awake() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     // Colours take the alpha clamped to 0..1; a material's "_Alpha" takes it as it is.
     void SetAlpha(float alpha) override;
 };
@@ -44,6 +48,8 @@ public:
     bool m_ScaleOnStart = true;
     bool m_ScaleOnUpdate = false;
     void Awake() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void Start() override;
     void Update() override;
     void Rescale();
@@ -63,6 +69,8 @@ public:
     // Both corners of the rectangle inside the viewport.
     bool IsOnScreen() const;
     void UpdateTarget();
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace PipkinBundle::Menu::View::Controls

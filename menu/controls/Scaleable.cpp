@@ -30,6 +30,10 @@ void Scaleable::UpdateScale() {
     SetLocalScale(here + m_ScaleVelocity * (60.0f * engine::Time::deltaTime()));
 }
 
+void Scaleable::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_ScaleTransform); }
+
+void ScaleableBouncer::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_Scaleable); }
+
 void ScaleableBouncer::Bounce() {
     if (m_Scaleable) m_Scaleable->SetScaleVelocity({-m_BounceStrength, -m_BounceStrength});
 }

@@ -36,6 +36,8 @@ public:
     engine::Vector2 ScaleVelocity() const override { return m_ScaleVelocity; }
     void SetScaleVelocity(const engine::Vector2& v) override { m_ScaleVelocity = v; }
     void UpdateScale() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     engine::Transform* Target() const;
@@ -48,6 +50,8 @@ public:
 
     void Bounce();
     void Update() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace PipkinBundle::Menu::View::Controls

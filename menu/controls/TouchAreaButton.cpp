@@ -39,6 +39,8 @@ void TouchAreaButton::Update() {
     if (auto* s = Scale()) s->UpdateScale();
 }
 
+void TouchAreaButton::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_Scaleable); }
+
 namespace {
 [[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<TouchAreaButton>(), true);
 }

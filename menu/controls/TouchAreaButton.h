@@ -16,6 +16,8 @@ public:
     engine::Event<> ButtonPressed;
     bool m_AllowLongPress = false;
     engine::Ref<engine::Component> m_Scaleable; // an IScaleable
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     float m_ActiveScale = 1.2f;
     float m_BounceStrength = 0.1f;
     VumoTouch::TouchPtr Touch;

@@ -105,6 +105,14 @@ void VideoPlayerController::OnDestroy() {
     VideoRenderTexture = nullptr;
 }
 
+void VideoPlayerController::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_VideoImage);
+    map.Remap(m_StillImage);
+    map.Remap(VideoPlayer);
+    // A copy draws into a texture of its own.
+    VideoRenderTexture = nullptr;
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<VideoPlayerController>(), true);
 }

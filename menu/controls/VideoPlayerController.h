@@ -36,6 +36,8 @@ public:
     bool RebuildRenderTexture(int width, int height);
 
     void Awake() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;

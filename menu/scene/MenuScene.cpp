@@ -1,5 +1,10 @@
 #include "menu/scene/MenuScene.h"
 
+#include "menu/controls/AsyncLoader.h"
+#include "menu/controls/EaseCurve.h"
+#include "menu/controls/Fader.h"
+#include "menu/controls/ImageControls.h"
+#include "menu/controls/Scaleable.h"
 #include "menu/modules/ContentMenuModuleInfo.h"
 #include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
@@ -7,7 +12,9 @@
 #include "menu/scene/MenuSceneController.h"
 #include "menu/scene/MenuStoreController.h"
 #include "menu/scene/MenuStrings.h"
+#include "menu/scene/TileFilm.h"
 #include "menu/view/MenuView.h"
+#include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/CancelButton.h"
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleButton.h"
@@ -30,6 +37,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Hash128.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -231,12 +239,48 @@ Ref<GameObject> PlayWidget(const Ref<engine::Transform>& tile, const Ref<engine:
     return root;
 }
 
-// The tile: its art above the icon bar, its own camera (matching the menu camera) that clears
-// depth only, and the blocker of the reveal in front of that camera.
+// A world-space canvas over the tile's art: 100 canvas pixels per art pixel's world unit, at the
+// art's scale, so its rectangles are given in the tile picture's own pixels (960 x 440).
+constexpr float kTileArtScale = 1.3f;
+constexpr float kTilePixels[2] = {960, 440};
+// The tile's window, inset from the picture's rounded edge: where its film plays (centre offset
+// from the picture's centre, y up, and size, in picture pixels).
+constexpr float kWindowOffset[2] = {0, 8}, kWindowSize[2] = {864, 376};
+
+Ref<engine::RectTransform> TileCanvas(const Ref<engine::Transform>& tile, const std::string& name, int sortingOrder) {
+    auto go = Child(tile, name, {0, kTileY, 0});
+    auto rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({kTilePixels[0], kTilePixels[1]});
+    go->transform()->SetLocalScale(Vector3(kTileArtScale / 100.0f));
+    auto canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(sortingOrder);
+    return rect;
+}
+
+Ref<engine::RectTransform> CanvasRect(const Ref<engine::RectTransform>& parent, const std::string& name,
+                                      engine::Vector2 offset, engine::Vector2 size) {
+    auto go = GameObject::Create(name);
+    auto rect = go->AddComponent<engine::RectTransform>();
+    rect->SetParent(parent, false);
+    rect->SetAnchors(engine::Vector2(0.5f), engine::Vector2(0.5f));
+    rect->SetAnchoredPosition(offset);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+// The tile: its art above the icon bar (the light part, shown at once), its own camera (matching
+// the menu camera) that clears depth only, and the blocker of the reveal in front of that camera.
+// Its window's film comes in later through the tile's async loader; the window's frame takes the
+// module's colour; the game's badge and the play widget bounce, the widget fades in as the tile
+// enters, and a panel over everything darkens the tile as it leaves. Draw order: the art, the
+// window (film under its frame), the badge and widget, the fade panel.
 Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::string& game,
                              const Ref<engine::Camera>& menuCamera) {
+    using namespace View::Controls;
     auto tile = Template(parent, "Tile-" + game);
-    Art(tile->transform(), "PipkinMenu/Tiles/" + game, {0, kTileY, 0}, 1.3f);
+    auto art = Art(tile->transform(), "PipkinMenu/Tiles/" + game, {0, kTileY, 0}, kTileArtScale);
+    art->GetComponent<engine::MeshRenderer>()->SetSortingOrder(-2);
     auto cam = Child(tile->transform(), "Camera", {0, 0, -10});
     auto camera = cam->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
@@ -247,13 +291,75 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     auto blocker = Child(cam->transform(), "Blocker", {0, 0, 1});
     blocker->AddComponent<engine::MeshFilter>();
     blocker->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BlockerMaterial());
-    PlayWidget(tile->transform(), menuCamera);
+
+    const auto& ui = engine::DefaultControls::GetStandardResources();
+    auto window = TileCanvas(tile->transform(), "Window", -1);
+    auto filmRoot =
+        CanvasRect(window, "FilmRoot", {kWindowOffset[0], kWindowOffset[1]}, {kWindowSize[0], kWindowSize[1]});
+    auto frameRect =
+        CanvasRect(window, "Frame", {kWindowOffset[0], kWindowOffset[1]}, {kWindowSize[0] + 24, kWindowSize[1] + 24});
+    auto frame = frameRect->gameObject()->AddComponent<engine::Image>();
+    frame->SetSprite(ui.standard);
+    frame->SetSpriteBorder(ui.standardBorder);
+    frame->SetType(engine::Image::Type::Sliced);
+    // A border of 20 pixels: the film's outer 8 pixels lie under it, so its edge never shows.
+    frame->SetPixelsPerUnitMultiplier(ui.standardBorder.x / 20.0f);
+    frame->SetFillCenter(false);
+    frame->SetRaycastTarget(false);
+
+    auto loader = tile->AddComponent<View::Loading::AsyncLoader>();
+    View::Loading::AsyncLoader::ResourceSceneObject film;
+    film.m_TemplateResourceGuid =
+        engine::Md5Hex("Assets/Pipkin/Menu/_Resources_/PipkinMenu/Tiles/" + game + "Film.prefab");
+    film.m_Root = filmRoot;
+    loader->m_ResourceSceneObjects.push_back(film);
+
+    auto badge = Child(tile->transform(), "Badge", {-5.75f, kTileY + 2.45f, -0.5f});
+    Art(badge->transform(), "PipkinMenu/Icons/" + game, {0, 0, 0}, 0.62f);
+    auto badgeScale = badge->AddComponent<Scaleable>();
+    auto badgeBouncer = badge->AddComponent<ScaleableBouncer>();
+    badgeBouncer->m_Scaleable = badgeScale;
+    badgeBouncer->m_BounceStrength = 0.1f;
+
+    auto widget = PlayWidget(tile->transform(), menuCamera);
+    auto widgetScale = widget->AddComponent<Scaleable>();
+    widgetScale->SetTargetLocalScale({1.05f, 1.05f});
+    auto widgetBouncer = widget->AddComponent<ScaleableBouncer>();
+    widgetBouncer->m_Scaleable = widgetScale;
+    widgetBouncer->m_BounceStrength = 0.1f;
+    // The entering tile turns its button transparent; the button comes back once the circle has
+    // opened most of the way.
+    auto fadeable = widget->AddComponent<MenuModuleWidgetFadeable>();
+    auto curve = widget->AddComponent<EaseCurve>();
+    curve->m_CurveType = EaseCurve::CurveType::Quadratic;
+    curve->m_EasingType = EaseCurve::EasingType::Out;
+    auto fader = widget->AddComponent<Fader>();
+    fader->m_Fadeable = fadeable;
+    fader->m_Curve = curve;
+    fader->m_StartDelay = 0.25f;
+    fader->m_Duration = 0.3f;
+
+    auto fade = TileCanvas(tile->transform(), "Fade", 5);
+    auto fadeRect = CanvasRect(fade, "FadePanel", {0, 0}, {kTilePixels[0], kTilePixels[1]});
+    auto fadePanel = fadeRect->gameObject()->AddComponent<engine::Image>();
+    fadePanel->SetSprite(ui.standard);
+    fadePanel->SetSpriteBorder(ui.standardBorder);
+    fadePanel->SetType(engine::Image::Type::Sliced);
+    // Corners as round as the picture's.
+    fadePanel->SetPixelsPerUnitMultiplier(ui.standardBorder.x / 48.0f);
+    fadePanel->SetColor(engine::Color(0.239f, 0.176f, 0.290f, 0.0f));
+    fadePanel->SetRaycastTarget(false);
+
     // Its music (the module's loop, given when the tile is initialized) and its play sound.
     Child(tile->transform(), "Music")->AddComponent<VumoAudio::AudioSetElement>()->Loop = true;
     auto playSounds = Child(tile->transform(), "PlaySounds");
     playSounds->AddComponent<VumoAudio::AudioSetElementCollection>();
     Child(playSounds->transform(), "PlayTap")->AddComponent<VumoAudio::AudioSetElement>()->AudioClip = Sound("PlayTap");
-    tile->AddComponent<View::MenuViewHighlight>();
+    auto highlight = tile->AddComponent<View::MenuViewHighlight>();
+    highlight->m_IconBackgroundPanel = frame;
+    highlight->m_FadePanel = fadePanel;
+    highlight->m_LogoBouncer = badgeBouncer;
+    highlight->m_PlayButtonBouncer = widgetBouncer;
     return tile;
 }
 
@@ -366,6 +472,7 @@ void MenuColours::Of(const char* game, float rgb[3]) {
 
 void RegisterMenuScene() {
     MenuStrings::Register();
+    TileFilm::Register();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
                                         &MenuSceneController::SubscribeToProjectNavigator,

@@ -194,6 +194,19 @@ void MenuViewHighlight::OnDestroy() {
     if (auto* button = PlayButton()) button->PlayAction.Remove(m_PlayHandler);
 }
 
+void MenuViewHighlight::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_HighlightCamera);
+    map.Remap(m_BlockerMeshRenderer);
+    map.Remap(m_IconBackgroundPanel);
+    map.Remap(m_PlayButtonController);
+    map.Remap(m_PlayButtonBouncer);
+    map.Remap(m_LogoBouncer);
+    map.Remap(m_FadePanel);
+    map.Remap(m_MusicAudioSetElement);
+    map.Remap(m_PlayAudioSetElementCollection);
+    map.Remap(m_BlockerMeshFilter);
+}
+
 namespace {
 [[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuViewHighlight>(), true);
 }

@@ -56,6 +56,8 @@ public:
     CircularBlockerMeshGenerator& BlockerMeshGenerator();
 
     void Awake() override;
+    // A copy's references to parts of the copied tree lead to the copy's own parts.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -12,7 +12,10 @@
 #include "framework/core/Localization/LocalizedStringDefinition.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <stdexcept>
 
@@ -188,6 +191,17 @@ std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> PipkinProjectCo
     return m_MenuModuleLibrary;
 }
 
+VumoStore::UIGraphicalAsset GetAppIconGraphicalAsset(const engine::Ref<engine::GameObject>& iconObject) {
+    if (!iconObject) return {};
+    if (auto filter = iconObject->GetComponentInChildren<engine::MeshFilter>(true);
+        filter && filter->gameObject()->activeSelf())
+        return VumoStore::UIGraphicalAsset(filter->sharedMesh());
+    if (auto renderer = iconObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+        renderer && renderer->gameObject()->activeSelf())
+        return VumoStore::UIGraphicalAsset(renderer->sprite());
+    return {};
+}
+
 std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvider::GetDisclosedContentModelList() {
     if (!m_ContentModelList.empty()) return m_ContentModelList;
     auto library = Library();
@@ -205,7 +219,15 @@ std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvide
             continue;
         }
         try {
-            m_ContentModelList.push_back(std::make_shared<PipkinContentModel>(content->Identifier(), name));
+            auto model = std::make_shared<PipkinContentModel>(content->Identifier(), name);
+            // The menu's own icon object when it has one, else the game's menu icon art.
+            auto icon = GetAppIconGraphicalAsset(module->IconTemplate());
+            auto info = content->ContentInfo();
+            if (icon.State() == VumoStore::UIGraphicalAsset::GraphicalAssetState::Unknown && info)
+                if (auto mesh = engine::Resources::Load<engine::Mesh>("PipkinMenu/Icons/" + info->SubmoduleName()))
+                    icon = VumoStore::UIGraphicalAsset(mesh);
+            model->SetAppIconGraphicalAsset(std::move(icon));
+            m_ContentModelList.push_back(std::move(model));
         } catch (const std::invalid_argument& e) {
             // A game the downloader does not know is left out; the others are listed.
             engine::Debug::LogWarning(e.what());

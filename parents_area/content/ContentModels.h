@@ -6,6 +6,8 @@
 
 #include "parents_area/core/DataProviders.h"
 
+#include "screens/graphics/ProductLineGraphics.h"
+
 #include "hosting/downloader/IDownloadItem.h"
 
 #include "engine/core/Component.h"
@@ -51,9 +53,13 @@ public:
     virtual void RequestContentDownload() = 0;
     virtual void RequestContentRemoval() = 0;
     virtual void RequestCancelContent() = 0;
+    // The game's icon, a mesh or a sprite; empty when it has none.
+    virtual VumoStore::UIGraphicalAsset AppIconGraphicalAsset() const { return {}; }
     // The one listener of state changes, and of download errors; setting replaces.
     engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction;
     engine::Action ErrorDownloadContentStateAction;
+    // Reveals content not yet shown to the child (set by models of such content only).
+    engine::Action RequestContentAddAction;
 };
 
 class PipkinContentModel : public IContentModel {
@@ -80,6 +86,8 @@ public:
     void RequestContentDownload() override;
     void RequestContentRemoval() override;
     void RequestCancelContent() override;
+    VumoStore::UIGraphicalAsset AppIconGraphicalAsset() const override { return m_AppIcon; }
+    void SetAppIconGraphicalAsset(VumoStore::UIGraphicalAsset icon) { m_AppIcon = std::move(icon); }
 
 private:
     void UpdateDownloadContentState(VumoContentDownloader::IDownloadItem& item);
@@ -88,6 +96,7 @@ private:
     std::string m_Identifier;
     std::string m_LocalizedContentName;
     std::shared_ptr<VumoContentDownloader::IDownloadItem> m_DownloadItem;
+    VumoStore::UIGraphicalAsset m_AppIcon;
 };
 
 class IProjectContentModel {
@@ -154,6 +163,10 @@ private:
     std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> m_MenuModuleLibrary;
     std::vector<std::shared_ptr<IContentModel>> m_ContentModelList;
 };
+
+// A game's icon from its menu module's icon object: the first active mesh among it and its
+// children, else the first active sprite, else none.
+VumoStore::UIGraphicalAsset GetAppIconGraphicalAsset(const engine::Ref<engine::GameObject>& iconObject);
 
 // The localized name of a game, by its submodule name.
 std::string LocalizedGameName(const std::string& submoduleName);

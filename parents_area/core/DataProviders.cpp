@@ -12,11 +12,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/text/BidiReorderer.h"
 
 namespace VumoParentsArea {
 
 std::string LocalizedText::Localize() const {
-    if (m_Key.empty()) return m_DefaultValue; // a fixed text (a language's own name)
+    // A fixed text (a language's own name) is written in logical order; the area's labels show
+    // text in visual order, as the string tables hand it over.
+    if (m_Key.empty()) return engine::BidiReorderer::LogicalToVisual(m_DefaultValue);
     return VumoLocalization::LocalizationUtil::GetString(m_Key, m_DefaultValue);
 }
 

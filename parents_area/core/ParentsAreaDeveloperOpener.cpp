@@ -59,7 +59,7 @@ const bool s_Registered = [] {
         [] {
             if (!PipkinApp::AppStartup::options().developerMode) return;
             PipkinApp::ScreensDeveloperPage::AddOpener("VumoParentsArea.ParentsAreaView", [] { Open("", false); });
-            for (const char* tab : {"Tab.Games", "Tab.Settings", "Tab.Apps", "Tab.Account"})
+            for (const char* tab : {"Tab.Home", "Tab.Games", "Tab.Settings", "Tab.Apps", "Tab.Account"})
                 PipkinApp::ScreensDeveloperPage::AddOpener(std::string("VumoParentsArea.ParentsAreaView/") + tab,
                                                            [tab] { Open(tab, true); });
         },

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/text/BidiReorderer.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,14 @@ TEST(ParentsAreaLanguage, TheStoredChoiceWinsThenTheFirstMatchingDeviceLanguage)
     for (const auto& c : cases)
         EXPECT_EQ(ActiveLanguageHelper::ActiveLanguageOf(c.stored, c.device).Identifier(), c.expected)
             << (c.device.empty() ? "" : c.device.front());
+}
+
+TEST(ParentsAreaTexts, FixedTextsComeInTheOrderTheLabelsShow) {
+    EXPECT_EQ((LocalizedText{"", "Deutsch"}.Localize()), "Deutsch");
+    const std::string arabic = "العربية";
+    EXPECT_EQ((LocalizedText{"", arabic}.Localize()), engine::BidiReorderer::LogicalToVisual(arabic));
+    EXPECT_NE(engine::BidiReorderer::LogicalToVisual(arabic), arabic)
+        << "a language's own name, shaped and in visual order";
 }
 
 TEST(ParentsAreaDropdownGeometry, PopupHeightAndShiftFollowTheRows) {

@@ -9,8 +9,13 @@
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
+#include "parents_area/view/GraphicMultiplexer.h"
+#include "parents_area/view/HeaderAnimations.h"
+#include "parents_area/view/HomeBanners.h"
+#include "parents_area/view/HomeTab.h"
 #include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ParentsAreaView.h"
+#include "parents_area/view/ProgressiveDisclosure.h"
 #include "parents_area/view/ViewElements.h"
 
 #include "hosting/downloader/Downloader.h"
@@ -32,14 +37,22 @@
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 
+#include "framework/presentation/UI/MeshGraphic.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -165,11 +178,16 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
         auto view = OpenFromMenu();
         ASSERT_TRUE(view) << "opening " << opening;
         EXPECT_TRUE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
-        ASSERT_EQ(view->Tabs().size(), 4u);
+        ASSERT_EQ(view->Tabs().size(), 5u);
+        std::vector<std::string> order;
+        for (auto& tab : view->Tabs()) order.push_back(tab->Identifier());
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"Tab.Home", "Tab.Games", "Tab.Settings", "Tab.Apps", "Tab.Account"}));
         ASSERT_TRUE(view->ActiveTab());
-        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games");
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Games", -1), 0);
-        EXPECT_TRUE(view->HeaderOf("Tab.Games")->IsSelected);
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Home", -1), 0);
+        EXPECT_TRUE(view->HeaderOf("Tab.Home")->IsSelected);
+        EXPECT_FALSE(view->HeaderOf("Tab.Games")->IsSelected);
         EXPECT_FALSE(view->HeaderOf("Tab.Settings")->IsSelected);
         for (auto& tab : view->Tabs()) EXPECT_EQ(tab->gameObject()->activeSelf(), tab == view->ActiveTab());
         EXPECT_EQ(tracker->Count("Parents Area Impression", "Context", "Menu"), opening);
@@ -180,6 +198,147 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
         EXPECT_EQ(closes, opening) << "the opener hears back once the view has closed";
         EXPECT_FALSE(runner->IsOpen());
         EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+    }
+}
+
+TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesTheReviewOnceUsed) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view && view->ActiveTab());
+    ASSERT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
+    auto banners = ElementsOf<BannerViewElement>(view);
+    ASSERT_EQ(banners.size(), 3u);
+    engine::Ref<BannerViewElement> shown;
+    for (auto& banner : banners)
+        if (banner->gameObject()->activeInHierarchy()) {
+            EXPECT_FALSE(shown) << "one banner at a time";
+            shown = banner;
+        }
+    ASSERT_TRUE(shown);
+    auto art = shown->m_GraphicMultiplexerComponent;
+    ASSERT_TRUE(art && art->m_MeshGraphic && art->m_Image);
+    EXPECT_TRUE(art->m_MeshGraphic->Mesh()) << "our picture, as a mesh";
+    EXPECT_TRUE(art->m_MeshGraphic->gameObject()->activeSelf());
+    EXPECT_FALSE(art->m_Image->gameObject()->activeSelf());
+    EXPECT_GT(art->Height(), 0.0f);
+    // Once laid out, the text's box keeps the midpoint between the text and the widest it may be.
+    const float text = shown->m_TextRectTransform->rect().width,
+                widest = shown->m_MaxWidthContainerRectTransform->rect().width;
+    ASSERT_GT(text, 0.0f);
+    ASSERT_GT(widest, text);
+    EXPECT_FLOAT_EQ(shown->m_PseudoTextBoxLayoutElement->preferredWidth(), text + (widest - text) / 2);
+
+    auto footer = ElementsOf<HomeFooterButtonViewElement>(view);
+    ASSERT_EQ(footer.size(), 3u);
+    for (auto& link : footer) EXPECT_EQ(link->m_TextUnderlineGraphic->color().a, 0x55 / 255.0f);
+    platform::UrlOpener::ClearRequestedUrls();
+    Click(ElementNamed<HomeFooterButtonViewElement>(view, "Privacy")->m_Button);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{"https://pipkin.example/privacy"});
+    for (auto& button : ElementsOf<GraphicTextButtonViewElement>(view)) {
+        auto icon = button->m_Graphic.As<VumoUI::MeshGraphic>();
+        ASSERT_TRUE(icon) << button->Config()->NodeObject()->name();
+        EXPECT_TRUE(icon->Mesh()) << "each home button shows its picture";
+        EXPECT_EQ(icon->PixelsPerUnit(), 100);
+    }
+    EXPECT_EQ(ElementsOf<GraphicTextButtonViewElement>(view).size(), 4u);
+    auto buttons = ElementsOf<HomeButtonsModule>(view);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->Identifier(), "Module.HomeButtons");
+    Click(ElementNamed<TextButtonViewElement>(view, "Settings")->m_Button);
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "a home button leads to its tab";
+
+    // Asking for a review uses the request up: the next opening leaves its banner out.
+    auto review = ElementNamed<BannerViewElement>(view, "Review");
+    ASSERT_TRUE(review);
+    Click(review->m_Button);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.ReviewUs", 0), 1);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().back().rfind("market://details?id=", 0), 0u) << "the store page";
+    Click(view->m_CloseButton);
+    Settle();
+    view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
+}
+
+TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view && view->ActiveTab());
+    auto watcher = view->ActiveTab()->m_TabScrollRectComponent;
+    ASSERT_TRUE(watcher && watcher->ExpandHeaderAction && watcher->CollapseHeaderAction);
+    auto base = view->gameObject()->GetComponent<HeaderAnimationBaseComponent>();
+    ASSERT_TRUE(base && base->m_HeaderContainerRectTransform);
+    EXPECT_FLOAT_EQ(watcher->HeaderExpandHeight, base->HeaderExpandHeight()) << "the view's heights reach the tab";
+    EXPECT_FLOAT_EQ(watcher->HeaderCollapseHeight, base->HeaderCollapseHeight());
+    auto header = [&] { return base->m_HeaderContainerRectTransform->rect().height; };
+    const float expanded = header();
+    EXPECT_FLOAT_EQ(expanded, base->HeaderExpandHeight());
+    watcher->CollapseHeaderAction();
+    EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Collapsed);
+    Frames(8);
+    const float partway = header();
+    ASSERT_LT(partway, expanded);
+    watcher->CollapseHeaderAction(); // asked again while scrolling: the running collapse goes on
+    EXPECT_FLOAT_EQ(header(), partway) << "not started again from the expanded height";
+    Frames(20);
+    EXPECT_FLOAT_EQ(header(), base->HeaderCollapseHeight());
+    EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 0);
+    watcher->ExpandHeaderAction();
+    Frames(20);
+    EXPECT_EQ(view->CurrentAnimationState, ParentsAreaView::AnimationState::Expanded);
+    EXPECT_FLOAT_EQ(header(), expanded);
+    EXPECT_FLOAT_EQ(base->m_TitleCanvasGroup->alpha(), 1);
+}
+
+TEST_F(FlowFixture, ASwitchFlipsOncePerTapAndATapOutsideAnOpenDropdownClosesIt) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2); // the switches have started and own their buttons
+    engine::Ref<ToggleViewElement> wifi;
+    for (auto& toggle : ElementsOf<ToggleViewElement>(view))
+        if (toggle->gameObject()->activeInHierarchy() && toggle->Config()->NodeObject()->name() == "WifiOnly")
+            wifi = toggle;
+    ASSERT_TRUE(wifi);
+    const char* key = "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
+    ASSERT_EQ(engine::PlayerPrefs::GetInt(key, 1), 1);
+    Click(wifi->m_ToggleButton);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 1), 0) << "one tap, one change";
+    EXPECT_FALSE(wifi->State());
+    auto check = wifi->m_ToggleButton->gameObject()->GetComponent<ToggleComponent>();
+    ASSERT_TRUE(check && check->m_CheckMark);
+    EXPECT_FALSE(check->m_CheckMark->activeSelf());
+
+    auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+    ASSERT_TRUE(language);
+    Click(language->m_DropdownOpenButton);
+    ASSERT_TRUE(language->IsOpen());
+    ASSERT_TRUE(view->m_DropdownBlockerGameObject->activeSelf());
+    engine::PointerEventData down(engine::EventSystem::current());
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(view->m_DropdownBlockerGameObject, down,
+                                                                [](auto& h, auto& d) { h.OnPointerDown(d); });
+    EXPECT_FALSE(language->IsOpen());
+    EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
+    EXPECT_FALSE(view->ActiveDropdown());
+}
+
+TEST_F(FlowFixture, EveryLanguagesTabTitlesFitTheHeaderRow) {
+    for (const auto& language : ActiveLanguageHelper::GetLanguages()) {
+        SCOPED_TRACE(language.Identifier());
+        ActiveLanguageHelper::SetActiveLanguage(language);
+        auto view = OpenFromMenu();
+        ASSERT_TRUE(view);
+        float widths = 0;
+        for (auto& tab : view->Tabs())
+            widths += view->HeaderOf(tab->Identifier())
+                          ->gameObject()
+                          ->GetComponent<engine::LayoutElement>()
+                          ->preferredWidth();
+        const auto row = view->m_HeaderContainer;
+        const float gaps = 4.0f * float(view->Tabs().size() - 1);
+        EXPECT_LE(widths + gaps, row->rect().width + 0.5f);
+        EXPECT_EQ(view->HeaderOf("Tab.Home")->m_HeaderBoldText->text(), view->ActiveTab()->HeaderTitle())
+            << "titled in the language";
+        Click(view->m_CloseButton);
+        Settle();
     }
 }
 
@@ -195,7 +354,7 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
     auto view = OpenFromMenu("Tab.Settings/Module.Language");
     ASSERT_TRUE(view && view->ActiveTab());
     EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ParentsArea.Tab.Settings", -1), 2);
     auto module = view->ActiveTab()->DeepLinkedModule();
     ASSERT_TRUE(module);
     EXPECT_EQ(module->Config()->NodeObject()->name(), "Language");
@@ -211,7 +370,7 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
 
     view = OpenFromMenu("Tab.Nowhere");
     ASSERT_TRUE(view && view->ActiveTab());
-    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Games") << "an unknown tab opens the first";
+    EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Home") << "an unknown tab opens the first";
 }
 
 TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
@@ -224,8 +383,18 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     for (auto& row : lists[0]->Rows()) names.push_back(row->LocalizedGameName);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "in order of their names";
     EXPECT_TRUE(lists[0]->Rows().front()->IsFirstViewElement);
+    for (auto& row : lists[0]->Rows()) {
+        ASSERT_TRUE(row->m_GameIconMeshGraphic) << row->LocalizedGameName;
+        EXPECT_TRUE(row->m_GameIconMeshGraphic->gameObject()->activeSelf() && row->m_GameIconMeshGraphic->Mesh())
+            << "the menu's icon of " << row->LocalizedGameName;
+    }
+    EXPECT_TRUE(ElementsOf<ContentProgressiveDisclosureListModule>(view).empty()) << "every game is revealed";
     auto footer = ElementsOf<ContentFooterAllContentRevealedViewElement>(view);
     ASSERT_EQ(footer.size(), 1u);
+    auto totals = ElementsOf<ContentFooterModule>(view);
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
+        << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
     // Built-in games count as downloaded once their refresh has answered.
     ASSERT_TRUE(FramesUntil([&] { return footer[0]->m_SecondaryText->text().rfind("9 downloaded", 0) == 0; }, 10.0))
@@ -466,6 +635,13 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) > centreX(account); }, 2.0))
         << "the first tab leads from the right";
     EXPECT_NEAR(centreX(close) - middle, middle - closeLeftToRight, 0.5f) << "the close button sits on the left";
+    Click(view->HeaderOf("Tab.Games")->m_Button);
+    auto slid = view->ActiveTab()->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, -TabViewElement::SlideOffset) << "a tab comes in from the left";
+    Frames(30);
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, 0);
+    Click(view->HeaderOf("Tab.Settings")->m_Button);
+    Frames(30);
 
     choose(0); // English
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));

@@ -1,11 +1,15 @@
 #include "parents_area/view/DownloadList.h"
 
+#include "parents_area/view/GraphicMultiplexer.h"
+
 #include "parents_area/core/FeatureFlags.h"
 
 #include "screens/widgets/ButtonLongPress.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
+
+#include "framework/presentation/UI/MeshGraphic.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -14,6 +18,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -146,6 +151,7 @@ ContentDownloadState ContentDownloadViewElement::ShownState() const {
 }
 
 void ContentDownloadViewElement::Repaint(engine::Action complete) {
+    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
     if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
     if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
     m_States = gameObject()->GetComponentsInChildren<DownloadContentState>(true);
@@ -256,6 +262,9 @@ void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool dismiss) {
 void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                      const VumoStore::TemplateReferences& references) {
     AbstractViewElement::ApplyTemplateFields(fields, references);
+    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
+        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
+    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
     m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
     m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
     m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
@@ -302,6 +311,7 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
         auto row = copy->GetComponent<ContentDownloadViewElement>();
         if (!row) continue;
         row->LocalizedGameName = content->LocalizedName();
+        row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
         row->LocalizedGameSize = VumoLocalization::LocalizationUtil::GetStringFormat(
             m_DownloadSize.m_Key, m_DownloadSize.m_DefaultValue, {std::to_string(content->DownloadSize())});
         row->Model = content;
@@ -390,6 +400,8 @@ void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
 
 void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_GameIconMeshGraphic);
+    map.Remap(m_GameIconImage);
     map.Remap(m_GameNameText);
     map.Remap(m_GameSizeText);
     map.Remap(m_ProgressBar);

@@ -25,6 +25,10 @@ namespace VumoStore {
 class ButtonLongPress;
 }
 
+namespace VumoUI {
+class MeshGraphic;
+}
+
 namespace VumoParentsArea {
 
 class ContentDownloadViewElement;
@@ -70,6 +74,8 @@ class ContentDownloadViewElement : public AbstractViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
 
+    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
+    engine::Ref<engine::Image> m_GameIconImage;
     engine::Ref<engine::Text> m_GameNameText;
     engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<engine::RectTransform> m_ProgressBar;
@@ -77,6 +83,7 @@ public:
 
     std::string LocalizedGameName;
     std::string LocalizedGameSize;
+    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::shared_ptr<IContentModel> Model;
     engine::Action UpdateRemoveDownloadTooltipAction;
     bool IsFirstViewElement = false;

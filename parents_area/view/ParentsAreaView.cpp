@@ -2,6 +2,7 @@
 
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
+#include "parents_area/view/HeaderAnimations.h"
 #include "parents_area/view/LayoutDirection.h"
 #include "parents_area/view/ViewElements.h"
 
@@ -15,6 +16,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -46,6 +49,13 @@ void ParentsAreaView::ApplyTemplateFields(const nlohmann::json& fields,
     if (auto path = fields.find("m_HeaderPrefab"); path != fields.end() && path->is_string())
         m_HeaderPrefab = references.Node(*path);
     m_HeaderContainer = references.Component<engine::RectTransform>(fields, "m_HeaderContainer");
+    // Both animations may sit on one object: each field takes its own kind there first.
+    m_ExpandAnimation = references.Component<HeaderExpandAnimation>(fields, "m_ExpandAnimation");
+    if (!m_ExpandAnimation)
+        m_ExpandAnimation = references.Component<IParentsAreaAnimation>(fields, "m_ExpandAnimation");
+    m_CollapseAnimation = references.Component<HeaderCollapseAnimation>(fields, "m_CollapseAnimation");
+    if (!m_CollapseAnimation)
+        m_CollapseAnimation = references.Component<IParentsAreaAnimation>(fields, "m_CollapseAnimation");
     m_TabsContainer = references.Component<engine::RectTransform>(fields, "m_TabsContainer");
     m_DropdownBlocker = references.Component<engine::Button>(fields, "m_DropdownBlocker");
     if (m_DropdownBlocker) m_DropdownBlockerGameObject = m_DropdownBlocker->gameObject();
@@ -65,7 +75,12 @@ void ParentsAreaView::Repaint() {
             m_DropdownBlocker->onClick().RemoveAllListeners();
             m_DropdownBlocker->onClick().AddListener(this, &ParentsAreaView::CloseActiveDropdown);
         }
+        if (auto blocker = m_DropdownBlockerGameObject
+                               ? m_DropdownBlockerGameObject->GetComponent<DropdownBlockerComponent>()
+                               : nullptr)
+            blocker->CloseDropdownAction = engine::Action(this, &ParentsAreaView::CloseActiveDropdown);
         DisableActiveDropdown();
+        CurrentAnimationState = AnimationState::Expanded;
         if (m_CloseButton) {
             m_CloseButton->onClick().RemoveAllListeners();
             m_CloseButton->onClick().AddListener(this, &ParentsAreaView::OnClose);
@@ -113,6 +128,8 @@ engine::Routine ParentsAreaView::BuildView() {
         co_await engine::NextFrame();
     }
     engine::Debug::Log("[Parents Area View] Ready to show the Parents Area.");
+    // The titles have their final widths once every element has painted.
+    FitHeaderButtons();
     ApplyLayoutDirection(transform(), rightToLeft);
     SetActiveTab();
     if (!DeepLinkIdentifiers.empty() && m_ActiveTabViewElement)
@@ -179,7 +196,53 @@ void ParentsAreaView::AddTab(const engine::Ref<TabViewElement>& tab) {
             header->Repaint();
         }
     }
+    tab->ExpandHeaderAction = engine::Action(this, &ParentsAreaView::OnExpandHeader);
+    tab->CollapseHeaderAction = engine::Action(this, &ParentsAreaView::OnCollapseHeader);
+    if (auto base = gameObject()->GetComponent<HeaderAnimationBaseComponent>()) {
+        tab->HeaderExpandHeight = base->HeaderExpandHeight();
+        tab->HeaderCollapseHeight = base->HeaderCollapseHeight();
+    }
     m_HeaderTabConnections[id] = {header, tab};
+}
+
+void ParentsAreaView::OnExpandHeader() {
+    if (CurrentAnimationState == AnimationState::Expanded) return;
+    engine::Debug::Log("[Parents Area View] Expand Header");
+    CurrentAnimationState = AnimationState::Expanded;
+    if (m_CollapseAnimation) m_CollapseAnimation->StopAnimation();
+    if (m_ExpandAnimation) m_ExpandAnimation->RunAnimation();
+}
+
+void ParentsAreaView::OnCollapseHeader() {
+    if (CurrentAnimationState == AnimationState::Collapsed) return;
+    engine::Debug::Log("[Parents Area View] Collapse Header");
+    CurrentAnimationState = AnimationState::Collapsed;
+    if (m_ExpandAnimation) m_ExpandAnimation->StopAnimation();
+    if (m_CollapseAnimation) m_CollapseAnimation->RunAnimation();
+}
+
+void ParentsAreaView::FitHeaderButtons() {
+    if (!m_HeaderContainer) return;
+    std::vector<std::pair<engine::Ref<HeaderButtonViewElement>, engine::Ref<engine::LayoutElement>>> buttons;
+    float total = 0;
+    for (auto& [id, connection] : m_HeaderTabConnections) {
+        auto header = connection.first;
+        auto layout = header ? header->gameObject()->GetComponent<engine::LayoutElement>() : nullptr;
+        if (!layout || !header->gameObject()->activeSelf()) continue;
+        header->WidthScale = 1;
+        header->Repaint();
+        total += layout->preferredWidth();
+        buttons.emplace_back(header, layout);
+    }
+    if (buttons.empty() || total <= 0) return;
+    auto row = m_HeaderContainer->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    const float gaps = row ? row->spacing() * float(buttons.size() - 1) : 0;
+    const float room = m_HeaderContainer->rect().width - gaps;
+    if (total <= room || room <= 0) return;
+    for (auto& [header, layout] : buttons) {
+        header->WidthScale = room / total;
+        header->Repaint();
+    }
 }
 
 engine::Ref<HeaderButtonViewElement> ParentsAreaView::HeaderOf(const std::string& id) const {
@@ -255,6 +318,8 @@ void ParentsAreaView::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_CloseButton);
     map.Remap(m_HeaderPrefab);
     map.Remap(m_HeaderContainer);
+    map.Remap(m_ExpandAnimation);
+    map.Remap(m_CollapseAnimation);
     map.Remap(m_TabsContainer);
     map.Remap(m_DropdownBlockerGameObject);
     map.Remap(m_DropdownBlocker);

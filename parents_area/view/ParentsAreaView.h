@@ -29,6 +29,7 @@ class Locale;
 namespace VumoParentsArea {
 
 class HeaderButtonViewElement;
+class IParentsAreaAnimation;
 class StringDropdownViewElement;
 class TabViewElement;
 
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::Button> m_CloseButton;
     engine::Ref<engine::GameObject> m_HeaderPrefab;
     engine::Ref<engine::RectTransform> m_HeaderContainer;
+    engine::Ref<IParentsAreaAnimation> m_ExpandAnimation;
+    engine::Ref<IParentsAreaAnimation> m_CollapseAnimation;
     engine::Ref<engine::RectTransform> m_TabsContainer;
     engine::Ref<engine::GameObject> m_DropdownBlockerGameObject;
     engine::Ref<engine::Button> m_DropdownBlocker;
@@ -50,6 +53,8 @@ public:
     engine::ActionT<const engine::Ref<IViewElement>&> EnableDropdownBlockerAction;
     engine::Action DisableDropdownBlockerAction;
     std::string DeepLinkIdentifiers;
+    enum class AnimationState { Expanded = 0, Collapsed = 1 };
+    AnimationState CurrentAnimationState = AnimationState::Expanded;
 
     void Repaint() override;
     void SwitchActiveTab(const std::string& identifier);
@@ -57,6 +62,9 @@ public:
     void DisableActiveDropdown();
     void CloseActiveDropdown();
     void OnClose();
+    // The header's state as the active tab's scrolling asks for it; one animation per change.
+    void OnExpandHeader();
+    void OnCollapseHeader();
     engine::Vector3 BottomMarkerPosition() const;
 
     bool IsBuilt() const { return m_Built; }
@@ -76,6 +84,8 @@ private:
     void BuildGraphicalHierarchy(const engine::Ref<engine::Transform>& node,
                                  const engine::Ref<engine::RectTransform>& container, int depth);
     void AddTab(const engine::Ref<TabViewElement>& tab);
+    // Narrows the header buttons evenly when their titles are wider than the header's row.
+    void FitHeaderButtons();
     void SetActiveTab();
     void MakeActive(const engine::Ref<TabViewElement>& tab);
     void OnLocaleDidChange(const VumoLocalization::Locale& previous, const VumoLocalization::Locale& current);

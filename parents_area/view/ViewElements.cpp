@@ -3,6 +3,7 @@
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/HeaderAnimations.h"
 #include "parents_area/view/LayoutDirection.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -40,8 +43,44 @@ std::string TabViewElement::HeaderTitle() const {
 }
 
 void TabViewElement::Repaint(engine::Action complete) {
-    if (auto rect = gameObject()->GetComponent<engine::RectTransform>()) m_EndX = rect->anchoredPosition().x;
+    if (m_TabScrollRectComponent) {
+        m_TabScrollRectComponent->ExpandHeaderAction = ExpandHeaderAction;
+        m_TabScrollRectComponent->CollapseHeaderAction = CollapseHeaderAction;
+        m_TabScrollRectComponent->HeaderExpandHeight = HeaderExpandHeight;
+        m_TabScrollRectComponent->HeaderCollapseHeight = HeaderCollapseHeight;
+    }
     if (complete) complete();
+}
+
+void TabViewElement::SnapToDeepLink(const engine::Ref<engine::RectTransform>& target) {
+    if (m_Snapping) return;
+    StartCoroutine("Snap", Snap(target));
+}
+
+engine::Routine TabViewElement::Snap(engine::WeakRef<engine::RectTransform> weakTarget) {
+    m_Snapping = true;
+    if (auto target = weakTarget.Lock()) {
+        target->SetPivot({0.5f, 1});
+        co_await engine::NextFrame();
+    }
+    auto target = weakTarget.Lock();
+    auto content = m_ScrollRect ? m_ScrollRect->content() : nullptr;
+    if (target && content)
+        content->SetAnchoredPosition({content->anchoredPosition().x, std::abs(target->anchoredPosition().y)});
+    m_Snapping = false;
+}
+
+void TabViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                         const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_TabScrollRectComponent = references.Component<TabScrollRectComponent>(fields, "m_TabScrollRectComponent");
+    m_ScrollRect = references.Component<engine::ScrollRect>(fields, "m_ScrollRect");
+}
+
+void TabViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_TabScrollRectComponent);
+    map.Remap(m_ScrollRect);
 }
 
 void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifier) {
@@ -55,37 +94,19 @@ void TabViewElement::DeepLinkToModule(const std::optional<std::string>& identifi
             "[TabViewElement] DeepLinkToModule: Could not find module with deep link identifier: " + *identifier);
         return;
     }
-    // The tab's modules all fit on the screen: the one the link names is already in view.
     m_DeepLinkedModule = element;
+    // A tab without a scroll view shows all its modules at once: the one named is in view.
+    if (m_ScrollRect)
+        if (auto rect = element->ElementObject()->GetComponent<engine::RectTransform>()) SnapToDeepLink(rect);
 }
 
 void TabViewElement::RunTabViewElementAnimation() {
-    StopCoroutine("Slide");
-    StartCoroutine("Slide", Slide());
+    if (auto animation = gameObject()->GetComponent<IParentsAreaAnimation>()) animation->RunAnimation();
 }
 
-engine::Routine TabViewElement::Slide() {
-    auto rect = gameObject()->GetComponent<engine::RectTransform>();
-    auto group = gameObject()->GetComponent<engine::CanvasGroup>();
-    if (!rect) co_return;
-    m_Animating = true;
-    // Tabs come in from the side a line of text starts from.
-    auto mark = gameObject()->GetComponent<LayoutDirectionMark>();
-    const float start = m_EndX + (mark && mark->m_RightToLeft ? -SlideOffset : SlideOffset);
-    float elapsed = 0;
-    if (group) group->SetAlpha(0);
-    while (elapsed < SlideSeconds) {
-        const float c = std::clamp(elapsed / SlideSeconds, 0.0f, 1.0f);
-        // Ease out: quick at first, settling at the end.
-        const float e = 1 - (1 - c) * (1 - c);
-        rect->SetAnchoredPosition({start + e * (m_EndX - start), rect->anchoredPosition().y});
-        if (group) group->SetAlpha(e);
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-    rect->SetAnchoredPosition({m_EndX, rect->anchoredPosition().y});
-    if (group) group->SetAlpha(1);
-    m_Animating = false;
+bool TabViewElement::IsAnimating() const {
+    auto animation = gameObject()->GetComponent<AbstractParentsAreaAnimation>();
+    return animation && animation->IsRunning();
 }
 
 void HeaderButtonViewElement::Repaint() {
@@ -93,6 +114,13 @@ void HeaderButtonViewElement::Repaint() {
     const std::string title = tab ? tab->HeaderTitle() : std::string();
     SetText(m_HeaderNormalText, title);
     SetText(m_HeaderBoldText, title);
+    // As wide as the wider of its two labels, so every language's titles fit side by side.
+    if (auto layout = gameObject()->GetComponent<engine::LayoutElement>()) {
+        float width = 0;
+        for (const auto& label : {m_HeaderNormalText, m_HeaderBoldText})
+            if (label) width = std::max(width, label->preferredWidth());
+        if (width > 0) layout->SetPreferredWidth((width + HorizontalPadding) * WidthScale);
+    }
     if (m_Button) {
         m_Button->onClick().RemoveAllListeners();
         m_Button->onClick().AddListener(this, &HeaderButtonViewElement::OnClicked);
@@ -179,6 +207,8 @@ engine::Ref<IToggleDataProvider> ToggleViewElement::ToggleProvider() {
 
 void ToggleViewElement::SetState(bool on) {
     m_State = on;
+    if (auto toggle = m_ToggleButton ? m_ToggleButton->gameObject()->GetComponent<ToggleComponent>() : nullptr)
+        toggle->SetState(on);
     if (m_OnMark) m_OnMark->SetActive(on);
     if (m_OffMark) m_OffMark->SetActive(!on);
 }
@@ -199,7 +229,10 @@ void ToggleViewElement::Repaint(engine::Action complete) {
     provider->UpdateToggleState();
     if (m_ToggleButton) {
         m_ToggleButton->onClick().RemoveAllListeners();
-        if (auto click = provider->ClickAction()) m_ToggleButton->onClick().AddListener(click);
+        auto click = provider->ClickAction();
+        if (click) m_ToggleButton->onClick().AddListener(click);
+        // A switch of its own takes the button over when it starts, with the same click.
+        if (auto toggle = m_ToggleButton->gameObject()->GetComponent<ToggleComponent>()) toggle->ClickAction = click;
     }
     if (complete) complete();
 }
@@ -273,14 +306,18 @@ void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOpti
         const auto& option = options[i];
         auto row = engine::Object::Instantiate(m_RowTemplate, container->transform(), false);
         row->SetActive(true);
-        auto text = row->GetComponentInChildren<engine::Text>(true);
+        auto rowParts = row->GetComponent<DropdownListOptionComponent>();
+        auto text = rowParts && rowParts->Text() ? rowParts->Text() : row->GetComponentInChildren<engine::Text>(true);
         SetText(text, option.m_LocalizedStringDefinition.Localize());
         const bool isSelected = option.m_Identifier == selected.m_Identifier;
         if (text) text->SetColor(isSelected ? m_HighlightedTextColor : m_TextColor);
         if (isSelected) m_SelectedRow = row;
-        if (auto underline = row->transform()->Find("Underline"))
-            underline->gameObject()->SetActive(i + 1 < options.size());
-        if (auto button = row->GetComponent<engine::Button>()) {
+        auto underline = rowParts && rowParts->Underline() ? rowParts->Underline() : nullptr;
+        if (!underline)
+            if (auto found = row->transform()->Find("Underline")) underline = found->gameObject();
+        if (underline) underline->SetActive(i + 1 < options.size());
+        auto button = rowParts && rowParts->Button() ? rowParts->Button() : row->GetComponent<engine::Button>();
+        if (button) {
             button->onClick().RemoveAllListeners();
             engine::WeakRef<engine::GameObject> weakRow(row);
             button->onClick().AddListener([weak, option, weakRow] {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class ScrollRect;
 class CanvasGroup;
 class Graphic;
 class Text;
@@ -21,12 +22,24 @@ class Text;
 
 namespace VumoParentsArea {
 
+class TabScrollRectComponent;
+
 // [SECTION] Tabs -------------------------------------------------------------------------------------
 
 class TabViewElement : public AbstractViewElement {
 public:
+    // How far and how long the tab templates' slide-in runs.
     static constexpr float SlideOffset = 150.0f;
     static constexpr float SlideSeconds = 0.25f;
+
+    // The tab's scroll watcher and scroll view, when its template has them.
+    engine::Ref<TabScrollRectComponent> m_TabScrollRectComponent;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
+    // Set by the view when it registers the tab; handed to the scroll watcher at each repaint.
+    engine::Action ExpandHeaderAction;
+    engine::Action CollapseHeaderAction;
+    float HeaderExpandHeight = 0;
+    float HeaderCollapseHeight = 0;
 
     std::string PrefabTypeIdentifier() const override { return "Tab"; }
     std::string Identifier() const;
@@ -34,21 +47,30 @@ public:
     void Repaint(engine::Action complete) override;
     // Scrolls the tab so the node's element sits at the top; warns when there is none.
     void DeepLinkToModule(const std::optional<std::string>& identifier);
-    // Slides the tab in from the right while it fades in.
+    // Runs the animation on the tab's object (the templates slide it in from the side a line
+    // starts from while it fades in); nothing without one.
     void RunTabViewElementAnimation();
-    bool IsAnimating() const { return m_Animating; }
+    bool IsAnimating() const;
     // The module the last deep link named, when it was found.
     engine::Ref<IViewElement> DeepLinkedModule() const { return m_DeepLinkedModule.Lock(); }
+    // Scrolls the tab's content so the target's top sits at the top; one snap at a time.
+    void SnapToDeepLink(const engine::Ref<engine::RectTransform>& target);
+    bool IsSnapping() const { return m_Snapping; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
+    engine::Routine Snap(engine::WeakRef<engine::RectTransform> target);
+    bool m_Snapping = false;
     engine::WeakRef<IViewElement> m_DeepLinkedModule;
-    engine::Routine Slide();
-    bool m_Animating = false;
-    float m_EndX = 0;
 };
 
 class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
 public:
+    static constexpr float HorizontalPadding = 36.0f;
+    // The share of its titles' width the button takes; the view narrows every header button when
+    // together they would not fit.
+    float WidthScale = 1;
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::Text> m_HeaderNormalText;
     engine::Ref<engine::Text> m_HeaderBoldText;

@@ -162,8 +162,10 @@ void StoreFacadeBase::OpenAndGoToContactUs(const std::string& context, engine::A
 
 void StoreFacadeBase::OpenAndGoToURL(const std::string& context, const std::string& eventName, const std::string& url,
                                      engine::Action closeAction) {
-    // Leaving the app for a web page passes the grown-up gate first.
+    // Leaving the app for a web page passes the grown-up gate first, every time (a gate passed
+    // earlier in the run does not open the way out).
     Open<ParentalLockCoordinator>(context, [&](ParentalLockCoordinator& flow) {
+        flow.IsForced = true;
         auto runner = m_CoordinatorRunner;
         std::string flowContext = flow.Context();
         flow.PassAction = [runner, flowContext, eventName, url] {

@@ -188,9 +188,9 @@ TEST_F(StoreFacadeTest, TheBackKeyRunsTheFrontViewsBackAction) {
 
 TEST_F(StoreFacadeTest, TheSceneBehindIsPausedWhileFullViewsAreOpen) {
     // A scene of the real scene map, built here with a controller that can pause.
-    const char* path = "Assets/Pipkin/Demo/NavigationDemoPond.scene";
+    const char* path = "Assets/Pipkin/Intro/Title.scene";
     engine::SceneManager::RegisterScene(
-        path, [](engine::Scene) { engine::GameObject::Create("Pond")->AddComponent<PausableScene>(); });
+        path, [](engine::Scene) { engine::GameObject::Create("Title")->AddComponent<PausableScene>(); });
     engine::SceneManager::LoadScene(path);
     auto scene = VumoNavigation::SceneNavigator::Instance()->CurrentSceneController().As<PausableScene>();
     ASSERT_TRUE(scene);

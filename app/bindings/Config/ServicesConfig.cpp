@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -113,7 +114,32 @@ ServicesConfig ServicesConfig::Parse(const std::string& text) {
     const auto& firebase = Member(root, "firebase");
     config.firebase.appId = Text(firebase, "appId");
     config.firebase.projectId = Text(firebase, "projectId");
+    const auto& policies = Member(root, "policies");
+    const auto address = [&](const char* key) {
+        std::string text = Text(policies, key);
+        return IsWebAddress(text) ? text : std::string();
+    };
+    config.policies.privacyPolicyUrl = address("privacyPolicyUrl");
+    config.policies.termsOfUseUrl = address("termsOfUseUrl");
+    config.policies.learnMoreUrl = address("learnMoreUrl");
     return config;
+}
+
+bool ServicesConfig::IsWebAddress(const std::string& text) {
+    if (text.size() > 2048) return false;
+    std::string lower;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    for (const char* scheme : {"https://", "http://"}) {
+        const std::string prefix(scheme);
+        if (lower.rfind(prefix, 0) == 0) {
+            const std::string rest = lower.substr(prefix.size());
+            return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+        }
+    }
+    return false;
 }
 
 void ServicesConfig::SetCurrentForTesting(const ServicesConfig& config) { Cached() = config; }

@@ -1,6 +1,7 @@
 // ServicesConfig: the per-build keys and addresses of the web services the bindings may talk to
 // (the analytics track address and its two project tokens, the attribution developer key and app
-// ids, the event SDK's app and project ids). They are never part of the source: a JSON file read
+// ids, the event SDK's app and project ids, the web addresses of the policies a grown-up may read).
+// They are never part of the source: a JSON file read
 // once, from the first of
 //   1. the file named by the environment variable PIPKIN_SERVICES_CONFIG,
 //   2. the file named by the build option PIPKIN_SERVICES_CONFIG (compiled in as a path),
@@ -14,8 +15,12 @@
 //     "analytics":   { "mode": "Production", "trackUrl": "https://host/track/?data={0}",
 //                      "developmentToken": "...", "productionToken": "..." },
 //     "attribution": { "developerKey": "...", "androidAppId": "...", "iosAppId": "..." },
-//     "firebase":    { "appId": "...", "projectId": "..." }
+//     "firebase":    { "appId": "...", "projectId": "..." },
+//     "policies":    { "privacyPolicyUrl": "https://...", "termsOfUseUrl": "https://...",
+//                      "learnMoreUrl": "https://..." }
 //   }
+// A policy address is kept only when it is a plain http(s) address; without one the link to that
+// policy is not offered (its text stays in the app).
 #pragma once
 
 #include <filesystem>
@@ -40,6 +45,11 @@ struct ServicesConfig {
         std::string appId;
         std::string projectId;
     } firebase;
+    struct Policies {
+        std::string privacyPolicyUrl;
+        std::string termsOfUseUrl;
+        std::string learnMoreUrl;
+    } policies;
 
     // Where the file is looked for (the first existing one is read).
     static std::vector<std::filesystem::path> CandidatePaths();
@@ -52,6 +62,10 @@ struct ServicesConfig {
     static ServicesConfig Parse(const std::string& text);
     // Tests install a configuration of their own; the next Current() after a reset reads again.
     static void SetCurrentForTesting(const ServicesConfig& config);
+
+    // Whether a text is a web address a link may open: "http://" or "https://" with a host, and no
+    // spaces or control characters.
+    static bool IsWebAddress(const std::string& text);
 
     // Every key and token of the configuration, for scrubbing texts that leave the app.
     std::vector<std::string> Secrets() const;

@@ -2,20 +2,45 @@
 // (an unreadable record counts as none; an A/B promotion without variants is never allowed), and
 // the title's slot: switched off it judges nothing, the first allowed promotion wins and later
 // ones are not judged, a failing rule hides the slot, the button slides in over half a second and
-// a tap reports one click and hands over the promotion's scene.
+// a tap reports one click and hands over the promotion's scene. A promotion page's clip fades with
+// the scene, clip buttons share one player, a follower keeps to its canvas point, and a link opens
+// only web addresses, only past the grown-up gate. The family lists put this app first and show
+// each app's state. The mesh-animated button runs into its loop.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/promotion/DownloadedBundleSubsApp.h"
+#include "app/promotion/FamilyAppLists.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/promotion/ProductPromoScroll.h"
 #include "app/promotion/ProductPromoVideoPlayer.h"
+
+#include "screens/core/StoreFacade.h"
+#include "screens/core/StoreModel.h"
+#include "screens/core/StorePrefs.h"
+#include "screens/core/internal/ResettableState.h"
+#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
+#include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorMultiplexer.h"
+#include "framework/presentation/UI/SafeAreaCanvasResizer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +413,371 @@ TEST(ProductPromoVideoSize, TheFilmCoversItsContainerAtItsRatio) {
     EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 4.25f);
     defaults.m_VideoHeight = 0;
     EXPECT_FLOAT_EQ(defaults.VideoSizeRatio(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+using VumoProductPromo::BackgroundPageAudioComponent;
+using VumoProductPromo::ParentGateURLLinkComponent;
+using VumoProductPromo::ProductPromoCanvasUIFollower;
+using VumoProductPromo::SoloAudioClipComponent;
+using VumoProductPromo::SoloAudioPlayerComponent;
+
+engine::Ref<engine::AudioClip> Tone(const char* name, float seconds) {
+    return engine::AudioClip::Create(name, 1, engine::kAudioMixerRate,
+                                     std::vector<float>(static_cast<size_t>(seconds * engine::kAudioMixerRate), 0.1f));
+}
+
+class PromotionPageTest : public BindingsFixture {
+protected:
+    void SetUp() override {
+        BindingsFixture::SetUp();
+        engine::AudioEngine::SetManualRender(true);
+        VumoStore::internal::ResettableState::ResetAll();
+        VumoAudio::AudioManager::ResetForTesting();
+    }
+    void TearDown() override {
+        VumoStore::internal::ResettableState::ResetAll();
+        VumoAudio::AudioManager::ResetForTesting();
+        BindingsFixture::TearDown();
+    }
+};
+
+// A page's clip fades in over a second when the scene comes, fades out over half a second and
+// stops when it leaves; coming back during the fade-out takes the same player back up.
+TEST_F(PromotionPageTest, ThePageClipFadesInWithTheSceneAndOutWhenItLeaves) {
+    auto go = engine::GameObject::Create("Promotion");
+    auto page = engine::GameObject::Create("Page");
+    page->transform()->SetParent(go->transform(), false);
+    auto audio = page->AddComponent<BackgroundPageAudioComponent>();
+    audio->m_AudioClip = Tone("PageTune", 5.0f);
+    audio->m_Volume = 0.8f;
+    auto scene = go->AddComponent<ProductPromoSceneController>();
+    Frames(1); // the first scene controller comes in at once
+    ASSERT_TRUE(audio->AudioPlayer);
+    auto player = audio->AudioPlayer;
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(player->Source()->loop());
+    Frames(30);
+    EXPECT_GT(player->Volume(), 0.2f);
+    EXPECT_LT(player->Volume(), 0.7f) << "halfway through the fade in";
+    Frames(40);
+    EXPECT_FLOAT_EQ(player->Volume(), 0.8f);
+
+    scene->OnSceneWillTransitionOut(nullptr, nullptr);
+    Frames(15);
+    scene->OnSceneWillTransitionIn(nullptr, nullptr); // back before the fade-out ended
+    Frames(40);
+    EXPECT_EQ(audio->AudioPlayer, player) << "the same player";
+    EXPECT_TRUE(player->IsPlaying());
+
+    scene->OnSceneWillTransitionOut(nullptr, nullptr);
+    Frames(40);
+    EXPECT_FALSE(audio->AudioPlayer);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+// One shared player for the clip buttons: the clip playing is not restarted, another clip starts
+// at once while the first fades out over half a second.
+TEST_F(PromotionPageTest, SoloClipButtonsShareOnePlayer) {
+    auto go = engine::GameObject::Create("Page");
+    auto solo = go->AddComponent<SoloAudioPlayerComponent>();
+    auto makeButton = [&](const char* name) {
+        // Set up while inactive, as a scene is built, then shown.
+        auto child = engine::GameObject::Create(name);
+        child->SetActive(false);
+        child->transform()->SetParent(go->transform(), false);
+        auto clip = child->AddComponent<SoloAudioClipComponent>();
+        clip->m_Button = child->AddComponent<engine::Button>();
+        clip->m_AudioClip = Tone(name, 5.0f);
+        child->SetActive(true);
+        return clip;
+    };
+    auto first = makeButton("First"), second = makeButton("Second");
+    Frames(1);
+    first->m_Button->onClick().Invoke();
+    auto playing = solo->AudioPlayer;
+    ASSERT_TRUE(playing && playing->IsPlaying());
+    Frames(20);
+    const float at = playing->Source()->time();
+    first->m_Button->onClick().Invoke();
+    EXPECT_EQ(solo->AudioPlayer, playing);
+    EXPECT_GE(playing->Source()->time(), at) << "not restarted";
+
+    second->m_Button->onClick().Invoke();
+    ASSERT_TRUE(solo->AudioPlayer && solo->AudioPlayer != playing);
+    EXPECT_EQ(solo->AudioPlayer->Source()->clip(), second->m_AudioClip);
+    EXPECT_TRUE(solo->AudioPlayer->IsPlaying()) << "at once";
+    Frames(15);
+    EXPECT_TRUE(playing->IsPlaying()) << "the first fades out";
+    EXPECT_LT(playing->Volume(), 1.0f);
+    Frames(30);
+    EXPECT_FALSE(playing->Source()->clip()) << "faded out and back in the pool";
+}
+
+TEST_F(PromotionPageTest, TheFollowerKeepsToItsCanvasPointAndItsOwnDepth) {
+    auto point = engine::GameObject::Create("Point")->AddComponent<engine::RectTransform>();
+    auto follower = engine::GameObject::Create("Follower");
+    follower->transform()->SetPosition({0, 0, 7});
+    follower->AddComponent<ProductPromoCanvasUIFollower>()->m_CanvasUIPointRectTransform = point;
+    for (engine::Vector3 at : {engine::Vector3(3, 4, -2), engine::Vector3(-120, 35, 9)}) {
+        point->SetPosition(at);
+        Frames(1);
+        EXPECT_EQ(follower->transform()->position(), engine::Vector3(at.x, at.y, 7));
+    }
+}
+
+class LinkFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
+protected:
+    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
+    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
+        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
+    }
+};
+
+// The link opens a web address only through the facade's grown-up gate; an empty address, an
+// address of another kind or no facade open nothing.
+TEST_F(PromotionPageTest, TheLinkOpensAWebAddressOnlyPastTheGate) {
+    platform::UrlOpener::ClearRequestedUrls();
+    auto go = engine::GameObject::Create("Link");
+    go->SetActive(false);
+    auto link = go->AddComponent<ParentGateURLLinkComponent>();
+    link->m_Button = go->AddComponent<engine::Button>();
+    link->m_Context = "Family Apps";
+    link->m_URL = "https://apps.example.invalid/family";
+    go->SetActive(true);
+    link->m_Button->onClick().Invoke(); // no facade yet
+    Frames(2);
+    EXPECT_FALSE(VumoStore::ParentalLockCoordinator::Waiting());
+
+    auto facade = VumoStore::StoreFacadeBase::Create<LinkFacade>();
+    for (const char* refused : {"", "javascript:alert(1)", "file:///etc/passwd", "otherapp://open"}) {
+        link->m_URL = refused;
+        link->m_Button->onClick().Invoke();
+        Frames(2);
+        EXPECT_FALSE(VumoStore::ParentalLockCoordinator::Waiting()) << refused;
+    }
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+
+    link->m_URL = "https://apps.example.invalid/family";
+    link->m_Button->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(VumoStore::ParentalLockCoordinator::Waiting()); }, 5.0));
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    VumoStore::ParentalLockCoordinator::Waiting()->Pass();
+    Frames(2);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{link->m_URL});
+    EXPECT_EQ(tracker->Count("Product Promo Results"), 1);
+
+    // The gate passed a moment ago does not let the next link through unasked.
+    ASSERT_TRUE(FramesUntil([&] { return facade->IsReady(); }, 5.0));
+    link->m_Button->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(VumoStore::ParentalLockCoordinator::Waiting()); }, 5.0));
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), 1u);
+    VumoStore::ParentalLockCoordinator::Waiting()->Cancel();
+    Frames(2);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), 1u) << "cancelled: nothing opened";
+}
+
+} // namespace
+
+namespace {
+
+using VumoProductPromo::HampraApp;
+using VumoProductPromo::HampraAppsController;
+using VumoProductPromo::HampraState;
+using VumoStore::StoreBundlesAppName;
+
+// The subscription brand's family list: this app moves to the front of the first row (the entry
+// there takes its place) and plays now; an installed family app plays through its id; a missing
+// one offers its download; returning to the app refreshes what each entry shows.
+TEST_F(ProductPromoTest, TheBrandListPutsThisAppFirstAndShowsEachAppsState) {
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+    auto list = engine::GameObject::Create("List");
+    auto rowOne = engine::GameObject::Create("RowOne"), rowTwo = engine::GameObject::Create("RowTwo");
+    rowOne->transform()->SetParent(list->transform(), false);
+    rowTwo->transform()->SetParent(list->transform(), false);
+    auto controller = list->AddComponent<HampraAppsController>();
+    auto entry = [&](const char* name, StoreBundlesAppName app, const engine::Ref<engine::GameObject>& row) {
+        auto go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        go->transform()->SetParent(row->transform(), false);
+        auto e = go->AddComponent<HampraApp>();
+        e->m_AppName = app;
+        e->m_Context = "Family";
+        e->m_FirstGameRow = rowOne->transform();
+        for (auto* object : {&e->m_PlayNowObject, &e->m_DownloadObject, &e->m_PlatformNotSupportedObject}) {
+            *object = engine::GameObject::Create("Look");
+            (*object)->transform()->SetParent(go->transform(), false);
+            (*object)->SetActive(false);
+        }
+        e->m_PlayNowButton = e->m_PlayNowObject->AddComponent<engine::Button>();
+        e->m_DownloadButton = e->m_DownloadObject->AddComponent<engine::Button>();
+        controller->Add(e);
+        return e;
+    };
+    auto orlanda = entry("Orlanda", StoreBundlesAppName::Orlanda, rowOne);
+    auto bramble = entry("Bramble", StoreBundlesAppName::Bramble, rowTwo);
+    auto self = entry("Pipkin", StoreBundlesAppName::Pipkin, rowTwo);
+    ASSERT_TRUE(self->ProductStoreResolver()->IsCurrentProduct()) << "this app's own entry";
+    for (auto& e : {orlanda, bramble, self}) e->gameObject()->SetActive(true);
+    Frames(1);
+
+    EXPECT_EQ(self->transform()->parent(), rowOne->transform());
+    EXPECT_EQ(self->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(orlanda->transform()->parent(), rowTwo->transform()) << "took this app's place";
+    EXPECT_EQ(orlanda->transform()->GetSiblingIndex(), 1);
+    struct Case {
+        engine::Ref<HampraApp> entry;
+        HampraState state;
+    };
+    for (const Case& c : {Case{self, HampraState::PlayNow}, Case{orlanda, HampraState::Download},
+                          Case{bramble, HampraState::Download}}) {
+        EXPECT_EQ(c.entry->ProductStateResolver()->CurrentState, c.state) << c.entry->gameObject()->name();
+        EXPECT_EQ(c.entry->m_PlayNowObject->activeSelf(), c.state == HampraState::PlayNow);
+        EXPECT_EQ(c.entry->m_DownloadObject->activeSelf(), c.state == HampraState::Download);
+    }
+    // Without a facade a download tap only reports itself.
+    platform::UrlOpener::ClearRequestedUrls();
+    bramble->m_DownloadButton->onClick().Invoke();
+    ASSERT_EQ(tracker->Count("Product Promo Results"), 1);
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action").get<std::string>().rfind("Download ", 0), 0u);
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+
+    // Orlanda installed meanwhile: back in the app, its entry plays it through its id.
+    auto prefs = VumoStore::StorePrefs::Instance();
+    const std::string id = prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(StoreBundlesAppName::Orlanda);
+    ASSERT_FALSE(id.empty());
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({id});
+    controller->OnApplicationFocus(true);
+    EXPECT_EQ(orlanda->ProductStateResolver()->CurrentState, HampraState::PlayNow);
+    EXPECT_FALSE(orlanda->m_DownloadObject->activeSelf());
+    orlanda->m_PlayNowButton->onClick().Invoke();
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{id + "://"});
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action").get<std::string>().rfind("Play Now ", 0), 0u);
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+}
+
+} // namespace
+
+namespace {
+
+// The family list with its download-all button: this app's entry goes first, the download-all
+// button is never offered and the store overlay shows.
+TEST_F(ProductPromoTest, TheFamilyListPutsThisAppFirstAndHidesDownloadAll) {
+    auto row = engine::GameObject::Create("Row");
+    row->SetActive(false);
+    auto controller = row->AddComponent<VumoProductPromo::DownloadedBundleSubsAppsController>();
+    for (auto app : {StoreBundlesAppName::Orlanda, StoreBundlesAppName::Pipkin}) {
+        auto go = engine::GameObject::Create(VumoStore::StoreBundlesAppNameHelper::GetAbbreviatedAnalyticAppName(app));
+        go->transform()->SetParent(row->transform(), false);
+        auto entry = go->AddComponent<DownloadedBundleSubsApp>();
+        entry->m_AppName = app;
+        controller->Add(entry);
+    }
+    auto downloadAll = engine::GameObject::Create("DownloadAll");
+    controller->m_DownloadAllButtonReference = downloadAll->AddComponent<engine::Button>();
+    controller->m_BottomOverlayGP = engine::GameObject::Create("Overlay");
+    controller->m_BottomOverlayGP->SetActive(false);
+    row->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(row->transform()->GetChild(0)->GetComponent<DownloadedBundleSubsApp>()->m_AppName,
+              StoreBundlesAppName::Pipkin);
+    EXPECT_FALSE(downloadAll->activeSelf());
+    EXPECT_TRUE(controller->m_BottomOverlayGP->activeSelf());
+    controller->DownloadAll(); // no facade: reported only
+    EXPECT_EQ(tracker->Last("Product Promo Results")->info.at("Action"), "DownloadAll");
+}
+
+} // namespace
+
+namespace {
+
+// The slot's canvas resizer follows the shown promotion's safe-area flag: fitted to the safe area
+// and left on, or put back to its own anchors and switched off.
+TEST_F(ProductPromoTest, TheSlotsCanvasKeepsToTheSafeAreaOnlyWhenThePromotionAsks) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        auto definition = Definition("Safe", {});
+        definition->m_UseCanvasSafeArea = keep;
+        auto slot = Slot({definition});
+        auto canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject->transform()->SetParent(slot->transform(), false);
+        canvasObject->AddComponent<engine::Canvas>();
+        auto root = engine::GameObject::Create("Root")->AddComponent<engine::RectTransform>();
+        root->SetParent(canvasObject->transform(), false);
+        root->SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
+        auto resizer = canvasObject->AddComponent<VumoUI::SafeAreaCanvasResizer>();
+        resizer->Root = root;
+        resizer->SetStartingAnchorMin({0.1f, 0.1f});
+        resizer->SetStartingAnchorMax({0.9f, 0.9f});
+        slot->Show(false, false);
+        Frames(2);
+        EXPECT_EQ(slot->UsesSafeArea(), keep);
+        EXPECT_EQ(resizer->enabled(), keep);
+        if (!keep) {
+            EXPECT_EQ(root->anchorMin(), engine::Vector2(0.1f, 0.1f));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+engine::Ref<VumoMesh::MeshAnimation> SixFrames() {
+    auto animation = engine::ScriptableObject::CreateInstance<VumoMesh::MeshAnimation>();
+    std::vector<VumoMesh::MeshAnimationFrame> frames(6);
+    for (auto& f : frames) f.SetMeshes({engine::MakeRef<engine::Mesh>()});
+    VumoMesh::MeshAnimationLayer layer;
+    layer.SetMeshes(std::vector<engine::Ref<engine::Mesh>>(6));
+    animation->SetFrames(std::move(frames));
+    animation->SetLayers({layer});
+    animation->SetFramesPerSecond(10);
+    animation->ResetVersion();
+    return animation;
+}
+
+// The mesh-animated button: "In" runs into "Loop"; with "Out" being "In" backwards, asking for
+// "Out" while "In" plays continues from the frame "In" had reached.
+TEST_F(ProductPromoTest, TheAnimatedButtonRunsInIntoLoopAndTurnsBackWhereItStands) {
+    auto button = engine::GameObject::Create("Button");
+    button->SetActive(false);
+    auto in = SixFrames(), loop = SixFrames();
+    auto add = [&](const char* name, const engine::Ref<VumoMesh::MeshAnimation>& animation, bool reverse,
+                   bool looping) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(button->transform(), false);
+        go->AddComponent<VumoMesh::MeshAnimationSource>(animation);
+        auto animator = go->AddComponent<VumoMesh::MeshAnimator>();
+        if (reverse) animator->Reverse();
+        animator->SetIsLoop(looping);
+        return animator;
+    };
+    auto inAnimator = add("In", in, false, false);
+    auto loopAnimator = add("Loop", loop, false, true);
+    auto outAnimator = add("Out", in, true, false);
+    auto multiplexer = button->AddComponent<VumoMesh::MeshAnimatorMultiplexer>();
+    multiplexer->SetLayerMask(-1);
+    auto animation = button->AddComponent<VumoProductPromo::ProductPromoButtonAnimation>();
+    button->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(animation->OutIsReversedIn);
+
+    animation->Play();
+    EXPECT_TRUE(inAnimator->IsPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return loopAnimator->IsPlaying(); }, 3.0)) << "Loop after In";
+    EXPECT_FALSE(inAnimator->IsPlaying());
+
+    // Back to In, and Out asked for halfway: it starts where In stands.
+    multiplexer->Play(nullptr, 0);
+    animation->Play();
+    ASSERT_TRUE(FramesUntil([&] { return inAnimator->CurrentIndex() >= 2; }, 3.0));
+    const int reached = inAnimator->CurrentIndex();
+    animation->PlayAnimator(VumoProductPromo::ProductPromoButtonAnimation::OUT);
+    EXPECT_TRUE(outAnimator->IsPlaying());
+    EXPECT_EQ(outAnimator->CurrentIndex(), reached);
 }
 
 } // namespace

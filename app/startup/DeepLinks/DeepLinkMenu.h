@@ -1,9 +1,9 @@
 // What the deep links need of the home menu and of the project navigator, kept to the calls they
 // make, so that those layers (above this one) plug in without the deep links knowing them:
 //   IDeepLinkMenu               implemented by the home menu's controller component (found among
-//                               the loaded objects); until the menu exists, InterimMenuStandIn.
-//   IDeepLinkProjectNavigator   installed by whoever hosts the games; until then, the stand-in
-//                               that says the shell's own scene is showing.
+//                               the loaded objects); none while another scene shows.
+//   IDeepLinkProjectNavigator   the project navigator that hosts the games
+//                               (ProjectDeepLinkNavigator, installed at start-up).
 //   PendingMenuModule           the module a menu that is not showing yet selects when it sets
 //                               itself up (it clears the request when it takes it).
 #pragma once

@@ -1,5 +1,5 @@
 // The one material the start-up scenes draw their vertex-coloured art with, shared by every mesh
-// of the meadow, the pond, the showcase pieces and the welcome overlay.
+// of the start-up scenes, the promotions and the showcase pieces.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,14 +1,15 @@
 // Deep links: reading the destination from a launch link (this app's scheme only; bad escapes,
 // other schemes, unreadable and huge links carry none), the menu action's matching, and the
 // service acting once on a link: selecting the module on the showing menu, leaving a game for
-// it, taking a link a later launch hands over, and ignoring modules the app does not host.
+// it, taking a link a later launch hands over, ignoring modules the app does not host, and waiting
+// while there is no project navigator yet.
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/startup/DeepLinks/DeepLinkHandler.h"
 #include "app/startup/DeepLinks/DeepLinkMenu.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
-#include "app/startup/DeepLinks/InterimMenuStandIn.h"
 #include "app/startup/DeepLinks/NavigateToContentAction.h"
+#include "app/startup/DeepLinks/ProjectDeepLinkNavigator.h"
 
 #include "platform/DeeplinkHandler.h"
 
@@ -192,16 +193,22 @@ TEST_F(DeepLinkServiceTest, ALaterLaunchHandsItsLinkToTheRunningApp) {
     EXPECT_FALSE(DeeplinkHandlerActivity::HandOver("pipkin://open?navigateto=menu/abc")); // no running app
 }
 
-TEST_F(DeepLinkServiceTest, TheInterimMenuNamesTheSelectedGame) {
-    menu->gameObject()->SetActive(false);
-    engine::Object::Destroy(menu->gameObject());
-    DeepLinkProjectNavigator() = std::make_shared<InterimProjectNavigator>();
-    auto standIn = AddInterimMenuStandIn(nullptr);
+// Before the shell has started the project navigator, a link waits: the navigator reads as busy,
+// nothing is selected and the module waits for the menu to come up. (With the shell running, the
+// home menu's in-app tests follow links to the real menu and out of a running game.)
+TEST_F(DeepLinkServiceTest, WithoutAProjectNavigatorALinkWaits) {
+    auto project = std::make_shared<ProjectDeepLinkNavigator>();
+    EXPECT_EQ(project->CurrentState(), IDeepLinkProjectNavigator::State::Busy);
+    EXPECT_FALSE(project->CanNavigateToProject());
+    EXPECT_FALSE(project->IsKnownModule(""));
+    project->NavigateToProject(); // nothing to leave: no effect
+    DeepLinkProjectNavigator() = project;
     DeeplinkHandlerActivity::SetLaunchUrl("pipkin://open?navigateto=menu/Gruvio");
     DeepLinkService::Initialize();
     Frames(3);
-    EXPECT_EQ(standIn->SelectedModule(), "Gruvio");
-    EXPECT_EQ(standIn->Label->text(), "> Plant lab <");
+    EXPECT_TRUE(menu->selected.empty());
+    EXPECT_TRUE(PendingMenuModule::ForceNavigateTo());
+    EXPECT_EQ(PendingMenuModule::ContentIdentifier(), "Gruvio");
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-// The nine games from the first scene, end to end in the app: a mouse click on each game button
-// (SDL events through the event system), the game's placeholder entered through the loading
-// scene with its engine settings in the physics worlds and the engine's time, a click on the
-// placeholder's Home button, and back in the first scene with the shell's defaults restored,
-// read back from the engine, after every one. With PIPKIN_SHOTS_DIR set it also writes what the
-// screen shows on the way.
+// The games from the home menu, end to end in the app: each game's placeholder entered through the
+// project navigator (as a tile asks) and the loading scene, with its engine settings in the
+// physics worlds and the engine's time, a mouse click on the placeholder's Home button (SDL events
+// through the event system), and back on the home menu with the shell's defaults restored, read
+// back from the engine, after every one. With PIPKIN_SHOTS_DIR set it also writes what the screen
+// shows on the way.
 #include "app/startup/AppStartup.h"
-#include "app/startup/GameButtons.h"
-#include "app/startup/NavigationDemo.h"
 
 #include "app/startup/FlowScenes.h"
 
@@ -16,20 +14,21 @@
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
+#include "framework/core/Resources/ResourceReferenceGuidUtil.h"
+#include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/io/BundleCache.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Display.h"
-#include "engine/testing/HttpTestServer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include <SDL2/SDL.h>
@@ -37,7 +36,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -56,8 +54,8 @@ protected:
         Frames(2);
     }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
-    // The home scene, past the intro and title.
-    virtual std::string FirstScene() { return PipkinApp::kNavigationDemoMeadowScene; }
+    // The home scene (the home menu), past the intro and title.
+    virtual std::string FirstScene() { return "Assets/Pipkin/Menu/Menu.scene"; }
     // A left click at a screen point (origin lower left).
     void ClickAt(Vector2 p) {
         auto send = [&](Uint32 type) {
@@ -98,10 +96,12 @@ protected:
     }
 };
 
-TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBack) {
+TEST_F(GameHostingTest, EveryGameIsEnteredFromTheMenuAndLeftWithTheDefaultsBack) {
     auto navigator = ProjectNavigator::ExistingInstance();
     ASSERT_TRUE(navigator);
     ASSERT_EQ(navigator->State(), State::Project);
+    const std::string menu = PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
+    ASSERT_EQ(menu, FirstScene()) << "the project's main scene is the home menu";
     const PhysicsSettings shell3D = Physics::settings();
     const engine::Physics2DSettings shell2D = Physics2D::settings();
     const float shellStep = Time::fixedDeltaTime(), shellScale = Time::timeScale();
@@ -109,16 +109,16 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
     // The games that still stand as placeholders (the ghost house has its own scenes).
     const std::vector<std::string> games = {"Tinkra", "Feldra", "Dolbo",  "Gruvio",
                                             "Zintra", "Pawlo",  "Brasko", "Maroki"};
-    Shot("01-first-scene");
+    Shot("01-menu");
     int entered = 0;
     for (const std::string& game : games) {
         SCOPED_TRACE(game);
+        Ref<PipkinApp::Content::ContentInfo> info;
+        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+            if (c && c->SubmoduleName() == game) info = c;
+        ASSERT_TRUE(info);
+        ASSERT_TRUE(navigator->TryNavigateToContent(info, false));
         if (entered == 0) {
-            // The first game from its button in the first scene; the way home leads to the
-            // project's main scene (the home menu), so the others are asked for from there.
-            auto button = Find("Game " + game);
-            ASSERT_TRUE(button);
-            ClickAt(Centre(button));
             // The loading scene with the spinner and its percentage, once the out-fade has covered the screen.
             ASSERT_TRUE(FramesUntil([&] {
                 auto spinner = navigator->GetComponentInChildren<PipkinApp::Project::LoadingSpinner>();
@@ -126,12 +126,6 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
             }));
             Frames(3);
             Shot("02-loading-" + game);
-        } else {
-            Ref<PipkinApp::Content::ContentInfo> info;
-            for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-                if (c && c->SubmoduleName() == game) info = c;
-            ASSERT_TRUE(info);
-            ASSERT_TRUE(navigator->TryNavigateToContent(info, false));
         }
         ASSERT_TRUE(WaitFor(State::Content));
         ASSERT_EQ(navigator->GetContentInfo()->SubmoduleName(), game);
@@ -154,75 +148,12 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromItsButtonAndLeftWithTheDefaultsBac
         bool atHome = false;
         for (const auto& loaded : SceneManager::GetLoadedScenes()) {
             EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
-            atHome = atHome || loaded.path() == PipkinApp::Project::ProjectInfo::Instance()->MainScene().AssetPath();
+            atHome = atHome || loaded.path() == menu;
         }
-        EXPECT_TRUE(atHome) << "back in the project's main scene";
+        EXPECT_TRUE(atHome) << "back on the home menu";
     }
     EXPECT_EQ(entered, 8);
     Shot("04-back-home");
-}
-
-// With an asset host the games are not packaged: a tap on a game's button first downloads it
-// from the host (a local server pacing the body so the progress can be seen on the button), then
-// enters it from the download cache.
-class HostedGameTest : public GameHostingTest {
-protected:
-    void SetUp() override {
-        const auto hosted = engine::testing::PackageDir() / "Hosted" / "games";
-        for (const auto& entry : std::filesystem::directory_iterator(hosted))
-            server.RouteFile("/games/" + entry.path().filename().string(), entry.path());
-        engine::testing::HttpTestServer::Response paced{200, {}, "", hosted / "wispen"};
-        paced.bytesPerSecond = static_cast<double>(std::filesystem::file_size(hosted / "wispen")) * 2.0;
-        server.Route("/games/wispen", paced);
-        GameHostingTest::SetUp();
-    }
-    PipkinApp::AppStartup::Options StartupOptions() override {
-        PipkinApp::AppStartup::Options options;
-        options.assetHost = server.url();
-        return options;
-    }
-    engine::testing::HttpTestServer server;
-};
-
-TEST_F(HostedGameTest, AGameNotYetDownloadedShowsItsProgressThenIsEntered) {
-    auto navigator = ProjectNavigator::ExistingInstance();
-    auto button = Find("Game Wispen");
-    ASSERT_TRUE(button);
-    auto label = button->transform()->Find("Label")->GetComponent<Text>();
-    const std::string title = label->text();
-    EXPECT_TRUE(BundleCache::GetCachedVersions("wispen").empty());
-    Ref<PipkinApp::Content::ContentInfo> wispen;
-    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-        if (c && c->SubmoduleName() == "Wispen") wispen = c;
-    ASSERT_TRUE(wispen);
-    ClickAt(Centre(button));
-    std::vector<std::string> shown;
-    bool shot = false;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            if (shown.empty() || shown.back() != label->text()) shown.push_back(label->text());
-            if (!shot && label->text().find('%') != std::string::npos && label->text() != "0%") {
-                Shot("05-downloading-Wispen");
-                shot = true;
-            }
-            return navigator->State() == State::Content && navigator->IsReady();
-        },
-        30.0));
-    EXPECT_TRUE(std::count_if(shown.begin(), shown.end(),
-                              [](const std::string& s) { return s.find('%') != std::string::npos; }) >= 2)
-        << "the progress shows steps on the button";
-    EXPECT_EQ(shown.back(), title) << "the title again once entered";
-    EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
-    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
-    // Left the way the game leaves (its home button ends in this call).
-    navigator->NavigateToProject();
-    ASSERT_TRUE(WaitFor(State::Project));
-
-    // Downloaded now: asked for again from the home scene (the project's main scene, the home
-    // menu) it is entered at once, with nothing fetched again.
-    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
-    ASSERT_TRUE(WaitFor(State::Content));
-    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }
 
 // From the real first scene, the project's own bundles are loaded and held for the run.
@@ -240,6 +171,24 @@ TEST_F(StartUpTest, TheProjectBundlesAreHeldFromTheFirstScene) {
     Frames(120);
     EXPECT_GT(core->ReferenceCount(), 0) << "still held";
     EXPECT_TRUE(core->error().empty());
+
+    // Its art loads by GUID through the resource loader: the pip picture (a texture) and the cat
+    // (a vertex-coloured mesh).
+    struct Case {
+        const char* guid;
+        const engine::Type& type;
+    };
+    const Case cases[] = {{"f27554e0659a2538bd5a452a840f564a", engine::Type::Of<Texture2D>()},
+                          {"d839258623804c4dbb4f85977c937118", engine::Type::Of<Mesh>()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guid);
+        auto request = std::make_shared<VumoCore::Resources::ResourceReferenceLoaderRequest>(
+            VumoCore::Resources::ResourceReferenceGuidUtil::GetResourceReference(c.guid), c.type, true);
+        ASSERT_TRUE(FramesUntil([&] { return !request->keepWaiting(); }));
+        auto asset = request->asset();
+        ASSERT_TRUE(asset) << request->error();
+        EXPECT_TRUE(c.type.IsInstance(asset.get()));
+    }
 }
 
 } // namespace

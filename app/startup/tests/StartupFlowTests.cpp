@@ -6,11 +6,13 @@
 // notice keeps the ticks) and the legacy app's information, and the acceptance is stored before
 // the last screen. The title's parents-area button pauses the music and mutes the video until the
 // parents area closes.
+#include "app/bindings/Config/ServicesConfig.h"
 #include "app/bindings/tests/BindingsTestSupport.h"
 
 #include "app/migration/BundleUserMigrationCoordinator.h"
 #include "app/migration/BundleUserMigrationViews.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/promotion/PromotionScenes.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/CrossAppNavigation.h"
@@ -315,6 +317,10 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
 
     auto policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
     ASSERT_TRUE(policies);
+    // No policy address is configured: no link to follow leaves the app.
+    ASSERT_TRUE(policies->PrivacyPolicyButton() && policies->TermsOfUseButton());
+    EXPECT_FALSE(policies->PrivacyPolicyButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(policies->TermsOfUseButton()->gameObject()->activeSelf());
     Press(policies->PrivacyPolicyToggleStep().m_ToggleButton);
     Shot("migration-2-policies");
     Press(policies->PrimaryButton()); // one tick only
@@ -344,6 +350,62 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     ASSERT_TRUE(result);
     EXPECT_EQ(result->info.at("Context"), "Unknown");
     EXPECT_EQ(result->info.at("Status"), "Yes");
+}
+
+// A policy link opens only a configured web address, and only once a grown-up has passed the gate
+// for it (asked again, though the gate was passed on the way in); an address of another kind counts
+// as none and offers no link.
+TEST_F(StartupFlowTest, APolicyLinkOpensItsConfiguredAddressPastTheGate) {
+    PipkinApp::Bindings::ServicesConfig config;
+    config.policies.privacyPolicyUrl = "https://policies.example.invalid/privacy";
+    config.policies.termsOfUseUrl = "javascript:alert(1)";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting(config);
+    PlayerPrefs::SetString(Application::SessionCountKey, "3");
+    PlayerPrefs::Save();
+    platform::UrlOpener::ClearRequestedUrls();
+    Start();
+    using namespace VumoBundleUserMigration;
+    auto getStarted = ShownView<BundleUserMigrationGetStartedView>(30.0);
+    ASSERT_TRUE(getStarted);
+    Press(getStarted->PrimaryButton());
+    Frames(3);
+    ASSERT_TRUE(VumoStore::ParentalLockCoordinator::Waiting());
+    VumoStore::ParentalLockCoordinator::Waiting()->Pass();
+    auto policies = ShownView<BundleUserMigrationUpdatedPoliciesView>();
+    ASSERT_TRUE(policies);
+    EXPECT_TRUE(policies->PrivacyPolicyButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(policies->TermsOfUseButton()->gameObject()->activeSelf()) << "not a web address";
+
+    Press(policies->PrivacyPolicyButton());
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(VumoStore::ParentalLockCoordinator::Waiting()); }, 5.0))
+        << "the gate comes before the link";
+    auto gate = VumoStore::ParentalLockCoordinator::Waiting();
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    gate->Pass();
+    Frames(3);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{config.policies.privacyPolicyUrl});
+    EXPECT_TRUE(ShownView<BundleUserMigrationUpdatedPoliciesView>()) << "back on the policies";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting({});
+}
+
+TEST(ServicesConfigPolicies, OnlyPlainWebAddressesAreKept) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://policies.example.invalid/privacy", true},
+        {"HTTP://policies.example.invalid", true},
+        {"", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"pipkin://open", false},
+        {"https://a.invalid/x y", false},
+        {"https://a.invalid/\nx", false},
+    };
+    for (const auto& [address, kept] : cases) {
+        nlohmann::json file = {{"policies", {{"privacyPolicyUrl", address}}}};
+        auto config = PipkinApp::Bindings::ServicesConfig::Parse(file.dump());
+        EXPECT_EQ(config.policies.privacyPolicyUrl.empty(), !kept) << address;
+    }
 }
 
 TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
@@ -423,9 +485,17 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
         FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
     title->m_ProductPromoController->DispatchOpenAction();
     ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    // The page's tune plays while the promotion shows and stops once it has faded out.
+    auto page = Object::FindObjectOfType<VumoProductPromo::BackgroundPageAudioComponent>();
+    ASSERT_TRUE(page && page->m_AudioClip);
+    ASSERT_TRUE(page->AudioPlayer && page->AudioPlayer->IsPlaying());
+    auto tune = page->AudioPlayer;
+    Frames(70);
+    EXPECT_NEAR(tune->Volume(), 0.6f, 0.01f);
     Object::FindObjectOfType<VumoProductPromo::ProductPromoSceneController>()->BackAction();
     ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene));
     EXPECT_EQ(tracker->Count("[PipkinBundle] Product Promo Time Spent"), 1);
+    EXPECT_TRUE(FramesUntil([&] { return !tune->IsPlaying(); }, 3.0)) << "the tune went with its page";
 
     // Signing out in the parents area makes get-started due again and goes by the onboarding.
     title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();

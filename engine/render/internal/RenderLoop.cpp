@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/internal/DamageRegion.h"
 #include "engine/render/internal/Drawing.h"
+#include "engine/render/internal/FrameMeshQueue.h"
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/RenderTargets.h"
 
@@ -553,6 +554,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
     DrawItems(s, cache->buffers);
     SetDepthBufferClear(false);
+    DrawFrameMeshes(camera);
     ++GraphicsDevice::stats().cameras;
 
     // Listeners draw onto the camera's picture with the camera's matrices; its target is the

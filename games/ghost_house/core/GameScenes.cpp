@@ -551,7 +551,11 @@ void BuildRoom(const std::string& name) {
             if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
             const std::string to = d["to"];
             auto door = GameObject::Create(to + "Door");
-            door->SetTag("VictimDoor");
+            // Victims run through the house's rooms and corridors, never up to the attic, into the
+            // closet or up the east stairs that lead only there.
+            if (RoomsHandler::IsNormalRoomName(to) ||
+                (RoomsHandler::IsHallwayName(to) && to != RoomsHandler::STAIRS_EAST))
+                door->SetTag("VictimDoor");
             door->transform()->SetParent(root->transform(), false);
             door->transform()->SetLocalPosition({d.value("x", 0.0f), -1.15f, -0.5f});
             auto switchArea = door->AddComponent<CBArea>();

@@ -10,7 +10,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "games/ghost_house/house/HouseRandom.h"
 
 namespace Wispen {
 
@@ -187,14 +187,14 @@ void SpiderContainer::DyanimcEntry() {
     if (disabled || !started) return;
     const std::string room = RoomsHandler::CurrentRoomName();
     if (room == RoomsHandler::ATTIC || room == RoomsHandler::STAIRS_EAST) return;
-    if (engine::Random::value() >= entryChance) return;
+    if (HouseRandom::value() >= entryChance) return;
     ShowRenderers(true);
     StopCoroutine("Fall");
     StartCoroutine("Fall", Fall());
 }
 
 engine::Routine SpiderContainer::Fall() {
-    co_await engine::WaitForSeconds(engine::Random::Range(entryTimeMin, entryTimeMax));
+    co_await engine::WaitForSeconds(HouseRandom::Range(entryTimeMin, entryTimeMax));
     updateScale = true;
     // The spring holds only while the spider can move: between two bodies that cannot (the
     // waiting spider and its web) it would have no mass to solve for.

@@ -9,10 +9,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "games/ghost_house/house/HouseRandom.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ void TutorialLampContainer::OnRelease(bool inside) {
 
 void LightningContainer::Start() {
     liteningAnimators.clear();
-    for (auto& a : GetComponentsInChildren<MeshAnimator>(true)) liteningAnimators.push_back(a.get());
+    for (auto& a : GetComponentsInChildren<MeshAnimator>(true)) liteningAnimators.emplace_back(a);
 }
 
 void LightningContainer::OnEnable() {
@@ -85,19 +85,19 @@ void LightningContainer::OnEnable() {
 void LightningContainer::OnDisable() {
     RemoveAllListeners();
     StopAllCoroutines();
-    for (MeshAnimator* a : liteningAnimators)
-        if (a) a->Stop(0);
+    for (const auto& weak : liteningAnimators)
+        if (auto a = weak.Lock()) a->Stop(0);
 }
 
 int LightningContainer::Flash() {
     const int a = animatorCount();
-    std::vector<MeshAnimator*> left = liteningAnimators;
+    std::vector<engine::WeakRef<MeshAnimator>> left = liteningAnimators;
     int played = 0;
     for (int k = 0; k < a && !left.empty(); ++k) {
         const float chance = 1.0f - static_cast<float>(k) / static_cast<float>(a);
-        if (k > 0 && engine::Random::value() > chance) continue;
-        const size_t i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
-        if (left[i]) left[i]->Play(0, 1.0f);
+        if (k > 0 && HouseRandom::value() > chance) continue;
+        const size_t i = static_cast<size_t>(HouseRandom::Range(0, static_cast<int>(left.size())));
+        if (auto a = left[i].Lock()) a->Play(0, 1.0f);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
         ++played;
     }
@@ -106,7 +106,7 @@ int LightningContainer::Flash() {
 
 engine::Routine LightningContainer::Liten() {
     for (;;) {
-        co_await engine::WaitForSeconds(engine::Random::Range(minInterval, maxInterval));
+        co_await engine::WaitForSeconds(HouseRandom::Range(minInterval, maxInterval));
         Flash();
         for (const PulseStep& step : kPulse) {
             if (CRoom* room = RoomsHandler::activeRoom) room->LerpLightingEffect(step.level, step.seconds);

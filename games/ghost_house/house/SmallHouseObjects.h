@@ -7,6 +7,8 @@
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
+#include "engine/core/Ref.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,7 +76,8 @@ public:
 
 private:
     engine::Routine Liten();
-    std::vector<MeshAnimator*> liteningAnimators;
+    // Children of the object, which a scene may tear down before the object itself.
+    std::vector<engine::WeakRef<MeshAnimator>> liteningAnimators;
 };
 
 // Plays its audio source from the start on "StartHeartBeat", stops it on "StopHeartBeat".

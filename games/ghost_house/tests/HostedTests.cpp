@@ -10,7 +10,7 @@
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "app/startup/AppStartup.h"
-#include "app/startup/NavigationDemo.h"
+#include "menu/scene/MenuScene.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
@@ -58,7 +58,7 @@ protected:
         engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
         RegisterGhostHouseScenes(); // again after an earlier test's reset of the registrations
         PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinApp::kNavigationDemoMeadowScene);
+        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(2);
     }
     void TearDown() override {

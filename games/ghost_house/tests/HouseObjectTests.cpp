@@ -12,13 +12,13 @@
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/core/AwakeBatch.h"
-#include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "games/ghost_house/house/HouseRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST_F(HouseObjects, TheTutorialLampLightsTheAtticOnce) {
 }
 
 TEST_F(HouseObjects, AFlashPlaysOneToAllOfTheLightningAnimatorsTheFirstAlways) {
-    engine::Random::InitState(7);
+    HouseRandom::Seed(7);
     struct Case {
         int animators;
         int fewest, most;
@@ -304,7 +304,7 @@ protected:
 };
 
 TEST_F(HouseSpider, ComesDownAboutOnceInTenRoomSwitchesButNeverInTheAtticOrOnTheEasternStairs) {
-    engine::Random::InitState(11);
+    HouseRandom::Seed(11);
     SpiderContainer* spider = MakeSpider(0.1f);
     Frames(2);
     struct Case {

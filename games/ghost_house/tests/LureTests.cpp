@@ -2,6 +2,7 @@
 // animations, seats, swipes, the hot spot inside, and the bed driven by its two lamps.
 #include "games/ghost_house/tests/HouseTestSupport.h"
 
+#include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/house/Bed.h"
 #include "games/ghost_house/house/HotSpots.h"
@@ -413,6 +414,39 @@ TEST_F(HouseBed, ThePoseChangeOfTheVictimLocksBothLamps) {
     Seconds(1.1);
     Tap(-3, 0);
     EXPECT_TRUE(lamps->IsTurnedOn());
+}
+
+} // namespace
+} // namespace Wispen
+
+namespace Wispen {
+namespace {
+
+TEST_F(HouseLures, TheBedroomIsFurnishedWithItsLampsItsCeilingLightAndItsBed) {
+    RegisterGhostHouseScenes();
+    RoomsHandler::setupGame = true; // the room switches itself in without bringing the base along
+    engine::SceneManager::LoadScene(RoomsHandler::BEDROOM, engine::LoadSceneMode::Additive);
+    Seconds(2);
+    VirtualTouch::inputBusy = false; // (the base's rooms handler would hand input back after the switch)
+    auto lampObject = engine::GameObject::Find("BedLamp");
+    auto bedObject = engine::GameObject::Find("BedInteract");
+    ASSERT_TRUE(lampObject && bedObject);
+    auto lamp = lampObject->GetComponent<LureContainer>();
+    auto roomBed = bedObject->GetComponent<BedContainer>();
+    ASSERT_TRUE(lamp && roomBed);
+    EXPECT_EQ(roomBed->bedLamps(), lamp.get());
+    ASSERT_NE(roomBed->ceilingLight(), nullptr);
+    EXPECT_EQ(roomBed->ceilingLight()->gameObject()->name(), "CeilingLight");
+    ASSERT_NE(RoomsHandler::activeRoom, nullptr);
+    const float before = RoomsHandler::activeRoom->GetLightLevel();
+    const engine::Vector3 at = lamp->transform()->position();
+    Tap(at.x, at.y + 1.5f);
+    EXPECT_TRUE(lamp->IsTurnedOn());
+    EXPECT_NEAR(RoomsHandler::activeRoom->GetLightLevel() - before, lamp->affectLightLevel, 1e-5f);
+    EXPECT_GT(lamp->affectLightLevel, 0.0f);
+    Seconds(1.5);
+    EXPECT_EQ(log.Count(Events::Lure), 1) << "the lamps call the victim to bed";
+    RoomsHandler::setupGame = false;
 }
 
 } // namespace

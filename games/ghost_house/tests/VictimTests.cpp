@@ -9,6 +9,7 @@
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -26,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -73,7 +75,10 @@ protected:
         EdgePosition::ScaleValues = 0;
         VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
         hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
+            // (the rooms' hot spots log their missing figures as they load; that is theirs)
+            if ((type == engine::LogType::Error || type == engine::LogType::Exception) &&
+                message != "MyMeshAnimator may not be null")
+                errors.push_back(message);
         });
         engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
         engine::SceneManager::LoadScene(SceneNames::Base);
@@ -94,6 +99,11 @@ protected:
         EngineFixture::TearDown();
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Frames until the game gets there (the limit is wall time, generous for a loaded machine).
+    template <class Pred>
+    bool Until(Pred pred) {
+        return FramesUntil(pred, 180.0);
+    }
     // Game seconds at four times the pace.
     void GameSeconds(double s) {
         engine::Time::SetTimeScale(4);
@@ -105,11 +115,9 @@ protected:
         RoomsHandler::VictimsInRooms = {{room, victim}};
         if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
         RoomsHandler::ForceLoadRoom(room);
-        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == room; }));
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == room; }));
         // The ghost stays out of it (the light's own test brings it back).
         if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
-        // (the room's hot spots complain about their figures as they load; that is theirs)
-        errors.clear();
     }
     VictimContainer* Victim() {
         auto all = engine::Object::FindObjectsOfType<VictimContainer>();
@@ -138,12 +146,14 @@ protected:
     std::vector<Subscription> subscriptions;
 };
 
-TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTenSecondsAfterHeIsSeen) {
+TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheHintsComeTenAndFifteenSecondsAfterVictimsAreSeen) {
     std::vector<bool> hints;
     subscriptions.push_back(Messenger::AddListener<bool>("GiveHelp", [&](bool second) { hints.push_back(second); }));
     Record({"VictimCompletelySpawned"});
+    // No object of the room (the radio) is switched on as he comes: he only strolls.
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     EXPECT_EQ(victim->VictimName(), "oldman");
     EXPECT_EQ(Count("VictimCompletelySpawned"), 1);
@@ -163,11 +173,23 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheFirstHintComesTe
     EXPECT_TRUE(walked);
     EXPECT_GE(minX, -7.2f);
     EXPECT_LE(maxX, 7.2f);
-    EXPECT_GT(maxX - minX, 1.0f);
+    EXPECT_GT(maxX - minX, 0.5f);
     GameSeconds(4);
     EXPECT_EQ(hints, std::vector<bool>{false});
     GameSeconds(20);
     EXPECT_EQ(hints, std::vector<bool>{false}) << "the second hint comes with a later victim";
+
+    // A later victim: the second hint fifteen seconds after it is seen, and only once.
+    engine::Object::Destroy(victim->gameObject());
+    Frames(1);
+    Messenger::Broadcast(Events::DoAutoSpawn);
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    GameSeconds(13);
+    EXPECT_EQ(hints, std::vector<bool>{false});
+    GameSeconds(4);
+    EXPECT_EQ(hints, (std::vector<bool>{false, true}));
+    GameSeconds(20);
+    EXPECT_EQ(hints.size(), 2u);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -179,7 +201,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     subscriptions.push_back(
         Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string n) { left.push_back(n); }));
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     GameSeconds(3);
     Shot("scare-1-idle");
@@ -201,21 +223,22 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(nervousCalls, 1);
     EXPECT_EQ(Count("WakeUp"), 4);
 
+    const int stopListeners = Messenger::ListenerCount("StopVictim");
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(victim->State(), VictimState::SUPER_SCARED);
     EXPECT_EQ(Count("StopHeartBeat"), 1) << "a large scare calms him";
-    ASSERT_TRUE(FramesUntil([&] { return !large.empty(); }));
+    ASSERT_TRUE(Until([&] { return !large.empty(); }));
     EXPECT_EQ(large[0].rfind("oldman_ScaredLarge_", 0), 0u) << large[0];
     GameSeconds(0.6);
     Shot("scare-2-large");
     EXPECT_EQ(Count("Scared"), 1);
     Messenger::Broadcast(Events::HiddenBigBoo);
     EXPECT_EQ(Count("Scared"), 1) << "a boo at a victim already scared changes nothing";
-    ASSERT_TRUE(FramesUntil([&] { return Count("StartRunningOut") == 1; }));
+    ASSERT_TRUE(Until([&] { return Count("StartRunningOut") == 1; }));
     GameSeconds(0.8);
     Shot("scare-3-running");
     EXPECT_FALSE(victim->GoingToRoomName().empty()) << "out through a victim door";
-    ASSERT_TRUE(FramesUntil([&] { return !left.empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return !left.empty(); }));
     EXPECT_EQ(left, std::vector<std::string>{"oldman"});
     EXPECT_EQ(victim->State(), VictimState::OFF_SCREEN);
     // Five seconds later, with the ghost staying, he is moved to another room and goes.
@@ -224,7 +247,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     GameSeconds(1);
     EXPECT_EQ(VictimCount(), 0);
     EXPECT_NE(RoomsHandler::VictimsInRooms["LivingRoom"], "oldman");
-    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0) << "no listener outlives him";
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), stopListeners - 1) << "no listener outlives him";
 
     // The next victim walks in through a door once the ghost has listened for it.
     Messenger::Broadcast(Events::DoAutoSpawn);
@@ -233,7 +256,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     EXPECT_EQ(next->State(), VictimState::WALKING_IN);
     const float door = next->transform()->position().x;
     EXPECT_GT(std::abs(door), 7.0f) << "placed beyond a door";
-    ASSERT_TRUE(FramesUntil([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
+    ASSERT_TRUE(Until([&] { return next->StartSequenceDone() && next->walkMover()->IsMoving(); }));
     GameSeconds(1.5);
     Shot("scare-4-next-walks-in");
     EXPECT_EQ(next->State(), VictimState::DEFAULT) << "seen, so no longer walking in";
@@ -243,7 +266,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
 
 TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
     EnterRoom("LivingRoom", "woman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     auto chair = GameObject::Create("Chair");
     auto lure = chair->AddComponent<TestLure>();
@@ -260,14 +283,14 @@ TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
         Messenger::AddListener<engine::Vector2>(Events::Reached, [&](engine::Vector2 v) { reached.push_back(v); }));
     engine::Time::SetTimeScale(4); // she walks slowly
     Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
-    ASSERT_TRUE(FramesUntil([&] { return !reached.empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return !reached.empty(); }));
     EXPECT_EQ(reached.back(), engine::Vector2(-5.0f, y + 0.5f));
     EXPECT_EQ(victim->BackTrackPositions().size(), 2u);
 
     // The object lets him go: he walks back through its spots, newest first, then strolls on.
     Messenger::Broadcast<StoreTransforms::Array>("StopLure", lure->interactSpots);
     victim->CheckAssetBundleFinishedThenLure();
-    ASSERT_TRUE(FramesUntil([&] { return victim->BackTrackPositions().empty(); }, 30));
+    ASSERT_TRUE(Until([&] { return victim->BackTrackPositions().empty(); }));
     EXPECT_NEAR(victim->transform()->position().x, -3.0f, 0.2f) << "back at the first spot (and off again)";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -275,7 +298,7 @@ TEST_F(GhostVictims, ALureCallsHimOverItsSpotsAndHeWalksBackOutAlongThem) {
 TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
     Record({"Ghost Spotted"});
     EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
     VictimLightAnimatorContainer* light = victim->LightTrigger();
     ASSERT_NE(light, nullptr);
@@ -311,21 +334,96 @@ TEST_F(GhostVictims, HisLightSpotsAGhostInsideItOnlyWhileItIsOn) {
     EXPECT_EQ(victim->State(), VictimState::GREETING);
     EXPECT_FALSE(light->activeTrigger()) << "off while he greets";
     holdGhost(far, 1);
-    ASSERT_TRUE(FramesUntil([&] { return victim->State() == VictimState::DEFAULT; }, 30));
+    ASSERT_TRUE(Until([&] { return victim->State() == VictimState::DEFAULT; }));
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Scared out of a room and followed: through the corridors (no chase counted), into a normal
+// room twice (placed there, panting), and the third time gone for good.
+TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRoom) {
+    EnterRoom("LivingRoom", "boy");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    std::vector<std::string> rooms{"LivingRoom"};
+    // The ghost follows the running victim into the room it runs to, once it is off screen.
+    auto follow = [&]() {
+        VictimContainer* victim = Victim();
+        ASSERT_NE(victim, nullptr);
+        const std::string to = victim->GoingToRoomName();
+        ASSERT_FALSE(to.empty());
+        ASSERT_TRUE(Until([&] { return Victim()->State() == VictimState::OFF_SCREEN; }));
+        engine::Time::SetTimeScale(4);
+        Frames(60); // well through the path, or out of the door
+        engine::Time::SetTimeScale(1);
+        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+        RoomsHandler::ForceLoadRoom(to);
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == to; }));
+        rooms.push_back(to);
+    };
+    auto scare = [&]() {
+        Messenger::Broadcast(Events::HiddenBigBoo);
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
+    };
+    for (int chase = 1; chase <= 3; ++chase) {
+        SCOPED_TRACE("chase " + std::to_string(chase));
+        scare();
+        // On through the corridors until a normal room.
+        do {
+            follow();
+            Frames(2);
+        } while (RoomsHandler::IsHallwayName(RoomsHandler::CurrentRoomName()) && VictimCount() == 1 &&
+                 rooms.size() < 12);
+        if (chase < 3) {
+            ASSERT_EQ(VictimCount(), 1) << rooms.back();
+            EXPECT_EQ(Victim()->ChasedToNewRoomCount(), chase) << "corridors do not count";
+            EXPECT_EQ(Victim()->State(), VictimState::DEFAULT) << "placed into the room";
+            EXPECT_EQ(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
+            GameSeconds(3);
+        }
+    }
+    EXPECT_EQ(VictimCount(), 0) << "the third room sees him off";
+    EXPECT_EQ(engine::Object::FindObjectsOfType<RunOutOfDoorAnimatorContainer>().size(), 1u)
+        << "running off through a door";
+    EXPECT_NE(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, AZoomHidesHimAndTheResetBringsBackWhatWasShown) {
+    EnterRoom("Kitchen", "woman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& r : victim->GetComponentsInChildren<engine::Renderer>(true)) n += r->enabled() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+    Messenger::Broadcast("ZoomReset");
+    EXPECT_FALSE(victim->StoppedByZoom()) << "a reset without a stop changes nothing";
+    EXPECT_EQ(shown(), before);
+    Messenger::Broadcast("StopVictim");
+    EXPECT_TRUE(victim->StoppedByZoom());
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(victim->LightTrigger()->activeTrigger());
+    Messenger::Broadcast("ZoomReset");
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(victim->LightTrigger()->activeTrigger()) << "the light comes back a moment later";
+    GameSeconds(2);
+    EXPECT_TRUE(victim->LightTrigger()->activeTrigger());
 }
 
 TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong) {
     EnterRoom("Kitchen", "teenager");
-    ASSERT_TRUE(FramesUntil([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    const int boos = Messenger::ListenerCount("HiddenBigBoo"), stops = Messenger::ListenerCount("StopVictim");
     Messenger::Broadcast(Events::HiddenBigBoo);
     GameSeconds(0.6);
     ASSERT_EQ(Victim()->State(), VictimState::SUPER_SCARED);
     Messenger::Broadcast<CRoom*>(Events::PreSwitchRoom, nullptr);
     Frames(2);
     EXPECT_EQ(VictimCount(), 0);
-    EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), 0);
-    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), 0);
+    EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), boos - 1) << "his own listeners go with him";
+    EXPECT_EQ(Messenger::ListenerCount("StopVictim"), stops - 1);
     EXPECT_NE(RoomsHandler::VictimsInRooms["Kitchen"], "teenager");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -22,6 +22,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -1072,6 +1074,7 @@ engine::Routine VictimContainer::AutoSetVictims(float waitTime) {
 }
 
 void VictimContainer::OnPreSwitchRoom(CRoom* goToRoom) {
+    if (destroying) return;
     anims.UnloadRoomSpecificAnims();
     StopCoroutine("AutoSetVictims");
     const std::string target = goToRoom ? goToRoom->gameObject()->name() : std::string();
@@ -1085,14 +1088,37 @@ void VictimContainer::OnPreSwitchRoom(CRoom* goToRoom) {
     RunOutForGood();
 }
 
+// The figure that runs off through the door: the victim's own layers, drawn as the victim is.
+engine::Ref<engine::GameObject> VictimContainer::MakeRunOutFigure() const {
+    auto figure = engine::GameObject::Create("RunOutFigure");
+    for (const char* name : {"Animator", "MatchingAnimatorLight", "MatchingAnimatorFace"}) {
+        auto own = myTransform->Find(name);
+        if (!own) continue;
+        auto layer = engine::GameObject::Create(name);
+        layer->transform()->SetParent(figure->transform(), false);
+        layer->transform()->SetLocalPosition(own->localPosition());
+        layer->transform()->SetLocalScale(own->localScale());
+        layer->SetLayer(own->gameObject()->layer());
+        layer->AddComponent<engine::MeshFilter>();
+        auto renderer = layer->AddComponent<engine::MeshRenderer>();
+        if (auto ownRenderer = own->gameObject()->GetComponent<engine::Renderer>())
+            renderer->SetSharedMaterial(ownRenderer->sharedMaterial());
+        layer->AddComponent<MeshAnimator>();
+        if (std::string(name) != "Animator")
+            layer->AddComponent<MatchingMeshAnimator>()->animationNameEnd =
+                std::string(name) == "MatchingAnimatorLight" ? "_Light" : "_Face";
+    }
+    return figure;
+}
+
 void VictimContainer::RunOutForGood() {
     const std::string current = RoomsHandler::CurrentRoomName();
     RoomsHandler::SetVictimsInRooms({}, victimName, current, {}, RoomsHandler::victimNames);
-    if (!RoomsHandler::isLowMemoryDevice && runOutTemplate) {
+    if (!RoomsHandler::isLowMemoryDevice && startRunOut) {
         DoorContainer* door = GetValidVictimDoor(fromRoomName, {});
         if (!door) door = GetValidVictimDoor({}, fromRoomName);
         if (door) {
-            auto figure = engine::Object::Instantiate(runOutTemplate);
+            auto figure = runOutTemplate ? engine::Object::Instantiate(runOutTemplate) : MakeRunOutFigure();
             const std::string running = door->transform()->position().x > 0 ? VMD::RUNNING_RIGHT : VMD::RUNNING_LEFT;
             if (figure && startRunOut) startRunOut(*figure, *door, runSpeedX, running, victimName);
         }
@@ -1104,6 +1130,7 @@ void VictimContainer::RunOutForGood() {
 }
 
 void VictimContainer::OnSwitchedRoom() {
+    if (destroying) return; // already moved to another room and on its way out
     if (run) run->ReachedFinalPathPoint = [this] { OnLeaveRoom(); };
     RoomsHandler::dontSpawnThisVictim = victimName;
     if (state == VictimState::SUPER_SCARED) state = VictimState::OFF_SCREEN;
@@ -1118,7 +1145,14 @@ void VictimContainer::OnSwitchedRoom() {
 
 void VictimContainer::StartRunningInCorridor() {
     DoorContainer* door = GetValidVictimDoor(fromRoomName, {});
-    if (door) goingToRoomName = door->levelToLoad;
+    if (!door) {
+        // A corridor with no way on for victims: the run goes on out of sight, and the victim
+        // is reassigned when the ghost leaves.
+        goingToRoomName.clear();
+        state = VictimState::OFF_SCREEN;
+        return;
+    }
+    goingToRoomName = door->levelToLoad;
     lePath = pathFinder->GetPathAndSetDistance(fromRoomName, goingToRoomName);
     const bool first = leftRoomFirst;
     leftRoomFirst = false;

@@ -287,6 +287,7 @@ private:
     void OnLeaveRoom() { leftRoomFirst = true; }
     void MoveToAnotherRoomAndDestroy(const std::string& notThisRoom);
     void RunOutForGood();
+    engine::Ref<engine::GameObject> MakeRunOutFigure() const;
     void RequestWalkIn(engine::Vector2 destination);
 
     VictimAnimations anims;

@@ -3,8 +3,10 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/Spawner.h"
 #include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/PathFinder.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
@@ -98,8 +100,34 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
 }
 
 void AddVictimPlaces(const Ref<GameObject>& room, const std::string& roomName) {
-    if (!RoomsHandler::IsNormalRoomName(roomName)) return;
     constexpr float kFloorLine = -3.6f, kEdge = 7.2f;
+    if (RoomsHandler::IsHallwayName(roomName)) {
+        // A corridor's path: a point on the floor line before each door, joined to its
+        // neighbours both ways, and a place to catch breath half way along each stretch.
+        std::vector<std::pair<float, DoorContainer*>> doors;
+        for (const auto& d : room->GetComponentsInChildren<DoorContainer>())
+            doors.emplace_back(d->transform()->position().x, d.get());
+        std::sort(doors.begin(), doors.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<PathPoint*> chain;
+        for (size_t i = 0; i < doors.size(); ++i) {
+            if (i > 0) {
+                auto mid = Child(room, "PathPoint", {(doors[i - 1].first + doors[i].first) / 2, kFloorLine - 0.3f, 0});
+                auto point = mid->AddComponent<PathPoint>();
+                point->pantingPoint = true;
+                chain.push_back(point.get());
+            }
+            auto at = Child(room, "PathPoint", {doors[i].first, kFloorLine, 0});
+            auto point = at->AddComponent<PathPoint>();
+            point->myDoor = doors[i].second;
+            chain.push_back(point.get());
+        }
+        for (size_t i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->points.push_back(chain[i + 1]);
+            chain[i + 1]->points.push_back(chain[i]);
+        }
+        return;
+    }
+    if (!RoomsHandler::IsNormalRoomName(roomName)) return;
     auto spawner = Child(room, "VictimSpawner", {1.5f, kFloorLine, -1.5f});
     spawner->AddComponent<Spawner>()->spawnVictims = true;
     Child(room, "VictimEdgeLeft", {-kEdge, kFloorLine, 0})->SetTag("VictimEdgeLeft");

@@ -29,7 +29,7 @@ engine::Ref<engine::GameObject> VictimTemplate(const std::string& name, const Vi
                                                engine::Transform* holder);
 
 // A normal room's places for its victim: the spawner, the room's walking edges and the spawn
-// point on the floor line. Other rooms get none.
+// point on the floor line; a corridor's path from door to door for a victim running through.
 void AddVictimPlaces(const engine::Ref<engine::GameObject>& room, const std::string& roomName);
 
 // Lets the spawner create victims from these templates (under `holder`) and make them walk in.

@@ -177,3 +177,31 @@ TEST_F(MotionControlsTest, TreeHelpers) {
     SceneObjectExtensions::SetLayer(parent, 10);
     EXPECT_EQ(r->gameObject()->layer(), 10);
 }
+
+TEST_F(MotionControlsTest, ACopiedTreeDrivesItsOwnParts) {
+    auto original = GameObject::Create("Tile");
+    auto child = GameObject::Create("Logo");
+    child->transform()->SetParent(original->transform(), false);
+    auto scaleable = child->AddComponent<Scaleable>();
+    scaleable->m_ScaleTransform = child->transform();
+    auto bouncer = original->AddComponent<ScaleableBouncer>();
+    bouncer->m_Scaleable = scaleable;
+    auto fader = original->AddComponent<Fader>();
+    fader->m_Fadeable = child->AddComponent<AlphaRecorder>();
+    fader->m_Curve = child->AddComponent<EaseCurve>();
+    original->SetActive(false);
+
+    auto copy = Object::Instantiate(original);
+    auto copiedChild = copy->transform()->Find("Logo");
+    ASSERT_TRUE(copiedChild);
+    auto copiedBouncer = copy->GetComponent<ScaleableBouncer>();
+    auto copiedFader = copy->GetComponent<Fader>();
+    EXPECT_EQ(copiedBouncer->m_Scaleable, copiedChild->gameObject()->GetComponent<Scaleable>());
+    EXPECT_EQ(copiedBouncer->m_Scaleable->m_ScaleTransform, copiedChild);
+    EXPECT_EQ(copiedFader->m_Fadeable, copiedChild->gameObject()->GetComponent<AlphaRecorder>());
+    EXPECT_EQ(copiedFader->m_Curve, copiedChild->gameObject()->GetComponent<EaseCurve>());
+    // A reference outside the copied tree stays as it was.
+    auto outside = GameObject::Create("Elsewhere")->AddComponent<Scaleable>();
+    bouncer->m_Scaleable = outside;
+    EXPECT_EQ(Object::Instantiate(original)->GetComponent<ScaleableBouncer>()->m_Scaleable, outside);
+}

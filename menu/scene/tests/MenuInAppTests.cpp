@@ -3,6 +3,9 @@
 // selects its game and reveals its tile; a tap on the tile enters the game through the project
 // navigator; leaving the game comes back to the menu with that game selected. Pictures are
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
+#include "menu/controls/AsyncLoader.h"
+#include "menu/controls/Scaleable.h"
+#include "menu/controls/VideoPlayerController.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
@@ -10,11 +13,16 @@
 #include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/DownloadIndicators.h"
 #include "menu/widget/MenuModuleWidget.h"
+#include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/DownloadErrorViews.h"
 
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "platform/DeeplinkHandler.h"
 
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
@@ -31,11 +39,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/BundleCache.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <SDL2/SDL.h>
@@ -127,6 +137,17 @@ protected:
     static std::filesystem::path Reference(const std::string& name) {
         return engine::testing::SourceDir() / "menu" / "scene" / "tests" / "data" / name;
     }
+    // Waits until the films of the tiles shown have played (they play once): pictures taken then
+    // do not depend on when a film's decoder got ready.
+    bool FilmsPlayed() {
+        return FramesUntil(
+            [&] {
+                for (auto& c : Object::FindObjectsOfType<PipkinBundle::Menu::View::Controls::VideoPlayerController>())
+                    if (!c->VideoPlayer || !c->VideoPlayer->isPrepared() || c->VideoPlayer->isPlaying()) return false;
+                return true;
+            },
+            30.0);
+    }
     bool WaitFor(State state) {
         return FramesUntil(
             [&] {
@@ -145,6 +166,7 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     ASSERT_EQ(view->Options().size(), 9u);
     EXPECT_EQ(view->GetSelectionOption(), "Wispen");
     Frames(30);
+    ASSERT_TRUE(FilmsPlayed());
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuStart.png"), {3.0, 255}));
 
     // A drag moves the row under the finger; it keeps its nine icons, copies included.
@@ -183,19 +205,22 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     EXPECT_TRUE(leaving->TransitionOutRunning());
     Frames(22);
     {
-        // Halfway: inside the circle the new tile, outside it the old one still (not the backdrop).
+        // Halfway: inside the circle the new tile, outside it the old one still (not the backdrop),
+        // darkening under its fade panel (its purple is 143, 123, 219 undimmed).
         auto mid = Screen();
         const auto* inside = mid.At(300, 250);   // the new tile's blue
         const auto* outside = mid.At(1050, 150); // the old tile's purple
         EXPECT_LT(inside[0], 120);
         EXPECT_GT(inside[1], 150);
-        EXPECT_GT(outside[0], 110);
+        EXPECT_GT(outside[0], 80);
         EXPECT_LT(outside[1], 150);
-        EXPECT_GT(outside[2], 190);
+        EXPECT_GT(outside[2], outside[0] + 30);
+        EXPECT_LT(outside[2], 210) << "darker than the tile itself";
     }
     Frames(38);
     EXPECT_FALSE(entering->TransitionInRunning());
     EXPECT_TRUE(leaving->IsDestroyed() || !leaving->gameObject()) << "the old tile goes at the end of its way out";
+    ASSERT_TRUE(FilmsPlayed());
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuZintra.png"), {3.0, 255}));
 
     // A tap on the tile enters the game; leaving it comes back with it selected.
@@ -206,6 +231,52 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+// A tile shows its art at once; its window's film comes through the tile's async loader onto the
+// tile's layer, shows its still until the film is prepared and then plays once into a texture of
+// the window's size. The window's frame takes the module's colour, the play widget fades back in
+// after the tile's entry, a reselection bounces the badge and the widget, and a leaving tile
+// darkens under its fade panel.
+TEST_F(MenuInAppTest, ATileBringsInItsFilmAndItsPictureControls) {
+    using namespace PipkinBundle::Menu::View;
+    auto* view = View();
+    ASSERT_TRUE(view);
+    auto tile = view->Options().front().Highlight;
+    ASSERT_TRUE(tile);
+    auto loader = tile->GetComponent<Loading::AsyncLoader>();
+    ASSERT_TRUE(loader);
+    ASSERT_TRUE(FramesUntil([&] { return loader->IsSpawningComplete(); }));
+    auto film = tile->GetComponentInChildren<Controls::VideoPlayerController>(true);
+    ASSERT_TRUE(film) << "the loader spawned the window's film";
+    EXPECT_EQ(film->gameObject()->layer(), tile->gameObject()->layer()) << "on the tile's layer, for its camera";
+    ASSERT_TRUE(film->m_StillImage && film->m_StillImage->sprite()) << "the still of the window";
+    ASSERT_TRUE(film->VideoPlayer);
+    ASSERT_TRUE(FramesUntil([&] { return film->VideoPlayer->isPlaying(); }, 20.0)) << "the film plays";
+    Frames(2);
+    ASSERT_TRUE(film->VideoRenderTexture);
+    auto rect = film->m_VideoImage->rectTransform()->rect();
+    EXPECT_EQ(film->VideoRenderTexture->width(), static_cast<int>(rect.width));
+    EXPECT_EQ(film->VideoRenderTexture->height(), static_cast<int>(rect.height));
+    EXPECT_FALSE(film->VideoPlayer->isLooping()) << "played once: a menu left still draws nothing new";
+
+    EXPECT_EQ(tile->m_IconBackgroundPanel->color(), Color(0.561f, 0.482f, 0.859f, 1)) << "the frame in its colour";
+    auto widget = tile->GetComponentInChildren<MenuModuleWidget>(true);
+    ASSERT_TRUE(widget);
+    auto play = widget->m_PlayIcon->GetComponent<Widget::MenuModuleWidgetIcon>();
+    ASSERT_TRUE(FramesUntil([&] { return play->AppliedAlpha() == 1.0f; })) << "the widget fades back in";
+
+    ASSERT_TRUE(tile->m_LogoBouncer && tile->m_PlayButtonBouncer);
+    tile->DoReselect();
+    Frames(1);
+    EXPECT_LT(tile->m_LogoBouncer->m_Scaleable->LocalScale().x, 1.0f) << "the badge bounces";
+    EXPECT_LT(tile->m_PlayButtonBouncer->m_Scaleable->LocalScale().x, 1.05f) << "and the widget";
+
+    ClickAt(IconPixel("Zintra"));
+    Frames(20);
+    ASSERT_TRUE(tile && !tile->IsDestroyed());
+    EXPECT_GT(tile->m_FadePanel->color().a, 0.1f) << "the leaving tile darkens";
+    EXPECT_LE(tile->m_FadePanel->color().a, 0.5f);
 }
 
 TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
@@ -241,6 +312,39 @@ TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
 
 // The same menu for a child whose device speaks Arabic: the same picture (the menu shows no words),
 // and the game names of its modules in Arabic script.
+// A link to a game selects it on the showing menu; while a game runs, the link leaves the game and
+// the menu comes back with the linked game selected. Links to games the app does not have change
+// nothing.
+TEST_F(MenuInAppTest, ALinkSelectsItsGameOnTheMenuAndLeavesARunningGameForIt) {
+    using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
+    auto* view = View();
+    ASSERT_TRUE(view);
+    // The services the title started on the way here (this run starts on the menu).
+    PipkinBundle::App::DeepLinks::DeepLinkService::Initialize();
+    auto follow = [&](const char* url) {
+        DeeplinkHandlerActivity::SetLaunchUrl(url);
+        Engine::Pause(true);
+        Engine::Pause(false);
+    };
+    follow("pipkin://open?navigateto=menu/Gruvio");
+    EXPECT_TRUE(FramesUntil([&] { return view->GetSelectionOption() == "Gruvio"; }, 5.0));
+    follow("pipkin://open?navigateto=menu/Nothere");
+    Frames(30);
+    EXPECT_EQ(view->GetSelectionOption(), "Gruvio");
+
+    auto navigator = ProjectNavigator::ExistingInstance();
+    Ref<PipkinApp::Content::ContentInfo> game;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Tinkra") game = c;
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(navigator->TryNavigateToContent(game, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    follow("pipkin://open?navigateto=menu/Zintra");
+    ASSERT_TRUE(WaitFor(State::Project)) << "the link left the game";
+    ASSERT_TRUE(FramesUntil([&] { return View() && View()->GetSelectionOption() == "Zintra"; }, 10.0));
+    DeeplinkHandlerActivity::SetLaunchUrl("");
+}
+
 class MenuArabicInAppTest : public MenuInAppTest {
 protected:
     void SetUp() override {
@@ -259,6 +363,7 @@ TEST_F(MenuArabicInAppTest, TheMenuLooksTheSameAndNamesItsGamesInArabic) {
     ASSERT_TRUE(view);
     ASSERT_EQ(view->Options().size(), 9u);
     Frames(30);
+    ASSERT_TRUE(FilmsPlayed());
     EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("MenuStart.png"), {3.0, 255}));
     auto* ghost =
         dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(Controller()->MenuModuleMap().at("Wispen"));
@@ -378,6 +483,16 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     Frames(60);
     ClickAt({at.x, at.y});
     ASSERT_TRUE(WaitFor(State::Content)) << "play enters the game";
+    EXPECT_FALSE(BundleCache::GetCachedVersions("wispen").empty()) << "entered from the download cache";
+
+    // Left the way the game leaves, and asked for again: entered at once, nothing fetched again.
+    auto navigator = ProjectNavigator::ExistingInstance();
+    auto wispen = navigator->GetContentInfo();
+    navigator->NavigateToProject();
+    ASSERT_TRUE(WaitFor(State::Project));
+    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }
 
 // The app's screens booted (as the app's facade does): a download that fails opens the

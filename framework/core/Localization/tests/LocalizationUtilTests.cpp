@@ -200,7 +200,7 @@ TEST_F(BuiltContentTest, TheTitleGreetingFollowsTheDesktopsLanguage) {
     const Case cases[] = {
         {"de", "Hallo! Lass uns spielen!"}, {"ar", engine::BidiReorderer::LogicalToVisual("مرحبًا! هيا نلعب!")},
         {"pt_BR", "Olá! Vamos brincar!"},   {"zh_TW", "你好！我們一起玩吧！"},
-        {"pl", "Hello! Let's play!"},
+        {"pl", "Hello! Let's play!"},       {"xx:fr:en", "Bonjour\u00a0! On joue\u00a0?"},
     };
     for (const Case& c : cases) {
         engine::testing::ScopedEnv language("LANGUAGE", c.language), lcAll("LC_ALL", ""), lang("LANG", "C.UTF-8");
