@@ -54,22 +54,56 @@ struct RendererAccess {
         }
         return h;
     }
+    // The stamp with the contents of the materials' textures mixed in; `only` is the one texture
+    // the materials draw with, when there is exactly one (and no property block).
+    static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
+        only = nullptr;
+        int count = r.m_Block.isEmpty() ? 0 : 2;
+        auto add = [&](const PropertySheet& sheet) {
+            for (const auto& p : sheet.values())
+                if (p.texture) {
+                    h = Mix(h, p.texture->contentVersion());
+                    if (count++ == 0) only = p.texture.get();
+                }
+        };
+        for (const auto& m : r.m_Materials)
+            if (m) add(m->sheet());
+        if (!r.m_Block.isEmpty()) add(r.m_Block.sheet());
+        if (count != 1) only = nullptr;
+        return h;
+    }
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
-    // the new state, and reports the old and new areas when they differ.
+    // the new state, and reports the old and new areas when they differ. When only the texels of
+    // its one texture changed, in known parts it can place, only those parts are reported.
     template <class Damage>
     static void Track(Renderer& r, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
-        const uint64_t stamp = shown ? Stamp(r) : 0;
+        const uint64_t base = shown ? Stamp(r) : 0;
+        const Texture* texture = nullptr;
+        const uint64_t stamp = shown ? WithTextures(r, base, texture) : 0;
         const Bounds& painted = r.paintedBounds();
         if (shown == r.m_Shown &&
             (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
             return;
-        if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
-        if (shown) damage(painted, layer);
+        static std::vector<RectInt> texels;
+        static std::vector<Bounds> boxes;
+        const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture && base == r.m_ShownBase &&
+                             layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
+                             texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
+                             r.TexelRegionsInWorld(*texture, texels, boxes);
+        if (inParts) {
+            for (const Bounds& box : boxes) damage(box, layer);
+        } else {
+            if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
+            if (shown) damage(painted, layer);
+        }
         r.m_Shown = shown;
         r.m_ShownStamp = stamp;
+        r.m_ShownBase = base;
+        r.m_ShownTexture = texture;
+        r.m_ShownTextureVersion = texture ? texture->contentVersion() : 0;
         r.m_ShownLayer = layer;
         r.m_ShownBounds = painted;
     }
