@@ -1,6 +1,8 @@
 // The light pass on a headless GL screen: the light texture is drawn again only when something the
 // light camera sees changed, and only where it changed; the picture stays the one a whole redraw
 // gives.
+#include "games/ghost_house/tests/RealHouseFixture.h"
+
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/core/RoomsHandler.h"
@@ -41,41 +43,12 @@ namespace {
 
 using engine::testing::Image;
 
-class LightPass : public engine::testing::EngineFixture {
+class LightPass : public testing::RealHouseFixture {
 protected:
     static constexpr int kWidth = 320, kHeight = 180;
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Input::ResetForTesting();
-        engine::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window = engine::Window::Create(settings);
-        ASSERT_NE(window, nullptr) << "no headless GL context";
-        window->SetSize(kWidth, kHeight);
-        engine::RenderTexture::SetActive(nullptr);
-        Messenger::Cleanup();
-        RegisterGhostHouseScenes();
-        MeshAssetLoader::EnsureScope();
-        engine::Random::InitState(19);
-        RoomsHandler::Reset();
-        FadeQuadContainer::isBlack = true;
-        VirtualTouch::inputBusy = false;
-        DoorContainer::switching = false;
-        EdgePosition::ScaleValues = 0;
-    }
-    void TearDown() override {
-        engine::Display::SetPartialRedraws(true);
-        MeshAssetLoader::ReleaseAll();
-        Messenger::Cleanup();
-        VirtualTouch::ClearDelegates();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        EdgePosition::ScaleValues = 0;
-        engine::Input::ResetForTesting();
-        engine::RenderTexture::SetActive(nullptr);
-        EngineFixture::TearDown();
+        RealHouseFixture::SetUp();
+        OpenHouse(kWidth, kHeight, 19);
     }
     Image Screen() {
         auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
@@ -100,7 +73,6 @@ protected:
             if (r->gameObject()->name() == "Glow") return r.get();
         return nullptr;
     }
-    engine::Window* window = nullptr;
 };
 
 TEST_F(LightPass, TheLightIsRedrawnOnlyWhenALightChangesAndOnlyWhereItChanged) {
