@@ -395,7 +395,8 @@ protected:
         return options;
     }
     // How much of the game's bundle the server sends a second.
-    virtual double PaceShare() const { return 1.5; }
+    // (Slow enough that a frame of a sanitizer build falls inside the download.)
+    virtual double PaceShare() const { return 0.4; }
     Ref<PipkinBundle::Menu::View::MenuModuleWidget> SelectedWidget() {
         auto* view = View();
         if (!view) return nullptr;
