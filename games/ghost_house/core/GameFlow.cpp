@@ -54,6 +54,9 @@ engine::Routine MainSceneStarter::Run() {
         engine::Object::Destroy(handler);
     }
     VirtualTouch::ClearDelegates();
+    // (left mid-zoom or mid-greeting, the input is free again for the next visit)
+    VirtualTouch::inputBusy = false;
+    GhostContainer::ResetStatics();
     Messenger::Cleanup();
     MeshAssetLoader::ReleaseAll();
     if (m_DelayableSceneController) m_DelayableSceneController->SetActive(true);
@@ -185,7 +188,7 @@ void PauseHandler::DidShowWhiteScreen(const std::string&) {
     VirtualTouch::inputBusy = false;
     RoomsHandler::finishedTutorial = false;
     VictimMetaData::currentVictim.clear();
-    GhostContainer::instance = nullptr;
+    GhostContainer::ResetStatics();
     engine::SceneManager::LoadSceneAsync(SceneNames::Intro, engine::LoadSceneMode::Single);
 }
 

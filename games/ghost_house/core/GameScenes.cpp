@@ -18,6 +18,8 @@
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
+#include "games/ghost_house/ghost/BooButton.h"
+#include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
@@ -192,8 +194,12 @@ void AddMusic(const Ref<engine::Transform>& parent, const std::string& clipPath,
     source->SetPlayOnAwake(false);
     source->SetLoop(true);
     if (auto clip = engine::Resources::Load<engine::AudioClip>(clipPath)) source->SetClip(clip);
-    if (title) go->AddComponent<MenuMusicContainer>();
-    else go->AddComponent<RegularMusicContainer>();
+    if (title) {
+        go->AddComponent<MenuMusicContainer>();
+    } else {
+        go->SetTag("MusicPlayer"); // hushed by the zoom
+        go->AddComponent<RegularMusicContainer>();
+    }
 }
 
 void AddFadeQuad(const Ref<engine::Transform>& parent, bool startBlack) {
@@ -382,6 +388,7 @@ void BuildBase() {
     light->SetClearFlags(engine::CameraClearFlags::SolidColor);
     light->SetBackgroundColor(engine::Color(0.78f, 0.82f, 1.0f, 1));
     light->SetCullingMask((1 << LightCamera::kDefaultLayer) | (1 << kLightLayer));
+    lightObject->SetTag("Camera"); // moved and sized with the main camera by the zoom
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
 
@@ -415,7 +422,82 @@ void BuildBase() {
         r->SetEnabled(false);
     }
     manager->m_Fader = Veil("Fader", ui->transform(), -7.0f, 0.0f).get();
+
+    // The boo button, bottom right: boos at the victim, its face showing the scare at hand.
+    auto boo =
+        Drawn("BooButton", ui->transform(), "Props/BooButton_Default", UnlitMaterial(), {8.2f, -4.1f, -3.0f}, kUILayer);
+    auto booEdge = boo->AddComponent<CBArea>();
+    booEdge->areaName = "EdgeArea";
+    booEdge->SetBox(-1.0f, -1.0f, 2.0f, 2.0f);
+    auto booEdgePosition = boo->AddComponent<EdgePosition>();
+    booEdgePosition->verticalAlignment = EdgePosition::ScreenVerticalAlignment::BOTTOM;
+    booEdgePosition->horizontalAlignment = EdgePosition::ScreenHorizontalAlignment::RIGHT;
+    booEdgePosition->Offset = {24, 24, -3.0f};
+    auto booArea = boo->AddComponent<CBArea>();
+    booArea->areaName = "TouchArea";
+    booArea->SetCircle(0, 0, 1.0f);
+    boo->AddComponent<TouchInputParser>();
+    auto booButton = boo->AddComponent<BooButtonContainer>();
+    booButton->face = boo->GetComponent<engine::MeshFilter>().get();
+    const char* faces[] = {"Props/BooButton_Default", "Props/BooButton_Medium", "Props/BooButton_Large"};
+    for (int i = 0; i < 3; ++i) booButton->faces[i] = Art(faces[i]);
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/HeartBeat")) {
+        auto heart = boo->AddComponent<engine::AudioSource>();
+        heart->SetClip(clip);
+        heart->SetLoop(true);
+        heart->SetPlayOnAwake(false);
+        booButton->heartBeat = heart.get();
+    }
     AddHouseBaseObjects(root->transform().get());
+}
+
+// [SECTION] Power-ups ------------------------------------------------------------------------------
+
+// A food item of the bowl's kind: drawn, picked by its touch area, fed by its feeding area.
+Ref<GameObject> FoodTemplate(const std::string& art, FoodType type) {
+    auto food = Drawn(art, nullptr, "Props/" + art, UnlitMaterial(), {0, 0, 0});
+    food->SetActive(false);
+    auto touch = food->AddComponent<CBArea>();
+    touch->areaName = "TouchArea";
+    touch->SetCircle(0, 0, 0.6f);
+    auto feed = food->AddComponent<CBArea>();
+    feed->areaName = "FeedArea";
+    feed->SetCircle(0, 0, 1.8f);
+    auto parser = food->AddComponent<TouchInputParser>();
+    parser->TouchParseType = TouchInputParser::ParseType::Move;
+    parser->touchTimeDelay = 0.0f;
+    parser->overrideOtherTouches = true;
+    auto container = food->AddComponent<FoodContainer>();
+    container->foodType = type;
+    return food;
+}
+
+// The power-up a room's holder gets ("PlumBowl", "Soda", "ChiliBowl"): a bowl with its food, which
+// goes with the bowl (the template is gone at the end of the frame, once copied).
+Ref<GameObject> PowerUpTemplate(const std::string& name) {
+    struct Kind {
+        const char* name;
+        const char* bowlArt;
+        const char* foodArt;
+        FoodType type;
+    };
+    static const Kind kinds[] = {{"PlumBowl", "PlumBowl", "Plum", FoodType::PLUM},
+                                 {"Soda", "SodaCrate", "Soda", FoodType::SODA},
+                                 {"ChiliBowl", "ChiliBowl", "Chili", FoodType::CHILI}};
+    for (const Kind& k : kinds) {
+        if (name != k.name) continue;
+        auto bowl = Drawn(k.name, nullptr, std::string("Props/") + k.bowlArt, UnlitMaterial(), {0, 0, 0});
+        auto area = bowl->AddComponent<CBArea>();
+        area->areaName = "TouchArea";
+        area->SetBox(-1.5f, 0, 3.0f, 2.2f);
+        bowl->AddComponent<TouchInputParser>();
+        auto food = FoodTemplate(k.foodArt, k.type);
+        food->transform()->SetParent(bowl->transform(), false);
+        bowl->AddComponent<BowlContainer>()->foodTemplate = food;
+        engine::Object::Destroy(bowl);
+        return bowl;
+    }
+    return nullptr;
 }
 
 // [SECTION] Rooms --------------------------------------------------------------------------------
@@ -444,6 +526,24 @@ void BuildRoom(const std::string& name) {
     const nlohmann::json& table = RoomTable();
     const nlohmann::json entry = table.contains(name) ? table[name] : nlohmann::json::object();
     room->baseLightLevel = entry.value("baseLight", 0.35f);
+    // Where the ghost goes to boo (the nearest of them), where a power-up bowl stands, and the dog
+    // that takes food on the western stairs.
+    for (float x : {-3.5f, 3.5f}) {
+        auto boo = GameObject::Create("BooPosition");
+        boo->SetTag("BooPosition");
+        boo->transform()->SetParent(root->transform(), false);
+        boo->transform()->SetLocalPosition({x, -2.2f, -1.5f});
+    }
+    if (!RoomsHandler::PowerUpFor(name).empty()) {
+        auto holder = GameObject::Create("PowerUpHolder");
+        holder->SetTag("PowerUpHolder");
+        holder->transform()->SetParent(root->transform(), false);
+        holder->transform()->SetLocalPosition({entry.value("powerUpX", 5.6f), -4.6f, -1.0f});
+    }
+    if (name == RoomsHandler::STAIRS_WEST) {
+        auto dog = Drawn("Dog", root->transform(), "Props/Dog", LitMaterial(), {-4.6f, -4.7f, -1.0f});
+        dog->SetTag("Dog");
+    }
     Drawn("Backdrop", root->transform(), "Rooms/" + name, LitMaterial(), {0, 0, 0});
     Drawn("Lamps", root->transform(), "Rooms/" + name + "_Light", UnlitMaterial(), {0, 0, 0}, kLightLayer);
     if (entry.contains("doors") && entry["doors"].is_array()) {
@@ -516,6 +616,7 @@ void BuildRoomAt() {
 
 struct Registrar {
     Registrar() {
+        RoomsHandler::loadPowerUpTemplate = &PowerUpTemplate;
         RegisterGameScene(SceneNames::Main, &BuildMain);
         RegisterGameScene(SceneNames::Intro, &BuildIntro);
         RegisterGameScene(SceneNames::Start, &BuildStart);

@@ -135,7 +135,7 @@ bool ResetButtonContainer::PostAnimation() {
     VictimMetaData::currentVictim.clear();
     DepthHandler::ClearAllDepthHandlers();
     RoomsHandler::sessionEnding = false;
-    GhostContainer::instance = nullptr;
+    GhostContainer::ResetStatics();
     LoadLevel();
     if (resetButton) RoomsHandler::wasReset = true;
     return true;

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 namespace Wispen {
 
@@ -87,6 +89,7 @@ void BooButtonContainer::AnimatePress() { StartAnimationCoroutine(players[static
 
 void BooButtonContainer::AnimateOnStateChanged() {
     if (m_State != m_PreviousState) {
+        if (face && faces[static_cast<int>(m_State)]) face->SetSharedMesh(faces[static_cast<int>(m_State)]);
         PostAnimationDelegate = [this] { AnimateLoop(); };
         AnimateStart();
     }

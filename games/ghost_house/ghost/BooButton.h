@@ -15,6 +15,8 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class Mesh;
+class MeshFilter;
 } // namespace engine
 
 namespace Wispen {
@@ -46,6 +48,9 @@ public:
     std::vector<std::string> messagesForEnableTouch{"SmallBooFinished", "AfterScare", "AfterSpotted", "Switched Room",
                                                     "GhostRevealed"};
     engine::AudioSource* heartBeat = nullptr;
+    // The face shown for each level (none: the animations alone show it).
+    engine::MeshFilter* face = nullptr;
+    engine::Ref<engine::Mesh> faces[3];
 
     void Start() override;
     void OnEnable() override;

@@ -118,7 +118,8 @@ void FoodContainer::OnRelease(bool forced) {
     const bool was = dragged();
     std::erase(touchingFoods, this);
     if (was && touchingFoods.empty()) Messenger::Broadcast(GhostEvents::CloseMouth);
-    if (!ghost) ghost = GhostContainer::instance;
+    // (the ghost of the running scene: one found earlier may be gone)
+    ghost = GhostContainer::instance;
     if (!forced && feedingArea && ghost) {
         const engine::Vector3 g = ghost->transform()->position();
         if (feedingArea->Contains(g.x, g.y) && ghost->IsEatReady()) {

@@ -41,6 +41,15 @@ public:
     float scaleBounceTime = 0.2f;
     float onHoldOffsetMax = 0.6f, onHoldOffsetMin = 0.3f;
 
+    FoodContainer() = default;
+    // A copy (from the bowl's template) takes the settings; it builds its own parts on its first frame.
+    FoodContainer(const FoodContainer& o)
+        : Container(o), foodType(o.foodType), moveSpeed(o.moveSpeed),
+          destinationReachedOffset(o.destinationReachedOffset), gravityScale(o.gravityScale), mass(o.mass),
+          scaleOnTouchSpeed(o.scaleOnTouchSpeed), touchScale(o.touchScale), holdScale(o.holdScale),
+          scaleBounceTime(o.scaleBounceTime), onHoldOffsetMax(o.onHoldOffsetMax), onHoldOffsetMin(o.onHoldOffsetMin) {}
+    FoodContainer& operator=(const FoodContainer&) = delete;
+
     void ForceRelease();
     bool dragged() const;
     bool falling() const { return static_cast<bool>(myRigidbody); }
@@ -74,6 +83,11 @@ private:
 
 class BowlContainer : public Container {
 public:
+    BowlContainer() = default;
+    BowlContainer(const BowlContainer& o)
+        : Container(o), foodTemplate(o.foodTemplate), idleAnimations(o.idleAnimations), onAnimations(o.onAnimations) {}
+    BowlContainer& operator=(const BowlContainer&) = delete;
+
     engine::Ref<engine::GameObject> foodTemplate;
     AnimListPtr idleAnimations = std::make_shared<AnimList>();
     AnimListPtr onAnimations = std::make_shared<AnimList>();
@@ -85,6 +99,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPick(const VirtualTouch::VTouchPtr& touch);
+    // A copied bowl hands out its own copy of the food.
+    void OnAfterInstantiate(const engine::CloneMap& map) override { map.Remap(foodTemplate); }
 
 private:
     engine::Routine IdleDelayed(float seconds);

@@ -46,6 +46,13 @@ void GhostContainer::Awake() {
     Spawner::listenReady = [] { return listenReady; };
 }
 
+void GhostContainer::ResetStatics() {
+    instance = nullptr;
+    listenReady = true;
+    cameFrom.clear();
+    FoodContainer::touchingFoods.clear();
+}
+
 void GhostContainer::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

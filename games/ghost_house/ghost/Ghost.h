@@ -59,6 +59,8 @@ public:
     // The room the ghost left through a door: with no arrival point of the door's name in the next
     // room, it comes out of the door that leads back there.
     static inline std::string cameFrom;
+    // Forgets the ghost of a game left or restarted, and what it was doing (food in hand too).
+    static void ResetStatics();
 
     // Scene data (the defaults are the game's).
     std::string depthAreaTestName = "DepthArea";

@@ -275,7 +275,8 @@ void GhostContainer::OnEatingStart() {
 }
 
 bool GhostContainer::IsEatReady() const {
-    return !IsActive(booMediumAnimator.get()) && !isHidden && !transitioning && !listening;
+    // (the medium boo counts while it plays: on a low-memory device no follow-up replaces it)
+    return !(IsActive(booMediumAnimator.get()) && animationBusy) && !isHidden && !transitioning && !listening;
 }
 
 void GhostContainer::Eat(FoodType type) {

@@ -185,14 +185,14 @@ void ZoomOnBooCamera::ZoomOnGhost() {
 void ZoomOnBooCamera::ZoomOnListen() {
     ZoomOnGhost();
     const engine::Vector3 p = myTransform->position();
-    Zoom({p.x, p.y, defaultPosition.z}, 0.75f, false);
+    Zoom({p.x, p.y + figureCentreY, defaultPosition.z}, 0.75f, false);
 }
 
 void ZoomOnBooCamera::ZoomOnEat() {
     ZoomOnGhost();
     Messenger::Broadcast(GhostEvents::StopVictim);
     const engine::Vector3 p = myTransform->position();
-    Zoom({p.x, p.y, defaultPosition.z}, 0.75f, false);
+    Zoom({p.x, p.y + figureCentreY, defaultPosition.z}, 0.75f, false);
 }
 
 void ZoomOnBooCamera::Zoom(engine::Vector3 target, float authoredSize, bool shake) {

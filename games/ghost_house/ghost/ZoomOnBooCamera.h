@@ -50,6 +50,9 @@ public:
     float cameraOffsetY = 0;
     float darknessTime = 0;
     float zoomOutTime = 0.5f;
+    // From the object's origin up to the middle of the figure framed by the listen and eat zooms
+    // (the ghost's origin is at its hem).
+    float figureCentreY = 1.2f;
 
     void ZoomOnListen();
     void ZoomOnEat();

@@ -49,7 +49,10 @@ void TouchInputParser::OnDisable() {
     OnTouchBegin = OnTouchMove = OnTouchHold = OnTouchFinish = nullptr;
 }
 
-void TouchInputParser::Start() {
+void TouchInputParser::Start() { MakeSlots(); }
+
+void TouchInputParser::MakeSlots() {
+    if (slotsMade) return;
     GetMyTransform();
     InitializeAreaTest();
     if (AllowedTouches >= 1) {
@@ -179,6 +182,8 @@ void TouchInputParser::MyTouchFunctionNextFrame(const VTouchPtr& touch) { StartC
 
 engine::Routine TouchInputParser::HandOver(VTouchPtr touch) {
     co_await engine::WaitForEndOfFrame();
+    // (a parser made this frame, as a bowl's food is, takes the touch before its first frame)
+    MakeSlots();
     MyTouchFunction(touch);
 }
 

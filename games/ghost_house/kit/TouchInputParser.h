@@ -73,6 +73,7 @@ private:
     bool RunDepthTest(const VTouchPtr& touch);
     bool WorldPoint(const VTouchPtr& touch, engine::Vector2& out) const;
     engine::Routine HandOver(VTouchPtr touch);
+    void MakeSlots();
 
     void PPBegin(const VTouchPtr& t);
     void PPMove(const VTouchPtr& t);

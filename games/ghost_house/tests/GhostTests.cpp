@@ -327,6 +327,12 @@ TEST_F(Ghost, InAHotSpotItHidesAndAPickBringsItOut) {
     EXPECT_EQ(Count("ShowGhost"), 1);
     Seconds(0.15);
     EXPECT_FALSE(ghost->IsHidden());
+
+    // The tutorial's hot spot keeps the ghost in until the tutorial lets it out.
+    Messenger::Broadcast<engine::Transform*, bool>(Events::GoToHotSpot, spot->transformPtr(), true);
+    Seconds(0.35);
+    EXPECT_TRUE(ghost->IsHidden());
+    EXPECT_TRUE(ghost->TouchLocked());
 }
 
 TEST_F(Ghost, ThroughADoorItComesOutAtTheArrivalPointAndGlidesIn) {

@@ -1,0 +1,212 @@
+// The ghost in the game's own living room, played with scripted touches on a headless window: a
+// plum from the bowl fed to the ghost, the ghost hidden in the sofa, and a boo from the button at
+// a stand-in victim. With PIPKIN_SHOTS_DIR set, each step is also saved as a picture.
+#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/Spawner.h"
+#include "games/ghost_house/ghost/BooButton.h"
+#include "games/ghost_house/ghost/Food.h"
+#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/GhostEvents.h"
+#include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/HotSpots.h"
+#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/EdgePosition.h"
+#include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/kit/VirtualTouch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Wispen {
+namespace {
+
+using engine::TouchPhase;
+
+class GhostPlay : public engine::testing::EngineFixture {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Input::ResetForTesting();
+        engine::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.headless = true;
+        window = engine::Window::Create(settings);
+        ASSERT_NE(window, nullptr) << "no headless GL context";
+        window->SetSize(kWidth, kHeight);
+        engine::Screen::SetDpi(80);
+        engine::RenderTexture::SetActive(nullptr);
+        Messenger::Cleanup();
+        RegisterGhostHouseScenes();
+        MeshAssetLoader::EnsureScope();
+        engine::Random::InitState(23);
+        RoomsHandler::Reset();
+        RoomsHandler::startRoom = RoomsHandler::ATTIC;
+        FadeQuadContainer::isBlack = true;
+        VirtualTouch::inputBusy = false;
+        DoorContainer::switching = false;
+        EdgePosition::ScaleValues = 0;
+        FoodContainer::touchingFoods.clear();
+        GhostContainer::listenReady = true;
+    }
+    void TearDown() override {
+        subs.clear();
+        Spawner::loadVictimTemplate = nullptr;
+        Spawner::walkIn = nullptr;
+        MeshAssetLoader::ReleaseAll();
+        Messenger::Cleanup();
+        VirtualTouch::ClearDelegates();
+        VirtualTouch::VTHandler = nullptr;
+        VirtualTouch::inputBusy = false;
+        EdgePosition::ScaleValues = 0;
+        FoodContainer::touchingFoods.clear();
+        engine::Input::ResetForTesting();
+        engine::RenderTexture::SetActive(nullptr);
+        EngineFixture::TearDown();
+        engine::Window::Destroy();
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    engine::Vector2 Pixel(float x, float y) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
+        return {p.x, p.y};
+    }
+    // A finger from one world point to another over a third of a second, then lifted.
+    void Swipe(engine::Vector2 from, engine::Vector2 to, bool lift = true) {
+        engine::Input::InjectTouch(1, TouchPhase::Began, Pixel(from.x, from.y));
+        Frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            const float t = static_cast<float>(i) / 20.0f;
+            engine::Input::InjectTouch(1, TouchPhase::Moved,
+                                       Pixel(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+            Frames(1);
+        }
+        Seconds(0.4);
+        if (lift) {
+            engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(to.x, to.y));
+            Frames(1);
+        }
+    }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        Frames(1);
+        engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
+        Frames(1);
+    }
+    void Log(std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            const std::string name = n;
+            subs.push_back(Messenger::AddListener<>(n, [this, name] { events.push_back(name); }));
+        }
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
+    engine::Window* window = nullptr;
+    std::vector<std::string> events;
+    std::vector<Subscription> subs;
+};
+
+TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
+    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    Seconds(2.5);
+    // (straight to the living room, the hallway gone as a door's switch leaves it; no victim walks
+    // in, the scene's stand-in below takes the boo)
+    Spawner::loadVictimTemplate = [](const std::string&) { return engine::Ref<engine::GameObject>(); };
+    if (CRoom* hall = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(hall->gameObject());
+    RoomsHandler::ForceLoadRoom(RoomsHandler::LIVINGROOM);
+    Seconds(2.0);
+    ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::LIVINGROOM);
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_TRUE(ghost);
+    Seconds(1.5); // the input held after a switch is free again
+    auto bowl = engine::GameObject::Find("PlumBowl(Clone)");
+    if (!bowl) bowl = engine::GameObject::Find("PlumBowl");
+    ASSERT_TRUE(bowl) << "the living room's bowl";
+    Log({"OpenMouth", "CloseMouth", "StartEatingProcess", "OmNomNom", "HiddenBigBoo", "VisibleBigBoo"});
+    std::vector<FoodType> eaten;
+    subs.push_back(Messenger::AddListener<FoodType>(GhostEvents::EatIt, [&](FoodType t) { eaten.push_back(t); }));
+
+    // A plum out of the bowl, carried up to the ghost's mouth.
+    ghost->PlaceAt({2.0f, -2.0f, -1.5f});
+    Frames(2);
+    const engine::Vector3 b = bowl->transform()->position();
+    const engine::Vector3 g = ghost->transform()->position();
+    Swipe({b.x, b.y + 0.8f}, {g.x + 0.3f, g.y + 0.9f}, false);
+    EXPECT_EQ(Count("OpenMouth"), 1);
+    Shot("ghost-mouth-open");
+    engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(g.x + 0.3f, g.y + 0.9f));
+    Frames(1);
+    EXPECT_EQ(Count("StartEatingProcess"), 1);
+    Seconds(0.5);
+    ASSERT_EQ(eaten, std::vector<FoodType>{FoodType::PLUM});
+    EXPECT_EQ(Count("OmNomNom"), 1);
+    Shot("ghost-eating");
+    Seconds(2.0);
+    EXPECT_FALSE(ghost->IsEating());
+    EXPECT_EQ(ghost->foodState(), FoodType::PLUM);
+
+    // Dragged about, then let go over the sofa: in it goes.
+    const engine::Vector3 g2 = ghost->transform()->position();
+    Swipe({g2.x, g2.y + 1.0f}, {5.0f, 0.0f}, false);
+    Shot("ghost-dragged");
+    engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(5.0f, 0.0f));
+    Frames(1);
+    const engine::Vector3 g3 = ghost->transform()->position();
+    auto sofa = engine::GameObject::Find("Sofa");
+    ASSERT_TRUE(sofa);
+    const engine::Vector3 s = sofa->transform()->position();
+    Swipe({g3.x, g3.y + 1.0f}, {s.x, s.y + 1.2f});
+    Seconds(0.6);
+    EXPECT_TRUE(ghost->IsHidden());
+    Shot("ghost-hidden");
+
+    // A victim wanders near; the boo button boos from hiding (and with the plum): a large boo.
+    auto victim = engine::GameObject::Create("oldman");
+    victim->SetTag("Victim");
+    victim->transform()->SetPosition({s.x + 2.5f, -3.0f, -1.4f});
+    auto area = victim->AddComponent<CBArea>();
+    area->areaName = "ScareArea";
+    area->SetCircle(0, 1.5f, 1.2f);
+    Messenger::Broadcast<engine::GameObject*>(Events::Spawn, victim.get());
+    Frames(2);
+    auto button = engine::GameObject::Find("BooButton");
+    ASSERT_TRUE(button);
+    const engine::Vector3 bb = button->transform()->position();
+    engine::Input::InjectTouch(2, TouchPhase::Began, Pixel(bb.x, bb.y));
+    Frames(2);
+    engine::Input::InjectTouch(2, TouchPhase::Ended, Pixel(bb.x, bb.y));
+    Frames(1);
+    EXPECT_EQ(Count("HiddenBigBoo"), 1);
+    EXPECT_EQ(Count("VisibleBigBoo"), 0);
+    EXPECT_TRUE(ghost->IsBooing());
+    Seconds(0.4);
+    Shot("ghost-booing");
+    EXPECT_EQ(ghost->foodState(), FoodType::NONE) << "the plum is spent";
+    Messenger::Broadcast(GhostEvents::StartRunningOut);
+    Seconds(1.0);
+}
+
+} // namespace
+} // namespace Wispen
