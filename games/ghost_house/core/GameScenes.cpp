@@ -437,6 +437,10 @@ void BuildBase() {
     booArea->areaName = "TouchArea";
     booArea->SetCircle(0, 0, 1.0f);
     boo->AddComponent<TouchInputParser>();
+    // (the players of the button's state animations look for their animator below it)
+    auto booAnimator = GameObject::Create("Animator");
+    booAnimator->transform()->SetParent(boo->transform(), false);
+    booAnimator->AddComponent<MeshAnimator>();
     auto booButton = boo->AddComponent<BooButtonContainer>();
     booButton->face = boo->GetComponent<engine::MeshFilter>().get();
     const char* faces[] = {"Props/BooButton_Default", "Props/BooButton_Medium", "Props/BooButton_Large"};
