@@ -1,11 +1,12 @@
 // Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
-// the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share and
-// the contact form, and the shared sign-in file when its folder, pass phrase and salt are configured.
+// the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share,
+// the contact form, onboarding, and the shared sign-in file when its folder, pass phrase and salt are configured.
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountDeviceLog.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountsDeveloperPage.h"
+#include "accounts/flows/OnboardingCoordinator.h"
 #include "accounts/flows/ParentalLockCoordinator.h"
 #include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/flows/UpdateAvailableCoordinator.h"
@@ -28,6 +29,7 @@ const bool kInstalled = [] {
         AccountContactUsCoordinator::Install(factory);
         AccountSignInCoordinator::Install(factory);
         AccountCreationCoordinator::Install(factory);
+        OnboardingCoordinator::Install(factory);
     });
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();

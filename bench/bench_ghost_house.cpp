@@ -1,8 +1,9 @@
 // The ghost house on a headless 1280x720 screen: how long a room switch takes (unloading the
 // room, loading the next and drawing its first frame; the fades are not counted) and the
 // processor time per frame in a furnished room while the ghost floats after a finger. Needs the
-// built package and the ghost house's library. Prints room_switch_ms=<median>, the process's peak
-// memory, and last ghost_cpu_ms_per_frame=<median>.
+// built package and the ghost house's library. Prints room_switch_ms=<median>, how many of the
+// moving ghost's frames were drawn in part and the median share of the screen they drew, the
+// process's peak memory, and last ghost_cpu_ms_per_frame=<median>.
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Window.h"
 
 #include <algorithm>
@@ -99,7 +101,8 @@ int main() {
     if (auto* room = Wispen::RoomsHandler::GetCurrentRoom()) Object::Destroy(room->gameObject());
     Wispen::RoomsHandler::ForceLoadRoom("LivingRoom");
     for (int i = 0; i < 120; ++i) Frame();
-    std::vector<double> frames;
+    std::vector<double> frames, pixels;
+    const uint64_t partialBefore = RenderStats::Get().framesPartial, drawnBefore = RenderStats::Get().framesDrawn;
     for (int i = 0; i < 600; ++i) {
         const float a = static_cast<float>(i) * 0.05f;
         if (Wispen::GhostContainer::instance)
@@ -109,10 +112,15 @@ int main() {
         auto start = std::chrono::steady_clock::now();
         Frame();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        pixels.push_back(static_cast<double>(RenderStats::Get().pixelsRedrawn));
     }
     std::printf("rooms=%zu switches=%zu current=%s\n", tour.size(), switches.size(),
                 Wispen::RoomsHandler::CurrentRoomName().c_str());
     std::printf("room_switch_ms=%.3f\n", Median(switches));
+    std::printf("frames_drawn=%llu frames_partial=%llu\n",
+                static_cast<unsigned long long>(RenderStats::Get().framesDrawn - drawnBefore),
+                static_cast<unsigned long long>(RenderStats::Get().framesPartial - partialBefore));
+    std::printf("screen_share_redrawn=%.3f\n", Median(pixels) / (1280.0 * 720.0));
     std::printf("peak_memory_mb=%.1f\n", PeakKilobytes() / 1024.0);
     std::printf("ghost_cpu_ms_per_frame=%.4f\n", Median(frames));
     std::filesystem::remove_all(home);

@@ -10,6 +10,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace VumoStore::Accounts {
 
 namespace {
@@ -71,7 +73,25 @@ void AbstractAccountFormView::Start() {
     PlaceBottomMeshGraphic();
 }
 
-void AbstractAccountFormView::Update() { PlaceBottomMeshGraphic(); }
+void AbstractAccountFormView::Update() {
+    PlaceBottomMeshGraphic();
+    FitCardToCanvas();
+}
+
+void AbstractAccountFormView::FitCardToCanvas() {
+    if (!CanvasTransform) return;
+    // The card is the "Panel" of the template (else the footer's parent); the icon above it and a
+    // little air below count too.
+    auto card = transform()->Find("Panel").As<engine::RectTransform>();
+    if (auto base = AccountFormViewBase(); !card && base && base->FooterArea)
+        card = base->FooterArea->parent().As<engine::RectTransform>();
+    if (!card) return;
+    constexpr float kOverhang = 110.0f;
+    const float height = card->rect().height;
+    const float room = CanvasTransform->rect().height - kOverhang;
+    const float scale = height > 0 && room > 0 && height > room ? room / height : 1.0f;
+    if (std::abs(card->localScale().x - scale) > 1e-4f) card->SetLocalScale({scale, scale, 1});
+}
 
 void AbstractAccountFormView::PlaceBottomMeshGraphic() {
     auto base = AccountFormViewBase();

@@ -4,7 +4,8 @@
 // for the on-screen keyboard, and the two top corner buttons. AbstractAccountFormView hides a
 // corner button for good when asked, hides the corner buttons while the form is shifted up and
 // shows them when it moves down, and sizes the bottom graphic every frame to half of what the
-// canvas is wider than the footer. Every missing part is skipped.
+// canvas is wider than the footer, and scales a card that is taller than the canvas down until it
+// fits. Every missing part is skipped.
 #pragma once
 
 #include "screens/core/ViewTemplate.h"
@@ -49,6 +50,8 @@ public:
     void Repaint() override;
     void SetCornerButtonsActiveState(bool isActive);
     void PlaceBottomMeshGraphic();
+    // A card taller than the canvas (less the icon above it) is scaled down to fit.
+    void FitCardToCanvas();
     void Start() override;
     void Update() override;
 };

@@ -221,9 +221,10 @@ void AccountCreationCoordinator::RunAccountCreationForm(engine::Action onViewLoa
     auto loader = StoreFactory()->CreateViewLoader<AccountCreationView>();
     auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [flow, onViewLoadedAction](const engine::Ref<AccountCreationView>& view) {
-        engine::Ref<AccountCreationView> form = view;
-        auto collect = [flow, form] {
-            if (form) flow->CollectAccountFormResult(*form);
+        // The view's own actions hold it only weakly: a view keeping itself would never be freed.
+        engine::WeakRef<AccountCreationView> weakForm = view;
+        auto collect = [flow, weakForm] {
+            if (auto form = weakForm.Lock()) flow->CollectAccountFormResult(*form);
         };
         view->PrefilledEmail = flow->EmailAddressValue;
         view->SetIsPolicyAndTermsChecked(flow->PolicyAndTermsChecked);
@@ -280,6 +281,22 @@ void AccountCreationCoordinator::OpenUrlAfterParentalLock(const std::string& url
     };
     gate->CancelAction = cancelAction;
     CoordinatorRunner()->RunNext(gate);
+}
+
+void AccountCreationCoordinator::OnEmailAddressMissingError() { OpenErrorAsOverlay<ErrorAccountMissingEmailView>(); }
+
+void AccountCreationCoordinator::OnEmailAddressNotValidError() { OpenErrorAsOverlay<ErrorAccountInvalidEmailView>(); }
+
+void AccountCreationCoordinator::OpenPrivacyPolicyAfterParentalLock(engine::Action passAction,
+                                                                    engine::Action cancelAction) {
+    StoreAnalytics::TrackEvent(StoreAnalytics::Event_LinkToPrivacyPolicy, {{"Context", "Create Account"}});
+    OpenUrlAfterParentalLock(PrivacyPolicyUrl(), std::move(passAction), std::move(cancelAction));
+}
+
+void AccountCreationCoordinator::OpenTermsOfUseAfterParentalLock(engine::Action passAction,
+                                                                 engine::Action cancelAction) {
+    StoreAnalytics::TrackEvent(StoreAnalytics::Event_LinkToTermsOfUse, {{"Context", "Create Account"}});
+    OpenUrlAfterParentalLock(TermsOfUseUrl(), std::move(passAction), std::move(cancelAction));
 }
 
 void AccountCreationCoordinator::RunAccountCreationOperation() {

@@ -92,6 +92,12 @@ protected:
     virtual void OnSuccess();
     virtual void OnAccountAlreadyExistError(const std::string& emailAddress);
     virtual void OnCreationSkip();
+    // The missing and invalid address overlays over the current view.
+    void OnEmailAddressMissingError();
+    void OnEmailAddressNotValidError();
+    // The policy and terms pages, each after its event and a forced grown-up gate.
+    void OpenPrivacyPolicyAfterParentalLock(engine::Action passAction, engine::Action cancelAction);
+    void OpenTermsOfUseAfterParentalLock(engine::Action passAction, engine::Action cancelAction);
 
 private:
     engine::Routine Create(std::shared_ptr<void> keepAlive, std::string emailAddress, std::string password,

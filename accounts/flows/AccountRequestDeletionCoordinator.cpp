@@ -139,10 +139,10 @@ std::shared_ptr<IViewLoader> AccountRequestDeletionCoordinator::OverlayLoader() 
         auto close = [flow] {
             auto self = flow;
             if (!self) return;
-            auto form = self->m_Form;
+            auto weakForm = self->m_Form;
             self->CoordinatorRunner()->CloseIfNotBusy(
-                [form] {
-                    if (form) form->EnableSendButton();
+                [weakForm] {
+                    if (auto form = weakForm.Lock()) form->EnableSendButton();
                 },
                 true);
         };
@@ -250,7 +250,7 @@ engine::Routine AccountRequestDeletionCoordinator::Send(std::shared_ptr<void> ke
     auto self = shared_from_this();
     auto runner = CoordinatorRunner();
     if (auto indicator = CreateActivityIndicator()) co_await runner->OpenViewAsCoroutine(indicator, true, false);
-    m_Form = nullptr;
+    m_Form = {};
     auto reachability = StoreModel()->CheckInternetReachability();
     if (reachability) co_await *reachability;
     if (!reachability || !reachability->IsReachable()) {

@@ -92,7 +92,7 @@ private:
                          std::string notes);
     template <class T>
     std::shared_ptr<IViewLoader> OverlayLoader();
-    engine::Ref<AccountRequestDeletionView> m_Form;
+    engine::WeakRef<AccountRequestDeletionView> m_Form; // the form's actions keep this flow
 };
 
 } // namespace VumoStore::Accounts

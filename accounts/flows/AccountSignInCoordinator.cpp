@@ -130,9 +130,10 @@ void AccountSignInCoordinator::RunSignInEmailView(engine::Action onViewLoadedAct
     auto loader = StoreFactory()->CreateViewLoader<AccountSignInEmailView>();
     auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [flow, onViewLoadedAction](const engine::Ref<AccountSignInEmailView>& view) {
-        engine::Ref<AccountSignInEmailView> form = view;
-        auto collect = [flow, form] {
-            if (form) flow->CollectSignInEmailViewUserInput(*form);
+        // The view's own actions hold it only weakly: a view keeping itself would never be freed.
+        engine::WeakRef<AccountSignInEmailView> weakForm = view;
+        auto collect = [flow, weakForm] {
+            if (auto form = weakForm.Lock()) flow->CollectSignInEmailViewUserInput(*form);
         };
         view->PrefilledEmail = flow->EmailAddress;
         if (flow->BackAction)

@@ -117,9 +117,10 @@ void AccountSignInPasswordCoordinator::RunSignInForm(engine::Action onViewLoaded
     auto loader = StoreFactory()->CreateViewLoader<AccountSignInPasswordView>();
     auto flow = shared_from_this(); // the views keep their flow
     loader->OnViewDidLoadAction = [flow, onViewLoadedAction](const engine::Ref<AccountSignInPasswordView>& view) {
-        engine::Ref<AccountSignInPasswordView> form = view;
-        auto collect = [flow, form] {
-            if (form) flow->CollectAccountFormResult(*form);
+        // The view's own actions hold it only weakly: a view keeping itself would never be freed.
+        engine::WeakRef<AccountSignInPasswordView> weakForm = view;
+        auto collect = [flow, weakForm] {
+            if (auto form = weakForm.Lock()) flow->CollectAccountFormResult(*form);
         };
         if (flow->BackAction)
             view->BackAction = [flow, collect] {

@@ -1,15 +1,23 @@
 #include "accounts/flows/AccountsDeveloperPage.h"
 
+#include "accounts/flows/AccountChangePageCoordinator.h"
 #include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
+#include "accounts/flows/AccountDataCollectionCoordinator.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountGetStartedCoordinator.h"
+#include "accounts/flows/AccountMigrationCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
+#include "accounts/flows/AccountSingleSignOnCoordinator.h"
+#include "accounts/flows/AccountUpdateCoordinator.h"
+#include "accounts/flows/OnboardingCoordinator.h"
 
 #include "accounts/model/AccountModel.h"
+#include "accounts/model/SharedKeychainUtil.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
@@ -100,6 +108,42 @@ void FlowButtons() {
             f.PrefilledEmailAddress = g_Email;
             f.BackAction = done;
         });
+    if (ImGui::Button("Change e-mail"))
+        RunBehindGate<AccountChangePageCoordinator>([](auto& f, engine::Action done) {
+            f.Kind = AccountChangePageCoordinator::Page::Email;
+            f.CompleteAction = done;
+            f.CloseAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Change password"))
+        RunBehindGate<AccountChangePageCoordinator>([](auto& f, engine::Action done) {
+            f.CompleteAction = done;
+            f.CloseAction = done;
+        });
+    // Nothing in the app starts these two; they are tried from here.
+    ImGui::Text("Not started by the app:");
+    if (ImGui::Button("Single sign-on"))
+        RunBehindGate<AccountSingleSignOnCoordinator>([](auto& f, engine::Action done) {
+            f.SetContext("Single Sign On");
+            f.SuccessAction = done;
+            f.FailureAction = done;
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Migration"))
+        RunBehindGate<AccountMigrationCoordinator>([](auto& f, engine::Action done) {
+            f.ShowActivityIndicator = true;
+            f.SkipAction = done;
+            f.CloseAction = done;
+            f.CompleteAction = done;
+        });
+    ImGui::SameLine();
+    // Lends this app's sign-in to the first listed sibling app, so single sign-on has a token to find.
+    if (ImGui::Button("Share sign-in as a sibling's"))
+        if (auto model = Model()) {
+            auto lines = AccountSingleSignOnCoordinator::ProductLines();
+            auto token = model->WebServerConfig() ? model->WebServerConfig()->RefreshToken() : std::nullopt;
+            if (!lines.empty() && token) SharedKeychainUtil::WriteAccountToken(*token, lines.front());
+        }
 }
 
 void Submit() {
@@ -163,6 +207,35 @@ void AddFormOpeners() {
             view->PasscodeAnswer.ReceivedAt = VumoUtils::DateTime::UtcNow();
         });
     });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountGetStartedView", [] {
+        OpenFormForPicture<AccountGetStartedView>([](const auto& view) { view->InitializeDummyValues(); });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountGetStartedKnownUserView", [] {
+        OpenFormForPicture<AccountGetStartedKnownUserView>([](const auto& view) { view->InitializeDummyValues(); });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.WelcomeToAppView",
+                                    [] { OpenFormForPicture<WelcomeToAppView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSingleSignOnConfirmationView", [] {
+        OpenFormForPicture<AccountSingleSignOnConfirmationView>([](const auto& view) {
+            view->AccountEmail = "grown.up@example.org";
+            view->BackAction = [] {};
+            view->AboutBundlesAccountsAction = [] {};
+        });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationUpdateEmailView", [] {
+        OpenFormForPicture<AccountMigrationUpdateEmailView>([](const auto& view) { view->BackAction = [] {}; });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationSetPasswordView", [] {
+        OpenFormForPicture<AccountMigrationSetPasswordView>([](const auto& view) { view->BackAction = [] {}; });
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountMigrationCompletedView",
+                                    [] { OpenFormForPicture<AccountMigrationCompletedView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountContactUsView",
+                                    [] { OpenFormForPicture<AccountContactUsView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountRequestDeletionView",
+                                    [] { OpenFormForPicture<AccountRequestDeletionView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountDataCollectionView",
+                                    [] { OpenFormForPicture<AccountDataCollectionView>(); });
 }
 
 } // namespace

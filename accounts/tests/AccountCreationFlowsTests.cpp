@@ -4,6 +4,7 @@
 #include "AccountFlowsTestSupport.h"
 
 #include "accounts/flows/AccountAlreadyExistsCoordinator.h"
+#include "accounts/flows/AccountChangePageCoordinator.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountDataCollectionCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
@@ -20,6 +21,8 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Utils/Dates/DateTime.h"
+#include "platform/UrlOpener.h"
 
 using namespace VumoStore;
 using namespace VumoStore::Accounts;
@@ -184,7 +187,7 @@ TEST_F(CreationTest, ATakenAddressLeadsToAlreadyExistsAndFailuresOfferTheSkipEve
     EXPECT_EQ(failures.front().at("Request Error"), "EmailAlreadyExists");
 }
 
-TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsksForDeletion) {
+TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeChangesThePasswordAndAsksForDeletion) {
     const std::string email = "whole.way@example.org", password = "garden-gnome";
     // Create the account.
     Start();
@@ -231,6 +234,21 @@ TEST_F(CreationTest, AGrownUpCreatesSignsOutSignsInByPasswordAndByPasscodeAndAsk
     Settle();
     ASSERT_EQ(signedIn, 2);
     ASSERT_TRUE(account->IsUserSignedIn());
+
+    // Change the password: its page opens only after the gate, on the service, for this account.
+    auto change = storeFactory->CreateCoordinator<AccountChangePageCoordinator>("");
+    int changed = 0;
+    change->CompleteAction = [&] { ++changed; };
+    Run(change);
+    auto gate = Shown<AgeVerificationParentalLockView>();
+    ASSERT_TRUE(gate) << "the change page leaves the app, so the gate comes first";
+    const size_t opened = platform::UrlOpener::RequestedUrls().size();
+    const int year = VumoUtils::DateTime::Now().Year() - 40;
+    for (int d : {year / 1000 % 10, year / 100 % 10, year / 10 % 10, year % 10}) gate->Add(d);
+    Settle();
+    ASSERT_EQ(changed, 1);
+    ASSERT_EQ(platform::UrlOpener::RequestedUrls().size(), opened + 1);
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().back().rfind(base + "/account/changepassword/", 0), 0u);
 
     // Ask for the account to be deleted.
     auto deletion = storeFactory->CreateCoordinator<AccountRequestDeletionCoordinator>("");

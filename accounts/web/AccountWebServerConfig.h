@@ -101,13 +101,23 @@ private:
     std::shared_ptr<bool> m_IsFetchingToken = std::make_shared<bool>(false);
 };
 
-// Reads the profile with tokens a flow has not accepted yet; writes still go to the shared store.
+// Reads the profile with tokens a flow has not accepted yet. Nothing it is given or told reaches
+// the stored tokens: a new token pair stays in this object, and it never refreshes (a refused read
+// would otherwise store, or wipe, the signed-in account's tokens before the grown-up said yes).
 class SingleSignOnWebServerConfig : public AccountWebServerConfig {
 public:
     SingleSignOnWebServerConfig(std::string accessToken, std::string refreshToken)
         : m_TemporaryAccessToken(std::move(accessToken)), m_TemporaryRefreshToken(std::move(refreshToken)) {}
+    // On the given service, with its client id.
+    SingleSignOnWebServerConfig(std::string apiServerUrl, std::string clientId, int environment,
+                                std::string accessToken, std::string refreshToken)
+        : AccountWebServerConfig(std::move(apiServerUrl), std::move(clientId), environment),
+          m_TemporaryAccessToken(std::move(accessToken)), m_TemporaryRefreshToken(std::move(refreshToken)) {}
     std::optional<std::string> AccessToken() const override;
     std::optional<std::string> RefreshToken() const override;
+    void SetAccessToken(const std::string& token) override { m_TemporaryAccessToken = token; }
+    void SetRefreshToken(const std::string& token) override { m_TemporaryRefreshToken = token; }
+    void FetchToken() override {}
 
 private:
     std::string m_TemporaryAccessToken;

@@ -13,9 +13,10 @@
 //
 // --developer turns on the developer aids: extra fingers from the mouse (hold 1-5 and press the
 // right button; 3 held still is the three-finger hold), the developer overlay with its console,
-// frame-rate, memory and disk windows and crash test (left out of builds made with
+// frame-rate, memory and disk windows and crash test at start (left out of builds made with
 // PIPKIN_DEVELOPER_TOOLS off); the console's "Export" uploads a bug report only when
-// PIPKIN_SUPPORT_SERVICE_URL names the support service's origin. --phone-safe-area
+// PIPKIN_SUPPORT_SERVICE_URL names the support service's origin. Without --developer the overlay
+// is made only once the top-left corner has been held for 20 s. --phone-safe-area
 // gives the window a phone's notch and rounded-corner insets. --asset-host makes the games download
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 // --show-view (with --developer) opens one of the shell's screens at start (for example
@@ -25,7 +26,8 @@
 // game comes back to the first scene.
 //
 // --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
-// by putting the finger down at frame F and lifting it at frame F+2; taps are separated by ';'.
+// by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
+// a hold); taps are separated by ';'.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -37,7 +39,10 @@
 #include "devtools/BugReporter.h"
 #include "devtools/DevToolsSetup.h"
 #include "devtools/DevUI.h"
+#include "devtools/DevUICornerWatch.h"
 #include "devtools/FrameRateStatsWindow.h"
+
+#include "engine/ui/DeveloperGui.h"
 #endif
 
 #include "engine/core/Application.h"
@@ -77,6 +82,7 @@ struct Options {
     struct Tap {
         int frame;
         float x, y;
+        int held = 2; // frames the finger stays down
     };
     std::vector<Tap> taps;
 };
@@ -90,8 +96,10 @@ bool ParseTaps(const std::string& text, std::vector<Options::Tap>& taps) {
         const std::string item = text.substr(start, end - start);
         Options::Tap tap{};
         char tail = 0;
-        if (std::sscanf(item.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail) != 3 || tap.frame < 0)
-            return false;
+        const bool held = item.find('/') != std::string::npos;
+        const int n = held ? std::sscanf(item.c_str(), "%d:%f,%f/%d%c", &tap.frame, &tap.x, &tap.y, &tap.held, &tail)
+                           : std::sscanf(item.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail);
+        if (n != (held ? 4 : 3) || tap.frame < 0 || tap.held < 1) return false;
         taps.push_back(tap);
         start = end + 1;
     }
@@ -146,7 +154,7 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--taps");
             if (!v) return false;
             if (!ParseTaps(v, o.taps)) {
-                std::fprintf(stderr, "--taps wants F:X,Y;F:X,Y..., got '%s'\n", v);
+                std::fprintf(stderr, "--taps wants F:X,Y[/H];F:X,Y..., got '%s'\n", v);
                 return false;
             }
         } else if (a == "--help" || a == "-h") {
@@ -243,6 +251,17 @@ int main(int argc, char** argv) {
                 overlay.SetClientEnabled(client, true);
             overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
         }
+    } else {
+        // Without --developer the overlay is not made at all until a grown-up holds the top-left
+        // corner for 20 s; then it shows its ":-)" button as the overlay's own hold would.
+        VumoDebug::DevUICornerWatch::Install([] {
+            if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
+                VumoDebug::BugReporter::SetServiceBaseUrl(support);
+            engine::DeveloperGui::SetEnabled(true);
+            VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+            VumoDebug::DevToolsSetup::Install(overlay);
+            overlay.SetState(VumoDebug::DevUI::State::Button);
+        });
     }
 #endif
 
@@ -275,7 +294,7 @@ int main(int argc, char** argv) {
                 // Input takes pixels from the lower left.
                 const engine::Vector2 at{tap.x, float(window->height()) - tap.y};
                 if (tap.frame == i) engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-                if (tap.frame + 2 == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+                if (tap.frame + tap.held == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
             }
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

@@ -6,14 +6,21 @@
 #include "engine/io/ProcessState.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using physics_internal::PhysicsWorld;
 using physics_internal::QueryFilter;
 
 namespace {
-PhysicsSettings& S() { return PhysicsWorld::Get().settings; }
-void Apply() { PhysicsWorld::Get().ApplySettings(); }
+PhysicsSettings& S() { return PhysicsWorld::Settings(); }
+void Apply() {
+    if (PhysicsWorld::Exists()) PhysicsWorld::Get().ApplySettings();
+}
+void FilterChanged() {
+    if (PhysicsWorld::Exists()) PhysicsWorld::Get().MarkFilterDirty();
+}
 QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
     QueryFilter f;
     f.layerMask = layerMask;
@@ -31,7 +38,7 @@ std::vector<Ref<Collider>> Refs(const std::vector<Collider*>& v) {
 
 PhysicsSettings Physics::settings() { return S(); }
 void Physics::SetSettings(const PhysicsSettings& s) {
-    if (s.layerCollisionMatrix != S().layerCollisionMatrix) PhysicsWorld::Get().MarkFilterDirty();
+    if (s.layerCollisionMatrix != S().layerCollisionMatrix) FilterChanged();
     S() = s;
     Apply();
 }
@@ -80,12 +87,13 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     const int lo = std::min(layer1, layer2), hi = std::max(layer1, layer2);
     auto& row = S().layerCollisionMatrix[lo];
     row = ignore ? row & ~(1u << hi) : row | (1u << hi);
-    PhysicsWorld::Get().MarkFilterDirty();
+    FilterChanged();
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
-    return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
+    const int lo = std::min(layer1, layer2), hi = std::max(layer1, layer2);
+    return ((S().layerCollisionMatrix[lo] >> hi) & 1u) == 0;
 }
 
 void Physics::Simulate(float dt) {
@@ -96,9 +104,12 @@ void Physics::Simulate(float dt) {
     PhysicsWorld::Get().Simulate(dt);
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+void Physics::SyncTransforms() {
+    if (PhysicsWorld::Exists()) PhysicsWorld::Get().Sync();
+}
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction t) {
+    if (!PhysicsWorld::Exists()) return false; // nothing to hit before the first collider
     auto hits = PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter(layerMask, t), true);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -117,6 +128,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction t) {
+    if (!PhysicsWorld::Exists()) return {};
     return PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter(layerMask, t), false);
 }
 
@@ -130,6 +142,7 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction t) {
+    if (!PhysicsWorld::Exists()) return false;
     auto hits = PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter(layerMask, t), true);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -143,19 +156,24 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
                                                QueryTriggerInteraction t) {
+    if (!PhysicsWorld::Exists()) return {};
     return PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter(layerMask, t), false);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                                   QueryTriggerInteraction t) {
+    if (!PhysicsWorld::Exists()) return {};
     return Refs(PhysicsWorld::Get().OverlapSphere(position, radius, Filter(layerMask, t)));
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction t) {
-    return !PhysicsWorld::Get().OverlapSphere(position, radius, Filter(layerMask, t)).empty();
+    return PhysicsWorld::Exists() && !PhysicsWorld::Get().OverlapSphere(position, radius, Filter(layerMask, t)).empty();
 }
 
-void Physics::ResetForTesting() { PhysicsWorld::Get().ResetForTesting(); }
+void Physics::ResetForTesting() {
+    if (PhysicsWorld::Exists()) PhysicsWorld::Get().ResetForTesting();
+    else PhysicsWorld::Settings() = PhysicsSettings{};
+}
 
 } // namespace engine
 

@@ -26,7 +26,7 @@ Camera::Camera(const Camera& o)
       m_FieldOfView(o.m_FieldOfView), m_Near(o.m_Near), m_Far(o.m_Far), m_Aspect(o.m_Aspect),
       m_ClearFlags(o.m_ClearFlags), m_Background(o.m_Background), m_Depth(o.m_Depth), m_CullingMask(o.m_CullingMask),
       m_Rect(o.m_Rect), m_Target(o.m_Target), m_CustomProjection(o.m_CustomProjection), m_Projection(o.m_Projection),
-      m_UseOcclusion(o.m_UseOcclusion), m_CoversOverlays(o.m_CoversOverlays),
+      m_UseOcclusion(o.m_UseOcclusion), m_CoversOverlays(o.m_CoversOverlays), m_SampledInPlace(o.m_SampledInPlace),
       m_ReplacementShader(o.m_ReplacementShader), m_ReplacementMaterial(o.m_ReplacementMaterial),
       m_ReplacementMask(o.m_ReplacementMask) {}
 
@@ -138,6 +138,11 @@ void Camera::SetRect(const Rect& r) {
 void Camera::SetCoversScreenOverlays(bool covers) {
     if (m_CoversOverlays == covers) return;
     m_CoversOverlays = covers;
+    Changed();
+}
+void Camera::SetTargetSampledInPlace(bool inPlace) {
+    if (m_SampledInPlace == inPlace) return;
+    m_SampledInPlace = inPlace;
     Changed();
 }
 void Camera::SetTargetTexture(const Ref<RenderTexture>& texture) {

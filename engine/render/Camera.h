@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -93,6 +94,17 @@ public:
 
     const Ref<RenderTexture>& targetTexture() const { return m_Target; }
     void SetTargetTexture(const Ref<RenderTexture>& texture);
+    // The target texture is read only at each screen pixel's own place (a screen-sized light
+    // texture sampled at the drawn pixel's normalized screen position). A change in this camera's
+    // view then changes the screen only at the same spot, so frames redraw the texture and the
+    // screen in part, and a frame where nothing in its view changed leaves the texture as it is.
+    // Off, a camera drawing into a texture redraws it and the whole screen in every drawn frame.
+    bool targetSampledInPlace() const { return m_SampledInPlace; }
+    void SetTargetSampledInPlace(bool inPlace);
+    // Renders of this camera, whole or in part, since it was made.
+    uint64_t renderCount() const { return m_RenderCount; }
+    // Internal: counts a render.
+    void NoteRendered() { ++m_RenderCount; }
 
     // Renders now into the target, whether the camera is enabled or not (needs a context).
     void Render();
@@ -157,6 +169,8 @@ private:
     Matrix4x4 m_Projection{1};
     bool m_UseOcclusion = true;
     bool m_CoversOverlays = false;
+    bool m_SampledInPlace = false;
+    uint64_t m_RenderCount = 0;
     long long m_EnableOrder = -1;
     Ref<Shader> m_ReplacementShader;
     Ref<Material> m_ReplacementMaterial;

@@ -27,6 +27,9 @@ protected:
     bool PrepareForRender() override;
     void CollectDraws(const Camera& camera, render_internal::DrawList& out) override;
     const Bounds& paintedBounds() const override { return m_PaintedBounds; }
+    // For a quad whose texture coordinates lay the texture straight over it.
+    bool TexelRegionsInWorld(const Texture& texture, const std::vector<RectInt>& texels,
+                             std::vector<Bounds>& out) const override;
 
 private:
     Mesh* CurrentMesh();

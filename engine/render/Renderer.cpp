@@ -19,6 +19,10 @@ std::vector<Renderer*>& Registry() {
 
 Renderer::Renderer() = default;
 
+bool Renderer::TexelRegionsInWorld(const Texture&, const std::vector<RectInt>&, std::vector<Bounds>&) const {
+    return false;
+}
+
 Renderer::Renderer(const Renderer& other)
     : Component(other), m_Materials(other.m_Materials), m_Block(other.m_Block), m_SortingOrder(other.m_SortingOrder),
       m_SortingLayer(other.m_SortingLayer), m_ShadowCasting(other.m_ShadowCasting),

@@ -20,6 +20,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Texture;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 enum class LightProbeUsage { Off = 0, BlendProbes = 1 };
@@ -100,6 +101,10 @@ protected:
     // The versions of what the renderer's picture depends on beyond its own data and materials
     // (a glyph texture, say), combined into one number that moves when any of them does.
     virtual uint64_t externalVersion() const { return 0; }
+    // World boxes around where these texels of `texture` (drawn by the renderer's material) show,
+    // when the renderer can tell; false when a change of them may show anywhere it paints.
+    virtual bool TexelRegionsInWorld(const Texture& texture, const std::vector<RectInt>& texels,
+                                     std::vector<Bounds>& out) const;
     // Where the renderer's pixels can land: its world bounds unless its geometry may reach
     // past them (a mesh whose vertices moved without its bounds being recalculated).
     virtual const Bounds& paintedBounds() const { return m_WorldBounds; }
@@ -126,6 +131,9 @@ private:
     // render loop): world bounds, render layer and a stamp of everything else it drew with.
     Bounds m_ShownBounds;
     uint64_t m_ShownStamp = 0;
+    uint64_t m_ShownBase = 0;                // the stamp without the contents of its materials' textures
+    const Texture* m_ShownTexture = nullptr; // its materials' only texture, when they have one
+    uint64_t m_ShownTextureVersion = 0;
     int m_ShownLayer = 0;
     bool m_Shown = false;
     ShadowCastingMode m_ShadowCasting = ShadowCastingMode::On;

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+uint64_t SpriteRenderer::externalVersion() const {
+    return m_Sprite && m_Sprite->texture() ? m_Sprite->texture()->contentVersion() : 0;
+}
+
 namespace {
 const uint32_t kQuad[6] = {0, 1, 2, 2, 3, 0};
 }

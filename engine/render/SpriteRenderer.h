@@ -31,6 +31,8 @@ public:
 protected:
     bool PrepareForRender() override;
     void CollectDraws(const Camera& camera, render_internal::DrawList& out) override;
+    // The sprite's texture's content.
+    uint64_t externalVersion() const override;
 
 private:
     Ref<Sprite> m_Sprite;

@@ -16,11 +16,33 @@ void Texture::OnObjectDestroyed() { ReleaseGpu(); }
 
 void Texture::ContentChanged() {
     ++m_ContentVersion;
+    m_RegionChanges.clear();
+    m_RegionsFrom = m_ContentVersion;
     // A texture never drawn with is in no picture; whatever starts drawing it is a change of
     // its own (a material or sprite given it).
     if (!m_EverDrawn) return;
     if (m_RedrawnByUsers) ChangeTracker::MarkLocalChange();
     else ChangeTracker::MarkVisualChange();
+}
+
+void Texture::RegionsChanged(std::vector<RectInt> texels) {
+    ++m_ContentVersion;
+    // A handful of frames' worth: a user that has not looked for longer redraws all of it.
+    constexpr size_t kKept = 8;
+    if (m_RegionChanges.size() == kKept) {
+        m_RegionsFrom = m_RegionChanges.front().version;
+        m_RegionChanges.erase(m_RegionChanges.begin());
+    }
+    m_RegionChanges.push_back({m_ContentVersion, std::move(texels)});
+    if (m_EverDrawn) ChangeTracker::MarkLocalChange();
+}
+
+bool Texture::ChangedRegionsSince(uint64_t since, std::vector<RectInt>& out) const {
+    out.clear();
+    if (since > m_ContentVersion || since < m_RegionsFrom) return false;
+    for (const RegionChange& c : m_RegionChanges)
+        if (c.version > since) out.insert(out.end(), c.texels.begin(), c.texels.end());
+    return true;
 }
 
 void Texture::ReleaseGpu() { GraphicsDevice::Release(GraphicsDevice::Kind::Texture, m_Texture); }

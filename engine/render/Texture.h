@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/internal/GraphicsDevice.h"
 
+#include <vector>
+
 namespace engine {
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
@@ -32,6 +34,10 @@ public:
     // textures: the text drawn with them does), a change redraws only those users; any other
     // texture's change redraws the whole screen.
     void SetRedrawnByUsers(bool byUsers) { m_RedrawnByUsers = byUsers; }
+    // The texel rectangles (origin at the lower left) that changed from contentVersion `since`
+    // to now, when every change in between was one of known parts (Texture2D::ApplyRegions);
+    // false when some change could lie anywhere (or was too long ago to remember).
+    bool ChangedRegionsSince(uint64_t since, std::vector<RectInt>& out) const;
 
     // The GL texture name, made and brought up to date first; 0 without a context.
     uint32_t GetNativeTextureID();
@@ -51,6 +57,10 @@ protected:
     void ReleaseGpu();
     // Records a change of what the texture shows, and the redraw it needs.
     void ContentChanged();
+    // Records a change of only these texels. Every drawing of the texture compares its
+    // contentVersion (materials, sprites and canvases do), so such a change redraws just its
+    // users, and those that can tell where the texels land redraw only there.
+    void RegionsChanged(std::vector<RectInt> texels);
 
     int m_Width = 0;
     int m_Height = 0;
@@ -60,6 +70,13 @@ protected:
     bool m_RedrawnByUsers = false;
     bool m_EverDrawn = false;
     uint64_t m_ContentVersion = 0;
+    // The last few changes of known parts: versions after m_RegionsFrom up to m_ContentVersion.
+    struct RegionChange {
+        uint64_t version;
+        std::vector<RectInt> texels;
+    };
+    std::vector<RegionChange> m_RegionChanges;
+    uint64_t m_RegionsFrom = 0;
     render_internal::GpuHandle m_Texture;
 };
 

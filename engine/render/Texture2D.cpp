@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -204,6 +205,111 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     }
 }
 
+void Texture2D::ApplyRegions(const std::vector<RectInt>& texels) {
+    if (!m_Readable) {
+        CheckReadable("ApplyRegions");
+        return;
+    }
+    if (m_MipChain) {
+        Apply(true);
+        return;
+    }
+    std::vector<RectInt> clipped;
+    for (const RectInt& r : texels) {
+        const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+        const int x1 = std::min(r.x + r.width, m_Width), y1 = std::min(r.y + r.height, m_Height);
+        if (x1 > x0 && y1 > y0) clipped.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (clipped.empty()) return;
+    // Only the parts go up when the GL texture holds everything applied before; the pixels
+    // written since (LoadRawTextureData, SetPixels) are these parts, by the caller's word.
+    if (m_Texture.Valid() && m_UploadedVersion == m_ContentVersion) {
+        m_GpuDirty = false;
+        m_GpuRegions.insert(m_GpuRegions.end(), clipped.begin(), clipped.end());
+    } else {
+        m_GpuDirty = true;
+    }
+    RegionsChanged(std::move(clipped));
+}
+
+bool Texture2D::LoadRawTextureDataAndApplyChanges(const std::vector<uint8_t>& data) {
+    if (!m_Readable || m_MipChain || !m_Texture.Valid() || m_UploadedVersion != m_ContentVersion ||
+        data.size() != m_Pixels.size()) {
+        if (!LoadRawTextureData(data)) return false;
+        Apply(false);
+        return true;
+    }
+    // Blocks of kTile x kTile texels; a row of blocks gives runs of changed ones, and a run just
+    // below one with the same columns joins it.
+    constexpr int kTile = 8;
+    const size_t bpp = static_cast<size_t>(BytesPerPixel(m_Format));
+    const size_t stride = static_cast<size_t>(m_Width) * bpp;
+    std::vector<RectInt> rects;
+    std::vector<char> changed(static_cast<size_t>((m_Width + kTile - 1) / kTile));
+    size_t rowStart = 0; // the first rectangle of the row of blocks above
+    for (int ty = 0; ty < m_Height; ty += kTile) {
+        const int th = std::min(kTile, m_Height - ty);
+        std::fill(changed.begin(), changed.end(), 0);
+        for (int y = ty; y < ty + th; ++y) {
+            const size_t row = static_cast<size_t>(y) * stride;
+            for (size_t tx = 0; tx < changed.size(); ++tx) {
+                if (changed[tx]) continue;
+                const size_t at = row + tx * kTile * bpp;
+                const size_t bytes = std::min(static_cast<size_t>(kTile) * bpp, stride - tx * kTile * bpp);
+                changed[tx] = std::memcmp(&m_Pixels[at], &data[at], bytes) != 0;
+            }
+        }
+        const size_t thisRow = rects.size();
+        for (size_t tx = 0; tx < changed.size();) {
+            if (!changed[tx]) {
+                ++tx;
+                continue;
+            }
+            size_t end = tx;
+            while (end < changed.size() && changed[end]) ++end;
+            const int x0 = static_cast<int>(tx) * kTile, x1 = std::min(static_cast<int>(end) * kTile, m_Width);
+            bool joined = false;
+            for (size_t k = rowStart; k < thisRow && !joined; ++k)
+                if (rects[k].x == x0 && rects[k].width == x1 - x0 && rects[k].y + rects[k].height == ty) {
+                    rects[k].height += th;
+                    joined = true;
+                }
+            if (!joined) rects.push_back({x0, ty, x1 - x0, th});
+            tx = end;
+        }
+        // Rectangles that grew in this row stay candidates for the next; so do the new ones.
+        size_t keep = rowStart;
+        for (size_t k = rowStart; k < rects.size(); ++k)
+            if (rects[k].y + rects[k].height == ty + th) {
+                keep = k;
+                break;
+            }
+        rowStart = keep;
+    }
+    if (rects.empty()) return true;
+    std::memcpy(m_Pixels.data(), data.data(), data.size());
+    ApplyRegions(rects);
+    return true;
+}
+
+void Texture2D::UploadRegions() {
+    GLenum fmt = GL_RGBA;
+    if (m_Format == TextureFormat::Alpha8) fmt = GL_RED;
+    else if (m_Format == TextureFormat::RGB24) fmt = GL_RGB;
+    const size_t bpp = static_cast<size_t>(BytesPerPixel(m_Format));
+    GraphicsDevice::BindTexture(0, m_Texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_Width);
+    for (const RectInt& r : m_GpuRegions) {
+        const uint8_t* first = m_Pixels.data() + (static_cast<size_t>(r.y) * m_Width + r.x) * bpp;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, fmt, GL_UNSIGNED_BYTE, first);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_GpuRegions.clear();
+    m_UploadedVersion = m_ContentVersion;
+}
+
 bool Texture2D::Reinitialize(int width, int height) { return Reinitialize(width, height, m_Format, m_MipChain); }
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
@@ -314,7 +420,11 @@ bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
 }
 
 void Texture2D::UpdateGpu() {
-    if (!m_GpuDirty && m_Texture.Valid()) return;
+    if (!m_GpuDirty && m_Texture.Valid()) {
+        if (!m_GpuRegions.empty() && m_Readable) UploadRegions();
+        return;
+    }
+    m_GpuRegions.clear();                          // the whole texture follows
     if (!m_Readable && !m_Texture.Valid()) return; // nothing left to upload from
     bool fresh = !m_Texture.Valid();
     if (fresh) {
@@ -344,6 +454,7 @@ void Texture2D::UpdateGpu() {
     }
     ApplySamplerState();
     m_GpuDirty = false;
+    m_UploadedVersion = m_ContentVersion;
     m_BuildMips = true;
     if (m_DropAfterUpload) {
         m_DropAfterUpload = false;

@@ -53,6 +53,15 @@ public:
     // asked; with makeNoLongerReadable the CPU copy is dropped after the upload.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
+    // Uploads only these rectangles of the CPU pixels (texels, origin at the lower left; clipped
+    // to the texture) and records them as all that changed, so what shows the texture can redraw
+    // just there. A texture with mipmaps is applied whole (its smaller levels change too).
+    void ApplyRegions(const std::vector<RectInt>& texels);
+    // Replaces the pixels like LoadRawTextureData and applies them, uploading and recording only
+    // the blocks that differ from the pixels before (the next picture of a film, say). False when
+    // the size does not match.
+    bool LoadRawTextureDataAndApplyChanges(const std::vector<uint8_t>& data);
+
     // Changes size (and format); the pixels become undefined (transparent black).
     bool Reinitialize(int width, int height);
     bool Reinitialize(int width, int height, TextureFormat format, bool mipChain);
@@ -86,6 +95,7 @@ private:
     Color32 Read(int x, int y) const;
     void Write(int x, int y, const Color32& c);
     void Changed();
+    void UploadRegions();
 
     TextureFormat m_Format;
     bool m_MipChain;
@@ -94,6 +104,9 @@ private:
     bool m_BuildMips = true;
     bool m_DropAfterUpload = false;
     std::vector<uint8_t> m_Pixels;
+    // Parts to upload when the rest of the GL texture is current.
+    std::vector<RectInt> m_GpuRegions;
+    uint64_t m_UploadedVersion = ~uint64_t{0}; // content version the GL texture shows
 };
 
 } // namespace engine

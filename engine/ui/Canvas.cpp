@@ -440,11 +440,18 @@ Color32 Tint(const Color32& c, const Color& tint, float alpha) {
 }
 } // namespace
 
+uint64_t CanvasBatches::TextureContents() const {
+    uint64_t h = 0;
+    for (const auto& t : textures)
+        if (t) h = Mix(h, t->contentVersion());
+    return h;
+}
+
 bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList) {
     uint64_t dirty = canvasDirtyCount();
     uint64_t hier = RectTransform::hierarchyGeneration();
-    bool needed =
-        !everBuilt || dirty != builtDirtyCount || hier != builtHierarchy || matrices.size() != drawList.size();
+    bool needed = !everBuilt || dirty != builtDirtyCount || hier != builtHierarchy ||
+                  matrices.size() != drawList.size() || TextureContents() != builtTextureContents;
     if (!needed) {
         for (size_t i = 0; i < drawList.size(); ++i) {
             if (!ApproximatelyEqual(drawList[i]->transform()->localToWorldMatrix(), matrices[i])) {
@@ -547,6 +554,7 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
         }
     }
     if (!anyBounds) bounds = Bounds();
+    builtTextureContents = TextureContents();
     return true;
 }
 

@@ -117,8 +117,8 @@ bool VideoPlayer::ShowDue(double time) {
         m_Texture->SetName("VideoPicture");
         m_Texture->SetWrapMode(TextureWrapMode::Clamp);
     }
-    m_Texture->LoadRawTextureData(picture.rgba);
-    m_Texture->Apply(false);
+    // Only the blocks that differ from the last picture go up, and only they are redrawn.
+    m_Texture->LoadRawTextureDataAndApplyChanges(picture.rgba);
     m_Frame = picture.index;
     m_TargetDirty = true;
     return true;

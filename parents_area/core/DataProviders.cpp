@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace VumoParentsArea {
 
@@ -133,6 +134,20 @@ engine::Action ParentsAreaViewServicesDataProvider::ClearCachedDataAction() {
     };
 }
 
+engine::Ref<TabServicesDataProvider> TabServicesDataProvider::Parent() const {
+    return FindInAncestors<TabServicesDataProvider>(*gameObject());
+}
+engine::Ref<engine::ScrollRect> TabServicesDataProvider::ScrollRect() {
+    if (!m_ScrollRect) {
+        auto parent = Parent();
+        m_ScrollRect = engine::WeakRef<engine::ScrollRect>(parent ? parent->ScrollRect() : nullptr);
+    }
+    return m_ScrollRect->Lock();
+}
+engine::Action TabServicesDataProvider::ClearCachedDataAction() {
+    return [this] { m_ScrollRect.reset(); };
+}
+
 // [SECTION] Texts, identifiers, buttons --------------------------------------------------------------
 
 std::optional<std::string> DeepLinkDataProvider::Identifier() {
@@ -209,6 +224,7 @@ using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<StoreServicesDataProvider>() &&
                                            ViewTemplate::RegisterComponent<StoreModelDataProvider>() &&
                                            ViewTemplate::RegisterComponent<ParentsAreaViewServicesDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<TabServicesDataProvider>() &&
                                            ViewTemplate::RegisterComponent<PrimaryTextDataProvider>() &&
                                            ViewTemplate::RegisterComponent<SecondaryTextDataProvider>() &&
                                            ViewTemplate::RegisterComponent<DeepLinkDataProvider>() &&

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ScrollRect;
+} // namespace engine
+
 namespace VumoStore {
 class ICoordinatorRunner;
 class IStoreFactory;
@@ -108,6 +112,13 @@ public:
     virtual std::function<engine::Vector3()> BottomMarkerPositionFunc() = 0;
 };
 
+// The scroll view of the tab a node sits in, for elements that follow the tab's scrolling.
+class ITabServicesDataProvider : public ICachedDataProvider {
+public:
+    virtual engine::Ref<engine::ScrollRect> ScrollRect() = 0;
+    virtual void SetScrollRect(const engine::Ref<engine::ScrollRect>& scrollRect) = 0;
+};
+
 // [SECTION] Service providers ----------------------------------------------------------------------
 
 class StoreServicesDataProvider : public engine::Component, public IStoreServicesDataProvider {
@@ -156,6 +167,21 @@ public:
 
 private:
     engine::Ref<ParentsAreaViewServicesDataProvider> Parent() const;
+};
+
+// The tab element hands its scroll view to the provider on the tab's own node; providers on nodes
+// inside the tab take it from the nearest one above and keep it until the next opening clears
+// them. Only a weak hold: the configuration outlives every view, the scroll view does not.
+class TabServicesDataProvider : public engine::Component, public ITabServicesDataProvider {
+public:
+    engine::Ref<engine::ScrollRect> ScrollRect() override;
+    void SetScrollRect(const engine::Ref<engine::ScrollRect>& scrollRect) override { m_ScrollRect = scrollRect; }
+    engine::Action ClearCachedDataAction() override;
+
+    std::optional<engine::WeakRef<engine::ScrollRect>> m_ScrollRect;
+
+private:
+    engine::Ref<TabServicesDataProvider> Parent() const;
 };
 
 // [SECTION] Texts, identifiers, buttons --------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,31 @@ TEST_F(CoreFixture, CachedServicesComeFromTheRootAndAreFreshAfterAClear) {
 
     auto view = deep->AddComponent<ParentsAreaViewServicesDataProvider>();
     EXPECT_FALSE(view->BottomMarkerPositionFunc()) << "no view has hooked up";
+}
+
+TEST_F(CoreFixture, NodesInsideATabFindItsScrollViewUntilTheNextOpening) {
+    auto tab = Node("Tab", Node("Root"));
+    auto tabServices = tab->AddComponent<TabServicesDataProvider>();
+    auto row = Node("Row", Node("Module", tab));
+    auto services = row->AddComponent<TabServicesDataProvider>();
+    auto loose = Node("Loose")->AddComponent<TabServicesDataProvider>();
+    EXPECT_FALSE(loose->ScrollRect()) << "outside every tab: none";
+
+    auto first = Node("FirstScroll")->AddComponent<engine::ScrollRect>();
+    tabServices->SetScrollRect(first);
+    EXPECT_EQ(services->ScrollRect(), first);
+    auto second = Node("SecondScroll")->AddComponent<engine::ScrollRect>();
+    tabServices->SetScrollRect(second);
+    EXPECT_EQ(services->ScrollRect(), first) << "kept until cleared";
+    ClearCachedProviders(tab->transform()->parent()->gameObject());
+    EXPECT_FALSE(tabServices->ScrollRect()) << "the tab's own is cleared too";
+    tabServices->SetScrollRect(second);
+    EXPECT_EQ(services->ScrollRect(), second) << "the next opening's scroll view";
+
+    // A closed view's scroll view is not handed out.
+    engine::GameObject::DestroyImmediate(second->gameObject());
+    second = nullptr;
+    EXPECT_FALSE(services->ScrollRect());
 }
 
 TEST_F(CoreFixture, StoredPreferenceFlagsReadTextsAndIntegers) {

@@ -51,6 +51,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/UrlOpener.h"
 
@@ -371,6 +372,62 @@ TEST_F(FlowFixture, DeepLinksChooseTheTabAndHeadersSwitchIt) {
     view = OpenFromMenu("Tab.Nowhere");
     ASSERT_TRUE(view && view->ActiveTab());
     EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Home") << "an unknown tab opens the first";
+}
+
+TEST_F(FlowFixture, ADeepLinkToAModuleScrollsItsTabToTheModule) {
+    // A scrolling tab far taller than the screen: five modules of six rows each.
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto node = [&](const std::string& name, const std::string& element,
+                    const engine::Ref<engine::GameObject>& parent) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        go->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/" + element;
+        return go;
+    };
+    auto tabNode = node("Long", "TabScroll", root);
+    tabNode->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = "Tab.Long";
+    tabNode->AddComponent<TabServicesDataProvider>();
+    engine::Ref<TabServicesDataProvider> rowServices;
+    for (char m = 'A'; m <= 'E'; ++m) {
+        auto module = node(std::string("Module") + m, "Module", tabNode);
+        module->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Module.") + m;
+        for (int r = 0; r < 6; ++r) {
+            auto row = node("Row" + std::to_string(r), "Text", module);
+            row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "A row of text"};
+            if (m == 'C' && r == 5) rowServices = row->AddComponent<TabServicesDataProvider>();
+        }
+    }
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Long/Module.C");
+    ASSERT_TRUE(view && view->ActiveTab());
+    auto tab = view->ActiveTab();
+    ASSERT_EQ(tab->Identifier(), "Tab.Long");
+    ASSERT_TRUE(tab->m_ScrollRect);
+    EXPECT_EQ(rowServices->ScrollRect(), tab->m_ScrollRect) << "a row inside the tab finds the tab's scroll view";
+    auto module = tab->DeepLinkedModule();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->Config()->NodeObject()->name(), "ModuleC");
+    EXPECT_TRUE(FramesUntil([&] { return !tab->IsSnapping(); }, 1.0));
+    auto target = module->ElementObject()->GetComponent<engine::RectTransform>();
+    auto content = tab->m_ScrollRect->content();
+    const float offset = std::abs(target->anchoredPosition().y);
+    ASSERT_GT(offset, 1.0f) << "the module is not the tab's first";
+    EXPECT_FLOAT_EQ(target->pivot().y, 1.0f);
+    EXPECT_NEAR(content->anchoredPosition().y, offset, 0.5f);
+    Frames(2); // laid out again at the new position, and still there
+    const auto top = [](const engine::Ref<engine::RectTransform>& rect) { return rect->GetWorldCorners()[1].y; };
+    EXPECT_NEAR(top(target), top(tab->m_ScrollRect->viewport()), 1.0f) << "the module's top is the viewport's top";
+    Click(view->m_CloseButton);
+    Settle();
+
+    view = OpenFromMenu("Tab.Long");
+    ASSERT_TRUE(view && view->ActiveTab());
+    EXPECT_EQ(rowServices->ScrollRect(), view->ActiveTab()->m_ScrollRect) << "the new view's, not the closed one's";
+    Frames(2);
+    EXPECT_FLOAT_EQ(view->ActiveTab()->m_ScrollRect->content()->anchoredPosition().y, 0) << "no module: no scroll";
 }
 
 TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {

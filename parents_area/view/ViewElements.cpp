@@ -49,6 +49,9 @@ void TabViewElement::Repaint(engine::Action complete) {
         m_TabScrollRectComponent->HeaderExpandHeight = HeaderExpandHeight;
         m_TabScrollRectComponent->HeaderCollapseHeight = HeaderCollapseHeight;
     }
+    // Elements inside the tab find its scroll view through the tab services below them.
+    if (!m_ITabServicesDataProvider) m_ITabServicesDataProvider = Provider<ITabServicesDataProvider>();
+    if (*m_ITabServicesDataProvider) (*m_ITabServicesDataProvider)->SetScrollRect(m_ScrollRect);
     if (complete) complete();
 }
 

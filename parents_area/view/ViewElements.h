@@ -61,6 +61,8 @@ public:
 
 private:
     engine::Routine Snap(engine::WeakRef<engine::RectTransform> target);
+    // The node's tab services, looked up at the first repaint.
+    std::optional<engine::Ref<ITabServicesDataProvider>> m_ITabServicesDataProvider;
     bool m_Snapping = false;
     engine::WeakRef<IViewElement> m_DeepLinkedModule;
 };

@@ -108,6 +108,10 @@ void FormOneTimePasscodeInput::BuildCharacters() {
     for (auto& box : m_Characters)
         if (box) engine::Object::Destroy(box->gameObject());
     m_Characters.clear();
+    // A template whose field sits on the container node names a box that is not made yet when
+    // the field is read; the container's first box is the one meant.
+    if (!m_CharacterTemplate && m_CharacterContainer)
+        m_CharacterTemplate = m_CharacterContainer->GetComponentInChildren<OneTimePasscodeCharacter>(true);
     if (!m_CharacterTemplate || !m_CharacterContainer) return;
     m_CharacterTemplate->gameObject()->SetActive(false);
     for (int i = 0; i < m_Format.length; ++i) {

@@ -1,8 +1,11 @@
 // The executable's headless mode: it runs the given frames on the offscreen driver and writes
 // what the screen shows; two seconds in, the picture is the brand intro (after the bootstrap),
-// not a blank frame. From an empty data folder a start reaches the title, and so does the next
-// start in the same folder, without the returning users' flow. Without a display
+// not a blank frame. From an empty data folder a start reaches the grown-ups' get-started screen
+// and, once that is done, the next start in the same folder reaches the title, without the
+// returning users' flow. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
+#include "framework/core/Utils/Dates/DateTime.h"
+
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
 
@@ -39,17 +42,35 @@ TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
     EXPECT_GT(centre.r, centre.b + 0.3f) << "the orange badge in the middle";
 }
 
-TEST(HeadlessRun, AFirstAndASecondStartBothReachTheTitle) {
+// A first start shows the grown-ups' get-started screen; a grown-up taps "Get started", passes the
+// gate with a year of birth and closes the welcome screen. The next start then reaches the title.
+TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     engine::testing::TempDir home("pipkin-two-starts");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const std::string year = std::to_string(VumoUtils::DateTime::Now().Year() - 40);
+    // The gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0, at these window pixels.
+    auto key = [](char digit) -> std::string {
+        if (digit == '0') return "903,573";
+        const int d = digit - '1';
+        return std::to_string(767 + d % 3 * 137) + "," + std::to_string(168 + d / 3 * 135);
+    };
+    std::string taps = "300:790,580";
+    for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
+    taps += ";560:640,580";
     for (int start = 1; start <= 2; ++start) {
         const auto log = home / ("log" + std::to_string(start) + ".txt");
         std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                           "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
-                          "' --headless --frames 480 > '" + log.string() + "' 2>&1";
+                          "' --headless " + (start == 1 ? "--frames 700 --taps '" + taps + "'" : "--frames 480") +
+                          " > '" + log.string() + "' 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
         const std::string text = engine::testing::ReadFile(log);
-        EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << start << text;
+        if (start == 1) {
+            EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << text;
+            EXPECT_NE(text.find("[OnboardingCoordinator] Onboarding is complete."), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << text;
+        }
         EXPECT_EQ(text.find("A returning user"), std::string::npos) << start;
         EXPECT_EQ(text.find("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"),
                   text.rfind("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"))
@@ -58,8 +79,8 @@ TEST(HeadlessRun, AFirstAndASecondStartBothReachTheTitle) {
 }
 
 // A data folder that cannot be made, and a preference store that is not a database: the app
-// still reaches its title, says what went wrong, and keeps the unreadable store as it was.
-TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheTitle) {
+// still reaches its first screen, says what went wrong, and keeps the unreadable store as it was.
+TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheFirstScreen) {
     engine::testing::TempDir home("pipkin-bad-data");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     const std::string garbage(4096, '\x5a');
@@ -79,7 +100,8 @@ TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheTitle) {
                           "' --headless --frames 480 > '" + log.string() + "' 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << folder << engine::testing::ReadFile(log);
         const std::string text = engine::testing::ReadFile(log);
-        EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << folder;
+        // Nothing can be kept, so every start is a first one: it reaches the get-started screen.
+        EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << folder;
         EXPECT_NE(text.find(problem), std::string::npos) << folder;
     }
     EXPECT_EQ(engine::testing::ReadFile(home / "file"), "not a folder");

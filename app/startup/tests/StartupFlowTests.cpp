@@ -57,6 +57,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
@@ -279,7 +280,8 @@ TEST_F(StartupFlowTest, AColdStartRunsToTheTitleAndTheStartButtonToTheMenu) {
 }
 
 // A title left alone draws only for the film's new pictures: its pulsing button steps with the
-// film, and nothing else redraws between them.
+// film, nothing else redraws between them, and a picture redraws only the parts of the screen
+// where it differs from the last.
 TEST_F(StartupFlowTest, AStillTitleDrawsOnlyAtTheFilmsFrameRate) {
     Start();
     ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene)) << ::testing::PrintToString(visited);
@@ -296,7 +298,9 @@ TEST_F(StartupFlowTest, AStillTitleDrawsOnlyAtTheFilmsFrameRate) {
     const auto& stats = RenderStats::Get();
     EXPECT_LE(stats.framesDrawn, static_cast<uint64_t>(frames / 60.0 * filmRate) + 2)
         << "pictures shown " << title->m_VideoPlayer->frame() - firstPicture;
-    EXPECT_EQ(stats.framesPartial, 0u);
+    EXPECT_GT(stats.framesPartial, 0u);
+    ASSERT_TRUE(Window::main());
+    EXPECT_LT(stats.pixelsRedrawn, static_cast<int64_t>(Window::main()->width()) * Window::main()->height());
 }
 
 TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu) {

@@ -98,9 +98,20 @@ struct PairFilter : btOverlapFilterCallback {
 
 // [SECTION] Set-up ---------------------------------------------------------------------------------
 
+namespace {
+PhysicsWorld* s_World = nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
-    static auto* world = new PhysicsWorld();
-    return *world;
+    if (!s_World) s_World = new PhysicsWorld();
+    return *s_World;
+}
+
+bool PhysicsWorld::Exists() { return s_World != nullptr; }
+
+PhysicsSettings& PhysicsWorld::Settings() {
+    static auto* settings = new PhysicsSettings();
+    return *settings;
 }
 
 PhysicsWorld::PhysicsWorld() {

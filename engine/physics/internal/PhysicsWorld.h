@@ -115,8 +115,13 @@ struct QueryFilter {
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
+    // Whether the world was made yet: it is on first use (a collider, a body, a query, a step),
+    // so that an app without physics never pays for its pools.
+    static bool Exists();
+    // The settings live apart from the world: reading or changing them makes no world.
+    static PhysicsSettings& Settings();
 
-    PhysicsSettings settings;
+    PhysicsSettings& settings = Settings();
     void ApplySettings();
 
     void Register(Collider* c);

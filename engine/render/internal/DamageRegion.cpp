@@ -8,7 +8,7 @@ namespace engine::render_internal {
 
 namespace {
 
-constexpr size_t kMaxRects = 4;
+constexpr size_t kMaxRects = 8;
 
 int64_t Area(const RectInt& r) { return static_cast<int64_t>(r.width) * r.height; }
 
@@ -56,7 +56,7 @@ void DamageRegion::Add(int x0, int y0, int x1, int y1) {
             }
         Merge(bestA, bestB);
     }
-    if (area() * 2 > static_cast<int64_t>(m_Width) * m_Height) AddAll();
+    if (area() * 4 > static_cast<int64_t>(m_Width) * m_Height * 3) AddAll();
 }
 
 void DamageRegion::Merge(size_t a, size_t b) {

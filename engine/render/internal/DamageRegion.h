@@ -1,7 +1,8 @@
 // The parts of the screen a frame has to draw again: a few rectangles of screen pixels (origin
 // at the lower left), or the whole screen. Rectangles that overlap, or lie so close that one
 // pass over both costs little more than two, are joined; past a handful they are joined in the
-// cheapest pairs, and past half the screen the whole screen is drawn. Private to engine/render.
+// cheapest pairs, and past three quarters of the screen the whole screen is drawn. Private to
+// engine/render.
 #pragma once
 
 #include "engine/core/Math.h"

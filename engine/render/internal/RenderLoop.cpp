@@ -54,22 +54,56 @@ struct RendererAccess {
         }
         return h;
     }
+    // The stamp with the contents of the materials' textures mixed in; `only` is the one texture
+    // the materials draw with, when there is exactly one (and no property block).
+    static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
+        only = nullptr;
+        int count = r.m_Block.isEmpty() ? 0 : 2;
+        auto add = [&](const PropertySheet& sheet) {
+            for (const auto& p : sheet.values())
+                if (p.texture) {
+                    h = Mix(h, p.texture->contentVersion());
+                    if (count++ == 0) only = p.texture.get();
+                }
+        };
+        for (const auto& m : r.m_Materials)
+            if (m) add(m->sheet());
+        if (!r.m_Block.isEmpty()) add(r.m_Block.sheet());
+        if (count != 1) only = nullptr;
+        return h;
+    }
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
-    // the new state, and reports the old and new areas when they differ.
+    // the new state, and reports the old and new areas when they differ. When only the texels of
+    // its one texture changed, in known parts it can place, only those parts are reported.
     template <class Damage>
     static void Track(Renderer& r, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
-        const uint64_t stamp = shown ? Stamp(r) : 0;
+        const uint64_t base = shown ? Stamp(r) : 0;
+        const Texture* texture = nullptr;
+        const uint64_t stamp = shown ? WithTextures(r, base, texture) : 0;
         const Bounds& painted = r.paintedBounds();
         if (shown == r.m_Shown &&
             (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
             return;
-        if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
-        if (shown) damage(painted, layer);
+        static std::vector<RectInt> texels;
+        static std::vector<Bounds> boxes;
+        const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture && base == r.m_ShownBase &&
+                             layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
+                             texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
+                             r.TexelRegionsInWorld(*texture, texels, boxes);
+        if (inParts) {
+            for (const Bounds& box : boxes) damage(box, layer);
+        } else {
+            if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
+            if (shown) damage(painted, layer);
+        }
         r.m_Shown = shown;
         r.m_ShownStamp = stamp;
+        r.m_ShownBase = base;
+        r.m_ShownTexture = texture;
+        r.m_ShownTextureVersion = texture ? texture->contentVersion() : 0;
         r.m_ShownLayer = layer;
         r.m_ShownBounds = painted;
     }
@@ -106,6 +140,8 @@ struct CameraShot {
     Color background;
     int cullingMask = 0;
     bool coversOverlays = false;
+    bool inPlace = false; // its texture is read in place (Camera::targetSampledInPlace)
+    int targetWidth = 0, targetHeight = 0;
     uint64_t listeners = 0; // instance ids of its active render listeners, summed
     bool operator==(const CameraShot&) const = default;
 };
@@ -556,6 +592,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     SetDepthBufferClear(false);
     DrawFrameMeshes(camera);
     ++GraphicsDevice::stats().cameras;
+    camera.NoteRendered();
 
     // Listeners draw onto the camera's picture with the camera's matrices; its target is the
     // active one meanwhile.
@@ -577,6 +614,23 @@ RectInt ViewportOf(const Camera& c) {
     const Rect pr = c.pixelRect();
     const int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
     return {x, y, static_cast<int>(std::lround(pr.xMax())) - x, static_cast<int>(std::lround(pr.yMax())) - y};
+}
+
+// The part of a toW x toH surface that a rectangle of a fromW x fromH one stands for, when one is
+// read in place over the other: scaled, grown to whole pixels and a pixel more on each side for
+// the texture's filtering.
+RectInt ScaleRect(const RectInt& r, int fromW, int fromH, int toW, int toH) {
+    if (fromW == toW && fromH == toH) {
+        const int x0 = std::max(r.x - 1, 0), y0 = std::max(r.y - 1, 0);
+        const int x1 = std::min(r.x + r.width + 1, toW), y1 = std::min(r.y + r.height + 1, toH);
+        return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+    const double sx = static_cast<double>(toW) / std::max(fromW, 1), sy = static_cast<double>(toH) / std::max(fromH, 1);
+    const int x0 = std::max(static_cast<int>(std::floor(r.x * sx)) - 1, 0);
+    const int y0 = std::max(static_cast<int>(std::floor(r.y * sy)) - 1, 0);
+    const int x1 = std::min(static_cast<int>(std::ceil((r.x + r.width) * sx)) + 1, toW);
+    const int y1 = std::min(static_cast<int>(std::ceil((r.y + r.height) * sy)) + 1, toH);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 uint64_t ListenersOf(const Camera& camera) {
@@ -601,6 +655,10 @@ std::vector<CameraShot> TakeShots() {
         shot.background = c->backgroundColor();
         shot.cullingMask = c->cullingMask();
         shot.coversOverlays = c->coversScreenOverlays();
+        if (shot.target) {
+            shot.inPlace = c->targetSampledInPlace();
+            c->TargetSize(shot.targetWidth, shot.targetHeight);
+        }
         shot.listeners = ListenersOf(*c);
         shots.push_back(shot);
     }
@@ -610,22 +668,25 @@ std::vector<CameraShot> TakeShots() {
 // Finds what changed on the screen since the last drawn frame and remembers what is shown now.
 // Renderers are compared even when the whole screen is drawn anyway, so that the next frame
 // compares with what this one draws.
-void FindChanges(DamageRegion& damage) {
+void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
     auto& s = L();
     std::vector<CameraShot> shots = TakeShots();
     if (shots != s.shots) damage.AddAll();
     s.shots = std::move(shots);
     for (const CameraShot& shot : s.shots) {
-        // Pictures in textures may change anywhere they are shown; what listeners draw is not
-        // known to the renderer.
-        if (shot.target || shot.listeners) damage.AddAll();
+        // Pictures in textures may change anywhere they are shown, unless read in place; what
+        // listeners draw is not known to the renderer.
+        if ((shot.target && !shot.inPlace) || shot.listeners) damage.AddAll();
     }
     auto area = [&](const Bounds& bounds, int layer) {
         if (damage.all()) return;
         for (const CameraShot& shot : s.shots) {
             if ((shot.cullingMask & (1 << (layer & 31))) == 0) continue;
             RectInt r;
-            if (ProjectBox(bounds, shot.viewProjection, shot.viewport, r)) damage.Add(r);
+            if (!ProjectBox(bounds, shot.viewProjection, shot.viewport, r)) continue;
+            // A change in a texture read in place shows on the screen at the same spot.
+            if (shot.target) r = ScaleRect(r, shot.targetWidth, shot.targetHeight, screenWidth, screenHeight);
+            damage.Add(r);
         }
     };
     const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
@@ -690,6 +751,19 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
         }
     if (!firstOnScreen && !above.empty()) firstOnScreen = above.front();
     const bool clearFirst = !firstOnScreen || !ClearsWholeScreen(*firstOnScreen);
+    int w = 0, h = 0;
+    ScreenSize(w, h);
+    // The part of a camera's target a pass redraws: the screen's part, or for a texture read in
+    // place the same part of the texture; other textures are drawn whole.
+    RectInt targetClip;
+    auto clipFor = [&](const Camera& c, const RectInt* clip) -> const RectInt* {
+        if (!clip || DrawsOnScreen(c)) return clip;
+        if (!c.targetSampledInPlace()) return nullptr;
+        int tw = 0, th = 0;
+        c.TargetSize(tw, th);
+        targetClip = ScaleRect(*clip, w, h, tw, th);
+        return &targetClip;
+    };
 
     const size_t passes = rects ? rects->size() : 1;
     for (size_t pass = 0; pass < passes; ++pass) {
@@ -702,8 +776,7 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
         }
         if (clearFirst) ClearScreen();
         for (Camera* c : below)
-            if (c->isActiveAndEnabled() && !c->IsDestroyed())
-                RenderCamera(*c, true, DrawsOnScreen(*c) ? clip : nullptr);
+            if (c->isActiveAndEnabled() && !c->IsDestroyed()) RenderCamera(*c, true, clipFor(*c, clip));
         BindActiveTarget();
         if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
         DrawOverlays();
@@ -722,8 +795,6 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
             ++it;
         }
     }
-    int w = 0, h = 0;
-    ScreenSize(w, h);
     st.pixelsRedrawn = static_cast<int64_t>(w) * h;
     if (rects) {
         st.pixelsRedrawn = 0;
@@ -739,7 +810,7 @@ bool DrawChanges(bool whole) {
     ScreenSize(w, h);
     DamageRegion damage(w, h);
     if (whole || !s.partialRedraws) damage.AddAll();
-    FindChanges(damage);
+    FindChanges(damage, w, h);
     if (damage.empty()) return false;
     DrawAllCameras(damage.all() ? nullptr : &damage.rects());
     if (damage.all()) {

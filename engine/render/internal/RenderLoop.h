@@ -7,9 +7,11 @@
 // bounds, layer, a stamp of its geometry, materials and sorting) and what each camera looked
 // like. After local changes only (see ChangeTracker) it compares, projects the old and new
 // bounds of what changed through the screen cameras, adds what the screen overlays reported,
-// and draws only those rectangles, scissored, with the same result as drawing everything. The
+// and draws only those rectangles, scissored, with the same result as drawing everything. A
+// texture changed in known parts (a film's next picture) redraws only where those parts show on
+// a quad laid straight over it, and the whole of any other renderer that draws it. The
 // whole screen is drawn when a camera changed or draws into a texture or has render listeners,
-// when the changed area passes half the screen, on a change of unknown extent, and whenever the
+// when the changed area passes three quarters of the screen, on a change of unknown extent, and whenever the
 // screen's last picture is not known to be intact (a new or resized surface).
 #pragma once
 

@@ -46,8 +46,10 @@ struct CanvasBatches {
     // What the last build saw, to tell whether a rebuild is needed.
     uint64_t builtDirtyCount = 0;
     uint64_t builtHierarchy = 0;
+    uint64_t builtTextureContents = 0; // what the textures showed (a film's texture moves on alone)
     std::vector<Matrix4x4> matrices;
     bool everBuilt = false;
+    uint64_t TextureContents() const;
     // Bumped on every rebuild (the drawing side re-uploads).
     uint64_t version = 0;
     Ref<Mesh> mesh;

@@ -18,6 +18,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,23 @@ Ref<SpriteRenderer> SpriteObject(const Ref<Sprite>& sprite, Vector3 at) {
     return r;
 }
 
+// A film's next picture: a block of the texture re-coloured, the rest as it was.
+void RepaintBlock(const Ref<Texture2D>& tex, int x, int y, int w, int h, Color32 c) {
+    std::vector<uint8_t> px = tex->GetRawTextureData();
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            uint8_t* p = &px[(static_cast<size_t>(j) * tex->width() + i) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    tex->LoadRawTextureDataAndApplyChanges(px);
+}
+
+Ref<Texture2D> FilmTexture() {
+    auto go = GameObject::Find("Film");
+    if (!go) return nullptr;
+    return go->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture().As<Texture2D>();
+}
+
 struct Scene {
     const char* name;
     // Changes made before frame `frame` (0 .. kFrames - 1).
@@ -164,6 +182,42 @@ const Scene kScenes[] = {
          if (f == 5) s.ball->transform()->SetPosition({1, 1, 0});
          if (f == 12) s.veilCamera->SetEnabled(false);
          if (f == 13) s.label->SetText("After");
+     },
+     true},
+    {"a texture changing in parts under a turned quad, a sprite and an image that show it",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             auto tex = MakeRef<Texture2D>(48, 40, TextureFormat::RGBA32, false);
+             std::vector<Color32> px(48 * 40);
+             for (int i = 0; i < 48 * 40; ++i)
+                 px[static_cast<size_t>(i)] =
+                     Color32(static_cast<uint8_t>(i * 5), static_cast<uint8_t>(i / 7), 120, 255);
+             tex->SetPixels32(px);
+             tex->SetWrapMode(TextureWrapMode::Clamp);
+             tex->Apply(false);
+             auto material = MakeRef<Material>(Shader::Find("Unlit/Texture"));
+             material->SetMainTexture(tex);
+             auto film = MeshObject("Film", Primitives::GetMesh(PrimitiveType::Quad), material, {-1, 1, 3}, {7, 5, 1});
+             film->transform()->SetRotation(Quat::Euler(0, 0, 20));
+             SpriteObject(Sprite::Create(tex, Rect(0, 0, 48, 40), {0.5f, 0.5f}, 16.0f), {5, -3, 0.5f});
+             auto imageGo = GameObject::Create("Film Image");
+             auto rt = imageGo->AddComponent<RectTransform>();
+             rt->SetParent(s.canvas->transform(), false);
+             rt->SetAnchorMin({0, 0});
+             rt->SetAnchorMax({0, 0});
+             rt->SetPivot({0, 0});
+             rt->SetAnchoredPosition({100, 60});
+             rt->SetSizeDelta({48, 40});
+             auto image = imageGo->AddComponent<RawImage>();
+             image->SetTexture(tex);
+             return;
+         }
+         auto tex = FilmTexture();
+         if (f % 3 == 1) RepaintBlock(tex, 3 * f % 40, 2 * f % 30, 6, 5, {255, 255, 255, 255});
+         if (f % 3 == 2) RepaintBlock(tex, 40 - f, 0, 8, 40, {20, 200, 60, 255});
+         if (f == 6) RepaintBlock(tex, 0, 0, 48, 40, {0, 0, 0, 255}); // a picture unlike the last
+         if (f == 9) s.ball->transform()->SetPosition({-1, 2, 0});
+         if (f == 11) FilmTexture()->SetFilterMode(FilterMode::Point);
      },
      true},
     {"the camera moving",

@@ -108,6 +108,9 @@ void LightCamera::Start() {
     m_Texture = engine::MakeRef<engine::RenderTexture>(w, h, 16);
     m_Texture->SetFilterMode(engine::FilterMode::Bilinear);
     myCamera->SetTargetTexture(m_Texture);
+    // The lit shader reads the light at each pixel's own screen position, so a frame redraws the
+    // light only where something in its view changed, and a still room keeps it as it is.
+    myCamera->SetTargetSampledInPlace(true);
     myCamera->SetAspect(static_cast<float>(w) / static_cast<float>(h));
     engine::ShaderGlobals::SetTexture("_RT", m_Texture);
     // The engine swaps the shader inside this camera's draw only, so the scenery's materials stay

@@ -1,6 +1,8 @@
 // The ghost in the game's own living room, played with scripted touches on a headless window: a
 // plum from the bowl fed to the ghost, the ghost hidden in the sofa, and a boo from the button at
 // a stand-in victim. With PIPKIN_SHOTS_DIR set, each step is also saved as a picture.
+#include "games/ghost_house/tests/RealHouseFixture.h"
+
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
@@ -41,54 +43,18 @@ namespace {
 
 using engine::TouchPhase;
 
-class GhostPlay : public engine::testing::EngineFixture {
+class GhostPlay : public testing::RealHouseFixture {
 protected:
-    static constexpr int kWidth = 640, kHeight = 360;
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Input::ResetForTesting();
-        engine::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window = engine::Window::Create(settings);
-        ASSERT_NE(window, nullptr) << "no headless GL context";
-        window->SetSize(kWidth, kHeight);
+        RealHouseFixture::SetUp();
+        OpenHouse(640, 360, 23);
         engine::Screen::SetDpi(80);
-        engine::RenderTexture::SetActive(nullptr);
-        Messenger::Cleanup();
-        RegisterGhostHouseScenes();
-        MeshAssetLoader::EnsureScope();
-        engine::Random::InitState(23);
-        RoomsHandler::Reset();
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
-        FadeQuadContainer::isBlack = true;
-        VirtualTouch::inputBusy = false;
-        DoorContainer::switching = false;
-        EdgePosition::ScaleValues = 0;
-        FoodContainer::touchingFoods.clear();
         GhostContainer::listenReady = true;
     }
     void TearDown() override {
-        subs.clear();
-        Spawner::loadVictimTemplate = nullptr;
-        Spawner::walkIn = nullptr;
-        MeshAssetLoader::ReleaseAll();
-        Messenger::Cleanup();
-        VirtualTouch::ClearDelegates();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        EdgePosition::ScaleValues = 0;
-        FoodContainer::touchingFoods.clear();
-        engine::Input::ResetForTesting();
-        engine::RenderTexture::SetActive(nullptr);
-        EngineFixture::TearDown();
+        RealHouseFixture::TearDown();
         engine::Window::Destroy();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    engine::Vector2 Pixel(float x, float y) {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
-        return {p.x, p.y};
     }
     // A finger from one world point to another over a third of a second, then lifted.
     void Swipe(engine::Vector2 from, engine::Vector2 to, bool lift = true) {
@@ -106,25 +72,6 @@ protected:
             Frames(1);
         }
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
-        if (!dir) return;
-        Frames(1);
-        engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
-        Frames(1);
-    }
-    void Log(std::initializer_list<const char*> names) {
-        for (const char* n : names) {
-            const std::string name = n;
-            subs.push_back(Messenger::AddListener<>(n, [this, name] { events.push_back(name); }));
-        }
-    }
-    int Count(const std::string& name) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    engine::Window* window = nullptr;
-    std::vector<std::string> events;
-    std::vector<Subscription> subs;
 };
 
 TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
@@ -144,9 +91,10 @@ TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     auto bowl = engine::GameObject::Find("PlumBowl(Clone)");
     if (!bowl) bowl = engine::GameObject::Find("PlumBowl");
     ASSERT_TRUE(bowl) << "the living room's bowl";
-    Log({"OpenMouth", "CloseMouth", "StartEatingProcess", "OmNomNom", "HiddenBigBoo", "VisibleBigBoo"});
+    Record({"OpenMouth", "CloseMouth", "StartEatingProcess", "OmNomNom", "HiddenBigBoo", "VisibleBigBoo"});
     std::vector<FoodType> eaten;
-    subs.push_back(Messenger::AddListener<FoodType>(GhostEvents::EatIt, [&](FoodType t) { eaten.push_back(t); }));
+    subscriptions.push_back(
+        Messenger::AddListener<FoodType>(GhostEvents::EatIt, [&](FoodType t) { eaten.push_back(t); }));
 
     // A plum out of the bowl, carried up to the ghost's mouth.
     ghost->PlaceAt({2.0f, -2.0f, -1.5f});

@@ -1,6 +1,8 @@
 // The house's objects with a real victim in the real house (the engine's time scale raised, the
 // game's logic untouched): the bedroom's lamps call the old man to his side of the bed, where he
 // sits down, and the lamps going off get him up again.
+#include "games/ghost_house/tests/RealHouseFixture.h"
+
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/VictimRoster.h"
@@ -32,64 +34,20 @@
 namespace Wispen {
 namespace {
 
-class HouseWithVictim : public engine::testing::EngineFixture {
+class HouseWithVictim : public testing::RealHouseFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Input::ResetForTesting();
-        engine::WindowSettings settings;
-        settings.width = 480;
-        settings.height = 270;
-        settings.headless = true;
-        ASSERT_NE(engine::Window::Create(settings), nullptr) << "no headless GL context";
-        engine::RenderTexture::SetActive(nullptr);
-        Messenger::Cleanup();
-        RegisterGhostHouseScenes();
-        MeshAssetLoader::EnsureScope();
-        engine::Random::InitState(7);
-        RoomsHandler::Reset();
-        FadeQuadContainer::isBlack = true;
-        VirtualTouch::inputBusy = false;
-        DoorContainer::switching = false;
-        EdgePosition::ScaleValues = 0;
-        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
-        engine::SceneManager::LoadScene(SceneNames::Base);
-        Frames(150);
+        RealHouseFixture::SetUp();
+        OpenHouse(480, 270, 7);
+        if (HasFatalFailure()) return;
+        LoadBase(2.5);
         sits = Messenger::AddListener<bool>(Events::StartSitInteract, [this](bool) { ++sitCount; });
         rises = Messenger::AddListener<bool>(Events::Rise, [this](bool) { ++riseCount; });
     }
     void TearDown() override {
         sits.Reset();
         rises.Reset();
-        engine::Time::SetTimeScale(1);
-        VictimMetaData::currentVictim.clear();
-        MeshAssetLoader::ReleaseAll();
-        Messenger::Cleanup();
-        VirtualTouch::ClearDelegates();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        EdgePosition::ScaleValues = 0;
-        engine::Input::ResetForTesting();
-        engine::RenderTexture::SetActive(nullptr);
-        EngineFixture::TearDown();
-    }
-    // Game seconds at four times the pace.
-    void GameSeconds(double s) {
-        engine::Time::SetTimeScale(4);
-        Frames(static_cast<int>(s * 60.0 / 4 + 0.5));
-        engine::Time::SetTimeScale(1);
-    }
-    void EnterRoom(const std::string& room, const std::string& victim) {
-        RoomsHandler::victimPositionsInitialized = true;
-        RoomsHandler::VictimsInRooms = {{room, victim}};
-        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
-        RoomsHandler::ForceLoadRoom(room);
-        ASSERT_TRUE(FramesUntil([&] { return RoomsHandler::CurrentRoomName() == room; }));
-        if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
-    }
-    VictimContainer* Victim() {
-        auto all = engine::Object::FindObjectsOfType<VictimContainer>();
-        return all.size() == 1 ? all.front().get() : nullptr;
+        RealHouseFixture::TearDown();
     }
     Subscription sits, rises;
     int sitCount = 0, riseCount = 0;

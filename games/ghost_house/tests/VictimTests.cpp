@@ -2,6 +2,8 @@
 // logic untouched): the old man spawned in the living room, his start, strolls and hints; lures;
 // frights, the heartbeat, the greeting, the large scare and the run out; the light; and leaving
 // mid-scare.
+#include "games/ghost_house/tests/RealHouseFixture.h"
+
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
@@ -53,26 +55,12 @@ public:
     bool IsLuring() const override { return false; }
 };
 
-class GhostVictims : public engine::testing::EngineFixture {
+class GhostVictims : public testing::RealHouseFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Input::ResetForTesting();
-        engine::WindowSettings settings;
-        settings.width = 480;
-        settings.height = 270;
-        settings.headless = true;
-        ASSERT_NE(engine::Window::Create(settings), nullptr) << "no headless GL context";
-        engine::RenderTexture::SetActive(nullptr);
-        Messenger::Cleanup();
-        RegisterGhostHouseScenes();
-        MeshAssetLoader::EnsureScope();
-        engine::Random::InitState(7);
-        RoomsHandler::Reset();
-        FadeQuadContainer::isBlack = true;
-        VirtualTouch::inputBusy = false;
-        DoorContainer::switching = false;
-        EdgePosition::ScaleValues = 0;
+        RealHouseFixture::SetUp();
+        OpenHouse(480, 270, 7);
+        if (HasFatalFailure()) return;
         VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
         hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
             // (the rooms' hot spots log their missing figures as they load; that is theirs)
@@ -80,70 +68,15 @@ protected:
                 message != "MyMeshAnimator may not be null")
                 errors.push_back(message);
         });
-        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
-        engine::SceneManager::LoadScene(SceneNames::Base);
-        Seconds(2.5);
+        LoadBase(2.5);
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1);
         engine::Debug::RemoveHook(hook);
-        VictimMetaData::currentVictim.clear();
-        MeshAssetLoader::ReleaseAll();
-        Messenger::Cleanup();
-        VirtualTouch::ClearDelegates();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        EdgePosition::ScaleValues = 0;
-        engine::Input::ResetForTesting();
-        engine::RenderTexture::SetActive(nullptr);
-        EngineFixture::TearDown();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    // Frames until the game gets there (the limit is wall time, generous for a loaded machine).
-    template <class Pred>
-    bool Until(Pred pred) {
-        return FramesUntil(pred, 180.0);
-    }
-    // Game seconds at four times the pace.
-    void GameSeconds(double s) {
-        engine::Time::SetTimeScale(4);
-        Frames(static_cast<int>(s * 60.0 / 4 + 0.5));
-        engine::Time::SetTimeScale(1);
-    }
-    void EnterRoom(const std::string& room, const std::string& victim) {
-        RoomsHandler::victimPositionsInitialized = true;
-        RoomsHandler::VictimsInRooms = {{room, victim}};
-        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
-        RoomsHandler::ForceLoadRoom(room);
-        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == room; }));
-        // The ghost stays out of it (the light's own test brings it back).
-        if (GhostContainer::instance) GhostContainer::instance->gameObject()->SetActive(false);
-    }
-    VictimContainer* Victim() {
-        auto all = engine::Object::FindObjectsOfType<VictimContainer>();
-        return all.size() == 1 ? all.front().get() : nullptr;
-    }
-    int VictimCount() { return static_cast<int>(engine::Object::FindObjectsOfType<VictimContainer>().size()); }
-    // Records the broadcasts of the named argument-less events.
-    void Record(std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            subscriptions.push_back(Messenger::AddListener<>(n, [this, n] { events.push_back(n); }));
-    }
-    // With PIPKIN_SHOTS_DIR set, the frame as drawn, for a look at the scene.
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
-        if (!dir) return;
-        const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
-        engine::ScreenCapture::CaptureScreenshot(path);
-        Frames(1);
-    }
-    int Count(const std::string& name) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
+        RealHouseFixture::TearDown();
     }
 
     int hook = 0;
-    std::vector<std::string> errors, events;
-    std::vector<Subscription> subscriptions;
+    std::vector<std::string> errors;
 };
 
 TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheHintsComeTenAndFifteenSecondsAfterVictimsAreSeen) {

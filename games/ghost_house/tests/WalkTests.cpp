@@ -1,6 +1,8 @@
 // A child's walk through the house, drawn for real on a headless GL screen: the ghost is dragged
 // from the north hallway through the stairs into the attic, each room compared with our own
 // pictures of it (lit by the light pass, the ghost's glow included).
+#include "games/ghost_house/tests/RealHouseFixture.h"
+
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
@@ -43,48 +45,14 @@ namespace {
 using engine::TouchPhase;
 using engine::testing::Image;
 
-class GhostWalk : public engine::testing::EngineFixture {
+class GhostWalk : public testing::RealHouseFixture {
 protected:
-    static constexpr int kWidth = 320, kHeight = 180;
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Input::ResetForTesting();
-        engine::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window = engine::Window::Create(settings);
-        ASSERT_NE(window, nullptr) << "no headless GL context";
-        window->SetSize(kWidth, kHeight);
+        RealHouseFixture::SetUp();
+        OpenHouse(320, 180, 19);
         // A phone's density on this small screen: the ghost floats as far above the finger.
         engine::Screen::SetDpi(40);
-        engine::RenderTexture::SetActive(nullptr);
-        Messenger::Cleanup();
-        RegisterGhostHouseScenes();
-        MeshAssetLoader::EnsureScope(); // the shell loads it when it opens the game
-        engine::Random::InitState(19);  // the ghost's idle animations are picked at random
-        RoomsHandler::Reset();
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
-        FadeQuadContainer::isBlack = true;
-        VirtualTouch::inputBusy = false;
-        DoorContainer::switching = false;
-        EdgePosition::ScaleValues = 0;
-    }
-    void TearDown() override {
-        MeshAssetLoader::ReleaseAll();
-        Messenger::Cleanup();
-        VirtualTouch::ClearDelegates();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        EdgePosition::ScaleValues = 0;
-        engine::Input::ResetForTesting();
-        engine::RenderTexture::SetActive(nullptr);
-        EngineFixture::TearDown();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    engine::Vector2 Pixel(float x, float y) {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
-        return {p.x, p.y};
     }
     Image Screen() {
         Frames(1);
@@ -111,7 +79,6 @@ protected:
     static std::filesystem::path Reference(const std::string& name) {
         return engine::testing::SourceDir() / "games" / "ghost_house" / "tests" / "data" / name;
     }
-    engine::Window* window = nullptr;
 };
 
 TEST_F(GhostWalk, TheGhostGoesThroughThreeRoomsAndEachLooksAsDrawn) {
