@@ -154,6 +154,14 @@ void BuildIntro() {
     root->AddComponent<Intro>();
 }
 
+// The "Animator" child an object's animation players look for below it (its animations, when the
+// object is given some, play there).
+void AddAnimatorSlot(GameObject* owner) {
+    auto slot = GameObject::Create("Animator");
+    slot->transform()->SetParent(owner->transform(), false);
+    slot->AddComponent<MeshAnimator>();
+}
+
 // A figure that plays mesh animations: the body below "Animator", its glow on the light layer
 // below "MatchingAnimatorLight" and its face below "MatchingAnimatorFace". `still` is shown until
 // an animation plays (and stays when none loads).
@@ -437,6 +445,7 @@ void BuildBase() {
     booArea->areaName = "TouchArea";
     booArea->SetCircle(0, 0, 1.0f);
     boo->AddComponent<TouchInputParser>();
+    AddAnimatorSlot(boo.get());
     auto booButton = boo->AddComponent<BooButtonContainer>();
     booButton->face = boo->GetComponent<engine::MeshFilter>().get();
     const char* faces[] = {"Props/BooButton_Default", "Props/BooButton_Medium", "Props/BooButton_Large"};

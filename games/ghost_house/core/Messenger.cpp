@@ -108,6 +108,12 @@ int Messenger::ListenerCount(std::string_view name) {
     return it == t.entries.end() ? 0 : static_cast<int>(it->second.listeners.size());
 }
 
+int Messenger::TotalListenerCount() {
+    int n = 0;
+    for (const auto& [name, entry] : table().entries) n += static_cast<int>(entry.listeners.size());
+    return n;
+}
+
 void Messenger::PrintEventTable() {
     std::ostringstream out;
     out << "=== Messenger event table ===\n";

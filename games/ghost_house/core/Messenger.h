@@ -35,6 +35,8 @@ public:
     static void MarkAsPermanent(std::string_view name);
     static void PrintEventTable();
     static int ListenerCount(std::string_view name);
+    // Listeners over every name (a long session's subscriptions must not pile up).
+    static int TotalListenerCount();
     static bool HasEntry(std::string_view name) { return ListenerCount(name) > 0; }
 
     struct Listener {

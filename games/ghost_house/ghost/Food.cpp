@@ -178,11 +178,14 @@ void FoodContainer::RemoveRigidBody() {
 
 void BowlContainer::Start() {
     myTransform = transform().get();
-    idleAnimator = std::make_unique<AnimateQueued>(idleAnimations, myTransform, true);
-    onAnimator = std::make_unique<AnimateQueued>(onAnimations, myTransform, false);
+    // (a bowl given no animations has no animator below it, and needs no players)
+    if (idleAnimations && !idleAnimations->empty())
+        idleAnimator = std::make_unique<AnimateQueued>(idleAnimations, myTransform, true);
+    if (onAnimations && !onAnimations->empty())
+        onAnimator = std::make_unique<AnimateQueued>(onAnimations, myTransform, false);
     touchInputParser = GetComponent<TouchInputParser>().get();
     if (touchInputParser) touchInputParser->OnPick = [this](const VirtualTouch::VTouchPtr& t, bool) { OnPick(t); };
-    if (idleAnimator->HasAnimations()) idleAnimator->Animate(0);
+    if (idleAnimator && idleAnimator->HasAnimations()) idleAnimator->Animate(0);
 }
 
 void BowlContainer::OnEnable() {

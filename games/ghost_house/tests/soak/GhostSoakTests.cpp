@@ -1,0 +1,293 @@
+// The ghost house left running for a quarter of an hour of game time: entered from the shell,
+// played with scripted touches (the ghost dragged about the room, the boo button pressed), its
+// clock run at a raised time scale so that every frame still runs the game's own logic. Between
+// the fifth and the fifteenth minute nothing may pile up (objects, components, subscriptions,
+// victims, food); once the game time is out the next room ends the session, and the home button
+// takes the child cleanly back to the menu. Its own binary, so that ctest starts it first.
+#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/GameFlow.h"
+#include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/Messenger.h"
+#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/core/ShellBridge.h"
+#include "games/ghost_house/ghost/Food.h"
+#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/GhostEvents.h"
+#include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/victims/Victim.h"
+
+#include "app/startup/AppStartup.h"
+#include "menu/scene/MenuScene.h"
+
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/project/ProjectInfo.h"
+#include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Localization/LocalizationSettings.h"
+#include "framework/core/Localization/LocalizationUtil.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace Wispen {
+namespace {
+
+using PipkinApp::Project::ProjectNavigator;
+using State = PipkinApp::Project::ProjectNavigatorState;
+
+// What a long session must not accumulate.
+struct Census {
+    size_t gameObjects = 0, components = 0, victims = 0, food = 0;
+    int subscriptions = 0;
+    static Census Take() {
+        Census c;
+        c.gameObjects = engine::Object::FindObjectsOfType<engine::GameObject>(true).size();
+        c.components = engine::Object::FindObjectsOfType<engine::Component>(true).size();
+        c.victims = engine::Object::FindObjectsOfType<VictimContainer>(true).size();
+        c.food = engine::Object::FindObjectsOfType<FoodContainer>(true).size();
+        c.subscriptions = Messenger::TotalListenerCount();
+        return c;
+    }
+    void Widen(const Census& o) {
+        gameObjects = std::max(gameObjects, o.gameObjects);
+        components = std::max(components, o.components);
+        victims = std::max(victims, o.victims);
+        food = std::max(food, o.food);
+        subscriptions = std::max(subscriptions, o.subscriptions);
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Census& c) {
+    return os << c.gameObjects << " objects, " << c.components << " components, " << c.subscriptions
+              << " subscriptions, " << c.victims << " victims, " << c.food << " food";
+}
+
+class GhostSoak : public pipkin_test::RenderTest {
+protected:
+    static constexpr float kTimeScale = 8.0f;
+    void SetUp() override {
+        RenderTest::SetUp();
+        window->SetSize(320, 180);
+        PipkinApp::Hosting::ResetForTesting();
+        engine::Physics::ResetForTesting();
+        engine::Physics2D::ResetForTesting();
+        engine::Input::ResetForTesting();
+        VumoNavigation::SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        engine::Random::InitState(7);
+        RoomsHandler::Reset();
+        RoomsHandler::sessionEnding = false;
+        RoomsHandler::startRoom = RoomsHandler::HALLWAY_NORTH;
+        MainSceneStarter::shouldOpenTheGame = true;
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+        RegisterGhostHouseScenes();
+        PipkinApp::AppStartup::Register({});
+        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        subs.clear();
+        RenderTest::TearDown();
+        PipkinApp::Hosting::ResetForTesting();
+        VumoNavigation::SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        engine::Input::ResetForTesting();
+        engine::Physics::ResetForTesting();
+        engine::Physics2D::ResetForTesting();
+        VumoLocalization::LocalizationUtil::ResetForTesting();
+        VumoLocalization::LocalizationSettings::ResetForTesting();
+        VumoLocalization::Locale::ResetCurrentForTesting();
+        VumoLocalization::LocaleProvider::ResetForTesting();
+        Messenger::Cleanup();
+        VirtualTouch::VTHandler = nullptr;
+        VirtualTouch::inputBusy = false;
+        RoomsHandler::sessionEnding = false;
+        MainSceneStarter::shouldOpenTheGame = true;
+    }
+    bool WaitFor(State state) {
+        return FramesUntil(
+            [&] {
+                auto n = ProjectNavigator::ExistingInstance();
+                return n && n->State() == state && n->IsReady();
+            },
+            60.0);
+    }
+    engine::Vector2 Pixel(engine::Vector3 world) {
+        auto camera = engine::Camera::main();
+        if (!camera) return {0, 0};
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // One scripted move of the child's: the ghost taken from where it is to a point of the room,
+    // or, every third move, the boo button pressed.
+    void Play(int move) {
+        if (move % 3 == 2) {
+            if (auto button = engine::GameObject::Find("BooButton")) {
+                const engine::Vector2 at = Pixel(button->transform()->position());
+                engine::Input::InjectTouch(2, engine::TouchPhase::Began, at);
+                Frames(2);
+                engine::Input::InjectTouch(2, engine::TouchPhase::Ended, at);
+                Frames(1);
+            }
+            return;
+        }
+        // Now and then through one of the room's doors; else somewhere in the room.
+        if (move % 12 == 0) {
+            if (ThroughADoor()) return;
+        }
+        DragGhostTo({engine::Random::Range(-6.0f, 6.0f), engine::Random::Range(-2.5f, 1.5f), 0});
+    }
+    // The ghost picked up by the finger under it and let go with the ghost at `to`.
+    void DragGhostTo(engine::Vector3 to) {
+        GhostContainer* ghost = GhostContainer::instance;
+        if (!ghost) return;
+        const float offset = ghost->GetTouchOffset();
+        const engine::Vector3 g = ghost->transform()->position();
+        // (taken now higher, now lower on its body, as a bowl before it may take the lower touch)
+        const float grip = 0.6f + 0.4f * static_cast<float>(move % 3);
+        const engine::Vector3 from{g.x, g.y + grip, 0}, end{to.x, to.y - offset, 0};
+        engine::Input::InjectTouch(1, engine::TouchPhase::Began, Pixel(from));
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            const float t = static_cast<float>(i) / 8.0f;
+            engine::Input::InjectTouch(1, engine::TouchPhase::Moved, Pixel(from + (end - from) * t));
+            Frames(1);
+        }
+        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, Pixel(end));
+        Frames(1);
+    }
+    bool ThroughADoor() {
+        CRoom* room = RoomsHandler::GetCurrentRoom();
+        if (!room || DoorContainer::switching) return false;
+        auto doors = room->GetComponentsInChildren<DoorContainer>();
+        if (doors.empty()) return false;
+        auto& door = doors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(doors.size())))];
+        DragGhostTo(door->transform()->position());
+        return true;
+    }
+    // Plays on until the game has counted `until` seconds, taking a census now and then into
+    // `widest` when given.
+    void PlayUntil(float until, Census* widest = nullptr) {
+        int frame = 0;
+        while (RoomsHandler::totalGameTime < until && !HasFatalFailure()) {
+            Frames(1);
+            if (++frame % 20 == 0) Play(move++);
+            if (widest && frame % 60 == 0) widest->Widen(Census::Take());
+        }
+    }
+    int Errors() const {
+        int n = 0;
+        for (const auto& l : logs)
+            // (the living room's sofa still lacks the figure its hiding animations play on; that
+            // one message is known and left to the sofa's art)
+            if ((l.type == engine::LogType::Error || l.type == engine::LogType::Exception ||
+                 l.type == engine::LogType::Assert) &&
+                l.message != "MyMeshAnimator may not be null") {
+                ++n;
+                ADD_FAILURE() << "logged: " << l.message;
+            }
+        return n;
+    }
+    std::vector<Subscription> subs;
+    int move = 0;
+};
+
+TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoesHome) {
+    auto navigator = ProjectNavigator::ExistingInstance();
+    ASSERT_TRUE(navigator);
+    engine::Ref<PipkinApp::Content::ContentInfo> wispen;
+    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+        if (c && c->SubmoduleName() == "Wispen") wispen = c;
+    ASSERT_TRUE(wispen);
+    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
+    ASSERT_TRUE(WaitFor(State::Content));
+    ASSERT_TRUE(FramesUntil([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }, 60.0));
+    engine::Ref<WispenUIManager> ui;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            ui = engine::Object::FindObjectOfType<WispenUIManager>();
+            return ui && ui->buttonAlpha() == 1.0f && GhostContainer::instance;
+        },
+        30.0));
+    ASSERT_TRUE(RoomsHandler::RHandler);
+
+    int spawned = 0, asleep = 0, ended = 0;
+    subs.push_back(Messenger::AddListener<engine::GameObject*>(Events::Spawn, [&](engine::GameObject*) { ++spawned; }));
+    subs.push_back(Messenger::AddListener<>(Events::GhostAsleep, [&] { ++asleep; }));
+    subs.push_back(Messenger::AddListener<>(GhostEvents::EndAllThings, [&] { ++ended; }));
+
+    // The visit's clock is started by its host; the game then counts its own time.
+    RoomsHandler::RHandler->StartCountingGameTime();
+    engine::Time::SetTimeScale(kTimeScale);
+    PlayUntil(300.0f);
+    Census early = Census::Take();
+    PlayUntil(360.0f, &early);
+    PlayUntil(840.0f);
+    Census late = Census::Take();
+    PlayUntil(899.0f, &late);
+    const int spawnedInPlay = spawned;
+    SCOPED_TRACE(::testing::Message() << "minute five: " << early << "; minute fifteen: " << late);
+    EXPECT_GT(spawnedInPlay, 3) << "victims kept coming";
+    // (each of the five victims, once it has come into the house, stays loaded with its handful of
+    // objects; beyond those nothing may be added)
+    EXPECT_LE(late.victims, RoomsHandler::victimNames.size());
+    const size_t moreVictims = late.victims > early.victims ? late.victims - early.victims : 0;
+    EXPECT_LE(late.gameObjects, early.gameObjects + 8 * moreVictims);
+    EXPECT_LE(late.components, early.components + 24 * moreVictims);
+    EXPECT_LE(late.subscriptions, early.subscriptions + 8 * static_cast<int>(moreVictims));
+    EXPECT_LE(late.food, std::max<size_t>(early.food, 3));
+    EXPECT_FALSE(RoomsHandler::sessionEnding);
+    EXPECT_EQ(asleep, 0);
+
+    // Time is out: the session ends when the ghost next comes into a normal room.
+    ASSERT_TRUE(FramesUntil([] { return RoomsHandler::sessionEnding; }, 20.0));
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(asleep, 0) << "not before the next room";
+    for (int tries = 0; tries < 40 && asleep == 0; ++tries) {
+        if (RoomsHandler::IsNormalRoomName(RoomsHandler::CurrentRoomName())) ThroughADoor();
+        else if (!ThroughADoor()) Frames(1);
+        Frames(240);
+    }
+    EXPECT_TRUE(RoomsHandler::IsNormalRoomName(RoomsHandler::CurrentRoomName()));
+    EXPECT_EQ(asleep, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(spawned, spawnedInPlay) << "no victim comes once the session is over";
+
+    // Home.
+    const int left = ShellBridge::timesLeft;
+    ui->OnHomeButtonClick();
+    ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_FALSE(VirtualTouch::VTHandler);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<VictimContainer>(true).empty());
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<FoodContainer>(true).empty());
+    EXPECT_FALSE(GhostContainer::instance);
+    for (const auto& loaded : engine::SceneManager::GetLoadedScenes())
+        EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+    EXPECT_EQ(Errors(), 0);
+}
+
+} // namespace
+} // namespace Wispen
