@@ -10,17 +10,10 @@ import json, math, os, random, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sounds import RATE, normalize, write  # noqa: E402
+from svgshapes import ell, rect  # noqa: E402
 
 W, H = 1920, 1080
 FLOOR = 820
-
-def rect(x, y, w, h, fill, rx=0, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o}/>'
-
-def ell(cx, cy, rx, ry, fill, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{o}/>'
 
 def glow(cx, cy, r, colour, strength=1.0):
     gid = f'glow{cx}x{cy}'

@@ -7,16 +7,11 @@ shapes with base, shade and light, no outlines. Each picture's pivot is its foot
 its middle (food, button). Usage: make_props.py <generated content folder>"""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgshapes import ell, rect  # noqa: E402
+
 def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  {body}\n</svg>\n'
-
-def ell(cx, cy, rx, ry, fill, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{o}/>'
-
-def rect(x, y, w, h, fill, rx=0, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o}/>'
 
 def path(d, fill, op=None):
     o = f' fill-opacity="{op}"' if op is not None else ''

@@ -8,16 +8,11 @@ spooky, in the house style: round layered shapes with base, shade and light, sof
 what stands, no outlines. The build runs it: make_rooms.py <generated content folder>."""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgshapes import ell, rect  # noqa: E402
+
 W, H = 1920, 1080  # 100 px a unit: 19.2 x 10.8 world units around the centre
 FLOOR = 820
-
-def rect(x, y, w, h, fill, rx=0, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o}/>'
-
-def ell(cx, cy, rx, ry, fill, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{o}/>'
 
 def shadow(cx, w):
     return ell(cx, FLOOR + 18, w, w * 0.16, '#1a1430', 0.35)
