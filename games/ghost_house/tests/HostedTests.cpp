@@ -1,6 +1,8 @@
 // The ghost house hosted by the app: entered through the project navigator as a tile tap asks,
 // played into its first room, left through its own home button back to the home menu, and
 // entered again in the same process.
+#include "games/ghost_house/tests/HostedHouseFixture.h"
+
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/RoomsHandler.h"
@@ -39,52 +41,12 @@ namespace Wispen {
 namespace {
 
 using PipkinApp::Project::ProjectNavigator;
-using State = PipkinApp::Project::ProjectNavigatorState;
 
-class GhostHosted : public pipkin_test::RenderTest {
+class GhostHosted : public testing::HostedHouseFixture {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
-        window->SetSize(640, 360);
-        PipkinApp::Hosting::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        engine::Input::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        RoomsHandler::Reset();
-        RoomsHandler::startRoom = RoomsHandler::HALLWAY_NORTH;
-        MainSceneStarter::shouldOpenTheGame = true;
-        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
-        RegisterGhostHouseScenes(); // again after an earlier test's reset of the registrations
-        PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
-        Frames(2);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-        Messenger::Cleanup();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        MainSceneStarter::shouldOpenTheGame = true;
-    }
-    bool WaitFor(State state) {
-        return FramesUntil(
-            [&] {
-                auto n = ProjectNavigator::ExistingInstance();
-                return n && n->State() == state && n->IsReady();
-            },
-            60.0);
+        HostedHouseFixture::SetUp();
+        StartApp(640, 360);
     }
     engine::Ref<PipkinApp::Content::ContentInfo> Wispen() {
         for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())

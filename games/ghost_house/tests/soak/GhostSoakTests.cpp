@@ -5,6 +5,8 @@
 // victims, food); once the game time is out the next room ends the session, and the home button
 // takes the child cleanly back to the menu. Its own binary, so that ctest starts it first.
 #include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/tests/HostedHouseFixture.h"
+
 #include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
@@ -55,7 +57,6 @@ namespace Wispen {
 namespace {
 
 using PipkinApp::Project::ProjectNavigator;
-using State = PipkinApp::Project::ProjectNavigatorState;
 
 // What a long session must not accumulate.
 struct Census {
@@ -83,56 +84,16 @@ std::ostream& operator<<(std::ostream& os, const Census& c) {
               << " subscriptions, " << c.victims << " victims, " << c.food << " food";
 }
 
-class GhostSoak : public pipkin_test::RenderTest {
+class GhostSoak : public testing::HostedHouseFixture {
 protected:
     static constexpr float kTimeScale = 8.0f;
     void SetUp() override {
-        RenderTest::SetUp();
-        window->SetSize(320, 180);
-        PipkinApp::Hosting::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        engine::Input::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Random::InitState(7);
-        RoomsHandler::Reset();
-        RoomsHandler::sessionEnding = false;
-        RoomsHandler::startRoom = RoomsHandler::HALLWAY_NORTH;
-        MainSceneStarter::shouldOpenTheGame = true;
-        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
-        RegisterGhostHouseScenes();
-        PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
-        Frames(2);
+        HostedHouseFixture::SetUp();
+        StartApp(320, 180, [] { engine::Random::InitState(7); });
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
         subs.clear();
-        RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
-        Messenger::Cleanup();
-        VirtualTouch::VTHandler = nullptr;
-        VirtualTouch::inputBusy = false;
-        RoomsHandler::sessionEnding = false;
-        MainSceneStarter::shouldOpenTheGame = true;
-    }
-    bool WaitFor(State state) {
-        return FramesUntil(
-            [&] {
-                auto n = ProjectNavigator::ExistingInstance();
-                return n && n->State() == state && n->IsReady();
-            },
-            60.0);
+        HostedHouseFixture::TearDown();
     }
     engine::Vector2 Pixel(engine::Vector3 world) {
         auto camera = engine::Camera::main();
