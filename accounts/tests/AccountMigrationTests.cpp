@@ -2,6 +2,7 @@
 // the local account service: the variant the configuration chooses and keeps, the forced and the
 // optional pitch, the gate, the e-mail and password forms and the account created at the end.
 #include "AccountFlowsTestSupport.h"
+#include "accounts/tests/DefineFlowDouble.h"
 
 #include "accounts/flows/AccountMigrationCoordinator.h"
 #include "accounts/flows/AccountUpdateCoordinator.h"
@@ -22,14 +23,7 @@ namespace {
 
 class MigrationTest : public FlowsFixture {
 protected:
-    struct Flow : IDefineFlowOperation {
-        OperationState state = OperationState::Complete;
-        StoreDefineFlow flow;
-        OperationState State() const override { return state; }
-        VumoUtils::DateTime ExpiresAt() const override { return VumoUtils::DateTime::UtcNow().AddMilliseconds(6e5); }
-        const StoreDefineFlow& DefineFlow() const override { return flow; }
-        void Cancel() override { state = OperationState::Error; }
-    };
+    using Flow = accounts_test::DefineFlowDouble;
     void SetUp() override {
         FlowsFixture::SetUp();
         runner->OnStoppedRunning().Add([] { VumoStore::ParentalLockCoordinator::HasPassedParentalLock() = false; });

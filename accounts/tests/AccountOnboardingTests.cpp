@@ -2,6 +2,7 @@
 // screens on a fresh install, the known-user variant when a sibling app shared its sign-in, the
 // endings of later starts, and what the gate's cancel and the sign-in's back lead to.
 #include "AccountFlowsTestSupport.h"
+#include "accounts/tests/DefineFlowDouble.h"
 
 #include "accounts/flows/AccountGetStartedCoordinator.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
@@ -27,14 +28,7 @@ namespace {
 
 class OnboardingTest : public FlowsFixture {
 protected:
-    struct Flow : IDefineFlowOperation {
-        OperationState state = OperationState::Complete;
-        StoreDefineFlow flow;
-        OperationState State() const override { return state; }
-        VumoUtils::DateTime ExpiresAt() const override { return VumoUtils::DateTime::UtcNow().AddMilliseconds(6e5); }
-        const StoreDefineFlow& DefineFlow() const override { return flow; }
-        void Cancel() override { state = OperationState::Error; }
-    };
+    using Flow = accounts_test::DefineFlowDouble;
     void SetUp() override {
         FlowsFixture::SetUp();
         AnnounceVersion(0);

@@ -2,6 +2,7 @@
 #include "accounts/flows/ParentalLockCoordinator.h"
 #include "accounts/flows/ParentalLockView.h"
 #include "accounts/flows/UpdateAvailableCoordinator.h"
+#include "accounts/tests/DefineFlowDouble.h"
 
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
@@ -165,14 +166,7 @@ TEST_F(GateFixture, BackCancelsAndATimeOutCountsOnlyWithoutAFinger) {
 
 class UpdatePromptFixture : public GateFixture {
 protected:
-    struct Flow : IDefineFlowOperation {
-        OperationState state = OperationState::Complete;
-        StoreDefineFlow flow;
-        OperationState State() const override { return state; }
-        VumoUtils::DateTime ExpiresAt() const override { return VumoUtils::DateTime::UtcNow().AddMilliseconds(6e5); }
-        const StoreDefineFlow& DefineFlow() const override { return flow; }
-        void Cancel() override { state = OperationState::Error; }
-    };
+    using Flow = accounts_test::DefineFlowDouble;
     void SetUp() override {
         GateFixture::SetUp();
         model = engine::MakeRef<StoreModel>();
