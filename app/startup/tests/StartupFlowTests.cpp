@@ -21,6 +21,7 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
 #include "app/startup/StartupScenes.h"
+#include "app/startup/tests/ShellTestReset.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
@@ -126,16 +127,7 @@ protected:
     void TearDown() override {
         RenderTest::TearDown();
         VumoStore::internal::ResettableState::ResetAll();
-        PipkinApp::Hosting::ResetForTesting();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
+        pipkin_test::ResetShellForTesting();
     }
     static std::string Path(const std::string& guid) {
         try {

@@ -10,6 +10,7 @@
 #include "app/startup/FlowScenes.h"
 #include "app/startup/StartupScenes.h"
 #include "app/startup/VersionLabel.h"
+#include "app/startup/tests/ShellTestReset.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
@@ -80,16 +81,7 @@ protected:
         Screen::SetSimulatePhoneSafeArea(false);
         RenderTest::TearDown();
         VumoStore::internal::ResettableState::ResetAll();
-        PipkinApp::Hosting::ResetForTesting();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        Input::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
+        pipkin_test::ResetShellForTesting();
     }
     static std::string Current() {
         auto n = SceneNavigator::ExistingInstance();

@@ -10,6 +10,7 @@
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/tests/ShellTestReset.h"
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationSettings.h"
@@ -58,16 +59,7 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
         RenderTest::TearDown();
-        PipkinApp::Hosting::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        VumoLocalization::LocalizationUtil::ResetForTesting();
-        VumoLocalization::LocalizationSettings::ResetForTesting();
-        VumoLocalization::Locale::ResetCurrentForTesting();
-        VumoLocalization::LocaleProvider::ResetForTesting();
+        pipkin_test::ResetShellForTesting();
         Messenger::Cleanup();
         VirtualTouch::VTHandler = nullptr;
         VirtualTouch::inputBusy = false;
