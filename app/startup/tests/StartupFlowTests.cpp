@@ -107,15 +107,7 @@ protected:
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
     }
     void Start() {
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
-        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        pipkin_test::StartAppForTesting();
         Frames(1);
         auto navigator = SceneNavigator::ExistingInstance();
         ASSERT_TRUE(navigator);

@@ -55,16 +55,8 @@ protected:
         RenderTest::SetUp();
         VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1136, 640);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
         // From the first scene, as the app starts: the bootstrap sets up what the title uses.
-        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        pipkin_test::StartAppForTesting();
         ASSERT_TRUE(FramesUntil(
             [] {
                 auto n = SceneNavigator::ExistingInstance();
