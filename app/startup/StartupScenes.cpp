@@ -109,6 +109,7 @@ engine::Routine BootstrapSceneController::InitializeAsync() {
     std::vector<std::string> tests;
     for (auto* name = PipkinApp::BindingsStartup::RegisteredABTests(); *name; ++name) tests.emplace_back(*name);
     VumoABTests::ABTestManager::Instance().Init(tests);
+    OnboardingSceneController::NoteFirstAppRun();
     // The navigator is idle here unless the scene was entered some other way: retry until it takes.
     while (!NavigateToNextScene()) co_await engine::NextFrame();
 }
@@ -126,9 +127,20 @@ void OnboardingSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation:
     OpenAndGoToStoreOnboarding();
 }
 
-bool OnboardingSceneController::ShouldDisplayBundleUserMigration() const {
+void OnboardingSceneController::NoteFirstAppRun() {
+    if (!VumoStore::StoreServices::Has<VumoStore::IStoreModel>()) return;
     auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>();
-    if (!model || model->IsFirstAppRun() || BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies()) return false;
+    if (!model || !model->IsFirstAppRun() || engine::PlayerPrefs::GetInt(BeganAsNewInstallKey, 0) == 1) return;
+    engine::PlayerPrefs::SetInt(BeganAsNewInstallKey, 1);
+    engine::PlayerPrefs::Save();
+}
+
+bool OnboardingSceneController::ShouldDisplayBundleUserMigration() const {
+    NoteFirstAppRun();
+    auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>();
+    if (!model || model->IsFirstAppRun() || engine::PlayerPrefs::GetInt(BeganAsNewInstallKey, 0) == 1 ||
+        BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies())
+        return false;
     auto account = model->Account();
     return account && account->ShouldDisplayGetStarted();
 }

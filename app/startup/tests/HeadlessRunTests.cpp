@@ -2,7 +2,7 @@
 // what the screen shows; two seconds in, the picture is the brand intro (after the bootstrap),
 // not a blank frame. From an empty data folder a start reaches the grown-ups' get-started screen
 // and, once that is done, the next start in the same folder reaches the title, without the
-// returning users' flow. Without a display
+// returning users' flow; a start left on get-started leaves the next one a new user's too. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
 #include "framework/core/Utils/Dates/DateTime.h"
 
@@ -75,6 +75,23 @@ TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
         EXPECT_EQ(text.find("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"),
                   text.rfind("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"))
             << "the services start once";
+    }
+}
+
+// A first start left on the get-started screen: the next start is still a new user's, with the
+// accounts' get-started again and not the returning users' flow.
+TEST(HeadlessRun, AStartLeftMidOnboardingKeepsTheNextANewUsers) {
+    engine::testing::TempDir home("pipkin-left-onboarding");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    for (int start = 1; start <= 2; ++start) {
+        const auto log = home / ("log" + std::to_string(start) + ".txt");
+        std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                          "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --frames 420 > '" + log.string() + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+        const std::string text = engine::testing::ReadFile(log);
+        EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << start;
+        EXPECT_EQ(text.find("A returning user"), std::string::npos) << start;
     }
 }
 
