@@ -68,6 +68,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -338,6 +341,29 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     ASSERT_TRUE(result);
     EXPECT_EQ(result->info.at("Context"), "Unknown");
     EXPECT_EQ(result->info.at("Status"), "Yes");
+}
+
+// Every text a screen of the shell names (its templates' keys and the few the code asks for) is in
+// the string table of every language of the app, so no screen falls back to English or a raw key.
+TEST_F(StartupFlowTest, EveryTextOfTheShellsScreensIsInEveryLanguage) {
+    Start();
+    const auto store =
+        std::filesystem::path(PIPKIN_SOURCE_DIR) / "content/Assets/Framework/VumoStore/Resources/VumoStore";
+    std::set<std::string> keys = {"AccountGetStarted.GetStartedButton.Text"};
+    const std::regex key(R"re("m_Key"\s*:\s*"([^"]+)")re");
+    for (const char* folder : {"Views", "Layouts"})
+        for (const auto& entry : std::filesystem::directory_iterator(store / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
+        }
+    ASSERT_GT(keys.size(), 150u);
+    for (const char* language : {"en", "de", "fr", "es", "pt-BR", "ja", "ru", "zh-Hans", "zh-Hant", "ar"})
+        for (const auto& k : keys)
+            EXPECT_FALSE(
+                VumoLocalization::LocalizationUtil::GetString(k, "", VumoLocalization::Language(language)).empty())
+                << k << " in " << language;
 }
 
 // A policy link opens only a configured web address, and only once a grown-up has passed the gate
