@@ -5,7 +5,8 @@
 // app is taken through get-started, the grown-up gate, the updated policies (both ticks needed; the
 // notice keeps the ticks) and the legacy app's information, and the acceptance is stored before
 // the last screen. The title's parents-area button pauses the music and mutes the video until the
-// parents area closes.
+// parents area closes. The title's promotion button is mesh-animated and leads to the family apps'
+// page, whose greeting follows the language and whose sound buttons share one player.
 #include "app/bindings/Config/ServicesConfig.h"
 #include "app/bindings/tests/BindingsTestSupport.h"
 
@@ -22,6 +23,8 @@
 #include "app/startup/PipkinBundleStoreFacade.h"
 #include "app/startup/StartupScenes.h"
 #include "app/startup/tests/ShellTestReset.h"
+
+#include "screens/graphics/ProductLineGraphics.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
@@ -45,6 +48,7 @@
 #include "framework/core/Scenes/SceneMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
+#include "framework/presentation/UI/MeshGraphic.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Application.h"
@@ -56,6 +60,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
@@ -193,6 +198,50 @@ protected:
     static void Press(const Ref<Button>& button) {
         ASSERT_TRUE(button);
         button->onClick().Invoke();
+    }
+
+    // The family apps' page: its greeting follows the language (a language without its own
+    // picture shows the next preferred one's, else English), the sparkle keeps to the greeting's
+    // corner, the sound buttons share one player, and the web link stays hidden unconfigured.
+    void CheckThePromotionPage() {
+        using namespace VumoProductPromo;
+        auto loader = Object::FindObjectOfType<VumoStore::LocalizedMeshGraphicLoader>();
+        ASSERT_TRUE(loader && loader->m_LocalizedMeshReference && loader->MeshGraphic());
+        const std::pair<std::vector<std::string>, std::string> languages[] = {
+            {{"en"}, "en"}, {{"de"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"ja", "fr"}, "fr"}, {{"zh-Hans"}, "en"}};
+        for (const auto& [preferred, shown] : languages) {
+            SCOPED_TRACE(preferred.front());
+            std::vector<VumoLocalization::Language> list(preferred.begin(), preferred.end());
+            VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale(preferred.front(), list));
+            auto expected = Resources::Load<Mesh>("PipkinPromo/Heading/Heading-" + shown);
+            ASSERT_TRUE(expected);
+            EXPECT_TRUE(FramesUntil([&] { return loader->MeshGraphic()->Mesh() == expected; }, 5.0));
+        }
+        VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("en", {VumoLocalization::Language("en")}));
+
+        auto follower = Object::FindObjectOfType<ProductPromoCanvasUIFollower>();
+        ASSERT_TRUE(follower && follower->m_CanvasUIPointRectTransform);
+        Frames(1);
+        const Vector3 point = follower->m_CanvasUIPointRectTransform->position(),
+                      at = follower->transform()->position();
+        EXPECT_NEAR(at.x, point.x, 1e-4f);
+        EXPECT_NEAR(at.y, point.y, 1e-4f);
+        EXPECT_FLOAT_EQ(at.z, -6.0f) << "the sparkle keeps its own depth";
+
+        auto buttons = Object::FindObjectsOfType<SoloAudioClipComponent>();
+        ASSERT_EQ(buttons.size(), 2u);
+        for (const auto& button : buttons) ASSERT_TRUE(button->m_AudioClip && button->m_SoloAudioPlayerComponent);
+        EXPECT_EQ(buttons[0]->m_SoloAudioPlayerComponent, buttons[1]->m_SoloAudioPlayerComponent);
+        Press(buttons[0]->m_Button);
+        auto first = buttons[0]->m_SoloAudioPlayerComponent->AudioPlayer;
+        ASSERT_TRUE(first && first->IsPlaying());
+        Press(buttons[1]->m_Button);
+        EXPECT_NE(buttons[1]->m_SoloAudioPlayerComponent->AudioPlayer, first)
+            << "the second clip on a player of its own";
+
+        auto link = Object::FindObjectsOfType<ParentGateURLLinkComponent>(true);
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_FALSE(link[0]->gameObject()->activeSelf()) << "no family page is configured";
     }
 
     std::shared_ptr<pipkin::testing::RecordingTracker> tracker;
@@ -497,8 +546,22 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
     ASSERT_TRUE(title && title->m_ProductPromoController);
     ASSERT_TRUE(
         FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
+    // Its face is mesh-animated: "In" pops it up, then "Loop" keeps it moving.
+    auto face = title->m_ProductPromoController->CurrentProductPromoButton
+                    ->GetComponentInChildren<VumoProductPromo::ProductPromoButtonAnimation>();
+    ASSERT_TRUE(face && face->Multiplexer());
+    EXPECT_TRUE(face->OutIsReversedIn);
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            auto loop = face->Multiplexer()->GetAnimator(VumoProductPromo::ProductPromoButtonAnimation::LOOP);
+            return loop && loop->IsPlaying();
+        },
+        3.0));
     title->m_ProductPromoController->DispatchOpenAction();
     ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    Frames(30);
+    Shot("promotion-page");
+    CheckThePromotionPage();
     // The page's tune plays while the promotion shows and stops once it has faded out.
     auto page = Object::FindObjectOfType<VumoProductPromo::BackgroundPageAudioComponent>();
     ASSERT_TRUE(page && page->m_AudioClip);
