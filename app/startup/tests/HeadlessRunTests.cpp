@@ -43,7 +43,8 @@ TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
 }
 
 // A first start shows the grown-ups' get-started screen; a grown-up taps "Get started", passes the
-// gate with a year of birth and closes the welcome screen. The next start then reaches the title.
+// gate with a year of birth and closes the welcome screen; on the home menu a child plays the ghost
+// house and leaves it by its home button. The next start then reaches the title.
 TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     engine::testing::TempDir home("pipkin-two-starts");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -57,17 +58,21 @@ TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     std::string taps = "300:790,580";
     for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
     taps += ";560:640,580";
+    // On the home menu: play the chosen game (the ghost house), then its home button back.
+    taps += ";760:1003,418;1700:50,84";
     for (int start = 1; start <= 2; ++start) {
         const auto log = home / ("log" + std::to_string(start) + ".txt");
         std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                           "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
-                          "' --headless " + (start == 1 ? "--frames 700 --taps '" + taps + "'" : "--frames 480") +
+                          "' --headless " + (start == 1 ? "--frames 2100 --taps '" + taps + "'" : "--frames 480") +
                           " > '" + log.string() + "' 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
         const std::string text = engine::testing::ReadFile(log);
         if (start == 1) {
             EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << text;
             EXPECT_NE(text.find("[OnboardingCoordinator] Onboarding is complete."), std::string::npos) << text;
+            EXPECT_NE(text.find("Navigate to Wispen"), std::string::npos) << text;
+            EXPECT_NE(text.find("[MenuSceneController] Navigating to Project from Wispen"), std::string::npos) << text;
         } else {
             EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << text;
         }

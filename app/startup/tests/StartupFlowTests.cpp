@@ -34,6 +34,7 @@
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
+#include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/core/internal/ResettableState.h"
@@ -67,6 +68,7 @@
 #include "engine/ui/Button.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
 #include <SDL2/SDL.h>
@@ -540,6 +542,29 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
     ASSERT_TRUE(ShownView<Cross::CrossAppNavigationView>()) << "the panel again";
     Press(ShownView<Cross::CrossAppNavigationView>()->CloseButton());
     ASSERT_TRUE(FramesUntil([&] { return panelClosed == 1; }, 10.0));
+
+    // With every family app on the device, every entry shows its play-them-all look and the
+    // panel's events name that context.
+    {
+        auto prefs = VumoStore::StorePrefs::Instance();
+        ASSERT_TRUE(prefs);
+        std::vector<std::string> installed;
+        for (const auto& app : prefs->BundlesAppsPrefs().BundlesAppPrefsList())
+            installed.push_back(prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(app.AppName()));
+        platform::vumodeviceinfo::DeviceInfo::SetInstalledApps(installed);
+        facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [&] { ++panelClosed; });
+        auto all = ShownView<Cross::CrossAppNavigationView>();
+        ASSERT_TRUE(all);
+        Frames(2);
+        for (const auto& product : all->GetComponentsInChildren<Cross::CrossAppNavigationProduct>(true)) {
+            EXPECT_FALSE(product->m_StateObjects[0]->activeSelf());
+            EXPECT_TRUE(product->m_StateObjects[2]->activeSelf()) << "the play-them-all look";
+        }
+        EXPECT_EQ(Cross::CrossAppNavigationAnalytics::GetContextValue(), "All Apps Downloaded");
+        Press(all->CloseButton());
+        ASSERT_TRUE(FramesUntil([&] { return panelClosed == 2; }, 10.0));
+        platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+    }
 
     // The promotion button leads to its scene; back there returns to the title with the stay reported.
     auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
