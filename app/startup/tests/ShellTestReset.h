@@ -1,11 +1,13 @@
-// What a test that runs the whole shell (hosting, scene navigation, touch, physics, localization)
-// puts back after each case, so that the next starts from a fresh process's state, and the start
-// of the app as its executable makes it, from a fresh shell.
+// What a test that runs the whole shell (screens, hosting, scene navigation, touch, physics,
+// localization) puts back after each case, so that the next starts from a fresh process's state,
+// and the start of the app as its executable makes it, from a fresh shell.
 #pragma once
 
 #include "app/startup/AppStartup.h"
 
 #include "hosting/HostingEntryPoints.h"
+
+#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
@@ -24,6 +26,8 @@
 namespace pipkin_test {
 
 inline void ResetShellForTesting() {
+    // The screen layer's table of services, filled once the app's services have started.
+    VumoStore::internal::ResettableState::ResetAll();
     PipkinApp::Hosting::ResetForTesting();
     VumoNavigation::SceneNavigator::ResetForTesting();
     VumoTouch::TouchDispatcher::ResetForTesting();
