@@ -457,7 +457,7 @@ void BuildBase() {
         heart->SetPlayOnAwake(false);
         booButton->heartBeat = heart.get();
     }
-    AddHouseBaseObjects(root->transform().get());
+    AddHouseBaseObjects(root->transform().get(), boo.get());
 }
 
 // [SECTION] Power-ups ------------------------------------------------------------------------------

@@ -337,11 +337,15 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
     }
 }
 
-void AddHouseBaseObjects(engine::Transform* baseRoot) {
+void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost) {
     if (!baseRoot) return;
-    auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
-    Sound(heart, "HeartBeat", true);
-    heart->AddComponent<HeartBeatContainer>();
+    if (heartBeatHost && heartBeatHost->GetComponent<engine::AudioSource>()) {
+        heartBeatHost->AddComponent<HeartBeatContainer>();
+    } else {
+        auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
+        Sound(heart, "HeartBeat", true);
+        heart->AddComponent<HeartBeatContainer>();
+    }
     Child("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
 }
 

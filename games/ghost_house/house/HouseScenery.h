@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -20,7 +21,10 @@ struct HouseSceneryArt {
 };
 
 void PlaceHouseObjects(const std::string& room, engine::Transform* roomRoot, const HouseSceneryArt& art = {});
-void AddHouseBaseObjects(engine::Transform* baseRoot);
+// The base scene's house objects. The heartbeat answers the victim's events on the audio source of
+// `heartBeatHost` when given (the boo button's own, so that the button and the house play one
+// heartbeat), else on an object of its own.
+void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost = nullptr);
 
 class StartButtonContainer;
 class VictimIntroAnimatorContainer;

@@ -29,6 +29,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -73,6 +74,41 @@ protected:
         }
     }
 };
+
+// The start room loads after the ghost is set up: a first game still finds it hidden in the dark
+// attic, its touch locked, until the lamp is tapped; a later game starts it in view in the hallway.
+TEST_F(GhostPlay, AFirstGameStartsTheGhostHiddenInTheDarkAtticUntilTheLampIsTapped) {
+    struct Case {
+        int starts;
+        std::string room;
+        bool hidden;
+    } cases[] = {{0, RoomsHandler::ATTIC, true}, {3, RoomsHandler::HALLWAY_NORTH, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, c.starts);
+        RoomsHandler::Reset();
+        RoomsHandler::startRoom = RoomsHandler::ATTIC;
+        engine::SceneManager::LoadScene(SceneNames::Base);
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == c.room && GhostContainer::instance; }));
+        Seconds(1.5);
+        GhostContainer* ghost = GhostContainer::instance;
+        EXPECT_EQ(ghost->IsHidden(), c.hidden);
+        EXPECT_EQ(ghost->TouchLocked(), c.hidden);
+        int shown = 0;
+        for (auto& r : ghost->gameObject()->GetComponentsInChildren<engine::Renderer>()) shown += r->enabled() ? 1 : 0;
+        EXPECT_EQ(shown == 0, c.hidden);
+        if (!c.hidden) continue;
+        auto lamp = engine::GameObject::Find("TutorialLamp");
+        ASSERT_TRUE(lamp);
+        const engine::Vector3 at = lamp->transform()->position();
+        engine::Input::InjectTouch(1, TouchPhase::Began, Pixel(at.x, at.y));
+        Frames(2);
+        engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(at.x, at.y));
+        Seconds(0.3);
+        EXPECT_FALSE(ghost->IsHidden());
+        EXPECT_FALSE(ghost->TouchLocked());
+    }
+}
 
 TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
