@@ -199,8 +199,8 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
     subs.push_back(Messenger::AddListener<>(Events::GhostAsleep, [&] { ++asleep; }));
     subs.push_back(Messenger::AddListener<>(GhostEvents::EndAllThings, [&] { ++ended; }));
 
-    // The visit's clock is started by its host; the game then counts its own time.
-    RoomsHandler::RHandler->StartCountingGameTime();
+    // The game started its own clock as it set up.
+    EXPECT_TRUE(RoomsHandler::RHandler->CountingGameTime());
     engine::Time::SetTimeScale(kTimeScale);
     PlayUntil(300.0f);
     Census early = Census::Take();
