@@ -66,7 +66,7 @@ namespace {
 // [SECTION] Art -----------------------------------------------------------------------------------
 
 constexpr int kLightLayer = 8; // lamp glows: drawn only by the light camera
-constexpr int kUILayer = 5;    // the home button and the faders: drawn by the main camera, never lit
+constexpr int kUILayer = 5;    // the buttons and the veils: in the base scene drawn by its UI camera, never lit
 constexpr float kViewHalfHeight = 5.4f;
 
 Ref<engine::Material> SharedMaterial(const char* shader) {
@@ -384,6 +384,20 @@ void BuildBase() {
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
+    // The screen's controls and veils are drawn over the room by a camera of their own at the rest
+    // view: the zooms, shakes and pans move the room's cameras, never the buttons.
+    cam->SetCullingMask(~((1 << kLightLayer) | (1 << kUILayer)));
+    auto uiObject = GameObject::Create("UICamera");
+    uiObject->transform()->SetParent(root->transform(), false);
+    uiObject->transform()->SetPosition({0, 0, -10});
+    auto uiCamera = uiObject->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(kViewHalfHeight);
+    uiCamera->SetNearClipPlane(0.1f);
+    uiCamera->SetFarClipPlane(50.0f);
+    uiCamera->SetDepth(10);
+    uiCamera->SetClearFlags(engine::CameraClearFlags::Depth);
+    uiCamera->SetCullingMask(1 << kUILayer);
 
     auto lightObject = GameObject::Create("LightCamera");
     lightObject->transform()->SetPosition({0, 0, -10});

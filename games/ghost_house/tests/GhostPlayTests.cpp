@@ -11,9 +11,11 @@
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
+#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/DrawingCamera.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
@@ -108,6 +110,54 @@ TEST_F(GhostPlay, AFirstGameStartsTheGhostHiddenInTheDarkAtticUntilTheLampIsTapp
         EXPECT_FALSE(ghost->IsHidden());
         EXPECT_FALSE(ghost->TouchLocked());
     }
+}
+
+// A zoom closes the room's cameras in on the ghost; the home and boo buttons stay where they are
+// on screen, the same size, and a tap where the child sees the boo button still presses it.
+TEST_F(GhostPlay, AZoomLeavesTheScreenButtonsInPlaceAndPressable) {
+    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }));
+    Seconds(2.0);
+    ASSERT_TRUE(GhostContainer::instance);
+    auto zoom = GhostContainer::instance->GetComponent<ZoomOnBooCamera>();
+    ASSERT_TRUE(zoom);
+    struct Control {
+        const char* name;
+        engine::Vector3 centre, corner;
+    } controls[] = {{"HomeButton", {}, {}}, {"BooButton", {}, {}}};
+    const auto onScreen = [](engine::GameObject& go, engine::Vector3 offset) {
+        engine::Camera* camera = DrawingCamera(&go);
+        return camera->WorldToScreenPoint(go.transform()->position() + offset);
+    };
+    for (Control& c : controls) {
+        auto go = engine::GameObject::Find(c.name);
+        ASSERT_TRUE(go) << c.name;
+        c.centre = onScreen(*go, {0, 0, 0});
+        c.corner = onScreen(*go, {1, 1, 0});
+    }
+    const float restSize = engine::Camera::main()->orthographicSize();
+    zoom->ZoomOnListen();
+    Seconds(1.0);
+    ASSERT_LT(engine::Camera::main()->orthographicSize(), restSize * 0.5f) << "the room is zoomed in";
+    for (const Control& c : controls) {
+        auto go = engine::GameObject::Find(c.name);
+        const engine::Vector3 centre = onScreen(*go, {0, 0, 0}), corner = onScreen(*go, {1, 1, 0});
+        EXPECT_NEAR(centre.x, c.centre.x, 0.5f) << c.name;
+        EXPECT_NEAR(centre.y, c.centre.y, 0.5f) << c.name;
+        EXPECT_NEAR(corner.x - centre.x, c.corner.x - c.centre.x, 0.5f) << c.name << " keeps its size";
+        EXPECT_NE(DrawingCamera(go.get()), engine::Camera::main().get()) << c.name;
+    }
+    std::vector<bool> boos;
+    subscriptions.push_back(
+        Messenger::AddListener<bool>(Events::BooButtonPressed, [&](bool aimed) { boos.push_back(aimed); }));
+    VirtualTouch::inputBusy = false;
+    const engine::Vector3 boo = controls[1].centre;
+    engine::Input::InjectTouch(1, TouchPhase::Began, {boo.x, boo.y});
+    Frames(2);
+    engine::Input::InjectTouch(1, TouchPhase::Ended, {boo.x, boo.y});
+    Frames(2);
+    EXPECT_EQ(boos.size(), 1u) << "the boo button answers where it is drawn";
 }
 
 TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
