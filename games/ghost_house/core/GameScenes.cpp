@@ -624,7 +624,7 @@ void BuildRoom(const std::string& name) {
             auto ghostSpot = GameObject::Create("GhostSpot");
             ghostSpot->transform()->SetParent(spot->transform(), false);
             ghostSpot->transform()->SetLocalPosition({0, height * 0.6f, 0});
-            spot->AddComponent<HotSpotContainer>();
+            AddHotSpotFigure(*spot->AddComponent<HotSpotContainer>(), w, height);
         }
     }
     PlaceHouseObjects(name, root->transform().get(), {kLightLayer});

@@ -5,6 +5,7 @@
 #include "games/ghost_house/house/Bed.h"
 #include "games/ghost_house/house/Creatures.h"
 #include "games/ghost_house/house/Figures.h"
+#include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/SmallHouseObjects.h"
 #include "games/ghost_house/house/VictimHookup.h"
@@ -12,6 +13,7 @@
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VumoEvents.h"
 
@@ -335,6 +337,26 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
                 ->AddComponent<ClimbingVictimContainer>();
         }
     }
+}
+
+void AddHotSpotFigure(HotSpotContainer& spot, float width, float height) {
+    // The figure's frames are drawn in pixels, 400 by 300 over the furniture's box.
+    auto figure = Child("Animator", spot.transform().get(), {0, 0, -0.05f});
+    figure->transform()->SetLocalScale({width / 400.0f, height / 300.0f, 1});
+    figure->AddComponent<engine::MeshFilter>();
+    figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Unlit());
+    figure->AddComponent<MeshAnimator>();
+    const auto list = [](const char* name) {
+        auto l = std::make_shared<AnimList>();
+        if (const MeshAnimationAsset* a = MeshAssetLoader::LoadAnimationAsset(name)) l->push_back(a);
+        return l;
+    };
+    spot.hideGhostStartAnimations = list("HotSpot_HideStart");
+    spot.hideGhostAnimations = list("HotSpot_Hide");
+    spot.resetAnimations = list("HotSpot_Rest");
+    spot.stopRevealAnimations = list("HotSpot_StopInvite");
+    spot.revealHotSpotAnimations = list("HotSpot_Invite");
+    spot.revealMaxAnimations = list("HotSpot_PopOut");
 }
 
 void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost) {

@@ -18,6 +18,7 @@
 #include "games/ghost_house/kit/DrawingCamera.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -214,6 +215,13 @@ TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     Swipe({g3.x, g3.y + 1.0f}, {s.x, s.y + 1.2f});
     Seconds(0.6);
     EXPECT_TRUE(ghost->IsHidden());
+    // (the sofa shows the hidden ghost peeking out, on a figure of its own)
+    auto sofaFigure =
+        engine::GameObject::Find("Sofa") ? engine::GameObject::Find("Sofa")->transform()->Find("Animator") : nullptr;
+    ASSERT_TRUE(sofaFigure);
+    auto sofaAnimator = sofaFigure->gameObject()->GetComponent<MeshAnimator>();
+    ASSERT_TRUE(sofaAnimator && sofaAnimator->Animation());
+    EXPECT_EQ(sofaAnimator->Animation()->name.rfind("HotSpot_Hide", 0), 0u) << sofaAnimator->Animation()->name;
     Shot("ghost-hidden");
 
     // A victim wanders near; the boo button boos from hiding (and with the plum): a large boo.

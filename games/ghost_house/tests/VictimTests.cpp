@@ -65,10 +65,7 @@ protected:
         if (HasFatalFailure()) return;
         VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
         hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
-            // (the rooms' hot spots log their missing figures as they load; that is theirs)
-            if ((type == engine::LogType::Error || type == engine::LogType::Exception) &&
-                message != "MyMeshAnimator may not be null")
-                errors.push_back(message);
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
         });
         LoadBase(2.5);
     }
