@@ -340,9 +340,11 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
 }
 
 void AddHotSpotFigure(HotSpotContainer& spot, float width, float height) {
-    // The figure's frames are drawn in pixels, 400 by 300 over the furniture's box.
-    auto figure = Child("Animator", spot.transform().get(), {0, 0, -0.05f});
-    figure->transform()->SetLocalScale({width / 400.0f, height / 300.0f, 1});
+    // The figure's frames are drawn in pixels, 400 wide and 300 high: scaled to the furniture's
+    // width, with their top on the furniture's top.
+    const float scale = width / 400.0f;
+    auto figure = Child("Animator", spot.transform().get(), {0, height - 300.0f * scale, -0.05f});
+    figure->transform()->SetLocalScale({scale, scale, 1});
     figure->AddComponent<engine::MeshFilter>();
     figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Unlit());
     figure->AddComponent<MeshAnimator>();
