@@ -37,6 +37,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -253,6 +254,27 @@ void BuildStart() {
 
 } // namespace
 
+// What the ghost leaves when the game's time is up and it falls asleep in a room: the restart
+// holder with a restart button in the middle of the screen (drawn by the screen's camera), which
+// clears the game's state and starts it again in the hallway. The copy is placed at (-6, 0, -2.5).
+Ref<GameObject> SessionEndTemplate() {
+    engine::TemplateScope scope;
+    auto holder = GameObject::Create("SessionEnd");
+    holder->AddComponent<RestartHolderContainer>();
+    auto button =
+        Drawn("RestartButton", holder->transform(), "UI/PlayButton", UnlitMaterial(), {6.0f, -0.5f, -0.5f}, kUILayer);
+    button->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    auto area = button->AddComponent<CBArea>();
+    area->areaName = "TouchArea";
+    area->SetCircle(0, 0, 1.6f);
+    button->AddComponent<TouchInputParser>();
+    auto reset = button->AddComponent<ResetButtonContainer>();
+    reset->levelToLoad = SceneNames::Base;
+    reset->startRoom = RoomsHandler::HALLWAY_NORTH;
+    reset->resetButton = true;
+    return holder;
+}
+
 // The ghost as the house uses it: its figure, its areas, touch input, zoom camera, sounds and
 // power-up particles.
 Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
@@ -280,6 +302,7 @@ Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
     parser->touchTimeDelay = 0.0f;
     ghost->AddComponent<ZoomOnBooCamera>();
     auto ghostContainer = ghost->AddComponent<GhostContainer>();
+    ghostContainer->sessionEndTemplate = SessionEndTemplate();
     if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Swoosh")) {
         auto swoosh = ghost->AddComponent<engine::AudioSource>();
         swoosh->SetClip(clip);

@@ -161,6 +161,41 @@ TEST_F(GhostPlay, AZoomLeavesTheScreenButtonsInPlaceAndPressable) {
     EXPECT_EQ(boos.size(), 1u) << "the boo button answers where it is drawn";
 }
 
+// When the game's time is up, the ghost falls asleep in the next normal room and leaves a restart
+// button in the middle of the screen; a tap on it starts the game again with its clock from zero.
+TEST_F(GhostPlay, WhenTheTimeIsUpARestartButtonStartsTheGameAgain) {
+    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }));
+    Spawner::loadVictimTemplate = [](const std::string&) { return engine::Ref<engine::GameObject>(); };
+    Record({"GhostAsleep", "EndAllThings"});
+    RoomsHandler::totalGameTime = RoomsHandler::RHandler->gameLength;
+    Frames(2);
+    ASSERT_TRUE(RoomsHandler::sessionEnding);
+    EXPECT_EQ(Count("GhostAsleep"), 0) << "not in a corridor";
+    if (CRoom* hall = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(hall->gameObject());
+    RoomsHandler::ForceLoadRoom(RoomsHandler::LIVINGROOM);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::LIVINGROOM; }));
+    ASSERT_TRUE(Until([&] { return Count("GhostAsleep") == 1; }));
+    EXPECT_EQ(Count("EndAllThings"), 1);
+    Seconds(1.5);
+    auto button = engine::GameObject::Find("RestartButton");
+    ASSERT_TRUE(button) << "the restart button is shown";
+    engine::Camera* camera = DrawingCamera(button.get());
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    EXPECT_NEAR(at.x, engine::Screen::width() / 2.0f, engine::Screen::width() * 0.05f) << "in the middle";
+    Shot("session-end");
+    engine::Input::InjectTouch(1, TouchPhase::Began, {at.x, at.y});
+    Frames(2);
+    engine::Input::InjectTouch(1, TouchPhase::Ended, {at.x, at.y});
+    ASSERT_TRUE(Until([] {
+        return !RoomsHandler::sessionEnding && RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH &&
+               RoomsHandler::RHandler && RoomsHandler::RHandler->CountingGameTime();
+    }));
+    EXPECT_LT(RoomsHandler::totalGameTime, 10.0f) << "the clock starts again";
+    EXPECT_FALSE(engine::GameObject::Find("RestartButton"));
+}
+
 TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
     engine::SceneManager::LoadScene(SceneNames::Base);
