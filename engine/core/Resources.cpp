@@ -26,7 +26,9 @@ AssetStore* Store() {
         s.opened = true;
         auto path = s.file.empty() ? Paths::packagePath() / "Resources.bundle" : s.file;
         std::unique_ptr<BundleFile> file;
-        IoResult r = BundleFile::Open(path, file);
+        // Read through, the file would cost the start a pass over tens of megabytes; its
+        // entries are checked one by one as they are loaded instead.
+        IoResult r = BundleFile::OpenTablesOnly(path, file);
         if (!r) {
             Debug::LogError("[Resources] The built-in resources could not be opened: " + r.error());
             return nullptr;
