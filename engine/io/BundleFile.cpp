@@ -256,8 +256,24 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
         return true;
     };
 
-    std::set<std::pair<std::string, std::string>> seen;
+    // The writer sorts both tables by (lower-case path, kind), so a strictly increasing table has
+    // no duplicates; only a table out of that order is searched for them.
+    using Key = std::pair<std::string, std::string>;
+    std::vector<Key> entryKeys;
+    entryKeys.reserve(entryCount);
+    auto firstDuplicate = [](const std::vector<Key>& keys) -> const Key* {
+        bool increasing = true;
+        for (std::size_t i = 1; i < keys.size() && increasing; ++i) increasing = keys[i - 1] < keys[i];
+        if (increasing) return nullptr;
+        std::set<Key> seen;
+        for (const Key& key : keys)
+            if (!seen.insert(key).second) return &key;
+        return nullptr;
+    };
     result->m_Entries.reserve(entryCount);
+    result->m_ByPath.reserve(entryCount);
+    result->m_ByName.reserve(entryCount);
+    result->m_ByResource.reserve(resourceCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         const char* e = t + (entriesAt - kHeaderSize) + std::uint64_t(i) * kEntrySize;
         BundleEntry entry;
@@ -273,14 +289,22 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
         if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
             return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        if (!seen.emplace(AsciiLower(entry.path), entry.kind).second)
-            return IoResult::Fail("duplicate entry " + entry.path + " (" + entry.kind + ")");
-        result->m_ByPath[AsciiLower(entry.path)].push_back(i);
-        result->m_ByName[AsciiLower(AssetName(entry.path))].push_back(i);
+        std::string lower = AsciiLower(entry.path);
+        // Lower-casing leaves '/' and '.' where they are, so the name of the lower-case path is
+        // the lower-case name.
+        result->m_ByName[AssetName(lower)].push_back(i);
+        result->m_ByPath[lower].push_back(i);
+        entryKeys.emplace_back(std::move(lower), entry.kind);
         result->m_Entries.push_back(std::move(entry));
     }
+    if (const Key* duplicate = firstDuplicate(entryKeys)) {
+        const auto& e = result->m_Entries[static_cast<std::size_t>(duplicate - entryKeys.data())];
+        return IoResult::Fail("duplicate entry " + e.path + " (" + e.kind + ")");
+    }
+    entryKeys = {};
 
-    std::set<std::pair<std::string, std::string>> seenResources;
+    std::vector<Key> resourceKeys;
+    resourceKeys.reserve(resourceCount);
     result->m_ResourceRows.reserve(resourceCount);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
@@ -289,10 +313,14 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
         std::uint32_t index = ReadU32(r + 8);
         if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        if (!seenResources.emplace(AsciiLower(path), result->m_Entries[index].kind).second)
-            return IoResult::Fail("duplicate resource " + path + " (" + result->m_Entries[index].kind + ")");
-        result->m_ByResource[AsciiLower(path)].push_back(index);
+        std::string lower = AsciiLower(path);
+        result->m_ByResource[lower].push_back(index);
+        resourceKeys.emplace_back(std::move(lower), result->m_Entries[index].kind);
         result->m_ResourceRows.emplace_back(std::move(path), index);
+    }
+    if (const Key* duplicate = firstDuplicate(resourceKeys)) {
+        const auto& row = result->m_ResourceRows[static_cast<std::size_t>(duplicate - resourceKeys.data())];
+        return IoResult::Fail("duplicate resource " + row.first + " (" + result->m_Entries[row.second].kind + ")");
     }
     if (!scanData) {
         std::uint32_t folded = tablesCrc;

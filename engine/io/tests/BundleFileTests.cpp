@@ -208,6 +208,11 @@ TEST(BundleFile, RefusesBadTablesEvenBehindValidChecksums) {
         {"duplicate entry",
          [=](std::string& b) { b.replace(firstEntry + BundleFile::kEntrySize, 16, b.substr(firstEntry, 16)); }},
         {"resource row to missing entry", [=](std::string& b) { PutU32(b, firstResource + 8, 99); }},
+        {"duplicate resource row",
+         [=](std::string& b) {
+             b.replace(firstResource + BundleFile::kResourceRowSize, BundleFile::kResourceRowSize,
+                       b.substr(firstResource, BundleFile::kResourceRowSize));
+         }},
     };
     for (const Case& c : cases) {
         std::string bad = good;
