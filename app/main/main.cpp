@@ -33,6 +33,8 @@
 // for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 
+#include "framework/core/Resources/ResourceMap.h"
+
 #include "platform/DeeplinkHandler.h"
 
 #if PIPKIN_DEVELOPER_TOOLS
@@ -48,6 +50,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -196,6 +199,10 @@ int main(int argc, char** argv) {
     if (!options.url.empty()) DeeplinkHandlerActivity::SetLaunchUrl(options.url);
     DeeplinkHandlerActivity::Listen();
 
+    // The built-in resources and their resource map (the largest table the start reads) load on a
+    // worker while the window and its GL context are made.
+    engine::Resources::Prefetch([] { (void)VumoCore::Resources::ResourceMap::Instance(); });
+
     engine::WindowSettings settings;
     settings.headless = options.headless;
     settings.orientation =
@@ -204,6 +211,7 @@ int main(int argc, char** argv) {
     std::string error;
     engine::Window* window = engine::Window::Create(settings, &error);
     if (!window) {
+        (void)engine::Resources::IsAvailable(); // lets the worker finish before the process ends
         std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
         if (!options.headless)
             std::fprintf(stderr, "pipkin: to run without a display, ask for it: pipkin --headless --frames 120 "
