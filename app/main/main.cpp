@@ -301,7 +301,11 @@ int main(int argc, char** argv) {
             for (const auto& tap : options.taps) {
                 // Input takes pixels from the lower left.
                 const engine::Vector2 at{tap.x, float(window->height()) - tap.y};
-                if (tap.frame == i) engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                if (tap.frame == i) {
+                    // Said as it happens, so that a script can time what the tap brings.
+                    std::fprintf(stderr, "pipkin: finger down at frame %d (%g,%g)\n", i, tap.x, tap.y);
+                    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                }
                 if (tap.frame + tap.held == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
             }
             if (i + 1 == options.frames) {
