@@ -63,6 +63,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,6 +188,11 @@ bool Parse(int argc, char** argv, Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the app's threads other than the main one allocate
+    // little (the rasterizer and the decoders work in buffers of their own), while a thread with
+    // an arena of its own keeps what it freed there; the start's loading worker alone added 3 MB
+    // to the peak that way.
+    mallopt(M_ARENA_MAX, 1);
     Options options;
     if (!Parse(argc, argv, options)) return 2;
 
