@@ -39,6 +39,17 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
+// Shares an invite to the app through the platform's share sheet, with the link made from the
+// invite-link template "m_ShareInviteOneLinkId" (the share settings' default link without one).
+class InviteFriendsButtonDataProvider : public engine::Component,
+                                        public IButtonDataProvider,
+                                        public VumoStore::ITemplateFields {
+public:
+    std::string m_ShareInviteOneLinkId;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
 class ReviewUsButtonDataProvider : public engine::Component, public IButtonDataProvider {
 public:
     engine::Action ClickAction() override;

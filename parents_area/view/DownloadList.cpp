@@ -151,9 +151,7 @@ ContentDownloadState ContentDownloadViewElement::ShownState() const {
 }
 
 void ContentDownloadViewElement::Repaint(engine::Action complete) {
-    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
-    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
-    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+    PaintGame();
     m_States = gameObject()->GetComponentsInChildren<DownloadContentState>(true);
     engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
     auto model = Model;
@@ -261,12 +259,7 @@ void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool dismiss) {
 
 void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                      const VumoStore::TemplateReferences& references) {
-    AbstractViewElement::ApplyTemplateFields(fields, references);
-    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
-        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
-    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
-    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
-    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+    GameRowViewElement::ApplyTemplateFields(fields, references);
     m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
     if (auto path = fields.find("m_RemoveTooltip"); path != fields.end() && path->is_string())
         m_RemoveTooltip = references.Node(*path);
@@ -399,11 +392,7 @@ void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
 }
 
 void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
-    AbstractViewElement::OnAfterInstantiate(map);
-    map.Remap(m_GameIconMeshGraphic);
-    map.Remap(m_GameIconImage);
-    map.Remap(m_GameNameText);
-    map.Remap(m_GameSizeText);
+    GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_ProgressBar);
     map.Remap(m_RemoveTooltip);
 }

@@ -8,6 +8,7 @@
 
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 
 #include <array>
 #include <memory>
@@ -70,20 +71,13 @@ private:
     bool m_Fading = false;
 };
 
-class ContentDownloadViewElement : public AbstractViewElement {
+class ContentDownloadViewElement : public GameRowViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
 
-    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
-    engine::Ref<engine::Image> m_GameIconImage;
-    engine::Ref<engine::Text> m_GameNameText;
-    engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<engine::RectTransform> m_ProgressBar;
     engine::Ref<engine::GameObject> m_RemoveTooltip;
 
-    std::string LocalizedGameName;
-    std::string LocalizedGameSize;
-    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::shared_ptr<IContentModel> Model;
     engine::Action UpdateRemoveDownloadTooltipAction;
     bool IsFirstViewElement = false;

@@ -170,9 +170,7 @@ engine::ActionT<ContentDownloadState> ContentProgressiveDisclosureViewElement::U
 
 void ContentProgressiveDisclosureViewElement::Repaint(engine::Action complete) {
     FindStates();
-    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
-    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
-    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+    PaintGame();
     if (m_AddState) {
         m_AddState->SwitchStateAction = UpdateDownloadContentStateAction();
         m_AddState->AddContentAction = RequestContentAddAction;
@@ -222,12 +220,7 @@ void ContentProgressiveDisclosureViewElement::OnEnable() {
 
 void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences& references) {
-    AbstractViewElement::ApplyTemplateFields(fields, references);
-    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
-        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
-    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
-    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
-    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+    GameRowViewElement::ApplyTemplateFields(fields, references);
     if (auto path = fields.find("m_AddState"); path != fields.end() && path->is_string())
         m_AddStateNode = references.Node(*path);
     if (auto path = fields.find("m_AddedState"); path != fields.end() && path->is_string())
@@ -235,11 +228,7 @@ void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann
 }
 
 void ContentProgressiveDisclosureViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
-    AbstractViewElement::OnAfterInstantiate(map);
-    map.Remap(m_GameIconMeshGraphic);
-    map.Remap(m_GameIconImage);
-    map.Remap(m_GameNameText);
-    map.Remap(m_GameSizeText);
+    GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_AddState);
     map.Remap(m_AddedState);
     map.Remap(m_AddStateNode);
@@ -335,11 +324,6 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
 }
 
 // [SECTION] Footers ----------------------------------------------------------------------------------
-
-std::string ContentFooterModule::Identifier() const {
-    auto link = Provider<IDeepLinkDataProvider>();
-    return link ? link->Identifier().value_or("") : std::string();
-}
 
 std::string ContentFooterProgressiveDisclosureTextDataProvider::PrimaryText() {
     auto model = ModelOf(*gameObject());

@@ -7,6 +7,7 @@
 
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/FeatureFlags.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 #include "parents_area/view/ViewElements.h"
 
 #include "engine/core/Routine.h"
@@ -109,18 +110,11 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class ContentProgressiveDisclosureViewElement : public AbstractViewElement {
+class ContentProgressiveDisclosureViewElement : public GameRowViewElement {
 public:
-    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
-    engine::Ref<engine::Image> m_GameIconImage;
-    engine::Ref<engine::Text> m_GameNameText;
-    engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
     engine::Ref<AddedProgressiveDisclosureContentState> m_AddedState;
 
-    std::string LocalizedGameName;
-    std::string LocalizedGameSize;
-    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::function<ContentDownloadState()> ContentDownloadStateFunc;
     engine::Action RequestContentAddAction;
 
@@ -164,13 +158,9 @@ private:
 };
 
 // The footer's holder; its identifier is the node's deep-link identifier.
-class ContentFooterModule : public AbstractViewElement {
+class ContentFooterModule : public ModuleViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Content Footer"; }
-    std::string Identifier() const;
-    void Repaint(engine::Action complete) override {
-        if (complete) complete();
-    }
 };
 
 // While games wait to be revealed: {0} the games; plural by their number; empty for a negative count.

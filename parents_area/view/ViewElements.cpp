@@ -388,9 +388,13 @@ void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
 
-std::string SettingsModule::Identifier() const {
+std::string ModuleViewElement::Identifier() const {
     auto link = Provider<IDeepLinkDataProvider>();
     return link ? link->Identifier().value_or("") : std::string();
+}
+
+void ModuleViewElement::Repaint(engine::Action complete) {
+    if (complete) complete();
 }
 
 void SettingsModule::Repaint(engine::Action complete) {
@@ -399,7 +403,7 @@ void SettingsModule::Repaint(engine::Action complete) {
         m_ModuleLabelText->SetText(text ? text->PrimaryText() : std::string());
         m_ModuleLabelText->gameObject()->SetActive(text != nullptr);
     }
-    if (complete) complete();
+    ModuleViewElement::Repaint(std::move(complete));
 }
 
 void SettingsModule::ApplyTemplateFields(const nlohmann::json& fields,
@@ -524,6 +528,14 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
     ViewTemplate::RegisterComponent<ToggleViewElement>() &&
     ViewTemplate::RegisterComponent<StringDropdownViewElement>() && ViewTemplate::RegisterComponent<SettingsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
+    ViewTemplate::RegisterComponent<SettingsAdvancedModule>() &&
+    ViewTemplate::RegisterComponent<SettingsGameSettingsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsLanguageModule>() &&
+    ViewTemplate::RegisterComponent<SettingsMoreOptionsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsPermissionsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsFooterModule>() &&
+    ViewTemplate::RegisterComponent<UnderConstructionModule>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedViewElement>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedContentTextDataProvider>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
