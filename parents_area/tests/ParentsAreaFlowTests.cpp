@@ -7,6 +7,7 @@
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/CharacterPopUp.h"
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
 #include "parents_area/view/GraphicMultiplexer.h"
@@ -43,6 +44,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -58,6 +62,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -703,4 +709,59 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     choose(0); // English
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));
     EXPECT_NEAR(centreX(close), closeLeftToRight, 0.5f) << "mirrored back exactly, not twice";
+}
+
+TEST_F(FlowFixture, TheFamilyAppsCharacterPeeksUpAtTheEndOfTheTabAndGoesBackDownAtTheTop) {
+    // A real 1280x720 screen, drawn headless: the tab must overflow it for the character to come.
+    engine::WindowSettings settings;
+    settings.headless = true;
+    ASSERT_TRUE(engine::Window::Create(settings)) << "no headless GL context";
+    struct CloseWindow {
+        ~CloseWindow() { engine::Window::Destroy(); }
+    } closeWindow;
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view && view->ActiveTab());
+    auto popUps = ElementsOf<CharacterPopUpViewElement>(view);
+    ASSERT_EQ(popUps.size(), 1u);
+    auto popUp = popUps.front();
+    auto scroll = view->ActiveTab()->m_ScrollRect;
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(popUp->m_CharacterTransform);
+    ASSERT_TRUE(popUp->m_GraphicMultiplexerComponent);
+    EXPECT_GT(popUp->m_GraphicMultiplexerComponent->Height(), 0) << "the character's art is shown";
+    const auto corners = [](const engine::Ref<engine::RectTransform>& rect) { return rect->GetWorldCorners(); };
+    const auto screen = corners(view->gameObject()->GetComponent<engine::RectTransform>());
+    ASSERT_GT(scroll->content()->rect().height, scroll->viewport()->rect().height)
+        << "the family apps overflow the screen";
+    const auto shot = [this](const char* name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        const std::string path = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
+        int hook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame,
+                                                [path] { engine::ScreenCapture::CaptureScreenshot(path); });
+        engine::Display::RequestRedraw();
+        Frames(1);
+        engine::Engine::RemovePhaseHook(hook);
+    };
+    struct Case {
+        const char* where;
+        float normalizedY; // 1 the top, 0 the end
+        bool shown;
+    } cases[] = {{"at the top", 1, false}, {"at the end", 0, true}, {"back at the top", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        scroll->SetVerticalNormalizedPosition(c.normalizedY);
+        Frames(30); // past the quarter-second slide
+        EXPECT_EQ(popUp->IsHiding(), !c.shown);
+        const auto character = corners(popUp->m_CharacterTransform);
+        if (c.shown) {
+            EXPECT_GE(character[0].y, screen[0].y) << "all of it above the screen's bottom edge";
+            EXPECT_LE(character[1].y, screen[1].y);
+            EXPECT_GE(character[0].x, screen[0].x);
+            EXPECT_LE(character[2].x, screen[2].x);
+            shot("parents-apps-character");
+        } else {
+            EXPECT_LE(character[1].y, screen[0].y) << "wholly below the screen";
+        }
+    }
 }
