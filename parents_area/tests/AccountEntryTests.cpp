@@ -10,6 +10,7 @@
 #include "accounts/tests/AccountsTestSupport.h"
 
 #include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/DataProviders.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/view/ParentsAreaView.h"
 #include "parents_area/view/ViewElements.h"
@@ -187,4 +188,14 @@ TEST_F(AccountTabFixture, TheDeletionRequestOpensFilledInAndClosesBackToTheAccou
     EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(facade->StoreModel()->Account()->IsUserSignedIn()) << "the app deletes nothing itself";
+}
+
+TEST_F(AccountTabFixture, TheSignedInLineFollowsTheAccount) {
+    auto node = engine::GameObject::Create("Status");
+    auto line = node->AddComponent<IsUserSignedInDataProvider>();
+    EXPECT_EQ(line->PrimaryText(), "") << "no store model";
+    node->AddComponent<StoreModelDataProvider>()->m_StoreModel = facade->StoreModel();
+    EXPECT_EQ(line->PrimaryText(), "Is User Signed In? False");
+    SignIn("line@example.org");
+    EXPECT_EQ(line->PrimaryText(), "Is User Signed In? True");
 }

@@ -3,7 +3,9 @@
 // link's), tabs switched by their headers, exits handed back after the view has closed, the
 // settings and erase requests stored at once, and a broken configuration still opening.
 #include "accounts/flows/ParentalLockView.h"
+#include "accounts/flows/SocialShareCoordinator.h"
 
+#include "parents_area/core/ButtonProviders.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/settings/SettingsProviders.h"
@@ -57,6 +59,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "platform/SocialShare.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -764,4 +767,95 @@ TEST_F(FlowFixture, TheFamilyAppsCharacterPeeksUpAtTheEndOfTheTabAndGoesBackDown
             EXPECT_LE(character[1].y, screen[0].y) << "wholly below the screen";
         }
     }
+}
+
+TEST_F(FlowFixture, EverySectionOfTheTreeIsBuiltAsItsOwnKindWithItsHeading) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    struct Case {
+        const char* node;
+        const char* kind;
+        const char* heading; // null: no heading of its own
+    } cases[] = {
+        {"General", "Module - More Options", "General"},
+        {"Progress", "Module - Advanced", "Saved progress"},
+        {"Language", "Module - Settings Language", "Language"},
+        {"Family", "Module - Settings Account", nullptr},
+        {"Header", "Module - Bundle App List Header", nullptr},
+        {"Title", "App List Header View Element", "More apps from us"},
+        {"List", "Module - Bundle App List", nullptr},
+        {"Footer", "Module - Bundle Footer", nullptr},
+        {"Character", "Module - Character Pop Up", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        engine::Ref<AbstractViewElement> element;
+        for (auto& e : view->Elements())
+            if (auto config = e->Config(); config && config->NodeObject()->name() == c.node)
+                if (auto a = e.As<AbstractViewElement>(); a && a->PrefabTypeIdentifier() == c.kind) element = a;
+        ASSERT_TRUE(element) << "built as " << c.kind;
+        if (!c.heading) continue;
+        engine::Ref<engine::Text> label;
+        if (auto module = element.As<SettingsModule>()) label = module->m_ModuleLabelText;
+        if (auto header = element.As<BundleAppListHeaderViewElement>()) label = header->m_HeaderText;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.heading);
+    }
+}
+
+TEST_F(FlowFixture, InvitingFriendsSharesTheDefaultLinkAndTellsWhichButton) {
+    struct Sharer : platform::vumosocialshare::ISocialShare {
+        std::vector<std::string> urls;
+        void _SocialShare_Share(const std::string& url, const std::string&, std::function<void(bool)> done) override {
+            urls.push_back(url);
+            if (done) done(true);
+        }
+    };
+    auto sharer = std::make_shared<Sharer>();
+    platform::vumosocialshare::SocialShareUtil::SetImplementation(sharer);
+    auto node = engine::GameObject::Create("Invite");
+    node->AddComponent<InviteFriendsButtonDataProvider>()->ClickAction()();
+    platform::vumosocialshare::SocialShareUtil::SetImplementation(nullptr);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Link", "Invite Friends"), 1);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Tab", "Hello"), 1);
+    ASSERT_EQ(sharer->urls.size(), 1u);
+    EXPECT_EQ(sharer->urls.front(), VumoStore::Accounts::SocialShareCoordinator::DefaultShareInviteUrl());
+    EXPECT_FALSE(sharer->urls.front().empty());
+}
+
+TEST_F(FlowFixture, AnAppFromAnotherPlatformSaysSoAndItsTapDoesNothing) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto tab = engine::GameObject::Create("Apps");
+    tab->transform()->SetParent(root->transform(), false);
+    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
+    tab->AddComponent<EventSender>();
+    auto row = engine::GameObject::Create("Elsewhere");
+    row->transform()->SetParent(tab->transform(), false);
+    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
+    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Elsewhere"};
+    row->AddComponent<EventSenderProxy>();
+    row->AddComponent<DownloadedAppStateChangedReceiver>();
+    auto state = row->AddComponent<BundleAppIOSOnlyDataProvider>();
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view);
+    auto entry = ElementNamed<BundleAppListViewElement>(view, "Elsewhere");
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(state->RefreshDownloadStateAction) << "the entry can ask every entry to look again";
+    state->RefreshDownloadStateAction();
+    EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::IOSOnly);
+    EXPECT_TRUE(entry->m_IOSOnly->activeSelf());
+    EXPECT_FALSE(entry->m_DownloadApp->activeSelf());
+    EXPECT_FALSE(entry->m_PlayNow->activeSelf());
+    const size_t events = tracker->events.size();
+    const size_t urls = platform::UrlOpener::RequestedUrls().size();
+    Click(entry->m_Button);
+    EXPECT_EQ(tracker->events.size(), events) << "no link, no event";
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), urls) << "nothing opened";
+    Click(view->m_CloseButton);
+    Settle();
 }
