@@ -187,7 +187,8 @@ engine::Action SettingsAccountSignInButtonDataProvider::ClickAction() {
 
 void SettingsAccountSignInButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences&) {
-    m_Kind = fields.value("m_Kind", std::string("SignIn")) == "CreateAccount" ? Kind::CreateAccount : Kind::SignIn;
+    if (auto kind = fields.find("m_Kind"); kind != fields.end() && kind->is_string())
+        m_Kind = *kind == "CreateAccount" ? Kind::CreateAccount : Kind::SignIn;
     m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
 }
 
@@ -260,6 +261,7 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<InviteFriendsButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
     ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountCreateAccountButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<SettingsAccountSignOutButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<RequestAccountDeletionButtonDataProvider>();
 } // namespace

@@ -74,6 +74,12 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
+// The same entry for a family that has no account yet.
+class SettingsAccountCreateAccountButtonDataProvider : public SettingsAccountSignInButtonDataProvider {
+public:
+    SettingsAccountCreateAccountButtonDataProvider() { m_Kind = Kind::CreateAccount; }
+};
+
 // Sign out: asks the grown-up first over the parents area; cancelling leaves everything as it
 // was, confirming signs out, makes the get-started screen due again and ends the parents area.
 class SettingsAccountSignOutButtonDataProvider : public engine::Component, public IButtonDataProvider {
