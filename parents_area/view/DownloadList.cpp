@@ -126,7 +126,8 @@ void DownloadContentState::DidFadeIn() {
 
 void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
                                                const VumoStore::TemplateReferences& references) {
-    m_State = StateFromName(fields.value("m_State", std::string()));
+    if (auto state = fields.find("m_State"); state != fields.end() && state->is_string())
+        m_State = StateFromName(*state);
     m_Button = references.Component<engine::Button>(fields, "m_Button");
     m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     m_FadeAnimationLength = fields.value("m_FadeAnimationLength", DefaultFadeSeconds);
@@ -405,7 +406,15 @@ void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) 
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = [] {
-    ViewTemplate::RegisterComponent<DownloadContentState>();
+    ViewTemplate::RegisterComponent<DownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RefreshingDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadRequiredDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<InQueueDownloadContentStateContentState>() &&
+        ViewTemplate::RegisterComponent<ProgressBarDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadErrorDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemoveDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemovingDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemoveDownloadDisabledDownloadContentState>();
     ViewTemplate::RegisterComponent<ContentDownloadViewElement>();
     ViewTemplate::RegisterComponent<ContentDownloadListModule>();
     // No row shows the tooltip before the first frame: a mark left by a kill is stale.

@@ -71,6 +71,30 @@ private:
     bool m_Fading = false;
 };
 
+// The row's state objects by kind: each is the shared state object above fixed to its state.
+template <ContentDownloadState S>
+class DownloadContentStateOf : public DownloadContentState {
+public:
+    DownloadContentStateOf() { m_State = S; }
+};
+// A spinner while the game's state is looked up.
+class RefreshingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Refreshing> {};
+// The download button: a tap moves the row to the queue.
+class DownloadRequiredDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadRequired> {};
+// The queue spinner: sends the download once it has fully faded in; a hold reveals cancel.
+class InQueueDownloadContentStateContentState : public DownloadContentStateOf<ContentDownloadState::InDownloadQueue> {};
+// The progress ring; a hold reveals cancel.
+class ProgressBarDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Downloading> {};
+// The error look, shown for a while.
+class DownloadErrorDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadError> {};
+// The remove button with its one-time tooltip: a tap moves the row to removing.
+class RemoveDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemoveDownload> {};
+// The removing spinner: sends the removal once it has fully faded in.
+class RemovingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemovingDownload> {};
+// A game built into the app: nothing to remove.
+class RemoveDownloadDisabledDownloadContentState
+    : public DownloadContentStateOf<ContentDownloadState::RemoveDownloadDisabled> {};
+
 class ContentDownloadViewElement : public GameRowViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
