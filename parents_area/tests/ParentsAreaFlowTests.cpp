@@ -45,6 +45,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -858,4 +859,40 @@ TEST_F(FlowFixture, AnAppFromAnotherPlatformSaysSoAndItsTapDoesNothing) {
     EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), urls) << "nothing opened";
     Click(view->m_CloseButton);
     Settle();
+}
+
+TEST_F(FlowFixture, ALanguageIsChosenByTouchOverTheOpenListAndATouchBesideItOnlyClosesIt) {
+    const auto centre = [](const engine::Ref<engine::GameObject>& go) {
+        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    const auto touch = [this](engine::Vector2 p) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, p);
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, p);
+        Frames(1);
+    };
+    engine::EventSystem::current(); // touches reach the canvas through it
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2);
+    auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+    ASSERT_TRUE(language);
+    struct Case {
+        const char* what;
+        int row; // -1: beside the list
+        const char* chosen;
+    } cases[] = {{"a touch beside the list", -1, "en"}, {"Deutsch", 1, "de"}, {"English", 0, "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        touch(centre(language->m_DropdownOpenButton->gameObject()));
+        ASSERT_TRUE(language->IsOpen()) << "the list opens to a touch";
+        Frames(1);
+        const auto header = centre(view->HeaderOf("Tab.Games")->gameObject());
+        touch(c.row < 0 ? header : centre(language->Rows()[c.row]));
+        EXPECT_FALSE(language->IsOpen());
+        EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
+        EXPECT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), c.chosen);
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "the touch beside the list reaches nothing else";
+    }
 }

@@ -12,8 +12,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -349,7 +351,22 @@ void StringDropdownViewElement::OpenDropdown() {
             m_PopupContainerRectTransform->SetAnchoredPosition({p.x, p.y + float(shift) * m_ElementHeight});
         }
     }
+    RaisePopup();
     if (m_PopupContainer) m_PopupContainer->SetActive(true);
+}
+
+// The open list is drawn, and answers touches, above the rest of the view and its blocker: the
+// blocker comes after the view's content, so a touch on a row would otherwise only close the list.
+void StringDropdownViewElement::RaisePopup() {
+    if (!m_PopupContainer) return;
+    auto canvas = m_PopupContainer->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = m_PopupContainer->AddComponent<engine::Canvas>();
+    auto enclosing = gameObject()->GetComponentInParent<engine::Canvas>(true);
+    const engine::Canvas* root = enclosing ? enclosing->rootCanvas() : nullptr;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder((root ? root->sortingOrder() : 0) + 1);
+    if (!m_PopupContainer->GetComponent<engine::GraphicRaycaster>())
+        m_PopupContainer->AddComponent<engine::GraphicRaycaster>();
 }
 
 void StringDropdownViewElement::CloseDropdown() {

@@ -181,6 +181,7 @@ public:
     static int ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows);
 
 private:
+    void RaisePopup();
     void BuildDropdownList(const std::vector<DropdownOptionData>& options, const DropdownOptionData& selected);
     int m_OptionListCount = 0;
     std::vector<engine::Ref<engine::GameObject>> m_Rows;
