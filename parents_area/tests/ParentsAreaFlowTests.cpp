@@ -39,6 +39,9 @@
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Platform/PlatformUtil.h"
+#include "framework/core/Platform/ProductInfo.h"
+#include "framework/core/Utils/Permissions/AndroidPermissionUtil.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
 
@@ -60,6 +63,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "platform/Activity.h"
 #include "platform/SocialShare.h"
 #include "platform/UrlOpener.h"
 
@@ -894,5 +898,89 @@ TEST_F(FlowFixture, ALanguageIsChosenByTouchOverTheOpenListAndATouchBesideItOnly
         EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
         EXPECT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), c.chosen);
         EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "the touch beside the list reaches nothing else";
+    }
+}
+
+TEST_F(FlowFixture, EachWayOutReachesTheOpenerOnceTheAreaHasClosed) {
+    struct Case {
+        const char* exit;
+        std::function<void(StoreServicesDataProvider&)> take;
+        int closes, continues, navigations;
+    } cases[] = {
+        {"close", [](StoreServicesDataProvider& s) { s.StoreCloseAction()(); }, 1, 0, 0},
+        {"close and continue", [](StoreServicesDataProvider& s) { s.StoreCloseAndContinueAction()("Create Account"); },
+         0, 1, 0},
+        {"a game",
+         [](StoreServicesDataProvider& s) { s.StoreNavigateToContentAction()(std::any(std::string("feldra"))); }, 0, 0,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exit);
+        closes = continues = 0;
+        int navigations = 0;
+        bool closedFirst = true;
+        std::string game;
+        facade->OpenAndGoToParentsArea(
+            "Menu", [&] { ++closes, closedFirst &= !runner->IsOpen(); },
+            [&] { ++continues, closedFirst &= !runner->IsOpen(); }, nullptr,
+            [&](const std::any& target) {
+                ++navigations, closedFirst &= !runner->IsOpen();
+                game = std::any_cast<std::string>(target);
+            },
+            "");
+        ASSERT_TRUE(FramesUntil([&] { return TopView<VumoStore::Accounts::ParentalLockView>() && !runner->IsBusy(); }));
+        TopView<VumoStore::Accounts::ParentalLockView>()->PassAction();
+        ASSERT_TRUE(FramesUntil([&] { return FindView() && FindView()->IsBuilt() && !runner->IsBusy(); }));
+        auto services = ParentsAreaConfig::Instance()->gameObject()->GetComponent<StoreServicesDataProvider>();
+        ASSERT_TRUE(services);
+        c.take(*services);
+        Settle();
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(continues, c.continues);
+        EXPECT_EQ(navigations, c.navigations);
+        EXPECT_TRUE(closedFirst) << "the opener hears back only after the view has closed";
+        EXPECT_EQ(game, c.navigations ? "feldra" : "");
+        EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+    }
+}
+
+TEST_F(FlowFixture, ThePhotoSwitchAsksTheFirstTimeAndThenOpensTheDevicesSettings) {
+    VumoUtils::AndroidPermissionUtil::ResetForTesting();
+    auto activity = std::make_shared<platform::Activity>("Pipkin");
+    platform::Activity::SetCurrentActivity(activity);
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2);
+    auto photos = ElementNamed<ToggleViewElement>(view, "Photos");
+    ASSERT_TRUE(photos);
+    EXPECT_FALSE(photos->State()) << "never asked: off";
+    Click(photos->m_ToggleButton);
+    EXPECT_TRUE(activity->startedActivities().empty()) << "the first tap asks, in the app";
+    Frames(2); // the answer comes on a later frame
+    EXPECT_TRUE(photos->State()) << "granted";
+    Click(photos->m_ToggleButton);
+    ASSERT_EQ(activity->startedActivities().size(), 1u);
+    EXPECT_EQ(activity->startedActivities().front().action, "android.settings.APPLICATION_DETAILS_SETTINGS");
+    EXPECT_TRUE(photos->State()) << "only the device's settings take it back";
+    platform::Activity::SetCurrentActivity(nullptr);
+    VumoUtils::AndroidPermissionUtil::ResetForTesting();
+}
+
+TEST_F(FlowFixture, TheVersionLineReadsMajorMinorAndBuild) {
+    auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
+    ASSERT_TRUE(info);
+    const std::pair<std::pair<const char*, int>, const char*> cases[] = {
+        {{"2.4.1", 118}, "Version 2.4 (118)"}, {{"3.10", 7}, "Version 3.10 (7)"}, {{"", 0}, "Version 0.0 (0)"}};
+    for (const auto& [version, shown] : cases) {
+        SCOPED_TRACE(shown);
+        info->SetVersion(version.first);
+        info->SetBuild(version.second);
+        auto view = OpenFromMenu("Tab.Settings");
+        ASSERT_TRUE(view);
+        auto line = ElementNamed<TextViewElement>(view, "Version");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->m_Text->text(), shown);
+        Click(view->m_CloseButton);
+        Settle();
     }
 }
