@@ -984,3 +984,38 @@ TEST_F(FlowFixture, TheVersionLineReadsMajorMinorAndBuild) {
         Settle();
     }
 }
+
+TEST_F(FlowFixture, TheRevealInformationCountsTheGamesAndComesBackToTheGamesTab) {
+    struct Case {
+        const char* language;
+        const char* body;
+    } cases[] = {
+        {"en", "9 games wait to be revealed. Reveal them here when your child is ready."},
+        {"ru", "9 игр ждут, когда их откроют. Откройте их здесь, когда ребёнок будет готов."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetLanguages({c.language});
+        auto view = OpenFromMenu("Tab.Games");
+        ASSERT_TRUE(view);
+        // The reveal list is left out in this app (nothing to reveal); its node still carries the button.
+        auto reveal = ParentsAreaConfig::Instance()->transform()->Find("Games/Reveal");
+        ASSERT_TRUE(reveal);
+        auto button = reveal->gameObject()->GetComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>();
+        ASSERT_TRUE(button);
+        button->ClickAction()();
+        engine::Ref<ProgressiveDisclosureMoreInfoView> info;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (info = TopView<ProgressiveDisclosureMoreInfoView>()) && !runner->IsBusy(); }));
+        EXPECT_EQ(info->ContentCount, 9);
+        ASSERT_TRUE(info->BodyText());
+        EXPECT_EQ(info->BodyText()->text(), c.body);
+        info->PrimaryAction();
+        engine::Ref<ParentsAreaView> back;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (back = FindView()) && back != view && back->IsBuilt() && !runner->IsBusy(); }));
+        EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Games");
+        Click(back->m_CloseButton);
+        Settle();
+    }
+}

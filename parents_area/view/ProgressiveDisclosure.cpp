@@ -3,6 +3,12 @@
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/GraphicMultiplexer.h"
 
+#include "parents_area/content/ContentModels.h"
+
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/ReferenceableViewAttribute.h"
+
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
@@ -331,9 +337,47 @@ std::string ContentFooterProgressiveDisclosureTextDataProvider::PrimaryText() {
     return total < 0 ? std::string() : ContentText();
 }
 
+std::optional<std::string> ProgressiveDisclosureMoreInfoView::GetBodyText() {
+    if (ContentCount < 0 || !m_Body.IsSet()) return std::nullopt;
+    return VumoLocalization::LocalizationUtil::GetPluralStringFormat(m_Body.m_Key, m_Body.m_DefaultValue, ContentCount,
+                                                                     {std::to_string(ContentCount)});
+}
+
+void ProgressiveDisclosureMoreInfoView::ApplyTemplateFields(const nlohmann::json& fields,
+                                                            const VumoStore::TemplateReferences& references) {
+    VumoStore::ActionView::ApplyTemplateFields(fields, references);
+    m_Body = LocalizedText::Read(fields, "m_Body");
+}
+
+engine::Action ProgressiveDisclosureMoreInfoButtonDataProvider::ClickAction() {
+    return [this] {
+        auto services = gameObject()->GetComponent<IStoreServicesDataProvider>();
+        auto factory = services ? services->StoreFactory() : nullptr;
+        auto runner = services ? services->CoordinatorRunner() : nullptr;
+        if (!factory || !runner) return;
+        auto models = gameObject()->GetComponent<IProjectContentModelDataProvider>();
+        auto model = models ? models->ProjectContentModel() : nullptr;
+        const int count = model && model->GetTotalContentCountFunc ? model->GetTotalContentCountFunc() : 0;
+        auto back = services->StoreRunParentsAreaAction();
+        const std::string tab = m_ParentsAreaReturnTab;
+        auto loader = factory->CreateViewLoader<ProgressiveDisclosureMoreInfoView>();
+        loader->OnViewDidLoadAction = [count, back, tab](const engine::Ref<ProgressiveDisclosureMoreInfoView>& view) {
+            view->ContentCount = count;
+            view->CloseAction = [back, tab] {
+                if (back) back(tab);
+            };
+            view->PrimaryAction = view->CloseAction;
+        };
+        runner->OpenView(loader, true, false);
+    };
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoView>() &&
+    (VumoStore::ReferenceableViewAttribute::Mark<ProgressiveDisclosureMoreInfoView>(), true) &&
+    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ProgressiveDisclosureListViewElementDataProvider>() &&
     ViewTemplate::RegisterComponent<ProgressiveDisclosureContentExistsFeatureFlag>() &&
     ViewTemplate::RegisterComponent<AddProgressiveDisclosureContentState>() &&

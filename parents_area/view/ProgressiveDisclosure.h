@@ -10,6 +10,8 @@
 #include "parents_area/view/GraphicMultiplexer.h"
 #include "parents_area/view/ViewElements.h"
 
+#include "screens/views/ActionView.h"
+
 #include "engine/core/Routine.h"
 
 #include <functional>
@@ -155,6 +157,30 @@ private:
     engine::Routine Build(engine::Action complete);
     std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>> m_ViewElementList;
     engine::Ref<ContentProgressiveDisclosureHeader> m_Header;
+};
+
+// What the list's information button opens: a dialog whose body tells, in the plural form for
+// the number of games, what revealing does; "m_Body" is its localized string ({0} the count).
+class ProgressiveDisclosureMoreInfoView : public VumoStore::ActionView {
+public:
+    LocalizedText m_Body;
+    // Below 0 the authored body stays.
+    int ContentCount = -1;
+    std::optional<std::string> GetBodyText() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+};
+
+// Opens the information dialog over the area with the number of games; its close and its
+// primary button both bring the parent back to the area at the return tab.
+class ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
+                                                        public IButtonDataProvider,
+                                                        public VumoStore::ITemplateFields {
+public:
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
+    }
 };
 
 // The footer's holder; its identifier is the node's deep-link identifier.
