@@ -19,10 +19,12 @@
 #include "screens/tests/ScreensTestSupport.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,46 @@ TEST_F(CoreFixture, ADropdownOverAPreferenceSelectsTheStoredOptionOrTheFirst) {
     EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "B");
     engine::PlayerPrefs::SetString("Choice", "Z");
     EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "A");
+}
+
+TEST_F(CoreFixture, ADropdownsRowsTakeTheNodesColoursAndRowTemplateWhenItGivesThem) {
+    const auto colour = [](const char* hex) { return VumoStore::TemplateReferences::Color({{"c", hex}}, "c", {}); };
+    struct Case {
+        const char* what;
+        bool colours, rowTemplate;
+    } cases[] = {{"the element's own", false, false}, {"the node's", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::SetString("Choice", "B");
+        auto node = Node("Choice");
+        auto config = node->AddComponent<ConfigElement>();
+        auto options = node->AddComponent<PlayerPrefDropdownDataProvider>();
+        options->m_PlayerPrefsKey = "Choice";
+        for (const char* id : {"A", "B", "C"}) options->m_DropdownOptionList.push_back({{"", id}, std::string(id)});
+        if (c.colours) {
+            node->AddComponent<PrimaryTextColorDataProvider>()->m_Color = colour("#112233");
+            node->AddComponent<DropdownSelectedTextColorDataProvider>()->m_Color = colour("#445566");
+        }
+        if (c.rowTemplate)
+            node->AddComponent<DropdownListElementGameObjectDataProvider>()->m_DropdownListOption =
+                "VumoParentsArea/Elements/Button";
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/Dropdown");
+        ASSERT_TRUE(prefab);
+        auto dropdown = engine::Object::Instantiate(prefab)->GetComponent<StringDropdownViewElement>();
+        ASSERT_TRUE(dropdown);
+        dropdown->SetConfig(config);
+        dropdown->Repaint(nullptr);
+        ASSERT_EQ(dropdown->Rows().size(), 3u);
+        const auto textOf = [](const engine::Ref<engine::GameObject>& row) {
+            return row->GetComponentInChildren<engine::Text>(true);
+        };
+        EXPECT_EQ(textOf(dropdown->Rows()[1])->color(),
+                  c.colours ? colour("#445566") : dropdown->m_HighlightedTextColor)
+            << "the chosen row";
+        EXPECT_EQ(textOf(dropdown->Rows()[0])->color(), c.colours ? colour("#112233") : dropdown->m_TextColor);
+        EXPECT_EQ(bool(dropdown->Rows()[0]->GetComponent<TextButtonViewElement>()), c.rowTemplate)
+            << "rows made from the node's template";
+    }
 }
 
 TEST_F(CoreFixture, CachedServicesComeFromTheRootAndAreFreshAfterAClear) {

@@ -1,6 +1,7 @@
 #include "parents_area/view/ViewElements.h"
 
 #include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ColorDataProviders.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/HeaderAnimations.h"
@@ -9,6 +10,7 @@
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -167,6 +169,13 @@ void TextViewElement::ApplyTemplateFields(const nlohmann::json& fields,
 
 void TextButtonViewElement::PaintButton() {
     PaintText();
+    if (auto color = Provider<IPrimaryTextColorDataProvider>(); color && m_Text)
+        m_Text->SetColor(color->PrimaryTextColor());
+    if (auto highlight = Provider<IButtonHighlightColorDataProvider>(); highlight && m_Button) {
+        auto colors = m_Button->colors();
+        colors.pressedColor = highlight->ButtonHighlightColor();
+        m_Button->SetColors(colors);
+    }
     if (m_Button) {
         m_Button->onClick().RemoveAllListeners();
         m_Button->onClick().AddListener(this, &TextButtonViewElement::OnClick);
@@ -286,7 +295,7 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     if (auto provider = Provider<IStringDropdownDataProvider>()) {
         const auto selected = provider->SelectedDropdownOption();
         SetText(m_SelectedPreviewText, selected.m_LocalizedStringDefinition.Localize());
-        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(m_TextColor);
+        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(GetNormalTextColor());
         const auto options = provider->DropdownOptionList();
         m_OptionListCount = static_cast<int>(options.size());
         BuildDropdownList(options, selected);
@@ -300,22 +309,44 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     if (complete) complete();
 }
 
+engine::Color StringDropdownViewElement::GetNormalTextColor() const {
+    auto color = Provider<IPrimaryTextColorDataProvider>();
+    return color ? color->PrimaryTextColor() : m_TextColor;
+}
+
+engine::Color StringDropdownViewElement::GetHighlightedTextColor() const {
+    auto color = Provider<IDropdownSelectedTextColorDataProvider>();
+    return color ? color->DropdownSelectedTextColor() : m_HighlightedTextColor;
+}
+
+engine::Ref<engine::GameObject> DropdownListElementGameObjectDataProvider::GameObjectPrefab() {
+    if (!m_Looked && !m_DropdownListOption.empty()) {
+        m_Prefab = engine::Resources::Load<engine::GameObject>(m_DropdownListOption);
+        if (!m_Prefab) engine::Debug::LogWarning("[Parents Area] No row template " + m_DropdownListOption);
+    }
+    m_Looked = true;
+    return m_Prefab;
+}
+
 void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOptionData>& options,
                                                   const DropdownOptionData& selected) {
     for (auto& row : m_Rows) engine::Object::Destroy(row);
     m_Rows.clear();
-    if (!m_RowTemplate) return;
+    // The node's row template, else the element's own.
+    auto prefabs = Provider<IGameObjectPrefabDataProvider>();
+    auto rowTemplate = prefabs && prefabs->GameObjectPrefab() ? prefabs->GameObjectPrefab() : m_RowTemplate;
+    if (!rowTemplate) return;
     auto container = Container();
     engine::WeakRef<StringDropdownViewElement> weak(gameObject()->GetComponent<StringDropdownViewElement>());
     for (size_t i = 0; i < options.size(); ++i) {
         const auto& option = options[i];
-        auto row = engine::Object::Instantiate(m_RowTemplate, container->transform(), false);
+        auto row = engine::Object::Instantiate(rowTemplate, container->transform(), false);
         row->SetActive(true);
         auto rowParts = row->GetComponent<DropdownListOptionComponent>();
         auto text = rowParts && rowParts->Text() ? rowParts->Text() : row->GetComponentInChildren<engine::Text>(true);
         SetText(text, option.m_LocalizedStringDefinition.Localize());
         const bool isSelected = option.m_Identifier == selected.m_Identifier;
-        if (text) text->SetColor(isSelected ? m_HighlightedTextColor : m_TextColor);
+        if (text) text->SetColor(isSelected ? GetHighlightedTextColor() : GetNormalTextColor());
         if (isSelected) m_SelectedRow = row;
         auto underline = rowParts && rowParts->Underline() ? rowParts->Underline() : nullptr;
         if (!underline)
@@ -378,10 +409,10 @@ bool StringDropdownViewElement::IsOpen() const { return m_PopupContainer && m_Po
 void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& option,
                                                  const engine::Ref<engine::GameObject>& row) {
     if (m_SelectedRow)
-        if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_TextColor);
+        if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(GetNormalTextColor());
     m_SelectedRow = row;
     if (row)
-        if (auto text = row->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_HighlightedTextColor);
+        if (auto text = row->GetComponentInChildren<engine::Text>(true)) text->SetColor(GetHighlightedTextColor());
     if (auto provider = Provider<IStringDropdownDataProvider>())
         if (auto click = provider->DropdownOptionClickAction()) click(option);
     if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
@@ -544,8 +575,9 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<TextViewElement>() && ViewTemplate::RegisterComponent<TextButtonViewElement>() &&
     ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
     ViewTemplate::RegisterComponent<ToggleViewElement>() &&
-    ViewTemplate::RegisterComponent<StringDropdownViewElement>() && ViewTemplate::RegisterComponent<SettingsModule>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
+    ViewTemplate::RegisterComponent<StringDropdownViewElement>() &&
+    ViewTemplate::RegisterComponent<DropdownListElementGameObjectDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsModule>() && ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
     ViewTemplate::RegisterComponent<SettingsAdvancedModule>() &&
     ViewTemplate::RegisterComponent<SettingsGameSettingsModule>() &&
     ViewTemplate::RegisterComponent<SettingsLanguageModule>() &&

@@ -149,6 +149,27 @@ private:
 
 // A dropdown over texts: the preview shows the selected option; the popup lists every option
 // (scrolling past m_MaxShownElements); a tap on a row chooses it.
+// A template named on a node: the dropdown's option rows.
+class IGameObjectPrefabDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Ref<engine::GameObject> GameObjectPrefab() = 0;
+};
+// "m_DropdownListOption": the resource path of the row template (with its option row component).
+class DropdownListElementGameObjectDataProvider : public engine::Component,
+                                                  public IGameObjectPrefabDataProvider,
+                                                  public VumoStore::ITemplateFields {
+public:
+    std::string m_DropdownListOption;
+    engine::Ref<engine::GameObject> GameObjectPrefab() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_DropdownListOption = fields.value("m_DropdownListOption", std::string());
+    }
+
+private:
+    engine::Ref<engine::GameObject> m_Prefab;
+    bool m_Looked = false;
+};
+
 class StringDropdownViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_SelectedPreviewText;
@@ -179,6 +200,10 @@ public:
     static float PopupHeight(float paddingTop, float paddingBottom, float elementHeight, int maxShown, int count);
     // Rows to move the popup up when it would reach past the bottom marker by `overflow`.
     static int ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows);
+
+    // The node's colours when it gives them, else the element's own.
+    engine::Color GetNormalTextColor() const;
+    engine::Color GetHighlightedTextColor() const;
 
 private:
     void RaisePopup();
