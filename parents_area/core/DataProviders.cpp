@@ -25,6 +25,14 @@ std::string LocalizedText::Localize() const {
     return VumoLocalization::LocalizationUtil::GetString(m_Key, m_DefaultValue);
 }
 
+std::function<std::string(int)> LocalizedText::NumberFormatFunc() const {
+    const LocalizedText text = *this;
+    return [text](int number) {
+        return VumoLocalization::LocalizationUtil::GetStringFormat(text.m_Key, text.m_DefaultValue,
+                                                                   {std::to_string(number)});
+    };
+}
+
 LocalizedText LocalizedText::Read(const nlohmann::json& fields, const char* name) {
     const nlohmann::json* f = &fields;
     if (name) {

@@ -43,6 +43,8 @@ struct LocalizedText {
     std::string m_DefaultValue;
     bool IsSet() const { return !m_Key.empty() || !m_DefaultValue.empty(); }
     std::string Localize() const;
+    // The localized string with one number as its argument {0} ("{0} MB").
+    std::function<std::string(int)> NumberFormatFunc() const;
     // Reads "m_Key" and "m_DefaultValue" from the fields (or from fields[name] when given).
     static LocalizedText Read(const nlohmann::json& fields, const char* name = nullptr);
 };

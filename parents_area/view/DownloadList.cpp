@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -285,13 +286,35 @@ void ContentDownloadListModule::SortByName(std::vector<std::shared_ptr<IContentM
     });
 }
 
+engine::Ref<engine::GameObject> DownloadListViewElementDataProvider::DownloadListViewElement() {
+    if (!m_Looked && !m_DownloadListViewElement.empty()) {
+        m_Template = engine::Resources::Load<engine::GameObject>(m_DownloadListViewElement);
+        if (!m_Template) engine::Debug::LogWarning("[Parents Area] No row template " + m_DownloadListViewElement);
+    }
+    m_Looked = true;
+    return m_Template;
+}
+
+void DownloadListViewElementDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                              const VumoStore::TemplateReferences&) {
+    m_DownloadListViewElement = fields.value("m_DownloadListViewElement", std::string());
+    m_DownloadSize = LocalizedText::Read(fields, "m_DownloadSize");
+    m_CancelDownload = LocalizedText::Read(fields, "m_CancelDownload");
+    m_RemoveDownloadToolTip = LocalizedText::Read(fields, "m_RemoveDownloadToolTip");
+    m_RemoveDownloadToolTipCTA = LocalizedText::Read(fields, "m_RemoveDownloadToolTipCTA");
+}
+
 void ContentDownloadListModule::Repaint(engine::Action complete) {
     for (auto& row : m_ViewElementList) engine::Object::Destroy(row->gameObject());
     m_ViewElementList.clear();
     auto provider = Provider<IProjectContentModelDataProvider>();
     auto model = provider ? provider->ProjectContentModel() : nullptr;
-    if (!m_RowTemplate || !model || !model->DisclosedContentModelListFunc) {
-        if (!m_RowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
+    // The node's row template and texts, else the list's own.
+    auto list = Provider<IDownloadListViewElementDataProvider>();
+    auto rowTemplate = list && list->DownloadListViewElement() ? list->DownloadListViewElement() : m_RowTemplate;
+    const auto sizeText = list ? list->LocalizedDownloadSizeFunc() : m_DownloadSize.NumberFormatFunc();
+    if (!rowTemplate || !model || !model->DisclosedContentModelListFunc) {
+        if (!rowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
         if (complete) complete();
         return;
     }
@@ -300,14 +323,13 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
     engine::WeakRef<ContentDownloadListModule> weak(gameObject()->GetComponent<ContentDownloadListModule>());
     for (size_t i = 0; i < models.size(); ++i) {
         auto& content = models[i];
-        auto copy = engine::Object::Instantiate(m_RowTemplate, Container()->transform(), false);
+        auto copy = engine::Object::Instantiate(rowTemplate, Container()->transform(), false);
         copy->SetActive(true);
         auto row = copy->GetComponent<ContentDownloadViewElement>();
         if (!row) continue;
         row->LocalizedGameName = content->LocalizedName();
         row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
-        row->LocalizedGameSize = VumoLocalization::LocalizationUtil::GetStringFormat(
-            m_DownloadSize.m_Key, m_DownloadSize.m_DefaultValue, {std::to_string(content->DownloadSize())});
+        row->LocalizedGameSize = sizeText(content->DownloadSize());
         row->Model = content;
         row->UpdateRemoveDownloadTooltipAction = [weak] {
             if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
@@ -407,6 +429,7 @@ namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = [] {
     ViewTemplate::RegisterComponent<DownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadListViewElementDataProvider>() &&
         ViewTemplate::RegisterComponent<RefreshingDownloadContentState>() &&
         ViewTemplate::RegisterComponent<DownloadRequiredDownloadContentState>() &&
         ViewTemplate::RegisterComponent<InQueueDownloadContentStateContentState>() &&

@@ -139,6 +139,37 @@ private:
     float m_SmoothedProgress = 0;
 };
 
+// What the downloads list takes from its node: the row template (the list's own without one) and
+// the texts of its rows.
+class IDownloadListViewElementDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Ref<engine::GameObject> DownloadListViewElement() = 0;
+    // Megabytes to display text.
+    virtual std::function<std::string(int)> LocalizedDownloadSizeFunc() = 0;
+    virtual std::string LocalizedCancelDownload() = 0;
+    virtual std::string LocalizedRemoveDownloadToolTip() = 0;
+    virtual std::string LocalizedRemoveDownloadToolTipCTA() = 0;
+};
+// "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" ({0} the
+// megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts.
+class DownloadListViewElementDataProvider : public engine::Component,
+                                            public IDownloadListViewElementDataProvider,
+                                            public VumoStore::ITemplateFields {
+public:
+    std::string m_DownloadListViewElement;
+    LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
+    engine::Ref<engine::GameObject> DownloadListViewElement() override;
+    std::function<std::string(int)> LocalizedDownloadSizeFunc() override { return m_DownloadSize.NumberFormatFunc(); }
+    std::string LocalizedCancelDownload() override { return m_CancelDownload.Localize(); }
+    std::string LocalizedRemoveDownloadToolTip() override { return m_RemoveDownloadToolTip.Localize(); }
+    std::string LocalizedRemoveDownloadToolTipCTA() override { return m_RemoveDownloadToolTipCTA.Localize(); }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+private:
+    engine::Ref<engine::GameObject> m_Template;
+    bool m_Looked = false;
+};
+
 class ContentDownloadListModule : public AbstractViewElement {
 public:
     engine::Ref<engine::GameObject> m_RowTemplate;

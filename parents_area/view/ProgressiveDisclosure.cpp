@@ -50,11 +50,7 @@ engine::Ref<engine::GameObject> ProgressiveDisclosureListViewElementDataProvider
 }
 
 std::function<std::string(int)> ProgressiveDisclosureListViewElementDataProvider::LocalizedDownloadSizeFunc() {
-    const LocalizedText size = m_DownloadSize;
-    return [size](int megabytes) {
-        return VumoLocalization::LocalizationUtil::GetStringFormat(size.m_Key, size.m_DefaultValue,
-                                                                   {std::to_string(megabytes)});
-    };
+    return m_DownloadSize.NumberFormatFunc();
 }
 
 void ProgressiveDisclosureListViewElementDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
