@@ -4,6 +4,7 @@
 
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
+#include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/model/AccountModel.h"
 
 #include "screens/apps/AppInfoUtil.h"
@@ -101,17 +102,35 @@ void ContactUsButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fiel
 engine::Action NavigateToContentButtonDataProvider::ClickAction() {
     return [this] {
         auto provider = gameObject()->GetComponent<IStoreServicesDataProvider>();
-        if (!provider || m_ContentIdentifier.empty()) return;
-        StoreAnalytics::TrackEvent(
-            StoreAnalytics::Event_ParentsAreaResult,
-            {{"Action", "Navigate to menu"}, {"Tab", "Home"}, {"Menu module", m_ContentIdentifier}});
-        if (auto navigate = provider->StoreNavigateToContentAction()) navigate(std::any(m_ContentIdentifier));
+        // The node's game definition names the game; an authored identifier serves without one.
+        auto definitions = gameObject()->GetComponent<IContentDefinitionDataProvider>();
+        auto definition = definitions ? definitions->Definition() : std::nullopt;
+        const std::string identifier = definition ? definition->m_Identifier : m_ContentIdentifier;
+        if (!provider || (!definition && identifier.empty())) return;
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaResult,
+                                   {{"Action", "Navigate to menu"}, {"Tab", "Home"}, {"Menu module", identifier}});
+        if (auto navigate = provider->StoreNavigateToContentAction()) navigate(std::any(identifier));
     };
 }
 
 void NavigateToContentButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
                                                               const VumoStore::TemplateReferences&) {
     m_ContentIdentifier = fields.value("m_ContentIdentifier", std::string());
+}
+
+engine::Action InviteFriendsButtonDataProvider::ClickAction() {
+    return [this] {
+        StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink,
+                                   {{"Link", "Invite Friends"}, {"Tab", "Hello"}});
+        VumoStore::Accounts::SocialShareCoordinator::SocialShare(
+            VumoStore::Accounts::SocialShareCoordinator::ShareNoRewardCampaign, false, nullptr, "",
+            m_ShareInviteOneLinkId);
+    };
+}
+
+void InviteFriendsButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                          const VumoStore::TemplateReferences&) {
+    m_ShareInviteOneLinkId = fields.value("m_ShareInviteOneLinkId", m_ShareInviteOneLinkId);
 }
 
 engine::Action ReviewUsButtonDataProvider::ClickAction() {
@@ -168,7 +187,8 @@ engine::Action SettingsAccountSignInButtonDataProvider::ClickAction() {
 
 void SettingsAccountSignInButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences&) {
-    m_Kind = fields.value("m_Kind", std::string("SignIn")) == "CreateAccount" ? Kind::CreateAccount : Kind::SignIn;
+    if (auto kind = fields.find("m_Kind"); kind != fields.end() && kind->is_string())
+        m_Kind = *kind == "CreateAccount" ? Kind::CreateAccount : Kind::SignIn;
     m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
 }
 
@@ -238,8 +258,10 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<InviteFriendsButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
     ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountCreateAccountButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<SettingsAccountSignOutButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<RequestAccountDeletionButtonDataProvider>();
 } // namespace

@@ -39,6 +39,17 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
+// Shares an invite to the app through the platform's share sheet, with the link made from the
+// invite-link template "m_ShareInviteOneLinkId" (the share settings' default link without one).
+class InviteFriendsButtonDataProvider : public engine::Component,
+                                        public IButtonDataProvider,
+                                        public VumoStore::ITemplateFields {
+public:
+    std::string m_ShareInviteOneLinkId;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
 class ReviewUsButtonDataProvider : public engine::Component, public IButtonDataProvider {
 public:
     engine::Action ClickAction() override;
@@ -61,6 +72,12 @@ public:
     std::string m_ParentsAreaReturnTab;
     engine::Action ClickAction() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+// The same entry for a family that has no account yet.
+class SettingsAccountCreateAccountButtonDataProvider : public SettingsAccountSignInButtonDataProvider {
+public:
+    SettingsAccountCreateAccountButtonDataProvider() { m_Kind = Kind::CreateAccount; }
 };
 
 // Sign out: asks the grown-up first over the parents area; cancelling leaves everything as it

@@ -1,5 +1,6 @@
-// Colour providers: a node's background, its texts' colours and a text's underline, authored as
-// "#RRGGBB" or "#RRGGBBAA" in "m_Color".
+// Colour providers: a node's background, its texts' colours, a button's highlight, a text's
+// underline and a dropdown's chosen row. Each holds one authored colour ("#RRGGBB" or "#RRGGBBAA")
+// and hands it out under its own interface, so an element asks for the colour it paints by name.
 #pragma once
 
 #include "parents_area/core/DataProviders.h"
@@ -10,46 +11,59 @@
 
 namespace VumoParentsArea {
 
-class IColorDataProvider : public virtual IDataProvider {
+// The shape every colour interface shares: one colour, read under the field `FieldName`.
+class IColorValueDataProvider : public virtual IDataProvider {
 public:
-    virtual engine::Color Color() = 0;
-};
-class IPrimaryTextColorDataProvider : public virtual IDataProvider {
-public:
-    virtual engine::Color PrimaryTextColor() = 0;
-};
-class ISecondaryTextColorDataProvider : public virtual IDataProvider {
-public:
-    virtual engine::Color SecondaryTextColor() = 0;
-};
-class ITextUnderlineColorDataProvider : public virtual IDataProvider {
-public:
-    virtual engine::Color TextUnderlineColor() = 0;
+    virtual engine::Color ColorValue() = 0;
 };
 
-class AbstractColorDataProvider : public engine::Component, public VumoStore::ITemplateFields {
+class IColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_Color";
+    engine::Color Color() { return ColorValue(); }
+};
+class IPrimaryTextColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_Color";
+    engine::Color PrimaryTextColor() { return ColorValue(); }
+};
+class ISecondaryTextColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_Color";
+    engine::Color SecondaryTextColor() { return ColorValue(); }
+};
+class IButtonHighlightColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_Color";
+    engine::Color ButtonHighlightColor() { return ColorValue(); }
+};
+class ITextUnderlineColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_Color";
+    engine::Color TextUnderlineColor() { return ColorValue(); }
+};
+class IDropdownSelectedTextColorDataProvider : public IColorValueDataProvider {
+public:
+    static constexpr const char* FieldName = "m_DropdownSelectedTextColor";
+    engine::Color DropdownSelectedTextColor() { return ColorValue(); }
+};
+
+// The one implementation: the authored colour, opaque white when left out.
+template <class Interface>
+class ColorDataProviderOf : public engine::Component, public Interface, public VumoStore::ITemplateFields {
 public:
     engine::Color m_Color{1, 1, 1, 1};
+    engine::Color ColorValue() override { return m_Color; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
-        m_Color = VumoStore::TemplateReferences::Color(fields, "m_Color", m_Color);
+        m_Color = VumoStore::TemplateReferences::Color(fields, Interface::FieldName, m_Color);
     }
 };
 
-class ColorDataProvider : public AbstractColorDataProvider, public IColorDataProvider {
-public:
-    engine::Color Color() override { return m_Color; }
-};
-class PrimaryTextColorDataProvider : public AbstractColorDataProvider, public IPrimaryTextColorDataProvider {
-public:
-    engine::Color PrimaryTextColor() override { return m_Color; }
-};
-class SecondaryTextColorDataProvider : public AbstractColorDataProvider, public ISecondaryTextColorDataProvider {
-public:
-    engine::Color SecondaryTextColor() override { return m_Color; }
-};
-class TextUnderlineColorDataProvider : public AbstractColorDataProvider, public ITextUnderlineColorDataProvider {
-public:
-    engine::Color TextUnderlineColor() override { return m_Color; }
-};
+class ColorDataProvider : public ColorDataProviderOf<IColorDataProvider> {};
+class PrimaryTextColorDataProvider : public ColorDataProviderOf<IPrimaryTextColorDataProvider> {};
+class SecondaryTextColorDataProvider : public ColorDataProviderOf<ISecondaryTextColorDataProvider> {};
+class ButtonHighlightColorDataProvider : public ColorDataProviderOf<IButtonHighlightColorDataProvider> {};
+class TextUnderlineColorDataProvider : public ColorDataProviderOf<ITextUnderlineColorDataProvider> {};
+class DropdownSelectedTextColorDataProvider : public ColorDataProviderOf<IDropdownSelectedTextColorDataProvider> {};
 
 } // namespace VumoParentsArea

@@ -6,6 +6,7 @@
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
+#include "screens/neighbours/AccountModel.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
@@ -22,6 +23,14 @@ std::string LocalizedText::Localize() const {
     // text in visual order, as the string tables hand it over.
     if (m_Key.empty()) return engine::BidiReorderer::LogicalToVisual(m_DefaultValue);
     return VumoLocalization::LocalizationUtil::GetString(m_Key, m_DefaultValue);
+}
+
+std::function<std::string(int)> LocalizedText::NumberFormatFunc() const {
+    const LocalizedText text = *this;
+    return [text](int number) {
+        return VumoLocalization::LocalizationUtil::GetStringFormat(text.m_Key, text.m_DefaultValue,
+                                                                   {std::to_string(number)});
+    };
 }
 
 LocalizedText LocalizedText::Read(const nlohmann::json& fields, const char* name) {
@@ -160,6 +169,31 @@ void DeepLinkDataProvider::ApplyTemplateFields(const nlohmann::json& fields, con
         m_DeepLinkIdentifier = it->get<std::string>();
 }
 
+void ContentDefinitionDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                        const VumoStore::TemplateReferences&) {
+    auto it = fields.find("m_ContentDefinition");
+    if (it == fields.end() || !it->is_object()) return;
+    m_ContentDefinition =
+        ContentDefinition{it->value("m_Identifier", std::string()), it->value("m_DisplayName", std::string())};
+}
+
+std::string ContentLocalizedNamePrimaryTextDataProvider::LocalizeText() {
+    if (!m_LocalizedStringDefinition.IsSet()) return {};
+    auto provider = gameObject()->GetComponent<IContentDefinitionDataProvider>();
+    auto definition = provider ? provider->Definition() : std::nullopt;
+    return VumoLocalization::LocalizationUtil::GetStringFormat(
+        m_LocalizedStringDefinition.m_Key, m_LocalizedStringDefinition.m_DefaultValue,
+        {definition ? definition->m_DisplayName : std::string()});
+}
+
+std::string IsUserSignedInDataProvider::PrimaryText() {
+    auto provider = gameObject()->GetComponent<IStoreModelDataProvider>();
+    auto model = provider ? provider->StoreModel() : nullptr;
+    auto account = model ? model->Account() : nullptr;
+    if (!account) return {};
+    return std::string("Is User Signed In? ") + (account->IsUserSignedIn() ? "True" : "False");
+}
+
 engine::Action TabButtonDataProvider::ClickAction() {
     return [this] {
         auto services = gameObject()->GetComponent<IParentsAreaViewServicesDataProvider>();
@@ -221,17 +255,22 @@ void PlayerPrefDropdownDataProvider::ApplyTemplateFields(const nlohmann::json& f
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<StoreServicesDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<StoreModelDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<ParentsAreaViewServicesDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<TabServicesDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<PrimaryTextDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<SecondaryTextDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<DeepLinkDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<PrefabNameDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<TabButtonDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<BooleanPlayerPrefToggleDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<PlayerPrefDropdownDataProvider>();
+[[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<StoreServicesDataProvider>() &&
+    ViewTemplate::RegisterComponent<StoreModelDataProvider>() &&
+    ViewTemplate::RegisterComponent<ParentsAreaViewServicesDataProvider>() &&
+    ViewTemplate::RegisterComponent<TabServicesDataProvider>() &&
+    ViewTemplate::RegisterComponent<PrimaryTextDataProvider>() &&
+    ViewTemplate::RegisterComponent<SecondaryTextDataProvider>() &&
+    ViewTemplate::RegisterComponent<DeepLinkDataProvider>() &&
+    ViewTemplate::RegisterComponent<PrefabNameDataProvider>() &&
+    ViewTemplate::RegisterComponent<TabButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<BooleanPlayerPrefToggleDataProvider>() &&
+    ViewTemplate::RegisterComponent<PlayerPrefDropdownDataProvider>() &&
+    ViewTemplate::RegisterComponent<ContentDefinitionDataProvider>() &&
+    ViewTemplate::RegisterComponent<ContentLocalizedNamePrimaryTextDataProvider>() &&
+    ViewTemplate::RegisterComponent<IsUserSignedInDataProvider>() &&
+    ViewTemplate::RegisterComponent<VerticalContainerOffsetDataProvider>();
 } // namespace
 
 } // namespace VumoParentsArea

@@ -43,6 +43,8 @@ struct LocalizedText {
     std::string m_DefaultValue;
     bool IsSet() const { return !m_Key.empty() || !m_DefaultValue.empty(); }
     std::string Localize() const;
+    // The localized string with one number as its argument {0} ("{0} MB").
+    std::function<std::string(int)> NumberFormatFunc() const;
     // Reads "m_Key" and "m_DefaultValue" from the fields (or from fields[name] when given).
     static LocalizedText Read(const nlohmann::json& fields, const char* name = nullptr);
 };
@@ -203,6 +205,55 @@ public:
 class SecondaryTextDataProvider : public AbstractTextDataProvider, public ISecondaryTextDataProvider {
 public:
     std::string SecondaryText() override { return LocalizeText(); }
+};
+
+// One game as a row names it: its content identifier and the name shown for it.
+struct ContentDefinition {
+    std::string m_Identifier;
+    std::string m_DisplayName;
+};
+class IContentDefinitionDataProvider {
+public:
+    virtual ~IContentDefinitionDataProvider() = default;
+    virtual std::optional<ContentDefinition> Definition() = 0;
+};
+// "m_ContentDefinition": {"m_Identifier", "m_DisplayName"}; none when left out.
+class ContentDefinitionDataProvider : public engine::Component,
+                                      public IContentDefinitionDataProvider,
+                                      public VumoStore::ITemplateFields {
+public:
+    std::optional<ContentDefinition> m_ContentDefinition;
+    std::optional<ContentDefinition> Definition() override { return m_ContentDefinition; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+
+// The localized string with the node's game name as its one argument ("Play {0}").
+class ContentLocalizedNamePrimaryTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
+public:
+    std::string LocalizeText() override;
+    std::string PrimaryText() override { return LocalizeText(); }
+};
+
+// "Is User Signed In? True" or "False", from the node's store model; empty without an account.
+class IsUserSignedInDataProvider : public engine::Component, public IPrimaryTextDataProvider {
+public:
+    std::string PrimaryText() override;
+};
+
+// How far a container is moved along its axis.
+class IContainerOffsetDataProvider : public virtual IDataProvider {
+public:
+    virtual float OffsetAmount() = 0;
+};
+class VerticalContainerOffsetDataProvider : public engine::Component,
+                                            public IContainerOffsetDataProvider,
+                                            public VumoStore::ITemplateFields {
+public:
+    float m_Offset = 0;
+    float OffsetAmount() override { return m_Offset; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_Offset = fields.value("m_Offset", 0.0f);
+    }
 };
 
 class DeepLinkDataProvider : public engine::Component, public IDeepLinkDataProvider, public VumoStore::ITemplateFields {

@@ -151,7 +151,9 @@ using VumoStore::ViewTemplate;
                                            ViewTemplate::RegisterComponent<PlatformFeatureFlag>() &&
                                            ViewTemplate::RegisterComponent<EventSender>() &&
                                            ViewTemplate::RegisterComponent<EventSenderProxy>() &&
-                                           ViewTemplate::RegisterComponent<DownloadedContentCountChangedReceiver>();
+                                           ViewTemplate::RegisterComponent<DownloadedContentCountChangedReceiver>() &&
+                                           ViewTemplate::RegisterComponent<SampleEventReceiver>() &&
+                                           ViewTemplate::RegisterComponent<OtherSampleEventReceiver>();
 } // namespace
 
 } // namespace VumoParentsArea

@@ -115,4 +115,14 @@ public:
 class DownloadedContentCountChangedReceiver : public engine::Component,
                                               public IEventReceiver<DownloadedContentCountChangedEvent> {};
 
+// Two events that carry fixed values, for wiring a new sender and its receivers on the tree.
+struct SampleEvent {
+    std::string Hello = "World";
+};
+struct OtherSampleEvent {
+    int SampleCount = 10;
+};
+class SampleEventReceiver : public engine::Component, public IEventReceiver<SampleEvent> {};
+class OtherSampleEventReceiver : public engine::Component, public IEventReceiver<OtherSampleEvent> {};
+
 } // namespace VumoParentsArea

@@ -256,82 +256,71 @@ std::string SettingsAccountEmailAddressDataProvider::SecondaryText() {
     return account && account->IsUserSignedIn() ? account->UserEmailAddress().value_or("") : std::string();
 }
 
-namespace {
-// The change flow: connecting, the reachability check, the one-time page, the browser; then back.
-class SettingsAccountUpdateCoordinator : public VumoStore::Coordinator,
-                                         public std::enable_shared_from_this<SettingsAccountUpdateCoordinator> {
-public:
-    SettingsAccountUpdateButtonDataProvider::Kind m_Kind = SettingsAccountUpdateButtonDataProvider::Kind::Email;
-    engine::Action CloseAction;
+engine::Routine SettingsAccountUpdateCoordinator::RunImpl() {
+    RunUpdate();
+    co_return;
+}
 
-protected:
-    engine::Routine RunImpl() override {
-        RunUpdate();
-        co_return;
-    }
+const char* SettingsAccountUpdateCoordinator::EventName() const {
+    return IsEmail() ? VumoStore::StoreAnalytics::Event_AccountChangeEmailResult
+                     : VumoStore::StoreAnalytics::Event_AccountChangePasswordResult;
+}
 
-private:
-    bool IsEmail() const { return m_Kind == SettingsAccountUpdateButtonDataProvider::Kind::Email; }
-    const char* EventName() const {
-        return IsEmail() ? VumoStore::StoreAnalytics::Event_AccountChangeEmailResult
-                         : VumoStore::StoreAnalytics::Event_AccountChangePasswordResult;
-    }
-    void RunUpdate() {
-        if (auto runner = CoordinatorRunner()) runner->RunNext(Update(shared_from_this()));
-    }
-    void OnClose() {
-        if (CloseAction) CloseAction();
-    }
-    static engine::Routine Update(std::shared_ptr<SettingsAccountUpdateCoordinator> self) {
-        auto runner = self->CoordinatorRunner();
-        auto factory = self->StoreFactory();
-        auto storeModel = self->StoreModel();
-        if (!runner || !factory || !storeModel) co_return;
-        co_await runner->OpenViewAsCoroutine(factory->CreateViewLoader<VumoStore::ActivityIndicatorConnectingView>(),
-                                             true, false);
-        auto reachability = storeModel->CheckInternetReachability();
-        if (reachability) co_await *reachability;
-        if (!reachability || !reachability->IsReachable()) {
-            VumoStore::StoreAnalytics::TrackEvent(self->EventName(),
-                                                  {{"Action", "ErrorScreen"}, {"Error", "No Internet"}});
-            auto loader = factory->CreateViewLoader<VumoStore::ErrorNoInternetRetryView>();
-            loader->OnViewDidLoadAction = [self](const engine::Ref<VumoStore::ErrorNoInternetRetryView>& view) {
-                view->CloseAction = [self] { self->OnClose(); };
-                view->PrimaryAction = [self] { self->RunUpdate(); };
-            };
-            runner->OpenView(loader, true, false);
-            co_return;
-        }
-        auto account = storeModel->Account() ? storeModel->Account().As<VumoStore::Accounts::AccountModel>() : nullptr;
-        std::shared_ptr<VumoStore::AccountChangePageOperation> op;
-        if (account)
-            op = self->IsEmail() ? std::shared_ptr<VumoStore::AccountChangePageOperation>(account->AccountChangeEmail())
-                                 : account->AccountChangePassword();
-        if (op) co_await *op;
-        if (op && op->State() == VumoStore::AccountOperationState::Complete) {
-            VumoStore::StoreAnalytics::TrackEvent(self->EventName(), {{"Action", "Success"}});
-            platform::UrlOpener::OpenURL(op->PageUrl());
-            self->OnClose();
-            co_return;
-        }
-        VumoCore::Analytics::EventInfo info{{"Action", "ErrorScreen"}};
-        if (op) {
-            info["Error"] = VumoStore::ToString(op->Error());
-            info["Request Error Url"] = op->RequestUrl();
-            info["Request Error Code"] = op->RequestResponseCode();
-            info["Request Result"] = op->RequestResult();
-        } else {
-            info["Error"] = "Unknown";
-        }
-        VumoStore::StoreAnalytics::TrackEvent(self->EventName(), info);
-        auto loader = factory->CreateViewLoader<VumoStore::ErrorGenericView>();
-        loader->OnViewDidLoadAction = [self](const engine::Ref<VumoStore::ErrorGenericView>& view) {
+void SettingsAccountUpdateCoordinator::RunUpdate() {
+    if (auto runner = CoordinatorRunner()) runner->RunNext(Update(shared_from_this()));
+}
+
+void SettingsAccountUpdateCoordinator::OnClose() {
+    if (CloseAction) CloseAction();
+}
+
+engine::Routine SettingsAccountUpdateCoordinator::Update(std::shared_ptr<SettingsAccountUpdateCoordinator> self) {
+    auto runner = self->CoordinatorRunner();
+    auto factory = self->StoreFactory();
+    auto storeModel = self->StoreModel();
+    if (!runner || !factory || !storeModel) co_return;
+    co_await runner->OpenViewAsCoroutine(factory->CreateViewLoader<VumoStore::ActivityIndicatorConnectingView>(), true,
+                                         false);
+    auto reachability = storeModel->CheckInternetReachability();
+    if (reachability) co_await *reachability;
+    if (!reachability || !reachability->IsReachable()) {
+        VumoStore::StoreAnalytics::TrackEvent(self->EventName(), {{"Action", "ErrorScreen"}, {"Error", "No Internet"}});
+        auto loader = factory->CreateViewLoader<VumoStore::ErrorNoInternetRetryView>();
+        loader->OnViewDidLoadAction = [self](const engine::Ref<VumoStore::ErrorNoInternetRetryView>& view) {
             view->CloseAction = [self] { self->OnClose(); };
+            view->PrimaryAction = [self] { self->RunUpdate(); };
         };
         runner->OpenView(loader, true, false);
+        co_return;
     }
-};
-} // namespace
+    auto account = storeModel->Account() ? storeModel->Account().As<VumoStore::Accounts::AccountModel>() : nullptr;
+    std::shared_ptr<VumoStore::AccountChangePageOperation> op;
+    if (account)
+        op = self->IsEmail() ? std::shared_ptr<VumoStore::AccountChangePageOperation>(account->AccountChangeEmail())
+                             : account->AccountChangePassword();
+    if (op) co_await *op;
+    if (op && op->State() == VumoStore::AccountOperationState::Complete) {
+        VumoStore::StoreAnalytics::TrackEvent(self->EventName(), {{"Action", "Success"}});
+        platform::UrlOpener::OpenURL(op->PageUrl());
+        self->OnClose();
+        co_return;
+    }
+    VumoCore::Analytics::EventInfo info{{"Action", "ErrorScreen"}};
+    if (op) {
+        info["Error"] = VumoStore::ToString(op->Error());
+        info["Request Error Url"] = op->RequestUrl();
+        info["Request Error Code"] = op->RequestResponseCode();
+        info["Request Result"] = op->RequestResult();
+    } else {
+        info["Error"] = "Unknown";
+    }
+    VumoStore::StoreAnalytics::TrackEvent(self->EventName(), info);
+    auto loader = factory->CreateViewLoader<VumoStore::ErrorGenericView>();
+    loader->OnViewDidLoadAction = [self](const engine::Ref<VumoStore::ErrorGenericView>& view) {
+        view->CloseAction = [self] { self->OnClose(); };
+    };
+    runner->OpenView(loader, true, false);
+}
 
 engine::Action SettingsAccountUpdateButtonDataProvider::ClickAction() {
     return [this] {
@@ -342,8 +331,9 @@ engine::Action SettingsAccountUpdateButtonDataProvider::ClickAction() {
         auto factory = services ? services->StoreFactory() : nullptr;
         auto runner = services ? services->CoordinatorRunner() : nullptr;
         if (!factory || !runner) return;
-        auto flow = factory->CreateCoordinator<SettingsAccountUpdateCoordinator>("");
-        flow->m_Kind = m_Kind;
+        std::shared_ptr<SettingsAccountUpdateCoordinator> flow;
+        if (m_Kind == Kind::Email) flow = factory->CreateCoordinator<SettingsAccountUpdateEmailCoordinator>("");
+        else flow = factory->CreateCoordinator<SettingsAccountUpdatePasswordCoordinator>("");
         auto runAgain = services->StoreRunParentsAreaAction();
         const std::string tab = m_ParentsAreaReturnTab;
         flow->CloseAction = [runAgain, tab] {
@@ -355,7 +345,8 @@ engine::Action SettingsAccountUpdateButtonDataProvider::ClickAction() {
 
 void SettingsAccountUpdateButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences&) {
-    m_Kind = fields.value("m_Kind", std::string("Email")) == "Password" ? Kind::Password : Kind::Email;
+    if (auto kind = fields.find("m_Kind"); kind != fields.end() && kind->is_string())
+        m_Kind = *kind == "Password" ? Kind::Password : Kind::Email;
     m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
 }
 
@@ -373,6 +364,8 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<SettingsAccountEmailAddressDataProvider>() &&
     ViewTemplate::RegisterComponent<SettingsAccountPasswordDataProvider>() &&
     ViewTemplate::RegisterComponent<SettingsAccountUpdateButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountUpdateEmailButtonDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsAccountUpdatePasswordButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ZintraEraseSavedProgressView>() &&
     ViewTemplate::RegisterComponent<GruvioEraseSavedProgressView>() &&
     (VumoStore::ReferenceableViewAttribute::Mark<ZintraEraseSavedProgressView>(), true) &&

@@ -7,6 +7,7 @@
 
 #include "parents_area/core/DataProviders.h"
 
+#include "screens/core/Coordinator.h"
 #include "screens/views/ActionView.h"
 
 #include "framework/core/Localization/Language.h"
@@ -190,6 +191,36 @@ public:
     std::string m_ParentsAreaReturnTab;
     engine::Action ClickAction() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+};
+class SettingsAccountUpdateEmailButtonDataProvider : public SettingsAccountUpdateButtonDataProvider {};
+class SettingsAccountUpdatePasswordButtonDataProvider : public SettingsAccountUpdateButtonDataProvider {
+public:
+    SettingsAccountUpdatePasswordButtonDataProvider() { m_Kind = Kind::Password; }
+};
+
+// The change flow the entries run: connecting, the reachability check, the one-time page, the
+// browser; then back to the parents area. No internet offers a retry; a service error says so.
+class SettingsAccountUpdateCoordinator : public VumoStore::Coordinator,
+                                         public std::enable_shared_from_this<SettingsAccountUpdateCoordinator> {
+public:
+    SettingsAccountUpdateButtonDataProvider::Kind m_Kind = SettingsAccountUpdateButtonDataProvider::Kind::Email;
+    engine::Action CloseAction;
+
+protected:
+    engine::Routine RunImpl() override;
+    virtual void OnClose();
+
+private:
+    bool IsEmail() const { return m_Kind == SettingsAccountUpdateButtonDataProvider::Kind::Email; }
+    const char* EventName() const;
+    // Starts the update on the runner; also the retry.
+    void RunUpdate();
+    static engine::Routine Update(std::shared_ptr<SettingsAccountUpdateCoordinator> self);
+};
+class SettingsAccountUpdateEmailCoordinator : public SettingsAccountUpdateCoordinator {};
+class SettingsAccountUpdatePasswordCoordinator : public SettingsAccountUpdateCoordinator {
+public:
+    SettingsAccountUpdatePasswordCoordinator() { m_Kind = SettingsAccountUpdateButtonDataProvider::Kind::Password; }
 };
 
 } // namespace VumoParentsArea

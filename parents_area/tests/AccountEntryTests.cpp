@@ -9,7 +9,10 @@
 #include "accounts/model/AccountModel.h"
 #include "accounts/tests/AccountsTestSupport.h"
 
+#include "app/bindings/tests/BindingsTestSupport.h"
+
 #include "parents_area/core/ConfigElement.h"
+#include "parents_area/core/DataProviders.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/view/ParentsAreaView.h"
 #include "parents_area/view/ViewElements.h"
@@ -21,7 +24,9 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
+#include "screens/views/ErrorViews.h"
 
+#include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/UrlOpener.h"
@@ -56,6 +61,8 @@ protected:
         VumoStore::VumoStoreBindings::CreateParentsAreaCoordinatorFunc() = nullptr;
         ParentsAreaConfig::ResetForTesting();
         platform::UrlOpener::ClearRequestedUrls();
+        engine::Application::SetReachabilityProvider(nullptr);
+        VumoCore::Analytics::AnalyticsService::ResetForTesting();
         AccountsFixture::TearDown();
     }
     engine::Ref<ParentsAreaView> ViewOnTop() {
@@ -187,4 +194,83 @@ TEST_F(AccountTabFixture, TheDeletionRequestOpensFilledInAndClosesBackToTheAccou
     EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(facade->StoreModel()->Account()->IsUserSignedIn()) << "the app deletes nothing itself";
+}
+
+TEST_F(AccountTabFixture, TheSignedInLineFollowsTheAccount) {
+    auto node = engine::GameObject::Create("Status");
+    auto line = node->AddComponent<IsUserSignedInDataProvider>();
+    EXPECT_EQ(line->PrimaryText(), "") << "no store model";
+    node->AddComponent<StoreModelDataProvider>()->m_StoreModel = facade->StoreModel();
+    EXPECT_EQ(line->PrimaryText(), "Is User Signed In? False");
+    SignIn("line@example.org");
+    EXPECT_EQ(line->PrimaryText(), "Is User Signed In? True");
+}
+
+TEST_F(AccountTabFixture, TheChangePagesOpenInTheBrowserOrSayWhyNotAndComeBackToTheAccountTab) {
+    using Reach = engine::NetworkReachability;
+    SignIn("changing@example.org");
+    auto tracker = std::make_shared<pipkin::testing::RecordingTracker>();
+    VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
+    struct Case {
+        const char* row;
+        bool online;
+        int serverStatus; // 0: the service answers as it does
+        const char* page; // opened in the browser, else null
+        const char* event;
+        const char* result;
+    } cases[] = {
+        {"Email", true, 0, "/account/changeemail/", "Account Change Email Result", "Success"},
+        {"Password", true, 0, "/account/changepassword/", "Account Change Password Result", "Success"},
+        {"Password", false, 0, nullptr, "Account Change Password Result", "ErrorScreen"},
+        {"Email", true, 500, nullptr, "Account Change Email Result", "ErrorScreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + (c.online ? "" : " offline") + (c.serverStatus ? " failing" : ""));
+        engine::Application::SetReachabilityProvider(
+            [online = c.online] { return online ? Reach::ReachableViaLocalAreaNetwork : Reach::NotReachable; });
+        if (c.serverStatus)
+            Script(std::string("GET /account/change") + (std::string(c.row) == "Email" ? "email" : "password"),
+                   c.serverStatus, "{}", 0, 1);
+        auto view = Open("Tab.Account");
+        ASSERT_TRUE(view);
+        auto row = ElementNamed<TextWithTextButtonViewElement>(view, c.row);
+        ASSERT_TRUE(row);
+        const size_t opened = platform::UrlOpener::RequestedUrls().size();
+        row->m_Button->onClick().Invoke();
+        if (!c.online) {
+            engine::Ref<VumoStore::ErrorNoInternetRetryView> offline;
+            ASSERT_TRUE(FramesUntil([&] { return bool(offline = Top<VumoStore::ErrorNoInternetRetryView>()); }, 10.0));
+            ASSERT_TRUE(tracker->Last(c.event));
+            EXPECT_EQ(tracker->Last(c.event)->info.at("Error"), "No Internet");
+            engine::Application::SetReachabilityProvider(nullptr); // the network is back: retry
+            offline->PrimaryAction();
+        } else if (c.serverStatus) {
+            engine::Ref<VumoStore::ErrorGenericView> failed;
+            ASSERT_TRUE(FramesUntil([&] { return bool(failed = Top<VumoStore::ErrorGenericView>()); }, 10.0));
+            const auto* event = tracker->Last(c.event);
+            ASSERT_TRUE(event);
+            EXPECT_EQ(event->info.at("Request Error Code"), c.serverStatus);
+            EXPECT_NE(event->info.at("Request Error Url").get<std::string>().find("/account/change"),
+                      std::string::npos);
+            failed->CloseAction();
+        }
+        engine::Ref<ParentsAreaView> back;
+        ASSERT_TRUE(FramesUntil(
+            [&] { return (back = ViewOnTop()) && back != view && back->IsBuilt() && !runner->IsBusy(); }, 15.0));
+        EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
+        ASSERT_TRUE(tracker->Last(c.event));
+        if (c.page || !c.online) {
+            // Offline, the retry with the network back reaches the page too.
+            ASSERT_EQ(platform::UrlOpener::RequestedUrls().size(), opened + 1);
+            const std::string page = c.page ? c.page : "/account/changepassword/";
+            EXPECT_EQ(platform::UrlOpener::RequestedUrls().back().rfind(base + page, 0), 0u);
+            EXPECT_EQ(tracker->Last(c.event)->info.at("Action"), "Success");
+        } else {
+            EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), opened) << "no page opened";
+            EXPECT_EQ(tracker->Last(c.event)->info.at("Action"), c.result);
+        }
+        back->m_CloseButton->onClick().Invoke();
+        ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy() && !runner->IsOpen(); }, 10.0));
+    }
+    EXPECT_EQ(tracker->Count("Account Change Password Result"), 3) << "success, no internet, success on retry";
 }

@@ -172,3 +172,12 @@ TEST_F(RowFixture, RemovingShowsTheSpinnerAndAsksTheDownloaderOnceItHasAppeared)
     Seconds(1.4);
     EXPECT_EQ(row->ShownState(), ContentDownloadState::DownloadRequired);
 }
+
+TEST_F(RowFixture, TheRowsTakeTheSizeTextOfTheListsNodeWhenItGivesOne) {
+    EXPECT_EQ(row->LocalizedGameSize, "0 MB") << "the list's own text";
+    auto texts = node->AddComponent<DownloadListViewElementDataProvider>();
+    texts->m_DownloadSize = {"", "{0} megabytes"};
+    list->Repaint(nullptr);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows().front()->LocalizedGameSize, "0 megabytes");
+}

@@ -3,6 +3,7 @@
 // items, the order of game names and the active-language rule.
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ButtonProviders.h"
+#include "parents_area/core/ColorDataProviders.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/core/FeatureFlags.h"
@@ -18,10 +19,12 @@
 #include "screens/tests/ScreensTestSupport.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,12 @@ protected:
         if (parent) go->transform()->SetParent(parent->transform(), false);
         return go;
     }
+};
+
+// Fields without nodes or assets.
+struct NoReferences final : VumoStore::TemplateReferences {
+    engine::Ref<engine::GameObject> Node(const std::string&) const override { return nullptr; }
+    engine::Ref<engine::Object> Asset(const std::string&, const engine::Type&) const override { return nullptr; }
 };
 
 // A download item the test drives by hand; it records the requests it gets.
@@ -163,6 +172,46 @@ TEST_F(CoreFixture, ADropdownOverAPreferenceSelectsTheStoredOptionOrTheFirst) {
     EXPECT_EQ(dropdown->SelectedDropdownOption().m_Identifier, "A");
 }
 
+TEST_F(CoreFixture, ADropdownsRowsTakeTheNodesColoursAndRowTemplateWhenItGivesThem) {
+    const auto colour = [](const char* hex) { return VumoStore::TemplateReferences::Color({{"c", hex}}, "c", {}); };
+    struct Case {
+        const char* what;
+        bool colours, rowTemplate;
+    } cases[] = {{"the element's own", false, false}, {"the node's", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::SetString("Choice", "B");
+        auto node = Node("Choice");
+        auto config = node->AddComponent<ConfigElement>();
+        auto options = node->AddComponent<PlayerPrefDropdownDataProvider>();
+        options->m_PlayerPrefsKey = "Choice";
+        for (const char* id : {"A", "B", "C"}) options->m_DropdownOptionList.push_back({{"", id}, std::string(id)});
+        if (c.colours) {
+            node->AddComponent<PrimaryTextColorDataProvider>()->m_Color = colour("#112233");
+            node->AddComponent<DropdownSelectedTextColorDataProvider>()->m_Color = colour("#445566");
+        }
+        if (c.rowTemplate)
+            node->AddComponent<DropdownListElementGameObjectDataProvider>()->m_DropdownListOption =
+                "VumoParentsArea/Elements/Button";
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/Dropdown");
+        ASSERT_TRUE(prefab);
+        auto dropdown = engine::Object::Instantiate(prefab)->GetComponent<StringDropdownViewElement>();
+        ASSERT_TRUE(dropdown);
+        dropdown->SetConfig(config);
+        dropdown->Repaint(nullptr);
+        ASSERT_EQ(dropdown->Rows().size(), 3u);
+        const auto textOf = [](const engine::Ref<engine::GameObject>& row) {
+            return row->GetComponentInChildren<engine::Text>(true);
+        };
+        EXPECT_EQ(textOf(dropdown->Rows()[1])->color(),
+                  c.colours ? colour("#445566") : dropdown->m_HighlightedTextColor)
+            << "the chosen row";
+        EXPECT_EQ(textOf(dropdown->Rows()[0])->color(), c.colours ? colour("#112233") : dropdown->m_TextColor);
+        EXPECT_EQ(bool(dropdown->Rows()[0]->GetComponent<TextButtonViewElement>()), c.rowTemplate)
+            << "rows made from the node's template";
+    }
+}
+
 TEST_F(CoreFixture, CachedServicesComeFromTheRootAndAreFreshAfterAClear) {
     auto root = Node("Root");
     auto rootServices = root->AddComponent<StoreServicesDataProvider>();
@@ -275,6 +324,83 @@ TEST_F(CoreFixture, EventsReachEveryReceiverBelowTheSenderAndAProxyWithoutOneDro
     got.clear();
     tab->AddComponent<EventSenderProxy>()->SendEvent(DownloadedContentCountChangedEvent{});
     EXPECT_TRUE(got.empty()) << "a proxy on the top node has no sender above it";
+
+    // Each event type reaches its own receivers only, with the values it carries.
+    auto samples = Node("Samples", tab);
+    samples->AddComponent<SampleEventReceiver>()->ReceiveEventAction = [&got](const SampleEvent& e) {
+        got.push_back(e.Hello);
+    };
+    samples->AddComponent<OtherSampleEventReceiver>()->ReceiveEventAction = [&got](const OtherSampleEvent& e) {
+        got.push_back(std::to_string(e.SampleCount));
+    };
+    proxy->SendEvent(SampleEvent{});
+    proxy->SendEvent(OtherSampleEvent{});
+    EXPECT_EQ(got, (std::vector<std::string>{"World", "10"}));
+}
+
+TEST_F(CoreFixture, EachColourProviderReadsItsOwnFieldAndIsWhiteWithoutIt) {
+    const engine::Color authored = VumoStore::TemplateReferences::Color({{"c", "#336699"}}, "c", {});
+    const engine::Color white{1, 1, 1, 1};
+    struct Case {
+        const char* field;
+        std::function<engine::Color(engine::GameObject&, const nlohmann::json&)> read;
+    };
+    const auto made = [](auto* tag) {
+        using P = std::remove_pointer_t<decltype(tag)>;
+        return [](engine::GameObject& go, const nlohmann::json& fields) {
+            auto provider = go.AddComponent<P>();
+            provider->ApplyTemplateFields(fields, NoReferences());
+            return provider->ColorValue();
+        };
+    };
+    const Case cases[] = {
+        {"m_Color", made(static_cast<ColorDataProvider*>(nullptr))},
+        {"m_Color", made(static_cast<PrimaryTextColorDataProvider*>(nullptr))},
+        {"m_Color", made(static_cast<SecondaryTextColorDataProvider*>(nullptr))},
+        {"m_Color", made(static_cast<ButtonHighlightColorDataProvider*>(nullptr))},
+        {"m_Color", made(static_cast<TextUnderlineColorDataProvider*>(nullptr))},
+        {"m_DropdownSelectedTextColor", made(static_cast<DropdownSelectedTextColorDataProvider*>(nullptr))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto go = Node("Colour");
+        EXPECT_EQ(c.read(*go, {{c.field, "#336699"}}), authored);
+        EXPECT_EQ(c.read(*Node("Plain"), nlohmann::json::object()), white);
+    }
+    // Each answers under its own name.
+    auto go = Node("Named");
+    auto highlight = go->AddComponent<ButtonHighlightColorDataProvider>();
+    highlight->m_Color = authored;
+    EXPECT_EQ(go->GetComponent<IButtonHighlightColorDataProvider>()->ButtonHighlightColor(), authored);
+    EXPECT_FALSE(go->GetComponent<IColorDataProvider>()) << "not a background colour";
+}
+
+TEST_F(CoreFixture, AGamesNameAndItsWayInComeFromTheNodesGameDefinition) {
+    struct Case {
+        const char* what;
+        std::optional<ContentDefinition> definition;
+        LocalizedText text;
+        std::string shown;
+        std::string navigatedTo; // empty: no navigation
+    } cases[] = {
+        {"a game", ContentDefinition{"feldra", "Nature"}, {"", "Play {0}"}, "Play Nature", "feldra"},
+        {"no definition", std::nullopt, {"", "Play {0}"}, "Play ", ""},
+        {"no text", ContentDefinition{"feldra", "Nature"}, {}, "", "feldra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto node = Node("Game");
+        node->AddComponent<ContentDefinitionDataProvider>()->m_ContentDefinition = c.definition;
+        node->AddComponent<ContentLocalizedNamePrimaryTextDataProvider>()->m_LocalizedStringDefinition = c.text;
+        EXPECT_EQ(node->GetComponent<IPrimaryTextDataProvider>()->PrimaryText(), c.shown);
+        std::string navigated;
+        auto services = node->AddComponent<StoreServicesDataProvider>();
+        services->m_StoreNavigateToContentAction = [&navigated](const std::any& target) {
+            navigated = std::any_cast<std::string>(target);
+        };
+        node->AddComponent<NavigateToContentButtonDataProvider>()->ClickAction()();
+        EXPECT_EQ(navigated, c.navigatedTo);
+    }
 }
 
 TEST(ParentsAreaContentModels, TheDownloaderStateMapsToTheScreensState) {

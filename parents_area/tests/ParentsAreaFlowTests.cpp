@@ -3,10 +3,13 @@
 // link's), tabs switched by their headers, exits handed back after the view has closed, the
 // settings and erase requests stored at once, and a broken configuration still opening.
 #include "accounts/flows/ParentalLockView.h"
+#include "accounts/flows/SocialShareCoordinator.h"
 
+#include "parents_area/core/ButtonProviders.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 #include "parents_area/settings/SettingsProviders.h"
+#include "parents_area/view/CharacterPopUp.h"
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/FamilyApps.h"
 #include "parents_area/view/GraphicMultiplexer.h"
@@ -36,13 +39,20 @@
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
+#include "framework/core/Platform/PlatformUtil.h"
+#include "framework/core/Platform/ProductInfo.h"
+#include "framework/core/Utils/Permissions/AndroidPermissionUtil.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -53,11 +63,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "platform/Activity.h"
+#include "platform/SocialShare.h"
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -703,4 +717,305 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     choose(0); // English
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));
     EXPECT_NEAR(centreX(close), closeLeftToRight, 0.5f) << "mirrored back exactly, not twice";
+}
+
+TEST_F(FlowFixture, TheFamilyAppsCharacterPeeksUpAtTheEndOfTheTabAndGoesBackDownAtTheTop) {
+    // A real 1280x720 screen, drawn headless: the tab must overflow it for the character to come.
+    engine::WindowSettings settings;
+    settings.headless = true;
+    ASSERT_TRUE(engine::Window::Create(settings)) << "no headless GL context";
+    struct CloseWindow {
+        ~CloseWindow() { engine::Window::Destroy(); }
+    } closeWindow;
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view && view->ActiveTab());
+    auto popUps = ElementsOf<CharacterPopUpViewElement>(view);
+    ASSERT_EQ(popUps.size(), 1u);
+    auto popUp = popUps.front();
+    auto scroll = view->ActiveTab()->m_ScrollRect;
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(popUp->m_CharacterTransform);
+    ASSERT_TRUE(popUp->m_GraphicMultiplexerComponent);
+    EXPECT_GT(popUp->m_GraphicMultiplexerComponent->Height(), 0) << "the character's art is shown";
+    const auto corners = [](const engine::Ref<engine::RectTransform>& rect) { return rect->GetWorldCorners(); };
+    const auto screen = corners(view->gameObject()->GetComponent<engine::RectTransform>());
+    ASSERT_GT(scroll->content()->rect().height, scroll->viewport()->rect().height)
+        << "the family apps overflow the screen";
+    const auto shot = [this](const char* name) {
+        const char* dir = std::getenv("PIPKIN_SHOTS_DIR");
+        if (!dir) return;
+        const std::string path = (std::filesystem::path(dir) / (std::string(name) + ".png")).string();
+        int hook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame,
+                                                [path] { engine::ScreenCapture::CaptureScreenshot(path); });
+        engine::Display::RequestRedraw();
+        Frames(1);
+        engine::Engine::RemovePhaseHook(hook);
+    };
+    struct Case {
+        const char* where;
+        float normalizedY; // 1 the top, 0 the end
+        bool shown;
+    } cases[] = {{"at the top", 1, false}, {"at the end", 0, true}, {"back at the top", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        scroll->SetVerticalNormalizedPosition(c.normalizedY);
+        Frames(30); // past the quarter-second slide
+        EXPECT_EQ(popUp->IsHiding(), !c.shown);
+        const auto character = corners(popUp->m_CharacterTransform);
+        if (c.shown) {
+            EXPECT_GE(character[0].y, screen[0].y) << "all of it above the screen's bottom edge";
+            EXPECT_LE(character[1].y, screen[1].y);
+            EXPECT_GE(character[0].x, screen[0].x);
+            EXPECT_LE(character[2].x, screen[2].x);
+            shot("parents-apps-character");
+        } else {
+            EXPECT_LE(character[1].y, screen[0].y) << "wholly below the screen";
+        }
+    }
+}
+
+TEST_F(FlowFixture, EverySectionOfTheTreeIsBuiltAsItsOwnKindWithItsHeading) {
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    struct Case {
+        const char* node;
+        const char* kind;
+        const char* heading; // null: no heading of its own
+    } cases[] = {
+        {"General", "Module - More Options", "General"},
+        {"Progress", "Module - Advanced", "Saved progress"},
+        {"Language", "Module - Settings Language", "Language"},
+        {"Family", "Module - Settings Account", nullptr},
+        {"Header", "Module - Bundle App List Header", nullptr},
+        {"Title", "App List Header View Element", "More apps from us"},
+        {"List", "Module - Bundle App List", nullptr},
+        {"Footer", "Module - Bundle Footer", nullptr},
+        {"Character", "Module - Character Pop Up", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        engine::Ref<AbstractViewElement> element;
+        for (auto& e : view->Elements())
+            if (auto config = e->Config(); config && config->NodeObject()->name() == c.node)
+                if (auto a = e.As<AbstractViewElement>(); a && a->PrefabTypeIdentifier() == c.kind) element = a;
+        ASSERT_TRUE(element) << "built as " << c.kind;
+        if (!c.heading) continue;
+        engine::Ref<engine::Text> label;
+        if (auto module = element.As<SettingsModule>()) label = module->m_ModuleLabelText;
+        if (auto header = element.As<BundleAppListHeaderViewElement>()) label = header->m_HeaderText;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.heading);
+    }
+}
+
+TEST_F(FlowFixture, InvitingFriendsSharesTheDefaultLinkAndTellsWhichButton) {
+    struct Sharer : platform::vumosocialshare::ISocialShare {
+        std::vector<std::string> urls;
+        void _SocialShare_Share(const std::string& url, const std::string&, std::function<void(bool)> done) override {
+            urls.push_back(url);
+            if (done) done(true);
+        }
+    };
+    auto sharer = std::make_shared<Sharer>();
+    platform::vumosocialshare::SocialShareUtil::SetImplementation(sharer);
+    auto node = engine::GameObject::Create("Invite");
+    node->AddComponent<InviteFriendsButtonDataProvider>()->ClickAction()();
+    platform::vumosocialshare::SocialShareUtil::SetImplementation(nullptr);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Link", "Invite Friends"), 1);
+    EXPECT_EQ(tracker->Count("Parents Area Link", "Tab", "Hello"), 1);
+    ASSERT_EQ(sharer->urls.size(), 1u);
+    EXPECT_EQ(sharer->urls.front(), VumoStore::Accounts::SocialShareCoordinator::DefaultShareInviteUrl());
+    EXPECT_FALSE(sharer->urls.front().empty());
+}
+
+TEST_F(FlowFixture, AnAppFromAnotherPlatformSaysSoAndItsTapDoesNothing) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto tab = engine::GameObject::Create("Apps");
+    tab->transform()->SetParent(root->transform(), false);
+    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
+    tab->AddComponent<EventSender>();
+    auto row = engine::GameObject::Create("Elsewhere");
+    row->transform()->SetParent(tab->transform(), false);
+    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
+    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Elsewhere"};
+    row->AddComponent<EventSenderProxy>();
+    row->AddComponent<DownloadedAppStateChangedReceiver>();
+    auto state = row->AddComponent<BundleAppIOSOnlyDataProvider>();
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view);
+    auto entry = ElementNamed<BundleAppListViewElement>(view, "Elsewhere");
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(state->RefreshDownloadStateAction) << "the entry can ask every entry to look again";
+    state->RefreshDownloadStateAction();
+    EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::IOSOnly);
+    EXPECT_TRUE(entry->m_IOSOnly->activeSelf());
+    EXPECT_FALSE(entry->m_DownloadApp->activeSelf());
+    EXPECT_FALSE(entry->m_PlayNow->activeSelf());
+    const size_t events = tracker->events.size();
+    const size_t urls = platform::UrlOpener::RequestedUrls().size();
+    Click(entry->m_Button);
+    EXPECT_EQ(tracker->events.size(), events) << "no link, no event";
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls().size(), urls) << "nothing opened";
+    Click(view->m_CloseButton);
+    Settle();
+}
+
+TEST_F(FlowFixture, ALanguageIsChosenByTouchOverTheOpenListAndATouchBesideItOnlyClosesIt) {
+    const auto centre = [](const engine::Ref<engine::GameObject>& go) {
+        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    const auto touch = [this](engine::Vector2 p) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, p);
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, p);
+        Frames(1);
+    };
+    engine::EventSystem::current(); // touches reach the canvas through it
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2);
+    auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+    ASSERT_TRUE(language);
+    struct Case {
+        const char* what;
+        int row; // -1: beside the list
+        const char* chosen;
+    } cases[] = {{"a touch beside the list", -1, "en"}, {"Deutsch", 1, "de"}, {"English", 0, "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        touch(centre(language->m_DropdownOpenButton->gameObject()));
+        ASSERT_TRUE(language->IsOpen()) << "the list opens to a touch";
+        Frames(1);
+        const auto header = centre(view->HeaderOf("Tab.Games")->gameObject());
+        touch(c.row < 0 ? header : centre(language->Rows()[c.row]));
+        EXPECT_FALSE(language->IsOpen());
+        EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
+        EXPECT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), c.chosen);
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "the touch beside the list reaches nothing else";
+    }
+}
+
+TEST_F(FlowFixture, EachWayOutReachesTheOpenerOnceTheAreaHasClosed) {
+    struct Case {
+        const char* exit;
+        std::function<void(StoreServicesDataProvider&)> take;
+        int closes, continues, navigations;
+    } cases[] = {
+        {"close", [](StoreServicesDataProvider& s) { s.StoreCloseAction()(); }, 1, 0, 0},
+        {"close and continue", [](StoreServicesDataProvider& s) { s.StoreCloseAndContinueAction()("Create Account"); },
+         0, 1, 0},
+        {"a game",
+         [](StoreServicesDataProvider& s) { s.StoreNavigateToContentAction()(std::any(std::string("feldra"))); }, 0, 0,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exit);
+        closes = continues = 0;
+        int navigations = 0;
+        bool closedFirst = true;
+        std::string game;
+        facade->OpenAndGoToParentsArea(
+            "Menu", [&] { ++closes, closedFirst &= !runner->IsOpen(); },
+            [&] { ++continues, closedFirst &= !runner->IsOpen(); }, nullptr,
+            [&](const std::any& target) {
+                ++navigations, closedFirst &= !runner->IsOpen();
+                game = std::any_cast<std::string>(target);
+            },
+            "");
+        ASSERT_TRUE(FramesUntil([&] { return TopView<VumoStore::Accounts::ParentalLockView>() && !runner->IsBusy(); }));
+        TopView<VumoStore::Accounts::ParentalLockView>()->PassAction();
+        ASSERT_TRUE(FramesUntil([&] { return FindView() && FindView()->IsBuilt() && !runner->IsBusy(); }));
+        auto services = ParentsAreaConfig::Instance()->gameObject()->GetComponent<StoreServicesDataProvider>();
+        ASSERT_TRUE(services);
+        c.take(*services);
+        Settle();
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(continues, c.continues);
+        EXPECT_EQ(navigations, c.navigations);
+        EXPECT_TRUE(closedFirst) << "the opener hears back only after the view has closed";
+        EXPECT_EQ(game, c.navigations ? "feldra" : "");
+        EXPECT_FALSE(VumoStore::VumoStoreBindings::IsParentsAreaRunning());
+    }
+}
+
+TEST_F(FlowFixture, ThePhotoSwitchAsksTheFirstTimeAndThenOpensTheDevicesSettings) {
+    VumoUtils::AndroidPermissionUtil::ResetForTesting();
+    auto activity = std::make_shared<platform::Activity>("Pipkin");
+    platform::Activity::SetCurrentActivity(activity);
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    Frames(2);
+    auto photos = ElementNamed<ToggleViewElement>(view, "Photos");
+    ASSERT_TRUE(photos);
+    EXPECT_FALSE(photos->State()) << "never asked: off";
+    Click(photos->m_ToggleButton);
+    EXPECT_TRUE(activity->startedActivities().empty()) << "the first tap asks, in the app";
+    Frames(2); // the answer comes on a later frame
+    EXPECT_TRUE(photos->State()) << "granted";
+    Click(photos->m_ToggleButton);
+    ASSERT_EQ(activity->startedActivities().size(), 1u);
+    EXPECT_EQ(activity->startedActivities().front().action, "android.settings.APPLICATION_DETAILS_SETTINGS");
+    EXPECT_TRUE(photos->State()) << "only the device's settings take it back";
+    platform::Activity::SetCurrentActivity(nullptr);
+    VumoUtils::AndroidPermissionUtil::ResetForTesting();
+}
+
+TEST_F(FlowFixture, TheVersionLineReadsMajorMinorAndBuild) {
+    auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
+    ASSERT_TRUE(info);
+    const std::pair<std::pair<const char*, int>, const char*> cases[] = {
+        {{"2.4.1", 118}, "Version 2.4 (118)"}, {{"3.10", 7}, "Version 3.10 (7)"}, {{"", 0}, "Version 0.0 (0)"}};
+    for (const auto& [version, shown] : cases) {
+        SCOPED_TRACE(shown);
+        info->SetVersion(version.first);
+        info->SetBuild(version.second);
+        auto view = OpenFromMenu("Tab.Settings");
+        ASSERT_TRUE(view);
+        auto line = ElementNamed<TextViewElement>(view, "Version");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->m_Text->text(), shown);
+        Click(view->m_CloseButton);
+        Settle();
+    }
+}
+
+TEST_F(FlowFixture, TheRevealInformationCountsTheGamesAndComesBackToTheGamesTab) {
+    struct Case {
+        const char* language;
+        const char* body;
+    } cases[] = {
+        {"en", "9 games wait to be revealed. Reveal them here when your child is ready."},
+        {"ru", "9 игр ждут, когда их откроют. Откройте их здесь, когда ребёнок будет готов."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetLanguages({c.language});
+        auto view = OpenFromMenu("Tab.Games");
+        ASSERT_TRUE(view);
+        // The reveal list is left out in this app (nothing to reveal); its node still carries the button.
+        auto reveal = ParentsAreaConfig::Instance()->transform()->Find("Games/Reveal");
+        ASSERT_TRUE(reveal);
+        auto button = reveal->gameObject()->GetComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>();
+        ASSERT_TRUE(button);
+        button->ClickAction()();
+        engine::Ref<ProgressiveDisclosureMoreInfoView> info;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (info = TopView<ProgressiveDisclosureMoreInfoView>()) && !runner->IsBusy(); }));
+        EXPECT_EQ(info->ContentCount, 9);
+        ASSERT_TRUE(info->BodyText());
+        EXPECT_EQ(info->BodyText()->text(), c.body);
+        info->PrimaryAction();
+        engine::Ref<ParentsAreaView> back;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (back = FindView()) && back != view && back->IsBuilt() && !runner->IsBusy(); }));
+        EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Games");
+        Click(back->m_CloseButton);
+        Settle();
+    }
 }

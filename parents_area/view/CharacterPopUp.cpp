@@ -85,6 +85,8 @@ void CharacterPopUpViewElement::Repaint(engine::Action complete) {
     if (auto old = m_ListenedScrollRect.Lock())
         old->onValueChanged().RemoveListener(this, &CharacterPopUpViewElement::OnScrollValueChanged);
     m_ListenedScrollRect = {};
+    if (!m_GraphicMultiplexerComponent && m_GraphicMultiplexerNode)
+        m_GraphicMultiplexerComponent = m_GraphicMultiplexerNode->GetComponent<GraphicMultiplexerComponent>();
     if (m_GraphicMultiplexerComponent) {
         if (auto mesh = Provider<IMeshGraphicDataProvider>()) m_GraphicMultiplexerComponent->ApplyGraphic(mesh);
         if (auto sprite = Provider<ISpriteGraphicDataProvider>()) m_GraphicMultiplexerComponent->ApplyGraphic(sprite);
@@ -162,8 +164,9 @@ void CharacterPopUpViewElement::ApplyTemplateFields(const nlohmann::json& fields
                                                     const VumoStore::TemplateReferences& references) {
     AbstractViewElement::ApplyTemplateFields(fields, references);
     m_CharacterTransform = references.Component<engine::RectTransform>(fields, "m_CharacterTransform");
-    m_GraphicMultiplexerComponent =
-        references.Component<GraphicMultiplexerComponent>(fields, "m_GraphicMultiplexerComponent");
+    // The multiplexer's own component is made after these fields are read: found at the repaint.
+    if (auto it = fields.find("m_GraphicMultiplexerComponent"); it != fields.end() && it->is_string())
+        m_GraphicMultiplexerNode = references.Node(it->get<std::string>());
     m_AnimationDuration = fields.value("m_AnimationDuration", 0.25f);
 }
 
@@ -171,6 +174,7 @@ void CharacterPopUpViewElement::OnAfterInstantiate(const engine::CloneMap& map) 
     AbstractViewElement::OnAfterInstantiate(map);
     map.Remap(m_CharacterTransform);
     map.Remap(m_GraphicMultiplexerComponent);
+    map.Remap(m_GraphicMultiplexerNode);
 }
 
 namespace {

@@ -97,6 +97,7 @@ private:
     engine::Ref<IParentsAreaViewServicesDataProvider> ViewServices();
     engine::Ref<ITabServicesDataProvider> TabServices();
 
+    engine::Ref<engine::GameObject> m_GraphicMultiplexerNode;
     std::optional<engine::Ref<IOffsetDataProvider>> m_OffsetDataProvider;
     std::optional<engine::Ref<IParentsAreaViewServicesDataProvider>> m_ViewServicesDataProvider;
     std::optional<engine::Ref<ITabServicesDataProvider>> m_TabServicesDataProvider;

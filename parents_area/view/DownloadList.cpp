@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -126,7 +127,8 @@ void DownloadContentState::DidFadeIn() {
 
 void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
                                                const VumoStore::TemplateReferences& references) {
-    m_State = StateFromName(fields.value("m_State", std::string()));
+    if (auto state = fields.find("m_State"); state != fields.end() && state->is_string())
+        m_State = StateFromName(*state);
     m_Button = references.Component<engine::Button>(fields, "m_Button");
     m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     m_FadeAnimationLength = fields.value("m_FadeAnimationLength", DefaultFadeSeconds);
@@ -151,9 +153,7 @@ ContentDownloadState ContentDownloadViewElement::ShownState() const {
 }
 
 void ContentDownloadViewElement::Repaint(engine::Action complete) {
-    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
-    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
-    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+    PaintGame();
     m_States = gameObject()->GetComponentsInChildren<DownloadContentState>(true);
     engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
     auto model = Model;
@@ -261,12 +261,7 @@ void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool dismiss) {
 
 void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                      const VumoStore::TemplateReferences& references) {
-    AbstractViewElement::ApplyTemplateFields(fields, references);
-    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
-        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
-    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
-    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
-    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+    GameRowViewElement::ApplyTemplateFields(fields, references);
     m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
     if (auto path = fields.find("m_RemoveTooltip"); path != fields.end() && path->is_string())
         m_RemoveTooltip = references.Node(*path);
@@ -291,13 +286,35 @@ void ContentDownloadListModule::SortByName(std::vector<std::shared_ptr<IContentM
     });
 }
 
+engine::Ref<engine::GameObject> DownloadListViewElementDataProvider::DownloadListViewElement() {
+    if (!m_Looked && !m_DownloadListViewElement.empty()) {
+        m_Template = engine::Resources::Load<engine::GameObject>(m_DownloadListViewElement);
+        if (!m_Template) engine::Debug::LogWarning("[Parents Area] No row template " + m_DownloadListViewElement);
+    }
+    m_Looked = true;
+    return m_Template;
+}
+
+void DownloadListViewElementDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                              const VumoStore::TemplateReferences&) {
+    m_DownloadListViewElement = fields.value("m_DownloadListViewElement", std::string());
+    m_DownloadSize = LocalizedText::Read(fields, "m_DownloadSize");
+    m_CancelDownload = LocalizedText::Read(fields, "m_CancelDownload");
+    m_RemoveDownloadToolTip = LocalizedText::Read(fields, "m_RemoveDownloadToolTip");
+    m_RemoveDownloadToolTipCTA = LocalizedText::Read(fields, "m_RemoveDownloadToolTipCTA");
+}
+
 void ContentDownloadListModule::Repaint(engine::Action complete) {
     for (auto& row : m_ViewElementList) engine::Object::Destroy(row->gameObject());
     m_ViewElementList.clear();
     auto provider = Provider<IProjectContentModelDataProvider>();
     auto model = provider ? provider->ProjectContentModel() : nullptr;
-    if (!m_RowTemplate || !model || !model->DisclosedContentModelListFunc) {
-        if (!m_RowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
+    // The node's row template and texts, else the list's own.
+    auto list = Provider<IDownloadListViewElementDataProvider>();
+    auto rowTemplate = list && list->DownloadListViewElement() ? list->DownloadListViewElement() : m_RowTemplate;
+    const auto sizeText = list ? list->LocalizedDownloadSizeFunc() : m_DownloadSize.NumberFormatFunc();
+    if (!rowTemplate || !model || !model->DisclosedContentModelListFunc) {
+        if (!rowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
         if (complete) complete();
         return;
     }
@@ -306,14 +323,13 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
     engine::WeakRef<ContentDownloadListModule> weak(gameObject()->GetComponent<ContentDownloadListModule>());
     for (size_t i = 0; i < models.size(); ++i) {
         auto& content = models[i];
-        auto copy = engine::Object::Instantiate(m_RowTemplate, Container()->transform(), false);
+        auto copy = engine::Object::Instantiate(rowTemplate, Container()->transform(), false);
         copy->SetActive(true);
         auto row = copy->GetComponent<ContentDownloadViewElement>();
         if (!row) continue;
         row->LocalizedGameName = content->LocalizedName();
         row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
-        row->LocalizedGameSize = VumoLocalization::LocalizationUtil::GetStringFormat(
-            m_DownloadSize.m_Key, m_DownloadSize.m_DefaultValue, {std::to_string(content->DownloadSize())});
+        row->LocalizedGameSize = sizeText(content->DownloadSize());
         row->Model = content;
         row->UpdateRemoveDownloadTooltipAction = [weak] {
             if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
@@ -399,11 +415,7 @@ void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
 }
 
 void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
-    AbstractViewElement::OnAfterInstantiate(map);
-    map.Remap(m_GameIconMeshGraphic);
-    map.Remap(m_GameIconImage);
-    map.Remap(m_GameNameText);
-    map.Remap(m_GameSizeText);
+    GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_ProgressBar);
     map.Remap(m_RemoveTooltip);
 }
@@ -416,7 +428,16 @@ void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) 
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = [] {
-    ViewTemplate::RegisterComponent<DownloadContentState>();
+    ViewTemplate::RegisterComponent<DownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadListViewElementDataProvider>() &&
+        ViewTemplate::RegisterComponent<RefreshingDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadRequiredDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<InQueueDownloadContentStateContentState>() &&
+        ViewTemplate::RegisterComponent<ProgressBarDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<DownloadErrorDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemoveDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemovingDownloadContentState>() &&
+        ViewTemplate::RegisterComponent<RemoveDownloadDisabledDownloadContentState>();
     ViewTemplate::RegisterComponent<ContentDownloadViewElement>();
     ViewTemplate::RegisterComponent<ContentDownloadListModule>();
     // No row shows the tooltip before the first frame: a mark left by a kill is stale.

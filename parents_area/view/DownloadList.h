@@ -8,6 +8,7 @@
 
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 
 #include <array>
 #include <memory>
@@ -70,20 +71,37 @@ private:
     bool m_Fading = false;
 };
 
-class ContentDownloadViewElement : public AbstractViewElement {
+// The row's state objects by kind: each is the shared state object above fixed to its state.
+template <ContentDownloadState S>
+class DownloadContentStateOf : public DownloadContentState {
+public:
+    DownloadContentStateOf() { m_State = S; }
+};
+// A spinner while the game's state is looked up.
+class RefreshingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Refreshing> {};
+// The download button: a tap moves the row to the queue.
+class DownloadRequiredDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadRequired> {};
+// The queue spinner: sends the download once it has fully faded in; a hold reveals cancel.
+class InQueueDownloadContentStateContentState : public DownloadContentStateOf<ContentDownloadState::InDownloadQueue> {};
+// The progress ring; a hold reveals cancel.
+class ProgressBarDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Downloading> {};
+// The error look, shown for a while.
+class DownloadErrorDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadError> {};
+// The remove button with its one-time tooltip: a tap moves the row to removing.
+class RemoveDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemoveDownload> {};
+// The removing spinner: sends the removal once it has fully faded in.
+class RemovingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemovingDownload> {};
+// A game built into the app: nothing to remove.
+class RemoveDownloadDisabledDownloadContentState
+    : public DownloadContentStateOf<ContentDownloadState::RemoveDownloadDisabled> {};
+
+class ContentDownloadViewElement : public GameRowViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
 
-    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
-    engine::Ref<engine::Image> m_GameIconImage;
-    engine::Ref<engine::Text> m_GameNameText;
-    engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<engine::RectTransform> m_ProgressBar;
     engine::Ref<engine::GameObject> m_RemoveTooltip;
 
-    std::string LocalizedGameName;
-    std::string LocalizedGameSize;
-    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::shared_ptr<IContentModel> Model;
     engine::Action UpdateRemoveDownloadTooltipAction;
     bool IsFirstViewElement = false;
@@ -119,6 +137,37 @@ private:
     bool m_ErrorRunning = false;
     bool m_ShowingTooltip = false;
     float m_SmoothedProgress = 0;
+};
+
+// What the downloads list takes from its node: the row template (the list's own without one) and
+// the texts of its rows.
+class IDownloadListViewElementDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Ref<engine::GameObject> DownloadListViewElement() = 0;
+    // Megabytes to display text.
+    virtual std::function<std::string(int)> LocalizedDownloadSizeFunc() = 0;
+    virtual std::string LocalizedCancelDownload() = 0;
+    virtual std::string LocalizedRemoveDownloadToolTip() = 0;
+    virtual std::string LocalizedRemoveDownloadToolTipCTA() = 0;
+};
+// "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" ({0} the
+// megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts.
+class DownloadListViewElementDataProvider : public engine::Component,
+                                            public IDownloadListViewElementDataProvider,
+                                            public VumoStore::ITemplateFields {
+public:
+    std::string m_DownloadListViewElement;
+    LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
+    engine::Ref<engine::GameObject> DownloadListViewElement() override;
+    std::function<std::string(int)> LocalizedDownloadSizeFunc() override { return m_DownloadSize.NumberFormatFunc(); }
+    std::string LocalizedCancelDownload() override { return m_CancelDownload.Localize(); }
+    std::string LocalizedRemoveDownloadToolTip() override { return m_RemoveDownloadToolTip.Localize(); }
+    std::string LocalizedRemoveDownloadToolTipCTA() override { return m_RemoveDownloadToolTipCTA.Localize(); }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+private:
+    engine::Ref<engine::GameObject> m_Template;
+    bool m_Looked = false;
 };
 
 class ContentDownloadListModule : public AbstractViewElement {

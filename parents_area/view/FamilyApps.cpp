@@ -1,6 +1,7 @@
 #include "parents_area/view/FamilyApps.h"
 
 #include "parents_area/core/FeatureFlags.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 
 #include "app/bindings/DeviceInfo/DeviceUtil.h"
 #include "app/bindings/InternalStore/VumoInternalStoreUtil.h"
@@ -11,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/UrlOpener.h"
 
@@ -71,17 +73,23 @@ void BundleAppListViewElement::Repaint(engine::Action complete) {
     if (auto receiver = Provider<DownloadedAppStateChangedReceiver>())
         receiver->ReceiveEventAction = [weak](const DownloadedAppStateChangedEvent&) {
             auto self = weak.Lock();
-            auto state = self ? self->Provider<BundleAppDataProvider>() : nullptr;
+            auto state = self ? self->Provider<IBundleAppDownloadStateDataProvider>() : nullptr;
             if (state) self->SetBundlesAppDownloadState(state->DownloadState());
         };
+    if (auto icon = Provider<ISpriteGraphicDataProvider>(); icon && m_AppIcon) {
+        m_AppIcon->SetSprite(icon->Graphic());
+        m_AppIcon->SetPreserveAspect(true);
+    }
     if (auto text = Provider<IPrimaryTextDataProvider>(); text && m_AppNameText)
         m_AppNameText->SetText(text->PrimaryText());
-    if (auto state = Provider<BundleAppDataProvider>()) {
+    if (auto text = Provider<ISecondaryTextDataProvider>(); text && m_AppDescriptionText)
+        m_AppDescriptionText->SetText(text->SecondaryText());
+    if (auto state = Provider<IBundleAppDownloadStateDataProvider>()) {
         auto proxy = Provider<EventSenderProxy>();
         engine::WeakRef<EventSenderProxy> weakProxy(proxy);
-        state->RefreshDownloadStateAction = [weakProxy] {
+        state->SetRefreshDownloadStateAction([weakProxy] {
             if (auto p = weakProxy.Lock()) p->SendEvent(DownloadedAppStateChangedEvent{});
-        };
+        });
         SetBundlesAppDownloadState(state->DownloadState());
     }
     if (complete) complete();
@@ -103,7 +111,9 @@ void BundleAppListViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                    const VumoStore::TemplateReferences& references) {
     AbstractViewElement::ApplyTemplateFields(fields, references);
     m_Button = references.Component<engine::Button>(fields, "m_Button");
+    m_AppIcon = references.Component<engine::Image>(fields, "m_AppIcon");
     m_AppNameText = references.Component<engine::Text>(fields, "m_AppNameText");
+    m_AppDescriptionText = references.Component<engine::Text>(fields, "m_AppDescriptionText");
     auto node = [&](const char* key) -> engine::Ref<engine::GameObject> {
         auto it = fields.find(key);
         return it != fields.end() && it->is_string() ? references.Node(*it) : nullptr;
@@ -116,17 +126,71 @@ void BundleAppListViewElement::ApplyTemplateFields(const nlohmann::json& fields,
 void BundleAppListViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractViewElement::OnAfterInstantiate(map);
     map.Remap(m_Button);
+    map.Remap(m_AppIcon);
     map.Remap(m_AppNameText);
+    map.Remap(m_AppDescriptionText);
     map.Remap(m_DownloadApp);
     map.Remap(m_PlayNow);
     map.Remap(m_IOSOnly);
 }
 
+void BundleAppListHeaderViewElement::Repaint(engine::Action complete) {
+    if (m_Button) {
+        m_Button->onClick().RemoveAllListeners();
+        m_Button->onClick().AddListener(this, &BundleAppListHeaderViewElement::OnClick);
+    }
+    if (auto text = Provider<IPrimaryTextDataProvider>(); text && m_HeaderText)
+        m_HeaderText->SetText(text->PrimaryText());
+    if (complete) complete();
+}
+
+void BundleAppListHeaderViewElement::OnClick() {
+    auto button = Provider<IButtonDataProvider>();
+    if (auto click = button ? button->ClickAction() : nullptr) click();
+}
+
+void BundleAppListHeaderViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                         const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_HeaderText = references.Component<engine::Text>(fields, "m_HeaderText");
+    m_Button = references.Component<engine::Button>(fields, "m_Button");
+}
+
+void BundleAppListHeaderViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_HeaderText);
+    map.Remap(m_Button);
+}
+
+void BundleAppListHeaderWithButtonTextViewElement::Repaint(engine::Action complete) {
+    if (auto text = Provider<ISecondaryTextDataProvider>(); text && m_ButtonText)
+        m_ButtonText->SetText(text->SecondaryText());
+    BundleAppListHeaderViewElement::Repaint(std::move(complete));
+}
+
+void BundleAppListHeaderWithButtonTextViewElement::ApplyTemplateFields(
+    const nlohmann::json& fields, const VumoStore::TemplateReferences& references) {
+    BundleAppListHeaderViewElement::ApplyTemplateFields(fields, references);
+    m_ButtonText = references.Component<engine::Text>(fields, "m_ButtonText");
+}
+
+void BundleAppListHeaderWithButtonTextViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    BundleAppListHeaderViewElement::OnAfterInstantiate(map);
+    map.Remap(m_ButtonText);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<BundleAppDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<BundleAppListViewElement>() &&
-                                           ViewTemplate::RegisterComponent<DownloadedAppStateChangedReceiver>();
+[[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<BundleAppDataProvider>() &&
+    ViewTemplate::RegisterComponent<BundleAppListViewElement>() &&
+    ViewTemplate::RegisterComponent<DownloadedAppStateChangedReceiver>() &&
+    ViewTemplate::RegisterComponent<BundleAppIOSOnlyDataProvider>() &&
+    ViewTemplate::RegisterComponent<BundleAppListModule>() &&
+    ViewTemplate::RegisterComponent<BundleAppListHeaderModule>() &&
+    ViewTemplate::RegisterComponent<BundleFooterModule>() &&
+    ViewTemplate::RegisterComponent<BundleAppListHeaderViewElement>() &&
+    ViewTemplate::RegisterComponent<BundleAppListHeaderWithButtonTextViewElement>();
 } // namespace
 
 } // namespace VumoParentsArea

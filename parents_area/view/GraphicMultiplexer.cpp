@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <limits>
@@ -171,5 +172,29 @@ using VumoStore::ViewTemplate;
                                            ViewTemplate::RegisterComponent<GraphicViewElement>() &&
                                            ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>();
 } // namespace
+
+void GameRowViewElement::PaintGame() {
+    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
+    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
+    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+}
+
+void GameRowViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                             const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
+        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
+    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
+    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
+    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+}
+
+void GameRowViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_GameIconMeshGraphic);
+    map.Remap(m_GameIconImage);
+    map.Remap(m_GameNameText);
+    map.Remap(m_GameSizeText);
+}
 
 } // namespace VumoParentsArea

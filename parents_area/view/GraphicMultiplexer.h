@@ -110,4 +110,26 @@ engine::Ref<VumoUI::MeshGraphic> FittedMeshGraphic(const engine::Ref<engine::Gam
 void ShowIcon(const VumoStore::UIGraphicalAsset& icon, const engine::Ref<VumoUI::MeshGraphic>& meshGraphic,
               const engine::Ref<engine::Image>& image);
 
+// What a game's row shows of the game in both the downloads list and the list of games still to
+// reveal: its icon (a mesh or an image), its name and its size. Template fields
+// "m_GameIconMeshGraphic", "m_GameIconImage", "m_GameNameText" and "m_GameSizeText".
+class GameRowViewElement : public AbstractViewElement {
+public:
+    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
+    engine::Ref<engine::Image> m_GameIconImage;
+    engine::Ref<engine::Text> m_GameNameText;
+    engine::Ref<engine::Text> m_GameSizeText;
+
+    std::string LocalizedGameName;
+    std::string LocalizedGameSize;
+    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
+
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    // The icon, the name and the size as they stand.
+    void PaintGame();
+};
+
 } // namespace VumoParentsArea

@@ -148,7 +148,9 @@ using VumoStore::ViewTemplate;
                                            ViewTemplate::RegisterComponent<ColorDataProvider>() &&
                                            ViewTemplate::RegisterComponent<PrimaryTextColorDataProvider>() &&
                                            ViewTemplate::RegisterComponent<SecondaryTextColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<TextUnderlineColorDataProvider>();
+                                           ViewTemplate::RegisterComponent<TextUnderlineColorDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<ButtonHighlightColorDataProvider>() &&
+                                           ViewTemplate::RegisterComponent<DropdownSelectedTextColorDataProvider>();
 } // namespace
 
 } // namespace VumoParentsArea

@@ -3,6 +3,12 @@
 #include "parents_area/view/DownloadList.h"
 #include "parents_area/view/GraphicMultiplexer.h"
 
+#include "parents_area/content/ContentModels.h"
+
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/ReferenceableViewAttribute.h"
+
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
@@ -44,11 +50,7 @@ engine::Ref<engine::GameObject> ProgressiveDisclosureListViewElementDataProvider
 }
 
 std::function<std::string(int)> ProgressiveDisclosureListViewElementDataProvider::LocalizedDownloadSizeFunc() {
-    const LocalizedText size = m_DownloadSize;
-    return [size](int megabytes) {
-        return VumoLocalization::LocalizationUtil::GetStringFormat(size.m_Key, size.m_DefaultValue,
-                                                                   {std::to_string(megabytes)});
-    };
+    return m_DownloadSize.NumberFormatFunc();
 }
 
 void ProgressiveDisclosureListViewElementDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
@@ -170,9 +172,7 @@ engine::ActionT<ContentDownloadState> ContentProgressiveDisclosureViewElement::U
 
 void ContentProgressiveDisclosureViewElement::Repaint(engine::Action complete) {
     FindStates();
-    ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);
-    if (m_GameNameText) m_GameNameText->SetText(LocalizedGameName);
-    if (m_GameSizeText) m_GameSizeText->SetText(LocalizedGameSize);
+    PaintGame();
     if (m_AddState) {
         m_AddState->SwitchStateAction = UpdateDownloadContentStateAction();
         m_AddState->AddContentAction = RequestContentAddAction;
@@ -222,12 +222,7 @@ void ContentProgressiveDisclosureViewElement::OnEnable() {
 
 void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann::json& fields,
                                                                   const VumoStore::TemplateReferences& references) {
-    AbstractViewElement::ApplyTemplateFields(fields, references);
-    if (auto path = fields.find("m_GameIconMeshGraphic"); path != fields.end() && path->is_string())
-        m_GameIconMeshGraphic = FittedMeshGraphic(references.Node(*path));
-    m_GameIconImage = references.Component<engine::Image>(fields, "m_GameIconImage");
-    m_GameNameText = references.Component<engine::Text>(fields, "m_GameNameText");
-    m_GameSizeText = references.Component<engine::Text>(fields, "m_GameSizeText");
+    GameRowViewElement::ApplyTemplateFields(fields, references);
     if (auto path = fields.find("m_AddState"); path != fields.end() && path->is_string())
         m_AddStateNode = references.Node(*path);
     if (auto path = fields.find("m_AddedState"); path != fields.end() && path->is_string())
@@ -235,11 +230,7 @@ void ContentProgressiveDisclosureViewElement::ApplyTemplateFields(const nlohmann
 }
 
 void ContentProgressiveDisclosureViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
-    AbstractViewElement::OnAfterInstantiate(map);
-    map.Remap(m_GameIconMeshGraphic);
-    map.Remap(m_GameIconImage);
-    map.Remap(m_GameNameText);
-    map.Remap(m_GameSizeText);
+    GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_AddState);
     map.Remap(m_AddedState);
     map.Remap(m_AddStateNode);
@@ -336,20 +327,53 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
 
 // [SECTION] Footers ----------------------------------------------------------------------------------
 
-std::string ContentFooterModule::Identifier() const {
-    auto link = Provider<IDeepLinkDataProvider>();
-    return link ? link->Identifier().value_or("") : std::string();
-}
-
 std::string ContentFooterProgressiveDisclosureTextDataProvider::PrimaryText() {
     auto model = ModelOf(*gameObject());
     const int total = model && model->GetTotalContentCountFunc ? model->GetTotalContentCountFunc() : 0;
     return total < 0 ? std::string() : ContentText();
 }
 
+std::optional<std::string> ProgressiveDisclosureMoreInfoView::GetBodyText() {
+    if (ContentCount < 0 || !m_Body.IsSet()) return std::nullopt;
+    return VumoLocalization::LocalizationUtil::GetPluralStringFormat(m_Body.m_Key, m_Body.m_DefaultValue, ContentCount,
+                                                                     {std::to_string(ContentCount)});
+}
+
+void ProgressiveDisclosureMoreInfoView::ApplyTemplateFields(const nlohmann::json& fields,
+                                                            const VumoStore::TemplateReferences& references) {
+    VumoStore::ActionView::ApplyTemplateFields(fields, references);
+    m_Body = LocalizedText::Read(fields, "m_Body");
+}
+
+engine::Action ProgressiveDisclosureMoreInfoButtonDataProvider::ClickAction() {
+    return [this] {
+        auto services = gameObject()->GetComponent<IStoreServicesDataProvider>();
+        auto factory = services ? services->StoreFactory() : nullptr;
+        auto runner = services ? services->CoordinatorRunner() : nullptr;
+        if (!factory || !runner) return;
+        auto models = gameObject()->GetComponent<IProjectContentModelDataProvider>();
+        auto model = models ? models->ProjectContentModel() : nullptr;
+        const int count = model && model->GetTotalContentCountFunc ? model->GetTotalContentCountFunc() : 0;
+        auto back = services->StoreRunParentsAreaAction();
+        const std::string tab = m_ParentsAreaReturnTab;
+        auto loader = factory->CreateViewLoader<ProgressiveDisclosureMoreInfoView>();
+        loader->OnViewDidLoadAction = [count, back, tab](const engine::Ref<ProgressiveDisclosureMoreInfoView>& view) {
+            view->ContentCount = count;
+            view->CloseAction = [back, tab] {
+                if (back) back(tab);
+            };
+            view->PrimaryAction = view->CloseAction;
+        };
+        runner->OpenView(loader, true, false);
+    };
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered =
+    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoView>() &&
+    (VumoStore::ReferenceableViewAttribute::Mark<ProgressiveDisclosureMoreInfoView>(), true) &&
+    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>() &&
     ViewTemplate::RegisterComponent<ProgressiveDisclosureListViewElementDataProvider>() &&
     ViewTemplate::RegisterComponent<ProgressiveDisclosureContentExistsFeatureFlag>() &&
     ViewTemplate::RegisterComponent<AddProgressiveDisclosureContentState>() &&

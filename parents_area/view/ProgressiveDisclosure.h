@@ -7,7 +7,10 @@
 
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/FeatureFlags.h"
+#include "parents_area/view/GraphicMultiplexer.h"
 #include "parents_area/view/ViewElements.h"
+
+#include "screens/views/ActionView.h"
 
 #include "engine/core/Routine.h"
 
@@ -109,18 +112,11 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class ContentProgressiveDisclosureViewElement : public AbstractViewElement {
+class ContentProgressiveDisclosureViewElement : public GameRowViewElement {
 public:
-    engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
-    engine::Ref<engine::Image> m_GameIconImage;
-    engine::Ref<engine::Text> m_GameNameText;
-    engine::Ref<engine::Text> m_GameSizeText;
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
     engine::Ref<AddedProgressiveDisclosureContentState> m_AddedState;
 
-    std::string LocalizedGameName;
-    std::string LocalizedGameSize;
-    VumoStore::UIGraphicalAsset AppIconGraphicalAsset;
     std::function<ContentDownloadState()> ContentDownloadStateFunc;
     engine::Action RequestContentAddAction;
 
@@ -163,14 +159,34 @@ private:
     engine::Ref<ContentProgressiveDisclosureHeader> m_Header;
 };
 
+// What the list's information button opens: a dialog whose body tells, in the plural form for
+// the number of games, what revealing does; "m_Body" is its localized string ({0} the count).
+class ProgressiveDisclosureMoreInfoView : public VumoStore::ActionView {
+public:
+    LocalizedText m_Body;
+    // Below 0 the authored body stays.
+    int ContentCount = -1;
+    std::optional<std::string> GetBodyText() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+};
+
+// Opens the information dialog over the area with the number of games; its close and its
+// primary button both bring the parent back to the area at the return tab.
+class ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
+                                                        public IButtonDataProvider,
+                                                        public VumoStore::ITemplateFields {
+public:
+    std::string m_ParentsAreaReturnTab;
+    engine::Action ClickAction() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
+    }
+};
+
 // The footer's holder; its identifier is the node's deep-link identifier.
-class ContentFooterModule : public AbstractViewElement {
+class ContentFooterModule : public ModuleViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Content Footer"; }
-    std::string Identifier() const;
-    void Repaint(engine::Action complete) override {
-        if (complete) complete();
-    }
 };
 
 // While games wait to be revealed: {0} the games; plural by their number; empty for a negative count.

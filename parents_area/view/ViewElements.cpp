@@ -1,6 +1,7 @@
 #include "parents_area/view/ViewElements.h"
 
 #include "parents_area/content/ContentModels.h"
+#include "parents_area/core/ColorDataProviders.h"
 #include "parents_area/core/ParentsAreaDeepLinkUtil.h"
 #include "parents_area/settings/SettingsProviders.h"
 #include "parents_area/view/HeaderAnimations.h"
@@ -9,11 +10,14 @@
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -165,6 +169,13 @@ void TextViewElement::ApplyTemplateFields(const nlohmann::json& fields,
 
 void TextButtonViewElement::PaintButton() {
     PaintText();
+    if (auto color = Provider<IPrimaryTextColorDataProvider>(); color && m_Text)
+        m_Text->SetColor(color->PrimaryTextColor());
+    if (auto highlight = Provider<IButtonHighlightColorDataProvider>(); highlight && m_Button) {
+        auto colors = m_Button->colors();
+        colors.pressedColor = highlight->ButtonHighlightColor();
+        m_Button->SetColors(colors);
+    }
     if (m_Button) {
         m_Button->onClick().RemoveAllListeners();
         m_Button->onClick().AddListener(this, &TextButtonViewElement::OnClick);
@@ -284,7 +295,7 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     if (auto provider = Provider<IStringDropdownDataProvider>()) {
         const auto selected = provider->SelectedDropdownOption();
         SetText(m_SelectedPreviewText, selected.m_LocalizedStringDefinition.Localize());
-        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(m_TextColor);
+        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(GetNormalTextColor());
         const auto options = provider->DropdownOptionList();
         m_OptionListCount = static_cast<int>(options.size());
         BuildDropdownList(options, selected);
@@ -298,22 +309,44 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     if (complete) complete();
 }
 
+engine::Color StringDropdownViewElement::GetNormalTextColor() const {
+    auto color = Provider<IPrimaryTextColorDataProvider>();
+    return color ? color->PrimaryTextColor() : m_TextColor;
+}
+
+engine::Color StringDropdownViewElement::GetHighlightedTextColor() const {
+    auto color = Provider<IDropdownSelectedTextColorDataProvider>();
+    return color ? color->DropdownSelectedTextColor() : m_HighlightedTextColor;
+}
+
+engine::Ref<engine::GameObject> DropdownListElementGameObjectDataProvider::GameObjectPrefab() {
+    if (!m_Looked && !m_DropdownListOption.empty()) {
+        m_Prefab = engine::Resources::Load<engine::GameObject>(m_DropdownListOption);
+        if (!m_Prefab) engine::Debug::LogWarning("[Parents Area] No row template " + m_DropdownListOption);
+    }
+    m_Looked = true;
+    return m_Prefab;
+}
+
 void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOptionData>& options,
                                                   const DropdownOptionData& selected) {
     for (auto& row : m_Rows) engine::Object::Destroy(row);
     m_Rows.clear();
-    if (!m_RowTemplate) return;
+    // The node's row template, else the element's own.
+    auto prefabs = Provider<IGameObjectPrefabDataProvider>();
+    auto rowTemplate = prefabs && prefabs->GameObjectPrefab() ? prefabs->GameObjectPrefab() : m_RowTemplate;
+    if (!rowTemplate) return;
     auto container = Container();
     engine::WeakRef<StringDropdownViewElement> weak(gameObject()->GetComponent<StringDropdownViewElement>());
     for (size_t i = 0; i < options.size(); ++i) {
         const auto& option = options[i];
-        auto row = engine::Object::Instantiate(m_RowTemplate, container->transform(), false);
+        auto row = engine::Object::Instantiate(rowTemplate, container->transform(), false);
         row->SetActive(true);
         auto rowParts = row->GetComponent<DropdownListOptionComponent>();
         auto text = rowParts && rowParts->Text() ? rowParts->Text() : row->GetComponentInChildren<engine::Text>(true);
         SetText(text, option.m_LocalizedStringDefinition.Localize());
         const bool isSelected = option.m_Identifier == selected.m_Identifier;
-        if (text) text->SetColor(isSelected ? m_HighlightedTextColor : m_TextColor);
+        if (text) text->SetColor(isSelected ? GetHighlightedTextColor() : GetNormalTextColor());
         if (isSelected) m_SelectedRow = row;
         auto underline = rowParts && rowParts->Underline() ? rowParts->Underline() : nullptr;
         if (!underline)
@@ -349,7 +382,22 @@ void StringDropdownViewElement::OpenDropdown() {
             m_PopupContainerRectTransform->SetAnchoredPosition({p.x, p.y + float(shift) * m_ElementHeight});
         }
     }
+    RaisePopup();
     if (m_PopupContainer) m_PopupContainer->SetActive(true);
+}
+
+// The open list is drawn, and answers touches, above the rest of the view and its blocker: the
+// blocker comes after the view's content, so a touch on a row would otherwise only close the list.
+void StringDropdownViewElement::RaisePopup() {
+    if (!m_PopupContainer) return;
+    auto canvas = m_PopupContainer->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = m_PopupContainer->AddComponent<engine::Canvas>();
+    auto enclosing = gameObject()->GetComponentInParent<engine::Canvas>(true);
+    const engine::Canvas* root = enclosing ? enclosing->rootCanvas() : nullptr;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder((root ? root->sortingOrder() : 0) + 1);
+    if (!m_PopupContainer->GetComponent<engine::GraphicRaycaster>())
+        m_PopupContainer->AddComponent<engine::GraphicRaycaster>();
 }
 
 void StringDropdownViewElement::CloseDropdown() {
@@ -361,10 +409,10 @@ bool StringDropdownViewElement::IsOpen() const { return m_PopupContainer && m_Po
 void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& option,
                                                  const engine::Ref<engine::GameObject>& row) {
     if (m_SelectedRow)
-        if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_TextColor);
+        if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(GetNormalTextColor());
     m_SelectedRow = row;
     if (row)
-        if (auto text = row->GetComponentInChildren<engine::Text>(true)) text->SetColor(m_HighlightedTextColor);
+        if (auto text = row->GetComponentInChildren<engine::Text>(true)) text->SetColor(GetHighlightedTextColor());
     if (auto provider = Provider<IStringDropdownDataProvider>())
         if (auto click = provider->DropdownOptionClickAction()) click(option);
     if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
@@ -388,9 +436,13 @@ void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
 
-std::string SettingsModule::Identifier() const {
+std::string ModuleViewElement::Identifier() const {
     auto link = Provider<IDeepLinkDataProvider>();
     return link ? link->Identifier().value_or("") : std::string();
+}
+
+void ModuleViewElement::Repaint(engine::Action complete) {
+    if (complete) complete();
 }
 
 void SettingsModule::Repaint(engine::Action complete) {
@@ -399,7 +451,7 @@ void SettingsModule::Repaint(engine::Action complete) {
         m_ModuleLabelText->SetText(text ? text->PrimaryText() : std::string());
         m_ModuleLabelText->gameObject()->SetActive(text != nullptr);
     }
-    if (complete) complete();
+    ModuleViewElement::Repaint(std::move(complete));
 }
 
 void SettingsModule::ApplyTemplateFields(const nlohmann::json& fields,
@@ -523,7 +575,16 @@ using VumoStore::ViewTemplate;
     ViewTemplate::RegisterComponent<TextViewElement>() && ViewTemplate::RegisterComponent<TextButtonViewElement>() &&
     ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
     ViewTemplate::RegisterComponent<ToggleViewElement>() &&
-    ViewTemplate::RegisterComponent<StringDropdownViewElement>() && ViewTemplate::RegisterComponent<SettingsModule>() &&
+    ViewTemplate::RegisterComponent<StringDropdownViewElement>() &&
+    ViewTemplate::RegisterComponent<DropdownListElementGameObjectDataProvider>() &&
+    ViewTemplate::RegisterComponent<SettingsModule>() && ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
+    ViewTemplate::RegisterComponent<SettingsAdvancedModule>() &&
+    ViewTemplate::RegisterComponent<SettingsGameSettingsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsLanguageModule>() &&
+    ViewTemplate::RegisterComponent<SettingsMoreOptionsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsPermissionsModule>() &&
+    ViewTemplate::RegisterComponent<SettingsFooterModule>() &&
+    ViewTemplate::RegisterComponent<UnderConstructionModule>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedViewElement>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedContentTextDataProvider>() &&
     ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();

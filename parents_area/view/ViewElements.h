@@ -149,6 +149,27 @@ private:
 
 // A dropdown over texts: the preview shows the selected option; the popup lists every option
 // (scrolling past m_MaxShownElements); a tap on a row chooses it.
+// A template named on a node: the dropdown's option rows.
+class IGameObjectPrefabDataProvider : public virtual IDataProvider {
+public:
+    virtual engine::Ref<engine::GameObject> GameObjectPrefab() = 0;
+};
+// "m_DropdownListOption": the resource path of the row template (with its option row component).
+class DropdownListElementGameObjectDataProvider : public engine::Component,
+                                                  public IGameObjectPrefabDataProvider,
+                                                  public VumoStore::ITemplateFields {
+public:
+    std::string m_DropdownListOption;
+    engine::Ref<engine::GameObject> GameObjectPrefab() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_DropdownListOption = fields.value("m_DropdownListOption", std::string());
+    }
+
+private:
+    engine::Ref<engine::GameObject> m_Prefab;
+    bool m_Looked = false;
+};
+
 class StringDropdownViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_SelectedPreviewText;
@@ -180,7 +201,12 @@ public:
     // Rows to move the popup up when it would reach past the bottom marker by `overflow`.
     static int ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows);
 
+    // The node's colours when it gives them, else the element's own.
+    engine::Color GetNormalTextColor() const;
+    engine::Color GetHighlightedTextColor() const;
+
 private:
+    void RaisePopup();
     void BuildDropdownList(const std::vector<DropdownOptionData>& options, const DropdownOptionData& selected);
     int m_OptionListCount = 0;
     std::vector<engine::Ref<engine::GameObject>> m_Rows;
@@ -190,16 +216,58 @@ private:
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
 
-// A section with a label (when authored) and its rows below it.
-class SettingsModule : public AbstractViewElement {
+// A section that only holds the rows below it; it paints nothing of its own. Its identifier is
+// its node's deep link (empty without one).
+class ModuleViewElement : public AbstractViewElement {
+public:
+    std::string Identifier() const;
+    void Repaint(engine::Action complete) override;
+};
+
+// A section with a label (the node's primary text, when the template has a label) above its rows.
+// The kinds below differ only in the name their templates are known by.
+class SettingsModule : public ModuleViewElement {
 public:
     engine::Ref<engine::Text> m_ModuleLabelText;
     std::string m_PrefabTypeIdentifier = "Module - Settings";
     std::string PrefabTypeIdentifier() const override { return m_PrefabTypeIdentifier; }
-    std::string Identifier() const;
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
+class SettingsAccountModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Settings Account"; }
+};
+class SettingsAdvancedModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Advanced"; }
+};
+class SettingsGameSettingsModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Settings Game Settings"; }
+};
+class SettingsLanguageModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Settings Language"; }
+};
+class SettingsMoreOptionsModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - More Options"; }
+};
+class SettingsPermissionsModule : public SettingsModule {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Settings Permissions"; }
+};
+// Unlabelled: the version line and the like at the foot of the settings.
+class SettingsFooterModule : public ModuleViewElement {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Settings Footer"; }
+};
+class UnderConstructionModule : public ModuleViewElement {
+public:
+    std::string PrefabTypeIdentifier() const override { return "Module - Under Construction"; }
 };
 
 // The footer of the games tab: how many games there are, how many are downloaded and their size.
