@@ -41,8 +41,9 @@ void Guarded(F&& f) {
 // How many entries of a list run ahead of the one being stepped are asked into the cache.
 constexpr size_t kFetchAhead = 16;
 
-// Asks for the first `lines` cache lines of `p` (null: nothing).
-inline void FetchAhead(const void* p, int lines) {
+// Asks for the first `lines` cache lines of `p` (null: nothing). Forced inline: GCC otherwise
+// takes a function of prefetches alone for one without effects and drops its calls.
+[[gnu::always_inline]] inline void FetchAhead(const void* p, int lines) {
     if (!p) return;
     for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
 }

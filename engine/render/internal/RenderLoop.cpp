@@ -204,11 +204,13 @@ LoopState& L() {
 // Renderers, their objects and transforms live apart on the heap. Loops over every renderer ask
 // for them a few turns ahead, in three steps, each reading only what the step before brought in:
 // the renderer, then its object, then the object's transform.
-void FetchAhead(const void* p, size_t bytes) {
+// Forced inline: GCC otherwise takes a function of prefetches alone for one without effects and
+// drops its calls.
+[[gnu::always_inline]] inline void FetchAhead(const void* p, size_t bytes) {
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
 }
 
-void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
+[[gnu::always_inline]] inline void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
     constexpr size_t kStep = 8;
     const size_t n = list.size();
     if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
