@@ -13,6 +13,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -360,7 +361,7 @@ Coroutine PlayerLoop::StartRoutine(Component* host, std::string name, Routine ro
         Debug::LogError("Coroutine couldn't be started because the the game object '" + go->name() + "' is inactive!");
         return {};
     }
-    auto s = std::make_shared<RoutineState>();
+    auto s = MakePooled<RoutineState>();
     s->host = host;
     s->name = std::move(name);
     s->root = std::move(routine);
