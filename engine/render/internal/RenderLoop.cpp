@@ -184,6 +184,7 @@ struct LoopState {
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
     std::unique_ptr<struct FrameCache> scratchFrame;
     std::vector<FrameCacheSlot> slots;
+    std::vector<std::pair<size_t, size_t>> uploadRuns; // [first, last) vertices
     // What changed since the last drawn frame.
     std::vector<CameraShot> shots;
     std::vector<Vanished> vanished;
@@ -309,12 +310,9 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     } else {
         // Runs of changed vertices are uploaded together; short gaps between them go along.
         constexpr size_t kGap = 64;
-        size_t runStart = 0, runEnd = 0, at = 0;
-        bool inRun = false;
-        auto upload = [&] {
-            if (inRun) UpdateFrameVertices(c.buffers, runStart, c.vertices.data() + runStart, runEnd - runStart);
-            inRun = false;
-        };
+        std::vector<std::pair<size_t, size_t>>& runs = s.uploadRuns;
+        runs.clear();
+        size_t changed = 0, at = 0;
         for (size_t i = 0; i < slots.size(); ++i) {
             const auto& now = slots[i];
             const auto& before = c.slots[i];
@@ -323,13 +321,20 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
             const size_t end = at + static_cast<size_t>(now.count);
             if (!same) {
                 std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-                if (inRun && at > runEnd + kGap) upload();
-                if (!inRun) runStart = at, inRun = true;
-                runEnd = end;
+                if (runs.empty() || at > runs.back().second + kGap) runs.emplace_back(at, end);
+                else runs.back().second = end;
+                changed += static_cast<size_t>(now.count);
             }
             at = end;
         }
-        upload();
+        // Most of the buffer new: it is replaced whole, which hands the driver fresh storage
+        // instead of making it wait for the frames still drawing from the old one.
+        if (changed * 2 >= total) {
+            UploadFrameVertices(c.buffers, c.vertices.data(), total);
+        } else {
+            for (const auto& [first, last] : runs)
+                UpdateFrameVertices(c.buffers, first, c.vertices.data() + first, last - first);
+        }
     }
     c.slots.swap(slots);
 }
