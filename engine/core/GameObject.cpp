@@ -124,7 +124,10 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& t) {
     if (!m_Components.empty()) {
         auto oldShared = m_Components[0];
         m_Components[0] = t;
+        // The old transform's routines end with it; a step of one may still be running.
+        PlayerLoop::Get().StopAllRoutines(oldShared.get());
         oldShared->MarkDestroyed();
+        PlayerLoop::Get().KeepUntilFrameEnd(oldShared);
     } else {
         m_Components.push_back(t);
     }

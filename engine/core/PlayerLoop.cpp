@@ -380,8 +380,9 @@ void PlayerLoop::ResumeRoutine(RoutineState* s) {
     s->target.reset();
     s->keepAlive.reset();
     s->running = true;
-    // The host stays in memory for the whole step, even if the step destroys it.
-    std::shared_ptr<Object> keepHost = s->host ? s->host->shared_from_this() : nullptr;
+    // The host stays in memory for the whole step without a reference taken here: whatever
+    // takes a component out of its object in the frame (destruction, a transform replaced) keeps
+    // it in the graveyard until the frame ends.
     auto leaf = s->leaf;
     leaf.resume();
     s->running = false;
