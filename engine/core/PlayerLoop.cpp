@@ -604,14 +604,22 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
 }
 
 double PlayerLoop::SecondsUntilWork() const {
-    if (!m_Update.empty() || !m_LateUpdate.empty() || !m_Fixed.empty() || !m_StartQueue.empty() ||
-        !m_BatchPending.empty() || !m_DestroyQueue.empty())
-        return 0.0;
+    if (!m_Fixed.empty() || !m_StartQueue.empty() || !m_BatchPending.empty() || !m_DestroyQueue.empty()) return 0.0;
     constexpr double kNever = std::numeric_limits<double>::infinity();
     // Scaled waits come due as fast as the time scale runs the clock; a stopped clock never.
     const double scale = Time::timeScale();
     auto scaled = [&](double due) { return scale > 0 ? (due - Time::timeAsDouble()) / scale : kNever; };
     double seconds = kNever;
+    // Updates are due every frame unless their components said when they next have work; the
+    // first one that did not ends the search (in a busy scene, at once).
+    const double now = Time::timeAsDouble();
+    for (const std::vector<Component*>* list : {&m_Update, &m_LateUpdate}) {
+        for (const Component* c : *list) {
+            if (!c) continue;
+            if (c->m_UpdatesIdleUntil <= now) return 0.0;
+            seconds = std::min(seconds, scaled(c->m_UpdatesIdleUntil));
+        }
+    }
     for (const auto& s : m_Routines) {
         if (!s || s->done()) continue;
         switch (s->wait) {
