@@ -154,6 +154,10 @@ void PoolFree(void* block, std::size_t bytes) noexcept {
         s->~Slab();
         munmap(s, kSlabBytes);
         --pool.stats.slabs;
+    } else if (s->live == 0) {
+        // The slab kept is carved afresh, in address order, rather than from its given-back list.
+        s->free = nullptr;
+        s->tail = reinterpret_cast<char*>(s) + kHeaderBytes;
     }
 #endif
 }
