@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kSlabBytes = 128 * 1024;
+[[maybe_unused]] constexpr std::size_t kSlabBytes = 128 * 1024;
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kMaxBlock = 2048;
 constexpr std::size_t kClasses = kMaxBlock / kGrain;
@@ -57,6 +57,7 @@ Pool& ThePool() {
     return *pool;
 }
 
+#ifndef PIPKIN_POOL_OFF
 std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
 
 void Link(SizeClass& sc, Slab* s) {
@@ -91,6 +92,8 @@ Slab* NewSlab(std::size_t blockBytes) {
 }
 
 bool Full(const Slab* s, std::size_t blockBytes) { return !s->free && s->tail + blockBytes > s->end; }
+
+#endif
 
 } // namespace
 
