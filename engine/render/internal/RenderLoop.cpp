@@ -128,6 +128,8 @@ struct Item {
     // Creation order of the material and texture: groups opaque draws the same way every run.
     int64_t material;
     int64_t texture;
+    // Noted while the renderer is at hand, so drawing need not visit every renderer again.
+    bool hasBlock;
 };
 
 // A camera as the last drawn frame saw it: when any of this differs, the whole screen is drawn.
@@ -411,7 +413,7 @@ void DrawItems(LoopState& s, FrameBuffers& buffers) {
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
-        const bool hasBlock = it.renderer->HasPropertyBlock();
+        const bool hasBlock = it.hasBlock;
         if (src.vertices && !hasBlock) {
             batch.Add(src);
             continue;
@@ -553,7 +555,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
             const DrawSource& src = s.sources[i];
             s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
                                r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
-                               src.mainTexture ? src.mainTexture->GetInstanceID() : 0});
+                               src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock()});
         }
     }
 
