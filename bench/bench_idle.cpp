@@ -6,7 +6,8 @@
 //   idle_cpu_percent=<share of one core>.
 // - a scene like the app's first one: a backdrop covering the screen, the same shapes and a
 //   greeting on an interface canvas, still, and one small figure in a corner that bounces with
-//   eight poses a second. Prints, last, animated_corner_cores=<cores used, all threads>.
+//   eight poses a second and tells the loop when its next pose is due. Prints, last,
+//   animated_corner_cores=<cores used, all threads>.
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,8 @@ public:
     Vector3 home{0};
     int pose = -1;
     void Update() override {
+        // Nothing to do before the next pose: the loop may sleep until then.
+        SetUpdatesIdleUntil(std::floor(Time::timeAsDouble() * 8.0 + 1.0) / 8.0);
         const int now = static_cast<int>(Time::time() * 8.0f) % 8;
         if (now == pose) return;
         pose = now;

@@ -86,6 +86,11 @@ public:
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
 
+    // Update and LateUpdate have nothing to do before Time::time reaches `time` (a slow
+    // animation's next pose): a loop that paces itself may sleep until then while nothing else is
+    // due. They still run in every frame that runs; a time already past keeps the loop awake.
+    void SetUpdatesIdleUntil(double time) { m_UpdatesIdleUntil = time; }
+
     // Lifecycle hooks (see the file comment).
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -143,6 +148,7 @@ private:
     int m_UpdateSlot = -1;
     int m_LateUpdateSlot = -1;
     int m_FixedUpdateSlot = -1;
+    double m_UpdatesIdleUntil = 0; // see SetUpdatesIdleUntil
     std::vector<std::shared_ptr<RoutineState>> m_Routines;
 };
 

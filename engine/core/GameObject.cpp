@@ -4,6 +4,7 @@
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
@@ -22,9 +23,9 @@ GameObject::GameObject(Key) {}
 GameObject::~GameObject() = default;
 
 std::shared_ptr<GameObject> GameObject::Construct(std::string name) {
-    auto go = std::make_shared<GameObject>(Key{});
+    auto go = MakePooled<GameObject>(Key{});
     go->Object::SetName(std::move(name));
-    auto t = std::make_shared<Transform>();
+    auto t = MakePooled<Transform>();
     t->m_GameObject = go.get();
     t->m_GameObjectWeak = go;
     go->m_Components.push_back(t);
@@ -123,7 +124,10 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& t) {
     if (!m_Components.empty()) {
         auto oldShared = m_Components[0];
         m_Components[0] = t;
+        // The old transform's routines end with it; a step of one may still be running.
+        PlayerLoop::Get().StopAllRoutines(oldShared.get());
         oldShared->MarkDestroyed();
+        PlayerLoop::Get().KeepUntilFrameEnd(oldShared);
     } else {
         m_Components.push_back(t);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 
 #include <memory>
 #include <string>
@@ -125,7 +126,7 @@ const GameObject* ObjectOf(const Transform* t);
 template <class T>
 std::shared_ptr<Component> CloneComponentAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
-        return std::make_shared<T>(static_cast<const T&>(c));
+        return MakePooled<T>(static_cast<const T&>(c));
     } else {
         return nullptr;
     }
@@ -141,7 +142,7 @@ namespace engine {
 template <class T, class... Args>
 Ref<T> GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = MakePooled<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(c);
         // Copies of the object must copy the transform as its own kind (a rect transform).

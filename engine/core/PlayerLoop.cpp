@@ -13,6 +13,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -41,8 +42,9 @@ void Guarded(F&& f) {
 // How many entries of a list run ahead of the one being stepped are asked into the cache.
 constexpr size_t kFetchAhead = 16;
 
-// Asks for the first `lines` cache lines of `p` (null: nothing).
-inline void FetchAhead(const void* p, int lines) {
+// Asks for the first `lines` cache lines of `p` (null: nothing). Forced inline: GCC otherwise
+// takes a function of prefetches alone for one without effects and drops its calls.
+[[gnu::always_inline]] inline void FetchAhead(const void* p, int lines) {
     if (!p) return;
     for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
 }
@@ -359,7 +361,7 @@ Coroutine PlayerLoop::StartRoutine(Component* host, std::string name, Routine ro
         Debug::LogError("Coroutine couldn't be started because the the game object '" + go->name() + "' is inactive!");
         return {};
     }
-    auto s = std::make_shared<RoutineState>();
+    auto s = MakePooled<RoutineState>();
     s->host = host;
     s->name = std::move(name);
     s->root = std::move(routine);
@@ -378,8 +380,9 @@ void PlayerLoop::ResumeRoutine(RoutineState* s) {
     s->target.reset();
     s->keepAlive.reset();
     s->running = true;
-    // The host stays in memory for the whole step, even if the step destroys it.
-    std::shared_ptr<Object> keepHost = s->host ? s->host->shared_from_this() : nullptr;
+    // The host stays in memory for the whole step without a reference taken here: whatever
+    // takes a component out of its object in the frame (destruction, a transform replaced) keeps
+    // it in the graveyard until the frame ends.
     auto leaf = s->leaf;
     leaf.resume();
     s->running = false;
@@ -601,14 +604,22 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
 }
 
 double PlayerLoop::SecondsUntilWork() const {
-    if (!m_Update.empty() || !m_LateUpdate.empty() || !m_Fixed.empty() || !m_StartQueue.empty() ||
-        !m_BatchPending.empty() || !m_DestroyQueue.empty())
-        return 0.0;
+    if (!m_Fixed.empty() || !m_StartQueue.empty() || !m_BatchPending.empty() || !m_DestroyQueue.empty()) return 0.0;
     constexpr double kNever = std::numeric_limits<double>::infinity();
     // Scaled waits come due as fast as the time scale runs the clock; a stopped clock never.
     const double scale = Time::timeScale();
     auto scaled = [&](double due) { return scale > 0 ? (due - Time::timeAsDouble()) / scale : kNever; };
     double seconds = kNever;
+    // Updates are due every frame unless their components said when they next have work; the
+    // first one that did not ends the search (in a busy scene, at once).
+    const double now = Time::timeAsDouble();
+    for (const std::vector<Component*>* list : {&m_Update, &m_LateUpdate}) {
+        for (const Component* c : *list) {
+            if (!c) continue;
+            if (c->m_UpdatesIdleUntil <= now) return 0.0;
+            seconds = std::min(seconds, scaled(c->m_UpdatesIdleUntil));
+        }
+    }
     for (const auto& s : m_Routines) {
         if (!s || s->done()) continue;
         switch (s->wait) {

@@ -21,6 +21,8 @@
 // refuse such a temporary at compile time.
 #pragma once
 
+#include "engine/core/ObjectPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -183,6 +185,10 @@ struct NestedAwaiter {
 struct Routine::promise_type {
     RoutineState* state = nullptr;
     Handle parent{};
+
+    // Routine frames come from the object pool, beside the states that step them.
+    static void* operator new(std::size_t bytes) { return detail::PoolAllocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { detail::PoolFree(frame, bytes); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

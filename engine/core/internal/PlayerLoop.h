@@ -33,6 +33,8 @@ public:
     void QueueDestroy(const Ref<Object>& obj, float delay);
     void DestroyNow(Object* obj);
     void DestroyAllScenesNow();
+    // Keeps `obj` in memory until the end of the frame (a component taken out of its object).
+    void KeepUntilFrameEnd(std::shared_ptr<Object> obj) { m_Graveyard.push_back(std::move(obj)); }
 
     // Routines.
     Coroutine StartRoutine(Component* host, std::string name, Routine routine);

@@ -24,6 +24,20 @@ public:
     void Update() override {}
 };
 
+// An update with work only every `every` seconds of scaled time, as a slow animation's.
+class Napper : public Component {
+public:
+    double every = 2.0;
+    bool once = false; // says it only in its first update
+    void Update() override {
+        if (!once || !said) SetUpdatesIdleUntil(Time::timeAsDouble() + every);
+        said = true;
+    }
+
+private:
+    bool said = false;
+};
+
 Routine WaitFrame() { co_await NextFrame(); }
 Routine WaitScaled(float s) { co_await WaitForSeconds(s); }
 
@@ -57,6 +71,34 @@ TEST_F(IdleTest, SecondsUntilWorkFollowsWhatTheNextFramesRun) {
              h->StartCoroutine(WaitScaled(2.0f));
          },
          never},
+        {"an update idle for two seconds",
+         [this](Ref<Host> h) {
+             h->gameObject()->AddComponent<Napper>();
+             Frames(1);
+         },
+         2.0},
+        {"the same at half speed",
+         [this](Ref<Host> h) {
+             h->gameObject()->AddComponent<Napper>();
+             Frames(1);
+             Time::SetTimeScale(0.5f);
+         },
+         4.0},
+        {"an idle update beside a busy one",
+         [this](Ref<Host> h) {
+             h->gameObject()->AddComponent<Napper>();
+             h->gameObject()->AddComponent<Stepper>();
+             Frames(1);
+         },
+         0.0},
+        {"an update whose idle time has passed",
+         [this](Ref<Host> h) {
+             auto napper = h->gameObject()->AddComponent<Napper>();
+             napper->every = 0.01;
+             napper->once = true;
+             Frames(2);
+         },
+         0.0},
         {"a delayed call", [](Ref<Host> h) { h->Invoke([] {}, 1.5f); }, 1.5},
         {"a delayed destruction", [](Ref<Host> h) { Object::Destroy(h->gameObject(), 3.0f); }, 3.0},
         {"a pending operation", [](Ref<Host>) { AsyncOperation::Start([](AsyncOperation&) { return false; }); }, 0.0},

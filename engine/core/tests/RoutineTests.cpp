@@ -254,6 +254,41 @@ TEST_F(RoutineTest, RoutineThatDestroysItsHostEndsAfterTheStep) {
     EXPECT_EQ(after, 1);
 }
 
+// A transform of another kind: adding one replaces the object's transform.
+class OtherTransform : public Transform {};
+
+// Takes its own host away in the middle of a step, then reads the host: the host must still be
+// in memory (the sanitizer build catches a read of a released one) and the routine ends.
+Routine TakesItsHostAway(Component* host, int how, int& after) {
+    co_await NextFrame(); // from here on the step runs from the frame loop
+    GameObject* go = host->gameObjectPtr();
+    if (how == 0) Object::DestroyImmediate(Ref<GameObject>(go->self()));
+    if (how == 1) Object::DestroyImmediate(Ref<Object>(host->shared_from_this()));
+    if (how == 2) go->AddComponent<OtherTransform>();
+    after += host->IsDestroyed() ? 1 : 100;
+    co_await NextFrame();
+    after += 1000; // never reached
+}
+
+TEST_F(RoutineTest, AStepThatTakesAwayItsOnlyHeldHostFinishesSafelyAndEnds) {
+    const struct {
+        const char* how;
+        bool hostIsTransform;
+    } cases[] = {{"its object destroyed", false}, {"the host destroyed", false}, {"its transform replaced", true}};
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(cases[how].how);
+        int after = 0;
+        {
+            auto go = GameObject::Create("Host");
+            Component* host = cases[how].hostIsTransform ? static_cast<Component*>(go->transformPtr())
+                                                         : go->AddComponent<Host>().get();
+            host->StartCoroutine(TakesItsHostAway(host, how, after));
+        }
+        Frames(3);
+        EXPECT_EQ(after, 1);
+    }
+}
+
 Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("boom");

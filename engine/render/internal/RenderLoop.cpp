@@ -128,6 +128,8 @@ struct Item {
     // Creation order of the material and texture: groups opaque draws the same way every run.
     int64_t material;
     int64_t texture;
+    // Noted while the renderer is at hand, so drawing need not visit every renderer again.
+    bool hasBlock;
 };
 
 // A camera as the last drawn frame saw it: when any of this differs, the whole screen is drawn.
@@ -184,6 +186,7 @@ struct LoopState {
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
     std::unique_ptr<struct FrameCache> scratchFrame;
     std::vector<FrameCacheSlot> slots;
+    std::vector<std::pair<size_t, size_t>> uploadRuns; // [first, last) vertices
     // What changed since the last drawn frame.
     std::vector<CameraShot> shots;
     std::vector<Vanished> vanished;
@@ -204,11 +207,13 @@ LoopState& L() {
 // Renderers, their objects and transforms live apart on the heap. Loops over every renderer ask
 // for them a few turns ahead, in three steps, each reading only what the step before brought in:
 // the renderer, then its object, then the object's transform.
-void FetchAhead(const void* p, size_t bytes) {
+// Forced inline: GCC otherwise takes a function of prefetches alone for one without effects and
+// drops its calls.
+[[gnu::always_inline]] inline void FetchAhead(const void* p, size_t bytes) {
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
 }
 
-void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
+[[gnu::always_inline]] inline void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
     constexpr size_t kStep = 8;
     const size_t n = list.size();
     if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
@@ -307,12 +312,9 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     } else {
         // Runs of changed vertices are uploaded together; short gaps between them go along.
         constexpr size_t kGap = 64;
-        size_t runStart = 0, runEnd = 0, at = 0;
-        bool inRun = false;
-        auto upload = [&] {
-            if (inRun) UpdateFrameVertices(c.buffers, runStart, c.vertices.data() + runStart, runEnd - runStart);
-            inRun = false;
-        };
+        std::vector<std::pair<size_t, size_t>>& runs = s.uploadRuns;
+        runs.clear();
+        size_t changed = 0, at = 0;
         for (size_t i = 0; i < slots.size(); ++i) {
             const auto& now = slots[i];
             const auto& before = c.slots[i];
@@ -321,13 +323,20 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
             const size_t end = at + static_cast<size_t>(now.count);
             if (!same) {
                 std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-                if (inRun && at > runEnd + kGap) upload();
-                if (!inRun) runStart = at, inRun = true;
-                runEnd = end;
+                if (runs.empty() || at > runs.back().second + kGap) runs.emplace_back(at, end);
+                else runs.back().second = end;
+                changed += static_cast<size_t>(now.count);
             }
             at = end;
         }
-        upload();
+        // Most of the buffer new: it is replaced whole, which hands the driver fresh storage
+        // instead of making it wait for the frames still drawing from the old one.
+        if (changed * 2 >= total) {
+            UploadFrameVertices(c.buffers, c.vertices.data(), total);
+        } else {
+            for (const auto& [first, last] : runs)
+                UpdateFrameVertices(c.buffers, first, c.vertices.data() + first, last - first);
+        }
     }
     c.slots.swap(slots);
 }
@@ -415,7 +424,7 @@ void DrawItems(LoopState& s, FrameBuffers& buffers) {
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
-        const bool hasBlock = it.renderer->HasPropertyBlock();
+        const bool hasBlock = it.hasBlock;
         if (src.vertices && !hasBlock) {
             batch.Add(src);
             continue;
@@ -563,7 +572,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
             const DrawSource& src = s.sources[i];
             s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
                                r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
-                               src.mainTexture ? src.mainTexture->GetInstanceID() : 0});
+                               src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock()});
         }
     }
 
