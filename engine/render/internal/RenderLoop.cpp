@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/ClippedMeshDraw.h"
 #include "engine/render/internal/DamageRegion.h"
 #include "engine/render/internal/Drawing.h"
 #include "engine/render/internal/FrameMeshQueue.h"
@@ -398,7 +399,9 @@ struct Batcher {
     }
 };
 
-void DrawItems(LoopState& s, FrameBuffers& buffers) {
+// `clipSpace`, for a partial redraw, maps the world onto the part being redrawn (see
+// SubViewProjection): large meshes then draw only the triangles that reach it.
+void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) {
     Batcher batch;
     batch.buffers = &buffers;
     for (uint32_t k : s.order) {
@@ -413,8 +416,10 @@ void DrawItems(LoopState& s, FrameBuffers& buffers) {
         const PropertySheet* block = hasBlock ? &RendererAccess::Block(*it.renderer) : nullptr;
         if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors)) continue;
         if (src.mesh) {
-            SetObjectToWorld(RendererAccess::Matrix(*it.renderer));
-            DrawMesh(*src.mesh, src.subMesh);
+            const Matrix4x4& toWorld = RendererAccess::Matrix(*it.renderer);
+            SetObjectToWorld(toWorld);
+            if (!clipSpace || !DrawMeshWithin(*src.mesh, src.subMesh, *clipSpace * toWorld))
+                DrawMesh(*src.mesh, src.subMesh);
         } else if (src.vertices) {
             DrawStream(src.vertices, src.vertexCount, src.indices, src.indexCount);
         }
@@ -509,7 +514,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     s.sources.clear();
     s.items.clear();
     const Frustum frustum = FrustumOf(vm.viewProjection);
-    const Frustum clipFrustum = clip ? FrustumOf(SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor)) : frustum;
+    const Matrix4x4 clipSpace = clip ? SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor) : vm.viewProjection;
+    const Frustum clipFrustum = clip ? FrustumOf(clipSpace) : frustum;
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
     const bool ortho = camera.orthographic();
     const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]); // view z of a world point = dot + w
@@ -588,7 +594,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     LayOutFrameVertices(s, *cache, !clip && s.partialRedraws);
 
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
-    DrawItems(s, cache->buffers);
+    DrawItems(s, cache->buffers, clip ? &clipSpace : nullptr);
     SetDepthBufferClear(false);
     DrawFrameMeshes(camera);
     ++GraphicsDevice::stats().cameras;

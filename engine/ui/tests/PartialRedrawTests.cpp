@@ -220,6 +220,36 @@ const Scene kScenes[] = {
          if (f == 11) FilmTexture()->SetFilterMode(FilterMode::Point);
      },
      true},
+    {"a sprite moving over a large mesh of overlapping see-through triangles",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             // Enough vertices that a partial redraw sends only the triangles near the change.
+             std::vector<Vector3> v;
+             std::vector<Color32> c;
+             std::vector<int> t;
+             for (int i = 0; i < 700; ++i) {
+                 const float x = static_cast<float>((i * 37) % 160) / 10.0f - 8.0f;
+                 const float y = static_cast<float>((i * 53) % 120) / 10.0f - 6.0f;
+                 const float size = 0.4f + static_cast<float>(i % 7) * 0.35f;
+                 v.insert(v.end(), {{x, y, 0}, {x + size, y + size * 0.3f, 0}, {x + size * 0.2f, y + size, 0}});
+                 const Color32 colour(static_cast<uint8_t>(i * 29), static_cast<uint8_t>(90 + i * 11),
+                                      static_cast<uint8_t>(200 - i * 3), static_cast<uint8_t>(90 + i % 160));
+                 c.insert(c.end(), {colour, colour, colour});
+                 t.insert(t.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+             }
+             auto mesh = MakeRef<Mesh>();
+             mesh->SetVertices(v);
+             mesh->SetColors32(c);
+             mesh->SetTriangles(t);
+             auto shards =
+                 MeshObject("Shards", mesh, MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")),
+                            {0, 0, 4}, {1, 1, 1});
+             shards->transform()->SetRotation(Quat::Euler(0, 0, 7));
+         }
+         s.ball->transform()->SetPosition(
+             {-5.0f + 0.7f * static_cast<float>(f), 1.5f - 0.35f * static_cast<float>(f), 0});
+     },
+     true},
     {"the camera moving",
      [](Stage& s, int f) {
          if (f % 4 == 1) s.camera->transform()->SetPosition({0.25f * static_cast<float>(f), 0, -10});
