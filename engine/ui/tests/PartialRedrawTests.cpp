@@ -250,6 +250,47 @@ const Scene kScenes[] = {
              {-5.0f + 0.7f * static_cast<float>(f), 1.5f - 0.35f * static_cast<float>(f), 0});
      },
      true},
+    {"see-through scenery kept from frame to frame while a sprite moves, changes and turns up in between",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             // All of it drawn with blending and no depth, first of all: a camera keeps such
+             // scenery's picture and copies from it.
+             auto seeThrough = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+             s.backdrop->SetSharedMaterial(seeThrough);
+             s.mesh->SetSharedMaterial(seeThrough);
+             std::vector<Vector3> v;
+             std::vector<Color32> c;
+             std::vector<int> t;
+             for (int i = 0; i < 800; ++i) {
+                 const float x = static_cast<float>((i * 41) % 160) / 10.0f - 8.0f;
+                 const float y = static_cast<float>((i * 59) % 120) / 10.0f - 6.0f;
+                 const float size = 0.5f + static_cast<float>(i % 5) * 0.4f;
+                 v.insert(v.end(), {{x, y, 0}, {x + size, y + size * 0.4f, 0}, {x + size * 0.3f, y + size, 0}});
+                 const Color32 colour(static_cast<uint8_t>(40 + i * 13), static_cast<uint8_t>(i * 7),
+                                      static_cast<uint8_t>(120 + i * 5), static_cast<uint8_t>(70 + i % 180));
+                 c.insert(c.end(), {colour, colour, colour});
+                 t.insert(t.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+             }
+             auto mesh = MakeRef<Mesh>();
+             mesh->SetVertices(v);
+             mesh->SetColors32(c);
+             mesh->SetTriangles(t);
+             MeshObject("Scenery", mesh, seeThrough, {0, 0, 6}, {1, 1, 1})->SetSortingOrder(-10);
+         }
+         s.ball->transform()->SetPosition(
+             {-6.0f + 0.8f * static_cast<float>(f), 2.0f - 0.3f * static_cast<float>(f), 0});
+         auto scenery = GameObject::Find("Scenery");
+         if (f == 5) { // the kept scenery itself changes
+             auto v = s.meshData->vertices();
+             v[2] += Vector3(0.5f, -0.3f, 0);
+             s.meshData->SetVertices(v);
+         }
+         if (f == 8) s.box->SetSortingOrder(-20); // drawn before the kept scenery now
+         if (f == 10) s.box->SetSortingOrder(0);
+         if (f == 11) scenery->GetComponent<MeshRenderer>()->SetEnabled(false);
+         if (f == 12) scenery->GetComponent<MeshRenderer>()->SetEnabled(true);
+     },
+     true},
     {"the camera moving",
      [](Stage& s, int f) {
          if (f % 4 == 1) s.camera->transform()->SetPosition({0.25f * static_cast<float>(f), 0, -10});
