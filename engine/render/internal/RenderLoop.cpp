@@ -1037,6 +1037,29 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
     };
 
     const size_t passes = rects ? rects->size() : 1;
+    // The cameras into textures that draw before any camera on the screen draw every part first:
+    // their pictures are then done before the screen reads them, so a software rasterizer waits
+    // for them once rather than once a part. A texture read in place is redrawn part by part as
+    // the screen is (the parts' pictures are the same whichever comes first); another is drawn
+    // whole, once.
+    size_t first = 0;
+    if (passes > 1)
+        while (first < below.size() && !DrawsOnScreen(*below[first])) ++first;
+    for (size_t k = 0; k < first; ++k) {
+        Camera* c = below[k];
+        for (size_t pass = 0; pass < passes; ++pass) {
+            if (!c->isActiveAndEnabled() || c->IsDestroyed()) break;
+            const RectInt* clip = clipFor(*c, &(*rects)[pass]);
+            if (clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(clip->x, clip->y, clip->width, clip->height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            RenderCamera(*c, true, clip);
+            if (!clip) break;
+        }
+    }
     for (size_t pass = 0; pass < passes; ++pass) {
         const RectInt* clip = rects ? &(*rects)[pass] : nullptr;
         if (clip) {
@@ -1046,8 +1069,10 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
             glDisable(GL_SCISSOR_TEST);
         }
         if (clearFirst) ClearScreen();
-        for (Camera* c : below)
+        for (size_t k = first; k < below.size(); ++k) {
+            Camera* c = below[k];
             if (c->isActiveAndEnabled() && !c->IsDestroyed()) RenderCamera(*c, true, clipFor(*c, clip));
+        }
         BindActiveTarget();
         if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
         DrawOverlays();
