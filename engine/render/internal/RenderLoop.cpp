@@ -15,12 +15,16 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/ClippedMeshDraw.h"
 #include "engine/render/internal/DamageRegion.h"
 #include "engine/render/internal/Drawing.h"
 #include "engine/render/internal/FrameMeshQueue.h"
 #include "engine/render/internal/GraphicsDevice.h"
+#include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/RenderTargets.h"
 
 #include <algorithm>
@@ -108,6 +112,20 @@ struct RendererAccess {
         r.m_ShownBounds = painted;
     }
 
+    // What the renderer showed in the last drawn frame, in one number (see Track).
+    static uint64_t ShownKey(const Renderer& r) {
+        uint64_t h = Mix(r.m_Shown ? 1 : 2, r.m_ShownStamp);
+        h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(r.m_ShownLayer)));
+        const float box[6] = {r.m_ShownBounds.center.x,  r.m_ShownBounds.center.y,  r.m_ShownBounds.center.z,
+                              r.m_ShownBounds.extents.x, r.m_ShownBounds.extents.y, r.m_ShownBounds.extents.z};
+        for (float f : box) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = Mix(h, bits);
+        }
+        return h;
+    }
+
 private:
     static uint64_t Mix(uint64_t h, uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -166,6 +184,30 @@ struct FrameCacheSlot {
     int count = 0;
 };
 
+// A camera's picture of the renderers it draws first, as long as none of them changes: a partial
+// redraw copies its part of that picture where it would clear and draw them again, and draws only
+// what follows. Made in a partial redraw (a whole one redraws everything anyway) and given up
+// when a whole frame is drawn, as then the camera, a shader global or the screen changed.
+struct KeptPicture {
+    struct Entry {
+        const Renderer* renderer;
+        int64_t id;
+        uint64_t key; // KeptKey when the picture was made
+    };
+    Ref<RenderTexture> picture;
+    std::vector<Entry> entries; // the renderers it shows, in drawing order
+    std::unordered_map<const Renderer*, uint32_t> index;
+    // The keepable renderers at the start of the last look at the whole view, with their keys:
+    // only those that stayed the same since go into the picture.
+    std::unordered_map<const Renderer*, uint64_t> seen;
+    bool valid = false;
+    uint64_t wholeFrames = 0; // LoopState::wholeFrames when made
+    uint64_t made = 0;        // the drawn frame (epoch) it was made in
+    uint64_t checked = 0;     // the drawn frame it was last checked in
+    uint64_t holdUntil = 0;   // not made again before this drawn frame
+    uint64_t lastUsed = 0;
+};
+
 struct LoopState {
     bool installed = false;
     uint64_t lastCount = 0;
@@ -187,6 +229,10 @@ struct LoopState {
     std::unique_ptr<struct FrameCache> scratchFrame;
     std::vector<FrameCacheSlot> slots;
     std::vector<std::pair<size_t, size_t>> uploadRuns; // [first, last) vertices
+    // Each camera's kept picture of its first layers, by camera (see KeptPicture).
+    std::unordered_map<int64_t, struct KeptPicture> kept;
+    std::unique_ptr<struct FrameCache> keptFrame;
+    uint64_t wholeFrames = 0; // drawn frames that redrew the whole screen
     // What changed since the last drawn frame.
     std::vector<CameraShot> shots;
     std::vector<Vanished> vanished;
@@ -417,7 +463,9 @@ struct BoundMaterial {
     bool operator==(const BoundMaterial&) const = default;
 };
 
-void DrawItems(LoopState& s, FrameBuffers& buffers) {
+// `clipSpace`, for a partial redraw, maps the world onto the part being redrawn (see
+// SubViewProjection): large meshes then draw only the triangles that reach it.
+void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) {
     Batcher batch;
     batch.buffers = &buffers;
     BoundMaterial bound;
@@ -439,8 +487,10 @@ void DrawItems(LoopState& s, FrameBuffers& buffers) {
             bound = wanted;
         }
         if (src.mesh) {
-            SetObjectToWorld(RendererAccess::Matrix(*it.renderer));
-            DrawMesh(*src.mesh, src.subMesh);
+            const Matrix4x4& toWorld = RendererAccess::Matrix(*it.renderer);
+            SetObjectToWorld(toWorld);
+            if (!clipSpace || !DrawMeshWithin(*src.mesh, src.subMesh, *clipSpace * toWorld))
+                DrawMesh(*src.mesh, src.subMesh);
         } else if (src.vertices) {
             DrawStream(src.vertices, src.vertexCount, src.indices, src.indexCount);
         }
@@ -469,6 +519,208 @@ Matrix4x4 SubViewProjection(const Matrix4x4& vp, const RectInt& viewport, const 
     m[3][0] = -cx * sx;
     m[3][1] = -cy * sy;
     return m * vp;
+}
+
+// [SECTION] Kept pictures
+
+// Kept pictures are worth their copy only when their renderers hold this many vertices.
+constexpr int kMinKeptVertices = 2048;
+// A kept picture given up this soon after it was made is not made again for a while: what it
+// showed changes too often.
+constexpr uint64_t kKeptShortLife = 10, kKeptHold = 60;
+
+void BindTargetOf(const Camera& camera) {
+    const Ref<RenderTexture>& target = camera.targetTexture();
+    if (target && !target->IsDestroyed()) target->BindForDrawing();
+    else GraphicsDevice::BindFramebuffer(GraphicsDevice::screenFramebuffer());
+}
+
+// A camera that clears its whole target, which is the window's own picture or a plain colour
+// texture: a copy of a picture in a texture of the same kind is then the same to the bit.
+bool KeepsPicture(const Camera& camera, GLbitfield clear) {
+    if (clear != (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)) return false;
+    const Rect& r = camera.rect();
+    if (r.xMin() > 0 || r.yMin() > 0 || r.xMax() < 1 || r.yMax() < 1) return false;
+    const Ref<RenderTexture>& target = camera.targetTexture();
+    if (target && !target->IsDestroyed())
+        return target->antiAliasing() <= 1 &&
+               (target->format() == RenderTextureFormat::ARGB32 || target->format() == RenderTextureFormat::Default);
+    return GraphicsDevice::screenFramebuffer() != 0;
+}
+
+// The replacement material the camera draws the renderer with, in one number with its version.
+uint64_t ReplacementKey(const Camera& camera, int layer) {
+    const Material* m = camera.ReplacementMaterialFor(layer);
+    return m ? reinterpret_cast<uintptr_t>(m) * 31 + m->version() : 0;
+}
+
+uint64_t KeptKey(const Renderer& r, const Camera& camera) {
+    const GameObject* go = r.gameObjectPtr();
+    return RendererAccess::ShownKey(r) ^ ReplacementKey(camera, go ? go->layer() : 0) * 0x9E3779B97F4A7C15ull;
+}
+
+// Whether a source draws the same wherever and whenever it is drawn over the same pixels: no
+// depth written or tested against anything but the cleared buffer, and no texture that changes
+// without the renderer's knowing (a render texture, a shader global).
+bool Keepable(const DrawSource& src, const Renderer& r) {
+    if (!src.material) return false;
+    const Shader* shader = src.material->shader().get();
+    if (!shader || shader->IsDestroyed() || !shader->isSupported()) return false;
+    const ShaderDesc& d = shader->desc();
+    if (d.zWrite) return false;
+    if (d.zTest != CompareFunction::Always && d.zTest != CompareFunction::LessEqual &&
+        d.zTest != CompareFunction::Disabled)
+        return false;
+    if (src.mainTexture && dynamic_cast<const RenderTexture*>(src.mainTexture)) return false;
+    const PropertySheet* block = r.HasPropertyBlock() ? &RendererAccess::Block(r) : nullptr;
+    const auto& props = d.properties;
+    const auto& ids = shader->propertyIds();
+    for (size_t i = 0; i < props.size() && i < ids.size(); ++i) {
+        if (props[i].type != ShaderPropertyType::Texture) continue;
+        const PropertyValue* v = block ? block->Find(ids[i]) : nullptr;
+        if (!v) v = src.material->sheet().Find(ids[i]);
+        if (!v) {
+            if (ShaderGlobals::Find(ids[i])) return false;
+            continue;
+        }
+        if (v->texture && dynamic_cast<const RenderTexture*>(v->texture.get())) return false;
+    }
+    return true;
+}
+
+// Whether the camera's kept picture still shows what its renderers show now (checked once per
+// drawn frame).
+bool KeptPictureHolds(LoopState& s, KeptPicture& kp, const Camera& camera) {
+    if (kp.checked == s.epoch) return kp.valid;
+    kp.checked = s.epoch;
+    if (!kp.valid) return false;
+    int tw = 0, th = 0;
+    camera.TargetSize(tw, th);
+    bool holds = kp.wholeFrames == s.wholeFrames && kp.picture && !kp.picture->IsDestroyed() &&
+                 kp.picture->width() == tw && kp.picture->height() == th;
+    size_t found = 0;
+    if (holds)
+        for (const Renderer* r : Renderer::enabledRenderers()) {
+            auto it = kp.index.find(r);
+            if (it == kp.index.end()) continue;
+            const KeptPicture::Entry& e = kp.entries[it->second];
+            if (r->GetInstanceID() != e.id || KeptKey(*r, camera) != e.key) {
+                holds = false;
+                break;
+            }
+            ++found;
+        }
+    if (holds && found == kp.entries.size()) return true;
+    kp.valid = false;
+    if (s.epoch - kp.made < kKeptShortLife) kp.holdUntil = s.epoch + kKeptHold;
+    return false;
+}
+
+// Draws the longest run of keepable renderers at the start of the gathered items (the whole
+// view) into the camera's kept picture; nothing when they are too few to be worth it.
+void MakeKeptPicture(LoopState& s, KeptPicture& kp, const Camera& camera, int tw, int th, const RectInt& scissor) {
+    kp.valid = false;
+    kp.entries.clear();
+    kp.index.clear();
+    // The run of keepable renderers that did not change since the last look; the ones that
+    // follow are remembered for the next.
+    size_t n = 0, keepable = 0;
+    bool steady = true;
+    std::unordered_map<const Renderer*, uint64_t> seen;
+    while (keepable < s.order.size()) {
+        const Item& it = s.items[s.order[keepable]];
+        if (!Keepable(s.sources[static_cast<size_t>(it.source)], *it.renderer)) break;
+        const uint64_t key = KeptKey(*it.renderer, camera);
+        seen[it.renderer] = key;
+        auto before = kp.seen.find(it.renderer);
+        steady = steady && before != kp.seen.end() && before->second == key;
+        if (steady) n = keepable + 1;
+        ++keepable;
+    }
+    kp.seen.swap(seen);
+    // Whole renderers only: one with a source further on ends the run where it starts.
+    for (bool shrunk = true; shrunk;) {
+        shrunk = false;
+        for (size_t j = n; j < s.order.size() && !shrunk; ++j)
+            for (size_t i = 0; i < n; ++i)
+                if (s.items[s.order[i]].renderer == s.items[s.order[j]].renderer) {
+                    n = i;
+                    shrunk = true;
+                    break;
+                }
+    }
+    int vertices = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const DrawSource& src = s.sources[static_cast<size_t>(s.items[s.order[i]].source)];
+        vertices += src.mesh ? src.mesh->vertexCount() : src.vertexCount;
+    }
+    if (vertices < kMinKeptVertices) {
+        // Another look next frame, unless nothing at the start can be kept at all.
+        if (keepable == 0) kp.holdUntil = s.epoch + kKeptHold;
+        return;
+    }
+    if (!kp.picture || kp.picture->IsDestroyed() || kp.picture->width() != tw || kp.picture->height() != th) {
+        kp.picture = MakeRef<RenderTexture>(tw, th, 0);
+        kp.picture->SetName("Kept camera picture");
+    }
+    if (!kp.picture->BindForDrawing()) return;
+    glDisable(GL_SCISSOR_TEST);
+    GraphicsDevice::SetViewport(0, 0, tw, th);
+    const Color& bg = camera.backgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    s.order.resize(n);
+    if (!s.keptFrame) s.keptFrame = std::make_unique<FrameCache>();
+    s.keptFrame->lastUsed = s.epoch;
+    LayOutFrameVertices(s, *s.keptFrame, false);
+    SetDepthBufferClear(true);
+    DrawItems(s, s.keptFrame->buffers, nullptr);
+    SetDepthBufferClear(false);
+    for (size_t i = 0; i < n; ++i) {
+        const Renderer* r = s.items[s.order[i]].renderer;
+        if (kp.index.count(r)) continue;
+        kp.index[r] = static_cast<uint32_t>(kp.entries.size());
+        kp.entries.push_back({r, r->GetInstanceID(), KeptKey(*r, camera)});
+    }
+    kp.valid = true;
+    kp.wholeFrames = s.wholeFrames;
+    kp.made = s.epoch;
+    // Back to the camera's target and the part being redrawn.
+    BindTargetOf(camera);
+    GraphicsDevice::SetViewport(0, 0, tw, th);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+}
+
+// Copies the part being redrawn from the kept picture and leaves in the drawing order only what
+// follows its renderers; when the order no longer starts with them, the picture is given up and
+// everything is drawn.
+void DrawFromKeptPicture(LoopState& s, KeptPicture& kp, const Camera& camera) {
+    size_t k = 0;
+    uint32_t last = 0;
+    for (; k < s.order.size(); ++k) {
+        auto it = kp.index.find(s.items[s.order[k]].renderer);
+        if (it == kp.index.end()) break;
+        if (it->second < last) break;
+        last = it->second;
+    }
+    for (size_t j = k; j < s.order.size(); ++j)
+        if (kp.index.count(s.items[s.order[j]].renderer)) {
+            kp.valid = false;
+            kp.holdUntil = s.epoch + kKeptHold;
+            return;
+        }
+    const GLuint from = kp.picture->resolvedFramebuffer();
+    if (!from) return;
+    int tw = 0, th = 0;
+    camera.TargetSize(tw, th);
+    BindTargetOf(camera);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    // The scissor holds the copy to the part being redrawn.
+    glBlitFramebuffer(0, 0, tw, th, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GraphicsDevice::ForgetFramebuffer();
+    BindTargetOf(camera);
+    s.order.erase(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 // `clip`, when given, is the part of the screen being redrawn: the camera draws only there.
@@ -532,10 +784,9 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     SetViewMatrices(vm);
 
     // Gather.
-    s.sources.clear();
-    s.items.clear();
     const Frustum frustum = FrustumOf(vm.viewProjection);
-    const Frustum clipFrustum = clip ? FrustumOf(SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor)) : frustum;
+    const Matrix4x4 clipSpace = clip ? SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor) : vm.viewProjection;
+    const Frustum clipFrustum = clip ? FrustumOf(clipSpace) : frustum;
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
     const bool ortho = camera.orthographic();
     const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]); // view z of a world point = dot + w
@@ -543,61 +794,81 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     const Matrix4x4 camToWorld = glm::inverse(vm.view);
     const Vector3 camPos(camToWorld[3]);
     const uint64_t epoch = s.epoch;
-    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        FetchRenderersAhead(renderers, i);
-        Renderer* r = renderers[i];
-        GameObject* go = r->gameObjectPtr();
-        if (!go || (mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
-        if (!RendererAccess::Prepare(*r)) continue;
-        const Bounds& b = RendererAccess::WorldBounds(*r);
-        if (!Touches(frustum, b)) continue;
-        // Visible in the picture, though a partial redraw may not need it.
-        if (stampVisible) RendererAccess::MarkVisible(*r, epoch);
-        if (clip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
-        const size_t first = s.sources.size();
-        RendererAccess::Collect(*r, camera, s.sources);
-        if (s.sources.size() == first) continue;
-        // A camera's replacement shader stands in for the renderer's materials in this camera only.
-        if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
-            for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
-        float depth;
-        if (ortho) {
-            depth = -(glm::dot(camRow, b.center) + camW);
-        } else {
-            Vector3 d = b.center - camPos;
-            depth = glm::dot(d, d);
+    // The renderers in view, or with `inClip` only those reaching the part being redrawn, in
+    // drawing order.
+    auto gather = [&](bool inClip, bool stamp) {
+        s.sources.clear();
+        s.items.clear();
+        const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            FetchRenderersAhead(renderers, i);
+            Renderer* r = renderers[i];
+            GameObject* go = r->gameObjectPtr();
+            if (!go || (mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
+            if (!RendererAccess::Prepare(*r)) continue;
+            const Bounds& b = RendererAccess::WorldBounds(*r);
+            if (!Touches(frustum, b)) continue;
+            // Visible in the picture, though a partial redraw may not need it.
+            if (stamp) RendererAccess::MarkVisible(*r, epoch);
+            if (inClip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
+            const size_t first = s.sources.size();
+            RendererAccess::Collect(*r, camera, s.sources);
+            if (s.sources.size() == first) continue;
+            // A camera's replacement shader stands in for the renderer's materials in this camera only.
+            if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
+                for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
+            float depth;
+            if (ortho) {
+                depth = -(glm::dot(camRow, b.center) + camW);
+            } else {
+                Vector3 d = b.center - camPos;
+                depth = glm::dot(d, d);
+            }
+            for (size_t i = first; i < s.sources.size(); ++i) {
+                const DrawSource& src = s.sources[i];
+                s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
+                                   r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
+                                   src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock()});
+            }
         }
-        for (size_t i = first; i < s.sources.size(); ++i) {
-            const DrawSource& src = s.sources[i];
-            s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
-                               r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
-                               src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock()});
+
+        // Sort: queue first; opaque grouped by material and texture, near to far; transparent by
+        // sorting layer and order, far to near.
+        s.order.resize(s.items.size());
+        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+        auto before = [&](uint32_t ia, uint32_t ib) {
+            const Item& a = s.items[ia];
+            const Item& b = s.items[ib];
+            if (a.queue != b.queue) return a.queue < b.queue;
+            if (a.queue >= RenderQueue::TransparentThreshold) {
+                if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+                if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                if (a.depth != b.depth) return a.depth > b.depth;
+            } else {
+                if (a.material != b.material) return a.material < b.material;
+                if (a.texture != b.texture) return a.texture < b.texture;
+                if (a.depth != b.depth) return a.depth < b.depth;
+            }
+            if (a.id != b.id) return a.id < b.id;
+            return a.source < b.source;
+        };
+        // Scenes that did not reorder come out of the gather already sorted.
+        if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
+    };
+
+    // A partial redraw starts from the camera's kept picture of its unchanging first layers where
+    // it has one (making it when it can), and draws only what follows them.
+    KeptPicture* kept = nullptr;
+    if (clip && s.partialRedraws && KeepsPicture(camera, clear)) {
+        kept = &s.kept[camera.GetInstanceID()];
+        kept->lastUsed = s.epoch;
+        if (!KeptPictureHolds(s, *kept, camera) && s.epoch >= kept->holdUntil) {
+            gather(false, false);
+            MakeKeptPicture(s, *kept, camera, tw, th, scissor);
         }
     }
-
-    // Sort: queue first; opaque grouped by material and texture, near to far; transparent by
-    // sorting layer and order, far to near.
-    s.order.resize(s.items.size());
-    for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    auto before = [&](uint32_t ia, uint32_t ib) {
-        const Item& a = s.items[ia];
-        const Item& b = s.items[ib];
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.queue >= RenderQueue::TransparentThreshold) {
-            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            if (a.depth != b.depth) return a.depth > b.depth;
-        } else {
-            if (a.material != b.material) return a.material < b.material;
-            if (a.texture != b.texture) return a.texture < b.texture;
-            if (a.depth != b.depth) return a.depth < b.depth;
-        }
-        if (a.id != b.id) return a.id < b.id;
-        return a.source < b.source;
-    };
-    // Scenes that did not reorder come out of the gather already sorted.
-    if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
+    gather(clip != nullptr, stampVisible);
+    if (kept && kept->valid) DrawFromKeptPicture(s, *kept, camera);
 
     // A render of the whole picture keeps the camera's vertices for its next one.
     FrameCache* cache = nullptr;
@@ -614,7 +885,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     LayOutFrameVertices(s, *cache, !clip && s.partialRedraws);
 
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
-    DrawItems(s, cache->buffers);
+    DrawItems(s, cache->buffers, clip ? &clipSpace : nullptr);
     SetDepthBufferClear(false);
     DrawFrameMeshes(camera);
     ++GraphicsDevice::stats().cameras;
@@ -792,6 +1063,29 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
     };
 
     const size_t passes = rects ? rects->size() : 1;
+    // The cameras into textures that draw before any camera on the screen draw every part first:
+    // their pictures are then done before the screen reads them, so a software rasterizer waits
+    // for them once rather than once a part. A texture read in place is redrawn part by part as
+    // the screen is (the parts' pictures are the same whichever comes first); another is drawn
+    // whole, once.
+    size_t first = 0;
+    if (passes > 1)
+        while (first < below.size() && !DrawsOnScreen(*below[first])) ++first;
+    for (size_t k = 0; k < first; ++k) {
+        Camera* c = below[k];
+        for (size_t pass = 0; pass < passes; ++pass) {
+            if (!c->isActiveAndEnabled() || c->IsDestroyed()) break;
+            const RectInt* clip = clipFor(*c, &(*rects)[pass]);
+            if (clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(clip->x, clip->y, clip->width, clip->height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            RenderCamera(*c, true, clip);
+            if (!clip) break;
+        }
+    }
     for (size_t pass = 0; pass < passes; ++pass) {
         const RectInt* clip = rects ? &(*rects)[pass] : nullptr;
         if (clip) {
@@ -801,8 +1095,10 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
             glDisable(GL_SCISSOR_TEST);
         }
         if (clearFirst) ClearScreen();
-        for (Camera* c : below)
+        for (size_t k = first; k < below.size(); ++k) {
+            Camera* c = below[k];
             if (c->isActiveAndEnabled() && !c->IsDestroyed()) RenderCamera(*c, true, clipFor(*c, clip));
+        }
         BindActiveTarget();
         if (clip) glScissor(clip->x, clip->y, clip->width, clip->height);
         DrawOverlays();
@@ -821,6 +1117,11 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
             ++it;
         }
     }
+    auto& kept = L().kept;
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (it->second.lastUsed + 600 < L().epoch) it = kept.erase(it);
+        else ++it;
+    }
     st.pixelsRedrawn = static_cast<int64_t>(w) * h;
     if (rects) {
         st.pixelsRedrawn = 0;
@@ -838,6 +1139,7 @@ bool DrawChanges(bool whole) {
     if (whole || !s.partialRedraws) damage.AddAll();
     FindChanges(damage, w, h);
     if (damage.empty()) return false;
+    if (damage.all()) ++s.wholeFrames;
     DrawAllCameras(damage.all() ? nullptr : &damage.rects());
     if (damage.all()) {
         s.presentAll = true;
@@ -954,6 +1256,8 @@ void RenderLoop::OnContextLost() {
     s.presentRects.clear();
     for (auto& [id, cache] : s.frameCaches) ReleaseFrameBuffers(cache->buffers);
     s.frameCaches.clear();
+    s.kept.clear();
+    if (s.keptFrame) ReleaseFrameBuffers(s.keptFrame->buffers);
     if (s.scratchFrame) ReleaseFrameBuffers(s.scratchFrame->buffers);
     ReleaseStreamBuffers();
 }

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
@@ -218,6 +219,134 @@ const Scene kScenes[] = {
          if (f == 6) RepaintBlock(tex, 0, 0, 48, 40, {0, 0, 0, 255}); // a picture unlike the last
          if (f == 9) s.ball->transform()->SetPosition({-1, 2, 0});
          if (f == 11) FilmTexture()->SetFilterMode(FilterMode::Point);
+     },
+     true},
+    {"a sprite moving over a large mesh of overlapping see-through triangles",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             // Enough vertices that a partial redraw sends only the triangles near the change.
+             std::vector<Vector3> v;
+             std::vector<Color32> c;
+             std::vector<int> t;
+             for (int i = 0; i < 700; ++i) {
+                 const float x = static_cast<float>((i * 37) % 160) / 10.0f - 8.0f;
+                 const float y = static_cast<float>((i * 53) % 120) / 10.0f - 6.0f;
+                 const float size = 0.4f + static_cast<float>(i % 7) * 0.35f;
+                 v.insert(v.end(), {{x, y, 0}, {x + size, y + size * 0.3f, 0}, {x + size * 0.2f, y + size, 0}});
+                 const Color32 colour(static_cast<uint8_t>(i * 29), static_cast<uint8_t>(90 + i * 11),
+                                      static_cast<uint8_t>(200 - i * 3), static_cast<uint8_t>(90 + i % 160));
+                 c.insert(c.end(), {colour, colour, colour});
+                 t.insert(t.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+             }
+             auto mesh = MakeRef<Mesh>();
+             mesh->SetVertices(v);
+             mesh->SetColors32(c);
+             mesh->SetTriangles(t);
+             auto shards =
+                 MeshObject("Shards", mesh, MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")),
+                            {0, 0, 4}, {1, 1, 1});
+             shards->transform()->SetRotation(Quat::Euler(0, 0, 7));
+         }
+         s.ball->transform()->SetPosition(
+             {-5.0f + 0.7f * static_cast<float>(f), 1.5f - 0.35f * static_cast<float>(f), 0});
+     },
+     true},
+    {"see-through scenery kept from frame to frame while a sprite moves, changes and turns up in between",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             // All of it drawn with blending and no depth, first of all: a camera keeps such
+             // scenery's picture and copies from it.
+             auto seeThrough = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+             s.backdrop->SetSharedMaterial(seeThrough);
+             s.mesh->SetSharedMaterial(seeThrough);
+             std::vector<Vector3> v;
+             std::vector<Color32> c;
+             std::vector<int> t;
+             for (int i = 0; i < 800; ++i) {
+                 const float x = static_cast<float>((i * 41) % 160) / 10.0f - 8.0f;
+                 const float y = static_cast<float>((i * 59) % 120) / 10.0f - 6.0f;
+                 const float size = 0.5f + static_cast<float>(i % 5) * 0.4f;
+                 v.insert(v.end(), {{x, y, 0}, {x + size, y + size * 0.4f, 0}, {x + size * 0.3f, y + size, 0}});
+                 const Color32 colour(static_cast<uint8_t>(40 + i * 13), static_cast<uint8_t>(i * 7),
+                                      static_cast<uint8_t>(120 + i * 5), static_cast<uint8_t>(70 + i % 180));
+                 c.insert(c.end(), {colour, colour, colour});
+                 t.insert(t.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+             }
+             auto mesh = MakeRef<Mesh>();
+             mesh->SetVertices(v);
+             mesh->SetColors32(c);
+             mesh->SetTriangles(t);
+             MeshObject("Scenery", mesh, seeThrough, {0, 0, 6}, {1, 1, 1})->SetSortingOrder(-10);
+         }
+         s.ball->transform()->SetPosition(
+             {-6.0f + 0.8f * static_cast<float>(f), 2.0f - 0.3f * static_cast<float>(f), 0});
+         auto scenery = GameObject::Find("Scenery");
+         if (f == 5) { // the kept scenery itself changes
+             auto v = s.meshData->vertices();
+             v[2] += Vector3(0.5f, -0.3f, 0);
+             s.meshData->SetVertices(v);
+         }
+         if (f == 8) s.box->SetSortingOrder(-20); // drawn before the kept scenery now
+         if (f == 10) s.box->SetSortingOrder(0);
+         if (f == 11) scenery->GetComponent<MeshRenderer>()->SetEnabled(false);
+         if (f == 12) scenery->GetComponent<MeshRenderer>()->SetEnabled(true);
+     },
+     true},
+    {"a light texture read in place, changing in two far parts at once over kept see-through scenery",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             // A second camera draws layer 2 into a screen-sized texture; a quad over the whole
+             // view shows it texel for pixel, half see-through, over the scene.
+             auto light = MakeRef<RenderTexture>(kWidth, kHeight, 16);
+             auto camGo = GameObject::Create("Light Camera");
+             camGo->transform()->SetPosition({0, 0, -10});
+             auto cam = camGo->AddComponent<Camera>();
+             cam->SetOrthographic(true);
+             cam->SetOrthographicSize(6);
+             cam->SetClearFlags(CameraClearFlags::SolidColor);
+             cam->SetBackgroundColor(Color(0.2f, 0.25f, 0.4f, 1));
+             cam->SetCullingMask(1 << 2);
+             cam->SetDepth(-5);
+             cam->SetTargetTexture(light);
+             cam->SetTargetSampledInPlace(true);
+             auto seeThrough = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+             std::vector<Vector3> v;
+             std::vector<Color32> c;
+             std::vector<int> t;
+             for (int i = 0; i < 800; ++i) {
+                 const float x = static_cast<float>((i * 43) % 160) / 10.0f - 8.0f;
+                 const float y = static_cast<float>((i * 61) % 120) / 10.0f - 6.0f;
+                 const float size = 0.6f + static_cast<float>(i % 4) * 0.5f;
+                 v.insert(v.end(), {{x, y, 0}, {x + size, y + size * 0.2f, 0}, {x + size * 0.5f, y + size, 0}});
+                 const Color32 colour(static_cast<uint8_t>(200 + i % 55), static_cast<uint8_t>(150 + i % 90),
+                                      static_cast<uint8_t>(60 + i % 70), static_cast<uint8_t>(30 + i % 120));
+                 c.insert(c.end(), {colour, colour, colour});
+                 t.insert(t.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+             }
+             auto mesh = MakeRef<Mesh>();
+             mesh->SetVertices(v);
+             mesh->SetColors32(c);
+             mesh->SetTriangles(t);
+             auto glow = MeshObject("Lamps", mesh, seeThrough, {0, 0, 6}, {1, 1, 1});
+             glow->gameObject()->SetLayer(2);
+             glow->SetSortingOrder(-10);
+             for (const char* name : {"Spark A", "Spark B"}) {
+                 auto spark = SpriteObject(SolidSprite({255, 240, 180}, 8), {0, 0, 0});
+                 spark->gameObject()->SetName(name);
+                 spark->gameObject()->SetLayer(2);
+             }
+             auto shown = MakeRef<Material>(Shader::Find("Sprites/Default"));
+             shown->SetMainTexture(light);
+             shown->SetColor(Color(1, 1, 1, 0.5f));
+             MeshObject("Light Shown", Primitives::GetMesh(PrimitiveType::Quad), shown, {0, 0, -1}, {16, 12, 1})
+                 ->SetSortingOrder(100);
+         }
+         // Two sparks far apart: the frame is redrawn in two parts.
+         const float t = static_cast<float>(f);
+         GameObject::Find("Spark A")->transform()->SetPosition({-6.0f + 0.3f * t, 4.0f - 0.2f * t, 0});
+         GameObject::Find("Spark B")->transform()->SetPosition({6.0f - 0.3f * t, -4.0f + 0.2f * t, 0});
+         if (f == 6)
+             GameObject::Find("Lamps")->GetComponent<MeshRenderer>()->material()->SetColor(Color(1, 0.8f, 0.8f, 1));
      },
      true},
     {"the camera moving",
