@@ -610,7 +610,8 @@ void BuildRoom(const std::string& name) {
             auto ghostSpot = GameObject::Create("GhostSpot");
             ghostSpot->transform()->SetParent(spot->transform(), false);
             ghostSpot->transform()->SetLocalPosition({0, height * 0.6f, 0});
-            spot->AddComponent<HotSpotContainer>();
+            // The attic's hiding place is where the tutorial shows the child how a hidden boo works.
+            spot->AddComponent<HotSpotContainer>()->tutorialhotspot = name == RoomsHandler::ATTIC;
         }
     }
     PlaceHouseObjects(name, root->transform().get(), {kLightLayer});

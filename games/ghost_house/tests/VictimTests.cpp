@@ -15,11 +15,14 @@
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -28,6 +31,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -358,6 +362,254 @@ TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong
     EXPECT_EQ(Messenger::ListenerCount("HiddenBigBoo"), boos - 1) << "his own listeners go with him";
     EXPECT_EQ(Messenger::ListenerCount("StopVictim"), stops - 1);
     EXPECT_NE(RoomsHandler::VictimsInRooms["Kitchen"], "teenager");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GhostVictims, NervousHeSweatsAFrightMakesHimStartAndSettingOffForALureHeSpeaks) {
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    ASSERT_NE(victim->sweatParticles, nullptr);
+    ASSERT_NE(victim->reactParticles, nullptr);
+    EXPECT_FALSE(victim->sweatParticles->isPlaying()) << "calm";
+    using Level = InteractiveObjectContainer::ScareLevel;
+    auto lamp = GameObject::Create("Lamp"), radio = GameObject::Create("Radio");
+    Messenger::Broadcast<engine::Transform*, Level>("GetNervous", lamp->transform().get(), Level::SMALL);
+    Frames(2);
+    EXPECT_GT(victim->reactParticles->particleCount(), 0) << "the start of a fright";
+    EXPECT_FALSE(victim->sweatParticles->isPlaying()) << "one fright is not enough";
+    GameSeconds(2);
+    Messenger::Broadcast<engine::Transform*, Level>("GetNervous", radio->transform().get(), Level::SMALL);
+    GameSeconds(1.2);
+    EXPECT_TRUE(victim->sweatParticles->isPlaying());
+    EXPECT_GT(victim->sweatParticles->particleCount(), 0);
+    Shot("victim-sweat");
+    // Drops fall from his brow, round and pale.
+    const float head = victim->transform()->position().y + 2.0f;
+    for (const auto& drop : victim->sweatParticles->particles()) {
+        EXPECT_GT(drop.position.y, head - 2.5f);
+        EXPECT_GT(drop.color.b, 0.9f);
+    }
+
+    // A lure: as he sets off he says so (one of his own little sounds).
+    ASSERT_FALSE(victim->intentSounds.empty());
+    auto chair = GameObject::Create("Chair");
+    auto lure = chair->AddComponent<TestLure>();
+    lure->scareOnLure = false;
+    auto spot = GameObject::Create("Spot");
+    spot->transform()->SetParent(chair->transform(), false);
+    spot->transform()->SetPosition({victim->transform()->position().x - 3, victim->walkMover()->fixedYValue, 0});
+    lure->interactSpots->push_back(spot->transform().get());
+    auto voice = victim->transform()->Find("SitAudio")->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(Until([&] {
+        if (!victim->walkMover()->IsMoving()) Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
+        return victim->walkMover()->IsMoving();
+    }));
+    EXPECT_TRUE(voice->isPlaying());
+
+    // A large scare calms him: the drops stop coming.
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    EXPECT_FALSE(victim->sweatParticles->isEmitting());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A walk animator that counts how often it is asked to play.
+class CountingDirections : public AnimateDependingOnDirection {
+public:
+    using AnimateDependingOnDirection::AnimateDependingOnDirection;
+    void Animate(int frame) override {
+        ++calls;
+        AnimateDependingOnDirection::Animate(frame);
+    }
+    int calls = 0;
+};
+
+TEST_F(GhostVictims, OfSeveralPendingDirectionRetriesOnlyTheNewestIsCarriedOut) {
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    // Only the walk to the right is there: up and down are refused and tried again next frame.
+    auto& walking = victim->Animations().loadedAnimsDict[VictimAnimations::Body];
+    ASSERT_TRUE(walking.count("WalkingRight"));
+    auto counting = std::make_shared<CountingDirections>(
+        victim->transform().get(),
+        AnimateDependingOnDirection::Slots{nullptr, nullptr, walking["WalkingRight"]->front(), nullptr}, std::nullopt,
+        std::nullopt);
+    victim->Animations().walkAnimator = counting;
+    victim->Animations().nervousWalkAnimator = nullptr;
+    const engine::Vector3 at = victim->transform()->position();
+    victim->WalkToDestination({at.x > 0 ? -6.0f : 6.0f, victim->walkMover()->fixedYValue});
+    Frames(2);
+    ASSERT_TRUE(victim->walkMover()->IsMoving());
+    Move* walk = victim->walkMover();
+    walk->MovingUp(1.0f);
+    walk->MovingDown(1.0f);
+    Frames(2);
+    // One retry a frame: the older one gave way to the newer.
+    std::vector<int> perFrame;
+    for (int i = 0; i < 5; ++i) {
+        const int before = counting->calls;
+        Frames(1);
+        perFrame.push_back(counting->calls - before);
+    }
+    EXPECT_EQ(perFrame, std::vector<int>(5, 1));
+    // The walk ends: so do the retries.
+    walk->StopMoving();
+    Frames(2);
+    const int stopped = counting->calls;
+    Frames(5);
+    EXPECT_EQ(counting->calls, stopped);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Scared out of the living room and followed into the corridor: a ghost close behind him keeps
+// him running; with the ghost farther off he stops half way to catch his breath and runs on.
+TEST_F(GhostVictims, InACorridorHeCatchesHisBreathOnlyWithTheGhostTwoUnitsOrMoreBehind) {
+    struct Case {
+        float ghostBehind;
+        bool pants;
+    };
+    for (const Case c : {Case{0.8f, false}, Case{6.0f, true}}) {
+        SCOPED_TRACE("ghost " + std::to_string(c.ghostBehind) + " behind");
+        EnterRoom("LivingRoom", "teenager");
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        Messenger::Broadcast(Events::HiddenBigBoo);
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
+        const std::string corridor = Victim()->GoingToRoomName();
+        ASSERT_TRUE(RoomsHandler::IsHallwayName(corridor)) << corridor;
+        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+        RoomsHandler::ForceLoadRoom(corridor);
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == corridor; }));
+        VictimContainer* victim = Victim();
+        ASSERT_NE(victim, nullptr);
+        ASSERT_TRUE(Until([&] { return victim->runMover()->IsMoving(); }));
+        GhostContainer* ghost = GhostContainer::instance;
+        ASSERT_NE(ghost, nullptr);
+        ghost->gameObject()->SetActive(true);
+        // The door he runs for, and the ghost held behind him all the way.
+        float door = 0;
+        for (const auto& d : engine::Object::FindObjectsOfType<DoorContainer>())
+            if (d->levelToLoad == victim->GoingToRoomName()) door = d->transform()->position().x;
+        const float start = victim->transform()->position().x, way = door > start ? 1.0f : -1.0f;
+        bool panted = false, ranOnAfter = false;
+        float pantedAt = 0;
+        engine::Time::SetTimeScale(2);
+        for (int i = 0; i < 60 * 30 && Victim() && (victim->transform()->position().x - door) * way < 0; ++i) {
+            const engine::Vector3 p = victim->transform()->position();
+            ghost->PlaceAt({p.x - way * c.ghostBehind, p.y + 1.2f, ghost->transform()->position().z});
+            Frames(1);
+            if (!Victim()) break;
+            if (victim->State() == VictimState::PANTING && !panted) {
+                panted = true;
+                pantedAt = victim->transform()->position().x;
+            }
+            if (panted && victim->State() == VictimState::OFF_SCREEN &&
+                std::abs(victim->transform()->position().x - pantedAt) > 0.5f)
+                ranOnAfter = true;
+        }
+        engine::Time::SetTimeScale(1);
+        EXPECT_EQ(panted, c.pants);
+        EXPECT_EQ(ranOnAfter, c.pants) << "and on after the breath";
+        if (c.pants) {
+            EXPECT_GT((pantedAt - start) * way, 0.5f) << "half way, not at the start";
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        if (Victim()) engine::Object::Destroy(Victim()->gameObject());
+        Frames(2);
+    }
+}
+
+// On a device low on memory a victim uses the thinner copies of its animations; one that may
+// not walk there moves with its running animations, at six tenths of its running speed.
+TEST_F(GhostVictims, LowOnMemoryTheVictimPlaysTheLowMemoryCopiesAndMayRunWhereItWouldWalk) {
+    struct Case {
+        bool lowMemory, forbidWalk;
+        float speedX;
+        const char* walkingRight;
+    };
+    for (const Case c :
+         {Case{false, false, 0.27f, "teenager_WalkingRight"}, Case{true, false, 0.27f, "teenager_WalkingRight_LowMem"},
+          Case{true, true, 2.2f, "teenager_RunningRight_LowMem"}}) {
+        SCOPED_TRACE(std::string(c.lowMemory ? "low memory" : "enough memory") + (c.forbidWalk ? ", no walk" : ""));
+        RoomsHandler::isLowMemoryDevice = c.lowMemory;
+        auto victimTemplate = Spawner::loadVictimTemplate("teenager");
+        ASSERT_TRUE(victimTemplate);
+        victimTemplate->GetComponent<VictimContainer>()->forbidWalkAnimations = c.forbidWalk;
+        EnterRoom("Kitchen", "teenager");
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        VictimContainer* victim = Victim();
+        EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), c.speedX);
+        ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
+        const std::string walkRight = c.forbidWalk ? "RunningRight" : "WalkingRight";
+        auto& body = victim->Animations().loadedAnimsDict[VictimAnimations::Body];
+        ASSERT_TRUE(body.count(walkRight));
+        EXPECT_EQ(body[walkRight]->front()->name, c.walkingRight);
+        // The background pass leaves out what such a device does without.
+        ASSERT_TRUE(Until([&] { return !victim->Animations().isAsyncLoadingAnims; }));
+        EXPECT_EQ(victim->Animations().HasLoadedAnim("Breathing"), !c.lowMemory);
+        EXPECT_EQ(victim->Animations().HasLoadedAnim("WalkingLeft"), !c.forbidWalk);
+        EXPECT_EQ(victim->Animations().nervousWalkAnimator != nullptr, !c.lowMemory);
+        engine::Object::Destroy(victim->gameObject());
+        Frames(2);
+        victimTemplate->GetComponent<VictimContainer>()->forbidWalkAnimations = false;
+    }
+    RoomsHandler::isLowMemoryDevice = false;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The attic's tutorial: the victim waits out of sight until the ghost hides in the boxes, walks
+// in to the spot before them and may be booed only once past the threshold; scared, it runs
+// out through the attic's door, the climbing figure takes over, and no other victim comes.
+TEST_F(GhostVictims, TheAtticsVictimWalksToItsSpotOnceTheGhostHidesAndRunsOutThroughTheDoor) {
+    std::vector<std::string> left;
+    subscriptions.push_back(
+        Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string n) { left.push_back(n); }));
+    EnterRoom("Attic", "woman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    EXPECT_EQ(RoomsHandler::tutorialVictimName, "woman");
+    EXPECT_LT(victim->transform()->position().x, -10.0f) << "out of sight";
+    GameSeconds(3);
+    EXPECT_FALSE(victim->walkMover()->IsMoving()) << "no strolls and no lures in the attic";
+    int victimSpawners = 0;
+    for (const auto& s : engine::Object::FindObjectsOfType<Spawner>()) victimSpawners += s->spawnVictims ? 1 : 0;
+    EXPECT_EQ(victimSpawners, 0) << "the attic's spawner brings its victim once";
+
+    Messenger::Broadcast(Events::GhostInTutorialHotspot);
+    const float threshold = engine::GameObject::FindWithTag("TutorialThreshold")->transform()->position().x;
+    const float spot = engine::GameObject::FindWithTag("TutorialVictimSpot")->transform()->position().x;
+    bool busyBefore = true, freeAfter = true, moved = false;
+    engine::Time::SetTimeScale(4);
+    for (int i = 0; i < 60 * 20 && !(moved && !victim->walkMover()->IsMoving()); ++i) {
+        Frames(1);
+        moved |= victim->walkMover()->IsMoving();
+        const float x = victim->transform()->position().x;
+        if (x < threshold - 0.05f) busyBefore &= victim->TouchParser()->touchBusy;
+        if (x > threshold + 0.3f) freeAfter &= !victim->TouchParser()->touchBusy;
+    }
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(busyBefore) << "no boo on the way in";
+    EXPECT_TRUE(freeAfter) << "booable past the threshold";
+    EXPECT_NEAR(victim->transform()->position().x, spot, 0.05f);
+    Shot("attic-1-victim-at-spot");
+
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    ASSERT_TRUE(Until([&] { return !left.empty(); }));
+    EXPECT_EQ(left, std::vector<std::string>{"woman"});
+    EXPECT_EQ(victim->GoingToRoomName(), RoomsHandler::STAIRS_EAST) << "out through the attic's door";
+    EXPECT_FLOAT_EQ(victim->runMover()->speedX(), 2.0f * 2.0f) << "twice the attic camera's pan";
+    Frames(2);
+    auto climbers = engine::Object::FindObjectsOfType<ClimbingVictimContainer>();
+    ASSERT_EQ(climbers.size(), 1u);
+    EXPECT_TRUE(climbers.front()->climbing());
+    // Moved to a normal room five seconds later; the attic brings no one else.
+    GameSeconds(12);
+    EXPECT_EQ(VictimCount(), 0);
+    auto room = std::find_if(RoomsHandler::VictimsInRooms.begin(), RoomsHandler::VictimsInRooms.end(),
+                             [](const auto& e) { return e.second == "woman"; });
+    ASSERT_NE(room, RoomsHandler::VictimsInRooms.end());
+    EXPECT_TRUE(RoomsHandler::IsNormalRoomName(room->first)) << room->first;
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
