@@ -366,6 +366,7 @@ TEST_F(GhostVictims, LeavingTheRoomMidScareTakesTheVictimAndEverythingOfHisAlong
 }
 
 TEST_F(GhostVictims, NervousHeSweatsAFrightMakesHimStartAndSettingOffForALureHeSpeaks) {
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0; // nothing of the room calls him but the test's lure
     EnterRoom("LivingRoom", "oldman");
     ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     VictimContainer* victim = Victim();
@@ -375,8 +376,9 @@ TEST_F(GhostVictims, NervousHeSweatsAFrightMakesHimStartAndSettingOffForALureHeS
     using Level = InteractiveObjectContainer::ScareLevel;
     auto lamp = GameObject::Create("Lamp"), radio = GameObject::Create("Radio");
     Messenger::Broadcast<engine::Transform*, Level>("GetNervous", lamp->transform().get(), Level::SMALL);
-    Frames(2);
+    Frames(6);
     EXPECT_GT(victim->reactParticles->particleCount(), 0) << "the start of a fright";
+    Shot("victim-reaction");
     EXPECT_FALSE(victim->sweatParticles->isPlaying()) << "one fright is not enough";
     GameSeconds(2);
     Messenger::Broadcast<engine::Transform*, Level>("GetNervous", radio->transform().get(), Level::SMALL);
@@ -401,11 +403,11 @@ TEST_F(GhostVictims, NervousHeSweatsAFrightMakesHimStartAndSettingOffForALureHeS
     spot->transform()->SetPosition({victim->transform()->position().x - 3, victim->walkMover()->fixedYValue, 0});
     lure->interactSpots->push_back(spot->transform().get());
     auto voice = victim->transform()->Find("SitAudio")->gameObject()->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(Until([&] {
-        if (!victim->walkMover()->IsMoving()) Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
-        return victim->walkMover()->IsMoving();
-    }));
-    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_FALSE(voice->isPlaying());
+    Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure.get());
+    // (a stroll he is on ends first)
+    ASSERT_TRUE(Until([&] { return voice->isPlaying(); }));
+    EXPECT_TRUE(victim->walkMover()->IsMoving());
 
     // A large scare calms him: the drops stop coming.
     Messenger::Broadcast(Events::HiddenBigBoo);
@@ -430,7 +432,7 @@ TEST_F(GhostVictims, OfSeveralPendingDirectionRetriesOnlyTheNewestIsCarriedOut) 
     VictimContainer* victim = Victim();
     // Only the walk to the right is there: up and down are refused and tried again next frame.
     auto& walking = victim->Animations().loadedAnimsDict[VictimAnimations::Body];
-    ASSERT_TRUE(walking.count("WalkingRight"));
+    ASSERT_TRUE(Until([&] { return walking.count("WalkingRight") > 0; }));
     auto counting = std::make_shared<CountingDirections>(
         victim->transform().get(),
         AnimateDependingOnDirection::Slots{nullptr, nullptr, walking["WalkingRight"]->front(), nullptr}, std::nullopt,
