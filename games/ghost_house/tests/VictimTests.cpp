@@ -615,5 +615,106 @@ TEST_F(GhostVictims, TheAtticsVictimWalksToItsSpotOnceTheGhostHidesAndRunsOutThr
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The whole turn with the ghost about: the victim runs out, the ghost cheers as it leaves the
+// screen, and seven seconds later (and a moment's listening) the next victim walks in.
+TEST_F(GhostVictims, AfterARunOutTheGhostCheersAndSevenSecondsLaterListensAndTheNextVictimWalksIn) {
+    Record({"Listen", "DoAutoSpawn"});
+    float leftAt = -1;
+    bool cheered = false;
+    subscriptions.push_back(Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string) {
+        if (leftAt < 0) leftAt = engine::Time::time();
+    }));
+    // Into the room with the ghost about, held up in a corner away from him until he is gone.
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_NE(ghost, nullptr);
+    const engine::Vector3 corner{-8.0f, 4.0f, ghost->transform()->position().z};
+    RoomsHandler::victimPositionsInitialized = true;
+    RoomsHandler::VictimsInRooms = {{"LivingRoom", "oldman"}};
+    if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+    RoomsHandler::ForceLoadRoom("LivingRoom");
+    ASSERT_TRUE(Until([&] {
+        ghost->PlaceAt(corner);
+        return Victim() && Victim()->StartSequenceDone();
+    }));
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    ASSERT_TRUE(Until([&] {
+        if (leftAt < 0) ghost->PlaceAt(corner);
+        return leftAt >= 0;
+    }));
+    for (int i = 0; i < 30 && !cheered; ++i) {
+        cheered = ghost->ActiveAnimator() && ghost->ActiveAnimator() == ghost->Player("success");
+        Frames(1);
+    }
+    EXPECT_TRUE(cheered) << "the ghost's success as the victim leaves";
+    float listenedAt = -1;
+    engine::Time::SetTimeScale(4);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (listenedAt < 0 && Count("Listen") > 0) listenedAt = engine::Time::time();
+            return Count("DoAutoSpawn") > 0;
+        },
+        180.0));
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(Count("Listen"), 1);
+    // Seven seconds, then one more with the ghost ready (a frame's slack at the raised pace).
+    EXPECT_GE(listenedAt - leftAt, 8.0f - 0.1f);
+    EXPECT_LE(listenedAt - leftAt, 8.0f + 0.5f);
+    ASSERT_EQ(VictimCount(), 1);
+    EXPECT_EQ(Victim()->State(), VictimState::WALKING_IN);
+    EXPECT_GT(std::abs(Victim()->transform()->position().x), 7.0f) << "beyond a door";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Followed from a corridor into a room: a victim that got there first stands at the spawner
+// catching its breath; one the ghost caught up with walks in through the door it came from.
+TEST_F(GhostVictims, ARoomReachedAheadOfTheGhostFindsTheVictimPantingOtherwiseItWalksIn) {
+    struct Case {
+        float followAfter; // game seconds the ghost lingers in each corridor
+        bool aheadPanting;
+    };
+    for (const Case c : {Case{0.3f, false}, Case{12.0f, true}}) {
+        SCOPED_TRACE("follows after " + std::to_string(c.followAfter) + " s");
+        EnterRoom("LivingRoom", "oldman");
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        Messenger::Broadcast(Events::HiddenBigBoo);
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
+        // Into the corridor at once, then on after the case's wait until a normal room.
+        std::string from = RoomsHandler::CurrentRoomName();
+        for (int hops = 0; hops < 6; ++hops) {
+            ASSERT_NE(Victim(), nullptr);
+            const std::string to = Victim()->GoingToRoomName();
+            ASSERT_FALSE(to.empty());
+            if (hops > 0) GameSeconds(c.followAfter);
+            if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+            RoomsHandler::ForceLoadRoom(to);
+            ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == to; }));
+            Frames(2);
+            from = to;
+            if (!RoomsHandler::IsHallwayName(to)) break;
+            ASSERT_TRUE(Until([&] { return Victim() && Victim()->runMover()->IsMoving(); }));
+        }
+        ASSERT_TRUE(RoomsHandler::IsNormalRoomName(from)) << from;
+        VictimContainer* victim = Victim();
+        ASSERT_NE(victim, nullptr);
+        if (c.aheadPanting) {
+            EXPECT_EQ(victim->State(), VictimState::DEFAULT);
+            EXPECT_NEAR(victim->transform()->position().x, 1.5f, 0.05f) << "at the spawner";
+            ASSERT_TRUE(Until([&] { return victim->ActiveAnimator() != nullptr; }));
+            EXPECT_NE(victim->ActiveAnimator()->AnimationToPlayName().find("_Breathing"), std::string::npos)
+                << victim->ActiveAnimator()->AnimationToPlayName();
+        } else {
+            // (seen at once, half in the doorway, so no longer walking in)
+            const float door = victim->transform()->position().x;
+            EXPECT_GT(std::abs(door), 7.0f) << "beyond the door";
+            ASSERT_TRUE(Until([&] { return victim->walkMover()->IsMoving(); }));
+            GameSeconds(1);
+            EXPECT_LT(std::abs(victim->transform()->position().x - 1.5f), std::abs(door - 1.5f)) << "on his way in";
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        engine::Object::Destroy(victim->gameObject());
+        Frames(2);
+    }
+}
+
 } // namespace
 } // namespace Wispen
