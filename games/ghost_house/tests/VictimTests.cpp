@@ -10,6 +10,7 @@
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/InteractiveObject.h"
@@ -31,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -77,6 +79,21 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveHook(hook);
         RealHouseFixture::TearDown();
+    }
+
+    // Into the room with its victim and the ghost about, held at `away` (out of the victim's
+    // light) until the victim has started.
+    void EnterWithGhostAt(const std::string& room, const std::string& victim, engine::Vector3 away) {
+        GhostContainer* ghost = GhostContainer::instance;
+        ASSERT_NE(ghost, nullptr);
+        RoomsHandler::victimPositionsInitialized = true;
+        RoomsHandler::VictimsInRooms = {{room, victim}};
+        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+        RoomsHandler::ForceLoadRoom(room);
+        ASSERT_TRUE(Until([&] {
+            ghost->PlaceAt(away);
+            return Victim() && Victim()->StartSequenceDone();
+        }));
     }
 
     int hook = 0;
@@ -624,18 +641,11 @@ TEST_F(GhostVictims, AfterARunOutTheGhostCheersAndSevenSecondsLaterListensAndThe
     subscriptions.push_back(Messenger::AddListener<std::string>(Events::VictimLeftScreen, [&](std::string) {
         if (leftAt < 0) leftAt = engine::Time::time();
     }));
-    // Into the room with the ghost about, held up in a corner away from him until he is gone.
+    // The ghost about, held up in a corner away from him until he is gone.
     GhostContainer* ghost = GhostContainer::instance;
     ASSERT_NE(ghost, nullptr);
     const engine::Vector3 corner{-8.0f, 4.0f, ghost->transform()->position().z};
-    RoomsHandler::victimPositionsInitialized = true;
-    RoomsHandler::VictimsInRooms = {{"LivingRoom", "oldman"}};
-    if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
-    RoomsHandler::ForceLoadRoom("LivingRoom");
-    ASSERT_TRUE(Until([&] {
-        ghost->PlaceAt(corner);
-        return Victim() && Victim()->StartSequenceDone();
-    }));
+    EnterWithGhostAt("LivingRoom", "oldman", corner);
     Messenger::Broadcast(Events::HiddenBigBoo);
     ASSERT_TRUE(Until([&] {
         if (leftAt < 0) ghost->PlaceAt(corner);
@@ -714,6 +724,62 @@ TEST_F(GhostVictims, ARoomReachedAheadOfTheGhostFindsTheVictimPantingOtherwiseIt
         engine::Object::Destroy(victim->gameObject());
         Frames(2);
     }
+}
+
+// The camera follows what the victim does: his greeting closes in on him and the ghost and opens
+// out again; his large scare zooms by its own settings until he runs out.
+TEST_F(GhostVictims, HisGreetingAndHisLargeScareZoomTheCameraInOnHim) {
+    std::vector<std::string> large;
+    subscriptions.push_back(
+        Messenger::AddListener<std::string>("PlayingScaredLarge", [&](std::string n) { large.push_back(n); }));
+    Record({"Ghost Spotted", "StartRunningOut"});
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_NE(ghost, nullptr);
+    const float z = ghost->transform()->position().z;
+    EnterWithGhostAt("LivingRoom", "woman", {-8.0f, 4.0f, z});
+    VictimContainer* victim = Victim();
+    auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float rest = camera->orthographicSize();
+    auto zoom = ghost->GetComponent<ZoomOnBooCamera>();
+    ASSERT_TRUE(zoom);
+
+    // Into his light: he greets the ghost and the view closes in to the greeting's size.
+    ASSERT_TRUE(Until([&] {
+        ghost->PlaceAt(victim->transform()->position() + engine::Vector3(1.0f, 0.5f, 0));
+        return Count("Ghost Spotted") > 0;
+    }));
+    // (then off into the corner again, or he would greet it again as soon as he looks up)
+    float closest = rest;
+    for (int i = 0; i < 60; ++i) {
+        ghost->PlaceAt({-8.0f, 4.0f, z});
+        Frames(1);
+        closest = std::min(closest, camera->orthographicSize());
+    }
+    EXPECT_NEAR(closest, zoom->ScaledSize(zoom->greetZoom), 0.02f);
+    ASSERT_TRUE(Until([&] {
+        ghost->PlaceAt({-8.0f, 4.0f, z});
+        return std::abs(camera->orthographicSize() - rest) < 1e-3f && victim->State() == VictimState::DEFAULT;
+    })) << "and back";
+    EXPECT_EQ(Count("Ghost Spotted"), 1);
+
+    // A hidden boo: the zoom of the scare he plays, eased in over its time.
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    ASSERT_TRUE(Until([&] { return !large.empty(); }));
+    const auto preset = ZoomOnBooCamera::PresetFor(large[0]);
+    ASSERT_TRUE(preset.has_value()) << large[0];
+    const float target = zoom->ScaledSize(preset->zoom);
+    std::vector<float> sizes;
+    while (Count("StartRunningOut") == 0 && sizes.size() < 600) {
+        Frames(1);
+        sizes.push_back(camera->orthographicSize());
+    }
+    ASSERT_GT(sizes.size(), 10u);
+    const float halfWay = sizes[std::min(sizes.size() - 1, static_cast<size_t>(preset->zoomInTime * 30))];
+    EXPECT_LT(std::abs(halfWay - target), std::abs(rest - target)) << "on its way to " << target;
+    EXPECT_GT(std::abs(halfWay - target), 1e-3f) << "eased, not cut";
+    ASSERT_TRUE(Until([&] { return std::abs(camera->orthographicSize() - rest) < 1e-3f; })) << "back as he runs";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
