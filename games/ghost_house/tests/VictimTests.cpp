@@ -335,8 +335,17 @@ TEST_F(GhostVictims, AChasedVictimRunsOnThroughCorridorsAndIsGoneAfterTheThirdRo
         }
     }
     EXPECT_EQ(VictimCount(), 0) << "the third room sees him off";
-    EXPECT_EQ(engine::Object::FindObjectsOfType<RunOutOfDoorAnimatorContainer>().size(), 1u)
-        << "running off through a door";
+    auto figures = engine::Object::FindObjectsOfType<RunOutOfDoorAnimatorContainer>();
+    ASSERT_EQ(figures.size(), 1u) << "running off through a door";
+    // It waits for the room to fade in, then runs out of view and is gone.
+    const float from = figures.front()->transform()->position().x;
+    Frames(10);
+    EXPECT_FLOAT_EQ(figures.front()->transform()->position().x, from);
+    Messenger::Broadcast<float>(Events::FadeToClear, 1.0f);
+    Frames(10);
+    EXPECT_NE(figures.front()->transform()->position().x, from);
+    figures.clear();
+    ASSERT_TRUE(Until([] { return engine::Object::FindObjectsOfType<RunOutOfDoorAnimatorContainer>().empty(); }));
     EXPECT_NE(RoomsHandler::VictimsInRooms[RoomsHandler::CurrentRoomName()], "boy");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

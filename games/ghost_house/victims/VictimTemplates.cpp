@@ -21,7 +21,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Wispen {
 
@@ -44,39 +43,31 @@ CBArea* Box(const Ref<GameObject>& go, const std::string& name, float x, float y
     return area.get();
 }
 
-// Sweat while nervous: a few round drops of pale blue that spring from either temple, up and
-// outwards, and fall away, fading as they go. The left temple's system carries the right's.
+// Sweat while nervous: a few round drops of pale blue that spring off the top of the head, out
+// over the brow and temples, and fall away, fading as they go.
 void AddSweat(const Ref<GameObject>& root, float height, float width) {
-    auto make = [](const Ref<GameObject>& go) {
-        auto ps = go->AddComponent<engine::ParticleSystem>();
-        auto& main = ps->main();
-        main.playOnAwake = false;
-        main.loop = true;
-        main.duration = 1.0f;
-        main.startLifetime = engine::MinMaxFloat(0.8f, 1.1f);
-        main.startSpeed = engine::MinMaxFloat(1.2f, 1.7f);
-        main.startSize = engine::MinMaxFloat(0.2f, 0.28f);
-        main.startColorA = engine::Color(0.62f, 0.86f, 1.0f, 1.0f);
-        main.startColorB = engine::Color(0.84f, 0.95f, 1.0f, 1.0f);
-        main.gravityModifier = 0.35f;
-        main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-        main.maxParticles = 12;
-        ps->emission().rateOverTime = 3.0f;
-        ps->shape().shapeType = engine::ParticleSystemShapeType::Cone;
-        ps->shape().angle = 20.0f;
-        ps->shape().radius = 0.05f;
-        ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
-        ps->lifetime().endSize = 0.75f;
-        ps->SetDiscSoftness(0.15f);
-    };
-    auto left = Child(root, "SweatParticles", {-width * 0.32f, height * 0.86f, -0.05f});
-    left->transform()->SetLocalEulerAngles({0, 0, 35});
-    make(left);
-    // The other temple, seen from the tilted left one.
-    const float across = width * 0.64f, tilt = 35.0f * engine::Mathf::Deg2Rad;
-    auto right = Child(left, "Right", {across * std::cos(tilt), -across * std::sin(tilt), 0});
-    right->transform()->SetLocalEulerAngles({0, 0, -70});
-    make(right);
+    auto go = Child(root, "SweatParticles", {0, height * 0.8f, -0.05f});
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    auto& main = ps->main();
+    main.playOnAwake = false;
+    main.loop = true;
+    main.duration = 1.0f;
+    main.startLifetime = engine::MinMaxFloat(0.8f, 1.1f);
+    main.startSpeed = engine::MinMaxFloat(1.2f, 1.7f);
+    main.startSize = engine::MinMaxFloat(0.2f, 0.28f);
+    main.startColorA = engine::Color(0.62f, 0.86f, 1.0f, 1.0f);
+    main.startColorB = engine::Color(0.84f, 0.95f, 1.0f, 1.0f);
+    main.gravityModifier = 0.35f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.maxParticles = 12;
+    ps->emission().rateOverTime = 6.0f;
+    // The upper half of a ring round the head, each drop flying straight out from it.
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape().radius = std::min(0.36f, width * 0.3f);
+    ps->shape().arc = 180.0f;
+    ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
+    ps->lifetime().endSize = 0.75f;
+    ps->SetDiscSoftness(0.15f);
 }
 
 // A reaction: a quick ring of warm sparks around the head, gone in a moment.
