@@ -13,6 +13,7 @@
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
+#include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
@@ -602,6 +603,9 @@ TEST_F(GhostVictims, TheAtticsVictimWalksToItsSpotOnceTheGhostHidesAndRunsOutThr
     int victimSpawners = 0;
     for (const auto& s : engine::Object::FindObjectsOfType<Spawner>()) victimSpawners += s->spawnVictims ? 1 : 0;
     EXPECT_EQ(victimSpawners, 0) << "the attic's spawner brings its victim once";
+    auto hideouts = engine::Object::FindObjectsOfType<HotSpotContainer>();
+    ASSERT_EQ(hideouts.size(), 1u);
+    EXPECT_TRUE(hideouts.front()->tutorialhotspot) << "the boxes are where the tutorial has the ghost hide";
 
     Messenger::Broadcast(Events::GhostInTutorialHotspot);
     const float threshold = engine::GameObject::FindWithTag("TutorialThreshold")->transform()->position().x;
