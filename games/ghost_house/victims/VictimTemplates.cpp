@@ -80,13 +80,13 @@ void AddReaction(const Ref<GameObject>& root, float height) {
     main.duration = 0.6f;
     main.startLifetime = engine::MinMaxFloat(0.45f, 0.6f);
     main.startSpeed = engine::MinMaxFloat(2.2f, 2.8f);
-    main.startSize = engine::MinMaxFloat(0.16f, 0.24f);
+    main.startSize = engine::MinMaxFloat(0.24f, 0.34f);
     main.startColorA = engine::Color(1.0f, 0.86f, 0.36f, 1.0f);
     main.startColorB = engine::Color(1.0f, 0.64f, 0.5f, 1.0f);
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     main.maxParticles = 16;
     ps->emission().rateOverTime = 0.0f;
-    ps->emission().bursts.push_back(engine::ParticleBurst{0.0f, 9, 1, 1.0f});
+    ps->emission().bursts.push_back(engine::ParticleBurst{0.0f, 10, 1, 1.0f});
     ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
     ps->shape().radius = 0.25f;
     ps->lifetime().drag = 3.5f;
