@@ -795,5 +795,47 @@ TEST_F(GhostVictims, HisGreetingAndHisLargeScareZoomTheCameraInOnHim) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The runner: its end action comes when the time is up (at once on the next frame without an
+// animator), once; an animation started from it plays but is not the runner's own; and with no
+// end action set, the victim starts nothing by himself.
+TEST_F(GhostVictims, TheRunnersEndActionRunsOnceWhenTheTimeIsUpAndThenHeWaitsToBeToldWhatToDo) {
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    // (once his own first requests are through: the walks he may set off on when they load)
+    ASSERT_TRUE(Until([&] {
+        return victim->Animations().idleAnimator && victim->Animations().walkAnimator &&
+               victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
+    }));
+    Frames(3);
+    auto idle = victim->Animations().idleAnimator;
+    victim->StopMoving();
+    int ran = 0;
+
+    victim->PostAnimationDelegate = [&] { ++ran; };
+    victim->StartAnimationCoroutine(nullptr, 5.0f);
+    EXPECT_EQ(ran, 0) << "not within the call";
+    Frames(2);
+    EXPECT_EQ(ran, 1) << "no animator: no time to wait";
+
+    victim->PostAnimationDelegate = [&] {
+        ++ran;
+        victim->StartAnimationCoroutine(idle, -1);
+    };
+    victim->StartAnimationCoroutine(idle, 0.2f);
+    EXPECT_EQ(victim->ActiveAnimator(), idle.get());
+    GameSeconds(0.4);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(victim->ActiveAnimator(), nullptr) << "the one started from the end action is not the runner's";
+    EXPECT_FALSE(idle->AnimationToPlayName().empty()) << "but it plays";
+
+    GameSeconds(4);
+    EXPECT_EQ(ran, 2) << "once";
+    EXPECT_FALSE(victim->walkMover()->IsMoving()) << "nothing by himself";
+    EXPECT_EQ(victim->State(), VictimState::DEFAULT);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Wispen
