@@ -837,5 +837,118 @@ TEST_F(GhostVictims, TheRunnersEndActionRunsOnceWhenTheTimeIsUpAndThenHeWaitsToB
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Which lure he walks to: a normal one before a slow one; a lure that stops sends him back to
+// idling only when it is the one that calls him (the newest), otherwise he walks on; and for a lure
+// whose every spot he has already passed he goes nowhere.
+TEST_F(GhostVictims, ANormalLureBeforeASlowOneAStoppedLureEndsOnlyTheWalkItCallsAndAPassedOneKeepsHimThere) {
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
+    enum class Step { Lure, SlowLure, StopLure, Look };
+    struct Event {
+        Step step;
+        int lure; // index into the case's lures
+    };
+    struct Case {
+        const char* what;
+        std::vector<float> lureX; // one spot each, on his floor line, relative to him
+        std::vector<Event> events;
+        int goesTo; // the lure whose spot he reaches; -1: he stops and idles
+    };
+    const Case cases[] = {
+        {"a slow lure alone", {-3}, {{Step::SlowLure, 0}, {Step::Look, 0}}, 0},
+        {"a normal lure before a slow one", {-3, 3}, {{Step::SlowLure, 0}, {Step::Lure, 1}}, 1},
+        {"the calling lure stops", {-3}, {{Step::Lure, 0}, {Step::StopLure, 0}}, -1},
+        // (the newer lure is the active one: he finishes the walk he is on first)
+        {"an older lure stops on his way to it", {-3, 3}, {{Step::Lure, 0}, {Step::Lure, 1}, {Step::StopLure, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterRoom("LivingRoom", "oldman");
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        VictimContainer* victim = Victim();
+        ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
+        Frames(3);
+        victim->StopMoving();
+        victim->transform()->SetPosition({0, victim->walkMover()->fixedYValue, victim->transform()->position().z});
+        const float y = victim->walkMover()->fixedYValue;
+        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<TestLure>> lures;
+        for (float x : c.lureX) {
+            auto go = GameObject::Create("Lure");
+            auto lure = go->AddComponent<TestLure>();
+            lure->scareOnLure = false;
+            auto spot = GameObject::Create("Spot");
+            spot->transform()->SetParent(go->transform(), false);
+            spot->transform()->SetPosition({x, y, 0});
+            lure->interactSpots->push_back(spot->transform().get());
+            objects.push_back(go);
+            lures.push_back(lure);
+        }
+        std::vector<engine::Vector2> reached;
+        auto sub =
+            Messenger::AddListener<engine::Vector2>(Events::Reached, [&](engine::Vector2 v) { reached.push_back(v); });
+        for (const Event& e : c.events) {
+            InteractiveObjectContainer* lure = lures[static_cast<size_t>(e.lure)].get();
+            switch (e.step) {
+            case Step::Lure: Messenger::Broadcast<InteractiveObjectContainer*>("Lure", lure); break;
+            case Step::SlowLure: Messenger::Broadcast<InteractiveObjectContainer*>("SlowLure", lure); break;
+            case Step::StopLure: Messenger::Broadcast<StoreTransforms::Array>("StopLure", lure->interactSpots); break;
+            case Step::Look: victim->CheckAssetBundleFinishedThenLure(); break;
+            }
+            Frames(2);
+        }
+        if (c.goesTo < 0) {
+            EXPECT_FALSE(victim->walkMover()->IsMoving());
+            GameSeconds(1);
+            EXPECT_TRUE(reached.empty());
+        } else {
+            EXPECT_TRUE(victim->walkMover()->IsMoving()) << "on his way";
+            engine::Time::SetTimeScale(4);
+            ASSERT_TRUE(Until([&] { return !reached.empty(); }));
+            engine::Time::SetTimeScale(1);
+            EXPECT_EQ(reached.front(), engine::Vector2(c.lureX[static_cast<size_t>(c.goesTo)], y));
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        sub = Subscription();
+        engine::Object::Destroy(victim->gameObject());
+        Frames(2);
+    }
+
+    // Every spot of a lure already passed on the way: he is "there" where he stands.
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
+    Frames(3);
+    victim->StopMoving();
+    const float y = victim->walkMover()->fixedYValue;
+    auto make = [&](std::vector<engine::Transform*> spots) {
+        auto go = GameObject::Create("Lure");
+        auto lure = go->AddComponent<TestLure>();
+        lure->scareOnLure = false;
+        for (auto* s : spots) lure->interactSpots->push_back(s);
+        return std::pair{go, lure};
+    };
+    auto spotA = GameObject::Create("SpotA"), spotB = GameObject::Create("SpotB");
+    spotA->transform()->SetPosition({victim->transform()->position().x - 2, y, 0});
+    spotB->transform()->SetPosition({victim->transform()->position().x - 4, y, 0});
+    auto [first, firstLure] = make({spotA->transform().get(), spotB->transform().get()});
+    std::vector<engine::Vector2> reached;
+    subscriptions.push_back(
+        Messenger::AddListener<engine::Vector2>(Events::Reached, [&](engine::Vector2 v) { reached.push_back(v); }));
+    Messenger::Broadcast<InteractiveObjectContainer*>("Lure", firstLure.get());
+    engine::Time::SetTimeScale(4);
+    ASSERT_TRUE(Until([&] { return !reached.empty(); }));
+    engine::Time::SetTimeScale(1);
+    ASSERT_EQ(victim->BackTrackPositions().size(), 2u);
+    const engine::Vector3 at = victim->transform()->position();
+    auto [second, secondLure] = make({spotA->transform().get(), spotB->transform().get()});
+    reached.clear();
+    Messenger::Broadcast<InteractiveObjectContainer*>("Lure", secondLure.get());
+    ASSERT_TRUE(Until([&] { return !reached.empty(); }));
+    EXPECT_EQ(reached.front(), engine::Vector2(at.x, at.y));
+    EXPECT_NEAR(victim->transform()->position().x, at.x, 1e-4f) << "he stays";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Wispen
