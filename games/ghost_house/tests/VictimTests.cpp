@@ -950,5 +950,34 @@ TEST_F(GhostVictims, ANormalLureBeforeASlowOneAStoppedLureEndsOnlyTheWalkItCalls
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A stroll needs room: with the room's edges closer than a unit either side, none of his four
+// draws will do and he idles where he is.
+TEST_F(GhostVictims, WithNoRoomForAStrollHeIdles) {
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    VictimContainer* victim = Victim();
+    ASSERT_TRUE(Until([&] {
+        return victim->Animations().walkAnimator &&
+               victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
+    }));
+    Frames(3);
+    victim->StopMoving();
+    const float x = victim->transform()->position().x;
+    for (auto [tag, dx] : {std::pair{"VictimEdgeLeft", -0.5f}, std::pair{"VictimEdgeRight", 0.5f}}) {
+        auto edge = GameObject::FindWithTag(tag);
+        ASSERT_TRUE(edge) << tag;
+        edge->transform()->SetPosition({x + dx, edge->transform()->position().y, 0});
+    }
+    for (int i = 0; i < 5; ++i) {
+        victim->CheckAssetBundleFinishedThenLure();
+        Frames(2);
+        EXPECT_FALSE(victim->walkMover()->IsMoving());
+        EXPECT_EQ(victim->ActiveAnimator(), victim->Animations().idleAnimator.get());
+    }
+    EXPECT_NEAR(victim->transform()->position().x, x, 1e-4f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Wispen
