@@ -36,6 +36,19 @@ inline constexpr const char* Listen = "Listen";
 inline constexpr const char* ShowCrossPromo = "Show Cross Promo";
 inline constexpr const char* HideCrossPromo = "Hide Cross Promo";
 
+// Raised or answered by more than one part of the house (the ghost, its objects, the victims).
+inline constexpr const char* VisibleBigBoo = "VisibleBigBoo";
+inline constexpr const char* EndAllThings = "EndAllThings";
+inline constexpr const char* GhostLockedIn = "GhostLockedIn";
+inline constexpr const char* SmallBooFinished = "SmallBooFinished";
+inline constexpr const char* DogTreat = "DogTreat";
+inline constexpr const char* SnakeScare = "SnakeScare"; // engine::Vector3 where the ghost is sent, float delay
+inline constexpr const char* NormalSnakeReaction = "NormalSnakeReaction";
+inline constexpr const char* ClimbingVictimLeftScreen = "ClimbingVictimLeftScreen";
+inline constexpr const char* AtticLampTurnedOn = "AtticLampTurnedOn";
+inline constexpr const char* DisplayHint = "DisplayHint";
+inline constexpr const char* HideHint = "HideHint";
+
 } // namespace Wispen::Events
 
 namespace Wispen {

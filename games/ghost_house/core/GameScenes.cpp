@@ -37,6 +37,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -66,7 +67,7 @@ namespace {
 // [SECTION] Art -----------------------------------------------------------------------------------
 
 constexpr int kLightLayer = 8; // lamp glows: drawn only by the light camera
-constexpr int kUILayer = 5;    // the home button and the faders: drawn by the main camera, never lit
+constexpr int kUILayer = 5;    // the buttons and the veils: in the base scene drawn by its UI camera, never lit
 constexpr float kViewHalfHeight = 5.4f;
 
 Ref<engine::Material> SharedMaterial(const char* shader) {
@@ -253,6 +254,27 @@ void BuildStart() {
 
 } // namespace
 
+// What the ghost leaves when the game's time is up and it falls asleep in a room: the restart
+// holder with a restart button in the middle of the screen (drawn by the screen's camera), which
+// clears the game's state and starts it again in the hallway. The copy is placed at (-6, 0, -2.5).
+Ref<GameObject> SessionEndTemplate() {
+    engine::TemplateScope scope;
+    auto holder = GameObject::Create("SessionEnd");
+    holder->AddComponent<RestartHolderContainer>();
+    auto button =
+        Drawn("RestartButton", holder->transform(), "UI/PlayButton", UnlitMaterial(), {6.0f, -0.5f, -0.5f}, kUILayer);
+    button->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    auto area = button->AddComponent<CBArea>();
+    area->areaName = "TouchArea";
+    area->SetCircle(0, 0, 1.6f);
+    button->AddComponent<TouchInputParser>();
+    auto reset = button->AddComponent<ResetButtonContainer>();
+    reset->levelToLoad = SceneNames::Base;
+    reset->startRoom = RoomsHandler::HALLWAY_NORTH;
+    reset->resetButton = true;
+    return holder;
+}
+
 // The ghost as the house uses it: its figure, its areas, touch input, zoom camera, sounds and
 // power-up particles.
 Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
@@ -280,6 +302,7 @@ Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
     parser->touchTimeDelay = 0.0f;
     ghost->AddComponent<ZoomOnBooCamera>();
     auto ghostContainer = ghost->AddComponent<GhostContainer>();
+    ghostContainer->sessionEndTemplate = SessionEndTemplate();
     if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Swoosh")) {
         auto swoosh = ghost->AddComponent<engine::AudioSource>();
         swoosh->SetClip(clip);
@@ -384,6 +407,20 @@ void BuildBase() {
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
+    // The screen's controls and veils are drawn over the room by a camera of their own at the rest
+    // view: the zooms, shakes and pans move the room's cameras, never the buttons.
+    cam->SetCullingMask(~((1 << kLightLayer) | (1 << kUILayer)));
+    auto uiObject = GameObject::Create("UICamera");
+    uiObject->transform()->SetParent(root->transform(), false);
+    uiObject->transform()->SetPosition({0, 0, -10});
+    auto uiCamera = uiObject->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(kViewHalfHeight);
+    uiCamera->SetNearClipPlane(0.1f);
+    uiCamera->SetFarClipPlane(50.0f);
+    uiCamera->SetDepth(10);
+    uiCamera->SetClearFlags(engine::CameraClearFlags::Depth);
+    uiCamera->SetCullingMask(1 << kUILayer);
 
     auto lightObject = GameObject::Create("LightCamera");
     lightObject->transform()->SetPosition({0, 0, -10});
@@ -457,7 +494,7 @@ void BuildBase() {
         heart->SetPlayOnAwake(false);
         booButton->heartBeat = heart.get();
     }
-    AddHouseBaseObjects(root->transform().get());
+    AddHouseBaseObjects(root->transform().get(), boo.get());
 }
 
 // [SECTION] Power-ups ------------------------------------------------------------------------------
@@ -611,7 +648,9 @@ void BuildRoom(const std::string& name) {
             ghostSpot->transform()->SetParent(spot->transform(), false);
             ghostSpot->transform()->SetLocalPosition({0, height * 0.6f, 0});
             // The attic's hiding place is where the tutorial shows the child how a hidden boo works.
-            spot->AddComponent<HotSpotContainer>()->tutorialhotspot = name == RoomsHandler::ATTIC;
+            auto hideout = spot->AddComponent<HotSpotContainer>();
+            hideout->tutorialhotspot = name == RoomsHandler::ATTIC;
+            AddHotSpotFigure(*hideout, w, height);
         }
     }
     PlaceHouseObjects(name, root->transform().get(), {kLightLayer});

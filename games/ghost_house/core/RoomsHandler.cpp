@@ -128,6 +128,8 @@ void RoomsHandler::OnDestroy() {
 engine::Routine RoomsHandler::StartRoutine() {
     chance = defaultChance = turnOnInteractiveObjectChance;
     LightCamera::EnableRender(true);
+    // The visit's clock runs from the game's set-up: the session ends by time in the real flow.
+    StartCountingGameTime();
     if (setupGame) co_return;
     setupGame = true;
     wasReset = false;
@@ -144,6 +146,7 @@ engine::Routine RoomsHandler::CountGameTime() {
         totalGameTime += engine::Time::deltaTime();
     }
     sessionEnding = true;
+    m_CountingGameTime = false;
 }
 
 void RoomsHandler::LoadARoom(const std::string& roomName) {

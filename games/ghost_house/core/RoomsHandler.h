@@ -97,8 +97,14 @@ public:
     static inline std::function<engine::Ref<engine::GameObject>(const std::string&)> loadPowerUpTemplate;
     // Background loads: one room, or the neighbours one after another (preloading mode).
     static void LoadARoom(const std::string& roomName);
-    // The game's clock; when it reaches `gameLength` the session ends.
-    void StartCountingGameTime() { StartCoroutine("CountGameTime", CountGameTime()); }
+    // The game's clock; when it reaches `gameLength` the session ends. The game starts it as it
+    // sets up (and once only: a second call while it counts changes nothing).
+    void StartCountingGameTime() {
+        if (m_CountingGameTime) return;
+        m_CountingGameTime = true;
+        StartCoroutine("CountGameTime", CountGameTime());
+    }
+    bool CountingGameTime() const { return m_CountingGameTime; }
     void StartGame() {}
 
     void Awake() override;
@@ -111,6 +117,7 @@ private:
     engine::Routine StartRoutine();
     engine::Routine AllowInputAfterRoomSwitch(float delay);
     engine::Routine CountGameTime();
+    bool m_CountingGameTime = false;
     engine::Routine LoadARoomRoutine(std::string roomName);
     engine::Routine LoadAdjacentRooms(std::vector<std::string> rooms);
 };

@@ -107,7 +107,14 @@ void GhostContainer::AddListeners() {
         AnimateIdle();
     });
     AddListener<>(GhostEvents::NormalSnakeReaction, [this] { LockTouch(false); });
-    AddListener<CRoom*>(Events::PreSwitchRoom, [this](CRoom*) { PreSwitchRoom(); });
+    AddListener<CRoom*>(Events::PreSwitchRoom, [this](CRoom* room) {
+        // The start room loads after the set-up: the ghost waits in the dark attic from the first switch.
+        if (m_AwaitingStartRoom && room && room->gameObject()) {
+            m_AwaitingStartRoom = false;
+            if (room->gameObject()->name() == RoomsHandler::ATTIC) HideInDarkAttic();
+        }
+        PreSwitchRoom();
+    });
     AddListener<bool>(Events::DoneFading, [this](bool black) {
         if (!black) SwitchParticles(foodstate, true);
     });
@@ -202,12 +209,9 @@ void GhostContainer::Start() {
     hideGhost = std::make_unique<DisableRenderers>(myTransform, "Particles");
     showGhost = std::make_unique<EnableRenderers>();
     m_SetUp = true;
-    if (RoomsHandler::CurrentRoomName() == RoomsHandler::ATTIC) {
-        for (auto& r : RenderersOf(*gameObject())) r->SetEnabled(false);
-        StopCoroutine("SetHiddenFalseDelayed");
-        isHidden = true;
-        LockTouch(true);
-    }
+    const std::string room = RoomsHandler::CurrentRoomName();
+    if (room == RoomsHandler::ATTIC) HideInDarkAttic();
+    m_AwaitingStartRoom = room.empty();
     floatParticlesDictionary = {{FoodType::CHILI, &chiliFloatParticles},
                                 {FoodType::PLUM, &plumFloatParticles},
                                 {FoodType::SODA, &soapFloatParticles}};
@@ -705,6 +709,13 @@ void GhostContainer::HintStep() {
 }
 
 // The attic -------------------------------------------------------------------------------------------------
+
+void GhostContainer::HideInDarkAttic() {
+    for (auto& r : RenderersOf(*gameObject())) r->SetEnabled(false);
+    StopCoroutine("SetHiddenFalseDelayed");
+    isHidden = true;
+    LockTouch(true);
+}
 
 void GhostContainer::EnableGhost() {
     ShowGhost();

@@ -166,6 +166,7 @@ private:
     void StartRoomTransition(engine::Vector3 target, float speed);
     void ForceToDoor();
     void PreSwitchRoom();
+    void HideInDarkAttic();
     void PostSwitchedRoom();
     void SetMovementBounds();
     void StopForcingDepth();
@@ -255,6 +256,7 @@ private:
     bool hasSetupAnimsOnce = false;
     bool animationBusy = false;
     bool m_SetUp = false;
+    bool m_AwaitingStartRoom = false; // set up before any room was active
     bool m_Dragged = false;
     int m_Nearness = -1; // the last notification: 0 far, 1 close and visible, 2 close and hidden
     void NotifyNearness();

@@ -3,6 +3,8 @@
 // signatures; a listener of another signature is refused by the messenger with a logged error.
 #pragma once
 
+#include "games/ghost_house/core/Events.h"
+
 namespace Wispen::Events {
 
 // Lures and the bed calling the victim.
@@ -15,9 +17,6 @@ inline constexpr const char* GetNervous = "GetNervous"; // engine::Transform*, I
 inline constexpr const char* SplashVictim = "SplashVictim";
 inline constexpr const char* Scared = "Scared";
 inline constexpr const char* WakeUp = "WakeUp";
-inline constexpr const char* VisibleBigBoo = "VisibleBigBoo";
-inline constexpr const char* EndAllThings = "EndAllThings";
-inline constexpr const char* GhostLockedIn = "GhostLockedIn";
 
 // The victim's interactions with the object it reached.
 inline constexpr const char* StartSimpleInteract = "StartSimpleInteract";       // bool inactivateLight, bool low
@@ -33,15 +32,7 @@ inline constexpr const char* AdvancedInteractFinished = "AdvancedInteractFinishe
 inline constexpr const char* VictimSwitchingState = "VictimSwitchingState"; // float: seconds until the next pose
 
 // The creatures and the small objects.
-inline constexpr const char* SmallBooFinished = "SmallBooFinished";
-inline constexpr const char* DogTreat = "DogTreat";
-inline constexpr const char* SnakeScare = "SnakeScare"; // engine::Vector3 where the ghost is sent, float delay
-inline constexpr const char* NormalSnakeReaction = "NormalSnakeReaction";
-inline constexpr const char* ClimbingVictimLeftScreen = "ClimbingVictimLeftScreen";
-inline constexpr const char* AtticLampTurnedOn = "AtticLampTurnedOn";
 inline constexpr const char* StartHeartBeat = "StartHeartBeat";
 inline constexpr const char* StopHeartBeat = "StopHeartBeat";
-inline constexpr const char* DisplayHint = "DisplayHint";
-inline constexpr const char* HideHint = "HideHint";
 
 } // namespace Wispen::Events

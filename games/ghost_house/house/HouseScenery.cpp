@@ -5,6 +5,7 @@
 #include "games/ghost_house/house/Bed.h"
 #include "games/ghost_house/house/Creatures.h"
 #include "games/ghost_house/house/Figures.h"
+#include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/SmallHouseObjects.h"
 #include "games/ghost_house/house/VictimHookup.h"
@@ -12,6 +13,7 @@
 #include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VumoEvents.h"
 
@@ -337,11 +339,37 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
     }
 }
 
-void AddHouseBaseObjects(engine::Transform* baseRoot) {
+void AddHotSpotFigure(HotSpotContainer& spot, float width, float height) {
+    // The figure's frames are drawn in pixels, 400 wide and 300 high: scaled to the furniture's
+    // width, with their top on the furniture's top.
+    const float scale = width / 400.0f;
+    auto figure = Child("Animator", spot.transform().get(), {0, height - 300.0f * scale, -0.05f});
+    figure->transform()->SetLocalScale({scale, scale, 1});
+    figure->AddComponent<engine::MeshFilter>();
+    figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Unlit());
+    figure->AddComponent<MeshAnimator>();
+    const auto list = [](const char* name) {
+        auto l = std::make_shared<AnimList>();
+        if (const MeshAnimationAsset* a = MeshAssetLoader::LoadAnimationAsset(name)) l->push_back(a);
+        return l;
+    };
+    spot.hideGhostStartAnimations = list("HotSpot_HideStart");
+    spot.hideGhostAnimations = list("HotSpot_Hide");
+    spot.resetAnimations = list("HotSpot_Rest");
+    spot.stopRevealAnimations = list("HotSpot_StopInvite");
+    spot.revealHotSpotAnimations = list("HotSpot_Invite");
+    spot.revealMaxAnimations = list("HotSpot_PopOut");
+}
+
+void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost) {
     if (!baseRoot) return;
-    auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
-    Sound(heart, "HeartBeat", true);
-    heart->AddComponent<HeartBeatContainer>();
+    if (heartBeatHost && heartBeatHost->GetComponent<engine::AudioSource>()) {
+        heartBeatHost->AddComponent<HeartBeatContainer>();
+    } else {
+        auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
+        Sound(heart, "HeartBeat", true);
+        heart->AddComponent<HeartBeatContainer>();
+    }
     Child("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -20,7 +21,16 @@ struct HouseSceneryArt {
 };
 
 void PlaceHouseObjects(const std::string& room, engine::Transform* roomRoot, const HouseSceneryArt& art = {});
-void AddHouseBaseObjects(engine::Transform* baseRoot);
+// The base scene's house objects. The heartbeat answers the victim's events on the audio source of
+// `heartBeatHost` when given (the boo button's own, so that the button and the house play one
+// heartbeat), else on an object of its own.
+// The figure a hot spot plays its animations on (the ghost's shimmer, puff and peeking eyes over
+// the room's drawing of the furniture), sized to the hot spot's box of `width` by `height` above
+// its origin, with the hot spot's six animation lists. Call before the hot spot wakes.
+class HotSpotContainer;
+void AddHotSpotFigure(HotSpotContainer& spot, float width, float height);
+
+void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost = nullptr);
 
 class StartButtonContainer;
 class VictimIntroAnimatorContainer;

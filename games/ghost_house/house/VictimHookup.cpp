@@ -3,6 +3,7 @@
 
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/ghost/BooButton.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/InteractiveObject.h"
@@ -215,6 +216,18 @@ void HouseVictimHookup::OnEnable() {
         for (auto& climber : engine::Object::FindObjectsOfType<ClimbingVictimContainer>())
             climber->SetClimbingAnim(animation);
     };
+    // The boo button reads the spawned victim's nerves and plays the heartbeat on its calls.
+    BooButtonContainer::victimIsNervous = [](engine::GameObject& object) {
+        auto victim = object.GetComponent<VictimContainer>();
+        return victim && victim->IsNervous();
+    };
+    BooButtonContainer::bindVictim = [](engine::GameObject& object, BooButtonContainer::BooButtonDelegate nervous,
+                                        BooButtonContainer::BooButtonDelegate calm) {
+        if (auto victim = object.GetComponent<VictimContainer>()) {
+            victim->OnNervousDelegate = std::move(nervous);
+            victim->OnCalmDelegate = std::move(calm);
+        }
+    };
     VictimContainer::startRunOut = [](engine::GameObject& figure, DoorContainer& door, float speed,
                                       const std::string& animation, const std::string& name) {
         auto run = figure.GetComponent<RunOutOfDoorAnimatorContainer>();
@@ -227,6 +240,8 @@ void HouseVictimHookup::OnDisable() {
     RemoveAllListeners();
     VictimContainer::giveClimbingVictimAnimation = nullptr;
     VictimContainer::startRunOut = nullptr;
+    BooButtonContainer::victimIsNervous = nullptr;
+    BooButtonContainer::bindVictim = nullptr;
 }
 
 } // namespace Wispen

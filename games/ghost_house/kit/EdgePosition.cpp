@@ -2,6 +2,7 @@
 
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/DrawingCamera.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ void EdgePosition::Start() {
 }
 
 engine::Routine EdgePosition::WaitForCamera() {
-    while (!engine::Camera::main()) co_await engine::WaitForSeconds(0.1f);
+    while (!DrawingCamera(gameObject().get())) co_await engine::WaitForSeconds(0.1f);
     SetInitialPosition();
 }
 
@@ -34,7 +35,7 @@ void EdgePosition::OnEnable() {
 void EdgePosition::OnDisable() { RemoveListener(Events::PreSwitchRoom); }
 
 void EdgePosition::SetInitialPosition() {
-    auto cam = engine::Camera::main();
+    engine::Camera* cam = DrawingCamera(gameObject().get());
     if (!positionArea || !cam) return;
     const float W = static_cast<float>(engine::Screen::width()), H = static_cast<float>(engine::Screen::height());
     if (ScaleValues == 0.0f) ScaleValues = ScaleFor(engine::Screen::width(), engine::Screen::height(), RefScreenSize);

@@ -3,6 +3,7 @@
 
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/DrawingCamera.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -62,7 +63,8 @@ void TouchInputParser::MakeSlots() {
 }
 
 bool TouchInputParser::WorldPoint(const VTouchPtr& touch, engine::Vector2& out) const {
-    auto camera = engine::Camera::main();
+    // (the main camera; a screen control's own when the main camera does not draw it)
+    engine::Camera* camera = DrawingCamera(gameObject().get());
     if (!camera || !touch) return false;
     const engine::Vector3 w = camera->ScreenToWorldPoint(touch->position);
     out = {w.x, w.y};

@@ -11,11 +11,14 @@
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
+#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/kit/DrawingCamera.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
+#include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -29,6 +32,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -73,6 +77,124 @@ protected:
         }
     }
 };
+
+// The start room loads after the ghost is set up: a first game still finds it hidden in the dark
+// attic, its touch locked, until the lamp is tapped; a later game starts it in view in the hallway.
+TEST_F(GhostPlay, AFirstGameStartsTheGhostHiddenInTheDarkAtticUntilTheLampIsTapped) {
+    struct Case {
+        int starts;
+        std::string room;
+        bool hidden;
+    } cases[] = {{0, RoomsHandler::ATTIC, true}, {3, RoomsHandler::HALLWAY_NORTH, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, c.starts);
+        RoomsHandler::Reset();
+        RoomsHandler::startRoom = RoomsHandler::ATTIC;
+        engine::SceneManager::LoadScene(SceneNames::Base);
+        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == c.room && GhostContainer::instance; }));
+        Seconds(1.5);
+        GhostContainer* ghost = GhostContainer::instance;
+        EXPECT_EQ(ghost->IsHidden(), c.hidden);
+        EXPECT_EQ(ghost->TouchLocked(), c.hidden);
+        int shown = 0;
+        for (auto& r : ghost->gameObject()->GetComponentsInChildren<engine::Renderer>()) shown += r->enabled() ? 1 : 0;
+        EXPECT_EQ(shown == 0, c.hidden);
+        if (!c.hidden) continue;
+        auto lamp = engine::GameObject::Find("TutorialLamp");
+        ASSERT_TRUE(lamp);
+        const engine::Vector3 at = lamp->transform()->position();
+        engine::Input::InjectTouch(1, TouchPhase::Began, Pixel(at.x, at.y));
+        Frames(2);
+        engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(at.x, at.y));
+        Seconds(0.3);
+        EXPECT_FALSE(ghost->IsHidden());
+        EXPECT_FALSE(ghost->TouchLocked());
+    }
+}
+
+// A zoom closes the room's cameras in on the ghost; the home and boo buttons stay where they are
+// on screen, the same size, and a tap where the child sees the boo button still presses it.
+TEST_F(GhostPlay, AZoomLeavesTheScreenButtonsInPlaceAndPressable) {
+    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }));
+    Seconds(2.0);
+    ASSERT_TRUE(GhostContainer::instance);
+    auto zoom = GhostContainer::instance->GetComponent<ZoomOnBooCamera>();
+    ASSERT_TRUE(zoom);
+    struct Control {
+        const char* name;
+        engine::Vector3 centre, corner;
+    } controls[] = {{"HomeButton", {}, {}}, {"BooButton", {}, {}}};
+    const auto onScreen = [](engine::GameObject& go, engine::Vector3 offset) {
+        engine::Camera* camera = DrawingCamera(&go);
+        return camera->WorldToScreenPoint(go.transform()->position() + offset);
+    };
+    for (Control& c : controls) {
+        auto go = engine::GameObject::Find(c.name);
+        ASSERT_TRUE(go) << c.name;
+        c.centre = onScreen(*go, {0, 0, 0});
+        c.corner = onScreen(*go, {1, 1, 0});
+    }
+    const float restSize = engine::Camera::main()->orthographicSize();
+    zoom->ZoomOnListen();
+    Seconds(1.0);
+    ASSERT_LT(engine::Camera::main()->orthographicSize(), restSize * 0.5f) << "the room is zoomed in";
+    for (const Control& c : controls) {
+        auto go = engine::GameObject::Find(c.name);
+        const engine::Vector3 centre = onScreen(*go, {0, 0, 0}), corner = onScreen(*go, {1, 1, 0});
+        EXPECT_NEAR(centre.x, c.centre.x, 0.5f) << c.name;
+        EXPECT_NEAR(centre.y, c.centre.y, 0.5f) << c.name;
+        EXPECT_NEAR(corner.x - centre.x, c.corner.x - c.centre.x, 0.5f) << c.name << " keeps its size";
+        EXPECT_NE(DrawingCamera(go.get()), engine::Camera::main().get()) << c.name;
+    }
+    std::vector<bool> boos;
+    subscriptions.push_back(
+        Messenger::AddListener<bool>(Events::BooButtonPressed, [&](bool aimed) { boos.push_back(aimed); }));
+    VirtualTouch::inputBusy = false;
+    const engine::Vector3 boo = controls[1].centre;
+    engine::Input::InjectTouch(1, TouchPhase::Began, {boo.x, boo.y});
+    Frames(2);
+    engine::Input::InjectTouch(1, TouchPhase::Ended, {boo.x, boo.y});
+    Frames(2);
+    EXPECT_EQ(boos.size(), 1u) << "the boo button answers where it is drawn";
+}
+
+// When the game's time is up, the ghost falls asleep in the next normal room and leaves a restart
+// button in the middle of the screen; a tap on it starts the game again with its clock from zero.
+TEST_F(GhostPlay, WhenTheTimeIsUpARestartButtonStartsTheGameAgain) {
+    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }));
+    Spawner::loadVictimTemplate = [](const std::string&) { return engine::Ref<engine::GameObject>(); };
+    Record({"GhostAsleep", "EndAllThings"});
+    RoomsHandler::totalGameTime = RoomsHandler::RHandler->gameLength;
+    Frames(2);
+    ASSERT_TRUE(RoomsHandler::sessionEnding);
+    EXPECT_EQ(Count("GhostAsleep"), 0) << "not in a corridor";
+    if (CRoom* hall = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(hall->gameObject());
+    RoomsHandler::ForceLoadRoom(RoomsHandler::LIVINGROOM);
+    ASSERT_TRUE(Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::LIVINGROOM; }));
+    ASSERT_TRUE(Until([&] { return Count("GhostAsleep") == 1; }));
+    EXPECT_EQ(Count("EndAllThings"), 1);
+    Seconds(1.5);
+    auto button = engine::GameObject::Find("RestartButton");
+    ASSERT_TRUE(button) << "the restart button is shown";
+    engine::Camera* camera = DrawingCamera(button.get());
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    EXPECT_NEAR(at.x, engine::Screen::width() / 2.0f, engine::Screen::width() * 0.05f) << "in the middle";
+    Shot("session-end");
+    engine::Input::InjectTouch(1, TouchPhase::Began, {at.x, at.y});
+    Frames(2);
+    engine::Input::InjectTouch(1, TouchPhase::Ended, {at.x, at.y});
+    ASSERT_TRUE(Until([] {
+        return !RoomsHandler::sessionEnding && RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH &&
+               RoomsHandler::RHandler && RoomsHandler::RHandler->CountingGameTime();
+    }));
+    EXPECT_LT(RoomsHandler::totalGameTime, 10.0f) << "the clock starts again";
+    EXPECT_FALSE(engine::GameObject::Find("RestartButton"));
+}
 
 TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
@@ -128,6 +250,13 @@ TEST_F(GhostPlay, InTheLivingRoomTheGhostEatsAPlumHidesInTheSofaAndBoos) {
     Swipe({g3.x, g3.y + 1.0f}, {s.x, s.y + 1.2f});
     Seconds(0.6);
     EXPECT_TRUE(ghost->IsHidden());
+    // (the sofa shows the hidden ghost peeking out, on a figure of its own)
+    auto sofaFigure =
+        engine::GameObject::Find("Sofa") ? engine::GameObject::Find("Sofa")->transform()->Find("Animator") : nullptr;
+    ASSERT_TRUE(sofaFigure);
+    auto sofaAnimator = sofaFigure->gameObject()->GetComponent<MeshAnimator>();
+    ASSERT_TRUE(sofaAnimator && sofaAnimator->Animation());
+    EXPECT_EQ(sofaAnimator->Animation()->name.rfind("HotSpot_Hide", 0), 0u) << sofaAnimator->Animation()->name;
     Shot("ghost-hidden");
 
     // A victim wanders near; the boo button boos from hiding (and with the plum): a large boo.

@@ -74,6 +74,13 @@ TEST_F(GhostHosted, EnteredFromTheShellPlayedAndLeftByItsHomeButtonTwice) {
             },
             30.0));
         ASSERT_TRUE(GhostContainer::instance);
+        // The game's clock runs from its set-up, on into the second visit.
+        ASSERT_TRUE(RoomsHandler::RHandler);
+        EXPECT_TRUE(RoomsHandler::RHandler->CountingGameTime());
+        const float counted = RoomsHandler::totalGameTime;
+        EXPECT_GT(counted, 0.0f);
+        Frames(30);
+        EXPECT_GT(RoomsHandler::totalGameTime, counted);
         const int left = ShellBridge::timesLeft;
         ui->OnHomeButtonClick();
         ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));

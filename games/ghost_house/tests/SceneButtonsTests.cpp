@@ -1,6 +1,7 @@
 // The scene buttons and music, the spawner, the animations read from the game's content, and the
 // small records and behaviours.
 #include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/GameFlow.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/core/Spawner.h"
@@ -165,6 +166,34 @@ TEST_F(GhostScene, TitleMusicFadesOutAlongTheEaseAndFollowsThePreference) {
         Seconds(0.6);
         EXPECT_FALSE(source->isPlaying());
         EXPECT_EQ(source->volume(), enabled ? 0.0f : 1.0f);
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
+// The game's music follows the preference when it starts and again each time the app comes back.
+TEST_F(GhostScene, GameMusicFollowsThePreferenceAtStartAndOnEveryResume) {
+    struct Case {
+        int atStart;
+        bool playing;
+        int onResume;
+        bool playingAfter;
+    } cases[] = {{1, true, 0, false}, {0, false, 1, true}, {7, false, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.atStart);
+        engine::PlayerPrefs::SetInt(kMusicPreference, c.atStart);
+        auto go = GameObject::Create("Music");
+        auto source = go->AddComponent<engine::AudioSource>();
+        source->SetClip(Tone(30.0f));
+        go->AddComponent<RegularMusicContainer>();
+        Frames(2);
+        EXPECT_EQ(source->isPlaying(), c.playing);
+        engine::PlayerPrefs::SetInt(kMusicPreference, c.onResume);
+        auto pause = GameObject::Create("PauseHandler")->AddComponent<PauseHandler>();
+        pause->OnApplicationPause(true);
+        EXPECT_EQ(source->isPlaying(), c.playing) << "pausing changes nothing";
+        pause->OnApplicationPause(false);
+        EXPECT_EQ(source->isPlaying(), c.playingAfter);
+        engine::Object::DestroyImmediate(pause->gameObject());
         engine::Object::DestroyImmediate(go);
     }
 }

@@ -24,6 +24,7 @@
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -70,10 +71,7 @@ protected:
         if (HasFatalFailure()) return;
         VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
         hook = engine::Debug::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
-            // (the rooms' hot spots log their missing figures as they load; that is theirs)
-            if ((type == engine::LogType::Error || type == engine::LogType::Exception) &&
-                message != "MyMeshAnimator may not be null")
-                errors.push_back(message);
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
         });
         LoadBase(2.5);
     }
@@ -163,7 +161,17 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     auto lamp = GameObject::Create("Lamp"), radio = GameObject::Create("Radio"), clock = GameObject::Create("Clock");
     using Level = InteractiveObjectContainer::ScareLevel;
     int nervousCalls = 0;
-    victim->OnNervousDelegate = [&] { ++nervousCalls; };
+    victim->OnNervousDelegate = [&, button = victim->OnNervousDelegate] {
+        ++nervousCalls;
+        if (button) button();
+    };
+    const auto heartbeatsPlaying = [] {
+        int playing = 0;
+        for (const auto& source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+            if (source->isPlaying() && source->clip() && source->clip()->name().find("HeartBeat") != std::string::npos)
+                ++playing;
+        return playing;
+    };
     struct Fright {
         GameObject* source;
         int heartbeats;
@@ -176,6 +184,7 @@ TEST_F(GhostVictims, TwoDistinctFrightsStartTheHeartbeatAndAHiddenBooSendsHimOut
     }
     EXPECT_TRUE(victim->IsNervous());
     EXPECT_EQ(nervousCalls, 1);
+    EXPECT_EQ(heartbeatsPlaying(), 1) << "the boo button and the house play one heartbeat";
     EXPECT_EQ(Count("WakeUp"), 4);
 
     const int stopListeners = Messenger::ListenerCount("StopVictim");

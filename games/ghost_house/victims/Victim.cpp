@@ -1091,7 +1091,7 @@ void VictimContainer::OnPreSwitchRoom(CRoom* goToRoom) {
     if (goToRoom && pathFinder && pathFinder->HasPoints(goToRoom)) return;
     ++chasedToNewRoomCount;
     if (chasedToNewRoomCount < maxNumberOfChases) return;
-    RunOutForGood();
+    RunOutForGood(target);
 }
 
 // The figure that runs off through the door: the victim's own layers, drawn as the victim is.
@@ -1117,8 +1117,10 @@ engine::Ref<engine::GameObject> VictimContainer::MakeRunOutFigure() const {
     return figure;
 }
 
-void VictimContainer::RunOutForGood() {
-    const std::string current = RoomsHandler::CurrentRoomName();
+void VictimContainer::RunOutForGood(const std::string& enteredRoom) {
+    // (the room the ghost follows it into: while it switches in, the active room is still the one
+    // left, or none)
+    const std::string current = enteredRoom.empty() ? RoomsHandler::CurrentRoomName() : enteredRoom;
     RoomsHandler::SetVictimsInRooms({}, victimName, current, {}, RoomsHandler::victimNames);
     if (!RoomsHandler::isLowMemoryDevice && startRunOut) {
         DoorContainer* door = GetValidVictimDoor(fromRoomName, {});

@@ -286,7 +286,7 @@ private:
     void DoneFading(bool isBlack);
     void OnLeaveRoom() { leftRoomFirst = true; }
     void MoveToAnotherRoomAndDestroy(const std::string& notThisRoom);
-    void RunOutForGood();
+    void RunOutForGood(const std::string& enteredRoom);
     engine::Ref<engine::GameObject> MakeRunOutFigure() const;
     void RequestWalkIn(engine::Vector2 destination);
 

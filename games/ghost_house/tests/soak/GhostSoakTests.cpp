@@ -58,30 +58,49 @@ namespace {
 
 using PipkinApp::Project::ProjectNavigator;
 
-// What a long session must not accumulate.
+// What a long session must not accumulate. A victim's template stays loaded once the victim has
+// come into the house (below "VictimTemplates", switched off), beside the one in play; the victims'
+// own objects are counted apart from the rest of the game's.
 struct Census {
-    size_t gameObjects = 0, components = 0, victims = 0, food = 0;
+    size_t gameObjects = 0, components = 0, templates = 0, playing = 0, victimObjects = 0, victimComponents = 0,
+           food = 0;
     int subscriptions = 0;
     static Census Take() {
         Census c;
         c.gameObjects = engine::Object::FindObjectsOfType<engine::GameObject>(true).size();
         c.components = engine::Object::FindObjectsOfType<engine::Component>(true).size();
-        c.victims = engine::Object::FindObjectsOfType<VictimContainer>(true).size();
+        for (const auto& v : engine::Object::FindObjectsOfType<VictimContainer>(true)) {
+            auto parent = v->transform()->parent();
+            if (parent && parent->gameObject()->name() == "VictimTemplates") ++c.templates;
+            else ++c.playing;
+            c.victimObjects += v->GetComponentsInChildren<engine::Transform>(true).size();
+            c.victimComponents += v->GetComponentsInChildren<engine::Component>(true).size();
+        }
         c.food = engine::Object::FindObjectsOfType<FoodContainer>(true).size();
         c.subscriptions = Messenger::TotalListenerCount();
+        c.others = c.otherObjects();
+        c.otherComps = c.otherComponents();
         return c;
     }
+    size_t otherObjects() const { return gameObjects - victimObjects; }
+    size_t otherComponents() const { return components - victimComponents; }
     void Widen(const Census& o) {
         gameObjects = std::max(gameObjects, o.gameObjects);
         components = std::max(components, o.components);
-        victims = std::max(victims, o.victims);
+        templates = std::max(templates, o.templates);
+        playing = std::max(playing, o.playing);
         food = std::max(food, o.food);
         subscriptions = std::max(subscriptions, o.subscriptions);
+        // (the rest of the game's objects, widened apart from the victims')
+        others = std::max(others, o.otherObjects());
+        otherComps = std::max(otherComps, o.otherComponents());
     }
+    size_t others = 0, otherComps = 0;
 };
 std::ostream& operator<<(std::ostream& os, const Census& c) {
-    return os << c.gameObjects << " objects, " << c.components << " components, " << c.subscriptions
-              << " subscriptions, " << c.victims << " victims, " << c.food << " food";
+    return os << c.gameObjects << " objects (" << c.others << " outside the victims), " << c.components
+              << " components (" << c.otherComps << "), " << c.subscriptions << " subscriptions, " << c.templates
+              << " victim templates, " << c.playing << " victims in play, " << c.food << " food";
 }
 
 class GhostSoak : public testing::HostedHouseFixture {
@@ -161,11 +180,8 @@ protected:
     int Errors() const {
         int n = 0;
         for (const auto& l : logs)
-            // (the living room's sofa still lacks the figure its hiding animations play on; that
-            // one message is known and left to the sofa's art)
-            if ((l.type == engine::LogType::Error || l.type == engine::LogType::Exception ||
-                 l.type == engine::LogType::Assert) &&
-                l.message != "MyMeshAnimator may not be null") {
+            if (l.type == engine::LogType::Error || l.type == engine::LogType::Exception ||
+                l.type == engine::LogType::Assert) {
                 ++n;
                 ADD_FAILURE() << "logged: " << l.message;
             }
@@ -199,8 +215,8 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
     subs.push_back(Messenger::AddListener<>(Events::GhostAsleep, [&] { ++asleep; }));
     subs.push_back(Messenger::AddListener<>(GhostEvents::EndAllThings, [&] { ++ended; }));
 
-    // The visit's clock is started by its host; the game then counts its own time.
-    RoomsHandler::RHandler->StartCountingGameTime();
+    // The game started its own clock as it set up.
+    EXPECT_TRUE(RoomsHandler::RHandler->CountingGameTime());
     engine::Time::SetTimeScale(kTimeScale);
     PlayUntil(300.0f);
     Census early = Census::Take();
@@ -211,17 +227,16 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
     const int spawnedInPlay = spawned;
     SCOPED_TRACE(::testing::Message() << "minute five: " << early << "; minute fifteen: " << late);
     EXPECT_GT(spawnedInPlay, 3) << "victims kept coming";
-    // (each of the five victims, once it has come into the house, stays loaded with its handful of
-    // objects; beyond those nothing may be added)
-    EXPECT_LE(late.victims, RoomsHandler::victimNames.size());
-    const size_t moreVictims = late.victims > early.victims ? late.victims - early.victims : 0;
-    // (a victim's objects: its figure's layers, areas' holders, light, sounds and effects, as its
-    // template has them)
-    size_t perVictim = 8;
-    for (const auto& v : engine::Object::FindObjectsOfType<VictimContainer>(true))
-        perVictim = std::max(perVictim, v->GetComponentsInChildren<engine::Transform>(true).size());
-    EXPECT_LE(late.gameObjects, early.gameObjects + perVictim * moreVictims);
-    EXPECT_LE(late.components, early.components + 24 * moreVictims);
+    // (each of the five victims, once it has come into the house, stays loaded as a template; one
+    // plays at a time, a second only while one runs out as the next walks in; beyond those nothing
+    // may be added)
+    EXPECT_LE(late.templates, RoomsHandler::victimNames.size());
+    EXPECT_LE(late.playing, 2u);
+    EXPECT_LE(late.others, early.others);
+    EXPECT_LE(late.otherComps, early.otherComps);
+    const size_t moreVictims = late.templates + late.playing > early.templates + early.playing
+                                   ? late.templates + late.playing - early.templates - early.playing
+                                   : 0;
     EXPECT_LE(late.subscriptions, early.subscriptions + 8 * static_cast<int>(moreVictims));
     EXPECT_LE(late.food, std::max<size_t>(early.food, 3));
     EXPECT_FALSE(RoomsHandler::sessionEnding);
