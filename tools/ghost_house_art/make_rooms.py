@@ -133,6 +133,7 @@ ROOMS = {
 
 # The furniture the ghost hides in: name, centre x, half width and height in pixels, as drawn above.
 HOTSPOTS = {
+    'Attic': [('Boxes', 645, 200, 300)],
     'BedRoom': [('Bed', 800, 260, 230)],
     'Closet': [('Wardrobe', 1100, 200, 560)],
     'LivingRoom': [('Sofa', 820, 280, 230)],

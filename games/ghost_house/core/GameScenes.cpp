@@ -647,7 +647,10 @@ void BuildRoom(const std::string& name) {
             auto ghostSpot = GameObject::Create("GhostSpot");
             ghostSpot->transform()->SetParent(spot->transform(), false);
             ghostSpot->transform()->SetLocalPosition({0, height * 0.6f, 0});
-            AddHotSpotFigure(*spot->AddComponent<HotSpotContainer>(), w, height);
+            // The attic's hiding place is where the tutorial shows the child how a hidden boo works.
+            auto hideout = spot->AddComponent<HotSpotContainer>();
+            hideout->tutorialhotspot = name == RoomsHandler::ATTIC;
+            AddHotSpotFigure(*hideout, w, height);
         }
     }
     PlaceHouseObjects(name, root->transform().get(), {kLightLayer});

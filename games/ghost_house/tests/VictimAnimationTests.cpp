@@ -159,18 +159,32 @@ TEST_F(GhostVictimAnimations, OnlyTheNewestWaitingRequestRunsAndAMissingAnimatio
 }
 
 TEST_F(GhostVictimAnimations, LowMemoryDevicesLoadOnlyLowMemoryAssets) {
-    // The victims have no low-memory copies: nothing loads, and a scare still resolves.
+    // Low-memory copies: thinner frames, one variant, no nervous face; what has none is not loaded.
     RoomsHandler::isLowMemoryDevice = true;
     FirstRoutine({"WalkingLeft"});
-    EXPECT_FALSE(cache->idleAnimator);
-    EXPECT_FALSE(cache->HasLoadedAnim("WalkingLeft"));
+    ASSERT_TRUE(FramesUntil([&] { return cache->idleAnimator != nullptr; }));
+    EXPECT_EQ(cache->idleAnimator->AnimationsCount(), 1) << "only the first idle";
+    ASSERT_TRUE(cache->HasLoadedAnim("WalkingLeft"));
+    for (const auto* layer :
+         {&cache->loadedAnimsDict[VictimAnimations::Body], &cache->loadedAnimsDict[VictimAnimations::Light],
+          &cache->loadedAnimsDict[VictimAnimations::Face]}) {
+        auto it = layer->find("WalkingLeft");
+        ASSERT_NE(it, layer->end());
+        ASSERT_EQ(it->second->size(), 1u);
+        EXPECT_TRUE(it->second->front()->name.ends_with("_LowMem")) << it->second->front()->name;
+    }
+    EXPECT_FALSE(cache->loadedAnimsDict[VictimAnimations::FaceNervous].count("WalkingLeft"));
     bool scared = false;
     cache->LoadAnimationsQueueMethod(
         "ScaredMedium", [&] { scared = true; }, true);
     ASSERT_TRUE(PassEnds());
     ASSERT_TRUE(FramesUntil([&] { return scared; }));
+    EXPECT_TRUE(cache->mediumScareAnimator);
     EXPECT_TRUE(cache->skipAsyncLoadThese.count("Breathing")) << "passed over on low-memory devices";
-    EXPECT_FALSE(cache->mediumScareAnimator);
+    // An animation with no low-memory copy is not loaded even when asked for by name.
+    cache->LoadOnce("Breathing");
+    EXPECT_FALSE(cache->HasLoadedAnim("Breathing"));
+    EXPECT_TRUE(MeshAssetLoader::AnimationExists("oldman_Breathing")) << "(it exists for other devices)";
 }
 
 TEST_F(GhostVictimAnimations, EitherSideCountsAsTheHorizontalDirection) {

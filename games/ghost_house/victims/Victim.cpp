@@ -84,6 +84,12 @@ void VictimContainer::Awake() {
     if (!greetPositionLeft) greetPositionLeft = child("GreetPositionLeft");
     if (!greetPositionRight) greetPositionRight = child("GreetPositionRight");
     if (!instructionAnimatorTransform) instructionAnimatorTransform = child("InstructionAnimator");
+    auto particles = [&](const char* name) -> engine::ParticleSystem* {
+        engine::Transform* t = child(name);
+        return t ? t->gameObject()->GetComponent<engine::ParticleSystem>().get() : nullptr;
+    };
+    if (!sweatParticles) sweatParticles = particles("SweatParticles");
+    if (!reactParticles) reactParticles = particles("ReactParticles");
 }
 
 void VictimContainer::AddListeners() {

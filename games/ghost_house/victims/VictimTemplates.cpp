@@ -11,11 +11,14 @@
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -38,6 +41,69 @@ CBArea* Box(const Ref<GameObject>& go, const std::string& name, float x, float y
     area->areaName = name;
     area->SetBox(x, y, w, h);
     return area.get();
+}
+
+// Sweat while nervous: a few round drops of pale blue that spring off the top of the head, out
+// over the brow and temples, and fall away, fading as they go.
+void AddSweat(const Ref<GameObject>& root, float height, float width) {
+    auto go = Child(root, "SweatParticles", {0, height * 0.8f, -0.05f});
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    auto& main = ps->main();
+    main.playOnAwake = false;
+    main.loop = true;
+    main.duration = 1.0f;
+    main.startLifetime = engine::MinMaxFloat(0.8f, 1.1f);
+    main.startSpeed = engine::MinMaxFloat(1.2f, 1.7f);
+    main.startSize = engine::MinMaxFloat(0.2f, 0.28f);
+    main.startColorA = engine::Color(0.62f, 0.86f, 1.0f, 1.0f);
+    main.startColorB = engine::Color(0.84f, 0.95f, 1.0f, 1.0f);
+    main.gravityModifier = 0.35f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.maxParticles = 12;
+    ps->emission().rateOverTime = 6.0f;
+    // The upper half of a ring round the head, each drop flying straight out from it.
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape().radius = std::min(0.36f, width * 0.3f);
+    ps->shape().arc = 180.0f;
+    ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
+    ps->lifetime().endSize = 0.75f;
+    ps->SetDiscSoftness(0.15f);
+}
+
+// A reaction: a quick ring of warm sparks around the head, gone in a moment.
+void AddReaction(const Ref<GameObject>& root, float height) {
+    auto go = Child(root, "ReactParticles", {0, height * 0.9f, -0.06f});
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    auto& main = ps->main();
+    main.playOnAwake = false;
+    main.loop = false;
+    main.duration = 0.6f;
+    main.startLifetime = engine::MinMaxFloat(0.45f, 0.6f);
+    main.startSpeed = engine::MinMaxFloat(2.2f, 2.8f);
+    main.startSize = engine::MinMaxFloat(0.24f, 0.34f);
+    main.startColorA = engine::Color(1.0f, 0.86f, 0.36f, 1.0f);
+    main.startColorB = engine::Color(1.0f, 0.64f, 0.5f, 1.0f);
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.maxParticles = 16;
+    ps->emission().rateOverTime = 0.0f;
+    ps->emission().bursts.push_back(engine::ParticleBurst{0.0f, 10, 1, 1.0f});
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape().radius = 0.25f;
+    ps->lifetime().drag = 3.5f;
+    ps->lifetime().endColor = engine::Color(1, 1, 1, 0);
+    ps->lifetime().endSize = 0.4f;
+    ps->SetDiscSoftness(0.35f);
+}
+
+// The little sounds a victim makes as it sets off towards something ("hm?", "ooh"), its own voice.
+std::vector<Ref<engine::AudioClip>> IntentSounds(const std::string& name) {
+    std::vector<Ref<engine::AudioClip>> clips;
+    for (int i = 1;; ++i) {
+        auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Intent_" + name + "_" + std::to_string(i));
+        if (!clip) break;
+        clips.push_back(clip);
+    }
+    return clips;
 }
 
 } // namespace
@@ -94,8 +160,10 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
         Child(spot, "After", {x > 0 ? 2.4f : -2.4f, 0.6f, 0});
     }
     Child(root, "InstructionAnimator", {0, height * 0.5f, -0.1f});
+    AddSweat(root, height, width);
+    AddReaction(root, height);
 
-    root->AddComponent<VictimContainer>();
+    root->AddComponent<VictimContainer>()->intentSounds = IntentSounds(name);
     return root;
 }
 
@@ -125,6 +193,20 @@ void AddVictimPlaces(const Ref<GameObject>& room, const std::string& roomName) {
             chain[i]->points.push_back(chain[i + 1]);
             chain[i + 1]->points.push_back(chain[i]);
         }
+        return;
+    }
+    if (roomName == RoomsHandler::ATTIC) {
+        // The tutorial: one victim waits out of sight on the left and, once the ghost hides in the
+        // boxes, walks in to the spot in front of them (it can be booed once it is past the
+        // threshold); scared, it runs out through the attic's door. The spawner brings it once.
+        auto spawner = Child(room, "VictimSpawner", {-11.5f, kFloorLine, -1.5f});
+        auto spawn = spawner->AddComponent<Spawner>();
+        spawn->spawnVictims = true;
+        spawn->spawnsBeforeSelfDestruct = 1;
+        Child(room, "VictimSpawnPoint", {-11.5f, kFloorLine, 0})->SetTag("VictimSpawnPoint");
+        Child(room, "TutorialVictimSpot", {-0.6f, kFloorLine, 0})->SetTag("TutorialVictimSpot");
+        Child(room, "TutorialThreshold", {-2.6f, kFloorLine, 0})->SetTag("TutorialThreshold");
+        for (const auto& d : room->GetComponentsInChildren<DoorContainer>()) d->gameObject()->SetTag("VictimDoor");
         return;
     }
     if (!RoomsHandler::IsNormalRoomName(roomName)) return;
