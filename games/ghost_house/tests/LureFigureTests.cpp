@@ -56,7 +56,7 @@ TEST_F(LureFigures, EachLurePlaysItsIdleSwitchingAndOnAnimationsAtTheirMoments) 
     for (const LureCase& c : cases) {
         SCOPED_TRACE(std::string(c.room) + " " + c.object);
         RoomsHandler::isLowMemoryDevice = c.lowMemory;
-        RoomsHandler::setupGame = true; // the room alone, without the base's victims
+        RoomsHandler::setupGame = true; // the room alone: no victim answers the lure but the test
         engine::SceneManager::LoadScene(c.room, engine::LoadSceneMode::Additive);
         Seconds(1);
         auto go = engine::GameObject::Find(c.object);
