@@ -1,10 +1,15 @@
 // The home menu with all nine games, built from the package the way the app shows it, in a
 // headless 1280 x 720 window. First the icon row scrolls without pause (its speed set again every
-// frame) for 600 frames; then the menu is left still for 300 frames. The figure is the processor
-// time of the main thread per frame (the engine's and the menu's own work; the software
-// rasterizer draws on threads of its own and is not counted). The still phase also reports how
-// many frames it drew, which should be none once the row has come to rest.
+// frame) for 600 frames; then the menu is left still for 300 frames. The figure is the engine's and
+// the menu's own processor time per frame on the main thread: the thread's whole time less what it
+// spends inside the GL calls that do a GPU's work (the software rasterizer shades vertices and
+// sets up triangles on the thread that draws; its filling threads are not counted either). The
+// thread's whole time and the drawing part are printed beside it, with what the frames drew. The
+// still phase also reports how many frames it drew, which should be none once the row has come to
+// rest.
 // Needs engine, framework, hosting, app, menu. Prints menu_cpu_ms_per_frame=<median> last.
+#include "GlDrawingTime.h"
+
 #include "app/startup/AppStartup.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/view/MenuView.h"
@@ -18,16 +23,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench::GlDrawingMs;
+using bench::ThreadCpuMs;
 
 void Frame() {
     engine::Window::main()->PumpEvents();
@@ -66,21 +67,38 @@ int main() {
     }
     auto scroller = views.front()->m_IconBarScroller;
 
-    std::vector<double> scrolling;
+    bench::InstallGlDrawingTime();
+
+    std::vector<double> scrolling, whole, drawing, draws, vertices, cameras, pixels;
+    const auto& stats = engine::RenderStats::Get();
+    const unsigned long long partialBefore = stats.framesPartial;
     for (int i = 0; i < 600; ++i) {
         scroller->ScrollVelocity = 6.0f;
-        const double t0 = ThreadCpuMs();
+        const double t0 = ThreadCpuMs(), gl0 = GlDrawingMs();
         Frame();
-        scrolling.push_back(ThreadCpuMs() - t0);
+        const double ms = ThreadCpuMs() - t0, gl = GlDrawingMs() - gl0;
+        scrolling.push_back(ms - gl);
+        whole.push_back(ms);
+        drawing.push_back(gl);
+        draws.push_back(stats.drawCalls);
+        vertices.push_back(stats.vertices);
+        cameras.push_back(stats.cameras);
+        pixels.push_back(static_cast<double>(stats.pixelsRedrawn));
     }
+    std::printf("scrolling: main_thread_cpu_ms_per_frame=%.4f gl_drawing_cpu_ms_per_frame=%.4f\n", Median(whole),
+                Median(drawing));
+    std::printf("scrolling: draw_calls=%.0f vertices=%.0f camera_renders=%.0f pixels_redrawn=%.0f (medians) "
+                "frames_partial=%llu of 600\n",
+                Median(draws), Median(vertices), Median(cameras), Median(pixels),
+                static_cast<unsigned long long>(stats.framesPartial - partialBefore));
     scroller->ScrollVelocity = 0;
     for (int i = 0; i < 120; ++i) Frame(); // to rest
     std::vector<double> still;
     const long long drawnBefore = engine::RenderStats::Get().framesDrawn;
     for (int i = 0; i < 300; ++i) {
-        const double t0 = ThreadCpuMs();
+        const double t0 = ThreadCpuMs(), gl0 = GlDrawingMs();
         Frame();
-        still.push_back(ThreadCpuMs() - t0);
+        still.push_back(ThreadCpuMs() - t0 - (GlDrawingMs() - gl0));
     }
     const long long drawnStill = engine::RenderStats::Get().framesDrawn - drawnBefore;
     std::printf("still_cpu_ms_per_frame=%.4f still_frames_drawn=%lld of 300\n", Median(still), drawnStill);

@@ -33,6 +33,8 @@
 // for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 
+#include "framework/core/Resources/ResourceMap.h"
+
 #include "platform/DeeplinkHandler.h"
 
 #if PIPKIN_DEVELOPER_TOOLS
@@ -48,6 +50,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -60,6 +63,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,6 +188,11 @@ bool Parse(int argc, char** argv, Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the app's threads other than the main one allocate
+    // little (the rasterizer and the decoders work in buffers of their own), while a thread with
+    // an arena of its own keeps what it freed there; the start's loading worker alone added 3 MB
+    // to the peak that way.
+    mallopt(M_ARENA_MAX, 1);
     Options options;
     if (!Parse(argc, argv, options)) return 2;
 
@@ -196,6 +205,10 @@ int main(int argc, char** argv) {
     if (!options.url.empty()) DeeplinkHandlerActivity::SetLaunchUrl(options.url);
     DeeplinkHandlerActivity::Listen();
 
+    // The built-in resources and their resource map (the largest table the start reads) load on a
+    // worker while the window and its GL context are made.
+    engine::Resources::Prefetch([] { (void)VumoCore::Resources::ResourceMap::Instance(); });
+
     engine::WindowSettings settings;
     settings.headless = options.headless;
     settings.orientation =
@@ -204,6 +217,7 @@ int main(int argc, char** argv) {
     std::string error;
     engine::Window* window = engine::Window::Create(settings, &error);
     if (!window) {
+        (void)engine::Resources::IsAvailable(); // lets the worker finish before the process ends
         std::fprintf(stderr, "pipkin: could not open the window: %s\n", error.c_str());
         if (!options.headless)
             std::fprintf(stderr, "pipkin: to run without a display, ask for it: pipkin --headless --frames 120 "
@@ -293,7 +307,11 @@ int main(int argc, char** argv) {
             for (const auto& tap : options.taps) {
                 // Input takes pixels from the lower left.
                 const engine::Vector2 at{tap.x, float(window->height()) - tap.y};
-                if (tap.frame == i) engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                if (tap.frame == i) {
+                    // Said as it happens, so that a script can time what the tap brings.
+                    std::fprintf(stderr, "pipkin: finger down at frame %d (%g,%g)\n", i, tap.x, tap.y);
+                    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                }
                 if (tap.frame + tap.held == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
             }
             if (i + 1 == options.frames) {

@@ -6,6 +6,10 @@
 #include "screens/core/StoreAnalytics.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorLayer.h"
+#include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorMultiplexer.h"
 #include "framework/presentation/Navigation/FadeTransition.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/MeshTouchArea.h"
@@ -100,23 +104,61 @@ void ProductPromoController::DispatchOpenAction() {
     OpenAction(definition->NavigateToScene());
 }
 
+namespace {
+
+// The mesh-animated face: "In", "Loop" and "Out" (In backwards) under one multiplexer, when the
+// art names a folder of animations; none when it does not.
+engine::Ref<ProductPromoButtonAnimation> AddAnimatedFace(const engine::Ref<engine::Transform>& face,
+                                                         const std::string& art) {
+    auto in = engine::Resources::Load<VumoMesh::MeshAnimation>(art + "/" + ProductPromoButtonAnimation::IN);
+    auto loop = engine::Resources::Load<VumoMesh::MeshAnimation>(art + "/" + ProductPromoButtonAnimation::LOOP);
+    if (!in || !loop) return {};
+    struct Clip {
+        const char* key;
+        engine::Ref<VumoMesh::MeshAnimation> animation;
+        bool reverse, looping;
+    };
+    for (const Clip& clip : {Clip{ProductPromoButtonAnimation::IN, in, false, false},
+                             Clip{ProductPromoButtonAnimation::LOOP, loop, false, true},
+                             Clip{ProductPromoButtonAnimation::OUT, in, true, false}}) {
+        auto go = engine::GameObject::Create(clip.key);
+        go->transform()->SetParent(face, false);
+        VumoMesh::MeshAnimatorLayer::CreateLayer(go->transform(), 0, PipkinApp::VertexColorArtMaterial());
+        go->AddComponent<VumoMesh::MeshAnimationSource>(clip.animation);
+        auto animator = go->AddComponent<VumoMesh::MeshAnimator>();
+        if (clip.reverse) animator->Reverse();
+        animator->SetIsLoop(clip.looping);
+    }
+    face->gameObject()->AddComponent<VumoMesh::MeshAnimatorMultiplexer>()->SetLayerMask(-1);
+    return face->gameObject()->AddComponent<ProductPromoButtonAnimation>();
+}
+
+} // namespace
+
 engine::Ref<engine::GameObject> ProductPromoController::CreateButton(IProductPromoDefinition& definition) {
     auto go = engine::GameObject::Create("ProductPromoButton");
     go->transform()->SetParent(m_ContentContainer, false);
     go->AddComponent<ProductPromoButton>();
     const std::string art = definition.ButtonPrefab();
-    auto mesh = art.empty() ? nullptr : engine::Resources::Load<engine::Mesh>(art);
-    if (!mesh) {
-        engine::Debug::LogWarning("[ Product Promo ] The promotion's button art '" + art + "' is missing.");
-        return go;
-    }
     // The container moves in pixels; the art stands in scene units.
     auto face = engine::GameObject::Create("Face");
     face->transform()->SetParent(go->transform(), false);
     const auto containerScale = m_ContentContainer ? m_ContentContainer->lossyScale().x : 1.0f;
     face->transform()->SetLocalScale(engine::Vector3(containerScale > 0 ? 0.75f / containerScale : 0.75f));
-    face->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
+    if (!art.empty() && !AddAnimatedFace(face->transform(), art)) {
+        auto mesh = engine::Resources::Load<engine::Mesh>(art);
+        if (!mesh) {
+            engine::Debug::LogWarning("[ Product Promo ] The promotion's button art '" + art + "' is missing.");
+            engine::Object::Destroy(face);
+            return go;
+        }
+        face->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
+    } else if (art.empty()) {
+        engine::Debug::LogWarning("[ Product Promo ] The promotion's button art '' is missing.");
+        engine::Object::Destroy(face);
+        return go;
+    }
     auto area = go->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = m_Camera ? m_Camera : engine::Camera::main();
     area->Extents = {1.0f, 1.0f};
@@ -178,6 +220,11 @@ engine::Routine ProductPromoController::SelectAsync(bool isAnimated, bool trigge
     button->OpenAction = [weak] {
         if (auto self = weak.Lock()) self->DispatchOpenAction();
     };
+    // A mesh-animated face pops in as the button slides in, then keeps its loop.
+    if (auto animation = CurrentProductPromoButton->GetComponentInChildren<ProductPromoButtonAnimation>()) {
+        animation->Multiplexer();
+        animation->Play();
+    }
     co_await button->Show(isAnimated, m_ContentContainer);
 }
 

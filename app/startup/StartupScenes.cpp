@@ -3,6 +3,7 @@
 
 #include "app/migration/BundleUserMigrationCoordinator.h"
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/ProductPromoPageComponents.h"
 #include "app/startup/ABTests/ABTestManager.h"
 #include "app/startup/BindingsStartup.h"
 #include "app/startup/DeepLinks/DeepLinkMenu.h"
@@ -109,6 +110,7 @@ engine::Routine BootstrapSceneController::InitializeAsync() {
     std::vector<std::string> tests;
     for (auto* name = PipkinApp::BindingsStartup::RegisteredABTests(); *name; ++name) tests.emplace_back(*name);
     VumoABTests::ABTestManager::Instance().Init(tests);
+    OnboardingSceneController::NoteFirstAppRun();
     // The navigator is idle here unless the scene was entered some other way: retry until it takes.
     while (!NavigateToNextScene()) co_await engine::NextFrame();
 }
@@ -126,9 +128,20 @@ void OnboardingSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation:
     OpenAndGoToStoreOnboarding();
 }
 
-bool OnboardingSceneController::ShouldDisplayBundleUserMigration() const {
+void OnboardingSceneController::NoteFirstAppRun() {
+    if (!VumoStore::StoreServices::Has<VumoStore::IStoreModel>()) return;
     auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>();
-    if (!model || model->IsFirstAppRun() || BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies()) return false;
+    if (!model || !model->IsFirstAppRun() || engine::PlayerPrefs::GetInt(BeganAsNewInstallKey, 0) == 1) return;
+    engine::PlayerPrefs::SetInt(BeganAsNewInstallKey, 1);
+    engine::PlayerPrefs::Save();
+}
+
+bool OnboardingSceneController::ShouldDisplayBundleUserMigration() const {
+    NoteFirstAppRun();
+    auto model = VumoStore::StoreServices::Get<VumoStore::IStoreModel>();
+    if (!model || model->IsFirstAppRun() || engine::PlayerPrefs::GetInt(BeganAsNewInstallKey, 0) == 1 ||
+        BundleUserMigrationCoordinator::HasAcceptedUpdatedPolicies())
+        return false;
     auto account = model->Account();
     return account && account->ShouldDisplayGetStarted();
 }
@@ -436,6 +449,47 @@ private:
 };
 const bool kFollowerRegistered = (engine::TypeRegistry::Register<FilmFrameFollower>(), true);
 
+// The promotion button's mesh-animated face, shown the same way: its animators run on their own
+// clock with their layers undrawn, and a face of its own takes the current picture of the playing
+// one only when the film shows a new picture (or when there is no film to wait for).
+class FilmFrameMeshFollower : public engine::Component {
+public:
+    engine::Ref<::VumoProductPromo::ProductPromoController> m_Promo;
+    engine::Ref<engine::VideoPlayer> m_Player;
+
+    void LateUpdate() override {
+        auto button = m_Promo ? m_Promo->CurrentProductPromoButton : nullptr;
+        auto animation =
+            button ? button->GetComponentInChildren<::VumoProductPromo::ProductPromoButtonAnimation>() : nullptr;
+        auto multiplexer = animation ? animation->Multiplexer() : nullptr;
+        if (!multiplexer) return;
+        if (!m_Shown || m_Shown->transform()->parent() != animation->transform()) {
+            auto shown = engine::GameObject::Create("ShownFace");
+            shown->transform()->SetParent(animation->transform(), false);
+            m_Shown = shown->AddComponent<engine::MeshFilter>();
+            shown->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
+            for (const auto& animator : multiplexer->Animators())
+                if (animator)
+                    for (auto& renderer : animator->GetComponentsInChildren<engine::MeshRenderer>(true))
+                        renderer->SetEnabled(false);
+            m_Frame = -1;
+        }
+        const bool filmRuns = m_Player && m_Player->isActiveAndEnabled() && m_Player->isPlaying() &&
+                              !m_Player->isPaused() && m_Player->texture();
+        if (filmRuns && m_Player->frame() == m_Frame) return;
+        if (m_Player) m_Frame = m_Player->frame();
+        auto current = multiplexer->Animator();
+        auto layer = current ? current->GetComponentInChildren<engine::MeshFilter>() : nullptr;
+        auto mesh = layer ? layer->sharedMesh() : nullptr;
+        if (mesh && mesh != m_Shown->sharedMesh()) m_Shown->SetSharedMesh(mesh);
+    }
+
+private:
+    engine::Ref<engine::MeshFilter> m_Shown;
+    long long m_Frame = -1;
+};
+const bool kMeshFollowerRegistered = (engine::TypeRegistry::Register<FilmFrameMeshFollower>(), true);
+
 void BuildBootstrap(engine::Scene) {
     auto root = engine::GameObject::Create("Bootstrap");
     auto bootstrap = root->AddComponent<BootstrapSceneController>();
@@ -529,6 +583,9 @@ void BuildTitle(engine::Scene) {
     promo->m_ContentContainer = content->transform();
     promo->m_Camera = camera;
     title->m_ProductPromoController = promo;
+    auto shownFace = slot->AddComponent<FilmFrameMeshFollower>();
+    shownFace->m_Promo = promo;
+    shownFace->m_Player = title->m_VideoPlayer;
 
     PipkinApp::AddVersionLabel(root->transform(), versionDisplay);
 

@@ -48,8 +48,15 @@ public:
     void OnSceneDidTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
                                 const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
 
+    // Set once, on a first run of the app: this install began as a new one. Its user is then never
+    // taken for a returning user of the former app, however often a start was left mid-onboarding.
+    static constexpr const char* BeganAsNewInstallKey = "PipkinBundle.Onboarding.BeganAsNewInstall";
+    // Records a first run when the store model reports one (asked by the bootstrap and again here).
+    static void NoteFirstAppRun();
+
     void OpenAndGoToStoreOnboarding();
-    // Not the first run, the updated policies not yet accepted and the account's get-started due.
+    // Not the first run of an install that began as a new one, the updated policies not yet
+    // accepted and the account's get-started due.
     bool ShouldDisplayBundleUserMigration() const;
     void NavigateToTitle();
     void NavigateToMenu();

@@ -7,6 +7,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/ProcessState.h"
 
+#include <mutex>
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -14,19 +17,33 @@ struct BuiltinState {
     std::filesystem::path file;
     bool opened = false;
     std::unique_ptr<AssetStore> store;
+    std::mutex prefetchMutex;
+    std::thread prefetch;
 };
 BuiltinState& State() {
     static auto* s = new BuiltinState();
     return *s;
 }
 
+thread_local bool t_PrefetchWorker = false;
+
+// Any thread but the prefetching worker waits for the worker before touching the state.
+void WaitForPrefetch(BuiltinState& s) {
+    if (t_PrefetchWorker) return;
+    std::lock_guard lock(s.prefetchMutex);
+    if (s.prefetch.joinable()) s.prefetch.join();
+}
+
 AssetStore* Store() {
     auto& s = State();
+    WaitForPrefetch(s);
     if (!s.opened) {
         s.opened = true;
         auto path = s.file.empty() ? Paths::packagePath() / "Resources.bundle" : s.file;
         std::unique_ptr<BundleFile> file;
-        IoResult r = BundleFile::Open(path, file);
+        // Read through, the file would cost the start a pass over tens of megabytes; its
+        // entries are checked one by one as they are loaded instead.
+        IoResult r = BundleFile::OpenTablesOnly(path, file);
         if (!r) {
             Debug::LogError("[Resources] The built-in resources could not be opened: " + r.error());
             return nullptr;
@@ -75,12 +92,14 @@ std::vector<Ref<Object>> Resources::LoadAllImpl(std::string_view folder, const T
 }
 
 void Resources::UnloadAsset(const Ref<Object>& asset) {
+    WaitForPrefetch(State());
     if (AssetStore* store = State().store.get()) store->Forget(asset.get());
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return AsyncOperation::Start([](AsyncOperation&) {
         // Releasing one object can free others it held (a material's texture), so repeat.
+        WaitForPrefetch(State());
         for (int pass = 0; pass < 8; ++pass) {
             bool any = false;
             if (AssetStore* store = State().store.get()) any |= store->ReleaseUnused();
@@ -92,8 +111,24 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     });
 }
 
+void Resources::Prefetch(std::function<void()> warm) {
+    auto& s = State();
+    WaitForPrefetch(s);
+    std::lock_guard lock(s.prefetchMutex);
+    s.prefetch = std::thread([warm = std::move(warm)] {
+        t_PrefetchWorker = true;
+        if (!Store() || !warm) return;
+        try {
+            warm();
+        } catch (...) {
+            // Left to the same load on the main thread, which reports it where it is needed.
+        }
+    });
+}
+
 void Resources::SetBuiltinFile(const std::filesystem::path& path) {
     auto& s = State();
+    WaitForPrefetch(s);
     s.file = path;
     s.opened = false;
     s.store.reset();
@@ -103,6 +138,7 @@ bool Resources::IsAvailable() { return Store() != nullptr; }
 
 void Resources::ResetForTesting() {
     auto& s = State();
+    WaitForPrefetch(s);
     s.opened = false;
     s.store.reset();
     s.file.clear();

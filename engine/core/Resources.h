@@ -8,6 +8,7 @@
 #include "engine/core/TypeOf.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ public:
     // The built-in resources file; default: Resources.bundle in the package folder.
     static void SetBuiltinFile(const std::filesystem::path& path);
     static bool IsAvailable();
+    // Opens the built-in resources on a worker thread, then runs `warm` there (loads the start
+    // will need anyway), so that both overlap with other start-up work (the window and its GL
+    // context). The first use of the built-in resources from any other thread waits for the
+    // worker to finish; nothing else may touch them meanwhile. An exception from `warm` is
+    // dropped: the same load made later reports its own failure.
+    static void Prefetch(std::function<void()> warm = {});
     static void ResetForTesting();
 
 private:

@@ -94,16 +94,68 @@ std::string Hex(std::uint32_t v) {
 BundleFile::BundleFile() = default;
 BundleFile::~BundleFile() = default;
 
-IoResult BundleFile::Open(const fs::path& path, std::unique_ptr<BundleFile>& file, const Progress& progress) {
-    file.reset();
+namespace {
+// The open file as a source; null (with the message) when it is missing or not a regular file.
+std::unique_ptr<BundleFile::Source> OpenSource(const fs::path& path, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return IoResult::Fail("Could not open bundle " + path.string() + ": " + std::strerror(errno));
+    if (fd < 0) {
+        error = "Could not open bundle " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return IoResult::Fail("Bundle " + path.string() + " is not a regular file");
+        error = "Bundle " + path.string() + " is not a regular file";
+        return nullptr;
     }
-    IoResult result = Parse(std::make_unique<FileSource>(fd, static_cast<std::uint64_t>(st.st_size)), file, progress);
+    return std::make_unique<FileSource>(fd, static_cast<std::uint64_t>(st.st_size));
+}
+
+// The CRC of the whole data area from the entries' own CRCs, when the entries lie one after the
+// other in offset order with less than 16 bytes of (zero) padding before each and after the last,
+// as BundleWriter writes them; false for any other layout.
+bool FoldDataCrc(const std::vector<BundleEntry>& entries, std::uint64_t dataOffset, std::uint64_t fileSize,
+                 std::uint32_t& crc) {
+    static const char kZeros[16] = {};
+    std::vector<const BundleEntry*> byOffset;
+    byOffset.reserve(entries.size());
+    for (const BundleEntry& e : entries) byOffset.push_back(&e);
+    std::stable_sort(byOffset.begin(), byOffset.end(),
+                     [](const BundleEntry* a, const BundleEntry* b) { return a->offset < b->offset; });
+    std::uint64_t at = dataOffset;
+    auto pad = [&](std::uint64_t to) {
+        if (to < at || to - at >= sizeof kZeros) return false;
+        const auto gap = static_cast<std::size_t>(to - at);
+        if (gap > 0) crc = Crc32::Update(crc, std::string_view(kZeros, gap));
+        at = to;
+        return true;
+    };
+    for (const BundleEntry* e : byOffset) {
+        if (!pad(e->offset)) return false;
+        crc = Crc32::Combine(crc, e->crc, e->size);
+        at += e->size;
+    }
+    return pad(fileSize);
+}
+} // namespace
+
+IoResult BundleFile::Open(const fs::path& path, std::unique_ptr<BundleFile>& file, const Progress& progress) {
+    file.reset();
+    std::string error;
+    std::unique_ptr<Source> source = OpenSource(path, error);
+    if (!source) return IoResult::Fail(error);
+    IoResult result = Parse(std::move(source), file, progress);
+    if (!result) return IoResult::Fail("Bundle " + path.string() + ": " + result.error());
+    file->m_Source = path.string();
+    return result;
+}
+
+IoResult BundleFile::OpenTablesOnly(const fs::path& path, std::unique_ptr<BundleFile>& file) {
+    file.reset();
+    std::string error;
+    std::unique_ptr<Source> source = OpenSource(path, error);
+    if (!source) return IoResult::Fail(error);
+    IoResult result = Parse(std::move(source), file, {}, false);
     if (!result) return IoResult::Fail("Bundle " + path.string() + ": " + result.error());
     file->m_Source = path.string();
     return result;
@@ -121,8 +173,8 @@ std::unique_ptr<BundleOpenJob> BundleFile::OpenAsync(const fs::path& path) {
     return std::make_unique<BundleOpenJob>(path);
 }
 
-IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file,
-                           const Progress& progress) {
+IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
+                           bool scanData) {
     const std::uint64_t actualSize = source->size();
     if (actualSize < kHeaderSize)
         return IoResult::Fail("too short to be a bundle (" + std::to_string(actualSize) + " bytes)");
@@ -168,20 +220,28 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     // The tables are read once and checksummed with the rest, so what is checked is what is used.
     std::string tables;
     if (IoResult r = source->ReadAt(kHeaderSize, dataOffset - kHeaderSize, tables); !r) return r;
-    std::uint32_t crc = Crc32::Compute(tables);
-    const std::uint64_t total = fileSize - kHeaderSize;
-    std::uint64_t done = tables.size();
-    std::string chunk;
-    for (std::uint64_t at = dataOffset; at < fileSize;) {
-        if (progress && progress(total ? float(double(done) / double(total)) : 1.0f))
-            return IoResult::Fail("cancelled");
-        std::uint64_t n = std::min<std::uint64_t>(fileSize - at, 1u << 20);
-        if (IoResult r = source->ReadAt(at, n, chunk); !r) return r;
-        crc = Crc32::Update(crc, chunk);
-        at += n;
-        done += n;
-    }
-    if (crc != bodyCrc) return IoResult::Fail("content is corrupt (checksum mismatch)");
+    const std::uint32_t tablesCrc = Crc32::Compute(tables);
+    auto scanBody = [&]() -> IoResult {
+        std::uint32_t crc = tablesCrc;
+        const std::uint64_t total = fileSize - kHeaderSize;
+        std::uint64_t done = tables.size();
+        std::string chunk;
+        for (std::uint64_t at = dataOffset; at < fileSize;) {
+            if (progress && progress(total ? float(double(done) / double(total)) : 1.0f))
+                return IoResult::Fail("cancelled");
+            std::uint64_t n = std::min<std::uint64_t>(fileSize - at, 1u << 20);
+            if (IoResult r = source->ReadAt(at, n, chunk); !r) return r;
+            crc = Crc32::Update(crc, chunk);
+            at += n;
+            done += n;
+        }
+        if (crc != bodyCrc) return IoResult::Fail("content is corrupt (checksum mismatch)");
+        return IoResult::Ok();
+    };
+    // Without the data scan the tables are read before they are checked: every field is
+    // range-checked as it is read, so damaged tables are refused either way.
+    if (scanData)
+        if (IoResult r = scanBody(); !r) return r;
 
     auto result = std::unique_ptr<BundleFile>(new BundleFile());
     result->m_FileSize = fileSize;
@@ -196,8 +256,24 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
         return true;
     };
 
-    std::set<std::pair<std::string, std::string>> seen;
+    // The writer sorts both tables by (lower-case path, kind), so a strictly increasing table has
+    // no duplicates; only a table out of that order is searched for them.
+    using Key = std::pair<std::string, std::string>;
+    std::vector<Key> entryKeys;
+    entryKeys.reserve(entryCount);
+    auto firstDuplicate = [](const std::vector<Key>& keys) -> const Key* {
+        bool increasing = true;
+        for (std::size_t i = 1; i < keys.size() && increasing; ++i) increasing = keys[i - 1] < keys[i];
+        if (increasing) return nullptr;
+        std::set<Key> seen;
+        for (const Key& key : keys)
+            if (!seen.insert(key).second) return &key;
+        return nullptr;
+    };
     result->m_Entries.reserve(entryCount);
+    result->m_ByPath.reserve(entryCount);
+    result->m_ByName.reserve(entryCount);
+    result->m_ByResource.reserve(resourceCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         const char* e = t + (entriesAt - kHeaderSize) + std::uint64_t(i) * kEntrySize;
         BundleEntry entry;
@@ -213,14 +289,22 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
         if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
             return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        if (!seen.emplace(AsciiLower(entry.path), entry.kind).second)
-            return IoResult::Fail("duplicate entry " + entry.path + " (" + entry.kind + ")");
-        result->m_ByPath[AsciiLower(entry.path)].push_back(i);
-        result->m_ByName[AsciiLower(AssetName(entry.path))].push_back(i);
+        std::string lower = AsciiLower(entry.path);
+        // Lower-casing leaves '/' and '.' where they are, so the name of the lower-case path is
+        // the lower-case name.
+        result->m_ByName[AssetName(lower)].push_back(i);
+        result->m_ByPath[lower].push_back(i);
+        entryKeys.emplace_back(std::move(lower), entry.kind);
         result->m_Entries.push_back(std::move(entry));
     }
+    if (const Key* duplicate = firstDuplicate(entryKeys)) {
+        const auto& e = result->m_Entries[static_cast<std::size_t>(duplicate - entryKeys.data())];
+        return IoResult::Fail("duplicate entry " + e.path + " (" + e.kind + ")");
+    }
+    entryKeys = {};
 
-    std::set<std::pair<std::string, std::string>> seenResources;
+    std::vector<Key> resourceKeys;
+    resourceKeys.reserve(resourceCount);
     result->m_ResourceRows.reserve(resourceCount);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
@@ -229,10 +313,19 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
         std::uint32_t index = ReadU32(r + 8);
         if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        if (!seenResources.emplace(AsciiLower(path), result->m_Entries[index].kind).second)
-            return IoResult::Fail("duplicate resource " + path + " (" + result->m_Entries[index].kind + ")");
-        result->m_ByResource[AsciiLower(path)].push_back(index);
+        std::string lower = AsciiLower(path);
+        result->m_ByResource[lower].push_back(index);
+        resourceKeys.emplace_back(std::move(lower), result->m_Entries[index].kind);
         result->m_ResourceRows.emplace_back(std::move(path), index);
+    }
+    if (const Key* duplicate = firstDuplicate(resourceKeys)) {
+        const auto& row = result->m_ResourceRows[static_cast<std::size_t>(duplicate - resourceKeys.data())];
+        return IoResult::Fail("duplicate resource " + row.first + " (" + result->m_Entries[row.second].kind + ")");
+    }
+    if (!scanData) {
+        std::uint32_t folded = tablesCrc;
+        if (!FoldDataCrc(result->m_Entries, dataOffset, fileSize, folded) || folded != bodyCrc)
+            if (IoResult r = scanBody(); !r) return r;
     }
     if (progress) progress(1.0f);
 

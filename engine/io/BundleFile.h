@@ -85,6 +85,12 @@ public:
     static IoResult Open(const std::filesystem::path& path, std::unique_ptr<BundleFile>& file,
                          const Progress& progress = {});
     static IoResult OpenMemory(std::string bytes, std::unique_ptr<BundleFile>& file);
+    // As Open, without reading the data area through: the header and the tables are checked as
+    // Open checks them (the tables against the body CRC, folded from the entries' own CRCs and
+    // the zero padding between them), and each entry's bytes when they are read. The built-in
+    // resources open this way, before the first picture. A file whose data area is not laid out
+    // as BundleWriter lays it out, or whose folded CRC does not match, is read whole as by Open.
+    static IoResult OpenTablesOnly(const std::filesystem::path& path, std::unique_ptr<BundleFile>& file);
     // Opens on a worker thread; poll the job from the main thread.
     static std::unique_ptr<BundleOpenJob> OpenAsync(const std::filesystem::path& path);
 
@@ -121,7 +127,8 @@ public:
 
 private:
     BundleFile();
-    static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress);
+    static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
+                          bool scanData = true);
     const BundleEntry* Pick(const std::vector<std::uint32_t>* list, std::string_view kind) const;
     std::vector<const BundleEntry*> All(const std::vector<std::uint32_t>* list) const;
 

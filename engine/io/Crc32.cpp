@@ -5,11 +5,16 @@
 #include "engine/io/internal/FileChunks.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 namespace engine {
 
 std::uint32_t Crc32::Update(std::uint32_t crc, std::string_view bytes) {
     return static_cast<std::uint32_t>(::libdeflate_crc32(crc, bytes.data(), bytes.size()));
+}
+
+std::uint32_t Crc32::Combine(std::uint32_t crcA, std::uint32_t crcB, std::uint64_t lengthB) {
+    return static_cast<std::uint32_t>(::crc32_combine(crcA, crcB, static_cast<z_off_t>(lengthB)));
 }
 
 IoResult Crc32::ComputeFile(const std::filesystem::path& path, std::uint32_t& crc, std::uint64_t* size) {

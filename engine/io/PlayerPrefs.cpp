@@ -139,8 +139,15 @@ sqlite3* OpenReadOnly(const fs::path& file) {
 }
 
 // Opens the file for writing and reads every row into s.values; code receives SQLite's result code.
+bool Exists(const fs::path& path);
+
 bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
     s.values.clear();
+    // A file made now holds nothing to lose until its first values are written: it is set up
+    // without waiting for the disk (a first start otherwise waits on seven syncs before its first
+    // picture), and every write after that is synced in full. Cut short by a power loss, the new
+    // file reads as damaged and is replaced like any damaged file.
+    const bool fresh = !Exists(s.file);
     code = sqlite3_open_v2(s.file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         error = s.db ? sqlite3_errmsg(s.db) : "out of memory";
@@ -152,12 +159,13 @@ bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
     // Until the file has read whole, closing must not fold the log into it: a damaged file is
     // kept as it was found, with its log.
     sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (!Exec(s.db, "PRAGMA journal_mode=WAL;", &error, &code) ||
-        !Exec(s.db, "PRAGMA synchronous=FULL;", &error, &code) ||
+    if (!Exec(s.db, fresh ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;", &error, &code) ||
+        !Exec(s.db, "PRAGMA journal_mode=WAL;", &error, &code) ||
         !Exec(s.db,
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
               " WITHOUT ROWID;",
-              &error, &code)) {
+              &error, &code) ||
+        (fresh && !Exec(s.db, "PRAGMA synchronous=FULL;", &error, &code))) {
         CloseDb(s);
         return false;
     }

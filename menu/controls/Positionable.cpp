@@ -12,36 +12,43 @@ namespace PipkinBundle::Menu::View::Controls {
 using engine::Vector2;
 using engine::Vector3;
 
+engine::Transform* PositionableBase::Own() const {
+    engine::GameObject* go = gameObjectPtr();
+    return go ? go->transformPtr() : nullptr;
+}
+
 Vector2 PositionableBase::Position() const {
-    const Vector3 p = transform()->position();
+    const Vector3 p = Own()->position();
     return {p.x, p.y};
 }
 
 void PositionableBase::SetPosition(const Vector2& p) {
-    const Vector3 old = transform()->position();
-    transform()->SetPosition({p.x, p.y, old.z});
+    engine::Transform* t = Own();
+    const Vector3 old = t->position();
+    t->SetPosition({p.x, p.y, old.z});
 }
 
 Vector2 PositionableBase::LocalPosition() const {
-    const Vector3& p = transform()->localPosition();
+    const Vector3& p = Own()->localPosition();
     return {p.x, p.y};
 }
 
 void PositionableBase::SetLocalPosition(const Vector2& p) {
-    const Vector3 old = transform()->localPosition();
-    transform()->SetLocalPosition({p.x, p.y, old.z});
+    engine::Transform* t = Own();
+    const Vector3 old = t->localPosition();
+    t->SetLocalPosition({p.x, p.y, old.z});
 }
 
 Vector2 PositionableBase::TargetPosition() const {
     const Vector2 local = TargetLocalPosition();
-    auto parent = transform()->parent();
+    engine::Transform* parent = Own()->parentPtr();
     if (!parent) return local;
     const Vector3 w = parent->TransformPoint({local.x, local.y, 0});
     return {w.x, w.y};
 }
 
 Vector2 PositionableBase::ToParent(const Vector2& world) const {
-    auto parent = transform()->parent();
+    engine::Transform* parent = Own()->parentPtr();
     if (!parent) return world;
     const Vector3 l = parent->InverseTransformPoint({world.x, world.y, 0});
     return {l.x, l.y};
@@ -51,10 +58,10 @@ void PositionableBase::SetTargetPosition(const Vector2& p) { SetTargetLocalPosit
 
 void Positionable::UpdatePosition() {
     const float k = std::clamp(1.0f - m_Damping, 0.0f, 1.0f);
-    m_Velocity = (m_Velocity + (TargetPosition() - Position()) * m_Strength) * k;
+    const Vector2 target = TargetPosition(), here = Position();
+    m_Velocity = (m_Velocity + (target - here) * m_Strength) * k;
     // Within a ten-thousandth of the target and all but still, it settles there; at rest nothing is
     // written, so a still menu changes no transform.
-    const Vector2 target = TargetPosition(), here = Position();
     if (glm::length(target - here) < 1e-4f && glm::length(m_Velocity) < 1e-4f) {
         m_Velocity = {0, 0};
         if (target != here) SetPosition(target);

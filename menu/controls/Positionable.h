@@ -38,6 +38,8 @@ public:
 
 protected:
     engine::Vector2 ToParent(const engine::Vector2& world) const;
+    // The object's transform without taking a handle (movers are asked every frame).
+    engine::Transform* Own() const;
 };
 
 class Positionable : public PositionableBase {

@@ -8,7 +8,11 @@
 
 namespace PipkinBundle::Menu::View::Controls {
 
-engine::Transform* Scaleable::Target() const { return m_ScaleTransform ? m_ScaleTransform.get() : transform().get(); }
+engine::Transform* Scaleable::Target() const {
+    if (m_ScaleTransform) return m_ScaleTransform.get();
+    engine::GameObject* go = gameObjectPtr();
+    return go ? go->transformPtr() : nullptr;
+}
 
 engine::Vector2 Scaleable::LocalScale() const {
     const auto& s = Target()->localScale();
@@ -19,9 +23,9 @@ void Scaleable::SetLocalScale(const engine::Vector2& s) { Target()->SetLocalScal
 
 void Scaleable::UpdateScale() {
     const float k = std::clamp(1.0f - m_Damping, 0.0f, 1.0f);
-    m_ScaleVelocity = (m_ScaleVelocity + (m_TargetLocalScale - LocalScale()) * m_Strength) * k;
-    // Settles on the target as the movers do; at rest nothing is written.
     const engine::Vector2 here = LocalScale();
+    m_ScaleVelocity = (m_ScaleVelocity + (m_TargetLocalScale - here) * m_Strength) * k;
+    // Settles on the target as the movers do; at rest nothing is written.
     if (glm::length(m_TargetLocalScale - here) < 1e-4f && glm::length(m_ScaleVelocity) < 1e-4f) {
         m_ScaleVelocity = {0, 0};
         if (m_TargetLocalScale != here) SetLocalScale(m_TargetLocalScale);

@@ -22,6 +22,7 @@
 #include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/PipkinBundleServicesManager.h"
 
 #include "hosting/project/ProjectOptions.h"
 
@@ -471,6 +472,11 @@ void MenuColours::Of(const char* game, float rgb[3]) {
 }
 
 void RegisterMenuScene() {
+    // A run that starts on the menu (a developer's start, a return after the title was skipped)
+    // starts the app's services as the start-up scenes do; only the first request counts.
+    MenuSceneController::InitializeServicesFunc() = [] {
+        PipkinBundle::App::Services::PipkinBundleServicesManager::Instance()->InitializeServices();
+    };
     MenuStrings::Register();
     TileFilm::Register();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);

@@ -57,8 +57,25 @@ public:
     void OnDisable() override;
 
 private:
-    Controls::IPositionable* Mover() const { return dynamic_cast<Controls::IPositionable*>(m_Positionable.get()); }
-    Controls::IScaleable* Scale() const { return dynamic_cast<Controls::IScaleable*>(m_Scaleable.get()); }
+    // A component's interface, looked up again only when the component changes: the row asks for
+    // them for every item several times a frame. The kept handle holds the component, so its
+    // address cannot come back as another object's.
+    template <class Interface>
+    struct InterfaceOf {
+        engine::Ref<engine::Component> of;
+        Interface* as = nullptr;
+        Interface* Get(const engine::Ref<engine::Component>& c) {
+            if (c.get() != of.get()) {
+                of = c;
+                as = dynamic_cast<Interface*>(c.get());
+            }
+            return as;
+        }
+    };
+    Controls::IPositionable* Mover() const { return m_Mover.Get(m_Positionable); }
+    Controls::IScaleable* Scale() const { return m_Scale.Get(m_Scaleable); }
+    mutable InterfaceOf<Controls::IPositionable> m_Mover;
+    mutable InterfaceOf<Controls::IScaleable> m_Scale;
     void OnTouchUp(engine::Ref<VumoTouch::TouchArea> area, VumoTouch::TouchPtr touch);
 };
 

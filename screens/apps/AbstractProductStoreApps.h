@@ -16,6 +16,13 @@
 
 namespace VumoStore {
 
+namespace internal {
+inline const void*& StoreClosedOwner() {
+    static const void* owner = nullptr;
+    return owner;
+}
+} // namespace internal
+
 template <class TState>
 class AbstractProductStateResolver {
 public:
@@ -49,11 +56,19 @@ class AbstractProductStoreAppsController : public engine::Component {
 public:
     std::vector<engine::Ref<AbstractProductStoreApp<TState>>>& StoreProductApps() { return m_StoreProductApps; }
 
+    // The store-closed slot holds the controller weakly and is emptied when its owner goes, so a
+    // list that has been left is neither kept alive nor refreshed.
     void Start() override {
-        engine::Ref<AbstractProductStoreAppsController> self = SelfRef<AbstractProductStoreAppsController>();
-        platform::vumointernalstore::InternalStore::StoreClosed() = [self] {
-            if (self) self->RefreshStoreProductApps();
+        engine::WeakRef<AbstractProductStoreAppsController> weak(SelfRef<AbstractProductStoreAppsController>());
+        platform::vumointernalstore::InternalStore::StoreClosed() = [weak] {
+            if (auto self = weak.Lock()) self->RefreshStoreProductApps();
         };
+        StoreClosedOwner() = this;
+    }
+    void OnDestroy() override {
+        if (StoreClosedOwner() != this) return;
+        StoreClosedOwner() = nullptr;
+        platform::vumointernalstore::InternalStore::StoreClosed() = nullptr;
     }
     void OnApplicationFocus(bool focused) override {
         if (focused) RefreshStoreProductApps();
@@ -62,6 +77,10 @@ public:
 
 protected:
     std::vector<engine::Ref<AbstractProductStoreApp<TState>>> m_StoreProductApps;
+
+private:
+    // Which controller filled the slot last, whatever its state type.
+    static const void*& StoreClosedOwner() { return internal::StoreClosedOwner(); }
 };
 
 } // namespace VumoStore

@@ -14,6 +14,7 @@ ConsoleGroupSlot::Sink& TheSink() {
     return *sink;
 }
 const bool kReset = VumoStore::internal::ResettableState::Add([] {
+    if (s_Instance) s_Instance->RemoveLogHook();
     s_Instance = nullptr;
     TheSink() = nullptr;
 });
@@ -36,11 +37,15 @@ void ConsoleGroupSlot::SetSink(Sink sink) {
 }
 
 void ConsoleGroupSlot::Awake() {
-    m_LogHook = engine::Debug::AddHook([this](engine::LogType, const std::string& message, const std::string&) {
+    // The hook holds the slot weakly: a slot dropped by a reset of the scenes, without its
+    // destruction running, is never reached through it.
+    engine::WeakRef<ConsoleGroupSlot> weak(SelfRef<ConsoleGroupSlot>());
+    m_LogHook = engine::Debug::AddHook([weak](engine::LogType, const std::string& message, const std::string&) {
         if (TheSink()) return; // the overlay's console has the line
         const engine::Object* context = engine::Debug::CurrentContext();
-        if (!context) return;
-        for (auto& group : m_Groups) {
+        auto self = weak.Lock();
+        if (!context || !self) return;
+        for (auto& group : self->m_Groups) {
             if (group.context.get() != context) continue;
             group.lines.push_back(message);
             if (group.lines.size() > kKeptLines) group.lines.erase(group.lines.begin());
@@ -48,7 +53,12 @@ void ConsoleGroupSlot::Awake() {
     });
 }
 
-void ConsoleGroupSlot::OnDestroy() { engine::Debug::RemoveHook(m_LogHook); }
+void ConsoleGroupSlot::OnDestroy() { RemoveLogHook(); }
+
+void ConsoleGroupSlot::RemoveLogHook() {
+    if (m_LogHook) engine::Debug::RemoveHook(m_LogHook);
+    m_LogHook = 0;
+}
 
 engine::Ref<engine::GameObject> ConsoleGroupSlot::AddConsoleMessageGroup(const std::string& name, int order) {
     for (auto& group : m_Groups)

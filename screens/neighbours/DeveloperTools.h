@@ -38,6 +38,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void RemoveLogHook();
 
 private:
     std::vector<ConsoleMessageGroup> m_Groups;

@@ -189,6 +189,17 @@ TEST_F(StoreBundlesAppsTest, EntriesFollowTheDeviceWhenTheListsRefresh) {
     EXPECT_EQ(entry->log, (std::vector<std::string>{"pre", "download", "pre", "play"}));
     entry->resolver.SetState(EntryState::Play);
     EXPECT_EQ(entry->log.size(), 6u) << "the same state again still runs both hooks";
+
+    // The slot holds its list weakly and goes with the list that filled it.
+    engine::WeakRef<List> left(second);
+    engine::Object::Destroy(first->gameObject());
+    Frames(1);
+    EXPECT_TRUE(platform::vumointernalstore::InternalStore::StoreClosed()) << "the first list did not own it";
+    engine::Object::Destroy(second->gameObject());
+    second = nullptr;
+    Frames(1);
+    EXPECT_FALSE(platform::vumointernalstore::InternalStore::StoreClosed());
+    EXPECT_TRUE(left.Expired()) << "nothing keeps a list that has been left";
 }
 
 TEST_F(StoreBundlesAppsTest, TheVersionIsMajorMinorAndTheBuildNumber) {

@@ -2,7 +2,10 @@
 // never throw) and the log contexts that group the screen layer's lines in the developer console.
 #include "screens/core/StoreContext.h"
 #include "screens/core/StoreServices.h"
+#include "screens/core/internal/ResettableState.h"
 #include "screens/neighbours/DeveloperTools.h"
+
+#include "engine/io/ProcessState.h"
 
 #include "ScreensTestSupport.h"
 
@@ -62,6 +65,15 @@ TEST_F(StoreServicesTest, TheLayersLinesAreGroupedUnderItsConsoleContexts) {
 
     Frames(1);
     EXPECT_TRUE(StoreContext::Store()) << "the contexts survive frames and scene loads";
+}
+
+TEST_F(StoreServicesTest, ALineLoggedAfterTheSlotWasDroppedByAResetReachesNoSlot) {
+    StoreContext::Init();
+    // The layer's reset and the engine's drop the slot and its object without destroying them.
+    VumoStore::internal::ResettableState::ResetAll();
+    engine::ProcessState::ResetAll();
+    engine::Debug::LogWarning("a line after both resets");
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "a line after both resets"), 1);
 }
 
 } // namespace

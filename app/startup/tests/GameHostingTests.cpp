@@ -7,6 +7,7 @@
 #include "app/startup/AppStartup.h"
 
 #include "app/startup/FlowScenes.h"
+#include "app/startup/PipkinBundleServicesManager.h"
 
 #include "hosting/downloader/ProjectAssetBundleManager.h"
 #include "hosting/project/LoadingSpinner.h"
@@ -97,6 +98,8 @@ protected:
 };
 
 TEST_F(GameHostingTest, EveryGameIsEnteredFromTheMenuAndLeftWithTheDefaultsBack) {
+    EXPECT_TRUE(PipkinBundle::App::Services::PipkinBundleServicesManager::Instance()->IsInitialized())
+        << "a run that starts on the menu starts the services";
     auto navigator = ProjectNavigator::ExistingInstance();
     ASSERT_TRUE(navigator);
     ASSERT_EQ(navigator->State(), State::Project);

@@ -2,7 +2,7 @@
 // what the screen shows; two seconds in, the picture is the brand intro (after the bootstrap),
 // not a blank frame. From an empty data folder a start reaches the grown-ups' get-started screen
 // and, once that is done, the next start in the same folder reaches the title, without the
-// returning users' flow. Without a display
+// returning users' flow; a start left on get-started leaves the next one a new user's too. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
 #include "framework/core/Utils/Dates/DateTime.h"
 
@@ -43,7 +43,8 @@ TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
 }
 
 // A first start shows the grown-ups' get-started screen; a grown-up taps "Get started", passes the
-// gate with a year of birth and closes the welcome screen. The next start then reaches the title.
+// gate with a year of birth and closes the welcome screen; on the home menu a child plays the ghost
+// house and leaves it by its home button. The next start then reaches the title.
 TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     engine::testing::TempDir home("pipkin-two-starts");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -57,17 +58,21 @@ TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     std::string taps = "300:790,580";
     for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
     taps += ";560:640,580";
+    // On the home menu: play the chosen game (the ghost house), then its home button back.
+    taps += ";760:1003,418;1700:50,84";
     for (int start = 1; start <= 2; ++start) {
         const auto log = home / ("log" + std::to_string(start) + ".txt");
         std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                           "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
-                          "' --headless " + (start == 1 ? "--frames 700 --taps '" + taps + "'" : "--frames 480") +
+                          "' --headless " + (start == 1 ? "--frames 2100 --taps '" + taps + "'" : "--frames 480") +
                           " > '" + log.string() + "' 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
         const std::string text = engine::testing::ReadFile(log);
         if (start == 1) {
             EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << text;
             EXPECT_NE(text.find("[OnboardingCoordinator] Onboarding is complete."), std::string::npos) << text;
+            EXPECT_NE(text.find("Navigate to Wispen"), std::string::npos) << text;
+            EXPECT_NE(text.find("[MenuSceneController] Navigating to Project from Wispen"), std::string::npos) << text;
         } else {
             EXPECT_NE(text.find("[TitleSceneController] The title is showing."), std::string::npos) << text;
         }
@@ -75,6 +80,23 @@ TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
         EXPECT_EQ(text.find("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"),
                   text.rfind("[PipkinBundleServices] RestrictDataCollectionBasedOnRegion"))
             << "the services start once";
+    }
+}
+
+// A first start left on the get-started screen: the next start is still a new user's, with the
+// accounts' get-started again and not the returning users' flow.
+TEST(HeadlessRun, AStartLeftMidOnboardingKeepsTheNextANewUsers) {
+    engine::testing::TempDir home("pipkin-left-onboarding");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    for (int start = 1; start <= 2; ++start) {
+        const auto log = home / ("log" + std::to_string(start) + ".txt");
+        std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                          "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --frames 420 > '" + log.string() + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+        const std::string text = engine::testing::ReadFile(log);
+        EXPECT_NE(text.find("[AccountGetStartedCoordinator] Get started is showing."), std::string::npos) << start;
+        EXPECT_EQ(text.find("A returning user"), std::string::npos) << start;
     }
 }
 

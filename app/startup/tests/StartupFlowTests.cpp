@@ -5,7 +5,8 @@
 // app is taken through get-started, the grown-up gate, the updated policies (both ticks needed; the
 // notice keeps the ticks) and the legacy app's information, and the acceptance is stored before
 // the last screen. The title's parents-area button pauses the music and mutes the video until the
-// parents area closes.
+// parents area closes. The title's promotion button is mesh-animated and leads to the family apps'
+// page, whose greeting follows the language and whose sound buttons share one player.
 #include "app/bindings/Config/ServicesConfig.h"
 #include "app/bindings/tests/BindingsTestSupport.h"
 
@@ -23,6 +24,8 @@
 #include "app/startup/StartupScenes.h"
 #include "app/startup/tests/ShellTestReset.h"
 
+#include "screens/graphics/ProductLineGraphics.h"
+
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
@@ -31,6 +34,7 @@
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
+#include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/core/internal/ResettableState.h"
@@ -45,6 +49,7 @@
 #include "framework/core/Scenes/SceneMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
+#include "framework/presentation/UI/MeshGraphic.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Application.h"
@@ -56,18 +61,23 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 using namespace engine;
 using PipkinApp::Project::ProjectNavigator;
@@ -107,15 +117,7 @@ protected:
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
     }
     void Start() {
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
-        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        pipkin_test::StartAppForTesting();
         Frames(1);
         auto navigator = SceneNavigator::ExistingInstance();
         ASSERT_TRUE(navigator);
@@ -198,6 +200,50 @@ protected:
     static void Press(const Ref<Button>& button) {
         ASSERT_TRUE(button);
         button->onClick().Invoke();
+    }
+
+    // The family apps' page: its greeting follows the language (a language without its own
+    // picture shows the next preferred one's, else English), the sparkle keeps to the greeting's
+    // corner, the sound buttons share one player, and the web link stays hidden unconfigured.
+    void CheckThePromotionPage() {
+        using namespace VumoProductPromo;
+        auto loader = Object::FindObjectOfType<VumoStore::LocalizedMeshGraphicLoader>();
+        ASSERT_TRUE(loader && loader->m_LocalizedMeshReference && loader->MeshGraphic());
+        const std::pair<std::vector<std::string>, std::string> languages[] = {
+            {{"en"}, "en"}, {{"de"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"ja", "fr"}, "fr"}, {{"zh-Hans"}, "en"}};
+        for (const auto& [preferred, shown] : languages) {
+            SCOPED_TRACE(preferred.front());
+            std::vector<VumoLocalization::Language> list(preferred.begin(), preferred.end());
+            VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale(preferred.front(), list));
+            auto expected = Resources::Load<Mesh>("PipkinPromo/Heading/Heading-" + shown);
+            ASSERT_TRUE(expected);
+            EXPECT_TRUE(FramesUntil([&] { return loader->MeshGraphic()->Mesh() == expected; }, 5.0));
+        }
+        VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("en", {VumoLocalization::Language("en")}));
+
+        auto follower = Object::FindObjectOfType<ProductPromoCanvasUIFollower>();
+        ASSERT_TRUE(follower && follower->m_CanvasUIPointRectTransform);
+        Frames(1);
+        const Vector3 point = follower->m_CanvasUIPointRectTransform->position(),
+                      at = follower->transform()->position();
+        EXPECT_NEAR(at.x, point.x, 1e-4f);
+        EXPECT_NEAR(at.y, point.y, 1e-4f);
+        EXPECT_FLOAT_EQ(at.z, -6.0f) << "the sparkle keeps its own depth";
+
+        auto buttons = Object::FindObjectsOfType<SoloAudioClipComponent>();
+        ASSERT_EQ(buttons.size(), 2u);
+        for (const auto& button : buttons) ASSERT_TRUE(button->m_AudioClip && button->m_SoloAudioPlayerComponent);
+        EXPECT_EQ(buttons[0]->m_SoloAudioPlayerComponent, buttons[1]->m_SoloAudioPlayerComponent);
+        Press(buttons[0]->m_Button);
+        auto first = buttons[0]->m_SoloAudioPlayerComponent->AudioPlayer;
+        ASSERT_TRUE(first && first->IsPlaying());
+        Press(buttons[1]->m_Button);
+        EXPECT_NE(buttons[1]->m_SoloAudioPlayerComponent->AudioPlayer, first)
+            << "the second clip on a player of its own";
+
+        auto link = Object::FindObjectsOfType<ParentGateURLLinkComponent>(true);
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_FALSE(link[0]->gameObject()->activeSelf()) << "no family page is configured";
     }
 
     std::shared_ptr<pipkin::testing::RecordingTracker> tracker;
@@ -348,6 +394,29 @@ TEST_F(StartupFlowTest, AReturningUserAcceptsTheUpdatedPoliciesOnTheWayToTheMenu
     EXPECT_EQ(result->info.at("Status"), "Yes");
 }
 
+// Every text a screen of the shell names (its templates' keys and the few the code asks for) is in
+// the string table of every language of the app, so no screen falls back to English or a raw key.
+TEST_F(StartupFlowTest, EveryTextOfTheShellsScreensIsInEveryLanguage) {
+    Start();
+    const auto store =
+        std::filesystem::path(PIPKIN_SOURCE_DIR) / "content/Assets/Framework/VumoStore/Resources/VumoStore";
+    std::set<std::string> keys = {"AccountGetStarted.GetStartedButton.Text"};
+    const std::regex key(R"re("m_Key"\s*:\s*"([^"]+)")re");
+    for (const char* folder : {"Views", "Layouts"})
+        for (const auto& entry : std::filesystem::directory_iterator(store / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
+        }
+    ASSERT_GT(keys.size(), 150u);
+    for (const char* language : {"en", "de", "fr", "es", "pt-BR", "ja", "ru", "zh-Hans", "zh-Hant", "ar"})
+        for (const auto& k : keys)
+            EXPECT_FALSE(
+                VumoLocalization::LocalizationUtil::GetString(k, "", VumoLocalization::Language(language)).empty())
+                << k << " in " << language;
+}
+
 // A policy link opens only a configured web address, and only once a grown-up has passed the gate
 // for it (asked again, though the gate was passed on the way in); an address of another kind counts
 // as none and offers no link.
@@ -474,13 +543,50 @@ TEST_F(StartupFlowTest, OnTheTitleTheFacadeOpensItsPopupsAndPanel) {
     Press(ShownView<Cross::CrossAppNavigationView>()->CloseButton());
     ASSERT_TRUE(FramesUntil([&] { return panelClosed == 1; }, 10.0));
 
+    // With every family app on the device, every entry shows its play-them-all look and the
+    // panel's events name that context.
+    {
+        auto prefs = VumoStore::StorePrefs::Instance();
+        ASSERT_TRUE(prefs);
+        std::vector<std::string> installed;
+        for (const auto& app : prefs->BundlesAppsPrefs().BundlesAppPrefsList())
+            installed.push_back(prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(app.AppName()));
+        platform::vumodeviceinfo::DeviceInfo::SetInstalledApps(installed);
+        facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [&] { ++panelClosed; });
+        auto all = ShownView<Cross::CrossAppNavigationView>();
+        ASSERT_TRUE(all);
+        Frames(2);
+        for (const auto& product : all->GetComponentsInChildren<Cross::CrossAppNavigationProduct>(true)) {
+            EXPECT_FALSE(product->m_StateObjects[0]->activeSelf());
+            EXPECT_TRUE(product->m_StateObjects[2]->activeSelf()) << "the play-them-all look";
+        }
+        EXPECT_EQ(Cross::CrossAppNavigationAnalytics::GetContextValue(), "All Apps Downloaded");
+        Press(all->CloseButton());
+        ASSERT_TRUE(FramesUntil([&] { return panelClosed == 2; }, 10.0));
+        platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
+    }
+
     // The promotion button leads to its scene; back there returns to the title with the stay reported.
     auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
     ASSERT_TRUE(title && title->m_ProductPromoController);
     ASSERT_TRUE(
         FramesUntil([&] { return static_cast<bool>(title->m_ProductPromoController->CurrentProductPromoButton); }));
+    // Its face is mesh-animated: "In" pops it up, then "Loop" keeps it moving.
+    auto face = title->m_ProductPromoController->CurrentProductPromoButton
+                    ->GetComponentInChildren<VumoProductPromo::ProductPromoButtonAnimation>();
+    ASSERT_TRUE(face && face->Multiplexer());
+    EXPECT_TRUE(face->OutIsReversedIn);
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            auto loop = face->Multiplexer()->GetAnimator(VumoProductPromo::ProductPromoButtonAnimation::LOOP);
+            return loop && loop->IsPlaying();
+        },
+        3.0));
     title->m_ProductPromoController->DispatchOpenAction();
     ASSERT_TRUE(WaitForScene(VumoProductPromo::kFamilyAppsPromotionScene));
+    Frames(30);
+    Shot("promotion-page");
+    CheckThePromotionPage();
     // The page's tune plays while the promotion shows and stops once it has faded out.
     auto page = Object::FindObjectOfType<VumoProductPromo::BackgroundPageAudioComponent>();
     ASSERT_TRUE(page && page->m_AudioClip);

@@ -6,6 +6,7 @@
 // notch for ten seconds. On every window shape the film covers the screen and the title's corner
 // pieces stay inside the safe area.
 #include "app/promotion/ProductPromoController.h"
+#include "app/promotion/PromotionScenes.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/FlowScenes.h"
 #include "app/startup/StartupScenes.h"
@@ -55,16 +56,8 @@ protected:
         RenderTest::SetUp();
         VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1136, 640);
-        PipkinApp::Hosting::ResetForTesting();
-        Physics::ResetForTesting();
-        Physics2D::ResetForTesting();
-        Input::ResetForTesting();
-        Input::Install();
-        SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        PipkinApp::AppStartup::Register({});
         // From the first scene, as the app starts: the bootstrap sets up what the title uses.
-        Engine::Startup(PipkinApp::AppStartup::FirstScene());
+        pipkin_test::StartAppForTesting();
         ASSERT_TRUE(FramesUntil(
             [] {
                 auto n = SceneNavigator::ExistingInstance();
@@ -178,6 +171,19 @@ TEST_F(TitleInAppTest, TheStartButtonLeadsToTheMenuUnderAFadeThatCoversEverythin
 
 // The version line shows whole at the top of the screen, below a phone's notch when there is one,
 // for ten seconds after the fingers are lifted.
+// A finger on the promotion button's face, once it has slid in, leads to the promotion's page.
+TEST_F(TitleInAppTest, AFingerOnThePromotionButtonOpensItsPage) {
+    auto promo = title->m_ProductPromoController;
+    ASSERT_TRUE(promo);
+    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(promo->CurrentProductPromoButton); }, 10.0));
+    Frames(40); // the slide-in ends
+    Vector2 b = PixelOf("ProductPromo/Content/ProductPromoButton");
+    Frame({FingerDown(3, b.x, b.y)});
+    Frames(2);
+    Frame({FingerUp(3, b.x, b.y)});
+    EXPECT_TRUE(FramesUntil([] { return Current() == VumoProductPromo::kFamilyAppsPromotionScene; }, 10.0));
+}
+
 TEST_F(TitleInAppTest, ThreeFingersHeldShowTheVersionBelowTheNotchForTenSeconds) {
     struct Case {
         int width, height;

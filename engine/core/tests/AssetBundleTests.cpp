@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
 using namespace engine;
 
@@ -164,6 +166,41 @@ TEST_F(AssetBundleTest, BuiltinResourcesLoadByResourcePathAndReleaseWhenUnused) 
     Frames(1);
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(weak.Expired()) << "an asset nobody holds is released";
+}
+
+} // namespace
+
+namespace {
+
+// Prefetching opens the built-in file and runs its warm-up on another thread; the first use
+// waits for both and finds what the warm-up loaded, and a missing file or a failing warm-up
+// leaves the resources as a plain start would.
+TEST_F(AssetBundleTest, PrefetchedBuiltinResourcesAreWhatAPlainStartLoads) {
+    struct Case {
+        const char* what;
+        bool fileExists;
+        bool warmThrows;
+    };
+    for (const Case& c :
+         {Case{"prefetched", true, false}, Case{"missing file", false, false}, Case{"warm-up throws", true, true}}) {
+        Resources::SetBuiltinFile(c.fileExists ? bundlePath : home() / "no-such-bundle");
+        Ref<Object> warmed;
+        std::thread::id warmedOn;
+        Resources::Prefetch([&] {
+            warmedOn = std::this_thread::get_id();
+            warmed = Resources::Load<Demo::Settings>("Demo/Settings");
+            if (c.warmThrows) throw std::runtime_error("warm-up failed");
+        });
+        EXPECT_EQ(Resources::IsAvailable(), c.fileExists) << c.what;
+        EXPECT_NE(warmedOn, std::this_thread::get_id()) << c.what << ": the warm-up ran on the worker";
+        auto settings = Resources::Load<Demo::Settings>("Demo/Settings");
+        EXPECT_EQ(bool(settings), c.fileExists) << c.what;
+        EXPECT_EQ(Ref<Object>(settings), warmed) << c.what << ": one object, loaded once";
+        if (settings) {
+            EXPECT_EQ(settings->volume, 7) << c.what;
+        }
+        Resources::ResetForTesting();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using engine::BundleEntry;
@@ -207,6 +208,11 @@ TEST(BundleFile, RefusesBadTablesEvenBehindValidChecksums) {
         {"duplicate entry",
          [=](std::string& b) { b.replace(firstEntry + BundleFile::kEntrySize, 16, b.substr(firstEntry, 16)); }},
         {"resource row to missing entry", [=](std::string& b) { PutU32(b, firstResource + 8, 99); }},
+        {"duplicate resource row",
+         [=](std::string& b) {
+             b.replace(firstResource + BundleFile::kResourceRowSize, BundleFile::kResourceRowSize,
+                       b.substr(firstResource, BundleFile::kResourceRowSize));
+         }},
     };
     for (const Case& c : cases) {
         std::string bad = good;
@@ -261,4 +267,71 @@ TEST(BundleFile, ReadsACopiedEntryButNotAnotherBundlesEntry) {
     EXPECT_EQ(Read(*file, &copy), kPng);
     std::string read;
     EXPECT_FALSE(file->ReadEntry(other->entries()[0], read).ok());
+}
+
+// Opening without the data scan refuses what Open refuses in the header and tables, and leaves
+// damage inside an entry's bytes to that entry's read.
+TEST(BundleFile, OpeningTablesOnlyChecksTablesAndLeavesEntriesToTheirReads) {
+    const std::string good = SampleBytes();
+    const std::uint64_t dataOffset = ReadU64(good.data() + 40);
+    std::unique_ptr<BundleFile> sample;
+    ASSERT_TRUE(BundleFile::OpenMemory(good, sample).ok());
+    const BundleEntry texture = *sample->Find("Assets/Games/Foo/_Resources_/x.png", "texture");
+    const std::size_t textureCrcField = BundleFile::kHeaderSize + texture.index * BundleFile::kEntrySize + 32;
+
+    engine::testing::TempDir dir;
+    auto open = [&](const std::string& bytes, std::unique_ptr<BundleFile>& file) {
+        std::FILE* out = std::fopen((dir / "b.bundle").c_str(), "wb");
+        EXPECT_NE(out, nullptr);
+        if (!out) return engine::IoResult::Fail("no file");
+        EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+        std::fclose(out);
+        return BundleFile::OpenTablesOnly(dir / "b.bundle", file);
+    };
+
+    // Any flipped byte of the header or the tables, any cut.
+    for (std::size_t at = 0; at < dataOffset; ++at) {
+        std::string bad = good;
+        bad[at] = static_cast<char>(bad[at] ^ 0x10);
+        std::unique_ptr<BundleFile> file;
+        EXPECT_FALSE(open(bad, file).ok()) << "flipped byte " << at << " was accepted";
+        EXPECT_EQ(file, nullptr);
+    }
+    for (std::size_t length : {std::size_t(0), std::size_t(63), std::size_t(dataOffset), good.size() - 1}) {
+        std::unique_ptr<BundleFile> file;
+        EXPECT_FALSE(open(good.substr(0, length), file).ok()) << "cut at " << length << " was accepted";
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> patch;
+        bool textureReads;
+    };
+    const Case cases[] = {
+        {"untouched", [](std::string&) {}, true},
+        // Not scanned at open: the damage shows when the entry is read, and only there.
+        {"flipped texture byte", [&](std::string& b) { b[texture.offset] ^= 1; }, false},
+        // The stored CRC no longer folds to the body's, so the file is read whole, and the body
+        // matching, accepted as Open accepts it.
+        {"texture CRC field wrong, body resealed",
+         [&](std::string& b) {
+             PutU32(b, textureCrcField, texture.crc ^ 1);
+             Reseal(b);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        c.patch(bytes);
+        std::unique_ptr<BundleFile> file;
+        engine::IoResult opened = open(bytes, file);
+        ASSERT_TRUE(opened.ok()) << c.what << ": " << opened.error();
+        std::string read;
+        EXPECT_EQ(file->ReadEntry(*file->Find("Assets/Games/Foo/_Resources_/x.png", "texture"), read).ok(),
+                  c.textureReads)
+            << c.what;
+        EXPECT_EQ(Read(*file, file->FindResource("VumoAudio/AudioManagerSettings")),
+                  "{\"$type\":\"VumoAudio.AudioManagerSettings\"}")
+            << c.what;
+    }
 }

@@ -398,9 +398,20 @@ struct Batcher {
     }
 };
 
+// The material the last draw outside a batch bound: a run of such draws with one material, block
+// and texture (a row of meshes sharing a material) binds it once, and each sets only its matrix.
+struct BoundMaterial {
+    const Material* material = nullptr;
+    const PropertySheet* block = nullptr;
+    const Texture* texture = nullptr;
+    bool white = false;
+    bool operator==(const BoundMaterial&) const = default;
+};
+
 void DrawItems(LoopState& s, FrameBuffers& buffers) {
     Batcher batch;
     batch.buffers = &buffers;
+    BoundMaterial bound;
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
@@ -409,9 +420,15 @@ void DrawItems(LoopState& s, FrameBuffers& buffers) {
             batch.Add(src);
             continue;
         }
+        if (batch.renderers > 0) bound = {}; // the batch binds its own material
         batch.Flush();
         const PropertySheet* block = hasBlock ? &RendererAccess::Block(*it.renderer) : nullptr;
-        if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors)) continue;
+        const BoundMaterial wanted{src.material, block, src.mainTexture, src.whiteVertexColors};
+        if (wanted != bound) {
+            bound = {};
+            if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors)) continue;
+            bound = wanted;
+        }
         if (src.mesh) {
             SetObjectToWorld(RendererAccess::Matrix(*it.renderer));
             DrawMesh(*src.mesh, src.subMesh);

@@ -179,6 +179,42 @@ TEST_F(RenderLoopTest, PropertyBlocksGiveOneMaterialPerRendererValues) {
     EXPECT_EQ(mat->color(), Color::white());
 }
 
+TEST_F(RenderLoopTest, MeshesDrawnOneAfterAnotherWithOneMaterialKeepTheirPlacesAndColours) {
+    MakeCamera();
+    // Meshes without a readable copy draw alone; a run of them shares one material. A property
+    // block and a batched quad of another material come between them.
+    auto alone = MakeRef<Mesh>(*Primitives::GetMesh(PrimitiveType::Quad));
+    alone->UploadMeshData(true);
+    auto material = [](Color c) {
+        auto m = MakeRef<Material>(Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+        m->SetColor(c);
+        return m;
+    };
+    auto red = material(Color::red()), blue = material(Color::blue());
+    struct Case {
+        bool batched;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {false, {255, 0, 0, 255}}, {false, {255, 0, 0, 255}}, {false, {0, 255, 0, 255}},
+        {false, {255, 0, 0, 255}}, {true, {0, 0, 255, 255}},  {false, {255, 0, 0, 255}},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto quad = MakeQuad(cases[i].batched ? blue : red, {-2.5f + i, 0, 0}, 0.8f);
+        quad->SetSortingOrder(i);
+        if (!cases[i].batched) quad->GetComponent<MeshFilter>()->SetSharedMesh(alone);
+        if (i == 2) {
+            MaterialPropertyBlock block;
+            block.SetColor("_Color", Color::green());
+            quad->SetPropertyBlock(block);
+        }
+    }
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().drawCalls, 6);
+    Image img = ScreenImage();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(PixelAt(img, 8 + 16 * i, 32), cases[i].expected) << "quad " << i;
+}
+
 TEST_F(RenderLoopTest, VisibleMeansDrawnBySomeCameraInTheLastDrawnFrame) {
     auto cam = MakeCamera();
     auto s = SolidSprite({255, 255, 255});

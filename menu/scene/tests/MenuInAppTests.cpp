@@ -25,9 +25,12 @@
 #include "platform/DeeplinkHandler.h"
 
 #include "screens/core/CoordinatorRunner.h"
+#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
+#include "screens/core/StoreServices.h"
+#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
@@ -61,13 +64,20 @@ namespace {
 
 class MenuInAppTest : public pipkin_test::RenderTest {
 protected:
+    // The menu starts the app's services, which boot the screen layer: its table of services is
+    // put back around each case, as the engine's state is.
     void SetUp() override {
         RenderTest::SetUp();
+        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1280, 720);
         Input::Install();
         PipkinApp::AppStartup::Register(StartupOptions()); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        VumoStore::internal::ResettableState::ResetAll();
     }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     void Mouse(Uint32 type, Vector2 p) {
@@ -496,27 +506,15 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }
 
-// The app's screens booted (as the app's facade does): a download that fails opens the
-// download-error screen over the visible menu, whose close gives the menu its touch input back.
+// The app's screens booted by the app's own facade (the menu starts the app's services, which
+// boot it): a download that fails opens the download-error screen over the visible menu, whose
+// close gives the menu its touch input back.
 class MenuFailingHostedInAppTest : public MenuHostedInAppTest {
 protected:
-    class Facade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-    protected:
-        std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-        engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-            return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-        }
-    };
     void SetUp() override {
         MenuHostedInAppTest::SetUp();
         server.Route("/games/wispen", engine::testing::HttpTestServer::Response{500});
-        facade = VumoStore::StoreFacadeBase::Create<Facade>();
     }
-    void TearDown() override {
-        facade.reset();
-        MenuHostedInAppTest::TearDown();
-    }
-    std::shared_ptr<Facade> facade;
 };
 
 TEST_F(MenuFailingHostedInAppTest, AFailedDownloadOpensItsErrorScreenOverTheMenu) {
@@ -528,8 +526,8 @@ TEST_F(MenuFailingHostedInAppTest, AFailedDownloadOpensItsErrorScreenOverTheMenu
     Frames(60);
     auto at = View()->m_Camera->WorldToScreenPoint(widget->transform()->position());
     ClickAt({at.x, at.y});
-    auto runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
-    ASSERT_TRUE(runner);
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>().As<VumoStore::CoordinatorRunner>();
+    ASSERT_TRUE(runner) << "the app's facade booted the screens";
     ASSERT_TRUE(FramesUntil([&] { return runner->IsOpen() && !runner->IsBusy(); }, 20.0));
     EXPECT_EQ(runner->ViewLoaders().back()->ViewTypeName(), "ErrorDownloadingView");
     EXPECT_FALSE(VumoTouch::TouchDispatcher::ExistingInstance()->enabled());

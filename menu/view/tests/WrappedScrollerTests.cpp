@@ -140,3 +140,29 @@ TEST_F(WrappedScrollerTest, NonLoopingRowPulledPastItsEndSpringsBack) {
     EXPECT_TRUE(released);
     EXPECT_NEAR(scroller->ScrollPosition(), 3, 0.01f);
 }
+
+TEST_F(WrappedScrollerTest, AnItemFollowsTheMoverAndScalerItIsGivenLater) {
+    scroller->SetItems(Icons({1}));
+    auto item = scroller->ScrollerItems().front();
+    ASSERT_TRUE(item->m_Positionable && item->m_Scaleable);
+    const float width = item->DefaultSize.x;
+    item->SetTargetLocalPosition({1, 0}); // the item's own parts, used before they are swapped
+    EXPECT_FLOAT_EQ(item->CurrentSize().x, width);
+
+    auto other = GameObject::Create("Other");
+    auto mover = other->AddComponent<Positionable>();
+    auto scaler = other->AddComponent<Scaleable>();
+    scaler->SetLocalScale({2, 2});
+    item->m_Positionable = mover;
+    item->m_Scaleable = scaler;
+    item->SetTargetLocalPosition({5, 0});
+    item->SetTargetLocalScale({3, 3});
+    EXPECT_FLOAT_EQ(mover->TargetLocalPosition().x, 5) << "the new mover takes the target";
+    EXPECT_FLOAT_EQ(scaler->TargetLocalScale().x, 3);
+    EXPECT_FLOAT_EQ(item->CurrentSize().x, 2 * width) << "sized by the new scaler";
+
+    item->m_Positionable = nullptr;
+    item->m_Scaleable = nullptr;
+    EXPECT_EQ(item->TargetLocalPosition(), Vector2(0, 0)) << "without a mover";
+    EXPECT_FLOAT_EQ(item->CurrentSize().x, width) << "without a scaler";
+}
