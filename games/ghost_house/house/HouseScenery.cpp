@@ -176,13 +176,40 @@ LureContainer::Interaction KindOf(const std::string& name) {
     return K::COSMETIC;
 }
 
+// A lure's animation from its rig ("Lure_<object>_<step>", the low-memory copy on small devices)
+// and its glow's, or none when the rig has no such animation.
+struct LureSteps {
+    AnimListPtr body, light;
+};
+LureSteps RiggedLureSteps(const std::string& object, const char* step, bool glow) {
+    const std::string name = "Lure_" + object + "_" + step + (RoomsHandler::isLowMemoryDevice ? "_LowMem" : "");
+    const MeshAnimationAsset* body = MeshAssetLoader::LoadAnimationAsset(name);
+    if (!body) return {};
+    return {List(body),
+            glow ? List(MeshAssetLoader::LoadAnimationAsset(MatchingMeshAnimator::MatchingName(name, "_Light")))
+                 : nullptr};
+}
+
 void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& art, float floorY,
                std::map<std::string, engine::Transform*>& named) {
     const std::string object = e.value("object", "");
     const bool glow = engine::Resources::Load<engine::Mesh>("Objects/" + object + "_On_Light") != nullptr;
     const Vector3 size = SizeOf(object);
-    auto go =
-        Figure(object, root, {e.value("x", 0.0f), e.value("y", floorY), -0.6f}, object + "_Off", glow, art.lightLayer);
+    // The lure plays its rig's four animations (resting off, switching on, on, switching off) when
+    // the rig is there, else it shows its two still looks.
+    const LureSteps off = RiggedLureSteps(object, "Off", glow);
+    const bool rigged = off.body && !off.body->empty();
+    auto go = Figure(object, root, {e.value("x", 0.0f), e.value("y", floorY), -0.6f}, rigged ? "" : object + "_Off",
+                     glow, art.lightLayer);
+    if (rigged) {
+        // Rig frames are drawn in pixels, 100 to the unit the still looks are in.
+        for (const char* layer : {"Animator", "MatchingAnimatorLight"})
+            if (auto t = go->transform()->Find(layer)) {
+                t->SetLocalScale({0.01f, 0.01f, 1});
+                if (auto filter = t->gameObject()->GetComponent<engine::MeshFilter>())
+                    filter->SetSharedMesh(off.body->front()->meshes.front());
+            }
+    }
     Area(go, "TouchArea", -size.x / 2, 0, size.x, size.y);
     if (e.value("depth", true)) Area(go, "DepthArea", -size.x / 2, 0, size.x, 0.3f);
     go->AddComponent<TouchInputParser>();
@@ -195,9 +222,22 @@ void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& ar
     lure->depthObject = e.value("depth", true);
     lure->nervousDelay = 1.0f;
     lure->advancedAnimationName = e.value("advanced", "");
-    lure->switchedOffAnimations = Still(object + "_Off");
-    lure->switchedOnAnimations = Still(object + "_On");
-    if (glow) {
+    if (rigged) {
+        const LureSteps on = RiggedLureSteps(object, "On", glow), start = RiggedLureSteps(object, "SwitchOn", glow),
+                        stop = RiggedLureSteps(object, "SwitchOff", glow);
+        lure->switchedOffAnimations = off.body;
+        lure->switchedOffLightAnimations = off.light;
+        if (on.body) lure->switchedOnAnimations = on.body;
+        lure->switchedOnLightAnimations = on.light;
+        if (start.body) lure->startAnimations = start.body;
+        lure->startLightAnimations = start.light;
+        if (stop.body) lure->stopAnimations = stop.body;
+        lure->stopLightAnimations = stop.light;
+    } else {
+        lure->switchedOffAnimations = Still(object + "_Off");
+        lure->switchedOnAnimations = Still(object + "_On");
+    }
+    if (glow && !rigged) {
         lure->switchedOffLightAnimations = Still(object + "_Off_Light");
         lure->switchedOnLightAnimations = Still(object + "_On_Light");
     }

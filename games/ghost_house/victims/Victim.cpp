@@ -1186,6 +1186,9 @@ void VictimContainer::ResetVictim() {
     }
     spawner->SetWalkInChance(0);
     RoomsHandler::SetVictimsInRooms(RoomsHandler::CurrentRoomName(), victimName, {}, {}, RoomsHandler::victimNames);
+    // A panting begun in the corridor must not end in this room: its end would send the victim
+    // off screen where it stands.
+    StopAnimation();
     state = VictimState::DEFAULT;
     goingToRoomName.clear();
     SetupBasics();
