@@ -509,51 +509,62 @@ TEST_F(GhostVictims, InACorridorHeCatchesHisBreathOnlyWithTheGhostTwoUnitsOrMore
     };
     for (const Case c : {Case{0.8f, false}, Case{6.0f, true}}) {
         SCOPED_TRACE("ghost " + std::to_string(c.ghostBehind) + " behind");
-        EnterRoom("LivingRoom", "teenager");
-        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
-        Messenger::Broadcast(Events::HiddenBigBoo);
-        ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
-        const std::string corridor = Victim()->GoingToRoomName();
-        ASSERT_TRUE(RoomsHandler::IsHallwayName(corridor)) << corridor;
-        if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
-        RoomsHandler::ForceLoadRoom(corridor);
-        ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == corridor; }));
-        VictimContainer* victim = Victim();
-        ASSERT_NE(victim, nullptr);
-        ASSERT_TRUE(Until([&] { return victim->runMover()->IsMoving(); }));
-        GhostContainer* ghost = GhostContainer::instance;
-        ASSERT_NE(ghost, nullptr);
-        ghost->gameObject()->SetActive(true);
-        // The door he runs for, and the ghost held behind him all the way.
-        float door = 0;
-        for (const auto& d : engine::Object::FindObjectsOfType<DoorContainer>())
-            if (d->levelToLoad == victim->GoingToRoomName()) door = d->transform()->position().x;
-        const float start = victim->transform()->position().x, way = door > start ? 1.0f : -1.0f;
-        bool panted = false, ranOnAfter = false;
-        float pantedAt = 0;
-        engine::Time::SetTimeScale(2);
-        for (int i = 0; i < 60 * 30 && Victim() && (victim->transform()->position().x - door) * way < 0; ++i) {
-            const engine::Vector3 p = victim->transform()->position();
-            ghost->PlaceAt({p.x - way * c.ghostBehind, p.y + 1.2f, ghost->transform()->position().z});
-            Frames(1);
-            if (!Victim()) break;
-            if (victim->State() == VictimState::PANTING && !panted) {
-                panted = true;
-                pantedAt = victim->transform()->position().x;
+        // He picks the corridor's far door at random; a run to the door beside the one he came in
+        // by is too short for a breath half way, so such a run is played again.
+        for (int attempt = 0;; ++attempt) {
+            EnterRoom("LivingRoom", "teenager");
+            ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+            Messenger::Broadcast(Events::HiddenBigBoo);
+            ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
+            const std::string corridor = Victim()->GoingToRoomName();
+            ASSERT_TRUE(RoomsHandler::IsHallwayName(corridor)) << corridor;
+            if (CRoom* current = RoomsHandler::GetCurrentRoom()) engine::Object::Destroy(current->gameObject());
+            RoomsHandler::ForceLoadRoom(corridor);
+            ASSERT_TRUE(Until([&] { return RoomsHandler::CurrentRoomName() == corridor; }));
+            VictimContainer* victim = Victim();
+            ASSERT_NE(victim, nullptr);
+            ASSERT_TRUE(Until([&] { return victim->runMover()->IsMoving(); }));
+            GhostContainer* ghost = GhostContainer::instance;
+            ASSERT_NE(ghost, nullptr);
+            ghost->gameObject()->SetActive(true);
+            // The door he runs for, and the ghost held behind him all the way.
+            float door = 0;
+            for (const auto& d : engine::Object::FindObjectsOfType<DoorContainer>())
+                if (d->levelToLoad == victim->GoingToRoomName()) door = d->transform()->position().x;
+            const float start = victim->transform()->position().x, way = door > start ? 1.0f : -1.0f;
+            if (std::abs(door - start) < 3.0f) {
+                ASSERT_LT(attempt, 6) << "every run went to the near door";
+                engine::Object::Destroy(victim->gameObject());
+                Frames(2);
+                continue;
             }
-            if (panted && victim->State() == VictimState::OFF_SCREEN &&
-                std::abs(victim->transform()->position().x - pantedAt) > 0.5f)
-                ranOnAfter = true;
+            bool panted = false, ranOnAfter = false;
+            float pantedAt = 0;
+            engine::Time::SetTimeScale(2);
+            for (int i = 0; i < 60 * 30 && Victim() && (victim->transform()->position().x - door) * way < 0; ++i) {
+                const engine::Vector3 p = victim->transform()->position();
+                ghost->PlaceAt({p.x - way * c.ghostBehind, p.y + 1.2f, ghost->transform()->position().z});
+                Frames(1);
+                if (!Victim()) break;
+                if (victim->State() == VictimState::PANTING && !panted) {
+                    panted = true;
+                    pantedAt = victim->transform()->position().x;
+                }
+                if (panted && victim->State() == VictimState::OFF_SCREEN &&
+                    std::abs(victim->transform()->position().x - pantedAt) > 0.5f)
+                    ranOnAfter = true;
+            }
+            engine::Time::SetTimeScale(1);
+            EXPECT_EQ(panted, c.pants);
+            EXPECT_EQ(ranOnAfter, c.pants) << "and on after the breath";
+            if (c.pants) {
+                EXPECT_GT((pantedAt - start) * way, 0.5f) << "half way, not at the start";
+            }
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            if (Victim()) engine::Object::Destroy(Victim()->gameObject());
+            Frames(2);
+            break;
         }
-        engine::Time::SetTimeScale(1);
-        EXPECT_EQ(panted, c.pants);
-        EXPECT_EQ(ranOnAfter, c.pants) << "and on after the breath";
-        if (c.pants) {
-            EXPECT_GT((pantedAt - start) * way, 0.5f) << "half way, not at the start";
-        }
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        if (Victim()) engine::Object::Destroy(Victim()->gameObject());
-        Frames(2);
     }
 }
 
