@@ -4,7 +4,7 @@
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
 //          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
-//          [--taps F:X,Y;...] [URL]
+//          [--taps F:X,Y[>X2,Y2][/H];...] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -27,11 +27,13 @@
 //
 // --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
 // by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
-// a hold); taps are separated by ';'.
+// a hold); "F:X,Y>X2,Y2/H" drags: down at X,Y on frame F, slid in a straight line to X2,Y2 over H
+// frames and lifted there. Items are separated by ';'.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
+#include "app/startup/TapScript.h"
 
 #include "framework/core/Resources/ResourceMap.h"
 
@@ -83,32 +85,8 @@ struct Options {
     std::string assetHost;
     std::string showView;
     std::string url;
-    struct Tap {
-        int frame;
-        float x, y;
-        int held = 2; // frames the finger stays down
-    };
-    std::vector<Tap> taps;
+    std::vector<PipkinApp::ScriptedTouch> taps;
 };
-
-// "F:X,Y;F:X,Y..." into taps; false on anything else.
-bool ParseTaps(const std::string& text, std::vector<Options::Tap>& taps) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string item = text.substr(start, end - start);
-        Options::Tap tap{};
-        char tail = 0;
-        const bool held = item.find('/') != std::string::npos;
-        const int n = held ? std::sscanf(item.c_str(), "%d:%f,%f/%d%c", &tap.frame, &tap.x, &tap.y, &tap.held, &tail)
-                           : std::sscanf(item.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail);
-        if (n != (held ? 4 : 3) || tap.frame < 0 || tap.held < 1) return false;
-        taps.push_back(tap);
-        start = end + 1;
-    }
-    return !taps.empty();
-}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -157,14 +135,16 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--taps") {
             const char* v = value("--taps");
             if (!v) return false;
-            if (!ParseTaps(v, o.taps)) {
-                std::fprintf(stderr, "--taps wants F:X,Y[/H];F:X,Y..., got '%s'\n", v);
+            std::string error;
+            if (!PipkinApp::ParseTouchScript(v, o.taps, error)) {
+                std::fprintf(stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items separated by ';': %s\n",
+                             error.c_str());
                 return false;
             }
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] "
-                        "[--taps F:X,Y;...] [URL]\n");
+                        "[--taps F:X,Y[>X2,Y2][/H];...] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -305,14 +285,19 @@ int main(int argc, char** argv) {
             }
             window->PumpEvents();
             for (const auto& tap : options.taps) {
-                // Input takes pixels from the lower left.
-                const engine::Vector2 at{tap.x, float(window->height()) - tap.y};
-                if (tap.frame == i) {
-                    // Said as it happens, so that a script can time what the tap brings.
-                    std::fprintf(stderr, "pipkin: finger down at frame %d (%g,%g)\n", i, tap.x, tap.y);
-                    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                for (const auto& e : PipkinApp::ScriptedTouchEventsAt(tap, i)) {
+                    // Input takes pixels from the lower left.
+                    const engine::Vector2 at{e.x, float(window->height()) - e.y};
+                    using Phase = PipkinApp::ScriptedTouchEvent::Phase;
+                    if (e.phase == Phase::Down) {
+                        // Said as it happens, so that a script can time what the tap brings.
+                        std::fprintf(stderr, "pipkin: finger down at frame %d (%g,%g)\n", i, e.x, e.y);
+                        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                    } else {
+                        engine::Input::InjectTouch(
+                            0, e.phase == Phase::Move ? engine::TouchPhase::Moved : engine::TouchPhase::Ended, at);
+                    }
                 }
-                if (tap.frame + tap.held == i) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
             }
             if (i + 1 == options.frames) {
                 engine::Display::RequestRedraw();

@@ -1,0 +1,89 @@
+#include "app/startup/TapScript.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace PipkinApp {
+
+namespace {
+
+// A number from `s` at `pos`, moving past it; false when none is there or it is not finite.
+bool ReadFloat(const std::string& s, size_t& pos, float& value) {
+    if (pos >= s.size()) return false;
+    const char* begin = s.c_str() + pos;
+    char* end = nullptr;
+    value = std::strtof(begin, &end);
+    if (end == begin || !std::isfinite(value)) return false;
+    pos += size_t(end - begin);
+    return true;
+}
+
+bool ReadInt(const std::string& s, size_t& pos, int& value) {
+    if (pos >= s.size() || s[pos] < '0' || s[pos] > '9') return false;
+    const char* begin = s.c_str() + pos;
+    char* end = nullptr;
+    const long n = std::strtol(begin, &end, 10);
+    if (n > 10000000) return false;
+    value = int(n);
+    pos += size_t(end - begin);
+    return true;
+}
+
+bool Expect(const std::string& s, size_t& pos, char c) {
+    if (pos >= s.size() || s[pos] != c) return false;
+    ++pos;
+    return true;
+}
+
+bool ParseItem(const std::string& item, ScriptedTouch& t) {
+    size_t pos = 0;
+    if (!ReadInt(item, pos, t.frame) || !Expect(item, pos, ':')) return false;
+    if (!ReadFloat(item, pos, t.x) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.y)) return false;
+    t.toX = t.x;
+    t.toY = t.y;
+    if (pos < item.size() && item[pos] == '>') {
+        ++pos;
+        t.drag = true;
+        if (!ReadFloat(item, pos, t.toX) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.toY)) return false;
+    }
+    if (pos < item.size() && item[pos] == '/') {
+        ++pos;
+        if (!ReadInt(item, pos, t.held) || t.held < 1) return false;
+    }
+    return pos == item.size();
+}
+
+} // namespace
+
+bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error) {
+    out.clear();
+    size_t start = 0;
+    do {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        ScriptedTouch t;
+        if (!ParseItem(item, t)) {
+            out.clear();
+            error = "'" + item + "' is not F:X,Y, F:X,Y/H or F:X,Y>X2,Y2/H";
+            return false;
+        }
+        out.push_back(t);
+        start = end + 1;
+    } while (start <= text.size());
+    return true;
+}
+
+std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, int frame) {
+    using Phase = ScriptedTouchEvent::Phase;
+    std::vector<ScriptedTouchEvent> events;
+    if (frame == t.frame) events.push_back({Phase::Down, t.x, t.y});
+    if (t.drag && frame > t.frame && frame <= t.frame + t.held) {
+        const float f = float(frame - t.frame) / float(t.held);
+        events.push_back({Phase::Move, t.x + (t.toX - t.x) * f, t.y + (t.toY - t.y) * f});
+    }
+    if (frame == t.frame + t.held) events.push_back({Phase::Up, t.toX, t.toY});
+    return events;
+}
+
+} // namespace PipkinApp

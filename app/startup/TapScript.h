@@ -1,0 +1,32 @@
+// A scripted finger for headless runs: "F:X,Y" taps at window pixel X,Y (origin top left) on
+// frame F, "F:X,Y/H" holds it H frames, "F:X,Y>X2,Y2/H" puts it down at X,Y on frame F, slides it
+// in a straight line to X2,Y2 over H frames and lifts it there. Items are separated by ';'.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace PipkinApp {
+
+struct ScriptedTouch {
+    int frame = 0;
+    float x = 0, y = 0;
+    float toX = 0, toY = 0; // where the finger lifts; the start for a tap or a hold
+    int held = 2;           // frames the finger stays down
+    bool drag = false;
+};
+
+// Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with
+// what was wrong and answers false.
+bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
+
+// One finger event of a script at a frame.
+struct ScriptedTouchEvent {
+    enum class Phase { Down, Move, Up } phase;
+    float x, y;
+};
+
+// What `touch` does at `frame` (top-left pixels), in order; empty when nothing happens then.
+std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
+
+} // namespace PipkinApp

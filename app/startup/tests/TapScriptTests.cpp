@@ -1,0 +1,104 @@
+// The headless runs' finger script: taps, holds and drags read from their text, anything else
+// refused with a message naming the item, and a drag's finger sliding from its start to its end.
+#include "app/startup/TapScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PipkinApp::ParseTouchScript;
+using PipkinApp::ScriptedTouch;
+using Phase = PipkinApp::ScriptedTouchEvent::Phase;
+
+TEST(TapScript, ReadsTapsHoldsAndDrags) {
+    struct Case {
+        const char* text;
+        std::vector<ScriptedTouch> want;
+    };
+    const Case cases[] = {
+        {"10:885,340", {{10, 885, 340, 885, 340, 2, false}}},
+        {"0:1.5,2/30", {{0, 1.5f, 2, 1.5f, 2, 30, false}}},
+        {"5:100,200>300,400/20", {{5, 100, 200, 300, 400, 20, true}}},
+        {"5:100,200>300,400", {{5, 100, 200, 300, 400, 2, true}}},
+        {"1:2,3;40:10,20>30,40/8;90:7,8/4",
+         {{1, 2, 3, 2, 3, 2, false}, {40, 10, 20, 30, 40, 8, true}, {90, 7, 8, 7, 8, 4, false}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptedTouch> got;
+        std::string error;
+        ASSERT_TRUE(ParseTouchScript(c.text, got, error)) << c.text << ": " << error;
+        ASSERT_EQ(got.size(), c.want.size()) << c.text;
+        for (size_t i = 0; i < got.size(); ++i) {
+            const auto &g = got[i], &w = c.want[i];
+            EXPECT_EQ(g.frame, w.frame) << c.text;
+            EXPECT_FLOAT_EQ(g.x, w.x) << c.text;
+            EXPECT_FLOAT_EQ(g.y, w.y) << c.text;
+            EXPECT_FLOAT_EQ(g.toX, w.toX) << c.text;
+            EXPECT_FLOAT_EQ(g.toY, w.toY) << c.text;
+            EXPECT_EQ(g.held, w.held) << c.text;
+            EXPECT_EQ(g.drag, w.drag) << c.text;
+        }
+    }
+}
+
+TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
+    struct Case {
+        const char* text;
+        const char* item; // named in the message
+    };
+    const Case cases[] = {
+        {"", "''"},
+        {"10:885", "'10:885'"},
+        {"-1:5,5", "'-1:5,5'"},
+        {"10:5,5/0", "'10:5,5/0'"},
+        {"10:5,5/", "'10:5,5/'"},
+        {"10:5,5>6", "'10:5,5>6'"},
+        {"10:5,5>6,7/3x", "'10:5,5>6,7/3x'"},
+        {"10:5,5;;20:1,1", "''"},
+        {"10:5,5;", "''"},
+        {"10:nan,5", "'10:nan,5'"},
+        {"99999999999:1,1", "'99999999999:1,1'"},
+        {"1:2,3;x:1,1", "'x:1,1'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptedTouch> got;
+        std::string error;
+        EXPECT_FALSE(ParseTouchScript(c.text, got, error)) << c.text;
+        EXPECT_TRUE(got.empty()) << c.text;
+        EXPECT_NE(error.find(c.item), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(TapScript, DragSlidesInAStraightLineAndLiftsAtTheEnd) {
+    std::vector<ScriptedTouch> script;
+    std::string error;
+    ASSERT_TRUE(ParseTouchScript("10:100,200>300,600/4", script, error));
+    const auto& drag = script[0];
+    EXPECT_TRUE(ScriptedTouchEventsAt(drag, 9).empty());
+    auto down = ScriptedTouchEventsAt(drag, 10);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].phase, Phase::Down);
+    EXPECT_FLOAT_EQ(down[0].x, 100);
+    auto mid = ScriptedTouchEventsAt(drag, 12);
+    ASSERT_EQ(mid.size(), 1u);
+    EXPECT_EQ(mid[0].phase, Phase::Move);
+    EXPECT_FLOAT_EQ(mid[0].x, 200);
+    EXPECT_FLOAT_EQ(mid[0].y, 400);
+    auto last = ScriptedTouchEventsAt(drag, 14);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].phase, Phase::Move);
+    EXPECT_EQ(last[1].phase, Phase::Up);
+    EXPECT_FLOAT_EQ(last[1].x, 300);
+    EXPECT_FLOAT_EQ(last[1].y, 600);
+    EXPECT_TRUE(ScriptedTouchEventsAt(drag, 15).empty());
+
+    // A tap never moves: down, then up where it came down.
+    ASSERT_TRUE(ParseTouchScript("3:5,6", script, error));
+    EXPECT_TRUE(ScriptedTouchEventsAt(script[0], 4).empty());
+    auto up = ScriptedTouchEventsAt(script[0], 5);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0].phase, Phase::Up);
+    EXPECT_FLOAT_EQ(up[0].x, 5);
+}
+
+} // namespace
