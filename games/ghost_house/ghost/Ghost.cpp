@@ -63,6 +63,10 @@ void GhostContainer::OnEnable() {
     if (depthComponent) depthComponent->AddToList();
     if (!touchInputParser) touchInputParser = GetComponent<TouchInputParser>().get();
     SetTouchCallbacks();
+    if (m_AnimationCut) {
+        m_AnimationCut = false;
+        AnimateIdle();
+    }
 }
 
 void GhostContainer::OnDisable() {
@@ -70,6 +74,21 @@ void GhostContainer::OnDisable() {
     hasClimibingVictimListener = hasLeftScreenListener = false;
     if (depthComponent) depthComponent->RemoveFromList();
     if (touchInputParser) touchInputParser->OnMove = nullptr;
+    // The routines that end a playing animation and a greeting stop with the ghost: it is left as
+    // they would have left it, else it comes back stuck in that animation (never cheering, since
+    // a cheer waits for a free ghost) or held where the greeting held it.
+    if (animationBusy) {
+        animationBusy = false;
+        PostAnimationDelegate = nullptr;
+        activeAnimator = nullptr;
+        m_AnimationCut = true;
+    }
+    if (m_Greeted) {
+        m_Greeted = false;
+        if (movementComponent) movementComponent->movementAllowed = true;
+        LockTouch(false);
+        VirtualTouch::inputBusy = false;
+    }
 }
 
 void GhostContainer::AddListeners() {
@@ -591,6 +610,7 @@ void GhostContainer::UpdateScareArea() {
 void GhostContainer::CheckVisibleWhenSpotted() {
     if (!IsVisible() || isBooing || transitioning || eating) return;
     AnimateSpotted();
+    m_Greeted = true;
     Messenger::Broadcast(GhostEvents::GhostSpotted);
     ForceReleaseTouch();
     LockTouch(true);
@@ -619,6 +639,7 @@ engine::Routine GhostContainer::PostSpot(engine::Transform* spot, float delay) {
     if (movementComponent) movementComponent->movementAllowed = true;
     LockTouch(false);
     VirtualTouch::inputBusy = false;
+    m_Greeted = false;
     co_await engine::WaitForSeconds(afterSpotDisableButtonDelay);
     Messenger::Broadcast(GhostEvents::AfterSpotted);
     StopForcingDepth();

@@ -258,7 +258,10 @@ private:
     bool m_SetUp = false;
     bool m_AwaitingStartRoom = false; // set up before any room was active
     bool m_Dragged = false;
-    int m_Nearness = -1; // the last notification: 0 far, 1 close and visible, 2 close and hidden
+    // Spotted and held until the greeting ends (PostSpot lets go).
+    bool m_Greeted = false;
+    bool m_AnimationCut = false; // put away in the middle of an animation
+    int m_Nearness = -1;         // the last notification: 0 far, 1 close and visible, 2 close and hidden
     void NotifyNearness();
     std::vector<std::pair<int, PublicDelegateWithTouch>> m_MoveHooks;
     int m_NextHook = 0;

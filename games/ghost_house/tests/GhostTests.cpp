@@ -229,6 +229,26 @@ TEST_F(Ghost, SpottedItIsGreetedHeldAndLetGoAfterTheGreeting) {
     EXPECT_EQ(Count("AfterSpotted"), 1);
 }
 
+// Put away in the middle of its greeting (a room change, the app leaving the game), the ghost
+// comes back settled: idle, and free to cheer the next victim out.
+TEST_F(Ghost, PutAwayWhileSpottedItComesBackIdleAndCheers) {
+    House(RoomsHandler::LIVINGROOM);
+    auto v = Victim(3.0f);
+    ghost->CheckVisibleWhenSpotted();
+    ASSERT_EQ(Playing(), "spotted");
+    Seconds(0.1);
+    ghost->gameObject()->SetActive(false);
+    Seconds(0.5);
+    ghost->gameObject()->SetActive(true);
+    Seconds(0.1);
+    EXPECT_EQ(Playing(), "idle");
+    EXPECT_FALSE(ghost->TouchLocked());
+    EXPECT_FALSE(VirtualTouch::inputBusy);
+    EXPECT_TRUE(ghost->movement()->movementAllowed);
+    Messenger::Broadcast<std::string>(Events::VictimLeftScreen, "oldman");
+    EXPECT_EQ(Playing(), "success");
+}
+
 TEST_F(Ghost, HintsShowAtOnceOrOnlyForAConcealedGhost) {
     struct Case {
         const char* name;
