@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
+//          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
 //          [--taps F:X,Y[>X2,Y2][/H];...] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
@@ -29,6 +29,7 @@
 // by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
 // a hold); "F:X,Y>X2,Y2/H" drags: down at X,Y on frame F, slid in a straight line to X2,Y2 over H
 // frames and lifted there. Items are separated by ';'.
+// --screenshot-every N DIR (with --frames) also writes every N-th frame to DIR/frame-NNNNN.png.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -81,6 +82,8 @@ struct Options {
     bool phoneSafeArea = false;
     int frames = -1;
     std::string screenshot;
+    int shotEvery = 0;
+    std::string shotDir;
     std::string enterScene;
     std::string assetHost;
     std::string showView;
@@ -124,6 +127,19 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--screenshot-every") {
+            const char* n = value("--screenshot-every");
+            if (!n) return false;
+            const char* dir = value("--screenshot-every");
+            if (!dir) return false;
+            char* end = nullptr;
+            const long every = std::strtol(n, &end, 10);
+            if (!end || *end || every < 1 || every > 1000000) {
+                std::fprintf(stderr, "--screenshot-every wants a whole number of frames and a folder, got '%s'\n", n);
+                return false;
+            }
+            o.shotEvery = static_cast<int>(every);
+            o.shotDir = dir;
         } else if (a == "--asset-host") {
             const char* v = value("--asset-host");
             if (!v) return false;
@@ -143,7 +159,8 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
-                        "[--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME] "
+                        "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
+                        "[--enter-scene NAME] "
                         "[--taps F:X,Y[>X2,Y2][/H];...] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
@@ -154,6 +171,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.headless && o.frames < 0) o.frames = 60;
+    if (o.shotEvery > 0 && o.frames < 0) {
+        std::fprintf(stderr, "--screenshot-every needs --frames\n");
+        return false;
+    }
     if (!o.taps.empty() && o.frames < 0) {
         std::fprintf(stderr, "--taps needs --frames\n");
         return false;
@@ -273,12 +294,26 @@ int main(int argc, char** argv) {
             }
         });
     }
+    int frame = 0;
+    if (options.shotEvery > 0) {
+        // Every N-th frame as drawn, as DIR/frame-00000.png, for a look along a scripted run.
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&] {
+            if (frame % options.shotEvery != 0) return;
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame-%05d.png", frame);
+            if (!engine::ScreenCapture::CaptureScreenshot(options.shotDir + name)) {
+                std::fprintf(stderr, "pipkin: could not write %s%s\n", options.shotDir.c_str(), name);
+                code = 1;
+            }
+        });
+    }
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
         // The first frame is drawn at once; the pace applies between frames.
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
+            frame = i;
             if (i > 0) {
                 next += std::chrono::microseconds(1000000 / 60);
                 std::this_thread::sleep_until(next);
