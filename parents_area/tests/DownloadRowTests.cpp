@@ -15,7 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include "framework/presentation/UI/MeshGraphic.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,12 @@ public:
 
 private:
     std::shared_ptr<VumoContentDownloader::IDownloadable> m_None;
+};
+
+// Fields without nodes or assets.
+struct NoReferences final : VumoStore::TemplateReferences {
+    engine::Ref<engine::GameObject> Node(const std::string&) const override { return nullptr; }
+    engine::Ref<engine::Object> Asset(const std::string&, const engine::Type&) const override { return nullptr; }
 };
 
 class RowFixture : public screens_test::ScreensFixture {
@@ -180,4 +190,56 @@ TEST_F(RowFixture, TheRowsTakeTheSizeTextOfTheListsNodeWhenItGivesOne) {
     list->Repaint(nullptr);
     ASSERT_EQ(list->Rows().size(), 1u);
     EXPECT_EQ(list->Rows().front()->LocalizedGameSize, "0 megabytes");
+}
+
+// The list's node gives the rows their error look, cancel text and tooltip text; what it leaves
+// out keeps the template's own, and a mesh path that names nothing keeps the error text.
+TEST_F(RowFixture, TheRowsTakeTheErrorMeshAndTextsOfTheListsNode) {
+    struct Case {
+        const char* name;
+        bool mesh;
+        std::string cancel, tooltip;
+    };
+    const Case cases[] = {
+        {"nothing configured", false, "", ""},
+        {"texts only", false, "Stop", "Tap to remove"},
+        {"everything", true, "Stop", "Tap to remove"},
+    };
+    auto texts = node->AddComponent<DownloadListViewElementDataProvider>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts->ApplyTemplateFields({{"m_DownloadErrorMesh", "VumoParentsArea/NoSuchMesh"}}, NoReferences());
+        EXPECT_FALSE(texts->DownloadErrorMesh());
+        auto mesh = c.mesh ? engine::MakeRef<engine::Mesh>() : nullptr;
+        texts->m_DownloadErrorMesh = mesh;
+        texts->m_CancelDownload = {"", c.cancel};
+        texts->m_RemoveDownloadToolTip = {"", c.tooltip};
+        list->Repaint(nullptr);
+        ASSERT_EQ(list->Rows().size(), 1u);
+        auto shown = list->Rows().front();
+
+        auto error = shown->StateObject(ContentDownloadState::DownloadError);
+        ASSERT_TRUE(error);
+        auto graphic = error->gameObject()->GetComponentInChildren<VumoUI::MeshGraphic>(true);
+        auto label = error->gameObject()->GetComponentInChildren<engine::Text>(true);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->gameObject()->activeSelf(), !c.mesh) << "the error text shows only without a mesh";
+        if (c.mesh) {
+            ASSERT_TRUE(graphic);
+            EXPECT_EQ(graphic->Mesh(), mesh);
+            EXPECT_TRUE(graphic->gameObject()->activeSelf());
+        }
+
+        for (auto state : {ContentDownloadState::InDownloadQueue, ContentDownloadState::Downloading}) {
+            auto s = shown->StateObject(state);
+            ASSERT_TRUE(s && s->m_CancelObject);
+            auto cancel = s->m_CancelObject->GetComponentInChildren<engine::Text>(true);
+            ASSERT_TRUE(cancel);
+            EXPECT_EQ(cancel->text(), c.cancel.empty() ? "\u00d7" : c.cancel);
+        }
+        auto tooltip = shown->m_RemoveTooltip->GetComponentInChildren<engine::Text>(true);
+        ASSERT_TRUE(tooltip);
+        EXPECT_EQ(tooltip->text(),
+                  c.tooltip.empty() ? "Remove a game to free space. You can download it again." : c.tooltip);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "parents_area/core/FeatureFlags.h"
 
+#include "screens/text_and_forms/LocalizedTextComponent.h"
 #include "screens/widgets/ButtonLongPress.h"
 
 #include "framework/core/Localization/Locale.h"
@@ -53,13 +54,43 @@ ContentDownloadState StateFromName(const std::string& name) {
         if (name == StateFieldName(s)) return s;
     return ContentDownloadState::Unknown;
 }
+// Puts a text of the list's node on the index-th text under `node`, taking it from the text's own
+// localization so a language change does not put the template's text back. An empty text keeps
+// the template's.
+void ApplyText(const engine::Ref<engine::GameObject>& node, size_t index, const std::string& value) {
+    if (!node || value.empty()) return;
+    auto texts = node->GetComponentsInChildren<engine::Text>(true);
+    if (index >= texts.size()) return;
+    auto& text = texts[index];
+    if (auto localized = text->gameObject()->GetComponent<VumoStore::LocalizedTextComponent>()) {
+        localized->SetMode(VumoStore::LocalizedTextComponent::ExecutionMode::Manual);
+        localized->SetText(value);
+    }
+    text->SetText(value);
+}
 } // namespace
 
 // [SECTION] State objects ----------------------------------------------------------------------------
 
 void DownloadContentState::Repaint() {
-    if (auto container = Container()) container->SetActive(false);
+    auto container = Container();
+    if (container) container->SetActive(false);
     if (m_CancelObject) m_CancelObject->SetActive(false);
+    if (!PrimaryMesh || !container) return;
+    // The configured error look replaces the template's text.
+    for (auto& text : container->GetComponentsInChildren<engine::Text>(true)) text->gameObject()->SetActive(false);
+    auto graphic = container->GetComponentInChildren<VumoUI::MeshGraphic>(true);
+    if (!graphic) {
+        auto node = engine::GameObject::Create("ErrorMesh");
+        auto rect = node->AddComponent<engine::RectTransform>();
+        rect->SetParent(container->transform(), false);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        graphic = FittedMeshGraphic(node);
+    }
+    graphic->SetMesh(PrimaryMesh);
+    graphic->gameObject()->SetActive(true);
 }
 
 bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
@@ -168,8 +199,10 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
             s->RemoveContentAction = [model] { model->RequestContentRemoval(); };
         }
         s->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
+        if (s->m_State == ContentDownloadState::DownloadError) s->PrimaryMesh = DownloadErrorMesh;
         s->Repaint();
     }
+    ApplyListTexts();
     if (m_RemoveTooltip) m_RemoveTooltip->SetActive(false);
     m_Current = StateObject(ContentDownloadState::Refreshing);
     if (m_Current) StartCoroutine(m_Current->Fade(false, 0, 1));
@@ -238,6 +271,12 @@ void ContentDownloadViewElement::Update() {
     if (m_ProgressBar) m_ProgressBar->SetLocalScale({m_SmoothedProgress, 1, 1});
 }
 
+void ContentDownloadViewElement::ApplyListTexts() {
+    for (auto& s : m_States) ApplyText(s->m_CancelObject, 0, LocalizedCancelDownload);
+    ApplyText(m_RemoveTooltip, 0, LocalizedRemoveDownloadToolTip);
+    ApplyText(m_RemoveTooltip, 1, LocalizedRemoveDownloadToolTipCTA);
+}
+
 void ContentDownloadViewElement::ShowRemoveTooltip() {
     if (!m_RemoveTooltip || m_ShowingTooltip || !RemoveDownloadTooltip::TryShow()) return;
     m_ShowingTooltip = true;
@@ -302,6 +341,10 @@ void DownloadListViewElementDataProvider::ApplyTemplateFields(const nlohmann::js
     m_CancelDownload = LocalizedText::Read(fields, "m_CancelDownload");
     m_RemoveDownloadToolTip = LocalizedText::Read(fields, "m_RemoveDownloadToolTip");
     m_RemoveDownloadToolTipCTA = LocalizedText::Read(fields, "m_RemoveDownloadToolTipCTA");
+    if (auto mesh = fields.find("m_DownloadErrorMesh"); mesh != fields.end() && mesh->is_string()) {
+        m_DownloadErrorMesh = engine::Resources::Load<engine::Mesh>(mesh->get<std::string>());
+        if (!m_DownloadErrorMesh) engine::Debug::LogWarning("[Parents Area] No error mesh " + mesh->get<std::string>());
+    }
 }
 
 void ContentDownloadListModule::Repaint(engine::Action complete) {
@@ -331,6 +374,12 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
         row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
         row->LocalizedGameSize = sizeText(content->DownloadSize());
         row->Model = content;
+        if (list) {
+            row->DownloadErrorMesh = list->DownloadErrorMesh();
+            row->LocalizedCancelDownload = list->LocalizedCancelDownload();
+            row->LocalizedRemoveDownloadToolTip = list->LocalizedRemoveDownloadToolTip();
+            row->LocalizedRemoveDownloadToolTipCTA = list->LocalizedRemoveDownloadToolTipCTA();
+        }
         row->UpdateRemoveDownloadTooltipAction = [weak] {
             if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
         };

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Button;
+class Mesh;
 class CanvasGroup;
 class Image;
 class Text;
@@ -55,6 +56,8 @@ public:
     engine::Action CancelDownloadContentAction;
     engine::Action RemoveContentAction;
     engine::Action RemoveDownloadAction;
+    // The error look: when set, the error state shows this mesh in place of its text.
+    engine::Ref<engine::Mesh> PrimaryMesh;
 
     // Hides the container.
     void Repaint();
@@ -103,6 +106,9 @@ public:
     engine::Ref<engine::GameObject> m_RemoveTooltip;
 
     std::shared_ptr<IContentModel> Model;
+    // From the list's node; an empty text keeps the template's own.
+    engine::Ref<engine::Mesh> DownloadErrorMesh;
+    std::string LocalizedCancelDownload, LocalizedRemoveDownloadToolTip, LocalizedRemoveDownloadToolTipCTA;
     engine::Action UpdateRemoveDownloadTooltipAction;
     bool IsFirstViewElement = false;
 
@@ -130,6 +136,7 @@ private:
     engine::Routine Switch(engine::Ref<DownloadContentState> target);
     engine::Routine ErrorDisplay();
     void ShowRemoveTooltip();
+    void ApplyListTexts();
 
     std::vector<engine::Ref<DownloadContentState>> m_States;
     engine::Ref<DownloadContentState> m_Current;
@@ -149,20 +156,25 @@ public:
     virtual std::string LocalizedCancelDownload() = 0;
     virtual std::string LocalizedRemoveDownloadToolTip() = 0;
     virtual std::string LocalizedRemoveDownloadToolTipCTA() = 0;
+    // The error state's mesh; none keeps the template's error text.
+    virtual engine::Ref<engine::Mesh> DownloadErrorMesh() = 0;
 };
 // "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" ({0} the
-// megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts.
+// megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts;
+// "m_DownloadErrorMesh": resource path of the error state's mesh.
 class DownloadListViewElementDataProvider : public engine::Component,
                                             public IDownloadListViewElementDataProvider,
                                             public VumoStore::ITemplateFields {
 public:
     std::string m_DownloadListViewElement;
     LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
+    engine::Ref<engine::Mesh> m_DownloadErrorMesh;
     engine::Ref<engine::GameObject> DownloadListViewElement() override;
     std::function<std::string(int)> LocalizedDownloadSizeFunc() override { return m_DownloadSize.NumberFormatFunc(); }
     std::string LocalizedCancelDownload() override { return m_CancelDownload.Localize(); }
     std::string LocalizedRemoveDownloadToolTip() override { return m_RemoveDownloadToolTip.Localize(); }
     std::string LocalizedRemoveDownloadToolTipCTA() override { return m_RemoveDownloadToolTipCTA.Localize(); }
+    engine::Ref<engine::Mesh> DownloadErrorMesh() override { return m_DownloadErrorMesh; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 
 private:
