@@ -221,6 +221,7 @@ protected:
             // More than the badge: the letters outlined from a font are there too.
             EXPECT_GT(expected->vertexCount(), 400);
             EXPECT_TRUE(FramesUntil([&] { return loader->MeshGraphic()->Mesh() == expected; }, 5.0));
+            Shot("promotion-greeting-" + preferred.front());
         }
         VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("en", {VumoLocalization::Language("en")}));
 
