@@ -3,10 +3,12 @@
 // onboarding (after them, every start goes straight to the title).
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,5 +60,33 @@ inline bool Onboard(const std::string& app, const std::filesystem::path& home) {
 }
 
 inline const char* const kTitleShowing = "[TitleSceneController] The title is showing.";
+
+// A benchmark's whole run: the app (first argument, else `fallbackApp`) onboarded once in a fresh
+// data folder named `homeName`, then `once` timed five times on it, printing `figure=<median>`
+// last. `once` returns its figure in ms, or a negative number (having said why) to stop.
+inline int MedianOfOnboardedRuns(
+    int argc, char** argv, const char* fallbackApp, const char* homeName, const char* figure,
+    const std::function<double(const std::string&, const std::filesystem::path&, int)>& once) {
+    const std::string app = argc > 1 ? argv[1] : fallbackApp;
+    const auto home = std::filesystem::temp_directory_path() / homeName;
+    if (!Onboard(app, home)) {
+        std::fprintf(stderr, "the first start did not pass the onboarding\n");
+        std::filesystem::remove_all(home);
+        return 1;
+    }
+    std::vector<double> ms;
+    for (int run = 0; run < 5; ++run) {
+        const double value = once(app, home, run);
+        if (value < 0) {
+            std::filesystem::remove_all(home);
+            return 1;
+        }
+        ms.push_back(value);
+    }
+    std::filesystem::remove_all(home);
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s=%.0f\n", figure, ms[ms.size() / 2]);
+    return 0;
+}
 
 } // namespace app_run_bench

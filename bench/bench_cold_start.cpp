@@ -20,26 +20,11 @@
 
 int main(int argc, char** argv) {
     using namespace app_run_bench;
-    const std::string app = argc > 1 ? argv[1] : PIPKIN_APP;
-    const auto home = std::filesystem::temp_directory_path() / "pipkin-cold-start";
-    if (!Onboard(app, home)) {
-        std::fprintf(stderr, "the first start did not pass the onboarding\n");
-        std::filesystem::remove_all(home);
-        return 1;
-    }
-    std::vector<double> ms;
-    for (int run = 0; run < 5; ++run) {
-        const double seen = Run(app, home, "--frames 900", {kTitleShowing})[0];
-        if (seen < 0) {
-            std::fprintf(stderr, "run %d never reached the title\n", run);
-            std::filesystem::remove_all(home);
-            return 1;
-        }
-        std::printf("run %d: %.0f ms\n", run, seen);
-        ms.push_back(seen);
-    }
-    std::filesystem::remove_all(home);
-    std::sort(ms.begin(), ms.end());
-    std::printf("cold_start_to_title_ms=%.0f\n", ms[ms.size() / 2]);
-    return 0;
+    return MedianOfOnboardedRuns(argc, argv, PIPKIN_APP, "pipkin-cold-start", "cold_start_to_title_ms",
+                                 [](const std::string& app, const std::filesystem::path& home, int run) {
+                                     const double seen = Run(app, home, "--frames 900", {kTitleShowing})[0];
+                                     if (seen < 0) std::fprintf(stderr, "run %d never reached the title\n", run);
+                                     else std::printf("run %d: %.0f ms\n", run, seen);
+                                     return seen;
+                                 });
 }

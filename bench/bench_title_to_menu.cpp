@@ -20,30 +20,19 @@
 
 int main(int argc, char** argv) {
     using namespace app_run_bench;
-    const std::string app = argc > 1 ? argv[1] : PIPKIN_APP;
-    const auto home = std::filesystem::temp_directory_path() / "pipkin-title-to-menu";
-    if (!Onboard(app, home)) {
-        std::fprintf(stderr, "the first start did not pass the onboarding\n");
-        std::filesystem::remove_all(home);
-        return 1;
-    }
-    std::vector<double> ms;
-    for (int run = 0; run < 5; ++run) {
-        // Tapped well after the title shows on a loaded machine; a run where it did not yet is refused.
-        const auto at = Run(app, home, "--frames 1100 --taps '720:885,340'",
-                            {kTitleShowing, "pipkin: finger down", "[MenuController]"});
-        if (at[0] < 0 || at[1] < 0 || at[0] > at[1] || at[2] < at[1]) {
-            std::fprintf(stderr, "run %d: title %.0f ms, tap %.0f ms, menu %.0f ms: not title, tap, menu\n", run, at[0],
-                         at[1], at[2]);
-            std::filesystem::remove_all(home);
-            return 1;
-        }
-        std::printf("run %d: title at %.0f ms, tap at %.0f ms, menu %.0f ms after the tap\n", run, at[0], at[1],
-                    at[2] - at[1]);
-        ms.push_back(at[2] - at[1]);
-    }
-    std::filesystem::remove_all(home);
-    std::sort(ms.begin(), ms.end());
-    std::printf("menu_after_tap_ms=%.0f\n", ms[ms.size() / 2]);
-    return 0;
+    return MedianOfOnboardedRuns(
+        argc, argv, PIPKIN_APP, "pipkin-title-to-menu", "menu_after_tap_ms",
+        [](const std::string& app, const std::filesystem::path& home, int run) {
+            // Tapped well after the title shows on a loaded machine; a run where it did not yet is refused.
+            const auto at = Run(app, home, "--frames 1100 --taps '720:885,340'",
+                                {kTitleShowing, "pipkin: finger down", "[MenuController]"});
+            if (at[0] < 0 || at[1] < 0 || at[0] > at[1] || at[2] < at[1]) {
+                std::fprintf(stderr, "run %d: title %.0f ms, tap %.0f ms, menu %.0f ms: not title, tap, menu\n", run,
+                             at[0], at[1], at[2]);
+                return -1.0;
+            }
+            std::printf("run %d: title at %.0f ms, tap at %.0f ms, menu %.0f ms after the tap\n", run, at[0], at[1],
+                        at[2] - at[1]);
+            return at[2] - at[1];
+        });
 }

@@ -95,6 +95,22 @@ protected:
         }));
     }
 
+    // The old man alone in the living room with no object calling him, once his walks have
+    // loaded (the first requests he may set off on), or null.
+    VictimContainer* OldManWithHisWalksLoaded() {
+        RoomsHandler::defaultChance = RoomsHandler::chance = 0;
+        EnterRoom("LivingRoom", "oldman");
+        if (!Until([&] { return Victim() && Victim()->StartSequenceDone(); })) return nullptr;
+        VictimContainer* victim = Victim();
+        if (!Until([&] {
+                return victim->Animations().idleAnimator && victim->Animations().walkAnimator &&
+                       victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
+            }))
+            return nullptr;
+        Frames(3);
+        return victim;
+    }
+
     int hook = 0;
     std::vector<std::string> errors;
 };
@@ -819,16 +835,8 @@ TEST_F(GhostVictims, HisGreetingAndHisLargeScareZoomTheCameraInOnHim) {
 // animator), once; an animation started from it plays but is not the runner's own; and with no
 // end action set, the victim starts nothing by himself.
 TEST_F(GhostVictims, TheRunnersEndActionRunsOnceWhenTheTimeIsUpAndThenHeWaitsToBeToldWhatToDo) {
-    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
-    EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
-    VictimContainer* victim = Victim();
-    // (once his own first requests are through: the walks he may set off on when they load)
-    ASSERT_TRUE(Until([&] {
-        return victim->Animations().idleAnimator && victim->Animations().walkAnimator &&
-               victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
-    }));
-    Frames(3);
+    VictimContainer* victim = OldManWithHisWalksLoaded();
+    ASSERT_NE(victim, nullptr);
     auto idle = victim->Animations().idleAnimator;
     victim->StopMoving();
     int ran = 0;
@@ -973,15 +981,8 @@ TEST_F(GhostVictims, ANormalLureBeforeASlowOneAStoppedLureEndsOnlyTheWalkItCalls
 // A stroll needs room: with the room's edges closer than a unit either side, none of his four
 // draws will do and he idles where he is.
 TEST_F(GhostVictims, WithNoRoomForAStrollHeIdles) {
-    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
-    EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
-    VictimContainer* victim = Victim();
-    ASSERT_TRUE(Until([&] {
-        return victim->Animations().walkAnimator &&
-               victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
-    }));
-    Frames(3);
+    VictimContainer* victim = OldManWithHisWalksLoaded();
+    ASSERT_NE(victim, nullptr);
     victim->StopMoving();
     const float x = victim->transform()->position().x;
     for (auto [tag, dx] : {std::pair{"VictimEdgeLeft", -0.5f}, std::pair{"VictimEdgeRight", 0.5f}}) {
