@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   librsvg2-bin sox ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
+  python3-fonttools libharfbuzz-bin
 )
 
 missing=()

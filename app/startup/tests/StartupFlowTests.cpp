@@ -210,14 +210,18 @@ protected:
         auto loader = Object::FindObjectOfType<VumoStore::LocalizedMeshGraphicLoader>();
         ASSERT_TRUE(loader && loader->m_LocalizedMeshReference && loader->MeshGraphic());
         const std::pair<std::vector<std::string>, std::string> languages[] = {
-            {{"en"}, "en"}, {{"de"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"ja", "fr"}, "fr"}, {{"zh-Hans"}, "en"}};
+            {{"en"}, "en"},           {{"de"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"ja"}, "ja"}, {{"zh-Hans"}, "zh-Hans"},
+            {{"zh-Hant"}, "zh-Hant"}, {{"ar"}, "ar"}, {{"ko", "fr"}, "fr"}, {{"ko"}, "en"}};
         for (const auto& [preferred, shown] : languages) {
             SCOPED_TRACE(preferred.front());
             std::vector<VumoLocalization::Language> list(preferred.begin(), preferred.end());
             VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale(preferred.front(), list));
             auto expected = Resources::Load<Mesh>("PipkinPromo/Heading/Heading-" + shown);
             ASSERT_TRUE(expected);
+            // More than the badge: the letters outlined from a font are there too.
+            EXPECT_GT(expected->vertexCount(), 400);
             EXPECT_TRUE(FramesUntil([&] { return loader->MeshGraphic()->Mesh() == expected; }, 5.0));
+            Shot("promotion-greeting-" + preferred.front());
         }
         VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("en", {VumoLocalization::Language("en")}));
 
