@@ -20,6 +20,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -238,4 +239,43 @@ TEST(GraphicMultiplexer, ShowsOneOfMeshOrSpriteAndReportsTheHeightOfWhatItShows)
     EXPECT_TRUE(meshObject->activeSelf());
     rect->SetSizeDelta({0, 80});
     EXPECT_FLOAT_EQ(multiplexer->Height(), 80) << "its own height first";
+}
+
+// A status line paints what its node gives and leaves the rest as authored; without a node it
+// paints nothing at all.
+TEST(SettingsStatusText, PaintsTheNodesTextsAndMeshAndNothingWithoutANode) {
+    struct Case {
+        const char* name;
+        bool node, primary, secondary, mesh;
+        const char* status;
+        const char* secondaryText;
+    };
+    const Case cases[] = {
+        {"no node", false, true, true, true, "authored", "authored"},
+        {"everything", true, true, true, true, "Signed in", "as a family"},
+        {"only the headline", true, true, false, false, "Signed in", "authored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto element = engine::GameObject::Create("Status")->AddComponent<SettingsStatusTextViewElement>();
+        element->m_StatusText = engine::GameObject::Create("StatusText")->AddComponent<engine::Text>();
+        element->m_SecondaryText = engine::GameObject::Create("SecondaryText")->AddComponent<engine::Text>();
+        element->m_StatusGraphic = engine::GameObject::Create("Graphic")->AddComponent<VumoUI::MeshGraphic>();
+        element->m_StatusText->SetText("authored");
+        element->m_SecondaryText->SetText("authored");
+        auto node = engine::GameObject::Create("Node");
+        auto config = node->AddComponent<ConfigElement>();
+        if (c.primary) node->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Signed in"};
+        if (c.secondary)
+            node->AddComponent<SecondaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "as a family"};
+        auto mesh = engine::MakeRef<engine::Mesh>();
+        if (c.mesh) node->AddComponent<MeshGraphicDataProvider>()->m_Graphic = mesh;
+        if (c.node) element->SetConfig(config);
+        bool completed = false;
+        element->Repaint([&] { completed = true; });
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(element->m_StatusText->text(), c.status);
+        EXPECT_EQ(element->m_SecondaryText->text(), c.secondaryText);
+        EXPECT_EQ(element->m_StatusGraphic->Mesh() == mesh, c.node && c.mesh);
+    }
 }

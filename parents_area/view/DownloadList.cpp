@@ -76,6 +76,18 @@ void DownloadContentState::Repaint() {
     auto container = Container();
     if (container) container->SetActive(false);
     if (m_CancelObject) m_CancelObject->SetActive(false);
+    if (m_CancelObject && !m_CancelDownloadComponent) {
+        // Components of later nodes are not there yet when the template reads this one's fields.
+        if (!m_ButtonLongPress)
+            m_ButtonLongPress = gameObject()->GetComponentInChildren<VumoStore::ButtonLongPress>(true);
+        m_CancelDownloadComponent = gameObject()->AddComponent<CancelDownloadComponent>();
+        m_CancelDownloadComponent->Init(m_ButtonLongPress, m_Button, m_CancelObject);
+    }
+    if (m_CancelDownloadComponent) {
+        m_CancelDownloadComponent->CancelDownloadAction = CancelDownloadContentAction;
+        // Only a state fully shown lets a hold reveal the button.
+        if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
+    }
     if (!PrimaryMesh || !container) return;
     // The configured error look replaces the template's text.
     for (auto& text : container->GetComponentsInChildren<engine::Text>(true)) text->gameObject()->SetActive(false);
@@ -95,14 +107,17 @@ void DownloadContentState::Repaint() {
 
 bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
 
+engine::Ref<CircularProgressBarComponent> DownloadContentState::ProgressRing() const {
+    return gameObject()->GetComponentInChildren<CircularProgressBarComponent>(true);
+}
+
 engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
     m_Fading = true;
     if (auto container = Container()) container->SetActive(true);
-    if (m_CancelObject) m_CancelObject->SetActive(false);
-    // Components of later nodes are not there yet when the template reads this one's fields.
-    if (!m_ButtonLongPress && m_CancelObject)
-        m_ButtonLongPress = gameObject()->GetComponentInChildren<VumoStore::ButtonLongPress>(true);
-    if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
+    if (m_CancelDownloadComponent) {
+        m_CancelDownloadComponent->HideCancelDownloadButton();
+        if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
+    }
     if (animated && m_CanvasGroup) {
         m_CanvasGroup->SetAlpha(startAlpha);
         float elapsed = 0;
@@ -115,20 +130,17 @@ engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, floa
     }
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(endAlpha);
     m_Fading = false;
+    // A cancel button belongs to its cancel control, which keeps it wired.
+    const bool ownButton = m_Button && !m_CancelDownloadComponent;
     if (endAlpha <= 0) {
         if (auto container = Container()) container->SetActive(false);
-        if (m_Button) m_Button->onClick().RemoveAllListeners();
+        if (ownButton) m_Button->onClick().RemoveAllListeners();
     } else {
-        if (m_Button) {
+        if (ownButton) {
             m_Button->onClick().RemoveAllListeners();
             m_Button->onClick().AddListener(this, &DownloadContentState::OnClick);
         }
-        if (m_ButtonLongPress && m_CancelObject) {
-            engine::WeakRef<engine::GameObject> cancel(m_CancelObject);
-            m_ButtonLongPress->LongPressAction = [cancel] {
-                if (auto c = cancel.Lock()) c->SetActive(true);
-            };
-        }
+        if (m_CancelDownloadComponent) m_CancelDownloadComponent->ArmLongPress();
         DidFadeIn();
     }
 }
@@ -137,11 +149,6 @@ void DownloadContentState::OnClick() {
     switch (m_State) {
     case ContentDownloadState::DownloadRequired:
         if (SwitchStateAction) SwitchStateAction(ContentDownloadState::InDownloadQueue);
-        break;
-    case ContentDownloadState::InDownloadQueue:
-    case ContentDownloadState::Downloading:
-        // The revealed cancel button cancels the waiting or running download.
-        if (CancelDownloadContentAction) CancelDownloadContentAction();
         break;
     case ContentDownloadState::RemoveDownload:
         if (RemoveDownloadAction) RemoveDownloadAction();
@@ -266,8 +273,9 @@ void ContentDownloadViewElement::OnDisable() {
 
 void ContentDownloadViewElement::Update() {
     if (!m_Current || m_Current->m_State != ContentDownloadState::Downloading || !Model) return;
-    m_SmoothedProgress =
-        SmoothProgress(m_SmoothedProgress, std::clamp(Model->GetContentDownloadProgress(), 0.0f, 1.0f));
+    const float progress = std::clamp(Model->GetContentDownloadProgress(), 0.0f, 1.0f);
+    if (auto ring = m_Current->ProgressRing()) ring->SetProgress(progress);
+    m_SmoothedProgress = SmoothProgress(m_SmoothedProgress, progress);
     if (m_ProgressBar) m_ProgressBar->SetLocalScale({m_SmoothedProgress, 1, 1});
 }
 
@@ -458,6 +466,7 @@ void RemoveDownloadTooltip::ClearStaleMark() {
 void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_ButtonLongPress);
     map.Remap(m_CancelObject);
+    map.Remap(m_CancelDownloadComponent);
     map.Remap(m_Container);
     map.Remap(m_Button);
     map.Remap(m_CanvasGroup);

@@ -8,6 +8,7 @@
 
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
+#include "parents_area/view/DownloadRowComponents.h"
 #include "parents_area/view/GraphicMultiplexer.h"
 
 #include <array>
@@ -48,6 +49,8 @@ public:
     // The queue and the download: holding the state area reveals the cancel button (m_Button).
     engine::Ref<VumoStore::ButtonLongPress> m_ButtonLongPress;
     engine::Ref<engine::GameObject> m_CancelObject;
+    // Made at the first repaint of a state with a cancel object: it owns the cancel button.
+    engine::Ref<CancelDownloadComponent> m_CancelDownloadComponent;
 
     engine::ActionT<ContentDownloadState> SwitchStateAction;
     // What the state asks of the game: the queue sends the download, the removing spinner the
@@ -65,6 +68,8 @@ public:
     bool IsFading() const { return m_Fading; }
     void OnClick();
     bool IsShowingCancel() const;
+    // The downloading state's ring, when its template has one.
+    engine::Ref<CircularProgressBarComponent> ProgressRing() const;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
@@ -130,7 +135,9 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     // The smoothing of the progress ring, per frame.
-    static float SmoothProgress(float smoothed, float target) { return smoothed * 0.896f + target * 0.104f; }
+    static float SmoothProgress(float smoothed, float target) {
+        return smoothed * CircularProgressBarComponent::KeptShare + target * CircularProgressBarComponent::TargetShare;
+    }
 
 private:
     engine::Routine Switch(engine::Ref<DownloadContentState> target);

@@ -164,13 +164,42 @@ void GraphicTextButtonViewElement::OnAfterInstantiate(const engine::CloneMap& ma
     map.Remap(m_Graphic);
 }
 
+void SettingsStatusTextViewElement::Repaint(engine::Action complete) {
+    if (Config()) {
+        if (auto text = Provider<IPrimaryTextDataProvider>(); text && m_StatusText)
+            m_StatusText->SetText(text->PrimaryText());
+        if (auto text = Provider<ISecondaryTextDataProvider>(); text && m_SecondaryText)
+            m_SecondaryText->SetText(text->SecondaryText());
+        if (auto mesh = Provider<IMeshGraphicDataProvider>(); mesh && m_StatusGraphic)
+            m_StatusGraphic->SetMesh(mesh->Graphic());
+    }
+    if (complete) complete();
+}
+
+void SettingsStatusTextViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                        const VumoStore::TemplateReferences& references) {
+    AbstractViewElement::ApplyTemplateFields(fields, references);
+    m_StatusText = references.Component<engine::Text>(fields, "m_StatusText");
+    m_SecondaryText = references.Component<engine::Text>(fields, "m_SecondaryText");
+    if (auto it = fields.find("m_StatusGraphic"); it != fields.end() && it->is_string())
+        m_StatusGraphic = FittedMeshGraphic(references.Node(it->get<std::string>()));
+}
+
+void SettingsStatusTextViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractViewElement::OnAfterInstantiate(map);
+    map.Remap(m_StatusText);
+    map.Remap(m_SecondaryText);
+    map.Remap(m_StatusGraphic);
+}
+
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<MeshGraphicDataProvider>() &&
                                            ViewTemplate::RegisterComponent<SpriteGraphicDataProvider>() &&
                                            ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>() &&
                                            ViewTemplate::RegisterComponent<GraphicViewElement>() &&
-                                           ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>();
+                                           ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>() &&
+                                           ViewTemplate::RegisterComponent<SettingsStatusTextViewElement>();
 } // namespace
 
 void GameRowViewElement::PaintGame() {

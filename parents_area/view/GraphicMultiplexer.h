@@ -97,6 +97,20 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
+// A status line of the settings: a headline, a line under it and a small picture beside them
+// (a mesh only). Without a node it leaves the template as authored. Template fields
+// "m_StatusText", "m_SecondaryText" and "m_StatusGraphic" (a node; it gets a mesh graphic).
+class SettingsStatusTextViewElement : public AbstractViewElement {
+public:
+    engine::Ref<engine::Text> m_StatusText;
+    engine::Ref<engine::Text> m_SecondaryText;
+    engine::Ref<VumoUI::MeshGraphic> m_StatusGraphic;
+    std::string PrefabTypeIdentifier() const override { return "Settings Status Text - View Element"; }
+    void Repaint(engine::Action complete) override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+};
+
 // Paints a graphic from a node's providers: a mesh into a mesh graphic, a sprite into an image.
 void PaintGraphic(const engine::Ref<engine::Graphic>& graphic, const engine::Ref<IMeshGraphicDataProvider>& mesh,
                   const engine::Ref<ISpriteGraphicDataProvider>& sprite);

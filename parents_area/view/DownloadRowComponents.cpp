@@ -1,0 +1,127 @@
+#include "parents_area/view/DownloadRowComponents.h"
+
+#include "screens/widgets/ButtonLongPress.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace VumoParentsArea {
+
+// [SECTION] Cancel control ---------------------------------------------------------------------------
+
+void CancelDownloadComponent::Init(engine::Ref<VumoStore::ButtonLongPress> longPress,
+                                   engine::Ref<engine::Button> button, engine::Ref<engine::GameObject> cancelObject) {
+    m_ButtonLongPress = std::move(longPress);
+    m_CancelDownloadButton = std::move(button);
+    m_CancelObject = cancelObject ? std::move(cancelObject)
+                                  : (m_CancelDownloadButton ? m_CancelDownloadButton->gameObject() : nullptr);
+    ArmLongPress();
+    if (m_CancelDownloadButton) {
+        m_CancelDownloadButton->onClick().RemoveAllListeners();
+        m_CancelDownloadButton->onClick().AddListener(this, &CancelDownloadComponent::OnCancelDownload);
+    }
+    HideCancelDownloadButton();
+}
+
+void CancelDownloadComponent::ArmLongPress() {
+    if (!m_ButtonLongPress) return;
+    engine::WeakRef<CancelDownloadComponent> weak(gameObject()->GetComponent<CancelDownloadComponent>());
+    m_ButtonLongPress->LongPressAction = [weak] {
+        if (auto self = weak.Lock()) self->ShowCancelDownloadButton();
+    };
+}
+
+void CancelDownloadComponent::ShowCancelDownloadButton() {
+    if (m_CancelObject) m_CancelObject->SetActive(true);
+}
+
+void CancelDownloadComponent::HideCancelDownloadButton() {
+    if (m_CancelObject) m_CancelObject->SetActive(false);
+}
+
+bool CancelDownloadComponent::IsShowingCancelDownloadButton() const {
+    return m_CancelObject && m_CancelObject->activeInHierarchy();
+}
+
+void CancelDownloadComponent::OnCancelDownload() {
+    if (CancelDownloadAction) CancelDownloadAction();
+}
+
+void CancelDownloadComponent::Update() {
+    if (!IsShowingCancelDownloadButton() || engine::Input::touchCount() < 1) return;
+    const auto touch = engine::Input::GetTouch(0);
+    if (touch.phase() != engine::TouchPhase::Began) return;
+    auto rect =
+        m_CancelDownloadButton ? m_CancelDownloadButton->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!m_Canvas) m_Canvas = gameObject()->GetComponentInParent<engine::Canvas>(true);
+    const engine::Camera* camera = m_Canvas ? m_Canvas->worldCamera() : nullptr;
+    if (!rect || !engine::RectTransformUtility::RectangleContainsScreenPoint(rect.get(), touch.position(), camera))
+        HideCancelDownloadButton();
+}
+
+void CancelDownloadComponent::OnDestroy() {
+    if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
+}
+
+void CancelDownloadComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ButtonLongPress);
+    map.Remap(m_CancelDownloadButton);
+    map.Remap(m_CancelObject);
+    m_Canvas = nullptr;
+    // The copy's hold and button answer the copy.
+    if (m_ButtonLongPress && m_ButtonLongPress->LongPressAction) ArmLongPress();
+    if (m_CancelDownloadButton) {
+        m_CancelDownloadButton->onClick().RemoveAllListeners();
+        m_CancelDownloadButton->onClick().AddListener(this, &CancelDownloadComponent::OnCancelDownload);
+    }
+}
+
+// [SECTION] Progress ring ----------------------------------------------------------------------------
+
+void CircularProgressBarComponent::SetProgress(float progress) { m_Progress = std::clamp(progress, 0.0f, 1.0f); }
+
+void CircularProgressBarComponent::Update() {
+    m_SmoothedProgress = m_SmoothedProgress * KeptShare + m_Progress * TargetShare;
+    if (m_Fill) m_Fill->SetFillAmount(m_SmoothedProgress);
+    const float fill = m_Fill ? m_Fill->fillAmount() : m_SmoothedProgress;
+    if (m_CapStart) {
+        auto p = m_CapStart->localPosition();
+        m_CapStart->SetLocalPosition({0, m_FillRadius, p.z});
+    }
+    if (m_CapEnd) {
+        // Clockwise from the top: a quarter is at the right, a half at the bottom.
+        const double theta = double(fill) * 2.0 * std::numbers::pi;
+        auto p = m_CapEnd->localPosition();
+        m_CapEnd->SetLocalPosition({float(m_FillRadius * std::sin(theta)), float(m_FillRadius * std::cos(theta)), p.z});
+    }
+}
+
+void CircularProgressBarComponent::ApplyTemplateFields(const nlohmann::json& fields,
+                                                       const VumoStore::TemplateReferences& references) {
+    m_Fill = references.Component<engine::Image>(fields, "m_Fill");
+    m_FillRadius = fields.value("m_FillRadius", 0.0f);
+    m_CapStart = references.Component<engine::RectTransform>(fields, "m_CapStart");
+    m_CapEnd = references.Component<engine::RectTransform>(fields, "m_CapEnd");
+}
+
+void CircularProgressBarComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Fill);
+    map.Remap(m_CapStart);
+    map.Remap(m_CapEnd);
+}
+
+namespace {
+[[maybe_unused]] const bool s_Registered = VumoStore::ViewTemplate::RegisterComponent<CircularProgressBarComponent>();
+} // namespace
+
+} // namespace VumoParentsArea
