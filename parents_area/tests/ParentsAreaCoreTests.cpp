@@ -24,6 +24,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,56 @@ TEST_F(CoreFixture, ADropdownsRowsTakeTheNodesColoursAndRowTemplateWhenItGivesTh
         EXPECT_EQ(textOf(dropdown->Rows()[0])->color(), c.colours ? colour("#112233") : dropdown->m_TextColor);
         EXPECT_EQ(bool(dropdown->Rows()[0]->GetComponent<TextButtonViewElement>()), c.rowTemplate)
             << "rows made from the node's template";
+    }
+}
+
+// A list longer than the shown rows scrolls and shows its handle, the viewport making room for
+// it; a short one does neither. Each repaint puts the rows back at the top.
+TEST_F(CoreFixture, ADropdownScrollsAndShowsItsHandleOnlyWhenItsOptionsDoNotAllFit) {
+    struct Case {
+        int options;
+        bool scrolls;
+        float viewportRight;
+    } cases[] = {{6, true, -24}, {3, false, 0}, {4, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        auto node = Node("Choice");
+        auto config = node->AddComponent<ConfigElement>();
+        auto options = node->AddComponent<PlayerPrefDropdownDataProvider>();
+        options->m_PlayerPrefsKey = "Choice";
+        for (int i = 0; i < c.options; ++i)
+            options->m_DropdownOptionList.push_back({{"", "Option"}, std::to_string(i)});
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/Dropdown");
+        ASSERT_TRUE(prefab);
+        auto dropdown = engine::Object::Instantiate(prefab)->GetComponent<StringDropdownViewElement>();
+        ASSERT_TRUE(dropdown);
+        dropdown->m_MaxShownElements = 4;
+        const auto rect = [](const char* name, const engine::Ref<engine::RectTransform>& parent) {
+            auto r = engine::GameObject::Create(name)->AddComponent<engine::RectTransform>();
+            if (parent) r->SetParent(parent, false);
+            return r;
+        };
+        auto scrollRect = rect("Scroll", nullptr);
+        auto scroll = scrollRect->gameObject()->AddComponent<engine::ScrollRect>();
+        auto viewport = rect("Viewport", scrollRect);
+        auto rows = rect("Rows", viewport);
+        rows->SetAnchoredPosition({0, -90});
+        scroll->SetViewport(viewport);
+        scroll->SetContent(rows);
+        auto handle = rect("Handle", scrollRect)->gameObject();
+        auto bar = handle->AddComponent<engine::Scrollbar>();
+        dropdown->m_ScrollRect = scroll;
+        dropdown->m_ViewPort = viewport;
+        dropdown->m_ScrollRectVerticalHandle = handle;
+        dropdown->m_ScrollRectHandleSpacing = 24;
+        dropdown->SetConfig(config);
+        dropdown->Repaint(nullptr);
+        EXPECT_EQ(dropdown->IsScrolling(), c.scrolls);
+        EXPECT_EQ(scroll->vertical(), c.scrolls);
+        EXPECT_EQ(handle->activeSelf(), c.scrolls);
+        EXPECT_EQ(scroll->verticalScrollbar() == bar, c.scrolls);
+        EXPECT_FLOAT_EQ(viewport->offsetMax().x, c.viewportRight);
+        EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 0) << "back at the top";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -292,12 +293,16 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     m_OptionListCount = 0;
     if (m_PopupContainerRectTransform)
         m_PopupStartingAnchoredPosition = m_PopupContainerRectTransform->anchoredPosition();
+    if (m_ScrollRect) m_ScrollRect->SetVertical(false);
     if (auto provider = Provider<IStringDropdownDataProvider>()) {
         const auto selected = provider->SelectedDropdownOption();
         SetText(m_SelectedPreviewText, selected.m_LocalizedStringDefinition.Localize());
         if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(GetNormalTextColor());
         const auto options = provider->DropdownOptionList();
         m_OptionListCount = static_cast<int>(options.size());
+        if (m_ScrollRect) m_ScrollRect->SetVertical(IsScrolling());
+        if (IsScrolling()) ShowVerticalHandle();
+        else HideVerticalHandle();
         BuildDropdownList(options, selected);
     }
     if (m_PopupContainerRectTransform) {
@@ -305,8 +310,28 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
         m_PopupContainerRectTransform->SetSizeDelta({size.x, PopupHeight(m_PaddingTop, m_PaddingBottom, m_ElementHeight,
                                                                          m_MaxShownElements, m_OptionListCount)});
     }
+    ResetScrollRectPosition();
     CloseDropdown();
     if (complete) complete();
+}
+
+void StringDropdownViewElement::ShowVerticalHandle() {
+    if (!m_ScrollRectVerticalHandle) return;
+    if (m_ScrollRect) m_ScrollRect->SetVerticalScrollbar(m_ScrollRectVerticalHandle->GetComponent<engine::Scrollbar>());
+    m_ScrollRectVerticalHandle->SetActive(true);
+    if (m_ViewPort) m_ViewPort->SetOffsetMax({-m_ScrollRectHandleSpacing, m_ViewPort->offsetMax().y});
+}
+
+void StringDropdownViewElement::HideVerticalHandle() {
+    if (!m_ScrollRectVerticalHandle) return;
+    if (m_ScrollRect) m_ScrollRect->SetVerticalScrollbar(nullptr);
+    m_ScrollRectVerticalHandle->SetActive(false);
+    if (m_ViewPort) m_ViewPort->SetOffsetMax({0, m_ViewPort->offsetMax().y});
+}
+
+void StringDropdownViewElement::ResetScrollRectPosition() {
+    // Without a scroll view the rows sit in the popup itself, which keeps its place.
+    if (auto content = m_ScrollRect ? m_ScrollRect->content() : nullptr) content->SetAnchoredPosition({0, 0});
 }
 
 engine::Color StringDropdownViewElement::GetNormalTextColor() const {
@@ -368,6 +393,7 @@ void StringDropdownViewElement::OpenDropdown() {
     if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
         if (auto enable = services->EnableDropdownBlockerAction())
             enable(gameObject()->GetComponent<StringDropdownViewElement>());
+    ResetScrollRectPosition();
     if (m_PopupContainerRectTransform) {
         m_PopupContainerRectTransform->SetAnchoredPosition(m_PopupStartingAnchoredPosition);
         auto services = Provider<IParentsAreaViewServicesDataProvider>();
@@ -432,6 +458,11 @@ void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields
         m_RowTemplate = references.Node(*path);
     m_ElementHeight = fields.value("m_ElementHeight", m_ElementHeight);
     m_MaxShownElements = std::max(1, fields.value("m_MaxShownElements", m_MaxShownElements));
+    m_ScrollRect = references.Component<engine::ScrollRect>(fields, "m_ScrollRect");
+    if (auto path = fields.find("m_ScrollRectVerticalHandle"); path != fields.end() && path->is_string())
+        m_ScrollRectVerticalHandle = references.Node(*path);
+    m_ViewPort = references.Component<engine::RectTransform>(fields, "m_ViewPort");
+    m_ScrollRectHandleSpacing = fields.value("m_ScrollRectHandleSpacing", m_ScrollRectHandleSpacing);
 }
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
@@ -555,6 +586,9 @@ void StringDropdownViewElement::OnAfterInstantiate(const engine::CloneMap& map) 
     map.Remap(m_PopupContainerRectTransform);
     map.Remap(m_DropdownOpenButton);
     map.Remap(m_RowTemplate);
+    map.Remap(m_ScrollRect);
+    map.Remap(m_ScrollRectVerticalHandle);
+    map.Remap(m_ViewPort);
 }
 
 void SettingsModule::OnAfterInstantiate(const engine::CloneMap& map) {

@@ -177,6 +177,12 @@ public:
     engine::Ref<engine::RectTransform> m_PopupContainerRectTransform;
     engine::Ref<engine::Button> m_DropdownOpenButton;
     engine::Ref<engine::GameObject> m_RowTemplate;
+    // The scroll view of the rows, when the template has one: only a list longer than the shown
+    // rows scrolls, and only then its handle shows, the viewport giving it room on the right.
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
+    engine::Ref<engine::GameObject> m_ScrollRectVerticalHandle;
+    engine::Ref<engine::RectTransform> m_ViewPort;
+    float m_ScrollRectHandleSpacing = 0;
     float m_ElementHeight = 70.0f;
     int m_MaxShownElements = 4;
     float m_PaddingTop = 10.0f;
@@ -188,6 +194,10 @@ public:
     void Repaint(engine::Action complete) override;
     void OpenDropdown();
     void CloseDropdown();
+    void ShowVerticalHandle();
+    void HideVerticalHandle();
+    // The rows back at the top of the scroll view.
+    void ResetScrollRectPosition();
     bool IsOpen() const;
     void OnOptionSelected(const DropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
     int OptionListCount() const { return m_OptionListCount; }
