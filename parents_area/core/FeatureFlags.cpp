@@ -29,8 +29,8 @@ E EnumField(const nlohmann::json& fields, const char* key, E fallback) {
 }
 } // namespace
 
-bool BooleanPlayerPrefsFeatureFlag::IsEnabled() {
-    const bool errorAnswer = m_ErrorResult == ErrorResult::FeatureEnabled;
+bool BooleanPlayerPrefsFeatureFlag::Evaluation() {
+    const bool errorAnswer = PreliminaryErrorEvaluation();
     if (m_PlayerPrefsKey.empty()) {
         engine::Debug::LogWarning("[BooleanPlayerPrefsFeatureFlag] Player Prefs Key SerializeField is empty.");
         return errorAnswer;
@@ -43,7 +43,7 @@ bool BooleanPlayerPrefsFeatureFlag::IsEnabled() {
         break;
     default: condition = engine::PlayerPrefs::HasKey(m_PlayerPrefsKey); break;
     }
-    return m_EvaluationPassResult == EvaluationPassResult::FeatureEnabled ? condition : !condition;
+    return PreliminaryResultEvaluation(condition);
 }
 
 bool BooleanPlayerPrefsFeatureFlag::TryGetKeyValueAsBoolean(const std::string& key, bool& result) {
@@ -77,8 +77,8 @@ bool BooleanPlayerPrefsFeatureFlag::TryGetKeyValueAsBoolean(const std::string& k
     return false;
 }
 
-void BooleanPlayerPrefsFeatureFlag::ApplyTemplateFields(const nlohmann::json& fields,
-                                                        const VumoStore::TemplateReferences&) {
+void AbstractPlayerPrefsFeatureFlag::ApplyTemplateFields(const nlohmann::json& fields,
+                                                         const VumoStore::TemplateReferences&) {
     m_PlayerPrefsKey = fields.value("m_PlayerPrefsKey", std::string());
     m_EvaluationCondition = EnumField(fields, "m_EvaluationCondition", EvaluationCondition::SavedValue);
     m_EvaluationPassResult = EnumField(fields, "m_EvaluationPassResult", EvaluationPassResult::FeatureEnabled);

@@ -22,9 +22,11 @@ public:
 // True when the node has no flags or every flag on it is on.
 bool AreFlagsEnabled(const engine::GameObject& node);
 
-class BooleanPlayerPrefsFeatureFlag : public engine::Component,
-                                      public IConfigFeatureFlag,
-                                      public VumoStore::ITemplateFields {
+// A flag over one stored preference: what is examined, the answer when it holds, and the answer
+// when the key is empty or its value cannot be read. Subclasses decide how the value is read.
+class AbstractPlayerPrefsFeatureFlag : public engine::Component,
+                                       public IConfigFeatureFlag,
+                                       public VumoStore::ITemplateFields {
 public:
     enum class EvaluationCondition { SavedValue = 0, KeyExists = 1, KeyDoesNotExist = 2 };
     enum class EvaluationPassResult { FeatureEnabled = 0, FeatureDisabled = 1 };
@@ -35,10 +37,25 @@ public:
     EvaluationPassResult m_EvaluationPassResult = EvaluationPassResult::FeatureEnabled;
     ErrorResult m_ErrorResult = ErrorResult::FeatureDisabled;
 
-    bool IsEnabled() override;
+    bool IsEnabled() override { return Evaluation(); }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+protected:
+    virtual bool Evaluation() = 0;
+    // The condition as the answer: itself when passing enables the feature, else its opposite.
+    bool PreliminaryResultEvaluation(bool value) const {
+        return m_EvaluationPassResult == EvaluationPassResult::FeatureEnabled ? value : !value;
+    }
+    bool PreliminaryErrorEvaluation() const { return m_ErrorResult == ErrorResult::FeatureEnabled; }
+};
+
+class BooleanPlayerPrefsFeatureFlag : public AbstractPlayerPrefsFeatureFlag {
+public:
     // A stored "true"/"false" text (any case, trimmed) or integer 1/0; warns and fails otherwise.
     static bool TryGetKeyValueAsBoolean(const std::string& key, bool& result);
-    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+protected:
+    bool Evaluation() override;
 };
 
 class AccountSignedInFeatureFlag : public engine::Component,
@@ -91,6 +108,10 @@ public:
     }
 };
 
+// The receiver component of one event type: an element sets its handler when it paints.
+template <class T>
+class AbstractEventReceiver : public engine::Component, public IEventReceiver<T> {};
+
 // Delivers an event to every receiver of its type on its object and below, inactive ones included.
 class EventSender : public engine::Component {
 public:
@@ -112,8 +133,7 @@ public:
     }
 };
 
-class DownloadedContentCountChangedReceiver : public engine::Component,
-                                              public IEventReceiver<DownloadedContentCountChangedEvent> {};
+class DownloadedContentCountChangedReceiver : public AbstractEventReceiver<DownloadedContentCountChangedEvent> {};
 
 // Two events that carry fixed values, for wiring a new sender and its receivers on the tree.
 struct SampleEvent {
@@ -122,7 +142,7 @@ struct SampleEvent {
 struct OtherSampleEvent {
     int SampleCount = 10;
 };
-class SampleEventReceiver : public engine::Component, public IEventReceiver<SampleEvent> {};
-class OtherSampleEventReceiver : public engine::Component, public IEventReceiver<OtherSampleEvent> {};
+class SampleEventReceiver : public AbstractEventReceiver<SampleEvent> {};
+class OtherSampleEventReceiver : public AbstractEventReceiver<OtherSampleEvent> {};
 
 } // namespace VumoParentsArea

@@ -21,8 +21,7 @@ namespace VumoParentsArea {
 enum class BundleAppDownloadState { Unknown = 0, DownloadApp = 1, PlayNow = 2, IOSOnly = 3 };
 
 struct DownloadedAppStateChangedEvent {};
-class DownloadedAppStateChangedReceiver : public engine::Component,
-                                          public IEventReceiver<DownloadedAppStateChangedEvent> {};
+class DownloadedAppStateChangedReceiver : public AbstractEventReceiver<DownloadedAppStateChangedEvent> {};
 
 // What an entry shows on its button, and the action the entry gives it to ask every entry to look
 // again (after the store page it opened has closed).
