@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
@@ -242,4 +243,65 @@ TEST_F(RowFixture, TheRowsTakeTheErrorMeshAndTextsOfTheListsNode) {
         EXPECT_EQ(tooltip->text(),
                   c.tooltip.empty() ? "Remove a game to free space. You can download it again." : c.tooltip);
     }
+}
+
+// Each state takes only what it asks of its game, and a fade without animation ends at once with
+// the state's button wired and its arrival hook run; with animation the alpha stays between its
+// ends and the fade-out starts by painting the error look again.
+TEST_F(RowFixture, TheStatesTakeOnlyTheirOwnRequestsAndFadeAsTheirTapsExpect) {
+    struct Case {
+        ContentDownloadState state;
+        bool downloadable, cancelable, removable, mesh, progress;
+    };
+    const Case cases[] = {
+        {ContentDownloadState::Refreshing, false, false, false, false, false},
+        {ContentDownloadState::DownloadRequired, false, false, false, false, false},
+        {ContentDownloadState::InDownloadQueue, true, true, false, false, false},
+        {ContentDownloadState::Downloading, false, true, false, false, true},
+        {ContentDownloadState::DownloadError, false, false, false, true, false},
+        {ContentDownloadState::RemoveDownload, false, false, false, false, false},
+        {ContentDownloadState::RemovingDownload, false, false, true, false, false},
+        {ContentDownloadState::RemoveDownloadDisabled, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        auto s = row->StateObject(c.state);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(bool(s.As<IDownloadableDownloadContentState>()), c.downloadable);
+        EXPECT_EQ(bool(s.As<ICancelableDownloadContentState>()), c.cancelable);
+        EXPECT_EQ(bool(s.As<IRemovableDownloadContentState>()), c.removable);
+        EXPECT_EQ(bool(s.As<IPrimaryMeshOverride>()), c.mesh);
+        EXPECT_EQ(bool(s.As<IProgressDownloadContentState>()), c.progress);
+        ASSERT_TRUE(s->IsFirstViewElementFunc);
+        EXPECT_TRUE(s->IsFirstViewElementFunc()) << "the only row is the first";
+    }
+
+    auto queue = row->StateObject(ContentDownloadState::InDownloadQueue).As<InQueueDownloadContentStateContentState>();
+    ASSERT_TRUE(queue && queue->m_CanvasGroup);
+    int asked = 0;
+    queue->DownloadContentAction = [&] { ++asked; };
+    queue->StartCoroutine(queue->RunFadeInAnimation(false));
+    EXPECT_TRUE(queue->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(queue->m_CanvasGroup->alpha(), 1);
+    EXPECT_EQ(asked, 1) << "arrived within the call";
+    EXPECT_TRUE(queue->m_ButtonLongPress->LongPressAction) << "a hold may reveal cancel";
+
+    auto error = row->StateObject(ContentDownloadState::DownloadError).As<DownloadErrorDownloadContentState>();
+    ASSERT_TRUE(error && error->m_CanvasGroup);
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    error->PrimaryMesh = mesh;
+    error->StartCoroutine(error->RunFadeOutAnimation(true));
+    auto graphic = error->gameObject()->GetComponentInChildren<VumoUI::MeshGraphic>(true);
+    ASSERT_TRUE(graphic);
+    EXPECT_EQ(graphic->Mesh(), mesh) << "painted again as the fade starts";
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_GE(error->m_CanvasGroup->alpha(), 0);
+        EXPECT_LE(error->m_CanvasGroup->alpha(), 1);
+    }
+    EXPECT_TRUE(error->IsFading());
+    Seconds(0.3);
+    EXPECT_FALSE(error->IsFading());
+    EXPECT_FLOAT_EQ(error->m_CanvasGroup->alpha(), 0);
+    EXPECT_FALSE(error->gameObject()->activeSelf()) << "hidden once faded out";
 }

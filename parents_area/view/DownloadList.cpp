@@ -6,6 +6,7 @@
 
 #include "screens/text_and_forms/LocalizedTextComponent.h"
 #include "screens/widgets/ButtonLongPress.h"
+#include "screens/widgets/DownloadSpinner.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
@@ -72,9 +73,8 @@ void ApplyText(const engine::Ref<engine::GameObject>& node, size_t index, const 
 
 // [SECTION] State objects ----------------------------------------------------------------------------
 
-void DownloadContentState::Repaint() {
-    auto container = Container();
-    if (container) container->SetActive(false);
+void AbstractDownloadContentState::Repaint() {
+    if (auto container = Container()) container->SetActive(false);
     if (m_CancelObject) m_CancelObject->SetActive(false);
     if (m_CancelObject && !m_CancelDownloadComponent) {
         // Components of later nodes are not there yet when the template reads this one's fields.
@@ -84,35 +84,18 @@ void DownloadContentState::Repaint() {
         m_CancelDownloadComponent->Init(m_ButtonLongPress, m_Button, m_CancelObject);
     }
     if (m_CancelDownloadComponent) {
-        m_CancelDownloadComponent->CancelDownloadAction = CancelDownloadContentAction;
+        if (auto cancelable = dynamic_cast<ICancelableDownloadContentState*>(this))
+            m_CancelDownloadComponent->CancelDownloadAction = cancelable->CancelDownloadContentAction;
         // Only a state fully shown lets a hold reveal the button.
         if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
     }
-    if (!PrimaryMesh || !container) return;
-    // The configured error look replaces the template's text.
-    for (auto& text : container->GetComponentsInChildren<engine::Text>(true)) text->gameObject()->SetActive(false);
-    auto graphic = container->GetComponentInChildren<VumoUI::MeshGraphic>(true);
-    if (!graphic) {
-        auto node = engine::GameObject::Create("ErrorMesh");
-        auto rect = node->AddComponent<engine::RectTransform>();
-        rect->SetParent(container->transform(), false);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        graphic = FittedMeshGraphic(node);
-    }
-    graphic->SetMesh(PrimaryMesh);
-    graphic->gameObject()->SetActive(true);
 }
 
-bool DownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
+bool AbstractDownloadContentState::IsShowingCancel() const { return m_CancelObject && m_CancelObject->activeSelf(); }
 
-engine::Ref<CircularProgressBarComponent> DownloadContentState::ProgressRing() const {
-    return gameObject()->GetComponentInChildren<CircularProgressBarComponent>(true);
-}
-
-engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
+engine::Routine AbstractDownloadContentState::Fade(bool animated, float startAlpha, float endAlpha) {
     m_Fading = true;
+    WillFadeIn();
     if (auto container = Container()) container->SetActive(true);
     if (m_CancelDownloadComponent) {
         m_CancelDownloadComponent->HideCancelDownloadButton();
@@ -138,33 +121,15 @@ engine::Routine DownloadContentState::Fade(bool animated, float startAlpha, floa
     } else {
         if (ownButton) {
             m_Button->onClick().RemoveAllListeners();
-            m_Button->onClick().AddListener(this, &DownloadContentState::OnClick);
+            m_Button->onClick().AddListener(this, &AbstractDownloadContentState::OnClick);
         }
         if (m_CancelDownloadComponent) m_CancelDownloadComponent->ArmLongPress();
         DidFadeIn();
     }
 }
 
-void DownloadContentState::OnClick() {
-    switch (m_State) {
-    case ContentDownloadState::DownloadRequired:
-        if (SwitchStateAction) SwitchStateAction(ContentDownloadState::InDownloadQueue);
-        break;
-    case ContentDownloadState::RemoveDownload:
-        if (RemoveDownloadAction) RemoveDownloadAction();
-        if (SwitchStateAction) SwitchStateAction(ContentDownloadState::RemovingDownload);
-        break;
-    default: break;
-    }
-}
-
-void DownloadContentState::DidFadeIn() {
-    if (m_State == ContentDownloadState::InDownloadQueue && DownloadContentAction) DownloadContentAction();
-    if (m_State == ContentDownloadState::RemovingDownload && RemoveContentAction) RemoveContentAction();
-}
-
-void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
-                                               const VumoStore::TemplateReferences& references) {
+void AbstractDownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
+                                                       const VumoStore::TemplateReferences& references) {
     if (auto state = fields.find("m_State"); state != fields.end() && state->is_string())
         m_State = StateFromName(*state);
     m_Button = references.Component<engine::Button>(fields, "m_Button");
@@ -173,6 +138,67 @@ void DownloadContentState::ApplyTemplateFields(const nlohmann::json& fields,
     m_ButtonLongPress = references.Component<VumoStore::ButtonLongPress>(fields, "m_ButtonLongPress");
     if (auto path = fields.find("m_CancelObject"); path != fields.end() && path->is_string())
         m_CancelObject = references.Node(*path);
+}
+
+void AbstractLoadingIndicatorDownloadContentState::Start() {
+    if (m_DownloadSpinner) m_DownloadSpinner->SetAlpha(1);
+}
+
+void AbstractLoadingIndicatorDownloadContentState::ApplyTemplateFields(
+    const nlohmann::json& fields, const VumoStore::TemplateReferences& references) {
+    AbstractDownloadContentState::ApplyTemplateFields(fields, references);
+    m_DownloadSpinner = references.Component<VumoStore::DownloadSpinner>(fields, "m_DownloadSpinner");
+}
+
+void DownloadRequiredDownloadContentState::OnClick() {
+    if (SwitchStateAction) SwitchStateAction(ContentDownloadState::InDownloadQueue);
+}
+
+void InQueueDownloadContentStateContentState::DidFadeIn() {
+    if (DownloadContentAction) DownloadContentAction();
+}
+
+void ProgressBarDownloadContentState::SetProgress(float progress) {
+    if (auto ring = ProgressRing()) ring->SetProgress(progress);
+}
+
+engine::Ref<CircularProgressBarComponent> ProgressBarDownloadContentState::ProgressRing() const {
+    return gameObject()->GetComponentInChildren<CircularProgressBarComponent>(true);
+}
+
+void DownloadErrorDownloadContentState::Repaint() {
+    AbstractDownloadContentState::Repaint();
+    ApplyPrimaryMesh();
+}
+
+void DownloadErrorDownloadContentState::WillFadeIn() { ApplyPrimaryMesh(); }
+
+void DownloadErrorDownloadContentState::ApplyPrimaryMesh() {
+    auto container = m_Container ? m_Container : gameObject();
+    if (!PrimaryMesh || !container) return;
+    // The configured error look replaces the template's text.
+    for (auto& text : container->GetComponentsInChildren<engine::Text>(true)) text->gameObject()->SetActive(false);
+    auto graphic = container->GetComponentInChildren<VumoUI::MeshGraphic>(true);
+    if (!graphic) {
+        auto node = engine::GameObject::Create("ErrorMesh");
+        auto rect = node->AddComponent<engine::RectTransform>();
+        rect->SetParent(container->transform(), false);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        graphic = FittedMeshGraphic(node);
+    }
+    graphic->SetMesh(PrimaryMesh);
+    graphic->gameObject()->SetActive(true);
+}
+
+void RemoveDownloadContentState::OnClick() {
+    if (RemoveDownloadAction) RemoveDownloadAction();
+    if (SwitchStateAction) SwitchStateAction(ContentDownloadState::RemovingDownload);
+}
+
+void RemovingDownloadContentState::DidFadeIn() {
+    if (RemoveContentAction) RemoveContentAction();
 }
 
 // [SECTION] The row ----------------------------------------------------------------------------------
@@ -200,13 +226,19 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
             s->SwitchStateAction = [weak](ContentDownloadState next) {
                 if (auto self = weak.Lock()) self->SwitchState(next);
             };
+        const bool first = IsFirstViewElement;
+        s->IsFirstViewElementFunc = [first] { return first; };
         if (model) {
-            s->DownloadContentAction = [model] { model->RequestContentDownload(); };
-            s->CancelDownloadContentAction = [model] { model->RequestCancelContent(); };
-            s->RemoveContentAction = [model] { model->RequestContentRemoval(); };
+            if (auto d = s.As<IDownloadableDownloadContentState>())
+                d->DownloadContentAction = [model] { model->RequestContentDownload(); };
+            if (auto c = s.As<ICancelableDownloadContentState>())
+                c->CancelDownloadContentAction = [model] { model->RequestCancelContent(); };
+            if (auto r = s.As<IRemovableDownloadContentState>())
+                r->RemoveContentAction = [model] { model->RequestContentRemoval(); };
         }
-        s->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
-        if (s->m_State == ContentDownloadState::DownloadError) s->PrimaryMesh = DownloadErrorMesh;
+        if (auto remove = s.As<RemoveDownloadContentState>())
+            remove->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
+        if (auto error = s.As<IPrimaryMeshOverride>()) error->PrimaryMesh = DownloadErrorMesh;
         s->Repaint();
     }
     ApplyListTexts();
@@ -274,7 +306,7 @@ void ContentDownloadViewElement::OnDisable() {
 void ContentDownloadViewElement::Update() {
     if (!m_Current || m_Current->m_State != ContentDownloadState::Downloading || !Model) return;
     const float progress = std::clamp(Model->GetContentDownloadProgress(), 0.0f, 1.0f);
-    if (auto ring = m_Current->ProgressRing()) ring->SetProgress(progress);
+    if (auto shown = m_Current.As<IProgressDownloadContentState>()) shown->SetProgress(progress);
     m_SmoothedProgress = SmoothProgress(m_SmoothedProgress, progress);
     if (m_ProgressBar) m_ProgressBar->SetLocalScale({m_SmoothedProgress, 1, 1});
 }
@@ -463,13 +495,18 @@ void RemoveDownloadTooltip::ClearStaleMark() {
 
 // [SECTION] Copies ---------------------------------------------------------------------------------
 
-void DownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
+void AbstractDownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_ButtonLongPress);
     map.Remap(m_CancelObject);
     map.Remap(m_CancelDownloadComponent);
     map.Remap(m_Container);
     map.Remap(m_Button);
     map.Remap(m_CanvasGroup);
+}
+
+void AbstractLoadingIndicatorDownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractDownloadContentState::OnAfterInstantiate(map);
+    map.Remap(m_DownloadSpinner);
 }
 
 void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
@@ -486,8 +523,7 @@ void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) 
 namespace {
 using VumoStore::ViewTemplate;
 [[maybe_unused]] const bool s_Registered = [] {
-    ViewTemplate::RegisterComponent<DownloadContentState>() &&
-        ViewTemplate::RegisterComponent<DownloadListViewElementDataProvider>() &&
+    ViewTemplate::RegisterComponent<DownloadListViewElementDataProvider>() &&
         ViewTemplate::RegisterComponent<RefreshingDownloadContentState>() &&
         ViewTemplate::RegisterComponent<DownloadRequiredDownloadContentState>() &&
         ViewTemplate::RegisterComponent<InQueueDownloadContentStateContentState>() &&

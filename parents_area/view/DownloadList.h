@@ -26,7 +26,8 @@ class Text;
 
 namespace VumoStore {
 class ButtonLongPress;
-}
+class DownloadSpinner;
+} // namespace VumoStore
 
 namespace VumoUI {
 class MeshGraphic;
@@ -36,8 +37,51 @@ namespace VumoParentsArea {
 
 class ContentDownloadViewElement;
 
-// One state object of a row: what it shows, its fade and what its tap does.
-class DownloadContentState : public engine::Component, public VumoStore::ITemplateFields {
+// What every state object of a row offers the row: a hide, two fades the row waits on, and the
+// row's switch and first-row question handed in.
+class IDownloadContentState {
+public:
+    virtual ~IDownloadContentState() = default;
+    engine::ActionT<ContentDownloadState> SwitchStateAction;
+    std::function<bool()> IsFirstViewElementFunc;
+    virtual void Repaint() = 0;
+    virtual engine::Routine RunFadeInAnimation(bool isAnimating) = 0;
+    virtual engine::Routine RunFadeOutAnimation(bool isAnimating) = 0;
+};
+
+// What a state may ask of its game, each handed in by the row when the state has it.
+class IDownloadableDownloadContentState {
+public:
+    virtual ~IDownloadableDownloadContentState() = default;
+    engine::Action DownloadContentAction;
+};
+class ICancelableDownloadContentState {
+public:
+    virtual ~ICancelableDownloadContentState() = default;
+    engine::Action CancelDownloadContentAction;
+};
+class IRemovableDownloadContentState {
+public:
+    virtual ~IRemovableDownloadContentState() = default;
+    engine::Action RemoveContentAction;
+};
+// The error look: when set, this mesh shows in place of the state's text.
+class IPrimaryMeshOverride {
+public:
+    virtual ~IPrimaryMeshOverride() = default;
+    engine::Ref<engine::Mesh> PrimaryMesh;
+};
+class IProgressDownloadContentState {
+public:
+    virtual ~IProgressDownloadContentState() = default;
+    virtual void SetProgress(float progress) = 0;
+};
+
+// The shared part of every state object: its container shown and hidden, its alpha faded, and
+// its button answering only once it has fully faded in.
+class AbstractDownloadContentState : public engine::Component,
+                                     public IDownloadContentState,
+                                     public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
 
@@ -52,56 +96,120 @@ public:
     // Made at the first repaint of a state with a cancel object: it owns the cancel button.
     engine::Ref<CancelDownloadComponent> m_CancelDownloadComponent;
 
-    engine::ActionT<ContentDownloadState> SwitchStateAction;
-    // What the state asks of the game: the queue sends the download, the removing spinner the
-    // removal, the remove button hides every tooltip; the cancel control cancels.
-    engine::Action DownloadContentAction;
-    engine::Action CancelDownloadContentAction;
-    engine::Action RemoveContentAction;
-    engine::Action RemoveDownloadAction;
-    // The error look: when set, the error state shows this mesh in place of its text.
-    engine::Ref<engine::Mesh> PrimaryMesh;
-
     // Hides the container.
-    void Repaint();
+    void Repaint() override;
+    engine::Routine RunFadeInAnimation(bool isAnimating) override { return Fade(isAnimating, 0, 1); }
+    engine::Routine RunFadeOutAnimation(bool isAnimating) override { return Fade(isAnimating, 1, 0); }
     engine::Routine Fade(bool animated, float startAlpha, float endAlpha);
     bool IsFading() const { return m_Fading; }
-    void OnClick();
+    virtual void OnClick() = 0;
     bool IsShowingCancel() const;
-    // The downloading state's ring, when its template has one.
-    engine::Ref<CircularProgressBarComponent> ProgressRing() const;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
+protected:
+    // At the start of every fade, in or out.
+    virtual void WillFadeIn() {}
+    // Once a fade-in has fully ended.
+    virtual void DidFadeIn() {}
+
 private:
     engine::Ref<engine::GameObject> Container() const { return m_Container ? m_Container : gameObject(); }
-    void DidFadeIn();
     bool m_Fading = false;
 };
+using DownloadContentState = AbstractDownloadContentState;
 
-// The row's state objects by kind: each is the shared state object above fixed to its state.
-template <ContentDownloadState S>
-class DownloadContentStateOf : public DownloadContentState {
+// A state that shows a spinner while it waits; the spinner is made visible when the state starts.
+// "m_DownloadSpinner" names its node.
+class AbstractLoadingIndicatorDownloadContentState : public AbstractDownloadContentState {
 public:
-    DownloadContentStateOf() { m_State = S; }
+    engine::Ref<VumoStore::DownloadSpinner> m_DownloadSpinner;
+    void Start() override;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
+
+// The row's state objects by kind, each fixed to its state.
+template <class Base, ContentDownloadState S>
+class DownloadContentStateOf : public Base {
+public:
+    DownloadContentStateOf() { this->m_State = S; }
+};
+
 // A spinner while the game's state is looked up.
-class RefreshingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Refreshing> {};
+class RefreshingDownloadContentState
+    : public DownloadContentStateOf<AbstractLoadingIndicatorDownloadContentState, ContentDownloadState::Refreshing> {
+public:
+    void OnClick() override {}
+};
 // The download button: a tap moves the row to the queue.
-class DownloadRequiredDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadRequired> {};
-// The queue spinner: sends the download once it has fully faded in; a hold reveals cancel.
-class InQueueDownloadContentStateContentState : public DownloadContentStateOf<ContentDownloadState::InDownloadQueue> {};
-// The progress ring; a hold reveals cancel.
-class ProgressBarDownloadContentState : public DownloadContentStateOf<ContentDownloadState::Downloading> {};
+class DownloadRequiredDownloadContentState
+    : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::DownloadRequired> {
+public:
+    void OnClick() override;
+};
+// The queue spinner: sends the download once it has fully faded in, so the download starts only
+// after the parent has seen the switch; a hold reveals cancel.
+class InQueueDownloadContentStateContentState
+    : public DownloadContentStateOf<AbstractLoadingIndicatorDownloadContentState,
+                                    ContentDownloadState::InDownloadQueue>,
+      public IDownloadableDownloadContentState,
+      public ICancelableDownloadContentState {
+public:
+    void OnClick() override {}
+
+protected:
+    void DidFadeIn() override;
+};
+// The progress ring (or bar); a hold reveals cancel.
+class ProgressBarDownloadContentState
+    : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::Downloading>,
+      public IProgressDownloadContentState,
+      public ICancelableDownloadContentState {
+public:
+    void OnClick() override {}
+    // Passed to the ring, when the template has one.
+    void SetProgress(float progress) override;
+    engine::Ref<CircularProgressBarComponent> ProgressRing() const;
+};
 // The error look, shown for a while.
-class DownloadErrorDownloadContentState : public DownloadContentStateOf<ContentDownloadState::DownloadError> {};
-// The remove button with its one-time tooltip: a tap moves the row to removing.
-class RemoveDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemoveDownload> {};
+class DownloadErrorDownloadContentState
+    : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::DownloadError>,
+      public IPrimaryMeshOverride {
+public:
+    void OnClick() override {}
+    void Repaint() override;
+
+protected:
+    void WillFadeIn() override;
+
+private:
+    void ApplyPrimaryMesh();
+};
+// The remove button with its one-time tooltip: a tap hides every tooltip, then moves the row to
+// removing.
+class RemoveDownloadContentState
+    : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::RemoveDownload> {
+public:
+    engine::Action RemoveDownloadAction;
+    void OnClick() override;
+};
 // The removing spinner: sends the removal once it has fully faded in.
-class RemovingDownloadContentState : public DownloadContentStateOf<ContentDownloadState::RemovingDownload> {};
+class RemovingDownloadContentState : public DownloadContentStateOf<AbstractLoadingIndicatorDownloadContentState,
+                                                                   ContentDownloadState::RemovingDownload>,
+                                     public IRemovableDownloadContentState {
+public:
+    void OnClick() override {}
+
+protected:
+    void DidFadeIn() override;
+};
 // A game built into the app: nothing to remove.
 class RemoveDownloadDisabledDownloadContentState
-    : public DownloadContentStateOf<ContentDownloadState::RemoveDownloadDisabled> {};
+    : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::RemoveDownloadDisabled> {
+public:
+    void OnClick() override {}
+};
 
 class ContentDownloadViewElement : public GameRowViewElement {
 public:
