@@ -202,7 +202,7 @@ void ParentsAreaView::AddTab(const engine::Ref<TabViewElement>& tab) {
         tab->HeaderExpandHeight = base->HeaderExpandHeight();
         tab->HeaderCollapseHeight = base->HeaderCollapseHeight();
     }
-    m_HeaderTabConnections[id] = {header, tab};
+    m_HeaderTabConnections[id] = HeaderTabConnection{header, tab};
 }
 
 void ParentsAreaView::OnExpandHeader() {
@@ -226,7 +226,7 @@ void ParentsAreaView::FitHeaderButtons() {
     std::vector<std::pair<engine::Ref<HeaderButtonViewElement>, engine::Ref<engine::LayoutElement>>> buttons;
     float total = 0;
     for (auto& [id, connection] : m_HeaderTabConnections) {
-        auto header = connection.first;
+        auto header = connection.HeaderButton;
         auto layout = header ? header->gameObject()->GetComponent<engine::LayoutElement>() : nullptr;
         if (!layout || !header->gameObject()->activeSelf()) continue;
         header->WidthScale = 1;
@@ -247,7 +247,7 @@ void ParentsAreaView::FitHeaderButtons() {
 
 engine::Ref<HeaderButtonViewElement> ParentsAreaView::HeaderOf(const std::string& id) const {
     auto it = m_HeaderTabConnections.find(id);
-    return it == m_HeaderTabConnections.end() ? nullptr : it->second.first;
+    return it == m_HeaderTabConnections.end() ? nullptr : it->second.HeaderButton;
 }
 
 void ParentsAreaView::MakeActive(const engine::Ref<TabViewElement>& tab) {
@@ -288,7 +288,7 @@ void ParentsAreaView::SwitchActiveTab(const std::string& identifier) {
         m_ActiveTabViewElement->gameObject()->SetActive(false);
     }
     CloseActiveDropdown();
-    MakeActive(it->second.second);
+    MakeActive(it->second.Tab);
     m_ActiveTabViewElement->RunTabViewElementAnimation();
 }
 

@@ -33,6 +33,12 @@ class IParentsAreaAnimation;
 class StringDropdownViewElement;
 class TabViewElement;
 
+// A tab and the header button that selects it.
+struct HeaderTabConnection {
+    engine::Ref<HeaderButtonViewElement> HeaderButton;
+    engine::Ref<TabViewElement> Tab;
+};
+
 class ParentsAreaView : public VumoStore::AnimatedView {
 public:
     engine::Ref<engine::Button> m_CloseButton;
@@ -92,8 +98,7 @@ private:
 
     std::vector<engine::Ref<TabViewElement>> m_Tabs;
     engine::Ref<TabViewElement> m_ActiveTabViewElement;
-    std::map<std::string, std::pair<engine::Ref<HeaderButtonViewElement>, engine::Ref<TabViewElement>>>
-        m_HeaderTabConnections;
+    std::map<std::string, HeaderTabConnection> m_HeaderTabConnections;
     std::vector<engine::Ref<IViewElement>> m_IViewElements;
     engine::Ref<IViewElement> m_ActiveDropdownViewElement;
     bool m_Built = false;
