@@ -135,7 +135,8 @@ void PipkinProjectContentModelDataProvider::InstallHooks() {
     auto model = m_ProjectContentModel;
     if (!model) return;
     model->DisclosedContentModelListFunc = [this] { return GetDisclosedContentModelList(); };
-    model->UndisclosedContentModelListFunc = [] { return std::vector<std::shared_ptr<IContentModel>>(); };
+    model->UndisclosedContentModelListFunc = [this] { return GetUndisclosedContentModelList(); };
+    model->ContentDefinitionsFunc = [this] { return GetContentDefinitionsFunc(); };
     model->GetTotalContentCountFunc = [this] { return GetTotalContentCount(); };
     model->GetDownloadedContentCountFunc = [this] { return GetDownloadedContentCount(); };
     model->GetTotalDownloadedContentSizeFunc = [this] { return GetTotalDownloadedContentSize(); };
@@ -155,6 +156,8 @@ engine::Action PipkinProjectContentModelDataProvider::ClearCachedDataAction() {
         if (m_ProjectContentModel) {
             // Functions handed out before stay harmless after the list is gone.
             m_ProjectContentModel->DisclosedContentModelListFunc = nullptr;
+            m_ProjectContentModel->UndisclosedContentModelListFunc = nullptr;
+            m_ProjectContentModel->ContentDefinitionsFunc = nullptr;
             m_ProjectContentModel->GetTotalContentCountFunc = nullptr;
             m_ProjectContentModel->GetDownloadedContentCountFunc = nullptr;
             m_ProjectContentModel->GetTotalDownloadedContentSizeFunc = nullptr;
@@ -200,6 +203,16 @@ VumoStore::UIGraphicalAsset GetAppIconGraphicalAsset(const engine::Ref<engine::G
         renderer && renderer->gameObject()->activeSelf())
         return VumoStore::UIGraphicalAsset(renderer->sprite());
     return {};
+}
+
+std::vector<ContentDefinition> PipkinProjectContentModelDataProvider::GetContentDefinitionsFunc() {
+    std::vector<ContentDefinition> definitions;
+    auto library = Library();
+    if (!library) return definitions;
+    for (auto* module : library->AllModules())
+        if (auto* content = dynamic_cast<PipkinBundle::Menu::Modules::IContentMenuModule*>(module))
+            definitions.push_back({content->Identifier(), content->Identifier()});
+    return definitions;
 }
 
 std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvider::GetDisclosedContentModelList() {

@@ -107,12 +107,20 @@ public:
     virtual std::string HasShownReviewUsKey() const = 0;
     std::function<std::vector<std::shared_ptr<IContentModel>>()> DisclosedContentModelListFunc;
     std::function<std::vector<std::shared_ptr<IContentModel>>()> UndisclosedContentModelListFunc;
+    // Every game of the app, shown or not, by identifier.
+    std::function<std::vector<ContentDefinition>()> ContentDefinitionsFunc;
     std::function<int()> GetTotalContentCountFunc;
     std::function<int()> GetDownloadedContentCountFunc;
     std::function<int()> GetTotalDownloadedContentSizeFunc;
 };
 
-class PipkinProjectContentModel : public IProjectContentModel {
+// Marks the project model of this app among the shared ones.
+class IPipkinProjectContentModel {
+public:
+    virtual ~IPipkinProjectContentModel() = default;
+};
+
+class PipkinProjectContentModel : public IProjectContentModel, public IPipkinProjectContentModel {
 public:
     std::string DownloadOverWifiOnlyKey() const override {
         return "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
@@ -149,6 +157,11 @@ public:
         ContentModelFactory;
 
     std::vector<std::shared_ptr<IContentModel>> GetDisclosedContentModelList();
+    // This app reveals every game at once: nothing is left to disclose.
+    std::vector<std::shared_ptr<IContentModel>> GetUndisclosedContentModelList() { return {}; }
+    // Every content module of the library, visible or not, in its order; identifier and display
+    // name are both the module's identifier.
+    std::vector<ContentDefinition> GetContentDefinitionsFunc();
     int GetTotalContentCount();
     int GetDownloadedContentCount();
     int GetTotalDownloadedContentSize();

@@ -539,6 +539,12 @@ TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
     EXPECT_EQ(model->GetDownloadedContentCountFunc(), 3);
     EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 17);
     EXPECT_TRUE(model->UndisclosedContentModelListFunc().empty());
+    ASSERT_TRUE(model->ContentDefinitionsFunc);
+    const auto definitions = model->ContentDefinitionsFunc();
+    ASSERT_EQ(definitions.size(), games.size()) << "every content module";
+    EXPECT_EQ(definitions.front().m_DisplayName, definitions.front().m_Identifier);
+    provider->ClearCachedDataAction()();
+    EXPECT_FALSE(model->ContentDefinitionsFunc) << "nothing handed out outlives the list";
 }
 
 TEST_F(CoreFixture, GameNamesAreOrderedTheWayTheirLanguageSortsThem) {
