@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -304,4 +305,50 @@ TEST_F(RowFixture, TheStatesTakeOnlyTheirOwnRequestsAndFadeAsTheirTapsExpect) {
     EXPECT_FALSE(error->IsFading());
     EXPECT_FLOAT_EQ(error->m_CanvasGroup->alpha(), 0);
     EXPECT_FALSE(error->gameObject()->activeSelf()) << "hidden once faded out";
+}
+
+// The tooltip fades in on the row that reached its remove button, a tap on it fades it out and
+// dismisses it for good; hidden without a tap (the row left) it may show again.
+TEST_F(RowFixture, TheRemoveTooltipFadesInOnArrivalAndATapDismissesItForGood) {
+    using Marks = RemoveDownloadTooltip;
+    const auto mark = [](const char* key) { return engine::PlayerPrefs::GetInt(key, 0); };
+    item->Report(DownloadState::Complete);
+    Seconds(1.4);
+    ASSERT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
+    auto tooltip = row->m_RemoveTooltip;
+    auto group = tooltip->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(tooltip->activeSelf() && group);
+    EXPECT_EQ(mark(Marks::IsShowingRemoveDownloadTooltipKey), 1);
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+
+    // The row leaves: the tooltip was freed, not dismissed, so the next list shows it again.
+    row->gameObject()->SetActive(false);
+    EXPECT_FALSE(tooltip->activeSelf());
+    EXPECT_EQ(mark(Marks::IsShowingRemoveDownloadTooltipKey), 0);
+    list->Repaint(nullptr);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    row = list->Rows().front();
+    Seconds(1.4);
+    tooltip = row->m_RemoveTooltip;
+    group = tooltip->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(tooltip->activeSelf() && group);
+    Seconds(0.6);
+
+    tooltip->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(mark(Marks::HasShownRemoveDownloadTooltipKey), 1) << "saved at the tap";
+    EXPECT_EQ(mark(Marks::IsShowingRemoveDownloadTooltipKey), 0);
+    Seconds(0.2);
+    EXPECT_TRUE(tooltip->activeSelf()) << "fading out";
+    EXPECT_LT(group->alpha(), 1);
+    Seconds(0.4);
+    EXPECT_FALSE(tooltip->activeSelf());
+
+    // Never again, on this row or another.
+    item->Report(DownloadState::Removal);
+    Seconds(1.4);
+    item->Report(DownloadState::Complete);
+    Seconds(1.4);
+    EXPECT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
+    EXPECT_FALSE(tooltip->activeSelf());
 }

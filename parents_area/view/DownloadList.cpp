@@ -243,6 +243,15 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
     }
     ApplyListTexts();
     if (m_RemoveTooltip) m_RemoveTooltip->SetActive(false);
+    if (auto remove = StateObject(ContentDownloadState::RemoveDownload);
+        remove && m_RemoveTooltip && !m_RemoveDownloadComponent) {
+        m_RemoveDownloadComponent = remove->gameObject()->AddComponent<RemoveDownloadComponent>();
+        m_RemoveDownloadComponent->m_ShiftedRectTransform = m_ShiftedRectTransform;
+        m_RemoveDownloadComponent->m_StandardRectTransform = m_StandardRectTransform;
+        m_RemoveDownloadComponent->Init(m_RemoveTooltip);
+    }
+    if (m_RemoveDownloadComponent)
+        m_RemoveDownloadComponent->IsFirstViewElementFunc = [first = IsFirstViewElement] { return first; };
     m_Current = StateObject(ContentDownloadState::Refreshing);
     if (m_Current) StartCoroutine(m_Current->Fade(false, 0, 1));
     if (complete) complete();
@@ -300,7 +309,7 @@ void ContentDownloadViewElement::OnDisable() {
     // Its routines stop with it: an error display cut short must not leave later switches waiting.
     m_IsShowingError = false;
     m_ErrorRunning = false;
-    if (m_ShowingTooltip) ForceHideRemoveDownloadTooltip(false);
+    ForceHideRemoveDownloadTooltip(false);
 }
 
 void ContentDownloadViewElement::Update() {
@@ -318,24 +327,11 @@ void ContentDownloadViewElement::ApplyListTexts() {
 }
 
 void ContentDownloadViewElement::ShowRemoveTooltip() {
-    if (!m_RemoveTooltip || m_ShowingTooltip || !RemoveDownloadTooltip::TryShow()) return;
-    m_ShowingTooltip = true;
-    m_RemoveTooltip->SetActive(true);
-    if (auto button = m_RemoveTooltip->GetComponent<engine::Button>()) {
-        button->onClick().RemoveAllListeners();
-        engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
-        button->onClick().AddListener([weak] {
-            if (auto self = weak.Lock()) self->ForceHideRemoveDownloadTooltip(true);
-        });
-    }
+    if (m_RemoveDownloadComponent) m_RemoveDownloadComponent->Show();
 }
 
-void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool dismiss) {
-    if (!m_ShowingTooltip) return;
-    m_ShowingTooltip = false;
-    if (m_RemoveTooltip) m_RemoveTooltip->SetActive(false);
-    if (dismiss) RemoveDownloadTooltip::Dismiss();
-    else RemoveDownloadTooltip::Release();
+void ContentDownloadViewElement::ForceHideRemoveDownloadTooltip(bool animate) {
+    if (m_RemoveDownloadComponent) m_RemoveDownloadComponent->Hide(animate);
 }
 
 void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& fields,
@@ -344,6 +340,8 @@ void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& field
     m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
     if (auto path = fields.find("m_RemoveTooltip"); path != fields.end() && path->is_string())
         m_RemoveTooltip = references.Node(*path);
+    m_ShiftedRectTransform = references.Component<engine::RectTransform>(fields, "m_ShiftedRectTransform");
+    m_StandardRectTransform = references.Component<engine::RectTransform>(fields, "m_StandardRectTransform");
 }
 
 // [SECTION] The list ---------------------------------------------------------------------------------
@@ -467,32 +465,6 @@ void ContentDownloadListModule::ApplyTemplateFields(const nlohmann::json& fields
     m_DownloadSize = LocalizedText::Read(fields, "m_DownloadSize");
 }
 
-// [SECTION] Tooltip marks ----------------------------------------------------------------------------
-
-bool RemoveDownloadTooltip::TryShow() {
-    if (engine::PlayerPrefs::GetInt(HasShownRemoveDownloadTooltipKey, 0) > 0) return false;
-    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) > 0) return false;
-    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 1);
-    engine::PlayerPrefs::Save();
-    return true;
-}
-
-void RemoveDownloadTooltip::Release() {
-    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
-    engine::PlayerPrefs::Save();
-}
-
-void RemoveDownloadTooltip::Dismiss() {
-    engine::PlayerPrefs::SetInt(HasShownRemoveDownloadTooltipKey, 1);
-    Release();
-}
-
-void RemoveDownloadTooltip::ClearStaleMark() {
-    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) == 0) return;
-    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
-    engine::PlayerPrefs::Save();
-}
-
 // [SECTION] Copies ---------------------------------------------------------------------------------
 
 void AbstractDownloadContentState::OnAfterInstantiate(const engine::CloneMap& map) {
@@ -513,6 +485,9 @@ void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map)
     GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_ProgressBar);
     map.Remap(m_RemoveTooltip);
+    map.Remap(m_ShiftedRectTransform);
+    map.Remap(m_StandardRectTransform);
+    map.Remap(m_RemoveDownloadComponent);
 }
 
 void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) {

@@ -217,6 +217,11 @@ public:
 
     engine::Ref<engine::RectTransform> m_ProgressBar;
     engine::Ref<engine::GameObject> m_RemoveTooltip;
+    // Where the tooltip sits on the first row and on the others (optional).
+    engine::Ref<engine::RectTransform> m_ShiftedRectTransform;
+    engine::Ref<engine::RectTransform> m_StandardRectTransform;
+    // Made at the first repaint on the remove state's object: it shows the tooltip.
+    engine::Ref<RemoveDownloadComponent> m_RemoveDownloadComponent;
 
     std::shared_ptr<IContentModel> Model;
     // From the list's node; an empty text keeps the template's own.
@@ -257,7 +262,6 @@ private:
     engine::Ref<DownloadContentState> m_Current;
     bool m_IsShowingError = false;
     bool m_ErrorRunning = false;
-    bool m_ShowingTooltip = false;
     float m_SmoothedProgress = 0;
 };
 
@@ -315,20 +319,6 @@ public:
 
 private:
     std::vector<engine::Ref<ContentDownloadViewElement>> m_ViewElementList;
-};
-
-// The one-time tooltip on the remove button: shown on one row at a time, never again once
-// dismissed. Both marks are preferences; the showing mark is cleared at start-up, so a kill while
-// it showed does not hide it for good.
-class RemoveDownloadTooltip {
-public:
-    static constexpr const char* IsShowingRemoveDownloadTooltipKey = "ParentsArea.IsShowingRemoveDownloadTooltip";
-    static constexpr const char* HasShownRemoveDownloadTooltipKey = "ParentsArea.HasShownRemoveDownloadTooltip";
-    // Claims the tooltip for a row; false when another row shows it or it was dismissed.
-    static bool TryShow();
-    static void Release();
-    static void Dismiss();
-    static void ClearStaleMark();
 };
 
 } // namespace VumoParentsArea

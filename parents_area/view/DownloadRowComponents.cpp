@@ -3,10 +3,13 @@
 #include "screens/widgets/ButtonLongPress.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -118,6 +121,124 @@ void CircularProgressBarComponent::OnAfterInstantiate(const engine::CloneMap& ma
     map.Remap(m_Fill);
     map.Remap(m_CapStart);
     map.Remap(m_CapEnd);
+}
+
+// [SECTION] Remove tooltip ---------------------------------------------------------------------------
+
+bool RemoveDownloadTooltip::TryShow() {
+    if (engine::PlayerPrefs::GetInt(HasShownRemoveDownloadTooltipKey, 0) > 0) return false;
+    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) > 0) return false;
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 1);
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+void RemoveDownloadTooltip::Release() {
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
+    engine::PlayerPrefs::Save();
+}
+
+void RemoveDownloadTooltip::Dismiss() {
+    engine::PlayerPrefs::SetInt(HasShownRemoveDownloadTooltipKey, 1);
+    Release();
+}
+
+void RemoveDownloadTooltip::ClearStaleMark() {
+    if (engine::PlayerPrefs::GetInt(IsShowingRemoveDownloadTooltipKey, 0) == 0) return;
+    engine::PlayerPrefs::SetInt(IsShowingRemoveDownloadTooltipKey, 0);
+    engine::PlayerPrefs::Save();
+}
+
+void RemoveDownloadComponent::Init(engine::Ref<engine::GameObject> tooltip) {
+    m_Tooltip = std::move(tooltip);
+    if (!m_Tooltip) return;
+    m_Button = m_Tooltip->GetComponent<engine::Button>();
+    m_CanvasGroup = m_Tooltip->GetComponent<engine::CanvasGroup>();
+    if (!m_CanvasGroup) m_CanvasGroup = m_Tooltip->AddComponent<engine::CanvasGroup>();
+    if (!m_TooltipRectTransform) m_TooltipRectTransform = m_Tooltip->GetComponent<engine::RectTransform>();
+    m_Tooltip->SetActive(false);
+    if (isActiveAndEnabled()) OnEnable();
+}
+
+void RemoveDownloadComponent::OnEnable() {
+    if (!m_Button) return;
+    m_Button->onClick().RemoveAllListeners();
+    engine::WeakRef<RemoveDownloadComponent> weak(gameObject()->GetComponent<RemoveDownloadComponent>());
+    m_Button->onClick().AddListener([weak] {
+        if (auto self = weak.Lock()) self->Hide(true);
+    });
+}
+
+void RemoveDownloadComponent::OnDisable() {
+    if (m_Button) m_Button->onClick().RemoveAllListeners();
+    // Leaving while it shows frees the tooltip for a later row; it still counts as not dismissed.
+    if (m_IsShowing) {
+        m_IsShowing = false;
+        RemoveDownloadTooltip::Release();
+    }
+    if (m_Tooltip) m_Tooltip->SetActive(false);
+}
+
+void RemoveDownloadComponent::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_Button);
+    map.Remap(m_Tooltip);
+    map.Remap(m_CanvasGroup);
+    map.Remap(m_TooltipRectTransform);
+    map.Remap(m_TooltipArrowRectTransform);
+    map.Remap(m_StandardRectTransform);
+    map.Remap(m_ShiftedRectTransform);
+    m_IsShowing = false;
+}
+
+void RemoveDownloadComponent::Show() {
+    Hide(false);
+    if (!m_Tooltip || !RemoveDownloadTooltip::TryShow()) return;
+    m_IsShowing = true;
+    StartCoroutine("Fade", Fade(0, 1));
+}
+
+void RemoveDownloadComponent::Hide(bool animate) {
+    const bool wasShowing = m_IsShowing;
+    m_IsShowing = false;
+    StopCoroutine("Fade");
+    if (wasShowing) {
+        // Hidden without a dismissal, the tooltip is free for a later row.
+        if (animate) RemoveDownloadTooltip::Dismiss();
+        else RemoveDownloadTooltip::Release();
+    }
+    if (animate && wasShowing && isActiveAndEnabled()) {
+        StartCoroutine("Fade", Fade(1, 0));
+        return;
+    }
+    if (m_Tooltip) m_Tooltip->SetActive(false);
+}
+
+engine::Routine RemoveDownloadComponent::Fade(float startAlpha, float endAlpha) {
+    Place();
+    m_Tooltip->SetActive(true);
+    if (m_CanvasGroup) {
+        m_CanvasGroup->SetAlpha(startAlpha);
+        float elapsed = 0;
+        while (elapsed < m_FadeAnimationLength) {
+            const float c = std::clamp(elapsed / m_FadeAnimationLength, 0.0f, 1.0f);
+            m_CanvasGroup->SetAlpha(startAlpha + c * (endAlpha - startAlpha));
+            co_await engine::NextFrame();
+            elapsed += engine::Time::deltaTime();
+        }
+        m_CanvasGroup->SetAlpha(endAlpha);
+    }
+    if (endAlpha <= 0) m_Tooltip->SetActive(false);
+}
+
+void RemoveDownloadComponent::Place() {
+    const bool first = IsFirstViewElementFunc && IsFirstViewElementFunc();
+    auto reference = first ? m_ShiftedRectTransform : m_StandardRectTransform;
+    if (!reference) return;
+    const float y = reference->anchoredPosition().y;
+    if (m_TooltipRectTransform)
+        m_TooltipRectTransform->SetAnchoredPosition({m_TooltipRectTransform->anchoredPosition().x, -y});
+    if (m_TooltipArrowRectTransform)
+        m_TooltipArrowRectTransform->SetAnchoredPosition({m_TooltipArrowRectTransform->anchoredPosition().x, y});
 }
 
 namespace {

@@ -1,16 +1,21 @@
 // The finer parts of a download row: the cancel control of the waiting and downloading states,
-// revealed only by a long press and put away by a touch anywhere else, and the circular progress
-// ring of the downloading state, which smooths the downloader's progress frame by frame.
+// revealed only by a long press and put away by a touch anywhere else; the circular progress
+// ring of the downloading state, which smooths the downloader's progress frame by frame; and the
+// one-time tooltip on the remove button, shown on one row at a time until a parent dismisses it.
 #pragma once
 
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
 
 namespace engine {
 class Button;
 class Canvas;
+class CanvasGroup;
 class Image;
 class RectTransform;
 } // namespace engine
@@ -73,6 +78,55 @@ public:
 private:
     float m_Progress = 0;
     float m_SmoothedProgress = 0;
+};
+
+// The tooltip's two marks, both preferences saved at each change: one row shows it now, and it
+// was dismissed for good. The showing mark is cleared at start-up, so a kill while it showed does
+// not hide it for good.
+class RemoveDownloadTooltip {
+public:
+    static constexpr const char* IsShowingRemoveDownloadTooltipKey = "ParentsArea.IsShowingRemoveDownloadTooltip";
+    static constexpr const char* HasShownRemoveDownloadTooltipKey = "ParentsArea.HasShownRemoveDownloadTooltip";
+    // Claims the tooltip for a row; false when another row shows it or it was dismissed.
+    static bool TryShow();
+    static void Release();
+    static void Dismiss();
+    static void ClearStaleMark();
+};
+
+// Shows and hides the remove tooltip of one row with a fade. The bubble and its arrow are placed
+// from one of two references: the shifted one on the list's first row, where there is no room
+// above, the standard one elsewhere.
+class RemoveDownloadComponent : public engine::Component {
+public:
+    static constexpr float DefaultFadeSeconds = 0.5f;
+
+    engine::Ref<engine::Button> m_Button;
+    engine::Ref<engine::GameObject> m_Tooltip;
+    engine::Ref<engine::CanvasGroup> m_CanvasGroup;
+    float m_FadeAnimationLength = DefaultFadeSeconds;
+    engine::Ref<engine::RectTransform> m_TooltipRectTransform;
+    engine::Ref<engine::RectTransform> m_TooltipArrowRectTransform;
+    engine::Ref<engine::RectTransform> m_StandardRectTransform;
+    engine::Ref<engine::RectTransform> m_ShiftedRectTransform;
+    std::function<bool()> IsFirstViewElementFunc;
+
+    // Takes the tooltip object (its button and canvas group, one added when it has none); hidden.
+    void Init(engine::Ref<engine::GameObject> tooltip);
+    // Fades the tooltip in unless another row shows it or it was dismissed.
+    void Show();
+    // With animation, a dismissal: it fades out and never shows again. Without, it hides at once
+    // and may show again later.
+    void Hide(bool animate);
+    bool IsShowing() const { return m_IsShowing; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    engine::Routine Fade(float startAlpha, float endAlpha);
+    void Place();
+    bool m_IsShowing = false;
 };
 
 } // namespace VumoParentsArea
