@@ -101,16 +101,7 @@ engine::Routine AbstractDownloadContentState::Fade(bool animated, float startAlp
         m_CancelDownloadComponent->HideCancelDownloadButton();
         if (m_ButtonLongPress) m_ButtonLongPress->LongPressAction = nullptr;
     }
-    if (animated && m_CanvasGroup) {
-        m_CanvasGroup->SetAlpha(startAlpha);
-        float elapsed = 0;
-        while (elapsed < m_FadeAnimationLength) {
-            const float c = std::clamp(elapsed / m_FadeAnimationLength, 0.0f, 1.0f);
-            m_CanvasGroup->SetAlpha(startAlpha + c * (endAlpha - startAlpha));
-            co_await engine::NextFrame();
-            elapsed += engine::Time::deltaTime();
-        }
-    }
+    if (animated) co_await FadeAlpha(m_CanvasGroup, startAlpha, endAlpha, m_FadeAnimationLength);
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(endAlpha);
     m_Fading = false;
     // A cancel button belongs to its cancel control, which keeps it wired.

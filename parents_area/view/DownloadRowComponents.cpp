@@ -20,6 +20,19 @@
 
 namespace VumoParentsArea {
 
+engine::Routine FadeAlpha(engine::Ref<engine::CanvasGroup> group, float startAlpha, float endAlpha, float seconds) {
+    if (!group) co_return;
+    group->SetAlpha(startAlpha);
+    float elapsed = 0;
+    while (elapsed < seconds) {
+        const float c = std::clamp(elapsed / seconds, 0.0f, 1.0f);
+        group->SetAlpha(startAlpha + c * (endAlpha - startAlpha));
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+    }
+    group->SetAlpha(endAlpha);
+}
+
 // [SECTION] Cancel control ---------------------------------------------------------------------------
 
 void CancelDownloadComponent::Init(engine::Ref<VumoStore::ButtonLongPress> longPress,
@@ -216,17 +229,7 @@ void RemoveDownloadComponent::Hide(bool animate) {
 engine::Routine RemoveDownloadComponent::Fade(float startAlpha, float endAlpha) {
     Place();
     m_Tooltip->SetActive(true);
-    if (m_CanvasGroup) {
-        m_CanvasGroup->SetAlpha(startAlpha);
-        float elapsed = 0;
-        while (elapsed < m_FadeAnimationLength) {
-            const float c = std::clamp(elapsed / m_FadeAnimationLength, 0.0f, 1.0f);
-            m_CanvasGroup->SetAlpha(startAlpha + c * (endAlpha - startAlpha));
-            co_await engine::NextFrame();
-            elapsed += engine::Time::deltaTime();
-        }
-        m_CanvasGroup->SetAlpha(endAlpha);
-    }
+    co_await FadeAlpha(m_CanvasGroup, startAlpha, endAlpha, m_FadeAnimationLength);
     if (endAlpha <= 0) m_Tooltip->SetActive(false);
 }
 

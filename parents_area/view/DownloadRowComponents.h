@@ -26,6 +26,10 @@ class ButtonLongPress;
 
 namespace VumoParentsArea {
 
+// Fades a canvas group from one alpha to another over `seconds` of frame time, the last step
+// landing exactly on the end alpha; at once for a length of 0 or less.
+engine::Routine FadeAlpha(engine::Ref<engine::CanvasGroup> group, float startAlpha, float endAlpha, float seconds);
+
 // A cancel button kept out of small hands: a hold on the state area reveals it, a tap on it
 // cancels, and the next touch that begins outside it hides it again.
 class CancelDownloadComponent : public engine::Component {
