@@ -150,40 +150,58 @@ void LanguageDropdownDataProvider::ApplyTemplateFields(const nlohmann::json& fie
 
 // [SECTION] Permissions ------------------------------------------------------------------------------
 
-std::string PermissionToggleDataProvider::GetNativePermissionName(PermissionType type) {
+std::string PermissionToggleDataProvider::GetNativePermissionName(PermissionType type) const {
     return type == PermissionType::PhotoLibrary ? "android.permission.WRITE_EXTERNAL_STORAGE" : "";
 }
 
-void PermissionToggleDataProvider::UpdateToggleState() {
-    using VumoUtils::AndroidPermissionUtil;
-    const std::string name = GetNativePermissionName(m_PermissionType);
-    const bool asked = AndroidPermissionUtil::HasAskedForPermission(name);
-    if (!m_SetToggleStateAction) {
-        engine::Debug::Log(
-            "[Parents Area] [Permission Toggle] SetToggleStateAction not set for (PhotoLibrary) permission");
-        return;
-    }
-    m_SetToggleStateAction(asked && AndroidPermissionUtil::IsPermissionGranted(name));
+std::string PermissionToggleDataProvider::PermissionKindName() const {
+    return m_PermissionType == PermissionType::PhotoLibrary ? "PhotoLibrary"
+                                                            : std::to_string(static_cast<int>(m_PermissionType));
 }
 
-engine::Action PermissionToggleDataProvider::ClickAction() {
-    return [this] {
-        using VumoUtils::AndroidPermissionUtil;
-        const std::string name = GetNativePermissionName(m_PermissionType);
-        if (AndroidPermissionUtil::HasAskedForPermission(name)) {
-            VumoStore::NativeSettingsApp::Open();
+void PermissionToggleDataProviderBase::HasAskedForPermission(const std::function<void(bool)>& callback) const {
+    if (callback) callback(VumoUtils::AndroidPermissionUtil::HasAskedForPermission(NativePermissionName()));
+}
+
+void PermissionToggleDataProviderBase::AskForPermission(std::function<void(bool)> callback) const {
+    if (callback) VumoUtils::AndroidPermissionUtil::AskForPermission(NativePermissionName(), std::move(callback));
+}
+
+bool PermissionToggleDataProviderBase::IsPermissionGranted() const {
+    return VumoUtils::AndroidPermissionUtil::IsPermissionGranted(NativePermissionName());
+}
+
+void PermissionToggleDataProviderBase::UpdateToggleState() {
+    HasAskedForPermission([this](bool asked) {
+        if (!m_SetToggleStateAction) {
+            engine::Debug::Log("[Parents Area] [Permission Toggle] SetToggleStateAction not set for (" +
+                               PermissionKindName() + ") permission");
             return;
         }
-        engine::WeakRef<PermissionToggleDataProvider> weak(gameObject()->GetComponent<PermissionToggleDataProvider>());
-        AndroidPermissionUtil::AskForPermission(name, [weak](bool) {
-            if (auto self = weak.Lock()) self->UpdateToggleState();
-        });
-    };
+        // A permission never asked for shows off without asking the platform whether it is granted.
+        m_SetToggleStateAction(asked && IsPermissionGranted());
+    });
 }
 
-void PermissionToggleDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
-                                                       const VumoStore::TemplateReferences&) {
-    m_PermissionType = static_cast<PermissionType>(fields.value("m_PermissionType", 0));
+engine::Action PermissionToggleDataProviderBase::ClickAction() {
+    return [this] { OnClick(); };
+}
+
+void PermissionToggleDataProviderBase::OnClick() {
+    HasAskedForPermission([this](bool asked) { OnHasAskedForPermissionCallback(asked); });
+}
+
+void PermissionToggleDataProviderBase::OnHasAskedForPermissionCallback(bool asked) {
+    if (asked || !IsItPossibleToAskPermission()) {
+        // The toggle follows when the app regains focus.
+        VumoStore::NativeSettingsApp::Open();
+        return;
+    }
+    engine::WeakRef<PermissionToggleDataProviderBase> weak(
+        gameObject()->GetComponent<PermissionToggleDataProviderBase>());
+    AskForPermission([weak](bool) {
+        if (auto self = weak.Lock()) self->UpdateToggleState();
+    });
 }
 
 // [SECTION] Erasing a lab game's progress ------------------------------------------------------------

@@ -106,26 +106,61 @@ public:
     virtual void Deinit() = 0;
 };
 
-// On only when the app asked for the permission before and holds it. A tap asks the first time
-// and opens the device's settings afterwards; the toggle follows when the app comes back.
-class PermissionToggleDataProvider : public engine::Component,
-                                     public IToggleDataProvider,
-                                     public IPermissionToggleDataProvider,
-                                     public VumoStore::ITemplateFields {
+// A toggle over one runtime permission of the device: on only when the app asked for it before
+// and holds it. A tap asks the first time and opens the device's settings afterwards; the toggle
+// follows when the app comes back. The platform is the only truth: nothing is kept here.
+class PermissionToggleDataProviderBase : public engine::Component,
+                                         public IToggleDataProvider,
+                                         public IPermissionToggleDataProvider {
 public:
-    enum class PermissionType { PhotoLibrary = 0 };
-    PermissionType m_PermissionType = PermissionType::PhotoLibrary;
-
-    static std::string GetNativePermissionName(PermissionType type);
     void Init() override {}
     void Deinit() override {}
     engine::Action ClickAction() override;
     void SetToggleStateAction(engine::ActionT<bool> action) override { m_SetToggleStateAction = std::move(action); }
     void UpdateToggleState() override;
-    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+    void OnClick();
+    // Each answers the callback at once; a null callback is not called.
+    void HasAskedForPermission(const std::function<void(bool)>& callback) const;
+    // The platform answers later whether it was granted.
+    void AskForPermission(std::function<void(bool)> callback) const;
+    bool IsPermissionGranted() const;
+    bool IsItPossibleToAskPermission() const { return true; }
+
+protected:
+    // The platform's name of this row's permission, and the kind's own name for the log.
+    virtual std::string NativePermissionName() const = 0;
+    virtual std::string PermissionKindName() const = 0;
 
 private:
+    void OnHasAskedForPermissionCallback(bool asked);
     engine::ActionT<bool> m_SetToggleStateAction;
+};
+
+// The toggle for one kind of an enumeration of permissions; T maps to the platform's names.
+template <class T>
+class AbstractPermissionToggleDataProvider : public PermissionToggleDataProviderBase,
+                                             public VumoStore::ITemplateFields {
+public:
+    T m_PermissionType{};
+    virtual std::string GetNativePermissionName(T type) const = 0;
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override {
+        m_PermissionType = static_cast<T>(fields.value("m_PermissionType", 0));
+    }
+
+protected:
+    std::string NativePermissionName() const override { return GetNativePermissionName(m_PermissionType); }
+};
+
+enum class PermissionType { PhotoLibrary = 0 };
+
+class PermissionToggleDataProvider : public AbstractPermissionToggleDataProvider<PermissionType> {
+public:
+    using PermissionType = VumoParentsArea::PermissionType;
+    // "android.permission.WRITE_EXTERNAL_STORAGE" for the photo library; empty for any other kind.
+    std::string GetNativePermissionName(PermissionType type) const override;
+
+protected:
+    std::string PermissionKindName() const override;
 };
 
 // [SECTION] Erasing a lab game's progress ------------------------------------------------------------
