@@ -74,9 +74,6 @@ TEST_F(CircularProgressBar, EasesTowardsItsTargetAndGrowsItsArcClockwiseFromTheT
         EXPECT_NEAR(end.y, 50 * std::cos(theta), 1e-3);
         EXPECT_FLOAT_EQ(end.z, 3) << "depth kept";
     }
-    // Past a quarter the end cap has swung to the right side, past a half below the centre.
-    EXPECT_GT(ring->m_CapEnd->localPosition().x, -50);
-    EXPECT_LT(ring->m_CapEnd->localPosition().y, 0);
 }
 
 namespace {

@@ -281,7 +281,7 @@ TEST_F(RowFixture, TheStatesTakeOnlyTheirOwnRequestsAndFadeAsTheirTapsExpect) {
     ASSERT_TRUE(queue && queue->m_CanvasGroup);
     int asked = 0;
     queue->DownloadContentAction = [&] { ++asked; };
-    queue->StartCoroutine(queue->RunFadeInAnimation(false));
+    row->StartCoroutine(queue->RunFadeInAnimation(false)); // hidden states fade in through their row
     EXPECT_TRUE(queue->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(queue->m_CanvasGroup->alpha(), 1);
     EXPECT_EQ(asked, 1) << "arrived within the call";
@@ -291,7 +291,7 @@ TEST_F(RowFixture, TheStatesTakeOnlyTheirOwnRequestsAndFadeAsTheirTapsExpect) {
     ASSERT_TRUE(error && error->m_CanvasGroup);
     auto mesh = engine::MakeRef<engine::Mesh>();
     error->PrimaryMesh = mesh;
-    error->StartCoroutine(error->RunFadeOutAnimation(true));
+    row->StartCoroutine(error->RunFadeOutAnimation(true));
     auto graphic = error->gameObject()->GetComponentInChildren<VumoUI::MeshGraphic>(true);
     ASSERT_TRUE(graphic);
     EXPECT_EQ(graphic->Mesh(), mesh) << "painted again as the fade starts";
