@@ -507,6 +507,19 @@ TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {
     EXPECT_EQ(record.preferredLanguageIdentifiers, std::vector<std::string>{"de"});
     EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
     EXPECT_EQ(ActiveLanguageHelper::GetActiveLanguage().Identifier(), "de") << "and after a restart";
+
+    // The area opens again at once in the new language, on the tab it was on, without the gate.
+    engine::Ref<ParentsAreaView> again;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            again = FindView();
+            return again && again != view && again->IsBuilt() && !runner->IsBusy();
+        },
+        10.0));
+    ASSERT_TRUE(again->ActiveTab());
+    EXPECT_EQ(again->ActiveTab()->Identifier(), "Tab.Settings");
+    EXPECT_EQ(again->HeaderOf("Tab.Settings")->m_HeaderBoldText->text(), "Einstellungen");
+    EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>());
 }
 
 TEST_F(FlowFixture, ConfirmingAnEraseSetsOnlyThatGamesKeyAndGoingBackSetsNothing) {
@@ -695,11 +708,23 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     ASSERT_LT(centreX(games), centreX(account)) << "the first tab leads from the left";
     ASSERT_GT(closeLeftToRight, middle);
 
+    // A choice opens the area again in the new language; the open one mirrors at once too.
     auto choose = [&](int row) {
         auto language = ElementNamed<StringDropdownViewElement>(view, "Choice");
         ASSERT_TRUE(language);
         Click(language->m_DropdownOpenButton);
         Click(language->Rows()[row]->GetComponent<engine::Button>());
+        engine::Ref<ParentsAreaView> again;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                again = FindView();
+                return again && again != view && again->IsBuilt() && !runner->IsBusy();
+            },
+            10.0));
+        view = again;
+        games = view->HeaderOf("Tab.Games")->gameObject();
+        account = view->HeaderOf("Tab.Account")->gameObject();
+        close = view->m_CloseButton->gameObject();
     };
     choose(9); // العربية
     ASSERT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), "ar");
@@ -898,6 +923,20 @@ TEST_F(FlowFixture, ALanguageIsChosenByTouchOverTheOpenListAndATouchBesideItOnly
         EXPECT_FALSE(view->m_DropdownBlockerGameObject->activeSelf());
         EXPECT_EQ(VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier(), c.chosen);
         EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "the touch beside the list reaches nothing else";
+        if (c.row < 0) continue;
+        // A new language opens the area again in it, on the same tab.
+        engine::Ref<ParentsAreaView> again;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                again = FindView();
+                return again && again != view && again->IsBuilt() && !runner->IsBusy();
+            },
+            10.0));
+        view = again;
+        EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
+        Frames(2);
+        language = ElementNamed<StringDropdownViewElement>(view, "Choice");
+        ASSERT_TRUE(language);
     }
 }
 

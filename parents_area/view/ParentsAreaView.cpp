@@ -39,7 +39,23 @@ void ParentsAreaView::OnDestroy() {
 
 void ParentsAreaView::OnLocaleDidChange(const VumoLocalization::Locale&, const VumoLocalization::Locale& current) {
     engine::Debug::Log("[Parents Area] Locale change to (" + current.Identifier() + ")");
-    if (m_Built) ApplyLayoutDirection(transform(), IsRightToLeftLocale());
+    if (!m_Built) return;
+    ApplyLayoutDirection(transform(), IsRightToLeftLocale());
+    // Every text was looked up when the view was built: a grown-up who picks a language sees the
+    // area in it at once, on the tab they were on.
+    if (!m_Reopening && gameObject()->activeInHierarchy()) {
+        m_Reopening = true;
+        StartCoroutine("Reopen", ReopenInNewLanguage());
+    }
+}
+
+engine::Routine ParentsAreaView::ReopenInNewLanguage() {
+    co_await engine::NextFrame();
+    auto config = ParentsAreaConfig::Instance();
+    auto services = config ? config->gameObject()->GetComponent<StoreServicesDataProvider>() : nullptr;
+    auto run = services ? services->StoreRunParentsAreaAction() : nullptr;
+    if (run && m_ActiveTabViewElement) run(m_ActiveTabViewElement->Identifier());
+    m_Reopening = false;
 }
 
 void ParentsAreaView::ApplyTemplateFields(const nlohmann::json& fields,

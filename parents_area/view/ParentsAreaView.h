@@ -95,6 +95,8 @@ private:
     void SetActiveTab();
     void MakeActive(const engine::Ref<TabViewElement>& tab);
     void OnLocaleDidChange(const VumoLocalization::Locale& previous, const VumoLocalization::Locale& current);
+    // Opens the area again on the active tab, a frame later: the change may come from inside a tap.
+    engine::Routine ReopenInNewLanguage();
 
     std::vector<engine::Ref<TabViewElement>> m_Tabs;
     engine::Ref<TabViewElement> m_ActiveTabViewElement;
@@ -103,6 +105,7 @@ private:
     engine::Ref<IViewElement> m_ActiveDropdownViewElement;
     bool m_Built = false;
     bool m_Building = false;
+    bool m_Reopening = false;
 };
 
 } // namespace VumoParentsArea
