@@ -321,7 +321,7 @@ void ParentsAreaView::DisableActiveDropdown() {
 }
 
 void ParentsAreaView::CloseActiveDropdown() {
-    if (auto dropdown = m_ActiveDropdownViewElement.As<StringDropdownViewElement>()) dropdown->CloseDropdown();
+    if (auto dropdown = m_ActiveDropdownViewElement.As<AbstractDropdownViewElement>()) dropdown->CloseDropdown();
     DisableActiveDropdown();
 }
 

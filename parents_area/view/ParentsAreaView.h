@@ -30,7 +30,7 @@ namespace VumoParentsArea {
 
 class HeaderButtonViewElement;
 class IParentsAreaAnimation;
-class StringDropdownViewElement;
+class AbstractDropdownViewElement;
 class TabViewElement;
 
 // A tab and the header button that selects it.

@@ -273,38 +273,32 @@ void ToggleViewElement::ApplyTemplateFields(const nlohmann::json& fields,
 
 // [SECTION] Dropdown ---------------------------------------------------------------------------------
 
-float StringDropdownViewElement::PopupHeight(float top, float bottom, float elementHeight, int maxShown, int count) {
+float AbstractDropdownViewElement::PopupHeight(float top, float bottom, float elementHeight, int maxShown, int count) {
     const int shown = std::min(std::max(1, maxShown), std::max(1, count));
     return top + bottom + elementHeight * float(shown);
 }
 
-int StringDropdownViewElement::ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows) {
+int AbstractDropdownViewElement::ShiftRows(float popupHeight, float overflow, float elementHeight, int shownRows) {
     if (overflow <= 0 || elementHeight <= 0) return 0;
     const int fitting = static_cast<int>(std::floor((popupHeight - overflow) / elementHeight));
     return std::max(0, shownRows - fitting);
 }
 
-void StringDropdownViewElement::Repaint(engine::Action complete) {
+int AbstractDropdownViewElement::ShownRows() const {
+    return std::min(std::max(1, m_MaxShownElements), std::max(1, m_OptionListCount));
+}
+
+void AbstractDropdownViewElement::Repaint(engine::Action complete) {
     if (m_DropdownOpenButton) {
         m_DropdownOpenButton->onClick().RemoveAllListeners();
-        m_DropdownOpenButton->onClick().AddListener(this, &StringDropdownViewElement::OpenDropdown);
+        m_DropdownOpenButton->onClick().AddListener(this, &AbstractDropdownViewElement::OpenDropdown);
     }
     m_SelectedRow = nullptr;
     m_OptionListCount = 0;
     if (m_PopupContainerRectTransform)
         m_PopupStartingAnchoredPosition = m_PopupContainerRectTransform->anchoredPosition();
     if (m_ScrollRect) m_ScrollRect->SetVertical(false);
-    if (auto provider = Provider<IStringDropdownDataProvider>()) {
-        const auto selected = provider->SelectedDropdownOption();
-        SetText(m_SelectedPreviewText, selected.m_LocalizedStringDefinition.Localize());
-        if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(GetNormalTextColor());
-        const auto options = provider->DropdownOptionList();
-        m_OptionListCount = static_cast<int>(options.size());
-        if (m_ScrollRect) m_ScrollRect->SetVertical(IsScrolling());
-        if (IsScrolling()) ShowVerticalHandle();
-        else HideVerticalHandle();
-        BuildDropdownList(options, selected);
-    }
+    DropdownRepaint();
     if (m_PopupContainerRectTransform) {
         auto size = m_PopupContainerRectTransform->sizeDelta();
         m_PopupContainerRectTransform->SetSizeDelta({size.x, PopupHeight(m_PaddingTop, m_PaddingBottom, m_ElementHeight,
@@ -315,31 +309,45 @@ void StringDropdownViewElement::Repaint(engine::Action complete) {
     if (complete) complete();
 }
 
-void StringDropdownViewElement::ShowVerticalHandle() {
+void StringDropdownViewElement::DropdownRepaint() {
+    auto provider = Provider<IStringDropdownDataProvider>();
+    if (!provider) return;
+    const auto selected = provider->SelectedDropdownOption();
+    SetText(m_SelectedPreviewText, LocalizeText(selected.m_LocalizedStringDefinition));
+    if (m_SelectedPreviewText) m_SelectedPreviewText->SetColor(GetNormalTextColor());
+    const auto options = provider->DropdownOptionList();
+    m_OptionListCount = static_cast<int>(options.size());
+    if (m_ScrollRect) m_ScrollRect->SetVertical(IsScrolling());
+    if (IsScrolling()) ShowVerticalHandle();
+    else HideVerticalHandle();
+    BuildDropdownList(options, selected);
+}
+
+void AbstractDropdownViewElement::ShowVerticalHandle() {
     if (!m_ScrollRectVerticalHandle) return;
     if (m_ScrollRect) m_ScrollRect->SetVerticalScrollbar(m_ScrollRectVerticalHandle->GetComponent<engine::Scrollbar>());
     m_ScrollRectVerticalHandle->SetActive(true);
     if (m_ViewPort) m_ViewPort->SetOffsetMax({-m_ScrollRectHandleSpacing, m_ViewPort->offsetMax().y});
 }
 
-void StringDropdownViewElement::HideVerticalHandle() {
+void AbstractDropdownViewElement::HideVerticalHandle() {
     if (!m_ScrollRectVerticalHandle) return;
     if (m_ScrollRect) m_ScrollRect->SetVerticalScrollbar(nullptr);
     m_ScrollRectVerticalHandle->SetActive(false);
     if (m_ViewPort) m_ViewPort->SetOffsetMax({0, m_ViewPort->offsetMax().y});
 }
 
-void StringDropdownViewElement::ResetScrollRectPosition() {
+void AbstractDropdownViewElement::ResetScrollRectPosition() {
     // Without a scroll view the rows sit in the popup itself, which keeps its place.
     if (auto content = m_ScrollRect ? m_ScrollRect->content() : nullptr) content->SetAnchoredPosition({0, 0});
 }
 
-engine::Color StringDropdownViewElement::GetNormalTextColor() const {
+engine::Color AbstractDropdownViewElement::GetNormalTextColor() const {
     auto color = Provider<IPrimaryTextColorDataProvider>();
     return color ? color->PrimaryTextColor() : m_TextColor;
 }
 
-engine::Color StringDropdownViewElement::GetHighlightedTextColor() const {
+engine::Color AbstractDropdownViewElement::GetHighlightedTextColor() const {
     auto color = Provider<IDropdownSelectedTextColorDataProvider>();
     return color ? color->DropdownSelectedTextColor() : m_HighlightedTextColor;
 }
@@ -389,32 +397,33 @@ void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOpti
     }
 }
 
-void StringDropdownViewElement::OpenDropdown() {
+void AbstractDropdownViewElement::OpenDropdown() {
     if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
         if (auto enable = services->EnableDropdownBlockerAction())
-            enable(gameObject()->GetComponent<StringDropdownViewElement>());
+            enable(gameObject()->GetComponent<AbstractDropdownViewElement>());
     ResetScrollRectPosition();
-    if (m_PopupContainerRectTransform) {
-        m_PopupContainerRectTransform->SetAnchoredPosition(m_PopupStartingAnchoredPosition);
-        auto services = Provider<IParentsAreaViewServicesDataProvider>();
-        auto marker = services ? services->BottomMarkerPositionFunc() : nullptr;
-        if (marker) {
-            const auto local = m_PopupContainerRectTransform->InverseTransformPoint(marker());
-            const float height = m_PopupContainerRectTransform->sizeDelta().y;
-            const float overflow = local.y + height + m_PaddingBottom;
-            const int shown = std::min(std::max(1, m_MaxShownElements), std::max(1, m_OptionListCount));
-            const int shift = ShiftRows(height, overflow, m_ElementHeight, shown);
-            auto p = m_PopupStartingAnchoredPosition;
-            m_PopupContainerRectTransform->SetAnchoredPosition({p.x, p.y + float(shift) * m_ElementHeight});
-        }
-    }
+    AdjustPopupContainerPosition();
     RaisePopup();
     if (m_PopupContainer) m_PopupContainer->SetActive(true);
 }
 
+void AbstractDropdownViewElement::AdjustPopupContainerPosition() {
+    if (!m_PopupContainerRectTransform) return;
+    m_PopupContainerRectTransform->SetAnchoredPosition(m_PopupStartingAnchoredPosition);
+    auto services = Provider<IParentsAreaViewServicesDataProvider>();
+    auto marker = services ? services->BottomMarkerPositionFunc() : nullptr;
+    if (!marker) return;
+    const auto local = m_PopupContainerRectTransform->InverseTransformPoint(marker());
+    const float height = m_PopupContainerRectTransform->sizeDelta().y;
+    const float overflow = local.y + height + m_PaddingBottom;
+    const int shift = ShiftRows(height, overflow, m_ElementHeight, ShownRows());
+    auto p = m_PopupStartingAnchoredPosition;
+    m_PopupContainerRectTransform->SetAnchoredPosition({p.x, p.y + float(shift) * m_ElementHeight});
+}
+
 // The open list is drawn, and answers touches, above the rest of the view and its blocker: the
 // blocker comes after the view's content, so a touch on a row would otherwise only close the list.
-void StringDropdownViewElement::RaisePopup() {
+void AbstractDropdownViewElement::RaisePopup() {
     if (!m_PopupContainer) return;
     auto canvas = m_PopupContainer->GetComponent<engine::Canvas>();
     if (!canvas) canvas = m_PopupContainer->AddComponent<engine::Canvas>();
@@ -426,11 +435,11 @@ void StringDropdownViewElement::RaisePopup() {
         m_PopupContainer->AddComponent<engine::GraphicRaycaster>();
 }
 
-void StringDropdownViewElement::CloseDropdown() {
+void AbstractDropdownViewElement::CloseDropdown() {
     if (m_PopupContainer) m_PopupContainer->SetActive(false);
 }
 
-bool StringDropdownViewElement::IsOpen() const { return m_PopupContainer && m_PopupContainer->activeSelf(); }
+bool AbstractDropdownViewElement::IsOpen() const { return m_PopupContainer && m_PopupContainer->activeSelf(); }
 
 void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& option,
                                                  const engine::Ref<engine::GameObject>& row) {
@@ -443,19 +452,17 @@ void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& optio
         if (auto click = provider->DropdownOptionClickAction()) click(option);
     if (auto services = Provider<IParentsAreaViewServicesDataProvider>())
         if (auto disable = services->DisableDropdownBlockerAction()) disable();
-    SetText(m_SelectedPreviewText, option.m_LocalizedStringDefinition.Localize());
+    SetText(m_SelectedPreviewText, LocalizeText(option.m_LocalizedStringDefinition));
     CloseDropdown();
 }
 
-void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields,
-                                                    const VumoStore::TemplateReferences& references) {
+void AbstractDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                      const VumoStore::TemplateReferences& references) {
     AbstractViewElement::ApplyTemplateFields(fields, references);
     m_SelectedPreviewText = references.Component<engine::Text>(fields, "m_SelectedPreviewText");
     m_PopupContainerRectTransform = references.Component<engine::RectTransform>(fields, "m_PopupContainer");
     if (m_PopupContainerRectTransform) m_PopupContainer = m_PopupContainerRectTransform->gameObject();
     m_DropdownOpenButton = references.Component<engine::Button>(fields, "m_DropdownOpenButton");
-    if (auto path = fields.find("m_RowTemplate"); path != fields.end() && path->is_string())
-        m_RowTemplate = references.Node(*path);
     m_ElementHeight = fields.value("m_ElementHeight", m_ElementHeight);
     m_MaxShownElements = std::max(1, fields.value("m_MaxShownElements", m_MaxShownElements));
     m_ScrollRect = references.Component<engine::ScrollRect>(fields, "m_ScrollRect");
@@ -463,6 +470,13 @@ void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields
         m_ScrollRectVerticalHandle = references.Node(*path);
     m_ViewPort = references.Component<engine::RectTransform>(fields, "m_ViewPort");
     m_ScrollRectHandleSpacing = fields.value("m_ScrollRectHandleSpacing", m_ScrollRectHandleSpacing);
+}
+
+void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields,
+                                                    const VumoStore::TemplateReferences& references) {
+    AbstractDropdownViewElement::ApplyTemplateFields(fields, references);
+    if (auto path = fields.find("m_RowTemplate"); path != fields.end() && path->is_string())
+        m_RowTemplate = references.Node(*path);
 }
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
@@ -580,12 +594,16 @@ void ToggleViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
 }
 
 void StringDropdownViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
+    AbstractDropdownViewElement::OnAfterInstantiate(map);
+    map.Remap(m_RowTemplate);
+}
+
+void AbstractDropdownViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractViewElement::OnAfterInstantiate(map);
     map.Remap(m_SelectedPreviewText);
     map.Remap(m_PopupContainer);
     map.Remap(m_PopupContainerRectTransform);
     map.Remap(m_DropdownOpenButton);
-    map.Remap(m_RowTemplate);
     map.Remap(m_ScrollRect);
     map.Remap(m_ScrollRectVerticalHandle);
     map.Remap(m_ViewPort);

@@ -170,13 +170,15 @@ private:
     bool m_Looked = false;
 };
 
-class StringDropdownViewElement : public AbstractViewElement {
+// What every dropdown row shares: the preview of the chosen option, the popup sized to its rows
+// (scrolling past m_MaxShownElements) and moved up when it would reach past the view's bottom
+// marker, and the blocker that closes it. A subclass fills the rows from its node.
+class AbstractDropdownViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_SelectedPreviewText;
     engine::Ref<engine::GameObject> m_PopupContainer;
     engine::Ref<engine::RectTransform> m_PopupContainerRectTransform;
     engine::Ref<engine::Button> m_DropdownOpenButton;
-    engine::Ref<engine::GameObject> m_RowTemplate;
     // The scroll view of the rows, when the template has one: only a list longer than the shown
     // rows scrolls, and only then its handle shows, the viewport giving it room on the right.
     engine::Ref<engine::ScrollRect> m_ScrollRect;
@@ -190,7 +192,6 @@ public:
     engine::Color m_TextColor{0.239f, 0.176f, 0.290f, 1};
     engine::Color m_HighlightedTextColor{0.949f, 0.42f, 0.357f, 1};
 
-    std::string PrefabTypeIdentifier() const override { return "String Dropdown - View Element"; }
     void Repaint(engine::Action complete) override;
     void OpenDropdown();
     void CloseDropdown();
@@ -198,11 +199,14 @@ public:
     void HideVerticalHandle();
     // The rows back at the top of the scroll view.
     void ResetScrollRectPosition();
+    // Back at its place, then up by the rows that would reach past the bottom marker.
+    void AdjustPopupContainerPosition();
+    float GetPopupVerticalPadding() const { return m_PaddingTop + m_PaddingBottom; }
     bool IsOpen() const;
-    void OnOptionSelected(const DropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
     int OptionListCount() const { return m_OptionListCount; }
     bool IsScrolling() const { return m_OptionListCount > m_MaxShownElements; }
-    const std::vector<engine::Ref<engine::GameObject>>& Rows() const { return m_Rows; }
+    // The row of the chosen option, or none.
+    engine::Ref<engine::GameObject> SelectedDropdownListOption() const { return m_SelectedRow; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
@@ -214,14 +218,37 @@ public:
     // The node's colours when it gives them, else the element's own.
     engine::Color GetNormalTextColor() const;
     engine::Color GetHighlightedTextColor() const;
+    static std::string LocalizeText(const LocalizedText& definition) { return definition.Localize(); }
+
+protected:
+    // Fills the rows and sets m_OptionListCount (and the scrolling) from the node.
+    virtual void DropdownRepaint() = 0;
+    int ShownRows() const;
+    int m_OptionListCount = 0;
+    engine::Ref<engine::GameObject> m_SelectedRow;
+    engine::Vector2 m_PopupStartingAnchoredPosition{};
 
 private:
     void RaisePopup();
+};
+
+// A dropdown over texts: the node's options, the chosen one highlighted; a tap on a row chooses it.
+class StringDropdownViewElement : public AbstractDropdownViewElement {
+public:
+    engine::Ref<engine::GameObject> m_RowTemplate;
+
+    std::string PrefabTypeIdentifier() const override { return "String Dropdown - View Element"; }
+    void OnOptionSelected(const DropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
+    const std::vector<engine::Ref<engine::GameObject>>& Rows() const { return m_Rows; }
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    void DropdownRepaint() override;
+
+private:
     void BuildDropdownList(const std::vector<DropdownOptionData>& options, const DropdownOptionData& selected);
-    int m_OptionListCount = 0;
     std::vector<engine::Ref<engine::GameObject>> m_Rows;
-    engine::Ref<engine::GameObject> m_SelectedRow;
-    engine::Vector2 m_PopupStartingAnchoredPosition{};
 };
 
 // [SECTION] Modules ----------------------------------------------------------------------------------
