@@ -158,6 +158,17 @@ protected:
             if (auto v = loader->ViewBase().As<ParentsAreaView>()) return v;
         return nullptr;
     }
+    // The area opened again in place of `old`, once built and settled; none within 10 s.
+    engine::Ref<ParentsAreaView> Reopened(const engine::Ref<ParentsAreaView>& old) {
+        engine::Ref<ParentsAreaView> again;
+        const bool built = FramesUntil(
+            [&] {
+                again = FindView();
+                return again && again != old && again->IsBuilt() && !runner->IsBusy();
+            },
+            10.0);
+        return built ? again : nullptr;
+    }
     template <class T>
     std::vector<engine::Ref<T>> ElementsOf(const engine::Ref<ParentsAreaView>& view) {
         std::vector<engine::Ref<T>> out;
@@ -509,13 +520,8 @@ TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {
     EXPECT_EQ(ActiveLanguageHelper::GetActiveLanguage().Identifier(), "de") << "and after a restart";
 
     // The area opens again at once in the new language, on the tab it was on, without the gate.
-    engine::Ref<ParentsAreaView> again;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            again = FindView();
-            return again && again != view && again->IsBuilt() && !runner->IsBusy();
-        },
-        10.0));
+    auto again = Reopened(view);
+    ASSERT_TRUE(again);
     ASSERT_TRUE(again->ActiveTab());
     EXPECT_EQ(again->ActiveTab()->Identifier(), "Tab.Settings");
     EXPECT_EQ(again->HeaderOf("Tab.Settings")->m_HeaderBoldText->text(), "Einstellungen");
@@ -638,13 +644,8 @@ TEST_F(FlowFixture, AFlowReturningFromInsideReopensOnItsTabWithoutTheGate) {
     ASSERT_TRUE(services && services->StoreRunParentsAreaAction());
     EXPECT_EQ(services->CoordinatorRunner(), engine::Ref<VumoStore::ICoordinatorRunner>(runner));
     services->StoreRunParentsAreaAction()("Tab.Account");
-    engine::Ref<ParentsAreaView> again;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            again = FindView();
-            return again && again != view && again->IsBuilt() && !runner->IsBusy();
-        },
-        10.0));
+    auto again = Reopened(view);
+    ASSERT_TRUE(again);
     EXPECT_EQ(again->ActiveTab()->Identifier(), "Tab.Account");
     EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>());
     EXPECT_EQ(tracker->Count("Parents Area Impression"), 2);
@@ -714,13 +715,8 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
         ASSERT_TRUE(language);
         Click(language->m_DropdownOpenButton);
         Click(language->Rows()[row]->GetComponent<engine::Button>());
-        engine::Ref<ParentsAreaView> again;
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                again = FindView();
-                return again && again != view && again->IsBuilt() && !runner->IsBusy();
-            },
-            10.0));
+        auto again = Reopened(view);
+        ASSERT_TRUE(again);
         view = again;
         games = view->HeaderOf("Tab.Games")->gameObject();
         account = view->HeaderOf("Tab.Account")->gameObject();
@@ -925,13 +921,8 @@ TEST_F(FlowFixture, ALanguageIsChosenByTouchOverTheOpenListAndATouchBesideItOnly
         EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings") << "the touch beside the list reaches nothing else";
         if (c.row < 0) continue;
         // A new language opens the area again in it, on the same tab.
-        engine::Ref<ParentsAreaView> again;
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                again = FindView();
-                return again && again != view && again->IsBuilt() && !runner->IsBusy();
-            },
-            10.0));
+        auto again = Reopened(view);
+        ASSERT_TRUE(again);
         view = again;
         EXPECT_EQ(view->ActiveTab()->Identifier(), "Tab.Settings");
         Frames(2);
