@@ -4,7 +4,7 @@
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
 //          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
-//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [URL]
+//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -34,7 +34,8 @@
 // given), so that a scripted run can see a whole game session through: whenever the engine's time
 // scale is the normal 1 (as the shell's settings and the games leave it) it is raised to S before
 // the frame; every frame still runs all of the app's logic, and a pause (0) or any other scale a
-// game sets is left as it is.
+// game sets is left as it is. --seed N starts the engine's shared random numbers from N, so that
+// a scripted run meets the same chances (which victim, which door) every time.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -58,6 +59,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -88,6 +90,7 @@ struct Options {
     int frames = -1;
     float timeScale = 1.0f;
     int timeScaleFrom = 0;
+    long seed = -1;
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;
@@ -139,6 +142,16 @@ bool Parse(int argc, char** argv, Options& o) {
             }
             o.timeScale = scale;
             o.timeScaleFrom = static_cast<int>(from);
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return false;
+            char* end = nullptr;
+            const long seed = std::strtol(v, &end, 10);
+            if (!end || *end || seed < 0 || seed > 0x7fffffffL) {
+                std::fprintf(stderr, "--seed wants a whole number, got '%s'\n", v);
+                return false;
+            }
+            o.seed = seed;
         } else if (a == "--show-view") {
             const char* v = value("--show-view");
             if (!v) return false;
@@ -181,7 +194,7 @@ bool Parse(int argc, char** argv, Options& o) {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
                         "[--enter-scene NAME] "
-                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [URL]\n");
+                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -257,6 +270,7 @@ int main(int argc, char** argv) {
     startup.showView = options.showView;
     // Store pages and web links open in the desktop's browser, except in headless runs.
     platform::UrlOpener::SetLaunchEnabled(!options.headless);
+    if (options.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(options.seed));
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
     if (!options.enterScene.empty()) {

@@ -1079,5 +1079,28 @@ TEST_F(GhostVictims, TheHousesLampsSeatsAndClockCallTheVictimAndItDoesWhatEachAs
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A ghost left where the victim greeted it floats off out of his light before he looks again: he
+// greets it again only when he comes up to it, and between greetings the view opens out and the
+// child's fingers count (a ghost left inside the light was greeted over and over, the view held
+// zoomed and the fingers ignored).
+TEST_F(GhostVictims, AGhostLeftWhereItWasGreetedFloatsOutOfHisLightAndTheFingersAreFreeAgain) {
+    Record({"Ghost Spotted"});
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_NE(ghost, nullptr);
+    EnterWithGhostAt("Nursery", "oldman", {-8.0f, 4.0f, ghost->transform()->position().z});
+    VictimContainer* victim = Victim();
+    ghost->PlaceAt(victim->transform()->position() + engine::Vector3(1.0f, 0.5f, 0));
+    int free = 0;
+    const int frames = 60 * 20;
+    for (int i = 0; i < frames; ++i) {
+        Frames(1);
+        free += VirtualTouch::inputBusy ? 0 : 1;
+    }
+    EXPECT_GE(Count("Ghost Spotted"), 1);
+    EXPECT_LE(Count("Ghost Spotted"), 4);
+    EXPECT_GT(free, frames / 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace Wispen
