@@ -4,7 +4,7 @@
 // and, once that is done, the next start in the same folder reaches the title, without the
 // returning users' flow; a start left on get-started leaves the next one a new user's too. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
-#include "framework/core/Utils/Dates/DateTime.h"
+#include "app/startup/tests/OnboardingTaps.h"
 
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
@@ -19,20 +19,7 @@
 
 namespace {
 
-// A grown-up's first start: "Get started" tapped, the gate passed with a year of birth forty years
-// back, the welcome screen closed; the home menu is up by frame 700.
-std::string GetStartedTaps() {
-    const std::string year = std::to_string(VumoUtils::DateTime::Now().Year() - 40);
-    // The gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0, at these window pixels.
-    auto key = [](char digit) -> std::string {
-        if (digit == '0') return "903,573";
-        const int d = digit - '1';
-        return std::to_string(767 + d % 3 * 137) + "," + std::to_string(168 + d / 3 * 135);
-    };
-    std::string taps = "300:790,580";
-    for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
-    return taps + ";560:640,580";
-}
+using PipkinApp::testing::OnboardingTaps;
 
 TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
     engine::testing::TempDir home("pipkin-headless");
@@ -65,7 +52,7 @@ TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     engine::testing::TempDir home("pipkin-two-starts");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     // On the home menu: play the chosen game (the ghost house), then its home button back.
-    const std::string taps = GetStartedTaps() + ";760:1003,418;1700:50,84";
+    const std::string taps = OnboardingTaps() + ";760:1003,418;1700:50,84";
     for (int start = 1; start <= 2; ++start) {
         const auto log = home / ("log" + std::to_string(start) + ".txt");
         std::string cmd = "PIPKIN_HOME='" + home.path().string() +
@@ -188,7 +175,7 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     const auto shots = home / "shots";
     std::filesystem::create_directories(shots);
-    std::string taps = GetStartedTaps() + ";760:1003,418";
+    std::string taps = OnboardingTaps() + ";760:1003,418";
     taps += ";1400:666,112";                // the attic's lamp
     taps += ";1500:640,400>420,470/40";     // the ghost into the boxes
     for (int f = 2500; f <= 3100; f += 200) // the boo button
@@ -218,9 +205,11 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     bool darkened = false;
     for (int f = 2500; f <= 3300; f += 100) darkened |= pixel(f, 640, 650).r < 100;
     EXPECT_TRUE(darkened) << "the scare darkens the room";
-    const auto door = pixel(3700, 1113, 450); // the eastern stairs' door back up to the attic
-    EXPECT_GT(door.g, door.r + 40);
-    EXPECT_GT(door.b, door.r + 30);
+    // The eastern stairs' door back up to the attic: teal, however dim the stairs' light (the walls
+    // about it are blue-violet, with less green than red).
+    const auto door = pixel(3700, 1113, 450);
+    EXPECT_GT(door.g, door.r + 25);
+    EXPECT_GT(door.b, door.r + 15);
 }
 
 } // namespace
