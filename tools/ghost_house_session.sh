@@ -30,7 +30,7 @@ taps="$taps;2500:1190,630;2700:1190,630;2900:1190,630;3100:1190,630"     # boo o
 taps="$taps;3300:405,420>985,400/60;3900:965,340>165,400/50"             # the attic's door; the stairs' door
 taps="$taps;4500:965,340>467,400/50"                                     # from the corridor into the nursery
 taps="$taps;5000:1190,630;5300:975,490>735,300/40;5700:1190,630"         # boo, food from the bowl, boo
-taps="$taps;12600:735,300>1113,300/40;13000:965,340>467,400/40"          # time is out: out and back in
+taps="$taps;12600:1250,390>1113,380/40;13000:465,340>467,420/40"         # time is out: out and back in
 taps="$taps;13500:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$root/build/app/pipkin" --headless --frames 14200 --seed 1 --time-scale 8@6000 \

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -175,7 +176,9 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
     const auto shots = home / "shots";
     std::filesystem::create_directories(shots);
-    std::string taps = OnboardingTaps() + ";760:1003,418";
+    // The tile's play button, pressed again as a child would while the menu settles on a busy
+    // machine (a press that comes once the game is on its way lands on its loading screen).
+    std::string taps = OnboardingTaps() + ";760:1003,418;820:1003,418;880:1003,418";
     taps += ";1400:666,112";                // the attic's lamp
     taps += ";1500:640,400>420,470/40";     // the ghost into the boxes
     for (int f = 2500; f <= 3100; f += 200) // the boo button
@@ -210,6 +213,26 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     const auto door = pixel(3700, 1113, 450);
     EXPECT_GT(door.g, door.r + 25);
     EXPECT_GT(door.b, door.r + 15);
+}
+
+// The run's clock and chances are asked for in so many words: a scale out of range, a frame that is
+// not a number, a seed that is not one, or a scale without --frames are refused, saying why.
+TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
+    engine::testing::TempDir home("pipkin-bad-options");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headless --frames 1 --time-scale 20", "--time-scale wants"},
+        {"--headless --frames 1 --time-scale 2@x", "--time-scale wants"},
+        {"--headless --frames 1 --seed -3", "--seed wants"},
+        {"--time-scale 2", "--time-scale needs --frames"},
+    };
+    for (const auto& [args, says] : cases) {
+        const auto log = home / "log.txt";
+        const std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' SDL_VIDEODRIVER=offscreen '" +
+                                exe.string() + "' " + args + " > '" + log.string() + "' 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2) << args;
+        EXPECT_NE(engine::testing::ReadFile(log).find(says), std::string::npos) << args;
+    }
 }
 
 } // namespace
