@@ -11,6 +11,10 @@
 # and back into the nursery, where the session ends, and the home button takes it back to the
 # menu. The seed fixes the chances (which victim comes), so that the taps meet the same game.
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin).
+# The taps are timed in frames: on a heavily loaded machine a screen can come up after the tap
+# meant for it (the gate's first digit is the usual one lost), so run it while the machine is quiet
+# and look at the pictures; the ghost's places after the fast minutes are where it last floated,
+# so the last two drags may miss it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:?usage: ghost_house_session.sh OUT_DIR [EVERY]}"
