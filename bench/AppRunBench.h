@@ -3,6 +3,8 @@
 // onboarding (after them, every start goes straight to the title).
 #pragma once
 
+#include "app/startup/tests/OnboardingTaps.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,22 +37,7 @@ inline std::vector<double> Run(const std::string& app, const std::filesystem::pa
     return seen;
 }
 
-// The onboarding's taps: "Get started", a year of birth forty years back on the gate's keypad,
-// then the welcome screen's close button.
-inline std::string OnboardingTaps() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const std::string year = std::to_string(local.tm_year + 1900 - 40);
-    auto key = [](char digit) -> std::string {
-        if (digit == '0') return "903,573";
-        const int d = digit - '1';
-        return std::to_string(767 + d % 3 * 137) + "," + std::to_string(168 + d / 3 * 135);
-    };
-    std::string taps = "300:790,580";
-    for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
-    return taps + ";560:640,580";
-}
+using PipkinApp::testing::OnboardingTaps;
 
 // Makes `home` afresh and passes the first start's onboarding in it; false when it did not pass.
 inline bool Onboard(const std::string& app, const std::filesystem::path& home) {

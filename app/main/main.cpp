@@ -4,7 +4,7 @@
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
 //          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
-//          [--taps F:X,Y[>X2,Y2][/H];...] [URL]
+//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -30,6 +30,12 @@
 // a hold); "F:X,Y>X2,Y2/H" drags: down at X,Y on frame F, slid in a straight line to X2,Y2 over H
 // frames and lifted there. Items are separated by ';'.
 // --screenshot-every N DIR (with --frames) also writes every N-th frame to DIR/frame-NNNNN.png.
+// --time-scale S[@F] (with --frames) runs game time S times as fast from frame F on (0 unless
+// given), so that a scripted run can see a whole game session through: whenever the engine's time
+// scale is the normal 1 (as the shell's settings and the games leave it) it is raised to S before
+// the frame; every frame still runs all of the app's logic, and a pause (0) or any other scale a
+// game sets is left as it is. --seed N starts the engine's shared random numbers from N, so that
+// a scripted run meets the same chances (which victim, which door) every time.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -53,6 +59,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -81,6 +88,9 @@ struct Options {
     bool developer = false;
     bool phoneSafeArea = false;
     int frames = -1;
+    float timeScale = 1.0f;
+    int timeScaleFrom = 0;
+    long seed = -1;
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;
@@ -119,6 +129,29 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--time-scale") {
+            const char* v = value("--time-scale");
+            if (!v) return false;
+            char* end = nullptr;
+            const float scale = std::strtof(v, &end);
+            long from = 0;
+            if (end && *end == '@') from = std::strtol(end + 1, &end, 10);
+            if (!end || *end || !(scale >= 0.125f && scale <= 16.0f) || from < 0 || from > 1000000) {
+                std::fprintf(stderr, "--time-scale wants a number from 0.125 to 16 and maybe @frame, got '%s'\n", v);
+                return false;
+            }
+            o.timeScale = scale;
+            o.timeScaleFrom = static_cast<int>(from);
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return false;
+            char* end = nullptr;
+            const long seed = std::strtol(v, &end, 10);
+            if (!end || *end || seed < 0 || seed > 0x7fffffffL) {
+                std::fprintf(stderr, "--seed wants a whole number, got '%s'\n", v);
+                return false;
+            }
+            o.seed = seed;
         } else if (a == "--show-view") {
             const char* v = value("--show-view");
             if (!v) return false;
@@ -161,7 +194,7 @@ bool Parse(int argc, char** argv, Options& o) {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
                         "[--enter-scene NAME] "
-                        "[--taps F:X,Y[>X2,Y2][/H];...] [URL]\n");
+                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -173,6 +206,10 @@ bool Parse(int argc, char** argv, Options& o) {
     if (o.headless && o.frames < 0) o.frames = 60;
     if (o.shotEvery > 0 && o.frames < 0) {
         std::fprintf(stderr, "--screenshot-every needs --frames\n");
+        return false;
+    }
+    if (o.timeScale != 1.0f && o.frames < 0) {
+        std::fprintf(stderr, "--time-scale needs --frames\n");
         return false;
     }
     if (!o.taps.empty() && o.frames < 0) {
@@ -233,6 +270,7 @@ int main(int argc, char** argv) {
     startup.showView = options.showView;
     // Store pages and web links open in the desktop's browser, except in headless runs.
     platform::UrlOpener::SetLaunchEnabled(!options.headless);
+    if (options.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(options.seed));
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
     if (!options.enterScene.empty()) {
@@ -338,6 +376,8 @@ int main(int argc, char** argv) {
                 engine::Display::RequestRedraw();
                 engine::Application::Quit();
             }
+            if (options.timeScale != 1.0f && i >= options.timeScaleFrom && engine::Time::timeScale() == 1.0f)
+                engine::Time::SetTimeScale(options.timeScale);
             engine::Clock::Advance(1.0 / 60.0);
             engine::Engine::Frame(1.0 / 60.0);
         }

@@ -126,9 +126,52 @@ def loader():
     dots = ''.join(ell(130 + 40 * i, 70, 12, 12, '#f3e6c8', 0.5 + 0.25 * i) for i in range(3))
     return w, h, {'Wait': moon + dots}
 
+def floor_lamp():
+    w, h = 180, 420
+    stand = ell(90, 412, 62, 8, '#1a1430', 0.35) + ell(90, 404, 46, 12, '#5b4a63') + rect(84, 150, 12, 256, '#6b5a72', 6) + \
+        rect(118, 190, 8, 60, '#3b2f4a', 4) + ell(122, 254, 9, 9, '#f5c95a')
+    def shade(col, inner):
+        return (f'<path d="M28,160 L52,40 L128,40 L152,160 Z" fill="{col}"/>'
+                f'<path d="M46,152 L62,52 L86,52 L78,152 Z" fill="{inner}" fill-opacity="0.5"/>')
+    return w, h, {'Off': stand + shade('#5fa39a', '#9ad6cc'), 'On': stand + shade('#ffd45a', '#fff6cc'),
+                  'On_Light': glow(90, 120, 170, '#ffd890'), 'Off_Light': glow(90, 120, 20, '#ffd890', 0.02)}
+
+def night_light():
+    w, h = 120, 110
+    plug = ell(60, 104, 40, 6, '#1a1430', 0.3) + rect(30, 40, 60, 64, '#e7d6bf', 22) + rect(40, 52, 40, 40, '#d6c3aa', 16)
+    def moon(col):
+        return ell(58, 50, 26, 26, col) + ell(70, 42, 22, 22, '#d6c3aa')
+    return w, h, {'Off': plug + moon('#b9a98a'), 'On': plug + moon('#fff4c4') + ell(48, 46, 5, 5, '#ffffff', 0.6),
+                  'On_Light': glow(58, 50, 110, '#fff0c0'), 'Off_Light': glow(58, 50, 12, '#fff0c0', 0.02)}
+
+def armchair():
+    w, h = 300, 280
+    chair = (ell(150, 272, 130, 9, '#1a1430', 0.35) + rect(40, 230, 22, 42, '#5b3f34', 8) + rect(238, 230, 22, 42, '#5b3f34', 8) +
+             rect(50, 30, 200, 170, '#c4624a', 60) + rect(66, 46, 80, 120, '#d87a5e', 40, 0.6) + rect(20, 120, 260, 120, '#b0533e', 40) +
+             rect(10, 110, 64, 130, '#c4624a', 30) + rect(226, 110, 64, 130, '#c4624a', 30) + rect(70, 140, 160, 40, '#d87a5e', 20))
+    cushion = ell(150, 112, 62, 40, '#ffd45a') + ell(132, 100, 30, 16, '#fff6cc', 0.5)
+    cup = rect(238, 78, 34, 32, '#f3e6c8', 10) + ''.join(ell(250 + 8 * i, 60 - 14 * i, 6, 9, '#ffffff', 0.4) for i in range(2))
+    return w, h, {'Off': chair, 'On': chair + cushion + cup}
+
+def kitchen_chair():
+    w, h = 170, 300
+    seat = (ell(85, 292, 70, 8, '#1a1430', 0.35) + rect(30, 20, 20, 170, '#a8724a', 10) + rect(120, 20, 20, 170, '#a8724a', 10) +
+            rect(30, 40, 110, 22, '#b8845a', 10) + rect(30, 90, 110, 18, '#b8845a', 8) + rect(14, 180, 142, 26, '#c4925f', 12) +
+            rect(22, 200, 16, 92, '#8a5a3e', 6) + rect(132, 200, 16, 92, '#8a5a3e', 6))
+    pad = ell(85, 178, 66, 14, '#7cc45e') + ell(70, 174, 30, 6, '#ffffff', 0.3)
+    return w, h, {'Off': seat, 'On': seat + pad}
+
+def cuckoo_clock():
+    w, h = 180, 300
+    case = (rect(40, 120, 100, 170, '#6b4b3e', 18) + '<path d="M20,130 L90,50 L160,130 Z" fill="#8a5a3e"/>' +
+            ell(90, 190, 36, 36, '#f3e6c8') + rect(88, 162, 4, 30, '#3b2f4a') + rect(88, 188, 22, 4, '#3b2f4a') + rect(70, 86, 40, 34, '#3b2f4a', 8))
+    bird = ell(90, 96, 26, 18, '#ffd45a') + ell(112, 92, 10, 5, '#f59e42') + ell(86, 90, 4, 4, '#1a1430')
+    return w, h, {'Off': case, 'On': case + bird + ''.join(ell(40 + 100 * i, 40, 9, 7, '#fff3c4') for i in range(2))}
+
 LOOKS = {'BedLamp': bed_lamp, 'CeilingLight': ceiling_light, 'Radio': radio, 'Bucket': bucket, 'Tap': tap,
          'RockingHorse': rocking_horse, 'Snake': snake, 'Spider': spider, 'RoofHatch': roof_hatch, 'Hint': hint,
-         'Loader': loader}
+         'Loader': loader, 'FloorLamp': floor_lamp, 'NightLight': night_light, 'Armchair': armchair,
+         'KitchenChair': kitchen_chair, 'CuckooClock': cuckoo_clock}
 
 def px(x):
     return round((x - W / 2) / 100, 2)
@@ -137,21 +180,26 @@ def py(y):
     return round((H / 2 - y) / 100, 2)
 
 # Where each object stands (x and the y of its bottom in room pixels) and how it plays. Lures:
-# kind, light amount, the delay before it calls, its sound, and the victim's spots (x on the floor).
+# kind, light amount, the delay before it calls, its sound, the victim's spots (x on the floor) and,
+# for a seat, how long the victim sits before it gets up by itself.
 PLACES = {
     'BedRoom': [
         dict(object='BedLamp', x=1120, y=FLOOR, lure='COSMETIC', light=0.2, tag='BedLamps'),
         dict(object='CeilingLight', x=620, y=260, lure='COSMETIC', light=0.3, tag='CeilingLight', depth=False),
         dict(bed=True, x=800, spots=[1100, 1000], oldMan=1040),
+        dict(object='CuckooClock', x=1490, y=FLOOR - 260, lure='NERVOSITY', light=0.0, scare='SMALL', depth=False),
         dict(lightning=True),
     ],
     'LivingRoom': [
         dict(object='Radio', x=1400, y=FLOOR - 200, lure='DANCE', light=0.1, sound='Radio', spots=[1200, 1150], depth=False),
+        dict(object='Armchair', x=530, y=FLOOR, lure='SIT', light=0.0, spots=[700, 530], rise=6.0),
         dict(spider=True, x=1120, top=0, hang=430),
         dict(lightning=True),
     ],
     'Kitchen': [
         dict(object='Bucket', x=1000, y=FLOOR, lure='BUCKET', light=0.0, sound='Splash'),
+        dict(object='FloorLamp', x=1190, y=FLOOR, lure='SIMPLE_LURE', light=0.25, spots=[1130, 1100]),
+        dict(object='KitchenChair', x=380, y=FLOOR, lure='SIT_PROFILE', light=0.0, spots=[480, 400], rise=6.0),
         dict(spider=True, x=780, top=0, hang=380),
         dict(lightning=True),
     ],
@@ -161,6 +209,7 @@ PLACES = {
     'Nursery': [
         dict(object='RockingHorse', x=480, y=FLOOR, lure='ADVANCED_ANIMATION', light=0.0, advanced='RockingHorse',
              spots=[700, 600]),
+        dict(object='NightLight', x=1330, y=FLOOR - 40, lure='LOW', light=0.15, spots=[1240, 1260], depth=False),
         dict(lightning=True),
     ],
     'Closet': [

@@ -4,19 +4,23 @@
 // and, once that is done, the next start in the same folder reaches the title, without the
 // returning users' flow; a start left on get-started leaves the next one a new user's too. Without a display
 // and without being asked to run headless it says so and fails instead of running unseen.
-#include "framework/core/Utils/Dates/DateTime.h"
+#include "app/startup/tests/OnboardingTaps.h"
 
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
+
+using PipkinApp::testing::OnboardingTaps;
 
 TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
     engine::testing::TempDir home("pipkin-headless");
@@ -48,18 +52,8 @@ TEST(HeadlessRun, WritesAScreenshotOfTheBrandIntro) {
 TEST(HeadlessRun, AFirstStartGetsStartedAndTheSecondReachesTheTitle) {
     engine::testing::TempDir home("pipkin-two-starts");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
-    const std::string year = std::to_string(VumoUtils::DateTime::Now().Year() - 40);
-    // The gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0, at these window pixels.
-    auto key = [](char digit) -> std::string {
-        if (digit == '0') return "903,573";
-        const int d = digit - '1';
-        return std::to_string(767 + d % 3 * 137) + "," + std::to_string(168 + d / 3 * 135);
-    };
-    std::string taps = "300:790,580";
-    for (int i = 0; i < 4; ++i) taps += ";" + std::to_string(360 + 20 * i) + ":" + key(year[i]);
-    taps += ";560:640,580";
     // On the home menu: play the chosen game (the ghost house), then its home button back.
-    taps += ";760:1003,418;1700:50,84";
+    const std::string taps = OnboardingTaps() + ";760:1003,418;1700:50,84";
     for (int start = 1; start <= 2; ++start) {
         const auto log = home / ("log" + std::to_string(start) + ".txt");
         std::string cmd = "PIPKIN_HOME='" + home.path().string() +
@@ -169,6 +163,76 @@ TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {
     EXPECT_NE(status, 0) << log;
     EXPECT_NE(log.find("no display"), std::string::npos) << log;
     EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+}
+
+// A child's first game, played with the mouse from a fresh data folder: from the home menu into the
+// ghost house's dark attic; a tap on the lamp lights it; the ghost is dragged into the boxes, the
+// victim walks in to them, the boo button scares it (the room darkens round the boo) and it runs
+// out; then the ghost is dragged through the door onto the eastern stairs. The chances (which
+// victim comes) are fixed by the seed; a few boos are pressed, as a child would, since only one
+// that comes once the victim is close enough counts.
+TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
+    engine::testing::TempDir home("pipkin-ghost-game");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const auto shots = home / "shots";
+    std::filesystem::create_directories(shots);
+    // The tile's play button, pressed again as a child would while the menu settles on a busy
+    // machine (a press that comes once the game is on its way lands on its loading screen).
+    std::string taps = OnboardingTaps() + ";760:1003,418;820:1003,418;880:1003,418";
+    taps += ";1400:666,112";                // the attic's lamp
+    taps += ";1500:640,400>420,470/40";     // the ghost into the boxes
+    for (int f = 2500; f <= 3100; f += 200) // the boo button
+        taps += ";" + std::to_string(f) + ":1190,630";
+    taps += ";3300:405,420>985,400/60"; // out of the boxes and through the door
+    const auto log = home / "log.txt";
+    std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                      "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                      "' --headless --frames 3800 --seed 1 --screenshot-every 100 '" + shots.string() + "' --taps '" +
+                      taps + "' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+    const std::string text = engine::testing::ReadFile(log);
+    EXPECT_NE(text.find("Navigate to Wispen"), std::string::npos) << text;
+    EXPECT_NE(text.find("victim start: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nE "), std::string::npos) << text;
+    // Window pixel (x, y from the top) of frame f.
+    auto pixel = [&](int f, int x, int y) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%05d.png", f);
+        const std::string png = engine::testing::ReadFile(shots / name);
+        auto texture = engine::MakeRef<engine::Texture2D>(2, 2);
+        EXPECT_TRUE(texture->LoadImage(std::vector<uint8_t>(png.begin(), png.end()))) << name;
+        return texture->width() == 1280 ? texture->GetPixels32()[(719 - y) * 1280 + x] : engine::Color32{};
+    };
+    EXPECT_LT(pixel(1300, 640, 650).r, 140) << "the attic's floor in the dark";
+    EXPECT_GT(pixel(2400, 640, 650).r, 200) << "and lit by the lamp";
+    bool darkened = false;
+    for (int f = 2500; f <= 3300; f += 100) darkened |= pixel(f, 640, 650).r < 100;
+    EXPECT_TRUE(darkened) << "the scare darkens the room";
+    // The eastern stairs' door back up to the attic: teal, however dim the stairs' light (the walls
+    // about it are blue-violet, with less green than red).
+    const auto door = pixel(3700, 1113, 450);
+    EXPECT_GT(door.g, door.r + 25);
+    EXPECT_GT(door.b, door.r + 15);
+}
+
+// The run's clock and chances are asked for in so many words: a scale out of range, a frame that is
+// not a number, a seed that is not one, or a scale without --frames are refused, saying why.
+TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
+    engine::testing::TempDir home("pipkin-bad-options");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headless --frames 1 --time-scale 20", "--time-scale wants"},
+        {"--headless --frames 1 --time-scale 2@x", "--time-scale wants"},
+        {"--headless --frames 1 --seed -3", "--seed wants"},
+        {"--time-scale 2", "--time-scale needs --frames"},
+    };
+    for (const auto& [args, says] : cases) {
+        const auto log = home / "log.txt";
+        const std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' SDL_VIDEODRIVER=offscreen '" +
+                                exe.string() + "' " + args + " > '" + log.string() + "' 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2) << args;
+        EXPECT_NE(engine::testing::ReadFile(log).find(says), std::string::npos) << args;
+    }
 }
 
 } // namespace

@@ -222,6 +222,13 @@ void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& ar
     lure->depthObject = e.value("depth", true);
     lure->nervousDelay = 1.0f;
     lure->advancedAnimationName = e.value("advanced", "");
+    // A seat lets its sitter get up by itself after a while; without it the victim would sit on
+    // until a boo or another lure called it away.
+    lure->riseAfterSeconds = e.value("rise", 0.0f);
+    const std::string scare = e.value("scare", "NONE");
+    lure->scareLevel = scare == "MEDIUM"  ? LureContainer::ScareLevel::MEDIUM
+                       : scare == "SMALL" ? LureContainer::ScareLevel::SMALL
+                                          : LureContainer::ScareLevel::NONE;
     if (rigged) {
         const LureSteps on = RiggedLureSteps(object, "On", glow), start = RiggedLureSteps(object, "SwitchOn", glow),
                         stop = RiggedLureSteps(object, "SwitchOff", glow);

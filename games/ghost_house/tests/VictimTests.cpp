@@ -14,7 +14,9 @@
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
 #include "games/ghost_house/house/HotSpots.h"
+#include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/InteractiveObject.h"
+#include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -997,6 +999,106 @@ TEST_F(GhostVictims, WithNoRoomForAStrollHeIdles) {
         EXPECT_EQ(victim->ActiveAnimator(), victim->Animations().idleAnimator.get());
     }
     EXPECT_NEAR(victim->transform()->position().x, x, 1e-4f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The house's own lamps, night light, seats and clock, each switched on by the child's tap: a lamp
+// calls the victim over to switch it off again at standing height, the night light low down; a
+// seat calls it to sit down (facing front or sideways) and it gets up by itself a while later; the
+// clock only makes it nervous where it stands.
+TEST_F(GhostVictims, TheHousesLampsSeatsAndClockCallTheVictimAndItDoesWhatEachAsks) {
+    using K = LureContainer::Interaction;
+    enum class Does { SwitchesOff, SwitchesOffLow, Sits, SitsSideways, GetsNervous };
+    struct Case {
+        const char* room;
+        const char* object;
+        K kind;
+        Does does;
+    };
+    const Case cases[] = {
+        {"Kitchen", "FloorLamp", K::SIMPLE_LURE, Does::SwitchesOff},
+        {"Nursery", "NightLight", K::LOW, Does::SwitchesOffLow},
+        {"LivingRoom", "Armchair", K::SIT, Does::Sits},
+        {"Kitchen", "KitchenChair", K::SIT_PROFILE, Does::SitsSideways},
+        {"BedRoom", "CuckooClock", K::NERVOSITY, Does::GetsNervous},
+    };
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0; // no object starts on by itself
+    std::vector<bool> simple, sits;
+    int nervous = 0, lures = 0;
+    subscriptions.push_back(Messenger::AddListener<bool, bool>(Events::StartSimpleInteract,
+                                                               [&](bool, bool low) { simple.push_back(low); }));
+    subscriptions.push_back(
+        Messenger::AddListener<bool>(Events::StartSitInteract, [&](bool side) { sits.push_back(side); }));
+    subscriptions.push_back(Messenger::AddListener<engine::Transform*, InteractiveObjectContainer::ScareLevel>(
+        Events::GetNervous, [&](engine::Transform*, InteractiveObjectContainer::ScareLevel level) {
+            nervous += level == InteractiveObjectContainer::ScareLevel::SMALL ? 1 : 100;
+        }));
+    subscriptions.push_back(Messenger::AddListener<InteractiveObjectContainer*>(
+        Events::Lure, [&](InteractiveObjectContainer*) { ++lures; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.object);
+        simple.clear();
+        sits.clear();
+        nervous = lures = 0;
+        EnterRoom(c.room, "teenager");
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        VictimContainer* victim = Victim();
+        auto go = GameObject::Find(c.object);
+        ASSERT_TRUE(go);
+        auto lure = go->GetComponent<LureContainer>();
+        ASSERT_TRUE(lure);
+        EXPECT_EQ(lure->interaction, c.kind);
+        EXPECT_EQ(lure->IsLuring(), c.does != Does::GetsNervous);
+        engine::Time::SetTimeScale(4);
+        lure->SwitchStateFromInput();
+        EXPECT_TRUE(lure->IsTurnedOn());
+        switch (c.does) {
+        case Does::SwitchesOff:
+        case Does::SwitchesOffLow:
+            ASSERT_TRUE(Until([&] { return !simple.empty(); }));
+            EXPECT_EQ(simple, std::vector<bool>{c.does == Does::SwitchesOffLow});
+            ASSERT_TRUE(Until([&] { return !lure->IsTurnedOn(); })) << "the victim switches it off";
+            break;
+        case Does::Sits:
+        case Does::SitsSideways:
+            ASSERT_TRUE(Until([&] { return !sits.empty(); }));
+            EXPECT_EQ(sits, std::vector<bool>{c.does == Does::SitsSideways});
+            EXPECT_EQ(victim->State(), VictimState::SITTING);
+            ASSERT_TRUE(Until([&] { return victim->State() == VictimState::DEFAULT; })) << "and gets up by itself";
+            break;
+        case Does::GetsNervous:
+            ASSERT_TRUE(Until([&] { return nervous > 0; }));
+            EXPECT_EQ(nervous, 1) << "a small fright, once";
+            EXPECT_EQ(lures, 0) << "the clock calls no one over";
+            break;
+        }
+        engine::Time::SetTimeScale(1);
+        engine::Object::Destroy(victim->gameObject());
+        Frames(2);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A ghost left where the victim greeted it floats off out of his light before he looks again: he
+// greets it again only when he comes up to it, and between greetings the view opens out and the
+// child's fingers count (a ghost left inside the light was greeted over and over, the view held
+// zoomed and the fingers ignored).
+TEST_F(GhostVictims, AGhostLeftWhereItWasGreetedFloatsOutOfHisLightAndTheFingersAreFreeAgain) {
+    Record({"Ghost Spotted"});
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_NE(ghost, nullptr);
+    EnterWithGhostAt("Nursery", "oldman", {-8.0f, 4.0f, ghost->transform()->position().z});
+    VictimContainer* victim = Victim();
+    ghost->PlaceAt(victim->transform()->position() + engine::Vector3(1.0f, 0.5f, 0));
+    int free = 0;
+    const int frames = 60 * 20;
+    for (int i = 0; i < frames; ++i) {
+        Frames(1);
+        free += VirtualTouch::inputBusy ? 0 : 1;
+    }
+    EXPECT_GE(Count("Ghost Spotted"), 1);
+    EXPECT_LE(Count("Ghost Spotted"), 4);
+    EXPECT_GT(free, frames / 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

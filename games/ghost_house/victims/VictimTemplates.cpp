@@ -154,10 +154,13 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
     auto light = Child(root, "Light", {0, 0, 0});
     Box(light, "LightArea", -2.5f, 0, 5.0f, height + 0.5f);
     light->AddComponent<VictimLightAnimatorContainer>();
-    // Where the ghost is put when it is spotted on either side, and where it floats off to.
+    // Where the ghost is put when it is spotted on either side, and where it floats off to: far
+    // enough beyond the light (its half width and the ghost's reach) that the ghost is out of it by
+    // the time the greeting ends and the light looks again; nearer, a ghost left alone would be
+    // greeted over and over, the view zoomed and the child's fingers ignored all the while.
     for (auto [side, x] : {std::pair{"GreetPositionLeft", -1.6f}, std::pair{"GreetPositionRight", 1.6f}}) {
         auto spot = Child(root, side, {x, height * 0.35f, 0});
-        Child(spot, "After", {x > 0 ? 2.4f : -2.4f, 0.6f, 0});
+        Child(spot, "After", {x > 0 ? 3.4f : -3.4f, 0.6f, 0});
     }
     Child(root, "InstructionAnimator", {0, height * 0.5f, -0.1f});
     AddSweat(root, height, width);
