@@ -72,6 +72,12 @@ void Engine::Startup(std::string_view firstScene) {
         stale += AtomicFile::RemoveStaleTemporaries(folder);
     if (stale > 0) Debug::Log("Removed " + std::to_string(stale) + " temporary files of interrupted saves");
     Application::CountSession();
+    // What the start stores is written at the end of the first frame, after its picture: each
+    // save on its own would wait for the disk (a synced transaction) before anything shows.
+    struct HeldSaves {
+        HeldSaves() { PlayerPrefs::HoldSaves(true); }
+        ~HeldSaves() { PlayerPrefs::HoldSaves(false); }
+    } held;
     RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RuntimeInitialize::Run(RuntimeInitializeLoadType::BeforeSceneLoad);

@@ -36,6 +36,7 @@ struct PrefsState {
     bool reportedFlushFailure = false;
     // The file could only be read (the folder or disk takes no writes): flushes fail.
     bool readOnly = false;
+    bool savesHeld = false; // see HoldSaves
 };
 
 // Never destroyed: preferences may be touched from other static destructors at exit.
@@ -409,6 +410,21 @@ bool PlayerPrefs::Flush() {
     return true;
 }
 
+void PlayerPrefs::Save() {
+    {
+        PrefsState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.savesHeld) return;
+    }
+    (void)Flush();
+}
+
+void PlayerPrefs::HoldSaves(bool held) {
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.savesHeld = held;
+}
+
 bool PlayerPrefs::HasUnsavedChanges() {
     PrefsState& s = State();
     std::lock_guard lock(s.mutex);
@@ -426,6 +442,7 @@ void PlayerPrefs::ResetForTesting() {
     s.clearAll = false;
     s.reportedFlushFailure = false;
     s.readOnly = false;
+    s.savesHeld = false;
 }
 
 } // namespace engine

@@ -32,12 +32,17 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes pending changes now.
-    static void Save() { (void)Flush(); }
+    // Writes pending changes now, unless saves are held (below).
+    static void Save();
     // Writes pending changes in one transaction; true when nothing is left pending. On failure
     // the changes stay pending for the next flush and the failure is logged.
     static bool Flush();
     static bool HasUnsavedChanges();
+    // While held, Save() leaves the changes pending for the next Flush() (the frame loop's at the
+    // end of the frame, on pause or on quit). The engine holds them while it starts, so the few
+    // values the start writes go to disk in one transaction after the first picture instead of
+    // one synced transaction each before it.
+    static void HoldSaves(bool held);
 
     // Closes the database and forgets every value and pending change, so the next use opens
     // the file under the then-current data folder.

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/BundleWriter.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,23 @@ TEST_F(SceneTest, StartupRemovesWhatInterruptedSavesLeftBehind) {
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_FALSE(std::filesystem::exists(cached));
     EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+TEST_F(SceneTest, WhatTheStartSavesIsWrittenAtTheEndOfTheFirstFrame) {
+    using P = RuntimeInitializeLoadType;
+    for (P phase : {P::BeforeSceneLoad, P::AfterSceneLoad})
+        RuntimeInitialize::Register(phase, [phase] {
+            PlayerPrefs::SetInt("phase" + std::to_string(static_cast<int>(phase)), 1);
+            PlayerPrefs::Save();
+        });
+    Engine::Startup("Menu");
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    Frames(1);
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    // After the start a save writes at once again.
+    PlayerPrefs::SetInt("later", 1);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 }
 
 TEST_F(SceneTest, NewObjectsGoToTheActiveScene) {

@@ -70,6 +70,29 @@ TEST_F(PlayerPrefsTest, ChangesStayInMemoryUntilSaved) {
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 }
 
+TEST_F(PlayerPrefsTest, SavesWhileHeldWaitForTheNextFlush) {
+    PlayerPrefs::HoldSaves(true);
+    PlayerPrefs::SetInt("launches", 1);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    PlayerPrefs::SetInt("installed", 7);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::Flush()); // the frame loop's flush writes them, held or not
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("launches"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("installed"), 7);
+
+    // Let go, a save writes at once again.
+    PlayerPrefs::HoldSaves(true);
+    PlayerPrefs::HoldSaves(false);
+    PlayerPrefs::SetInt("launches", 2);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("launches"), 2);
+}
+
 TEST_F(PlayerPrefsTest, ReadingWithAnotherTypeGivesTheDefault) {
     PlayerPrefs::SetInt("i", 5);
     PlayerPrefs::SetFloat("f", 2.5f);

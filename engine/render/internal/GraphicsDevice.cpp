@@ -38,10 +38,7 @@ struct State {
     int vx = -1, vy = -1, vw = -1, vh = -1;
 
     RenderStats stats;
-    int verticesSinceFlush = 0;
 };
-
-constexpr int kFlushVertices = 12000;
 
 State& S() {
     static State* s = new State();
@@ -277,14 +274,10 @@ void GraphicsDevice::CountDraw(int vertices) {
     ++s.stats.drawCalls;
     ++s.stats.totalDrawCalls;
     s.stats.vertices += vertices;
-    // Hand finished work to the driver now and then: a software rasterizer (llvmpipe) only
-    // starts drawing at a flush, so without one it would set up a whole frame before drawing
-    // any of it; with one, setting up the next part overlaps drawing this one.
-    s.verticesSinceFlush += vertices;
-    if (s.verticesSinceFlush >= kFlushVertices) {
-        glFlush();
-        s.verticesSinceFlush = 0;
-    }
+    // No flush here: a software rasterizer (llvmpipe) takes each flush as the end of a scene it
+    // bins and draws on its own, so flushing inside a frame costs a whole pass over the target's
+    // tiles per flush. The frame's single flush at presenting already lets the rasterizer draw
+    // one frame while the next is set up.
 }
 
 } // namespace engine::render_internal

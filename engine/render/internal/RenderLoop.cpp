@@ -270,9 +270,8 @@ LoopState& L() {
             if (Transform* t = go->transformPtr()) FetchAhead(t, sizeof(Transform));
 }
 
-// Batches are cut at this many vertices. Besides bounding the buffers, this lets a software
-// rasterizer start on the first part while the next is still being set up (see
-// GraphicsDevice::CountDraw).
+// Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
+// within the shared quad indices.
 constexpr size_t kMaxBatchVertices = 16384;
 
 // [SECTION] Camera
