@@ -43,9 +43,6 @@
 
 using namespace engine;
 using namespace VumoProductPromo;
-using pipkin_test::FingerDown;
-using pipkin_test::FingerMove;
-using pipkin_test::FingerUp;
 using VumoNavigation::SceneNavigator;
 using VumoStore::StoreBundlesAppName;
 
@@ -101,26 +98,35 @@ protected:
         Vector3 p = camera->WorldToScreenPoint(t->position());
         return {p.x, static_cast<float>(Screen::height()) - p.y};
     }
+    // A finger event at a window pixel (SDL's finger positions are fractions of the screen).
+    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        Input::ProcessEvent(pipkin_test::Finger(type, finger, x * pipkin_test::kScreenW / Screen::width(),
+                                                y * pipkin_test::kScreenH / Screen::height()));
+    }
     void Tap(const Ref<Transform>& t, SDL_FingerID finger = 4) {
         ASSERT_TRUE(t && t->gameObject()->activeInHierarchy());
         const Vector2 at = PixelOf(t);
-        Input::ProcessEvent(FingerDown(finger, at.x, at.y));
+        Finger(SDL_FINGERDOWN, finger, at.x, at.y);
         Frames(2);
-        Input::ProcessEvent(FingerUp(finger, at.x, at.y));
+        Finger(SDL_FINGERUP, finger, at.x, at.y);
         Frames(2);
     }
-    // A slow drag by `up` pixels (the page moves with the finger), held still before lifting.
+    // A slow drag by `up` pixels (the page moves with the finger), held still before lifting. A
+    // snap still running holds the page until it ends on its part (every lift, a tap's too, lets
+    // the page come to rest), so the finger waits for it as a child's would.
     void Drag(float up) {
+        auto focus = page->GetComponentInChildren<ProductPromoFocusTouchAreaObserver>();
+        EXPECT_TRUE(FramesUntil([&] { return !focus->RecenterToFocusPointCoroutine.IsRunning(); }, 5.0));
         const float x = 1100, from = up > 0 ? 600.0f : 120.0f;
-        Input::ProcessEvent(FingerDown(6, x, from));
+        Finger(SDL_FINGERDOWN, 6, x, from);
         Frames(1);
         EXPECT_TRUE(scroll->vertical()) << "a finger down frees the scroll";
         for (int step = 1; step <= 25; ++step) {
-            Input::ProcessEvent(FingerMove(6, x, from - up * step / 25.0f));
+            Finger(SDL_FINGERMOTION, 6, x, from - up * step / 25.0f);
             Frames(1);
         }
         Frames(30);
-        Input::ProcessEvent(FingerUp(6, x, from - up));
+        Finger(SDL_FINGERUP, 6, x, from - up);
         Frames(1);
     }
     Ref<DownloadedBundleSubsApp> Entry(StoreBundlesAppName app) {
