@@ -161,7 +161,10 @@ engine::Ref<engine::GameObject> ProductPromoController::CreateButton(IProductPro
     }
     auto area = go->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = m_Camera ? m_Camera : engine::Camera::main();
-    area->Extents = {1.0f, 1.0f};
+    // The whole face is the target (the area measures in the container's pixels, the face in its
+    // own units): a finger anywhere on the button opens it, not only one on its centre.
+    const engine::Vector3 faceScale = face->transform()->localScale();
+    area->Extents = {faceScale.x, faceScale.y};
     area->SetPriority(10);
     return go;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeOf.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,38 @@ engine::Vector2 ProductPromoVideoPlayer::FitSize(ResizeType type, float ratio, e
     return {height * ratio, height};
 }
 
+const engine::Ref<engine::RenderTexture>& ProductPromoVideoPlayer::VideoRenderTexture() {
+    if (!m_VideoRenderTexture)
+        m_VideoRenderTexture =
+            engine::MakeRef<engine::RenderTexture>(std::max(1, m_VideoWidth), std::max(1, m_VideoHeight), 0);
+    return m_VideoRenderTexture;
+}
+
+void ProductPromoVideoPlayer::Resize() {
+    if (!m_VideoRectTransform || !m_ReferenceContainer) return;
+    auto canvas = GetComponentInParent<engine::Canvas>();
+    if (!canvas) return;
+    m_VideoRectTransform->SetSizeDelta(
+        FitSize(m_ResizeType, VideoSizeRatio(), m_ReferenceContainer->sizeDelta(), canvas->scaleFactor()));
+}
+
 void ProductPromoVideoPlayer::Start() {
     m_VideoPlayer = GetComponent<engine::VideoPlayer>();
     if (!m_VideoPlayer) return;
     if (m_PreviewImage) m_PreviewImage->SetActive(false);
-    if (m_VideoPlayer->isPrepared()) return;
-    if (m_PreviewImage) m_PreviewImage->SetActive(true);
-    m_VideoPlayer->SetFrame(m_StartingFrame);
-    m_VideoPlayer->prepareCompleted.Remove(this, &ProductPromoVideoPlayer::OnPrepared);
-    m_VideoPlayer->prepareCompleted.Add(this, &ProductPromoVideoPlayer::OnPrepared);
-    m_VideoPlayer->Prepare();
+    if (m_VideoImage) {
+        m_VideoImage->SetTexture(VideoRenderTexture());
+        m_VideoPlayer->SetRenderMode(engine::VideoRenderMode::RenderTexture);
+        m_VideoPlayer->SetTargetTexture(VideoRenderTexture());
+    }
+    if (!m_VideoPlayer->isPrepared()) {
+        if (m_PreviewImage) m_PreviewImage->SetActive(true);
+        m_VideoPlayer->SetFrame(m_StartingFrame);
+        m_VideoPlayer->prepareCompleted.Remove(this, &ProductPromoVideoPlayer::OnPrepared);
+        m_VideoPlayer->prepareCompleted.Add(this, &ProductPromoVideoPlayer::OnPrepared);
+        m_VideoPlayer->Prepare();
+    }
+    Resize();
 }
 
 void ProductPromoVideoPlayer::OnDestroy() {

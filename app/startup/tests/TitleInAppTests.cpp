@@ -177,7 +177,8 @@ TEST_F(TitleInAppTest, AFingerOnThePromotionButtonOpensItsPage) {
     ASSERT_TRUE(promo);
     ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(promo->CurrentProductPromoButton); }, 10.0));
     Frames(40); // the slide-in ends
-    Vector2 b = PixelOf("ProductPromo/Content/ProductPromoButton");
+    // Off the centre, where a child's finger lands as often as not.
+    Vector2 b = PixelOf("ProductPromo/Content/ProductPromoButton") + Vector2(24, -20);
     Frame({FingerDown(3, b.x, b.y)});
     Frames(2);
     Frame({FingerUp(3, b.x, b.y)});
