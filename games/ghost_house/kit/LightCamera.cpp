@@ -117,6 +117,9 @@ void LightCamera::Start() {
     // as they are for every other camera.
     myCamera->SetReplacementShader(engine::Shader::Find("Pipkin/Content/Wispen/Hidden/Light Flat Color"),
                                    1 << kDefaultLayer);
+    // The flat colour is the base light the camera clears to, so scenery that no light lies under
+    // would only paint the base light over itself: the camera leaves it out.
+    myCamera->SetReplacementDrawsBackground(true);
     engine::ShaderGlobals::SetColor("_LightColor", myCamera->backgroundColor());
 }
 
