@@ -11,6 +11,7 @@
 #include "engine/render/ShaderGlobals.h"
 
 #include <functional>
+#include <string>
 
 using namespace engine;
 using namespace engine::testing;
@@ -19,17 +20,16 @@ namespace {
 
 constexpr int kLightLayer = 8;
 
-// Fills with the global "_LightColor": what the light pass draws scenery in.
-Ref<Shader> FlatLightShader() {
+// Fills with the global "_LightColor": what the light pass draws scenery in; `coverage` below 1
+// stands for scenery's soft edges.
+Ref<Shader> FlatLightShader(float coverage = 1.0f) {
     ShaderDesc d;
-    d.name = "Tests/Flat Light";
+    d.name = coverage >= 1.0f ? "Tests/Flat Light" : "Tests/Flat Light Edge";
     d.vertexSource = R"(
 void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
 )";
-    d.fragmentSource = R"(
-uniform vec4 _LightColor;
-void main() { o_Color = vec4(_LightColor.rgb, 1.0); }
-)";
+    d.fragmentSource = "uniform vec4 _LightColor;\nvoid main() { o_Color = vec4(_LightColor.rgb, " +
+                       std::to_string(coverage) + "); }\n";
     d.properties = {{"_LightColor", ShaderPropertyType::Color, Vector4(1, 0, 1, 1)}};
     d.renderQueue = RenderQueue::Transparent;
     d.blend = BlendMode::Alpha;
@@ -170,30 +170,12 @@ TEST_F(LightPassTest, TransparentSceneryStacksByWorldZWhateverTheCreationOrder) 
     EXPECT_EQ(PixelAt(img, 63, 32), Color32(0, 0, 255, 255));
 }
 
-// Flat light at part coverage, as scenery's soft edges draw it.
-Ref<Shader> FlatLightEdgeShader() {
-    ShaderDesc d;
-    d.name = "Tests/Flat Light Edge";
-    d.vertexSource = R"(
-void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
-)";
-    d.fragmentSource = R"(
-uniform vec4 _LightColor;
-void main() { o_Color = vec4(_LightColor.rgb, 0.6); }
-)";
-    d.properties = {{"_LightColor", ShaderPropertyType::Color, Vector4(1, 0, 1, 1)}};
-    d.renderQueue = RenderQueue::Transparent;
-    d.blend = BlendMode::Alpha;
-    d.zWrite = false;
-    return Shader::Register(d);
-}
-
 TEST_F(LightPassTest, SceneryInTheBaseLightIsLeftOutOnlyWhereNoLightLiesUnderIt) {
     const Color base(0.31f, 0.36f, 0.52f, 1);
     auto rt = MakeRef<RenderTexture>(kWidth, kHeight, 16);
     auto light = LightCamera(rt, base);
     light->SetTargetSampledInPlace(true);
-    light->SetReplacementShader(FlatLightEdgeShader(), 1 << 0);
+    light->SetReplacementShader(FlatLightShader(0.6f), 1 << 0);
     ShaderGlobals::SetTexture("_RT", rt);
     ShaderGlobals::SetColor("_LightColor", base);
     MakeCamera("Main", 2.0f, Color::black())->SetCullingMask(~(1 << kLightLayer));
