@@ -137,10 +137,10 @@ public:
     int replacementLayerMask() const { return m_ReplacementMask; }
     // Internal: the material a renderer on `layer` draws with in this camera, or null for its own.
     Material* ReplacementMaterialFor(int layer) const;
-    // Says that the replacement shader draws in the camera's background colour (a light pass's
-    // flat scenery over its base light): a renderer drawn with it can then only change pixels
-    // that a renderer drawn with its own material touched before it, so it is left out where
-    // only the cleared background lies under it. The picture stays the same.
+    // Says the replacement shader draws the camera's background colour (a light pass's flat
+    // scenery over its base light): a renderer drawn with it changes only pixels a renderer with
+    // its own material drew before it, so it is left out where only the cleared background lies
+    // under it. The picture's colours stay the same (not its alpha, which soft edges would move).
     void SetReplacementDrawsBackground(bool on);
     bool replacementDrawsBackground() const { return m_ReplacementDrawsBackground; }
 
