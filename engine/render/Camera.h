@@ -137,6 +137,12 @@ public:
     int replacementLayerMask() const { return m_ReplacementMask; }
     // Internal: the material a renderer on `layer` draws with in this camera, or null for its own.
     Material* ReplacementMaterialFor(int layer) const;
+    // Says the replacement shader draws the camera's background colour (a light pass's flat
+    // scenery over its base light): a renderer drawn with it changes only pixels a renderer with
+    // its own material drew before it, so it is left out where only the cleared background lies
+    // under it. The picture's colours stay the same (not its alpha, which soft edges would move).
+    void SetReplacementDrawsBackground(bool on);
+    bool replacementDrawsBackground() const { return m_ReplacementDrawsBackground; }
 
     // Accepted for familiarity; nothing here uses occlusion culling.
     bool useOcclusionCulling() const { return m_UseOcclusion; }
@@ -175,6 +181,7 @@ private:
     Ref<Shader> m_ReplacementShader;
     Ref<Material> m_ReplacementMaterial;
     int m_ReplacementMask = 0;
+    bool m_ReplacementDrawsBackground = false;
 };
 
 } // namespace engine

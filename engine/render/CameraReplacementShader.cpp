@@ -29,6 +29,12 @@ void Camera::ResetReplacementShader() {
     ChangeTracker::MarkVisualChange();
 }
 
+void Camera::SetReplacementDrawsBackground(bool on) {
+    if (on == m_ReplacementDrawsBackground) return;
+    m_ReplacementDrawsBackground = on;
+    ChangeTracker::MarkVisualChange();
+}
+
 Material* Camera::ReplacementMaterialFor(int layer) const {
     if (!m_ReplacementMaterial || m_ReplacementShader->IsDestroyed()) return nullptr;
     if ((static_cast<unsigned>(m_ReplacementMask) & (1u << static_cast<unsigned>(layer & 31))) == 0) return nullptr;

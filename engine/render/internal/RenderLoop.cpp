@@ -148,6 +148,8 @@ struct Item {
     int64_t texture;
     // Noted while the renderer is at hand, so drawing need not visit every renderer again.
     bool hasBlock;
+    // Drawn with the camera's replacement material.
+    bool replaced;
 };
 
 // A camera as the last drawn frame saw it: when any of this differs, the whole screen is drawn.
@@ -520,6 +522,36 @@ Matrix4x4 SubViewProjection(const Matrix4x4& vp, const RectInt& viewport, const 
     return m * vp;
 }
 
+// For a camera whose replacement shader draws its background colour: leaves out of the drawing
+// order the renderers drawn with it that no renderer drawn with its own material lies under
+// (by their painted areas on the screen), as they would draw the background over itself. The
+// gather of a partial redraw holds only what reaches the redrawn part, so there a renderer may
+// be left out that the whole picture draws; the pixels of the part are the same either way.
+void LeaveOutReplacedOverBackground(LoopState& s, const Matrix4x4& viewProjection, const RectInt& viewport) {
+    static std::vector<RectInt> under;
+    under.clear();
+    auto areaOf = [&](const Item& it, RectInt& r) {
+        return ProjectBox(RendererAccess::Painted(*it.renderer), viewProjection, viewport, r);
+    };
+    auto overlaps = [](const RectInt& a, const RectInt& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    size_t kept = 0;
+    for (uint32_t k : s.order) {
+        const Item& it = s.items[k];
+        RectInt r;
+        if (!it.replaced) {
+            if (areaOf(it, r)) under.push_back(r);
+            s.order[kept++] = k;
+            continue;
+        }
+        if (under.empty() || !areaOf(it, r)) continue;
+        if (std::any_of(under.begin(), under.end(), [&](const RectInt& u) { return overlaps(u, r); }))
+            s.order[kept++] = k;
+    }
+    s.order.resize(kept);
+}
+
 // [SECTION] Kept pictures
 
 // Kept pictures are worth their copy only when their renderers hold this many vertices.
@@ -814,7 +846,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
             RendererAccess::Collect(*r, camera, s.sources);
             if (s.sources.size() == first) continue;
             // A camera's replacement shader stands in for the renderer's materials in this camera only.
-            if (Material* replacement = camera.ReplacementMaterialFor(go->layer()))
+            Material* replacement = camera.ReplacementMaterialFor(go->layer());
+            if (replacement)
                 for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
             float depth;
             if (ortho) {
@@ -827,7 +860,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
                 const DrawSource& src = s.sources[i];
                 s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
                                    r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
-                                   src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock()});
+                                   src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock(),
+                                   replacement != nullptr});
             }
         }
 
@@ -853,6 +887,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         };
         // Scenes that did not reorder come out of the gather already sorted.
         if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
+        if (camera.replacementDrawsBackground() && camera.clearFlags() == CameraClearFlags::SolidColor)
+            LeaveOutReplacedOverBackground(s, vm.viewProjection, {x, y, w, h});
     };
 
     // A partial redraw starts from the camera's kept picture of its unchanging first layers where

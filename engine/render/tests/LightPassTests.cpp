@@ -3,11 +3,15 @@
 // values reach every material; transparent scenery on an orthographic camera stacks by world z.
 #include "RenderFixture.h"
 
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
+
+#include <functional>
+#include <string>
 
 using namespace engine;
 using namespace engine::testing;
@@ -16,17 +20,16 @@ namespace {
 
 constexpr int kLightLayer = 8;
 
-// Fills with the global "_LightColor": what the light pass draws scenery in.
-Ref<Shader> FlatLightShader() {
+// Fills with the global "_LightColor": what the light pass draws scenery in; `coverage` below 1
+// stands for scenery's soft edges.
+Ref<Shader> FlatLightShader(float coverage = 1.0f) {
     ShaderDesc d;
-    d.name = "Tests/Flat Light";
+    d.name = coverage >= 1.0f ? "Tests/Flat Light" : "Tests/Flat Light Edge";
     d.vertexSource = R"(
 void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
 )";
-    d.fragmentSource = R"(
-uniform vec4 _LightColor;
-void main() { o_Color = vec4(_LightColor.rgb, 1.0); }
-)";
+    d.fragmentSource = "uniform vec4 _LightColor;\nvoid main() { o_Color = vec4(_LightColor.rgb, " +
+                       std::to_string(coverage) + "); }\n";
     d.properties = {{"_LightColor", ShaderPropertyType::Color, Vector4(1, 0, 1, 1)}};
     d.renderQueue = RenderQueue::Transparent;
     d.blend = BlendMode::Alpha;
@@ -165,4 +168,73 @@ TEST_F(LightPassTest, TransparentSceneryStacksByWorldZWhateverTheCreationOrder) 
     EXPECT_EQ(PixelAt(img, 53, 32), Color32(255, 0, 0, 255)) << "the nearest covers both";
     EXPECT_EQ(PixelAt(img, 58, 32), Color32(0, 255, 0, 255)) << "the middle one covers the farthest";
     EXPECT_EQ(PixelAt(img, 63, 32), Color32(0, 0, 255, 255));
+}
+
+TEST_F(LightPassTest, SceneryInTheBaseLightIsLeftOutOnlyWhereNoLightLiesUnderIt) {
+    const Color base(0.31f, 0.36f, 0.52f, 1);
+    auto rt = MakeRef<RenderTexture>(kWidth, kHeight, 16);
+    auto light = LightCamera(rt, base);
+    light->SetTargetSampledInPlace(true);
+    light->SetReplacementShader(FlatLightShader(0.6f), 1 << 0);
+    ShaderGlobals::SetTexture("_RT", rt);
+    ShaderGlobals::SetColor("_LightColor", base);
+    MakeCamera("Main", 2.0f, Color::black())->SetCullingMask(~(1 << kLightLayer));
+    auto lit = MakeRef<Material>(LitShader());
+    lit->SetColor(Color(0.8f, 0.6f, 0.4f, 1));
+    auto glowMaterial = Colored("Vumo/Transparent Color", Color(1, 0.9f, 0.6f, 0.7f));
+    // Back to front (z -1 nearest of these): a wall behind everything, a lamp's glow, a chair in
+    // front of the glow and a cupboard away from it, both drawn over in part.
+    auto wall = Quad(lit, {0, 0, 1.0f}, 3.5f, 0);
+    auto glow = Quad(glowMaterial, {1.0f, 0.4f, 0.5f}, 1.2f, kLightLayer);
+    auto chair = Quad(lit, {0.6f, 0.2f, 0.0f}, 0.8f, 0);
+    auto cupboard = Quad(lit, {-1.6f, -0.5f, -1.0f}, 0.9f, 0);
+    auto lightPicture = [&] {
+        auto tex = MakeRef<Texture2D>(rt->width(), rt->height(), TextureFormat::RGBA32, false);
+        RenderTexture::SetActive(rt);
+        tex->ReadPixels(Rect(0, 0, static_cast<float>(rt->width()), static_cast<float>(rt->height())), 0, 0);
+        RenderTexture::SetActive(nullptr);
+        auto px = tex->GetPixels32();
+        for (auto& p : px) p.a = 255; // the colour is the promise; the game reads no alpha
+        return Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"as built", [] {}},
+        {"the chair moves off the glow",
+         [&] {
+             chair->transform()->SetPosition({-0.4f, 1.2f, 0.0f});
+         }},
+        {"the glow moves under the cupboard",
+         [&] {
+             glow->transform()->SetPosition({-1.2f, -0.6f, 0.5f});
+         }},
+        {"the glow goes out", [&] { glow->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        light->SetReplacementDrawsBackground(true);
+        Frames(2);
+        const Image lightShort = lightPicture(), screenShort = ScreenImage();
+        const int shortVertices = RenderStats::Get().vertices;
+        light->SetReplacementDrawsBackground(false);
+        Frames(2);
+        const Image lightFull = lightPicture(), screenFull = ScreenImage();
+        EXPECT_EQ(Compare(lightShort, lightFull).maxDifference, 0) << c.name << ": the light is the same";
+        EXPECT_EQ(Compare(screenShort, screenFull).maxDifference, 0) << c.name << ": so is the screen";
+        EXPECT_LT(shortVertices, RenderStats::Get().vertices) << c.name << ": the wall at least is left out";
+    }
+    // A partial redraw with the scenery left out gives what a whole one does.
+    light->SetReplacementDrawsBackground(true);
+    Frames(2);
+    glow->SetEnabled(true);
+    chair->transform()->SetPosition({-1.0f, 0.5f, 0.0f});
+    Frames(1);
+    EXPECT_LT(RenderStats::Get().pixelsRedrawn, static_cast<int64_t>(kWidth) * kHeight);
+    const Image partial = ScreenImage();
+    Display::SetPartialRedraws(false);
+    Frames(1);
+    EXPECT_EQ(Compare(partial, ScreenImage()).maxDifference, 0) << "the partial redraw is the whole one";
+    Display::SetPartialRedraws(true);
 }

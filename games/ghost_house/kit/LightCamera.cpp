@@ -117,6 +117,10 @@ void LightCamera::Start() {
     // as they are for every other camera.
     myCamera->SetReplacementShader(engine::Shader::Find("Pipkin/Content/Wispen/Hidden/Light Flat Color"),
                                    1 << kDefaultLayer);
+    // The flat colour is the base light the camera clears to, so scenery that no light lies under
+    // would only paint the base light over itself: the camera leaves it out. (The lit shader reads
+    // only the light's colour, never the texture's alpha, which that scenery would have moved.)
+    myCamera->SetReplacementDrawsBackground(true);
     engine::ShaderGlobals::SetColor("_LightColor", myCamera->backgroundColor());
 }
 
