@@ -20,12 +20,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
+#include "engine/core/Time.h"
 #include "engine/io/BundleCache.h"
 #include "engine/io/Crc32.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/HttpTestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace VumoCore::AssetBundles;
 using engine::testing::HttpTestServer;
@@ -117,6 +120,9 @@ TEST_F(HostedDeliveryTest, TheLookupUrlCarriesTheEncodedAppFacts) {
 
 TEST_F(HostedDeliveryTest, ALookupIsSharedThenReusedFor15Seconds) {
     AnswerHost(server.url() + "/cdn");
+    // The answer comes after this moment, so it holds until at least 15 s past it, however many
+    // frames (each moving the clock) the downloads below take on a slow build.
+    const auto beforeLookup = engine::Clock::UtcNow();
     auto a = HostedAssetBundleAdaptor::Create(*entry, true);
     auto b = HostedAssetBundleAdaptor::Create(*entry, true);
     EXPECT_FALSE(a->canSkipLowDiskSpaceCheck());
@@ -129,7 +135,8 @@ TEST_F(HostedDeliveryTest, ALookupIsSharedThenReusedFor15Seconds) {
     EXPECT_EQ(server.RequestCount("/default/games/brasko"), 0);
     EXPECT_TRUE(AssetBundleCache::IsAssetBundleCached(*entry));
 
-    Frames(1, 10.0);
+    const double sinceLookup = std::chrono::duration<double>(engine::Clock::UtcNow() - beforeLookup).count();
+    if (sinceLookup < 12.0) Frames(1, 12.0 - sinceLookup);
     auto c = HostedAssetBundleAdaptor::Create(*entry, true);
     Finish(c);
     EXPECT_EQ(server.RequestCount("/lookup/config/hab"), 1) << "an answer is reused within 15 seconds";
