@@ -97,6 +97,18 @@ protected:
         }));
     }
 
+    // The old man in the living room once his start is done and his walk animator is there, a
+    // few frames on and stopped where he stands, or null.
+    VictimContainer* OldManStoodStill() {
+        EnterRoom("LivingRoom", "oldman");
+        if (!Until([&] { return Victim() && Victim()->StartSequenceDone(); })) return nullptr;
+        VictimContainer* victim = Victim();
+        if (!Until([&] { return victim->Animations().walkAnimator != nullptr; })) return nullptr;
+        Frames(3);
+        victim->StopMoving();
+        return victim;
+    }
+
     // The old man alone in the living room with no object calling him, once his walks have
     // loaded (the first requests he may set off on), or null.
     VictimContainer* OldManWithHisWalksLoaded() {
@@ -892,12 +904,8 @@ TEST_F(GhostVictims, ANormalLureBeforeASlowOneAStoppedLureEndsOnlyTheWalkItCalls
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EnterRoom("LivingRoom", "oldman");
-        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
-        VictimContainer* victim = Victim();
-        ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
-        Frames(3);
-        victim->StopMoving();
+        VictimContainer* victim = OldManStoodStill();
+        ASSERT_NE(victim, nullptr);
         victim->transform()->SetPosition({0, victim->walkMover()->fixedYValue, victim->transform()->position().z});
         const float y = victim->walkMover()->fixedYValue;
         std::vector<Ref<GameObject>> objects;
@@ -944,12 +952,8 @@ TEST_F(GhostVictims, ANormalLureBeforeASlowOneAStoppedLureEndsOnlyTheWalkItCalls
     }
 
     // Every spot of a lure already passed on the way: he is "there" where he stands.
-    EnterRoom("LivingRoom", "oldman");
-    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
-    VictimContainer* victim = Victim();
-    ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
-    Frames(3);
-    victim->StopMoving();
+    VictimContainer* victim = OldManStoodStill();
+    ASSERT_NE(victim, nullptr);
     const float y = victim->walkMover()->fixedYValue;
     auto make = [&](std::vector<engine::Transform*> spots) {
         auto go = GameObject::Create("Lure");
