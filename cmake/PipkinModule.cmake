@@ -1,3 +1,5 @@
+include(GenerateExportHeader)
+
 # The warnings every target of ours compiles with (libraries, tests, executables, benchmarks);
 # with PIPKIN_WERROR (CI turns it on) each one is an error.
 option(PIPKIN_WERROR "Treat compiler warnings as errors" OFF)
@@ -40,7 +42,15 @@ function(pipkin_module name)
     # A library's calls to its own functions are bound when it is linked, not looked up by name
     # by the loader at start (data, type information and inline variables stay shared).
     target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    # Only what other folders use is exported: the rest binds inside the library when it is linked,
+    # which keeps the loader's symbol lookups at start few. Each library marks its public classes
+    # and functions with <TARGET>_API from <folder>/Export.h, written into the build tree.
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${M_DIR})
+    string(TOUPPER ${name} upper)
+    generate_export_header(${name} BASE_NAME ${upper} EXPORT_MACRO_NAME ${upper}_API
+      EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/exports/${folder}/Export.h)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     pipkin_warnings(${name})
   else()

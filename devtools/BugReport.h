@@ -4,6 +4,8 @@
 // children's app sends no identifier of the device.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +16,7 @@ inline namespace Overlay {
 class DevUI;
 }
 
-class BugReport {
+class DEVTOOLS_API BugReport {
 public:
     // Stores a compact JSON body under `key`; an existing key keeps its place, takes the body.
     void Add(const std::string& key, std::string jsonBody);
@@ -28,7 +30,7 @@ private:
 };
 
 // The device facts of a report, in their fixed field order.
-struct SystemInfoRecord {
+struct DEVTOOLS_API SystemInfoRecord {
     std::string deviceType, deviceName, deviceModel, deviceUniqueIdentifier, operatingSystem;
     std::string deviceSystemVersion, deviceGeneration, graphicsDeviceName;
     int graphicsDeviceID = 0;
@@ -53,6 +55,6 @@ struct SystemInfoRecord {
 // The overlay's section "appInfo": product facts, UTC time, device facts and the console.
 std::string DevUIRecord(const DevUI& overlay);
 // Now in UTC as "2026-12-18 08:40:43Z".
-std::string UniversalSortableNow();
+DEVTOOLS_API std::string UniversalSortableNow();
 
 } // namespace VumoDebug

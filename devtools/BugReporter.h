@@ -3,6 +3,8 @@
 // gets no answer ends after `timeoutSeconds` so "Export" is never stuck.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/BugReport.h"
 
 #include "engine/net/WebRequest.h"
@@ -15,7 +17,7 @@
 
 namespace VumoDebug {
 
-class BugReporter {
+class DEVTOOLS_API BugReporter {
 public:
     static constexpr const char* kExportPath = "/api/1.0/support/uploadConsoleLog";
     static constexpr int kDefaultTimeoutSeconds = 30;

@@ -2,6 +2,8 @@
 // whose context objects sort lines and decide which lines pop up as toasts.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -28,7 +30,7 @@ using ConsoleContextPtr = std::shared_ptr<ConsoleContext>;
 // A weak reference to a line's context: one of the overlay's own contexts, or an engine object
 // (the layers below log with scene objects as contexts). It never keeps its context alive; an
 // engine object that has been destroyed counts as gone.
-class ContextRef {
+class DEVTOOLS_API ContextRef {
 public:
     ContextRef() = default;
     ContextRef(const ConsoleContextPtr& context) : m_Ptr(context), m_Address(context.get()) {}

@@ -5,6 +5,8 @@
 // ends. Nothing here really dereferences null or overflows the stack, so the process goes on.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,7 +25,7 @@ public:
     NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object") {}
 };
 
-class CrashTest {
+class DEVTOOLS_API CrashTest {
 public:
     using CrashMethod = std::function<void()>;
     struct Entry {

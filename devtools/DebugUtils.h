@@ -1,13 +1,15 @@
 // DebugUtils: small helpers shared by the developer screens.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
 
 namespace VumoDebug {
 
-class DebugUtils {
+class DEVTOOLS_API DebugUtils {
 public:
     // A byte count for people: "0 B", "1000 B", "1.5 KB", "1 MB", "-1.5 KB" (one decimal at
     // most, halves to even, units of 1024 up to EB).

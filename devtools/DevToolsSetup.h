@@ -3,12 +3,14 @@
 // once the overlay exists (developer mode only).
 #pragma once
 
+#include "devtools/Export.h"
+
 namespace VumoDebug {
 inline namespace Overlay {
 class DevUI;
 }
 
-class DevToolsSetup {
+class DEVTOOLS_API DevToolsSetup {
 public:
     static void Install(DevUI& overlay);
     // Starts a capture of every screen in every language into `folder` (a developer's run of

@@ -15,6 +15,8 @@
 //   hit test tells the app's input which touches the overlay keeps.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/ConsoleMessageGroup.h"
 #include "devtools/Popup.h"
 
@@ -44,7 +46,7 @@ class LowDiskSpaceWindow;
 // replaced by this one.
 inline namespace Overlay {
 
-class DevUI {
+class DEVTOOLS_API DevUI {
 public:
     enum class State { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
 

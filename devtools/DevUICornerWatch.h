@@ -4,11 +4,13 @@
 // no GUI context, no frames of its own, only a wake-up at the end of a hold in progress.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <functional>
 
 namespace VumoDebug {
 
-class DevUICornerWatch {
+class DEVTOOLS_API DevUICornerWatch {
 public:
     static constexpr double kHoldSeconds = 20.0;
 

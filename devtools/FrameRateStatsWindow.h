@@ -3,6 +3,8 @@
 // frames, and keeps the last frame times for its graph.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <deque>
@@ -11,7 +13,7 @@
 
 namespace VumoDebug {
 
-class FrameRateStatsWindow {
+class DEVTOOLS_API FrameRateStatsWindow {
 public:
     enum class SamplingState { Unavailable = 0, WarmingUp = 1, Sampling = 2, Done = 3 };
     static constexpr float SAMPLING_SPEED = 0.02f;

@@ -4,6 +4,8 @@
 // the app, in the colours of its series.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,7 +16,7 @@
 
 namespace VumoDebug {
 
-class Graph : public engine::Component {
+class DEVTOOLS_API Graph : public engine::Component {
 public:
     static constexpr int DefaultMaxSamples = 500;
     enum class GraphStyle { Line = 0, Bar = 1 };

@@ -3,11 +3,13 @@
 // with DebugTextRenderer, the one shared renderer (font size 36), made on first use.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/TextRenderer.h"
 
 namespace VumoDebug {
 
-class Label {
+class DEVTOOLS_API Label {
 public:
     static constexpr int FontSize = 36;
 

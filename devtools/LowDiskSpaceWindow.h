@@ -2,6 +2,8 @@
 // volume holding the data folder, and says when it is low.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 namespace VumoDebug {
 
-class LowDiskSpaceWindow {
+class DEVTOOLS_API LowDiskSpaceWindow {
 public:
     static constexpr std::int64_t kLowBytes = 200ll * 1024 * 1024;
     struct Space {

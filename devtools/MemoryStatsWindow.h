@@ -3,6 +3,8 @@
 // memory pressure.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Math.h"
 
 #include "engine/core/AsyncOperation.h"
@@ -15,7 +17,7 @@
 
 namespace VumoDebug {
 
-class MemoryStatsWindow {
+class DEVTOOLS_API MemoryStatsWindow {
 public:
     struct Figures {
         std::int64_t totalAllocated = 0;  // heap bytes in use (malloc)

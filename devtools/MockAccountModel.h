@@ -4,6 +4,8 @@
 // is built by the preset chosen for that operation's mock.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/MockAccountOperations.h"
 
 #include "screens/neighbours/AccountModel.h"
@@ -14,7 +16,7 @@
 
 namespace VumoStore {
 
-class MockAccountModel : public IAccountModel {
+class DEVTOOLS_API MockAccountModel : public IAccountModel {
 public:
     // The signed-in preset's address: a reserved test domain, never a real person's.
     static constexpr const char* kTestEmailAddress = "parent@example.invalid";

@@ -7,6 +7,8 @@
 // Mocking stays off in the app; these serve developer builds and tests.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "accounts/web/AccountOperation.h"
 #include "accounts/web/AccountWebServerConfig.h"
 
@@ -21,7 +23,7 @@ namespace VumoStore {
 // The placeholder that stands for a token in every mock.
 inline constexpr const char* kMockToken = "mocktoken";
 
-class MockAccountWebServerConfig : public IAccountWebServerConfig {
+class DEVTOOLS_API MockAccountWebServerConfig : public IAccountWebServerConfig {
 public:
     static constexpr const char* AccessTokenKey = "Vumo.WebService.Accounts.Mock.AccessToken";
     static constexpr const char* RefreshTokenKey = "Vumo.WebService.Accounts.Mock.RefreshToken";
@@ -44,7 +46,7 @@ private:
     bool m_IsFetchingToken = false;
 };
 
-class MockAccountOperation : public AccountOperation {
+class DEVTOOLS_API MockAccountOperation : public AccountOperation {
 public:
     MockAccountOperation();
 
@@ -70,13 +72,13 @@ enum class MockCreationError {
     InvalidPassword = 4
 };
 
-class MockAccountSignInOperation : public MockAccountOperation {
+class DEVTOOLS_API MockAccountSignInOperation : public MockAccountOperation {
 public:
     MockSignInError RequestError = MockSignInError::None;
     std::string ErrorResponseText;
 };
-class MockAccountSignOutOperation : public MockAccountOperation {};
-class MockAccountCreationOperation : public MockAccountOperation {
+class DEVTOOLS_API MockAccountSignOutOperation : public MockAccountOperation {};
+class DEVTOOLS_API MockAccountCreationOperation : public MockAccountOperation {
 public:
     MockCreationError RequestError = MockCreationError::None;
     std::string ErrorResponseText;
@@ -93,7 +95,7 @@ enum class InternetReachability {
     ReachableViaLocalAreaNetwork = 3
 };
 
-class MockInternetReachabilityOperation : public engine::CustomYieldInstruction {
+class DEVTOOLS_API MockInternetReachabilityOperation : public engine::CustomYieldInstruction {
 public:
     enum class OperationState { Unknown = 0, Running = 1, Complete = 2, Error = 3 };
     bool keepWaiting() const override { return State == OperationState::Running; }

@@ -8,6 +8,8 @@
 // outside developer builds and tests, and the store model is always the real one.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +33,7 @@ struct PresetAccessor {
 };
 
 // The program's presets in declaration order, by the type each was declared for.
-class PresetTable {
+class DEVTOOLS_API PresetTable {
 public:
     // Returns true so that a file can register its presets from a static initializer.
     static bool Register(std::type_index type, PresetAccessor preset);
@@ -43,7 +45,7 @@ public:
     static std::vector<PresetAccessor> PresetsOf(std::type_index type);
 };
 
-class DefaultValueProvider {
+class DEVTOOLS_API DefaultValueProvider {
 public:
     DefaultValueProvider(std::type_index type, int defaultIndex)
         : m_Type(type), m_DefaultIndex(defaultIndex), m_SelectedIndex(defaultIndex) {}
@@ -73,7 +75,7 @@ private:
     int m_SelectedIndex;
 };
 
-class MockDefaultValueUtil {
+class DEVTOOLS_API MockDefaultValueUtil {
 public:
     // The type's provider, collecting its presets first (never null).
     static DefaultValueProvider& GetDefaultValueProvider(std::type_index type);

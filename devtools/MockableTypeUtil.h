@@ -4,6 +4,8 @@
 // preset each property takes, and MockValues fills an object's properties from those choices.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/MockDefaultValueUtil.h"
 
 #include <functional>
@@ -24,7 +26,7 @@ struct MockablePropertyInfo {
     std::function<void(void* object, std::shared_ptr<void> value)> Set;
 };
 
-class MockableTable {
+class DEVTOOLS_API MockableTable {
 public:
     static bool Register(std::type_index owner, MockablePropertyInfo property);
     template <class Owner, class Value>
@@ -62,7 +64,7 @@ private:
     int m_SelectedValueIndex;
 };
 
-class MockableType {
+class DEVTOOLS_API MockableType {
 public:
     explicit MockableType(std::type_index type) : m_Type(type) {}
     std::type_index Type() const { return m_Type; }
@@ -81,7 +83,7 @@ private:
     std::map<std::string, MockableProperty> m_MockProperties;
 };
 
-class MockableTypeUtil {
+class DEVTOOLS_API MockableTypeUtil {
 public:
     static MockableType& GetMockableType(std::type_index type);
     template <class T>

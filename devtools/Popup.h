@@ -7,6 +7,8 @@
 // whose lists are never clipped by the page around them.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -16,7 +18,7 @@
 
 namespace VumoDebug {
 
-class Popup {
+class DEVTOOLS_API Popup {
 public:
     using SelectionChange = std::function<void(int oldIndex, int newIndex)>;
 

@@ -4,6 +4,8 @@
 // preset a mock type uses.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "devtools/MockDefaultValueUtil.h"
 #include "devtools/Popup.h"
 
@@ -15,7 +17,7 @@
 
 namespace VumoStore {
 
-class IStoreDevUIPopup {
+class DEVTOOLS_API IStoreDevUIPopup {
 public:
     virtual ~IStoreDevUIPopup() = default;
     std::vector<std::function<void()>> OnValueUpdatedAction;
@@ -31,7 +33,7 @@ protected:
     }
 };
 
-class StoreDevUIPopup : public IStoreDevUIPopup {
+class DEVTOOLS_API StoreDevUIPopup : public IStoreDevUIPopup {
 public:
     StoreDevUIPopup(std::string displayName, std::vector<std::string> optionNames, int width,
                     std::function<void(int)> onApplySelectionAction = {},
@@ -57,7 +59,7 @@ private:
     int m_PopupWidth;
 };
 
-class StoreDevUIPopupGroup : public IStoreDevUIPopup {
+class DEVTOOLS_API StoreDevUIPopupGroup : public IStoreDevUIPopup {
 public:
     StoreDevUIPopupGroup(std::string label, bool showApplyButton)
         : m_Label(std::move(label)), m_ShowApplyButton(showApplyButton) {}
@@ -75,7 +77,7 @@ private:
 
 // A chooser of the presets of one mock type: it follows choices made elsewhere as pending ones,
 // and applying it chooses the preset in the registry.
-class DefaultValueProviderPopup : public StoreDevUIPopup {
+class DEVTOOLS_API DefaultValueProviderPopup : public StoreDevUIPopup {
 public:
     DefaultValueProviderPopup(std::type_index type, std::string displayName);
     ~DefaultValueProviderPopup() override;

@@ -8,6 +8,8 @@
 // was written. The output folder is taken as given; the default lies in the app's data folder.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,7 +89,7 @@ private:
     std::vector<std::string> m_CSVScreenshots;
 };
 
-class StoreLocalizationViewController {
+class DEVTOOLS_API StoreLocalizationViewController {
 public:
     enum class CaptureOutputTypes { Default = 0, CSVCapture = 1 };
     static constexpr const char* IndexKey = "VumoStore.Dev.StoreDevLocalizationViewController.Index";

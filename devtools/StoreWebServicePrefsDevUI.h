@@ -4,6 +4,8 @@
 // nothing and changes no setting.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "screens/neighbours/AccountModel.h"
 
 #include <memory>
@@ -19,7 +21,7 @@ class DevUI;
 
 namespace VumoStore {
 
-class StoreWebServicePrefsDevUI {
+class DEVTOOLS_API StoreWebServicePrefsDevUI {
 public:
     static constexpr const char* kPageName = "Store Server Config";
     static constexpr const char* kMockingLine = "Mocking enabled : False (VUMO_DEBUG is off)";

@@ -4,6 +4,8 @@
 // open in the overlay's window, or always once the developer asks for it.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,7 +16,7 @@ inline namespace Overlay {
 class DevUI;
 }
 
-class TextLabelPage : public engine::Component {
+class DEVTOOLS_API TextLabelPage : public engine::Component {
 public:
     static constexpr const char* kPageName = "3D Text";
 

@@ -6,6 +6,8 @@
 // the frame's texts are drawn again.
 #pragma once
 
+#include "devtools/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -25,7 +27,7 @@ class Mesh;
 
 namespace VumoDebug {
 
-class TextRenderer {
+class DEVTOOLS_API TextRenderer {
 public:
     static constexpr const char* DefaultFontName = "Courier";
 

@@ -5,12 +5,14 @@
 // console group.
 #pragma once
 
+#include "hosting/Export.h"
+
 namespace PipkinApp::Hosting {
 
-void RegisterEntryPoints();
+HOSTING_API void RegisterEntryPoints();
 
 // Forgets every singleton, default, hook and cache of the hosting layer (tests of this layer and
 // the ones above).
-void ResetForTesting();
+HOSTING_API void ResetForTesting();
 
 } // namespace PipkinApp::Hosting

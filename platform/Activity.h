@@ -3,13 +3,15 @@
 // sending the task to the back minimises it (a headless window just pauses).
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-class Activity {
+class PLATFORM_API Activity {
 public:
     explicit Activity(std::string name) : m_Name(std::move(name)) {}
     // The running app's activity; null when there is none (tests may clear it).

@@ -5,19 +5,21 @@
 // Tests put in a FixedConnectivity and switch it.
 #pragma once
 
+#include "platform/Export.h"
+
 #include "engine/core/Application.h"
 
 #include <memory>
 
 namespace platform {
 
-class IConnectivity {
+class PLATFORM_API IConnectivity {
 public:
     virtual ~IConnectivity() = default;
     virtual engine::NetworkReachability Reachability() = 0;
 };
 
-class Connectivity {
+class PLATFORM_API Connectivity {
 public:
     static engine::NetworkReachability Reachability();
     // Replaces the implementation; null restores the platform's own.

@@ -12,13 +12,15 @@
 // platform; this build compiles the desktop (POSIX) one, CrashHandlerDesktop.cpp.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace platform {
 
-class CrashHandler {
+class PLATFORM_API CrashHandler {
 public:
     struct Record {
         std::string type;

@@ -6,6 +6,8 @@
 // launch with a URL hands it over through a local socket instead of starting a second app.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 
@@ -21,7 +23,7 @@ public:
     virtual void SetLaunchUrl(std::string url) = 0;
 };
 
-class DeeplinkHandlerActivity {
+class PLATFORM_API DeeplinkHandlerActivity {
 public:
     static std::string getDeeplinkURL();
     static void clearDeeplinkURL();

@@ -6,6 +6,8 @@
 // have is empty (text) or -1 (memory); callers put their own defaults in its place.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 
 namespace platform::vumodeviceinfo {
 
-class IDeviceFacts {
+class PLATFORM_API IDeviceFacts {
 public:
     virtual ~IDeviceFacts() = default;
     virtual std::string getManufacturer() = 0;
@@ -33,7 +35,7 @@ public:
     virtual std::vector<std::string> installedPackages() = 0;
 };
 
-class DeviceFacts {
+class PLATFORM_API DeviceFacts {
 public:
     static IDeviceFacts& Get();
     // Replaces the implementation (tests script one); null restores the platform's own.

@@ -6,6 +6,8 @@
 // and whatever SetInstalledApps names.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ public:
     virtual std::vector<App> CheckAppsAvailability(std::vector<App> apps) = 0;
 };
 
-class DeviceInfo {
+class PLATFORM_API DeviceInfo {
 public:
     static std::vector<App> CheckAppsAvailability(std::vector<App> apps);
     // The desktop's installed apps besides this one (package names or URL schemes).

@@ -3,19 +3,21 @@
 // this build compiles the desktop one (DiskUtilDesktop.cpp). A failure raises PluginException.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace platform::vumoutils {
 
-class IDiskUtil {
+class PLATFORM_API IDiskUtil {
 public:
     virtual ~IDiskUtil() = default;
     virtual std::int64_t _GetAvailableBytes(bool externalStorage) = 0;
     virtual std::int64_t _GetTotalBytes(bool externalStorage) = 0;
 };
 
-class DiskUtil {
+class PLATFORM_API DiskUtil {
 public:
     static std::int64_t _GetAvailableBytes(bool externalStorage);
     static std::int64_t _GetTotalBytes(bool externalStorage);

@@ -4,19 +4,21 @@
 // compiles the desktop one (ExternalStorageUtilDesktop.cpp). A failure raises PluginException.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 
 namespace platform::vumoutils {
 
-class IExternalStorageUtil {
+class PLATFORM_API IExternalStorageUtil {
 public:
     virtual ~IExternalStorageUtil() = default;
     virtual bool _IsExternalStorageReadAndWritable() = 0;
     virtual std::string _GetExternalPublicDirectory() = 0;
 };
 
-class ExternalStorageUtil {
+class PLATFORM_API ExternalStorageUtil {
 public:
     static bool _IsExternalStorageReadAndWritable();
     static std::string _GetExternalPublicDirectory();

@@ -4,12 +4,14 @@
 // it). Store pages open through the platform's URL opener.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <functional>
 #include <string>
 
 namespace platform::vumointernalstore {
 
-class InternalStore {
+class PLATFORM_API InternalStore {
 public:
     // Opens the URL; false when there is none or the platform did not take it.
     static bool OpenAppInStore(const std::string& appUrl);

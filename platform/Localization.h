@@ -6,18 +6,20 @@
 // PluginException.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 
 namespace platform::VumoLocalization {
 
-class ILocalization {
+class PLATFORM_API ILocalization {
 public:
     virtual ~ILocalization() = default;
     virtual std::string _VumoLocalization_currentLocaleJson() = 0;
 };
 
-class Localization {
+class PLATFORM_API Localization {
 public:
     static std::string _VumoLocalization_currentLocaleJson();
     // Replaces the implementation (tests script one); null restores the platform's own.

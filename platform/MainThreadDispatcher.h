@@ -3,12 +3,14 @@
 // was posted, and never on the stack of the call that posted it.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <cstddef>
 #include <functional>
 
 namespace platform {
 
-class MainThreadDispatcher {
+class PLATFORM_API MainThreadDispatcher {
 public:
     // Installs the frame hook; call once from the main thread (later calls do nothing).
     static void Install();

@@ -6,6 +6,8 @@
 // compiles the desktop one (PermissionStatusDesktop.cpp). A failure raises PluginException.
 #pragma once
 
+#include "platform/Export.h"
+
 #include "platform/Activity.h"
 
 #include <memory>
@@ -19,7 +21,7 @@ public:
     virtual void Invoke(bool isGranted) = 0;
 };
 
-class IPermissionStatus {
+class PLATFORM_API IPermissionStatus {
 public:
     virtual ~IPermissionStatus() = default;
     virtual bool _IsPermissionGranted(Activity* activity, const std::string& permission) = 0;
@@ -28,7 +30,7 @@ public:
                                    std::shared_ptr<IPermissionListener> listener) = 0;
 };
 
-class PermissionStatus {
+class PLATFORM_API PermissionStatus {
 public:
     static bool _IsPermissionGranted(Activity* activity, const std::string& permission);
     static bool _HasAskedForPermission(Activity* activity, const std::string& permission);

@@ -6,6 +6,8 @@
 // Requests are polled on the main thread; an implementation may answer "no request" (null).
 #pragma once
 
+#include "platform/Export.h"
+
 #include "engine/core/AssetBundle.h"
 
 #include <memory>
@@ -25,11 +27,11 @@ enum class AssetDeliveryErrorCode {
     InternalError,
 };
 // The member name ("BundleUnavailable").
-std::string_view ToString(AssetDeliveryErrorCode code);
+PLATFORM_API std::string_view ToString(AssetDeliveryErrorCode code);
 
 enum class AssetDeliveryStatus { Pending, Retrieving, Available, Loading, Loaded, Failed };
 
-class PlayAssetPackRequest {
+class PLATFORM_API PlayAssetPackRequest {
 public:
     explicit PlayAssetPackRequest(std::string assetPackName) : m_AssetPackName(std::move(assetPackName)) {}
     virtual ~PlayAssetPackRequest() = default;
@@ -53,7 +55,7 @@ private:
     AssetDeliveryErrorCode m_Error = AssetDeliveryErrorCode::NoError;
 };
 
-class PlayAssetBundleRequest : public PlayAssetPackRequest {
+class PLATFORM_API PlayAssetBundleRequest : public PlayAssetPackRequest {
 public:
     using PlayAssetPackRequest::PlayAssetPackRequest;
     // The loaded bundle once done without error.
@@ -64,7 +66,7 @@ private:
     engine::Ref<engine::AssetBundle> m_AssetBundle;
 };
 
-class IPlayAssetDelivery {
+class PLATFORM_API IPlayAssetDelivery {
 public:
     virtual ~IPlayAssetDelivery() = default;
     virtual bool IsDownloaded(const std::string& assetPackName) = 0;
@@ -73,7 +75,7 @@ public:
     virtual void AttemptCancel(PlayAssetPackRequest& request) = 0;
 };
 
-class PlayAssetDelivery {
+class PLATFORM_API PlayAssetDelivery {
 public:
     static bool IsDownloaded(const std::string& assetPackName);
     static std::shared_ptr<PlayAssetPackRequest> RetrieveAssetPackAsync(const std::string& assetPackName);

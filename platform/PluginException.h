@@ -3,11 +3,13 @@
 // answers the call's neutral value; it never reaches the app's own callers.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <stdexcept>
 
 namespace platform {
 
-class PluginException : public std::runtime_error {
+class PLATFORM_API PluginException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -6,6 +6,8 @@
 // file name (empty, with a separator, "." or "..") is refused that way and never used as a path.
 #pragma once
 
+#include "platform/Export.h"
+
 #include "platform/Activity.h"
 
 #include <memory>
@@ -13,14 +15,14 @@
 
 namespace platform::savescreenshot {
 
-class ISaveScreenshot {
+class PLATFORM_API ISaveScreenshot {
 public:
     virtual ~ISaveScreenshot() = default;
     virtual void SaveImage(const std::string& name, const std::string& path,
                            const std::shared_ptr<Activity>& activity) = 0;
 };
 
-class SaveScreenshot {
+class PLATFORM_API SaveScreenshot {
 public:
     // The plug-in object; raises PluginException when the plug-in cannot be reached.
     static std::shared_ptr<ISaveScreenshot> instance();

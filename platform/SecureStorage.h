@@ -5,6 +5,8 @@
 // Values never reach a log line.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ public:
     virtual std::string Kind() const = 0;
 };
 
-class SecureStorage {
+class PLATFORM_API SecureStorage {
 public:
     static std::optional<std::string> Read(const std::string& name);
     static bool Write(const std::string& name, const std::string& value);
@@ -34,8 +36,8 @@ public:
 
 // The file store on its own (the desktop fallback), for the tests: one JSON object of names and
 // values in `path`, written atomically with mode 0600 in a 0700 folder.
-std::shared_ptr<ISecureStorage> MakeFileSecureStorage(const std::string& path);
+PLATFORM_API std::shared_ptr<ISecureStorage> MakeFileSecureStorage(const std::string& path);
 // Defined by the one implementation file the build compiles.
-std::shared_ptr<ISecureStorage> MakePlatformSecureStorage();
+PLATFORM_API std::shared_ptr<ISecureStorage> MakePlatformSecureStorage();
 
 } // namespace platform

@@ -4,13 +4,15 @@
 // (SocialShareDesktop.cpp), which puts the link on the clipboard.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace platform::vumosocialshare {
 
-class ISocialShare {
+class PLATFORM_API ISocialShare {
 public:
     virtual ~ISocialShare() = default;
     // onComplete(success) is called once, possibly later.
@@ -18,7 +20,7 @@ public:
                                     std::function<void(bool)> onComplete) = 0;
 };
 
-class SocialShareUtil {
+class PLATFORM_API SocialShareUtil {
 public:
     static void _SocialShare_Share(const std::string& url, const std::string& text,
                                    std::function<void(bool)> onComplete);

@@ -5,6 +5,8 @@
 // browser. Every URL asked for is remembered (the last few), opened or not.
 #pragma once
 
+#include "platform/Export.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
 };
 
-class UrlOpener {
+class PLATFORM_API UrlOpener {
 public:
     static bool OpenURL(const std::string& url);
     // Off by default.

@@ -2,6 +2,8 @@
 // combine in painter's order (later meshes cover earlier ones) and cut one mesh out of another.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/mat4x4.hpp>
 #include <polyclipping/clipper.hpp>
 #include <string>
@@ -19,15 +21,16 @@ struct ColoredPolygonList {
 
 // One mesh per vertex colour, named "<source>-RRGGBBAA"; a mesh with at most one colour
 // comes back as itself. A triangle belongs to the colour of its first vertex.
-std::vector<MeshPtr> Split(const MeshPtr& mesh);
-MeshPtr Join(const std::vector<MeshPtr>& meshes, const std::string& name);
+VECTOR_API std::vector<MeshPtr> Split(const MeshPtr& mesh);
+VECTOR_API MeshPtr Join(const std::vector<MeshPtr>& meshes, const std::string& name);
 MeshPtr Combine(const std::vector<MeshPtr>& meshes);
 void SetMeshColor(VectorMesh* mesh, VumoVectorGraphics::Color32 color);
 // Missing matrices are the identity.
-MeshPtr CombineColoredMeshes(const std::vector<MeshPtr>& coloredMeshes, const std::vector<glm::mat4>& matrices,
-                             const std::string& name);
-MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const MeshPtr& meshToRemove, const std::string& name);
-MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const glm::mat4& coloredMeshMatrix, const MeshPtr& meshToRemove,
-                   const glm::mat4& meshToRemoveMatrix, const std::string& name);
+VECTOR_API MeshPtr CombineColoredMeshes(const std::vector<MeshPtr>& coloredMeshes,
+                                        const std::vector<glm::mat4>& matrices, const std::string& name);
+VECTOR_API MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const MeshPtr& meshToRemove, const std::string& name);
+VECTOR_API MeshPtr RemoveMesh(const MeshPtr& coloredMesh, const glm::mat4& coloredMeshMatrix,
+                              const MeshPtr& meshToRemove, const glm::mat4& meshToRemoveMatrix,
+                              const std::string& name);
 
 } // namespace VumoPolygon::Meshes::ColoredMeshUtil

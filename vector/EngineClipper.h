@@ -3,6 +3,8 @@
 // relative to another transform. Each one maps to the glm::mat4 form in VumoClipper.h.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <optional>
 #include <vector>
 
@@ -17,27 +19,29 @@ class Transform;
 namespace VumoPolygon::VumoClipper {
 
 // Points mapped into the local space of relativeTo first.
-Polygon ToPolygon(const std::vector<glm::vec3>& vertices, const engine::Transform& relativeTo);
+VECTOR_API Polygon ToPolygon(const std::vector<glm::vec3>& vertices, const engine::Transform& relativeTo);
 
 // The even-odd union of the mesh's triangles (every sub-mesh), or none when it is empty.
-std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh);
-std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const glm::mat4& transform);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const glm::mat4& transform);
 // Through the transform's local-to-world matrix.
-std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const engine::Transform& transform);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const engine::Transform& transform);
 // In relativeTo's local space: relativeTo's world-to-local times meshTransform's local-to-world.
-std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const engine::Transform& meshTransform,
-                                          const engine::Transform& relativeTo);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::Mesh& mesh, const engine::Transform& meshTransform,
+                                                     const engine::Transform& relativeTo);
 // The filter's shared mesh through the filter's transform; none without a mesh.
-std::optional<PolygonList> CreatePolygons(const engine::MeshFilter& meshFilter);
-std::optional<PolygonList> CreatePolygons(const engine::MeshFilter& meshFilter, const engine::Transform& relativeTo);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::MeshFilter& meshFilter);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const engine::MeshFilter& meshFilter,
+                                                     const engine::Transform& relativeTo);
 
 // The first polygon of the matching CreatePolygons, or none.
-std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh);
-std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const glm::mat4& transform);
-std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const engine::Transform& transform);
-std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const engine::Transform& meshTransform,
-                                     const engine::Transform& relativeTo);
-std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter);
-std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter, const engine::Transform& relativeTo);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const glm::mat4& transform);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const engine::Transform& transform);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::Mesh& mesh, const engine::Transform& meshTransform,
+                                                const engine::Transform& relativeTo);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter);
+VECTOR_API std::optional<Polygon> CreatePolygon(const engine::MeshFilter& meshFilter,
+                                                const engine::Transform& relativeTo);
 
 } // namespace VumoPolygon::VumoClipper

@@ -12,6 +12,8 @@
 //   longer readable; ToVectorImageMesh makes its mesh unreadable for that reason.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -35,18 +37,18 @@ namespace VumoVectorGraphics::EngineConversions {
 // Positions, one sub-mesh of triangles in the mesh's index format, colours, UVs, normals and
 // (when the mesh has no normals of its own) the setting rows of uv3 in the normals' x.
 // Null, with an error logged, when the triangles address missing vertices.
-engine::Ref<engine::Mesh> ToMesh(const VumoPolygon::Meshes::VectorMesh& mesh);
+VECTOR_API engine::Ref<engine::Mesh> ToMesh(const VumoPolygon::Meshes::VectorMesh& mesh);
 // Positions, colours, UVs and normals, with every sub-mesh's triangles in one list.
-VumoPolygon::Meshes::VectorMesh FromMesh(const engine::Mesh& mesh);
+VECTOR_API VumoPolygon::Meshes::VectorMesh FromMesh(const engine::Mesh& mesh);
 
 // --- textures
 
 // RGBA32 without mipmaps, linear, clamped, bilinear; kept readable. A raw texture without
 // pixels (or with the wrong number of them) gives a 1 x 1 transparent texture.
-engine::Ref<engine::Texture2D> ToTexture2D(const VectorUtils::RawTexture& raw);
+VECTOR_API engine::Ref<engine::Texture2D> ToTexture2D(const VectorUtils::RawTexture& raw);
 // The texture's pixels, for fills that take a RawTexture (TextureFill). Empty (0 x 0) for a
 // texture that is no longer readable, with the engine's error logged.
-VectorUtils::RawTexture ToRawTexture(const engine::Texture2D& texture);
+VECTOR_API VectorUtils::RawTexture ToRawTexture(const engine::Texture2D& texture);
 
 // --- sprites
 
@@ -54,12 +56,12 @@ VectorUtils::RawTexture ToRawTexture(const engine::Texture2D& texture);
 // a texture of its rect's size times `scale` (edges expanded, straight alpha) and the engine
 // sprite covers that texture with the same pivot. Null when the size rounds below 1 pixel or
 // there is no context to render with.
-engine::Ref<engine::Sprite> ToSprite(IVectorRenderer& renderer, const VectorSprite& sprite, float scale = 1.0f,
-                                     int antiAliasing = 4);
+VECTOR_API engine::Ref<engine::Sprite> ToSprite(IVectorRenderer& renderer, const VectorSprite& sprite,
+                                                float scale = 1.0f, int antiAliasing = 4);
 // The sprite's own geometry as a mesh in world units around its pivot (UnitVertices()), with
 // its colours, atlas UVs and setting rows; draw it with the vector shader and the sprite's
 // texture (ToTexture2D) as "_MainTex".
-engine::Ref<engine::Mesh> ToMesh(const VectorSprite& sprite);
+VECTOR_API engine::Ref<engine::Mesh> ToMesh(const VectorSprite& sprite);
 
 // --- vector image assets
 
@@ -72,6 +74,6 @@ struct VectorImageMesh {
     engine::Ref<engine::Material> material;
 };
 // Empty (all null) for a missing asset, a pixelsPerUnit that is not positive or a missing shader.
-VectorImageMesh ToVectorImageMesh(const InternalBridge::VectorImageAsset* asset, float pixelsPerUnit);
+VECTOR_API VectorImageMesh ToVectorImageMesh(const InternalBridge::VectorImageAsset* asset, float pixelsPerUnit);
 
 } // namespace VumoVectorGraphics::EngineConversions

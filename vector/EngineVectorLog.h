@@ -2,12 +2,14 @@
 // reach the log hooks (developer console, crash reporter) like every other line of the app.
 #pragma once
 
+#include "vector/Export.h"
+
 namespace VumoVectorGraphics::EngineVectorLog {
 
 // Lines keep their level and get the "[VectorGraphics] " tag. Idempotent; the engine
 // renderer of the toolkit connects the log when it is made.
-void Connect();
+VECTOR_API void Connect();
 // Puts the toolkit's own handler (standard error) back.
-void Disconnect();
+VECTOR_API void Disconnect();
 
 } // namespace VumoVectorGraphics::EngineVectorLog

@@ -8,6 +8,8 @@
 // keyword variants). The setting rows of a draw reach the shader in the normals' x (VectorShaders.h).
 #pragma once
 
+#include "vector/Export.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -22,7 +24,7 @@ class RenderTexture;
 
 namespace VumoVectorGraphics {
 
-class EngineVectorRenderer final : public IVectorRenderer {
+class VECTOR_API EngineVectorRenderer final : public IVectorRenderer {
 public:
     // Registers the vector shaders and connects the toolkit's log to the engine's.
     EngineVectorRenderer();

@@ -3,6 +3,8 @@
 // and dropped whenever the polygons change.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -16,7 +18,7 @@
 
 namespace VumoVectorGraphics::VectorUtils {
 
-class Geometry {
+class VECTOR_API Geometry {
 public:
     // How the triangles handed to the constructor are merged into polygons.
     enum class TriangleUnion { EvenOdd, NonZero };

@@ -4,6 +4,8 @@
 // the order of operations (targets restored, edges expanded, materials copied).
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -45,7 +47,7 @@ struct TriangleArrays {
     const std::vector<glm::vec2>* Settings = nullptr; // texture coordinate 2, may be null
 };
 
-class IVectorRenderer {
+class VECTOR_API IVectorRenderer {
 public:
     virtual ~IVectorRenderer() = default;
     virtual bool LinearColorSpace() const = 0;

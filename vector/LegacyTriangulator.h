@@ -2,13 +2,15 @@
 // outlines, each outline is ear-clipped on its own and the meshes are combined.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 
 #include "vector/Triangulator.h"
 
 namespace VumoPolygon::Meshes {
 
-class LegacyTriangulator : public ITriangulator {
+class VECTOR_API LegacyTriangulator : public ITriangulator {
 public:
     MeshPtr CreateMesh(const ClipperLib::Path& polygon) override;
     MeshPtr CreateMesh(const ClipperLib::Paths& polygons) override; // with hole merging

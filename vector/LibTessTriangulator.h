@@ -2,11 +2,13 @@
 // polygon tree, with the non-zero rule.
 #pragma once
 
+#include "vector/Export.h"
+
 #include "vector/Triangulator.h"
 
 namespace VumoPolygon::Meshes {
 
-class LibTessTriangulator : public ITriangulator {
+class VECTOR_API LibTessTriangulator : public ITriangulator {
 public:
     MeshPtr CreateMesh(const ClipperLib::Path& polygon) override;
     MeshPtr CreateMesh(const ClipperLib::Paths& polygons) override;

@@ -2,13 +2,15 @@
 // (m00, m10) and (m01, m11) are the linear part, (m02, m12) the translation.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
 namespace VumoVectorGraphics {
 
-struct Matrix2D {
+struct VECTOR_API Matrix2D {
     float m00 = 0, m10 = 0, m01 = 0, m11 = 0, m02 = 0, m12 = 0;
 
     constexpr Matrix2D() = default;
@@ -47,10 +49,10 @@ struct Matrix2D {
     std::string ToString(const char* printfFormat) const;
 
     // rhs is applied first.
-    friend Matrix2D operator*(const Matrix2D& lhs, const Matrix2D& rhs);
+    friend VECTOR_API Matrix2D operator*(const Matrix2D& lhs, const Matrix2D& rhs);
     friend glm::vec2 operator*(const Matrix2D& m, glm::vec2 p) { return m.MultiplyPoint(p); }
     // Columns compared with the tolerant vector comparison.
-    friend bool operator==(const Matrix2D& a, const Matrix2D& b);
+    friend VECTOR_API bool operator==(const Matrix2D& a, const Matrix2D& b);
     friend bool operator!=(const Matrix2D& a, const Matrix2D& b) { return !(a == b); }
 };
 

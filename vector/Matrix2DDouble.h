@@ -2,6 +2,8 @@
 // without float rounding. Same column layout and operations.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,7 +12,7 @@
 
 namespace VumoVectorGraphics {
 
-struct Matrix2DDouble {
+struct VECTOR_API Matrix2DDouble {
     double m00 = 0, m10 = 0, m01 = 0, m11 = 0, m02 = 0, m12 = 0;
 
     constexpr Matrix2DDouble() = default;
@@ -54,9 +56,9 @@ struct Matrix2DDouble {
     std::string ToString() const;
     std::string ToString(const char* printfFormat) const;
 
-    friend Matrix2DDouble operator*(const Matrix2DDouble& lhs, const Matrix2DDouble& rhs);
+    friend VECTOR_API Matrix2DDouble operator*(const Matrix2DDouble& lhs, const Matrix2DDouble& rhs);
     friend Vector2Double operator*(const Matrix2DDouble& m, Vector2Double p) { return m.MultiplyPoint(p); }
-    friend bool operator==(const Matrix2DDouble& a, const Matrix2DDouble& b);
+    friend VECTOR_API bool operator==(const Matrix2DDouble& a, const Matrix2DDouble& b);
     friend bool operator!=(const Matrix2DDouble& a, const Matrix2DDouble& b) { return !(a == b); }
 };
 

@@ -2,6 +2,8 @@
 // the tolerances allow, so strokes and outlines get dense points only where the path turns.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -10,7 +12,7 @@
 
 namespace VumoVectorGraphics {
 
-class PathDistanceForwardIterator {
+class VECTOR_API PathDistanceForwardIterator {
 public:
     enum class Result { Stepped = 0, NewSegment = 1, Ended = 2 };
 

@@ -1,11 +1,13 @@
 // Walks a dash pattern (alternating dash and gap lengths, starting with a dash) along a path.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <vector>
 
 namespace VumoVectorGraphics {
 
-class PathPatternIterator {
+class VECTOR_API PathPatternIterator {
 public:
     // An empty pattern, or one that sums to less than Epsilon, is solid throughout.
     explicit PathPatternIterator(const std::vector<float>& pattern, float patternOffset = 0.0f);

@@ -2,6 +2,8 @@
 // Width and height may be negative; xMin/xMax etc. are normalised views.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <polyclipping/clipper.hpp>
@@ -9,7 +11,7 @@
 
 namespace VumoVectorGraphics {
 
-class RectLong {
+class VECTOR_API RectLong {
 public:
     using IntPoint = ClipperLib::IntPoint;
 

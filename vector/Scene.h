@@ -3,6 +3,8 @@
 // Reference records are shared_ptr-held; contours, segments and stops are plain values.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -49,7 +51,7 @@ enum class GradientFillType { Linear = 0, Radial = 1 };
 enum class AddressMode { Wrap = 0, Clamp = 1, Mirror = 2 };
 
 // Fills are compared by identity: the atlas keeps one entry per fill object.
-class IFill {
+class VECTOR_API IFill {
 public:
     virtual ~IFill() = default;
     float Opacity() const { return m_Opacity; }
@@ -62,7 +64,7 @@ private:
     FillMode m_Mode = FillMode::NonZero;
 };
 
-class SolidFill : public IFill {
+class VECTOR_API SolidFill : public IFill {
 public:
     SolidFill() = default;
     explicit SolidFill(VumoVectorGraphics::Color c) : m_Color(c) {}
@@ -78,7 +80,7 @@ struct GradientStop {
     float StopPercentage = 0; // position in [0, 1], stops in ascending order
 };
 
-class GradientFill : public IFill {
+class VECTOR_API GradientFill : public IFill {
 public:
     GradientFillType Type() const { return m_Type; }
     void SetType(GradientFillType v) { m_Type = v; }
@@ -98,7 +100,7 @@ private:
     glm::vec2 m_RadialFocus{0};
 };
 
-class TextureFill : public IFill {
+class VECTOR_API TextureFill : public IFill {
 public:
     const std::shared_ptr<const VectorUtils::RawTexture>& Texture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<const VectorUtils::RawTexture> t) { m_Texture = std::move(t); }
@@ -111,7 +113,7 @@ private:
 };
 
 // A repeating tile; kept in the model, not drawn by tessellation.
-class PatternFill : public IFill {
+class VECTOR_API PatternFill : public IFill {
 public:
     const std::shared_ptr<SceneNode>& Pattern() const { return m_Pattern; }
     void SetPattern(std::shared_ptr<SceneNode> n) { m_Pattern = std::move(n); }
@@ -123,7 +125,7 @@ private:
     VumoVectorGraphics::Rect m_Rect;
 };
 
-class Stroke {
+class VECTOR_API Stroke {
 public:
     const std::shared_ptr<IFill>& Fill() const { return m_Fill; }
     void SetFill(std::shared_ptr<IFill> f) { m_Fill = std::move(f); }

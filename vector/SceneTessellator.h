@@ -6,6 +6,8 @@
 // at a time.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -23,16 +25,17 @@ namespace VumoVectorGraphics::VectorUtils {
 inline constexpr float MaxTessellatedCoordinate = 100000.0f;
 // What reaches beyond MaxTessellatedCoordinate first (the shape and the coordinate), for an error
 // message; empty when nothing does.
-std::string FindCoordinatesOutOfRange(const Scene& scene);
+VECTOR_API std::string FindCoordinatesOutOfRange(const Scene& scene);
 
 // Throws std::invalid_argument("stepDistance too small") for a step distance below Epsilon.
-GeometryList TessellateScene(const Scene& scene, const TessellationOptions& tessellationOptions,
-                             const NodeOpacityMap* nodeOpacities = nullptr);
+VECTOR_API GeometryList TessellateScene(const Scene& scene, const TessellationOptions& tessellationOptions,
+                                        const NodeOpacityMap* nodeOpacities = nullptr);
 GeometryUsageFlags GetGeometryUsageFlags(const SceneNode* node, GeometryUsageFlags parentFlags);
-GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& node,
-                                              const TessellationOptions& tessellationOptions,
-                                              const Matrix2D& worldTransform, float worldOpacity,
-                                              const NodeOpacityMap* nodeOpacities, GeometryUsageFlags geomFlags);
+VECTOR_API GeometryList TessellateNodeHierarchyRecursive(const std::shared_ptr<SceneNode>& node,
+                                                         const TessellationOptions& tessellationOptions,
+                                                         const Matrix2D& worldTransform, float worldOpacity,
+                                                         const NodeOpacityMap* nodeOpacities,
+                                                         GeometryUsageFlags geomFlags);
 // One polygon per traced contour, in the root's coordinate space (stroke widths play no part).
 std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_ptr<SceneNode>& root,
                                                              const TessellationOptions& tessellationOptions);
@@ -40,19 +43,20 @@ std::vector<std::vector<glm::vec2>> TraceNodeHierarchyShapes(const std::shared_p
 // under the shape's own fill rule, as polygons whose non-zero union is the region.
 std::vector<std::vector<glm::vec2>> TraceClipRegion(const std::shared_ptr<SceneNode>& root,
                                                     const TessellationOptions& tessellationOptions);
-void TessellateShape(const Shape& vectorShape, GeometryList& geoms, const TessellationOptions& tessellationOptions,
-                     bool isConvex, GeometryUsageFlags geomFlags);
+VECTOR_API void TessellateShape(const Shape& vectorShape, GeometryList& geoms,
+                                const TessellationOptions& tessellationOptions, bool isConvex,
+                                GeometryUsageFlags geomFlags);
 // The sampled outline of one contour, always walked round to its start.
-std::vector<glm::vec2> TraceShape(const BezierContour& contour, const std::shared_ptr<Stroke>& stroke,
-                                  const TessellationOptions& tessellateOptions);
+VECTOR_API std::vector<glm::vec2> TraceShape(const BezierContour& contour, const std::shared_ptr<Stroke>& stroke,
+                                             const TessellationOptions& tessellateOptions);
 void TessellateConvexContour(const Shape& shape, const std::shared_ptr<Stroke>& stroke, VumoVectorGraphics::Color color,
                              GeometryList& geoms, const TessellationOptions& tessellationOptions,
                              GeometryUsageFlags geomFlags);
 void TessellateShapeLibTess(const Shape& vectorShape, VumoVectorGraphics::Color color, GeometryList& geoms,
                             const TessellationOptions& tessellationOptions, GeometryUsageFlags geomFlags);
 // Swaps the first two indices of every triangle not already turning the asked way.
-void AdjustWinding(const std::vector<glm::vec2>& vertices, std::vector<int>& indices, WindingDir dir);
-bool IsSpecialHiddenName(const std::string& check);
+VECTOR_API void AdjustWinding(const std::vector<glm::vec2>& vertices, std::vector<int>& indices, WindingDir dir);
+VECTOR_API bool IsSpecialHiddenName(const std::string& check);
 void SwapXY(glm::vec2& v);
 
 } // namespace VumoVectorGraphics::VectorUtils

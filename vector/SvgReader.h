@@ -12,6 +12,8 @@
 // passed to scene tessellation.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,7 +42,7 @@ struct SvgReadResult {
     bool Ok() const { return Document.has_value(); }
 };
 
-class SvgReader {
+class VECTOR_API SvgReader {
 public:
     static SvgReadResult ReadFile(const std::filesystem::path& path);
     // sourceName names the text in error messages.

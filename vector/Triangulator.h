@@ -3,6 +3,8 @@
 // static and unsynchronised; push a triangulator to change the method and pop it afterwards.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <memory>
 #include <polyclipping/clipper.hpp>
 #include <vector>
@@ -11,7 +13,7 @@
 
 namespace VumoPolygon::Meshes {
 
-class ITriangulator {
+class VECTOR_API ITriangulator {
 public:
     virtual ~ITriangulator() = default;
     virtual MeshPtr CreateMesh(const ClipperLib::Path& polygon) = 0;
@@ -22,16 +24,16 @@ public:
 namespace Triangulator {
 
 // Never empty: a tessellating triangulator is pushed whenever the stack is found empty.
-std::shared_ptr<ITriangulator> Current();
-void PushTriangulator(std::shared_ptr<ITriangulator> triangulator);
-void PopTriangulator();
+VECTOR_API std::shared_ptr<ITriangulator> Current();
+VECTOR_API void PushTriangulator(std::shared_ptr<ITriangulator> triangulator);
+VECTOR_API void PopTriangulator();
 
 MeshPtr CreateMesh(const ClipperLib::Path& polygon);
 MeshPtr CreateMesh(const ClipperLib::Paths& polygons);
 MeshPtr CreateMesh(const ClipperLib::PolyTree& polyTree);
 
 // One mesh named "combined mesh" with all inputs in one sub-mesh; null when no mesh is given.
-MeshPtr CombineMeshes(const std::vector<MeshPtr>& meshes);
+VECTOR_API MeshPtr CombineMeshes(const std::vector<MeshPtr>& meshes);
 
 } // namespace Triangulator
 } // namespace VumoPolygon::Meshes

@@ -2,12 +2,14 @@
 // (transforms of fixed-point polygons). `==` is tolerant, `Equals` exact.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 
 namespace VumoVectorGraphics {
 
-struct Vector2Double {
+struct VECTOR_API Vector2Double {
     double x = 0, y = 0;
 
     static constexpr double kEpsilon = 0.00001;

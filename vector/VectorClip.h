@@ -4,6 +4,8 @@
 // unsynchronised: one scene is tessellated at a time.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <glm/vec2.hpp>
 #include <optional>
 #include <polyclipping/clipper.hpp>
@@ -25,35 +27,34 @@ struct IntPointHash {
 };
 using VertexIndexMap = std::unordered_map<ClipperLib::IntPoint, int, IntPointHash>;
 
-ClipperLib::IntPoint ToIntPoint(glm::vec2 v);
-glm::vec2 ToVector2(ClipperLib::IntPoint p);
+VECTOR_API ClipperLib::IntPoint ToIntPoint(glm::vec2 v);
+VECTOR_API glm::vec2 ToVector2(ClipperLib::IntPoint p);
 
-void ResetClip();
+VECTOR_API void ResetClip();
 // Each polygon's points are transformed (single precision) and converted to fixed point.
-void PushClip(const std::vector<std::vector<glm::vec2>>& clipper, const Matrix2D& transform);
+VECTOR_API void PushClip(const std::vector<std::vector<glm::vec2>>& clipper, const Matrix2D& transform);
 void PopClip();
-size_t ClipDepth();
+VECTOR_API size_t ClipDepth();
 
 // Intersects the geometry with every level, newest first; the result is in world space
 // with an identity world transform. An empty stack leaves the geometry untouched.
-void ClipGeometry(VectorUtils::Geometry& geom);
+VECTOR_API void ClipGeometry(VectorUtils::Geometry& geom);
 
 // The polygons moved into world space, in double precision.
 VectorUtils::PolygonList GetTransformedPolygons(const VectorUtils::Geometry& geom);
 
 // The union of the triangles, or none when they cover nothing. Even-odd by default,
 // so overlapping pairs of triangles cancel.
-std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const VectorUtils::Geometry& geom);
-std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector<glm::vec2>& vertices,
-                                                               const std::vector<int>& triangles,
-                                                               const Matrix2D& transform,
-                                                               ClipperLib::PolyFillType fill = ClipperLib::pftEvenOdd);
+VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const VectorUtils::Geometry& geom);
+VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(
+    const std::vector<glm::vec2>& vertices, const std::vector<int>& triangles, const Matrix2D& transform,
+    ClipperLib::PolyFillType fill = ClipperLib::pftEvenOdd);
 
 // Appends triangles for the polygons; maxIndex numbers new vertices on from earlier batches.
-void BuildGeometryFromClipPaths(const VectorUtils::Geometry& geom, const VectorUtils::PolygonList& paths,
-                                std::vector<glm::vec2>& outVerts, std::vector<int>& outInds, int& maxIndex);
-void BuildGeometryFromClipPaths(const VectorUtils::PolygonList& paths, const Matrix2D& worldTransform,
-                                std::vector<glm::vec2>& outVerts, std::vector<int>& outInds, int& maxIndex);
+VECTOR_API void BuildGeometryFromClipPaths(const VectorUtils::Geometry& geom, const VectorUtils::PolygonList& paths,
+                                           std::vector<glm::vec2>& outVerts, std::vector<int>& outInds, int& maxIndex);
+VECTOR_API void BuildGeometryFromClipPaths(const VectorUtils::PolygonList& paths, const Matrix2D& worldTransform,
+                                           std::vector<glm::vec2>& outVerts, std::vector<int>& outInds, int& maxIndex);
 
 void StoreClipVertex(VertexIndexMap& vertexIndex, std::vector<glm::vec2>& vertices, std::vector<int>& indices,
                      ClipperLib::IntPoint pt, int& index);

@@ -3,6 +3,8 @@
 // (32-bit above 65534 vertices). Channels are either empty or have one entry per vertex.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -21,7 +23,7 @@ struct MeshBounds {
     glm::vec3 extents{0};
 };
 
-struct VectorMesh {
+struct VECTOR_API VectorMesh {
     std::string name;
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> triangles; // one sub-mesh

@@ -7,6 +7,8 @@
 // connect the toolkit to the engine.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -55,7 +57,7 @@ constexpr bool HasFlag(GeometryUsageFlags flags, GeometryUsageFlags bit) {
     return (flags & bit) != GeometryUsageFlags::None;
 }
 
-class TessellationOptions {
+class VECTOR_API TessellationOptions {
 public:
     float MaxCordDeviation() const { return m_MaxCordDev; }
     // Stores max(value, 0) and its square; float max switches the chord test off.
@@ -122,17 +124,17 @@ enum class Alignment {
 enum class WindingDir { CW = 0, CCW = 1 };
 
 // Bounds of fixed-point polygons; empty input gives RectLong::zero().
-RectLong Bounds(const Polygon& polygon);
-RectLong Bounds(const PolygonList& polygonList);
+VECTOR_API RectLong Bounds(const Polygon& polygon);
+VECTOR_API RectLong Bounds(const PolygonList& polygonList);
 
 // Pre-order depth-first walk: the root, then each child's walk in list order.
-std::vector<std::shared_ptr<SceneNode>> SceneNodes(const std::shared_ptr<SceneNode>& root);
+VECTOR_API std::vector<std::shared_ptr<SceneNode>> SceneNodes(const std::shared_ptr<SceneNode>& root);
 // Pre-order walk with accumulated world transform (parent on the left) and opacity.
 // The root's record names the root itself as its parent; the map applies to the root too.
-std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::shared_ptr<SceneNode>& root,
-                                                                const NodeOpacityMap* nodeOpacities);
-std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::shared_ptr<SceneNode>& child,
-                                                                const NodeOpacityMap* nodeOpacities,
-                                                                const SceneNodeWorldTransform& parent);
+VECTOR_API std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::shared_ptr<SceneNode>& root,
+                                                                           const NodeOpacityMap* nodeOpacities);
+VECTOR_API std::vector<SceneNodeWorldTransform> WorldTransformedSceneNodes(const std::shared_ptr<SceneNode>& child,
+                                                                           const NodeOpacityMap* nodeOpacities,
+                                                                           const SceneNodeWorldTransform& parent);
 
 } // namespace VumoVectorGraphics::VectorUtils

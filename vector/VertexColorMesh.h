@@ -7,6 +7,8 @@
 // Builds on BuildMeshFromGeometry (GeometryBuilder.h) and the gradient sampling of Gradients.h.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -29,18 +31,18 @@ struct VertexColorOptions {
 };
 
 // BuildMeshFromGeometry with the fills sampled into the colours; the geometries are left as they are.
-MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect rect, float svgPixelsPerUnit,
-                             Alignment alignment, glm::vec2& customPivot, bool flipYAxis,
-                             const VertexColorOptions& options = {});
+VECTOR_API MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect rect,
+                                        float svgPixelsPerUnit, Alignment alignment, glm::vec2& customPivot,
+                                        bool flipYAxis, const VertexColorOptions& options = {});
 
 // The fill's colour at a fill-space coordinate (GenerateShapeUVs): a gradient's stops after its
 // addressing and radial mapping, a texture's texel (bilinear); opaque white for other fills.
-VumoVectorGraphics::Color SampleFill(const IFill& fill, glm::vec2 uv);
+VECTOR_API VumoVectorGraphics::Color SampleFill(const IFill& fill, glm::vec2 uv);
 
 // Splits every edge, at its middle, for which split(a, b) holds; triangles keep their turning
 // direction and neighbours stay joined (the decision is taken per edge). Repeats while edges were
 // split, at most maxPasses times or until maxAddedVertices were added. Returns the vertices added.
-int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
-               const std::function<bool(glm::vec2, glm::vec2)>& split, int maxPasses, int maxAddedVertices);
+VECTOR_API int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
+                          const std::function<bool(glm::vec2, glm::vec2)>& split, int maxPasses, int maxAddedVertices);
 
 } // namespace VumoVectorGraphics::VectorUtils

@@ -4,6 +4,8 @@
 // that an ear-clipping triangulator can take. Booleans, areas and hits work at any scale.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -42,41 +44,41 @@ public:
 };
 
 // --- conversions
-std::int64_t ToFixedPoint(float floatValue);
-float FromFixedPoint(std::int64_t fixedValue);
+VECTOR_API std::int64_t ToFixedPoint(float floatValue);
+VECTOR_API float FromFixedPoint(std::int64_t fixedValue);
 IntPoint ToIntPoint(glm::vec3 point);
 glm::vec3 ToVector3(IntPoint p);
-Polygon ToPolygon(const std::vector<glm::vec3>& vertices);
+VECTOR_API Polygon ToPolygon(const std::vector<glm::vec3>& vertices);
 // Points are first mapped into the local space of relativeToLocalToWorld.
-Polygon ToPolygon(const std::vector<glm::vec3>& vertices, const glm::mat4& relativeToLocalToWorld);
+VECTOR_API Polygon ToPolygon(const std::vector<glm::vec3>& vertices, const glm::mat4& relativeToLocalToWorld);
 std::vector<glm::vec3> ToVector3(const Polygon& polygon);
 void ToVector3(const Polygon& polygon, std::vector<glm::vec3>& vertices);
 IntPoint Add(IntPoint a, IntPoint b);
 IntPoint Subtract(IntPoint a, IntPoint b);
-PolygonList ToPolygonList(const ClipperLib::PolyTree& polyTree);
+VECTOR_API PolygonList ToPolygonList(const ClipperLib::PolyTree& polyTree);
 
 // --- from meshes: the even-odd union of the triangles, or none when it is empty
-std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh);
-std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh, const glm::mat4& transform);
-std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh);
-std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh, const glm::mat4& transform);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh);
+VECTOR_API std::optional<PolygonList> CreatePolygons(const Meshes::VectorMesh& mesh, const glm::mat4& transform);
+VECTOR_API std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh);
+VECTOR_API std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh, const glm::mat4& transform);
 
 // --- booleans: polys are subjects, the other argument clips; even-odd for both
-PolyTreePtr Union(const PolygonList& polys, const Polygon& polyToAdd);
-PolyTreePtr Union(const PolygonList& polys, const PolygonList& polysToAdd);
-bool UnionIfConnected(const PolygonList& polys, const Polygon& polyToAdd, PolyTreePtr& newPolyTree);
+VECTOR_API PolyTreePtr Union(const PolygonList& polys, const Polygon& polyToAdd);
+VECTOR_API PolyTreePtr Union(const PolygonList& polys, const PolygonList& polysToAdd);
+VECTOR_API bool UnionIfConnected(const PolygonList& polys, const Polygon& polyToAdd, PolyTreePtr& newPolyTree);
 void Intersect(const PolygonList& polys, const PolygonList& polysToAdd, ClipperLib::PolyTree& newPolyTree);
 void Intersect(const PolygonList& polys, const Polygon& polyToAdd, ClipperLib::PolyTree& newPolyTree);
-PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove);
-PolyTreePtr Remove(const PolygonList& polys, const PolygonList& polysToRemove);
+VECTOR_API PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove);
+VECTOR_API PolyTreePtr Remove(const PolygonList& polys, const PolygonList& polysToRemove);
 // Null when the polygons do not meet; removedIntersection receives what was cut away.
-PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove, PolygonList& removedIntersection);
+VECTOR_API PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove, PolygonList& removedIntersection);
 PolygonList Simplify(const Polygon& polygon, ClipperLib::PolyFillType subjFillType,
                      ClipperLib::PolyFillType clipFillType);
-PolyTreePtr ToPolyTree(const PolygonList& polygons);
+VECTOR_API PolyTreePtr ToPolyTree(const PolygonList& polygons);
 
 // --- offsets
-double CalcArcTolerance(double offsetDistance);
+VECTOR_API double CalcArcTolerance(double offsetDistance);
 PolyTreePtr Offset(const Polygon& polygon, double offsetDistance, ClipperLib::JoinType joinType,
                    ClipperLib::EndType endType);
 PolyTreePtr Offset(const PolygonList& polygons, double offsetDistance, ClipperLib::JoinType joinType,
@@ -86,30 +88,31 @@ void Offset(const Polygon& polygon, double offsetDistance, PolygonList& result, 
 void Offset(const PolygonList& polygons, double offsetDistance, PolygonList& result, ClipperLib::JoinType joinType,
             ClipperLib::EndType endType);
 // The band between the outline and the outline moved inward by |insetDistance|.
-PolyTreePtr Inset(const PolygonList& polygons, double insetDistance, ClipperLib::JoinType joinType,
-                  ClipperLib::EndType endType);
+VECTOR_API PolyTreePtr Inset(const PolygonList& polygons, double insetDistance, ClipperLib::JoinType joinType,
+                             ClipperLib::EndType endType);
 
 // --- tests and measures
-bool IsTouching(const PolygonList& polys, const Polygon& polyToAdd);
+VECTOR_API bool IsTouching(const PolygonList& polys, const Polygon& polyToAdd);
 // A point on the outer boundary is inside; on a hole's boundary it is not.
-bool IsInside(IntPoint point, const Polygon& polygon, const PolygonList* holes);
-double Area(const Polygon& polygon);      // signed, in fixed-point units squared
-double WorldArea(const Polygon& polygon); // divided by 65536^2
+VECTOR_API bool IsInside(IntPoint point, const Polygon& polygon, const PolygonList* holes);
+VECTOR_API double Area(const Polygon& polygon);      // signed, in fixed-point units squared
+VECTOR_API double WorldArea(const Polygon& polygon); // divided by 65536^2
 
 // --- intersections (64-bit integer arithmetic); a miss leaves (0, 0)
-bool IntersectRay(IntPoint p, IntPoint dir, IntPoint edge0, IntPoint edge1, IntPoint& intersection);
-bool IntersectSegments(IntPoint a0, IntPoint a1, IntPoint b0, IntPoint b1, IntPoint& intersection);
-std::optional<PolygonLineIntersection> IntersectSegment(IntPoint a0, IntPoint a1, const Polygon& polygon);
-std::optional<PolygonLineIntersection> IntersectSegment(IntPoint a0, IntPoint a1, const PolygonList& polygons);
-bool IntersectSegment(IntPoint a0, IntPoint a1, const Polygon& polygon, IntPoint& intersection);
-bool IntersectSegment(IntPoint a0, IntPoint a1, const PolygonList& polygons, IntPoint& intersection,
-                      Polygon& intersectedPolygon);
+VECTOR_API bool IntersectRay(IntPoint p, IntPoint dir, IntPoint edge0, IntPoint edge1, IntPoint& intersection);
+VECTOR_API bool IntersectSegments(IntPoint a0, IntPoint a1, IntPoint b0, IntPoint b1, IntPoint& intersection);
+VECTOR_API std::optional<PolygonLineIntersection> IntersectSegment(IntPoint a0, IntPoint a1, const Polygon& polygon);
+VECTOR_API std::optional<PolygonLineIntersection> IntersectSegment(IntPoint a0, IntPoint a1,
+                                                                   const PolygonList& polygons);
+VECTOR_API bool IntersectSegment(IntPoint a0, IntPoint a1, const Polygon& polygon, IntPoint& intersection);
+VECTOR_API bool IntersectSegment(IntPoint a0, IntPoint a1, const PolygonList& polygons, IntPoint& intersection,
+                                 Polygon& intersectedPolygon);
 
 // --- holes: every outline with its holes bridged into one hole-free polygon
-PolygonList MergeHoles(const ClipperLib::PolyTree& polyTree);
-PolygonList MergeHoles(const PolygonList& polygons);
-void MergeHoles(const ClipperLib::PolyNode& node, PolygonList& result);
-void MergeHoles(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
-void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
+VECTOR_API PolygonList MergeHoles(const ClipperLib::PolyTree& polyTree);
+VECTOR_API PolygonList MergeHoles(const PolygonList& polygons);
+VECTOR_API void MergeHoles(const ClipperLib::PolyNode& node, PolygonList& result);
+VECTOR_API void MergeHoles(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
+VECTOR_API void MergeHolesInternal(const Polygon& outerPolygon, const PolygonList& holePolygons, PolygonList& result);
 
 } // namespace VumoPolygon::VumoClipper

@@ -8,6 +8,8 @@
 // fits. Every missing part is skipped.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/views/AnimatedView.h"
 
@@ -22,7 +24,7 @@ class AbstractViewAnimation;
 
 namespace VumoStore::Accounts {
 
-class AccountFormViewBase : public engine::Component, public ITemplateFields {
+class ACCOUNTS_API AccountFormViewBase : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<engine::RectTransform> FormBottomMeshGraphic;
     engine::Ref<engine::RectTransform> FooterArea;
@@ -38,7 +40,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
-class AbstractAccountFormView : public AnimatedView {
+class ACCOUNTS_API AbstractAccountFormView : public AnimatedView {
 public:
     engine::Ref<engine::RectTransform> CanvasTransform;
     bool DisableTopLeftButton = false;

@@ -3,6 +3,8 @@
 // account). Each choice tracks "Account Exists Result" with its "Action" before it acts.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AccountContactUsCoordinator.h"
 
 #include "screens/core/Coordinator.h"
@@ -15,7 +17,7 @@ class LocalizedTextComponent;
 
 namespace VumoStore::Accounts {
 
-class AccountAlreadyExistsView : public ActionView {
+class ACCOUNTS_API AccountAlreadyExistsView : public ActionView {
 public:
     std::string AccountEmail;
     void ApplyLocalization() override;
@@ -25,8 +27,9 @@ private:
     bool m_LookedUp = false;
 };
 
-class AccountAlreadyExistsCoordinator : public Coordinator,
-                                        public std::enable_shared_from_this<AccountAlreadyExistsCoordinator> {
+class ACCOUNTS_API AccountAlreadyExistsCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountAlreadyExistsCoordinator> {
 public:
     engine::Action BackAction;
     engine::Action SignInAction;

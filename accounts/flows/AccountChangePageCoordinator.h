@@ -4,6 +4,8 @@
 // connection, or when the service cannot give the page, an error screen offers to try again.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 
 #include "engine/core/Delegate.h"
@@ -12,8 +14,8 @@
 
 namespace VumoStore::Accounts {
 
-class AccountChangePageCoordinator : public Coordinator,
-                                     public std::enable_shared_from_this<AccountChangePageCoordinator> {
+class ACCOUNTS_API AccountChangePageCoordinator : public Coordinator,
+                                                  public std::enable_shared_from_this<AccountChangePageCoordinator> {
 public:
     enum class Page { Email, Password };
     Page Kind = Page::Password;

@@ -6,6 +6,8 @@
 // whose back returns to the filled form of the same subject.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 
@@ -32,7 +34,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-struct AccountContactUsForm {
+struct ACCOUNTS_API AccountContactUsForm {
     enum class IssueType : int {
         AccountOrSubscription = 0,
         DownloadingGames = 1,
@@ -48,17 +50,17 @@ struct AccountContactUsForm {
     static std::optional<IssueType> Parse(const std::string& name);
 };
 
-class ErrorContactUsMissingDescriptionView : public ActionView {
+class ACCOUNTS_API ErrorContactUsMissingDescriptionView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
-class ErrorContactUsMissingQuestionView : public ActionView {
+class ACCOUNTS_API ErrorContactUsMissingQuestionView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
 class ErrorAccountSystemDownView : public ActionView {};
 
-class AccountContactUsView : public AbstractAccountFormView {
+class ACCOUNTS_API AccountContactUsView : public AbstractAccountFormView {
 public:
     using IssueType = AccountContactUsForm::IssueType;
     using SendContactUsEmail = std::function<void(IssueType, const std::string& senderName,
@@ -112,8 +114,8 @@ private:
     const SubjectButtonData* m_ActiveSubject = nullptr;
 };
 
-class AccountContactUsCoordinator : public VumoStore::AccountContactUsCoordinator,
-                                    public std::enable_shared_from_this<AccountContactUsCoordinator> {
+class ACCOUNTS_API AccountContactUsCoordinator : public VumoStore::AccountContactUsCoordinator,
+                                                 public std::enable_shared_from_this<AccountContactUsCoordinator> {
 public:
     using IssueType = AccountContactUsForm::IssueType;
     using ForceOpenViewType = AccountContactUsForm::ForceOpenView;

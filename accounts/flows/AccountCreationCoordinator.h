@@ -8,6 +8,8 @@
 // after the grown-up gate. AccountCompleteCreationCoordinator resumes a creation left pending.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
@@ -24,7 +26,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-class AccountCreationView : public AbstractAccountFormView, public IAccountFormResult {
+class ACCOUNTS_API AccountCreationView : public AbstractAccountFormView, public IAccountFormResult {
 public:
     engine::Action InfoAction, SignInAction, CreateAccountAction, PrivacyPolicyAction, TermsOfUseAction;
     std::string PrefilledEmail, PrefilledPassword;
@@ -52,9 +54,9 @@ private:
     bool m_PolicyChecked = false;
 };
 
-class AccountCreationCoordinator : public VumoStore::AccountCreationCoordinator,
-                                   public IAccountFormResult,
-                                   public std::enable_shared_from_this<AccountCreationCoordinator> {
+class ACCOUNTS_API AccountCreationCoordinator : public VumoStore::AccountCreationCoordinator,
+                                                public IAccountFormResult,
+                                                public std::enable_shared_from_this<AccountCreationCoordinator> {
 public:
     static constexpr int MinimumPasswordLength = 8;
     engine::Action CloseAction;

@@ -3,6 +3,8 @@
 // model and runs the caller's next step; otherwise it stores a refusal and shows an overlay.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/ViewTemplate.h"
 #include "screens/views/ActionView.h"
@@ -12,7 +14,7 @@
 
 namespace VumoStore::Accounts {
 
-class AccountDataCollectionView : public AnimatedView {
+class ACCOUNTS_API AccountDataCollectionView : public AnimatedView {
 public:
     struct ToggleStep {
         engine::Ref<engine::GameObject> Tick;
@@ -29,7 +31,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class ErrorAccountDataCollectionView : public ActionView {
+class ACCOUNTS_API ErrorAccountDataCollectionView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
 };

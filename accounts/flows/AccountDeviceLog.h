@@ -5,13 +5,15 @@
 // form uses it unless the developer tools install their own report.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace VumoStore::Accounts {
 
-class AccountDeviceLog {
+class ACCOUNTS_API AccountDeviceLog {
 public:
     // Sections in order, each a compact JSON object.
     static std::vector<std::pair<std::string, std::string>> Sections();

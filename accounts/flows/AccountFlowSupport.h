@@ -4,6 +4,8 @@
 // answer masked, or blank when it could not be read).
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/model/AccountModel.h"
 
 #include "framework/core/Analytics/EventInfo.h"
@@ -20,7 +22,7 @@ namespace VumoStore::Accounts {
 
 // Not empty, and the whole text (letter case ignored) is a local part of dot-joined groups, an
 // at sign and a domain of dot-separated labels (letters and digits, inner hyphens).
-bool IsValidEmailAddress(const std::string& emailAddress);
+ACCOUNTS_API bool IsValidEmailAddress(const std::string& emailAddress);
 
 // The store model's account model; null while the store has none.
 engine::Ref<AccountModel> FlowAccountModel(const engine::Ref<IStoreModel>& store);

@@ -5,6 +5,8 @@
 // template's localized text with the address as its one argument.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/views/ActionView.h"
@@ -17,7 +19,7 @@ class LocalizedTextComponent;
 
 namespace VumoStore::Accounts {
 
-class AccountCheckEmailView : public ActionView {
+class ACCOUNTS_API AccountCheckEmailView : public ActionView {
 public:
     std::string AccountEmail;
     void ApplyLocalization() override;
@@ -27,8 +29,9 @@ private:
     bool m_LookedUp = false;
 };
 
-class AccountForgotPasswordCoordinator : public Coordinator,
-                                         public std::enable_shared_from_this<AccountForgotPasswordCoordinator> {
+class ACCOUNTS_API AccountForgotPasswordCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountForgotPasswordCoordinator> {
 public:
     engine::Action BackAction;
     std::string PrefilledEmailAddress;

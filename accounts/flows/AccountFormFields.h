@@ -2,6 +2,8 @@
 // the view finds the field's form item (e-mail, password, passcode, name, notes) on that node.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/forms/AbstractFormInput.h"
 
@@ -24,7 +26,7 @@ engine::Ref<T> FormItemOn(const engine::Ref<engine::GameObject>& node) {
 // The typed text of a field, empty without one.
 std::string FieldText(const engine::Ref<AbstractFormInput>& input);
 // Puts a text into a field as if it had been typed, telling its listeners.
-void SetFieldText(const engine::Ref<AbstractFormInput>& input, const std::string& text);
+ACCOUNTS_API void SetFieldText(const engine::Ref<AbstractFormInput>& input, const std::string& text);
 // Shows a field in its error colours while its entry is not valid, in its resting colours again
 // once it is (valid false) or at once (valid true).
 void ShowFieldValidation(const engine::Ref<AbstractFormInput>& input, bool valid);

@@ -5,6 +5,8 @@
 // The flow ends by running CompleteAction.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/ViewTemplate.h"
 #include "screens/views/AnimatedView.h"
@@ -32,7 +34,7 @@ class AccountSignInCoordinator;
 
 namespace VumoStore::Accounts {
 
-class AccountGetStartedView : public AnimatedView {
+class ACCOUNTS_API AccountGetStartedView : public AnimatedView {
 public:
     engine::Action GetStartedAction;
     engine::Action SignInAction;
@@ -62,7 +64,7 @@ private:
 };
 
 // The same screen for a grown-up whose sign-in a sibling app shared; only its template differs.
-class AccountGetStartedKnownUserView : public AccountGetStartedView {};
+class ACCOUNTS_API AccountGetStartedKnownUserView : public AccountGetStartedView {};
 
 class AccountGetStartedCoordinator : public Coordinator,
                                      public std::enable_shared_from_this<AccountGetStartedCoordinator> {

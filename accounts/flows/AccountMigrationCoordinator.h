@@ -5,6 +5,8 @@
 // flow, whose back returns to the same pitch.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 
 #include "engine/core/Delegate.h"
@@ -14,8 +16,8 @@
 
 namespace VumoStore::Accounts {
 
-class AccountMigrationCoordinator : public Coordinator,
-                                    public std::enable_shared_from_this<AccountMigrationCoordinator> {
+class ACCOUNTS_API AccountMigrationCoordinator : public Coordinator,
+                                                 public std::enable_shared_from_this<AccountMigrationCoordinator> {
 public:
     engine::Action SkipAction;
     engine::Action CloseAction;

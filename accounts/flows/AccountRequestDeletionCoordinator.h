@@ -6,6 +6,8 @@
 // the form is shown again or an overlay over it closes, so the grown-up can always send again.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 
@@ -41,7 +43,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
-class AccountRequestDeletionView : public AbstractAccountFormView {
+class ACCOUNTS_API AccountRequestDeletionView : public AbstractAccountFormView {
 public:
     engine::Action CloseAction;
     std::function<void(const std::string& name, const std::string& email, const std::string& notes)> SendAction;
@@ -58,10 +60,11 @@ private:
     void OnSend();
 };
 
-class AccountRequestDeletionCompleteView : public ActionView {};
+class ACCOUNTS_API AccountRequestDeletionCompleteView : public ActionView {};
 
-class AccountRequestDeletionCoordinator : public Coordinator,
-                                          public std::enable_shared_from_this<AccountRequestDeletionCoordinator> {
+class ACCOUNTS_API AccountRequestDeletionCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountRequestDeletionCoordinator> {
 public:
     static constexpr const char* NoNotesProvided = "No notes provided.";
     engine::Action CloseAction;

@@ -5,6 +5,8 @@
 // never closes the screens itself. It replaces the screen layer's stand-in (Install).
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
@@ -21,7 +23,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-class AccountSignInEmailView : public AbstractAccountFormView, public IAccountFormResult {
+class ACCOUNTS_API AccountSignInEmailView : public AbstractAccountFormView, public IAccountFormResult {
 public:
     engine::Action CloseAction, SignInAction, CreateAccountAction, AboutBundlesAccountsAction,
         AboutMopsleAccountsAction;
@@ -45,8 +47,8 @@ public:
 
 class AccountAboutMopsleAccountsView : public ActionView {};
 
-class AccountSignInCoordinator : public VumoStore::AccountSignInCoordinator,
-                                 public std::enable_shared_from_this<AccountSignInCoordinator> {
+class ACCOUNTS_API AccountSignInCoordinator : public VumoStore::AccountSignInCoordinator,
+                                              public std::enable_shared_from_this<AccountSignInCoordinator> {
 public:
     bool SkipSingleSignOn = false;
     std::string EmailAddress;

@@ -8,6 +8,8 @@
 // form. An answer whose expiry date cannot be read expires receipt time plus "expires_in" later.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 #include "accounts/web/AccountEndpoints.h"
@@ -28,7 +30,7 @@ namespace VumoStore::Accounts {
 // The passcode format of the service's answer, for the passcode field.
 OneTimePasscodeFormat PasscodeFormat(const OneTimePasscodeResponseJson& answer);
 
-class AccountSignInOneTimePasscodeView : public AbstractAccountFormView {
+class ACCOUNTS_API AccountSignInOneTimePasscodeView : public AbstractAccountFormView {
 public:
     std::function<void(const std::string&)> SignInAction;
     engine::Action AboutBundlesAccountsAction, UsePasswordAction, OneTimePasscodeLocalExpiryAction;
@@ -68,7 +70,7 @@ private:
 
 class AccountSignInFromPreviousOneTimePasscodeView : public AccountSignInOneTimePasscodeView {};
 
-class ErrorAccountSignInMissingOneTimePasscodeView : public ActionView {
+class ACCOUNTS_API ErrorAccountSignInMissingOneTimePasscodeView : public ActionView {
 public:
     int Digits = -1;
     void ApplyLocalization() override;
@@ -77,9 +79,9 @@ private:
     engine::Ref<LocalizedTextComponent> m_BodyLocalizedText;
     bool m_LookedUp = false;
 };
-class ErrorAccountSignInInvalidOneTimePasscodeView : public ActionView {};
-class ErrorAccountSignInExpiredOneTimePasscodeView : public ActionView {};
-class ErrorPasscodeTooManyAttemptsView : public ActionView {};
+class ACCOUNTS_API ErrorAccountSignInInvalidOneTimePasscodeView : public ActionView {};
+class ACCOUNTS_API ErrorAccountSignInExpiredOneTimePasscodeView : public ActionView {};
+class ACCOUNTS_API ErrorPasscodeTooManyAttemptsView : public ActionView {};
 
 class AccountGetOneTimePasscodeCoordinator : public Coordinator,
                                              public std::enable_shared_from_this<AccountGetOneTimePasscodeCoordinator> {
@@ -101,7 +103,7 @@ private:
     void OpenError(bool retry);
 };
 
-class AccountSignInOneTimePasscodeCoordinator
+class ACCOUNTS_API AccountSignInOneTimePasscodeCoordinator
     : public Coordinator,
       public std::enable_shared_from_this<AccountSignInOneTimePasscodeCoordinator> {
 public:

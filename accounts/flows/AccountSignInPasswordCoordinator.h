@@ -6,6 +6,8 @@
 // passcodes are off for this run).
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
@@ -18,7 +20,7 @@
 
 namespace VumoStore::Accounts {
 
-class AccountSignInPasswordView : public AbstractAccountFormView, public IAccountFormResult {
+class ACCOUNTS_API AccountSignInPasswordView : public AbstractAccountFormView, public IAccountFormResult {
 public:
     engine::Action CloseAction, SignInAction, ResetPasswordAction, AboutBundlesAccountsAction, UseOneTimePasscodeAction;
     std::string PrefilledPassword;
@@ -42,10 +44,11 @@ public:
 };
 
 class ErrorAccountSignInMissingPasswordView : public ActionView {};
-class ErrorAccountSignInInvalidPasswordView : public ActionView {};
+class ACCOUNTS_API ErrorAccountSignInInvalidPasswordView : public ActionView {};
 
-class AccountSignInPasswordCoordinator : public Coordinator,
-                                         public std::enable_shared_from_this<AccountSignInPasswordCoordinator> {
+class ACCOUNTS_API AccountSignInPasswordCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountSignInPasswordCoordinator> {
 public:
     engine::Action BackAction;
     engine::Action CompleteAction;

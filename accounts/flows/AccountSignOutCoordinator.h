@@ -5,6 +5,8 @@
 // AccountSignOutConfirmView asks the grown-up first; its opener starts this flow on confirmation.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/ViewLoader.h"
 #include "screens/views/ActionView.h"
@@ -12,13 +14,14 @@
 
 namespace VumoStore::Accounts {
 
-class AccountSignOutConfirmView : public ActionView {
+class ACCOUNTS_API AccountSignOutConfirmView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
     std::optional<std::string> GetPrimaryButtonText() override;
 };
 
-class AccountSignOutCoordinator : public Coordinator, public std::enable_shared_from_this<AccountSignOutCoordinator> {
+class ACCOUNTS_API AccountSignOutCoordinator : public Coordinator,
+                                               public std::enable_shared_from_this<AccountSignOutCoordinator> {
 public:
     engine::Action CompleteAction;
 

@@ -6,6 +6,8 @@
 // fetches the account data; every other ending runs FailureAction and stores nothing.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/views/ActionView.h"
 
@@ -27,7 +29,7 @@ class IViewLoader;
 
 namespace VumoStore::Accounts {
 
-class AccountSingleSignOnConfirmationView : public ActionView {
+class ACCOUNTS_API AccountSingleSignOnConfirmationView : public ActionView {
 public:
     std::string AccountEmail;
     engine::Action AboutBundlesAccountsAction;
@@ -48,8 +50,9 @@ private:
     engine::Ref<engine::Button> m_InfoButton;
 };
 
-class AccountSingleSignOnDataCoordinator : public Coordinator,
-                                           public std::enable_shared_from_this<AccountSingleSignOnDataCoordinator> {
+class ACCOUNTS_API AccountSingleSignOnDataCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountSingleSignOnDataCoordinator> {
 public:
     struct Status {
         bool IsValid = false;
@@ -93,8 +96,9 @@ private:
     void OnAnswer(const engine::Action& action, const char* name);
 };
 
-class AccountSingleSignOnCoordinator : public Coordinator,
-                                       public std::enable_shared_from_this<AccountSingleSignOnCoordinator> {
+class ACCOUNTS_API AccountSingleSignOnCoordinator
+    : public Coordinator,
+      public std::enable_shared_from_this<AccountSingleSignOnCoordinator> {
 public:
     engine::Action SuccessAction;
     engine::Action FailureAction;

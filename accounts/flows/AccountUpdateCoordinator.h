@@ -5,6 +5,8 @@
 // CompleteAction. The migration flow starts it after the grown-up gate.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountFormFields.h"
@@ -19,7 +21,7 @@ class Text;
 
 namespace VumoStore::Accounts {
 
-class AccountMigrationUpdateEmailView : public AbstractAccountFormView {
+class ACCOUNTS_API AccountMigrationUpdateEmailView : public AbstractAccountFormView {
 public:
     engine::Action ContinueAction, UseDifferentAccountAction;
     std::string PrefilledEmail;
@@ -36,7 +38,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class AccountMigrationSetPasswordView : public AbstractAccountFormView {
+class ACCOUNTS_API AccountMigrationSetPasswordView : public AbstractAccountFormView {
 public:
     engine::Action ContinueAction, PrivacyPolicyAction, TermsOfUseAction;
     std::string PrefilledPassword;
@@ -54,7 +56,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class AccountMigrationCompletedView : public AnimatedView {
+class ACCOUNTS_API AccountMigrationCompletedView : public AnimatedView {
 public:
     engine::Action PlayNowAction;
     engine::Ref<engine::Text> m_TitleText, m_BodyText, m_PlayNowText;

@@ -5,6 +5,8 @@
 // IAccountFormResult, what an account form hands back to its flow.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/views/ActionView.h"
 
 #include <string>
@@ -27,12 +29,12 @@ public:
     virtual bool IsPolicyAndTermsChecked() const = 0;
 };
 
-class ErrorAccountMissingEmailView : public ActionView {};
-class ErrorAccountInvalidEmailView : public ActionView {};
-class ErrorAccountCreationMissingPasswordView : public ActionView {};
+class ACCOUNTS_API ErrorAccountMissingEmailView : public ActionView {};
+class ACCOUNTS_API ErrorAccountInvalidEmailView : public ActionView {};
+class ACCOUNTS_API ErrorAccountCreationMissingPasswordView : public ActionView {};
 
 // Its body names the minimum length in the plural form that fits it.
-class ErrorAccountCreationInvalidPasswordView : public ActionView {
+class ACCOUNTS_API ErrorAccountCreationInvalidPasswordView : public ActionView {
 public:
     int MinimumPasswordLength = 8;
     void ApplyLocalization() override;
@@ -43,7 +45,7 @@ private:
 };
 
 // Its privacy and terms buttons run their actions (the flow sends them through the grown-up gate).
-class ErrorAccountCreationConfirmPolicyAndTermsView : public ActionView {
+class ACCOUNTS_API ErrorAccountCreationConfirmPolicyAndTermsView : public ActionView {
 public:
     engine::Action PrivacyAction;
     engine::Action TermsAction;
@@ -58,15 +60,15 @@ private:
     engine::Ref<engine::Button> m_TermsButton;
 };
 
-class AccountTroubleConnectingFullscreenErrorView : public ActionView {};
-class AccountAboutBundleAccountsView : public ActionView {};
+class ACCOUNTS_API AccountTroubleConnectingFullscreenErrorView : public ActionView {};
+class ACCOUNTS_API AccountAboutBundleAccountsView : public ActionView {};
 
-class AccountCreatePitchView : public ActionView {
+class ACCOUNTS_API AccountCreatePitchView : public ActionView {
 public:
     std::optional<std::string> GetTitleText() override;
     std::optional<std::string> GetBodyText() override;
     std::optional<std::string> GetPrimaryButtonText() override;
 };
-class AccountCreatePitchForcedView : public AccountCreatePitchView {};
+class ACCOUNTS_API AccountCreatePitchForcedView : public AccountCreatePitchView {};
 
 } // namespace VumoStore::Accounts

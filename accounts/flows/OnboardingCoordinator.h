@@ -6,6 +6,8 @@
 // replace the screen layer's stand-ins (Install).
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActionView.h"
 
@@ -17,7 +19,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-class WelcomeToAppView : public ActionView {};
+class ACCOUNTS_API WelcomeToAppView : public ActionView {};
 
 class PostOnboardingCoordinator : public VumoStore::PostOnboardingCoordinator,
                                   public std::enable_shared_from_this<PostOnboardingCoordinator> {

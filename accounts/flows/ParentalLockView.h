@@ -5,6 +5,8 @@
 // configured bounds (inclusive); a wrong year shakes the digits and clears them.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/views/AnimatedView.h"
 
 #include "engine/core/Delegate.h"
@@ -23,7 +25,7 @@ namespace VumoStore::Accounts {
 
 enum class AgeVerificationStatus : int { Unknown = 0, Pass = 1, Fail = 2 };
 
-class ParentalLockView : public AnimatedView {
+class ACCOUNTS_API ParentalLockView : public AnimatedView {
 public:
     engine::Action CancelAction;
     engine::Action FailAction;
@@ -48,7 +50,7 @@ public:
     virtual void Timeout();
 };
 
-class AgeVerificationParentalLockView : public ParentalLockView {
+class ACCOUNTS_API AgeVerificationParentalLockView : public ParentalLockView {
 public:
     static constexpr int DefaultMinAge = 18;
     static constexpr int DefaultMaxAge = 110;

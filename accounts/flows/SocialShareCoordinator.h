@@ -6,6 +6,8 @@
 // text, the link template of the share settings.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/neighbours/AccountFlows.h"
 
 #include <functional>
@@ -17,7 +19,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-class SocialShareCoordinator : public VumoStore::SocialShareCoordinator {
+class ACCOUNTS_API SocialShareCoordinator : public VumoStore::SocialShareCoordinator {
 public:
     static constexpr const char* ShareNoRewardCampaign = "ShareNoReward";
     static void Install(IStoreFactory& factory);

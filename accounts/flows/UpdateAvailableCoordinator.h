@@ -4,6 +4,8 @@
 // layer's stand-in through the store factory (Install).
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActionView.h"
 
@@ -13,7 +15,7 @@ class IStoreFactory;
 
 namespace VumoStore::Accounts {
 
-class UpdateAvailableView : public ActionView {};
+class ACCOUNTS_API UpdateAvailableView : public ActionView {};
 
 class UpdateAvailableCoordinator : public VumoStore::UpdateAvailableCoordinator,
                                    public std::enable_shared_from_this<UpdateAvailableCoordinator> {

@@ -8,6 +8,8 @@
 // reads as true); an empty e-mail address deletes its key.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/web/AccountEndpoints.h"
 
 #include "screens/neighbours/AccountModel.h"
@@ -20,7 +22,7 @@
 
 namespace VumoStore::Accounts {
 
-class AccountModel : public VumoStore::IAccountModel {
+class ACCOUNTS_API AccountModel : public VumoStore::IAccountModel {
 public:
     static constexpr const char* ShouldDisplayGetStartedKey = "{0}.Store.IAccountModel.ShouldDisplayGetStarted";
     static constexpr const char* IsAccountCreationInProgressKey = "{0}.Store.IAccountModel.IsAccountCreationInProgress";

@@ -10,6 +10,8 @@
 // save, so records a sibling app wrote since are kept.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,7 +19,7 @@
 
 namespace VumoStore {
 
-class SharedKeychainUtil {
+class ACCOUNTS_API SharedKeychainUtil {
 public:
     static constexpr const char* StorageFileName = "Mopsle/storage.dat";
     static constexpr const char* Group = "Store";

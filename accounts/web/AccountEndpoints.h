@@ -9,6 +9,8 @@
 // [SECTION] Creation          [SECTION] Signed-in reads        [SECTION] Reset, contact, sign-out
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/web/AccountOperation.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -46,7 +48,7 @@ enum class ProductLineSignInStatus : int { Unknown = 0, HasSignedIn = 1, HasNeve
 
 // [SECTION] Passcode answer
 
-struct OneTimePasscodeResponseJson {
+struct ACCOUNTS_API OneTimePasscodeResponseJson {
     struct FormatJson {
         bool lower = false;
         bool upper = false;
@@ -83,7 +85,7 @@ struct OneTimePasscodeResponseJson {
 
 // [SECTION] Sign-in and passcode
 
-class AccountSignInOperation : public AccountOperation {
+class ACCOUNTS_API AccountSignInOperation : public AccountOperation {
 public:
     static constexpr const char* _ACCOUNT_PASSWORD_LOGIN_URL = "auth/login";
     static constexpr const char* _ONETIME_PASSCODE_LOGIN_URL = "auth/otp";
@@ -102,7 +104,7 @@ private:
     std::string m_EmailAddress, m_Secret, m_ErrorResponseText;
 };
 
-class AccountGetOneTimePasscodeOperation : public AccountOperation {
+class ACCOUNTS_API AccountGetOneTimePasscodeOperation : public AccountOperation {
 public:
     AccountGetOneTimePasscodeOperation(std::string emailAddress, std::shared_ptr<IAccountWebServerConfig> config);
     const std::string& EmailAddress() const { return m_EmailAddress; }
@@ -123,7 +125,7 @@ private:
 
 // [SECTION] Single sign-on
 
-class AccountSingleSignOnOperation : public AccountOperation {
+class ACCOUNTS_API AccountSingleSignOnOperation : public AccountOperation {
 public:
     AccountSingleSignOnOperation(std::string sharedToken, std::shared_ptr<IAccountWebServerConfig> config,
                                  float timeoutInSeconds);
@@ -145,7 +147,7 @@ private:
 
 // [SECTION] Creation
 
-class AccountCreationOperation : public AccountOperation {
+class ACCOUNTS_API AccountCreationOperation : public AccountOperation {
 public:
     static constexpr const char* _InvalidEmailError = "error:account.invalidEmail";
     static constexpr const char* _InvalidPasswordError = "error:account.invalidPasswordFormat";
@@ -167,7 +169,7 @@ private:
 
 // [SECTION] Signed-in reads
 
-class AccountFetchInfoOperation : public AccountAuthOperation {
+class ACCOUNTS_API AccountFetchInfoOperation : public AccountAuthOperation {
 public:
     AccountFetchInfoOperation(std::shared_ptr<IAccountWebServerConfig> config, float timeoutInSeconds);
     const std::string& AccountId() const { return m_AccountId; }
@@ -184,7 +186,7 @@ private:
 };
 
 // The e-mail or password change page: "{base}/account/changeemail/{code}" and the like.
-class AccountChangePageOperation : public AccountAuthOperation {
+class ACCOUNTS_API AccountChangePageOperation : public AccountAuthOperation {
 public:
     AccountChangePageOperation(std::string path, std::shared_ptr<IAccountWebServerConfig> config);
     const std::string& PageUrl() const { return m_PageUrl; }
@@ -197,21 +199,21 @@ private:
     std::string m_Path, m_PageUrl;
 };
 
-class AccountChangeEmailOperation : public AccountChangePageOperation {
+class ACCOUNTS_API AccountChangeEmailOperation : public AccountChangePageOperation {
 public:
     explicit AccountChangeEmailOperation(std::shared_ptr<IAccountWebServerConfig> config)
         : AccountChangePageOperation("account/changeemail", std::move(config)) {}
     const std::string& ChangeEmailUrl() const { return PageUrl(); }
 };
 
-class AccountChangePasswordOperation : public AccountChangePageOperation {
+class ACCOUNTS_API AccountChangePasswordOperation : public AccountChangePageOperation {
 public:
     explicit AccountChangePasswordOperation(std::shared_ptr<IAccountWebServerConfig> config)
         : AccountChangePageOperation("account/changepassword", std::move(config)) {}
     const std::string& ChangePasswordUrl() const { return PageUrl(); }
 };
 
-class ProductLineSignInStatusOperation : public AccountAuthOperation {
+class ACCOUNTS_API ProductLineSignInStatusOperation : public AccountAuthOperation {
 public:
     ProductLineSignInStatusOperation(std::string productLine, std::shared_ptr<IAccountWebServerConfig> config);
     const std::string& ProductLine() const { return m_ProductLine; }
@@ -228,7 +230,7 @@ private:
 
 // [SECTION] Reset, contact, sign-out
 
-class AccountResetPasswordOperation : public AccountOperation {
+class ACCOUNTS_API AccountResetPasswordOperation : public AccountOperation {
 public:
     AccountResetPasswordOperation(std::string emailAddress, std::shared_ptr<IAccountWebServerConfig> config);
 
@@ -240,7 +242,7 @@ private:
     std::string m_EmailAddress;
 };
 
-class AccountContactUsOperation : public AccountOperation {
+class ACCOUNTS_API AccountContactUsOperation : public AccountOperation {
 public:
     // The device report the form carries as "devicelog.json"; the developer tools install theirs.
     static std::function<std::string()>& DeviceLogFunc();
@@ -255,7 +257,7 @@ private:
     std::string m_SenderEmail, m_IssueType, m_Name, m_Notes;
 };
 
-class AccountSignOutOperation : public AccountOperation {
+class ACCOUNTS_API AccountSignOutOperation : public AccountOperation {
 public:
     explicit AccountSignOutOperation(std::shared_ptr<IAccountWebServerConfig> config);
 

@@ -9,6 +9,8 @@
 // WebServiceCoroutineRunner is the persistent component all account requests run on.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "accounts/web/AccountWebServerConfig.h"
 
 #include "framework/core/Utils/Dates/DateTime.h"
@@ -32,10 +34,10 @@ enum class AccountOperationError : int {
     RequestError = 4,
     Cancelled = 5
 };
-const char* ToString(AccountOperationState state);
-const char* ToString(AccountOperationError error);
+ACCOUNTS_API const char* ToString(AccountOperationState state);
+ACCOUNTS_API const char* ToString(AccountOperationError error);
 
-class WebServiceCoroutineRunner : public engine::Component {
+class ACCOUNTS_API WebServiceCoroutineRunner : public engine::Component {
 public:
     static engine::Ref<WebServiceCoroutineRunner> Instance();
     static void DelayForSeconds(float seconds, engine::Action action);
@@ -54,7 +56,7 @@ public:
     virtual void Cancel() = 0;
 };
 
-class AccountOperation : public IAccountOperation, public std::enable_shared_from_this<AccountOperation> {
+class ACCOUNTS_API AccountOperation : public IAccountOperation, public std::enable_shared_from_this<AccountOperation> {
 public:
     explicit AccountOperation(std::shared_ptr<IAccountWebServerConfig> webServerConfig);
     ~AccountOperation() override;
@@ -120,7 +122,7 @@ private:
     bool m_Cancelled = false;
 };
 
-class AccountAuthOperation : public AccountOperation {
+class ACCOUNTS_API AccountAuthOperation : public AccountOperation {
 public:
     using AccountOperation::AccountOperation;
 

@@ -6,6 +6,8 @@
 // Nothing here logs a token, the Authorization value, the client id or a URL's query.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
 
@@ -15,7 +17,7 @@
 
 namespace VumoStore {
 
-class IAccountWebServerConfig {
+class ACCOUNTS_API IAccountWebServerConfig {
 public:
     virtual ~IAccountWebServerConfig() = default;
     virtual const std::string& AccountApiServerUrl() const = 0;
@@ -30,7 +32,7 @@ public:
     virtual void FetchToken() = 0;
 };
 
-class AccountWebServerConfig : public IAccountWebServerConfig {
+class ACCOUNTS_API AccountWebServerConfig : public IAccountWebServerConfig {
 public:
     enum class AuthorizationType : int { None = 0, Basic = 1, Bearer = 2 };
 
@@ -127,11 +129,11 @@ private:
 // Log and analytics forms of what the service sends and answers.
 namespace AccountLogText {
 // The URL up to its query: a query may carry the e-mail address.
-std::string WithoutQuery(const std::string& url);
+ACCOUNTS_API std::string WithoutQuery(const std::string& url);
 // A JSON answer with the values of credentials and personal members ("access_token",
 // "refresh_token", "password", "email", "id", "code", ...) replaced by "****"; a text that is not
 // JSON is described by its length only.
-std::string Masked(const std::string& text);
+ACCOUNTS_API std::string Masked(const std::string& text);
 } // namespace AccountLogText
 
 } // namespace VumoStore

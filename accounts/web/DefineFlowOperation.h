@@ -5,6 +5,8 @@
 // cancellation or the 30-second time-out is ignored; the transfer is aborted.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "screens/neighbours/AccountModel.h"
 
 #include "engine/net/WebRequest.h"
@@ -16,7 +18,7 @@ namespace VumoStore::Accounts {
 
 enum class DefineFlowOperationError : int { None = 0, Unknown = 1, Cancelled = 2, RequestError = 3, JsonError = 4 };
 
-struct UpdateVersion {
+struct ACCOUNTS_API UpdateVersion {
     int major = 0, minor = 0, build = 0;
     std::string ToString() const;
     // Nullopt unless the text is three non-negative integers joined by points.
@@ -24,7 +26,8 @@ struct UpdateVersion {
     auto operator<=>(const UpdateVersion&) const = default;
 };
 
-class DefineFlowOperation : public IDefineFlowOperation, public std::enable_shared_from_this<DefineFlowOperation> {
+class ACCOUNTS_API DefineFlowOperation : public IDefineFlowOperation,
+                                         public std::enable_shared_from_this<DefineFlowOperation> {
 public:
     // Null for an empty server address. Values are percent-encoded.
     static std::string GetUrl(const std::string& serverUrl, const std::string& platform);

@@ -3,6 +3,8 @@
 // A token is a credential: nothing here logs one.
 #pragma once
 
+#include "accounts/Export.h"
+
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include <memory>
@@ -19,7 +21,7 @@ struct WebTokenHeader {
     std::string ToJson(bool pretty) const;
 };
 
-struct WebTokenPayload {
+struct ACCOUNTS_API WebTokenPayload {
     std::string AccountId;           // id
     VumoUtils::DateTime DeviceLogin; // iat, UTC
     VumoUtils::DateTime Expiry;      // exp, UTC
@@ -36,7 +38,7 @@ struct WebTokenSignature {
     std::string Signature; // still Base64url-encoded
 };
 
-class WebToken {
+class ACCOUNTS_API WebToken {
 public:
     WebTokenHeader Header;
     WebTokenPayload Payload;
@@ -46,7 +48,7 @@ public:
     std::string Encode() const;
 };
 
-class JsonWebTokenUtil {
+class ACCOUNTS_API JsonWebTokenUtil {
 public:
     static std::optional<std::string> GetAccountId(const std::string& accessToken);
     static std::optional<WebTokenPayload> GetPayload(const std::string& accessToken);

@@ -8,6 +8,8 @@
 // reopens the policies screen.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/core/Coordinator.h"
 
 #include "engine/core/Delegate.h"
@@ -21,8 +23,8 @@ class IViewLoader;
 
 namespace VumoBundleUserMigration {
 
-class BundleUserMigrationCoordinator : public VumoStore::Coordinator,
-                                       public std::enable_shared_from_this<BundleUserMigrationCoordinator> {
+class APP_API BundleUserMigrationCoordinator : public VumoStore::Coordinator,
+                                               public std::enable_shared_from_this<BundleUserMigrationCoordinator> {
 public:
     static constexpr const char* HasAcceptedUpdatedPoliciesKey =
         "VumoBundleUserMigration.BundleUserMigrationCoordinator.HasAcceptedUpdatedPolicies";

@@ -5,6 +5,8 @@
 // the view, so a policies screen opened again starts with both cleared.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/apps/UrlDefinition.h"
 #include "screens/views/ActionView.h"
 
@@ -12,7 +14,7 @@
 
 namespace VumoBundleUserMigration {
 
-class BundleUserMigrationGetStartedView : public VumoStore::ActionView {
+class APP_API BundleUserMigrationGetStartedView : public VumoStore::ActionView {
 public:
     engine::Action GetStartedAction;
 
@@ -22,8 +24,8 @@ public:
     void OnDestroy() override;
 };
 
-class BundleUserMigrationLegacyAppInfoView : public VumoStore::ActionView {};
-class BundleUserMigrationUpdatedPoliciesNotAcceptedView : public VumoStore::ActionView {};
+class APP_API BundleUserMigrationLegacyAppInfoView : public VumoStore::ActionView {};
+class APP_API BundleUserMigrationUpdatedPoliciesNotAcceptedView : public VumoStore::ActionView {};
 
 // One tick of the policies screen: a toggle button and the tick mark it shows when on.
 struct ToggleStep {
@@ -32,7 +34,7 @@ struct ToggleStep {
     bool m_IsOn = false;
 };
 
-class BundleUserMigrationUpdatedPoliciesView : public VumoStore::ActionView {
+class APP_API BundleUserMigrationUpdatedPoliciesView : public VumoStore::ActionView {
 public:
     std::function<void(const std::string&, const engine::Ref<VumoStore::UrlDefinition>&)> NavigateToUrlAction;
     engine::ActionT<bool> ContinueAction;

@@ -5,6 +5,8 @@
 // id or URL scheme opens nothing.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/apps/AbstractProductStoreApps.h"
 #include "screens/apps/StoreBundlesAppName.h"
 #include "screens/core/Coordinator.h"
@@ -22,14 +24,14 @@ namespace VumoProductPromo {
 enum class DownloadedBundleSubsState { Installed = 0, Download = 1, Info = 2, Play = 3 };
 enum class ProductPromoVersion { V1 = 0, V2 = 1, V3 = 2 };
 
-class DownloadedBundleSubsProductStateResolver
+class APP_API DownloadedBundleSubsProductStateResolver
     : public VumoStore::AbstractProductStateResolver<DownloadedBundleSubsState> {
 public:
     ProductPromoVersion Version = ProductPromoVersion::V1;
     DownloadedBundleSubsState ResolveState() override;
 };
 
-class DownloadedBundleSubsApp : public VumoStore::AbstractProductStoreApp<DownloadedBundleSubsState> {
+class APP_API DownloadedBundleSubsApp : public VumoStore::AbstractProductStoreApp<DownloadedBundleSubsState> {
 public:
     struct Toggle {
         engine::Ref<engine::GameObject> m_ToggleObject;

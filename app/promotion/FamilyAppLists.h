@@ -10,6 +10,8 @@
 // Every tap is reported as "Product Promo Results".
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/promotion/DownloadedBundleSubsApp.h"
 
 #include "screens/apps/AbstractProductStoreApps.h"
@@ -28,12 +30,12 @@ namespace VumoProductPromo {
 
 enum class HampraState { PlayNow = 0, Download = 1, PlatformNotSupported = 2 };
 
-class HampraStateResolver : public VumoStore::AbstractProductStateResolver<HampraState> {
+class APP_API HampraStateResolver : public VumoStore::AbstractProductStateResolver<HampraState> {
 public:
     HampraState ResolveState() override;
 };
 
-class HampraApp : public VumoStore::AbstractProductStoreApp<HampraState> {
+class APP_API HampraApp : public VumoStore::AbstractProductStoreApp<HampraState> {
 public:
     engine::Ref<engine::Transform> m_FirstGameRow;
     engine::Ref<engine::GameObject> m_PlayNowObject;
@@ -64,7 +66,7 @@ private:
 
 // Calls RefreshState on every entry of its list that is set.
 template <class TState>
-class FamilyAppsController : public VumoStore::AbstractProductStoreAppsController<TState> {
+class APP_API FamilyAppsController : public VumoStore::AbstractProductStoreAppsController<TState> {
 public:
     void RefreshStoreProductApps() override {
         for (auto& app : this->m_StoreProductApps)
@@ -76,11 +78,11 @@ public:
     }
 };
 
-class HampraAppsController : public FamilyAppsController<HampraState> {};
+class APP_API HampraAppsController : public FamilyAppsController<HampraState> {};
 
 class DownloadedAppsAppsController : public FamilyAppsController<DownloadedBundleSubsState> {};
 
-class DownloadedBundleSubsAppsController : public FamilyAppsController<DownloadedBundleSubsState> {
+class APP_API DownloadedBundleSubsAppsController : public FamilyAppsController<DownloadedBundleSubsState> {
 public:
     engine::Ref<engine::GameObject> m_BottomOverlayiOS;
     engine::Ref<engine::GameObject> m_BottomOverlayGP;

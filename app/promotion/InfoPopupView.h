@@ -2,10 +2,12 @@
 // platform; an action view whose texts and buttons all come from its template.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/views/ActionView.h"
 
 namespace PipkinBundle::Store {
 
-class InfoPopupView : public VumoStore::ActionView {};
+class APP_API InfoPopupView : public VumoStore::ActionView {};
 
 } // namespace PipkinBundle::Store

@@ -12,6 +12,8 @@
 // The slot's content is moved in the units of its container (the title scales it to pixels).
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/promotion/ProductPromoDefinition.h"
 
 #include "framework/presentation/Navigation/SceneController.h"
@@ -44,7 +46,9 @@ public:
     virtual engine::Routine Show(bool isAnimated, engine::Ref<engine::Transform> animated) = 0;
 };
 
-class ProductPromoButton : public engine::Component, public IProductPromoButton, public VumoTouch::ITouchAreaObserver {
+class APP_API ProductPromoButton : public engine::Component,
+                                   public IProductPromoButton,
+                                   public VumoTouch::ITouchAreaObserver {
 public:
     float m_AnimationDuration = 0.5f;
     float m_AnimationDelay = 0.0f;
@@ -66,7 +70,7 @@ public:
     }
 };
 
-class ProductPromoController : public engine::Component {
+class APP_API ProductPromoController : public engine::Component {
 public:
     engine::Ref<engine::Transform> m_ContentContainer;
     // The camera the button's touch area reads touches through.
@@ -91,7 +95,7 @@ private:
     engine::Routine SelectAsync(bool isAnimated, bool triggerImpression);
 };
 
-class ProductPromoSceneController : public VumoNavigation::SceneController {
+class APP_API ProductPromoSceneController : public VumoNavigation::SceneController {
 public:
     std::string m_Context;
     // The back button's object (its touch area); a tap runs BackAction.

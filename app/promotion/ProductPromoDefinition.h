@@ -6,6 +6,8 @@
 // promotions in priority order; it is the built-in configuration "PipkinPromo/ProductPromoSettings".
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/promotion/ProductPromoRules.h"
 
 #include "framework/core/Scenes/SceneReference.h"
@@ -32,7 +34,7 @@ public:
     virtual bool CheckRules() = 0;
 };
 
-class ProductPromoDefinition : public IProductPromoDefinition {
+class APP_API ProductPromoDefinition : public IProductPromoDefinition {
 public:
     std::string m_AnalyticsContext;
     VumoCore::Scenes::SceneReference m_Scene;
@@ -54,7 +56,7 @@ private:
     bool m_IsAllowed = false;
 };
 
-class ProductPromoABDefinition : public IProductPromoDefinition {
+class APP_API ProductPromoABDefinition : public IProductPromoDefinition {
 public:
     std::string m_ABKey = "ABKey";
     std::vector<std::shared_ptr<ProductPromoDefinition>> m_ProductPromoDefinitions;
@@ -82,7 +84,7 @@ private:
 // The A/B choices, kept as compact JSON under ABTestingKey:
 // {"m_ABTestData":[{"m_UniqueKey":"...","m_ChosenABTestAnalyticContext":"..."}]}.
 // A stored value that is not of that shape reads as no record (and is replaced at the next save).
-class ProductPromoABPrefs {
+class APP_API ProductPromoABPrefs {
 public:
     static constexpr const char* ABTestingKey = "Vumo.ProductPromo.ProductPromoPrefs.ABTestingKey";
     struct SavedABTestData {
@@ -104,7 +106,7 @@ public:
     static void Clear();
 };
 
-class ProductPromoSettings : public engine::ScriptableObject {
+class APP_API ProductPromoSettings : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourcePath = "PipkinPromo/ProductPromoSettings";
 

@@ -23,6 +23,8 @@
 //                                         non-web address, or no facade, opens nothing.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/presentation/Audio/AudioPlayer.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimatorMultiplexer.h"
 
@@ -42,7 +44,7 @@ public:
     virtual void OnSceneWillTransitionOut() = 0;
 };
 
-class BackgroundPageAudioComponent : public engine::Component, public IProductPromoSceneControllerListener {
+class APP_API BackgroundPageAudioComponent : public engine::Component, public IProductPromoSceneControllerListener {
 public:
     static constexpr float FadeInSeconds = 1.0f;
     static constexpr float FadeOutSeconds = 0.5f;
@@ -59,14 +61,14 @@ public:
     void OnDestroy() override;
 };
 
-class SoloAudioPlayerComponent : public engine::Component {
+class APP_API SoloAudioPlayerComponent : public engine::Component {
 public:
     static constexpr float FadeOutSeconds = 0.5f;
     engine::Ref<VumoAudio::AudioPlayer> AudioPlayer;
     void PlayAudioClip(const engine::Ref<engine::AudioClip>& clip);
 };
 
-class SoloAudioClipComponent : public engine::Component {
+class APP_API SoloAudioClipComponent : public engine::Component {
 public:
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::AudioClip> m_AudioClip;
@@ -77,13 +79,13 @@ public:
     void Dispatch();
 };
 
-class ProductPromoCanvasUIFollower : public engine::Component {
+class APP_API ProductPromoCanvasUIFollower : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> m_CanvasUIPointRectTransform;
     void LateUpdate() override;
 };
 
-class ProductPromoButtonAnimation : public engine::Component {
+class APP_API ProductPromoButtonAnimation : public engine::Component {
 public:
     static constexpr const char* IN = "In";
     static constexpr const char* LOOP = "Loop";
@@ -102,7 +104,7 @@ private:
     void OnAnimatorStopped(const engine::Ref<VumoMesh::MeshAnimator>& animator);
 };
 
-class ParentGateURLLinkComponent : public engine::Component {
+class APP_API ParentGateURLLinkComponent : public engine::Component {
 public:
     std::string m_URL;
     std::string m_Context;

@@ -11,6 +11,8 @@
 // Rules are read from a promotion's configuration: {"$rule": "<kind>", ...fields}.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/core/Platform/Platform.h"
 
 #include "engine/core/Routine.h"
@@ -24,7 +26,7 @@
 
 namespace VumoProductPromo {
 
-class IProductPromoRule {
+class APP_API IProductPromoRule {
 public:
     virtual ~IProductPromoRule() = default;
     virtual bool IsAllowed() const = 0;
@@ -32,7 +34,7 @@ public:
     virtual void EvaluateNow() = 0;
 };
 
-class ProductPromoRuleBase : public IProductPromoRule {
+class APP_API ProductPromoRuleBase : public IProductPromoRule {
 public:
     bool IsAllowed() const override { return m_IsAllowed; }
 
@@ -40,7 +42,7 @@ protected:
     bool m_IsAllowed = false;
 };
 
-class DateReachedProductPromoRule : public ProductPromoRuleBase {
+class APP_API DateReachedProductPromoRule : public ProductPromoRuleBase {
 public:
     std::string m_StartDate;
     // Ticks of the parsed start date; the largest date when it does not parse.
@@ -51,14 +53,14 @@ public:
     static std::function<long long()>& NowTicksFunc();
 };
 
-class PlatformProductPromoRule : public ProductPromoRuleBase {
+class APP_API PlatformProductPromoRule : public ProductPromoRuleBase {
 public:
     std::vector<VumoPlatform::Platform> m_AvailablePlatforms;
     engine::Routine Evaluate() override;
     void EvaluateNow() override;
 };
 
-class RegionRestrictedProductPromoRule : public ProductPromoRuleBase {
+class APP_API RegionRestrictedProductPromoRule : public ProductPromoRuleBase {
 public:
     enum class RegionMode { WhiteListed = 0, BlackListed = 1 };
     RegionMode m_RegionMode = RegionMode::WhiteListed;
@@ -71,14 +73,14 @@ public:
     static std::function<std::string()>& RegionFunc();
 };
 
-class AreAllAvailableAppsInstalledRule : public ProductPromoRuleBase {
+class APP_API AreAllAvailableAppsInstalledRule : public ProductPromoRuleBase {
 public:
     bool m_IsInverted = false;
     engine::Routine Evaluate() override;
     void EvaluateNow() override;
 };
 
-class OnlineOnlyProductPromoRule : public ProductPromoRuleBase {
+class APP_API OnlineOnlyProductPromoRule : public ProductPromoRuleBase {
 public:
     engine::Routine Evaluate() override;
     void EvaluateNow() override {}

@@ -4,6 +4,8 @@
 // eases the content onto the first focus area the view stands over (half a second) and locks it.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/presentation/Touch/ITouchAreaObserver.h"
 
 #include "engine/core/Component.h"
@@ -16,7 +18,7 @@
 
 namespace VumoProductPromo {
 
-class ProductPromoFocusComponent : public engine::Component {
+class APP_API ProductPromoFocusComponent : public engine::Component {
 public:
     float m_FocusAreaSizePercent = 1.0f;
     float HalfHeight();
@@ -26,7 +28,7 @@ private:
     engine::Ref<engine::RectTransform> m_RectTransform;
 };
 
-class ProductPromoScrollViewTouchAreaObserver : public engine::Component, public VumoTouch::ITouchAreaObserver {
+class APP_API ProductPromoScrollViewTouchAreaObserver : public engine::Component, public VumoTouch::ITouchAreaObserver {
 public:
     engine::Ref<engine::ScrollRect> m_ScrollRect;
     float m_ScrollStopMagnitude = 50.0f;
@@ -46,7 +48,7 @@ private:
     engine::Routine WaitToStop();
 };
 
-class ProductPromoFocusTouchAreaObserver : public engine::Component {
+class APP_API ProductPromoFocusTouchAreaObserver : public engine::Component {
 public:
     engine::Ref<engine::ScrollRect> m_ScrollRect;
     engine::Ref<engine::RectTransform> m_ContentTransform;

@@ -3,6 +3,8 @@
 // to cover its container at the film's aspect ratio (the overflow is cut).
 #pragma once
 
+#include "app/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
@@ -12,7 +14,7 @@
 
 namespace VumoProductPromo {
 
-class ProductPromoVideoPlayer : public engine::Component {
+class APP_API ProductPromoVideoPlayer : public engine::Component {
 public:
     enum class ResizeType { FitVertically = 0, FitHorizontally = 1 };
 

@@ -2,11 +2,13 @@
 // start-up entry points, and the first scene to load.
 #pragma once
 
+#include "app/Export.h"
+
 #include <string>
 
 namespace PipkinApp {
 
-class AppStartup {
+class APP_API AppStartup {
 public:
     struct Options {
         bool developerMode = false;

@@ -13,9 +13,11 @@
 // calls when the grown-up gate is first passed.
 #pragma once
 
+#include "app/Export.h"
+
 namespace PipkinApp {
 
-class BindingsStartup {
+class APP_API BindingsStartup {
 public:
     static void RegisterEntryPoints();
     // Once per run, at the first pass of the grown-up gate; later calls do nothing.

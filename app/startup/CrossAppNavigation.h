@@ -6,6 +6,8 @@
 // impression is reported even when the panel cannot open.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/apps/AbstractProductStoreApps.h"
 #include "screens/apps/StoreBundlesAppName.h"
 #include "screens/core/Coordinator.h"
@@ -20,7 +22,7 @@ namespace PipkinBundle::Store::CrossAppNavigation {
 namespace CrossAppNavigationAnalytics {
 inline constexpr const char* Event_CrossAppNavImpression = "Cross App Nav Impression";
 inline constexpr const char* Event_CrossAppNavResult = "Cross App Nav Result";
-std::string GetContextValue();
+APP_API std::string GetContextValue();
 } // namespace CrossAppNavigationAnalytics
 
 enum class CrossAppNavigationState { Download = 0, Play = 1, PlayWhenAllAppsDownloaded = 2 };
@@ -30,7 +32,7 @@ public:
     CrossAppNavigationState ResolveState() override;
 };
 
-class CrossAppNavigationProduct : public VumoStore::AbstractProductStoreApp<CrossAppNavigationState> {
+class APP_API CrossAppNavigationProduct : public VumoStore::AbstractProductStoreApp<CrossAppNavigationState> {
 public:
     VumoStore::StoreBundlesAppName m_AppName = VumoStore::StoreBundlesAppName::Unknown;
     engine::Ref<engine::Button> m_ContainerButton;
@@ -59,7 +61,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class CrossAppNavigationView : public VumoStore::ActionView {
+class APP_API CrossAppNavigationView : public VumoStore::ActionView {
 public:
     engine::ActionT<VumoStore::StoreBundlesAppName> ProductDownloadAction;
     engine::Ref<CrossAppNavigationController> m_CrossAppNavigationController;

@@ -3,6 +3,8 @@
 // unless the opener chooses), and whose bodies say which download error happened.
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/views/ActionView.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ class Graphic;
 
 namespace PipkinBundle::Store {
 
-class ErrorDownloadingView : public VumoStore::ActionView {
+class APP_API ErrorDownloadingView : public VumoStore::ActionView {
 public:
     ErrorDownloadingView() = default;
     ErrorDownloadingView(const ErrorDownloadingView& other);
@@ -34,23 +36,23 @@ private:
     engine::Color m_ColorVariant2{0.31f, 0.66f, 0.88f, 1};
 };
 
-class ErrorDownloadingLostInternetView : public ErrorDownloadingView {
+class APP_API ErrorDownloadingLostInternetView : public ErrorDownloadingView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
-class ErrorDownloadingLostWifiView : public ErrorDownloadingView {
+class APP_API ErrorDownloadingLostWifiView : public ErrorDownloadingView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
-class ErrorDownloadingNoInternetView : public ErrorDownloadingView {
+class APP_API ErrorDownloadingNoInternetView : public ErrorDownloadingView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
-class ErrorDownloadingNoSpaceLeftView : public ErrorDownloadingView {
+class APP_API ErrorDownloadingNoSpaceLeftView : public ErrorDownloadingView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
-class ErrorDownloadingNoWifiView : public ErrorDownloadingView {
+class APP_API ErrorDownloadingNoWifiView : public ErrorDownloadingView {
 public:
     std::optional<std::string> GetBodyText() override;
 };

@@ -2,8 +2,10 @@
 // in the order start-up relies on.
 #pragma once
 
+#include "app/Export.h"
+
 namespace PipkinApp {
 
-void RegisterEntryPoints();
+APP_API void RegisterEntryPoints();
 
 } // namespace PipkinApp

@@ -4,6 +4,8 @@
 // screen. Pressing shrinks the button's face a little; one photo is taken at a time.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/presentation/Photo/PhotoCamera.h"
 #include "framework/presentation/Touch/ITouchAreaObserver.h"
 
@@ -12,7 +14,7 @@
 
 namespace PipkinApp {
 
-class PhotoButton : public engine::Component, public VumoTouch::ITouchAreaObserver {
+class APP_API PhotoButton : public engine::Component, public VumoTouch::ITouchAreaObserver {
 public:
     // The camera whose view is photographed (and flashed).
     engine::Ref<engine::Camera> SceneCamera;

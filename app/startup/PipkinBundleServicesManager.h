@@ -11,13 +11,15 @@
 // screen layer's web-service settings.
 #pragma once
 
+#include "app/Export.h"
+
 #include "hosting/services/AbstractPipkinAppServicesManager.h"
 
 namespace PipkinBundle::App::Services {
 
 class AppDevUI : public engine::Component {};
 
-class PipkinBundleServicesManager : public PipkinApp::Services::AbstractPipkinAppServicesManager {
+class APP_API PipkinBundleServicesManager : public PipkinApp::Services::AbstractPipkinAppServicesManager {
 public:
     static constexpr const char* ObjectName = "PipkinBundleServicesManager";
 

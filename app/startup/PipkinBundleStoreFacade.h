@@ -11,6 +11,8 @@
 // The singleton boots the screen layer when first used; ResetInstance forgets it (tests).
 #pragma once
 
+#include "app/Export.h"
+
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/StoreFacade.h"
@@ -28,7 +30,7 @@ class SceneController;
 
 namespace PipkinBundle::Store {
 
-class PipkinBundleStoreFacade : public VumoStore::StoreFacade<IPipkinBundleModel> {
+class APP_API PipkinBundleStoreFacade : public VumoStore::StoreFacade<IPipkinBundleModel> {
 public:
     static constexpr const char* BootstrapSceneGuid = "9fc0d4010bbf28b4594072e72b8655ab";
     static constexpr const char* OnboardingSceneGuid = "72af7735ff7aa41b0bd776c4762b108c";

@@ -7,6 +7,8 @@
 // Until the app's own facade boots the screen layer, the page boots it with a facade of its own.
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ class ICoordinatorRunner;
 
 namespace PipkinApp {
 
-class ScreensDeveloperPage {
+class APP_API ScreensDeveloperPage {
 public:
     // The screens the page opens, by their types' full names, in the page's order.
     static std::vector<std::string> ViewTypeNames();

@@ -8,6 +8,8 @@
 //   auto button = PipkinApp::AddPhotoButton(layers, camera, {6.8f, -3.6f, 0}, 0.8f);
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/PhotoButton.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 
@@ -24,14 +26,14 @@ inline constexpr const char* kPhotoButtonMesh = "PipkinDemo/PhotoButton";
 // Adds "BouncingPip" under parent at the local position (its paws on that point; about 2.3
 // units tall at scale 1) and starts it looping. Null (with an error logged) when the animation
 // is not in the built-in resources.
-engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Transform>& parent,
-                                                   const engine::Vector3& localPosition, float scale = 1.0f);
+APP_API engine::Ref<VumoMesh::MeshAnimator> AddBouncingPip(const engine::Ref<engine::Transform>& parent,
+                                                           const engine::Vector3& localPosition, float scale = 1.0f);
 
 // Adds "PhotoButton" under parent at the local position: the round button art (radius about
 // 0.84 units at scale 1, scaled to `radius`), a touch area over it seen through `camera`, and
 // the PhotoButton that photographs what `camera` sees.
-engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent,
-                                        const engine::Ref<engine::Camera>& camera, const engine::Vector3& localPosition,
-                                        float radius = 0.84f);
+APP_API engine::Ref<PhotoButton> AddPhotoButton(const engine::Ref<engine::Transform>& parent,
+                                                const engine::Ref<engine::Camera>& camera,
+                                                const engine::Vector3& localPosition, float radius = 0.84f);
 
 } // namespace PipkinApp

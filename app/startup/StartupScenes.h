@@ -10,6 +10,8 @@
 // Every one of them asks the services manager to start the services; only the first ask acts.
 #pragma once
 
+#include "app/Export.h"
+
 #include "hosting/services/IntroSceneController.h"
 #include "hosting/services/TitleSceneController.h"
 
@@ -69,7 +71,7 @@ private:
     void OnFlowComplete();
 };
 
-class TitleSceneController : public PipkinApp::Scenes::TitleSceneController {
+class APP_API TitleSceneController : public PipkinApp::Scenes::TitleSceneController {
 public:
     static constexpr const char* VumoProductPromo = "ParentsArea.ShowBundlePromos";
 

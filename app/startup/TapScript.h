@@ -3,6 +3,8 @@
 // in a straight line to X2,Y2 over H frames and lifts it there. Items are separated by ';'.
 #pragma once
 
+#include "app/Export.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ struct ScriptedTouch {
 
 // Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with
 // what was wrong and answers false.
-bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
+APP_API bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
 
 // One finger event of a script at a frame.
 struct ScriptedTouchEvent {
@@ -27,6 +29,6 @@ struct ScriptedTouchEvent {
 };
 
 // What `touch` does at `frame` (top-left pixels), in order; empty when nothing happens then.
-std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
+APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
 
 } // namespace PipkinApp

@@ -6,6 +6,8 @@
 //   PipkinApp::AddVersionLabel(root->transform(), display);
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/core/VersionUtil/VersionDisplayUtil.h"
 
 #include "engine/core/Component.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinApp {
 
-class VersionLabel : public engine::Component {
+class APP_API VersionLabel : public engine::Component {
 public:
     engine::Ref<VumoVersionUtil::VersionDisplayUtil> Display;
     engine::Ref<engine::GameObject> Panel;

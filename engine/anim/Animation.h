@@ -9,6 +9,8 @@
 // With playAutomatically the default clip starts when the component starts.
 #pragma once
 
+#include "engine/anim/Export.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
@@ -18,7 +20,7 @@
 
 namespace engine {
 
-class AnimationState {
+class ENGINE_ANIM_API AnimationState {
 public:
     const std::string& name() const { return m_Name; }
     const Ref<AnimationClip>& clip() const { return m_Clip; }
@@ -49,7 +51,7 @@ private:
     long long m_Order = 0;
 };
 
-class Animation : public Component {
+class ENGINE_ANIM_API Animation : public Component {
 public:
     Animation() = default;
     Animation(const Animation& other);

@@ -16,6 +16,8 @@
 // renderer's own material).
 #pragma once
 
+#include "engine/anim/Export.h"
+
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/core/ScriptableObject.h"
@@ -33,7 +35,7 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
-class AnimationClip : public ScriptableObject {
+class ENGINE_ANIM_API AnimationClip : public ScriptableObject {
 public:
     float length() const;
     void SetLength(float seconds) { m_Length = seconds; }

@@ -3,6 +3,8 @@
 // the next key (Constant). Before the first key and after the last the curve holds their values.
 #pragma once
 
+#include "engine/anim/Export.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct Keyframe {
     float value = 0;
 };
 
-class AnimationCurve {
+class ENGINE_ANIM_API AnimationCurve {
 public:
     AnimationCurve() = default;
     AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation = CurveInterpolation::Linear);

@@ -9,6 +9,8 @@
 // name as a warning, as a clip naming a function that does not exist is an authoring mistake.
 #pragma once
 
+#include "engine/anim/Export.h"
+
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -26,7 +28,7 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
-class AnimationEventHandlers {
+class ENGINE_ANIM_API AnimationEventHandlers {
 public:
     template <class T>
     static void Register(std::string name, void (T::*fn)()) {

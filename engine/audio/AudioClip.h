@@ -7,6 +7,8 @@
 // Leans on AudioClipData for decoding and on the engine core for objects and importers.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/AudioClipData.h"
 #include "engine/core/Object.h"
 
@@ -21,7 +23,7 @@ namespace engine {
 
 enum class AudioDataLoadState { Unloaded = 0, Loading = 1, Loaded = 2, Failed = 3 };
 
-class AudioClip : public Object {
+class ENGINE_AUDIO_API AudioClip : public Object {
 public:
     // A clip over decoded samples; it takes their name.
     explicit AudioClip(std::shared_ptr<const AudioClipData> data);

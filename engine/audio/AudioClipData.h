@@ -4,6 +4,8 @@
 // Leans on libvorbisfile for Ogg and on libsamplerate for the one-time resampling.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace engine {
 // Every clip is stored at this rate, so the mixer never converts rates while it plays.
 inline constexpr int kAudioMixerRate = 48000;
 
-class AudioClipData {
+class ENGINE_AUDIO_API AudioClipData {
 public:
     // Decodes WAV (PCM 8/16/24/32-bit, float 32/64), AIFF/AIFC (PCM, float) or Ogg Vorbis,
     // mono or stereo, told apart by their first bytes. Null with a readable reason in `error`

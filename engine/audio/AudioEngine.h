@@ -17,6 +17,8 @@
 // Main thread only. Leans on the Mixer (Mixer.h) and the engine core's frame and lifecycle hooks.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/Mixer.h"
 
 #include <vector>
@@ -26,7 +28,7 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 
-class AudioEngine {
+class ENGINE_AUDIO_API AudioEngine {
 public:
     // The mixer, opening its output when none is open (except in manual render mode or while
     // the app quits).

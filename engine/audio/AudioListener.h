@@ -8,11 +8,13 @@
 // Leans on AudioEngine for the mixer.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/core/Component.h"
 
 namespace engine {
 
-class AudioListener : public Component {
+class ENGINE_AUDIO_API AudioListener : public Component {
 public:
     AudioListener() = default;
     AudioListener(const AudioListener& other) : Component(other) {}

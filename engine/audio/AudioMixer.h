@@ -6,6 +6,8 @@
 // authored description (AudioMixerLoader.h); used from the controlling thread.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/core/Object.h"
 
 #include <map>
@@ -24,7 +26,7 @@ class MixerCore;
 
 enum class AudioMixerParameterTarget { Volume, Pitch, LowpassCutoff, HighpassCutoff, Value };
 
-class AudioMixer : public Object {
+class ENGINE_AUDIO_API AudioMixer : public Object {
 public:
     ~AudioMixer() override;
     AudioMixer(const AudioMixer&) = delete;

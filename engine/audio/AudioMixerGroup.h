@@ -5,6 +5,8 @@
 // Handles are shared: a group lives while its mixer, a child group or a voice refers to it.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace audio_internal {
 class MixerCore;
 }
 
-class AudioMixerGroup {
+class ENGINE_AUDIO_API AudioMixerGroup {
 public:
     // Volume below this is silence.
     static constexpr float kMinVolumeDb = -80.0f;

@@ -28,6 +28,8 @@
 // repeated path or name) is refused with a reason; nothing is half-built.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/AssetImporters.h"
 
@@ -39,7 +41,7 @@
 
 namespace engine {
 
-class AudioMixerLoader {
+class ENGINE_AUDIO_API AudioMixerLoader {
 public:
     // Null with `error` set when the description is refused. `loadDependency` finds the mixer
     // named by "output"; without it a description with "output" is refused.

@@ -3,6 +3,8 @@
 // and pan it hands its voice (AudioVoice::SetSpatial).
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include <span>
 #include <vector>
 
@@ -16,7 +18,7 @@ struct AudioRolloffKey {
     float gain = 1.0f;
 };
 
-struct AudioRolloff {
+struct ENGINE_AUDIO_API AudioRolloff {
     AudioRolloffMode mode = AudioRolloffMode::Logarithmic;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
@@ -38,7 +40,7 @@ struct AudioRolloff {
 // The pan of a sound at (x, y, z) in the listener's frame (x to the right, z ahead):
 // the sine of its bearing, -1 fully left, 1 fully right, 0 ahead, behind, above or at the
 // listener.
-float SpatialPan(float x, float y, float z);
+ENGINE_AUDIO_API float SpatialPan(float x, float y, float z);
 
 // The spatial blend between the 2D and 3D gains of one channel (the mixer applies this itself;
 // exposed for components that want the combined figure).

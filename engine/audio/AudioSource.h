@@ -22,6 +22,8 @@
 // that set them; this engine applies neither.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioRolloff.h"
 #include "engine/core/Component.h"
@@ -36,7 +38,7 @@ class AudioListener;
 class AudioMixerGroup;
 class AudioVoice;
 
-class AudioSource : public Component {
+class ENGINE_AUDIO_API AudioSource : public Component {
 public:
     AudioSource();
     AudioSource(const AudioSource& other);

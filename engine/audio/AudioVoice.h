@@ -18,6 +18,8 @@
 // end. Pitch 0 holds the position: the voice stays playing and sounds nothing.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/AudioClipData.h"
 
 #include <memory>
@@ -30,7 +32,7 @@ namespace audio_internal {
 class MixerCore;
 }
 
-class AudioVoice {
+class ENGINE_AUDIO_API AudioVoice {
 public:
     ~AudioVoice();
     AudioVoice(const AudioVoice&) = delete;
@@ -103,7 +105,7 @@ private:
 };
 
 // The balance law described above, for one pan value.
-void StereoPanGains(float pan, float& left, float& right);
+ENGINE_AUDIO_API void StereoPanGains(float pan, float& left, float& right);
 // The full per-channel gain of a voice's settings, as the mixer applies it.
 void VoiceChannelGains(float volume, float panStereo, float spatialBlend, float spatialGain, float spatialPan,
                        float& left, float& right);

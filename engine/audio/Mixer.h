@@ -19,6 +19,8 @@
 // Leans on SDL2 (audio devices) and the standard thread library.
 #pragma once
 
+#include "engine/audio/Export.h"
+
 #include "engine/audio/AudioClipData.h"
 
 #include <cstdint>
@@ -36,7 +38,7 @@ class MixerCore;
 class AudioOutput;
 } // namespace audio_internal
 
-class Mixer {
+class ENGINE_AUDIO_API Mixer {
 public:
     static constexpr int kSampleRate = kAudioMixerRate;
     static constexpr int kChannels = 2;

@@ -3,6 +3,8 @@
 // the app keeps its data in.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Delegate.h"
 
 #include <functional>
@@ -34,7 +36,7 @@ enum class SystemLanguage {
 // setting, which is kept for code that sets and reads it.
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
-class Application {
+class ENGINE_CORE_API Application {
 public:
     static bool isPlaying() { return true; }
     static bool isEditor() { return false; }

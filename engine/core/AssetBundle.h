@@ -4,6 +4,8 @@
 // name) can be loaded once at a time; a corrupt or truncated file gives an error text.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeOf.h"
@@ -21,7 +23,7 @@ class BundleFile;
 class AssetBundleCreateRequest;
 class AssetBundleRequest;
 
-class AssetBundle final : public Object {
+class ENGINE_CORE_API AssetBundle final : public Object {
 public:
     // Null on failure, with the reason in `error` when given (and logged). A bundle is named after
     // its file unless a name is given (a cached download lives in a file named after its hash).

@@ -4,6 +4,8 @@
 // in the type's own source file (it is linked whenever the type is used).
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -29,7 +31,7 @@ struct AssetImportContext {
 
 using AssetImporterFn = std::function<Ref<Object>(const std::vector<uint8_t>& bytes, AssetImportContext& context)>;
 
-class AssetImporters {
+class ENGINE_CORE_API AssetImporters {
 public:
     // Registers (or replaces) the importer of a kind; returns true so it can seed a static.
     static bool Register(std::string kind, AssetImporterFn fn);

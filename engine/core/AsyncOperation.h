@@ -4,6 +4,8 @@
 // of every frame.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 
@@ -12,7 +14,8 @@
 
 namespace engine {
 
-class AsyncOperation : public CustomYieldInstruction, public std::enable_shared_from_this<AsyncOperation> {
+class ENGINE_CORE_API AsyncOperation : public CustomYieldInstruction,
+                                       public std::enable_shared_from_this<AsyncOperation> {
 public:
     // A step function is called once per frame until it returns true (done).
     using StepFn = std::function<bool(AsyncOperation&)>;

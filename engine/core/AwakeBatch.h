@@ -10,16 +10,18 @@
 // never wake, update or draw; Instantiate makes live copies of them.
 #pragma once
 
+#include "engine/core/Export.h"
+
 namespace engine {
 
-struct AwakeBatch {
+struct ENGINE_CORE_API AwakeBatch {
     AwakeBatch();
     ~AwakeBatch();
     AwakeBatch(const AwakeBatch&) = delete;
     AwakeBatch& operator=(const AwakeBatch&) = delete;
 };
 
-struct TemplateScope {
+struct ENGINE_CORE_API TemplateScope {
     TemplateScope();
     ~TemplateScope();
     TemplateScope(const TemplateScope&) = delete;

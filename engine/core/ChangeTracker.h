@@ -9,11 +9,13 @@
 //   drawn again.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <cstdint>
 
 namespace engine {
 
-class ChangeTracker {
+class ENGINE_CORE_API ChangeTracker {
 public:
     static void MarkVisualChange() { ++s_Count; }
     static void MarkLocalChange() { ++s_LocalCount; }

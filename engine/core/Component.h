@@ -17,6 +17,8 @@
 // the object is activated again. Disabling only the component keeps its routines running.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -36,7 +38,7 @@ class Collision2D;
 class Collider2D;
 class Joint2D;
 
-class Component : public Object {
+class ENGINE_CORE_API Component : public Object {
 public:
     Component();
     Component(const Component& other);
@@ -153,7 +155,7 @@ private:
 };
 
 // Maps objects of an original tree to their copies.
-class CloneMap {
+class ENGINE_CORE_API CloneMap {
 public:
     void Add(const Object* original, const std::shared_ptr<Object>& copy) { m_Pairs.emplace_back(original, copy); }
     // The copy of original, or null when original was not part of the copied tree.

@@ -6,6 +6,8 @@
 // run, CurrentContext() answers that object, null for lines without one.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 class Object;
 
-class Debug {
+class ENGINE_CORE_API Debug {
 public:
     using Hook = std::function<void(LogType type, const std::string& message, const std::string& stackTrace)>;
 

@@ -5,7 +5,8 @@
 // its identity across copies, so removing the same Delegate value removes it.
 #pragma once
 
-#include <atomic>
+#include "engine/core/Export.h"
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// One counter for the whole process, whatever library makes the delegate, so that identities
+// never repeat between signatures or libraries.
+ENGINE_CORE_API uint64_t NextDelegateId();
+} // namespace detail
 
 template <class Sig>
 class Delegate;
@@ -48,10 +55,7 @@ public:
     }
 
 private:
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{1};
-        return next++;
-    }
+    static uint64_t NextId() { return detail::NextDelegateId(); }
     std::function<R(A...)> m_Fn;
     const void* m_Target = nullptr;
     alignas(8) unsigned char m_Method[16] = {};

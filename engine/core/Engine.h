@@ -16,6 +16,8 @@
 //   8. routines waiting for the end of the frame; late destruction; preferences flushed
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ enum class RuntimeInitializeLoadType {
 };
 
 // Static entry points run at a load phase.
-class RuntimeInitialize {
+class ENGINE_CORE_API RuntimeInitialize {
 public:
     static void Register(RuntimeInitializeLoadType phase, std::function<void()> fn, std::string name = {});
     static void Run(RuntimeInitializeLoadType phase);
@@ -39,7 +41,7 @@ public:
 
 enum class FramePhase { BeforeUpdate, AfterLateUpdate, Render, AfterRender, EndOfFrame };
 
-class Engine {
+class ENGINE_CORE_API Engine {
 public:
     // Runs the load phases and loads the first scene (single mode).
     static void Startup(std::string_view firstScene);

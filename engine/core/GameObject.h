@@ -4,6 +4,8 @@
 // the active scene) or, for templates, in no scene at all.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectPool.h"
@@ -20,7 +22,7 @@ class Transform;
 class Type;
 struct Scene;
 
-class GameObject final : public Object {
+class ENGINE_CORE_API GameObject final : public Object {
 public:
     // Creates an object in the scene that is being built, else in the active scene.
     static Ref<GameObject> Create(std::string name = "New Game Object");
@@ -119,9 +121,9 @@ private:
 namespace detail {
 // Hierarchy access for the lookup templates below, which may be instantiated before Transform is
 // a complete type (Transform.h includes this header).
-const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const Transform* t);
-const Transform* ParentOf(const Transform* t);
-const GameObject* ObjectOf(const Transform* t);
+ENGINE_CORE_API const std::vector<std::shared_ptr<GameObject>>& ChildrenOf(const Transform* t);
+ENGINE_CORE_API const Transform* ParentOf(const Transform* t);
+ENGINE_CORE_API const GameObject* ObjectOf(const Transform* t);
 
 template <class T>
 std::shared_ptr<Component> CloneComponentAs(const Component& c) {

@@ -3,6 +3,8 @@
 // "UI" 5); a hosted game's own names may replace the table while the game runs.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-class LayerMask {
+class ENGINE_CORE_API LayerMask {
 public:
     static constexpr int LayerCount = 32;
     using Names = std::array<std::string, LayerCount>;

@@ -3,6 +3,8 @@
 // x right, y up, z forward (into the screen); cameras look along their local +z.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -97,24 +99,24 @@ inline const Vector3 back{0, 0, -1};
 // Rotations. Euler angles in degrees are applied z first, then x, then y (the authoring convention).
 namespace Quat {
 inline const Quaternion identity{1, 0, 0, 0};
-Quaternion Euler(float x, float y, float z);
-inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
-Vector3 ToEuler(const Quaternion& q);
-Quaternion AngleAxis(float degrees, const Vector3& axis);
+ENGINE_CORE_API Quaternion Euler(float x, float y, float z);
+ENGINE_CORE_API inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
+ENGINE_CORE_API Vector3 ToEuler(const Quaternion& q);
+ENGINE_CORE_API Quaternion AngleAxis(float degrees, const Vector3& axis);
 // Rotation whose +z looks along forward and whose +y is as close to up as possible.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec3::up);
 Quaternion FromToRotation(const Vector3& from, const Vector3& to);
-float Angle(const Quaternion& a, const Quaternion& b);
+ENGINE_CORE_API float Angle(const Quaternion& a, const Quaternion& b);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 } // namespace Quat
 
-Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
-Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);    // with perspective divide
-Vector3 MultiplyPoint3x4(const Matrix4x4& m, const Vector3& p); // affine
-Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);
+ENGINE_CORE_API Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
+Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);                    // with perspective divide
+ENGINE_CORE_API Vector3 MultiplyPoint3x4(const Matrix4x4& m, const Vector3& p); // affine
+ENGINE_CORE_API Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);
 
-struct Color {
+struct ENGINE_CORE_API Color {
     float r = 0, g = 0, b = 0, a = 1;
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
@@ -134,7 +136,7 @@ struct Color {
     Vector4 ToVector4() const { return {r, g, b, a}; }
 };
 
-struct Color32 {
+struct ENGINE_CORE_API Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
     constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
@@ -173,7 +175,7 @@ struct RectInt {
 };
 
 // Axis-aligned box given by centre and extents (half-sizes).
-struct Bounds {
+struct ENGINE_CORE_API Bounds {
     Vector3 center{0};
     Vector3 extents{0};
     Bounds() = default;

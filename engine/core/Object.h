@@ -4,6 +4,8 @@
 // (instantiate), keep across scene loads, and find by type across all loaded scenes.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -18,7 +20,7 @@ class GameObject;
 class Transform;
 class Type;
 
-class Object : public std::enable_shared_from_this<Object> {
+class ENGINE_CORE_API Object : public std::enable_shared_from_this<Object> {
 public:
     Object();
     explicit Object(std::string name);

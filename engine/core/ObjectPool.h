@@ -5,6 +5,8 @@
 // the heap. A slab whose blocks are all free goes back to the system.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -14,9 +16,9 @@ namespace engine {
 
 namespace detail {
 // `bytes` from the pool (blocks over the pool's largest size come from the heap).
-void* PoolAllocate(std::size_t bytes);
+ENGINE_CORE_API void* PoolAllocate(std::size_t bytes);
 // Gives back a block of PoolAllocate(bytes).
-void PoolFree(void* block, std::size_t bytes) noexcept;
+ENGINE_CORE_API void PoolFree(void* block, std::size_t bytes) noexcept;
 } // namespace detail
 
 // An allocator over the pool, for std::allocate_shared and containers.
@@ -53,6 +55,6 @@ struct ObjectPoolStats {
     std::size_t slabs = 0;      // slabs taken from the system
     std::size_t liveBlocks = 0; // blocks handed out and not yet given back
 };
-ObjectPoolStats GetObjectPoolStats();
+ENGINE_CORE_API ObjectPoolStats GetObjectPoolStats();
 
 } // namespace engine

@@ -3,13 +3,15 @@
 // run. Main thread only.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <cstdint>
 
 namespace engine {
 
-class Random {
+class ENGINE_CORE_API Random {
 public:
     static void InitState(uint32_t seed);
     // Uniform in [0, 1], both ends included.
@@ -27,7 +29,7 @@ private:
 };
 
 // A stream of its own (a particle system's), with the same draws as Random for the same seed.
-class RandomStream {
+class ENGINE_CORE_API RandomStream {
 public:
     explicit RandomStream(uint32_t seed = 0x9E3779B9u) { Seed(seed); }
     void Seed(uint32_t seed);

@@ -6,6 +6,8 @@
 // destroyed object is never a crash, only a logic error.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@ namespace engine {
 class Object;
 
 namespace detail {
-bool IsObjectAlive(const Object* o);
+ENGINE_CORE_API bool IsObjectAlive(const Object* o);
 template <class T>
 const Object* AsObject(const T* p) {
     if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(p);

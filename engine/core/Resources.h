@@ -3,6 +3,8 @@
 // extension). Loads are typed, at once or over frames; each asset is one object while loaded.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeOf.h"
@@ -25,7 +27,7 @@ private:
     Ref<Object> m_Asset;
 };
 
-class Resources {
+class ENGINE_CORE_API Resources {
 public:
     static Ref<Object> Load(std::string_view path, const Type& type);
     template <class T>

@@ -21,6 +21,8 @@
 // refuse such a temporary at compile time.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/ObjectPool.h"
 
 #include <coroutine>
@@ -36,7 +38,7 @@ namespace engine {
 class Component;
 struct RoutineState;
 
-class Routine {
+class ENGINE_CORE_API Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
@@ -65,7 +67,7 @@ private:
 
 // Base of every object a routine can wait on by polling: the routine resumes in the first frame
 // in which keepWaiting() answers false.
-class CustomYieldInstruction {
+class ENGINE_CORE_API CustomYieldInstruction {
 public:
     virtual ~CustomYieldInstruction() = default;
     virtual bool keepWaiting() const = 0;
@@ -73,7 +75,7 @@ public:
 };
 
 // The handle of a started routine.
-class Coroutine {
+class ENGINE_CORE_API Coroutine {
 public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<RoutineState> s) : m_State(std::move(s)) {}
@@ -150,10 +152,10 @@ struct RoutineState {
 
 namespace detail {
 // Records the wait on the routine that owns `h` (implemented by the scheduler).
-void SetWait(Routine::Handle h, RoutineWait kind, double until = 0, std::function<bool()> poll = {},
-             std::shared_ptr<RoutineState> target = {}, std::shared_ptr<void> keepAlive = {});
-double ScaledNow();
-double UnscaledNow();
+ENGINE_CORE_API void SetWait(Routine::Handle h, RoutineWait kind, double until = 0, std::function<bool()> poll = {},
+                             std::shared_ptr<RoutineState> target = {}, std::shared_ptr<void> keepAlive = {});
+ENGINE_CORE_API double ScaledNow();
+ENGINE_CORE_API double UnscaledNow();
 void LogRoutineException(const char* what);
 
 template <class T>
@@ -174,7 +176,7 @@ struct SimpleAwaiter {
     void await_resume() const noexcept {}
 };
 
-struct NestedAwaiter {
+struct ENGINE_CORE_API NestedAwaiter {
     Routine child;
     bool await_ready() const noexcept { return !child.IsValid(); }
     std::coroutine_handle<> await_suspend(Routine::Handle parent);

@@ -6,6 +6,8 @@
 // or its bare name ("Main").
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -22,7 +24,7 @@ class GameObject;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
-struct Scene {
+struct ENGINE_CORE_API Scene {
     int handle = 0;
 
     bool IsValid() const;
@@ -36,7 +38,7 @@ struct Scene {
     bool operator==(const Scene& o) const { return handle == o.handle; }
 };
 
-class SceneManager {
+class ENGINE_CORE_API SceneManager {
 public:
     using Builder = std::function<void(Scene scene)>;
 

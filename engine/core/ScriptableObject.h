@@ -3,6 +3,8 @@
 // After its fields are read, OnAfterDeserialize runs: tables build their indexes there.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Object.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,7 +13,7 @@ namespace engine {
 
 class Type;
 
-class ScriptableObject : public Object {
+class ENGINE_CORE_API ScriptableObject : public Object {
 public:
     ScriptableObject() = default;
     ScriptableObject(const ScriptableObject&) = default;

@@ -5,6 +5,8 @@
 // materials, sounds) of the same bundle through the import context.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/AssetImporters.h"
 #include "engine/core/GameObject.h"
 
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-class TemplateRegistry {
+class ENGINE_CORE_API TemplateRegistry {
 public:
     using Builder = std::function<Ref<GameObject>(const nlohmann::json& params, AssetImportContext& context)>;
 

@@ -1,6 +1,8 @@
 // TextAsset: text or raw bytes stored as an asset (string tables, catalogues, binary tables).
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 namespace engine {
 
-class TextAsset : public Object {
+class ENGINE_CORE_API TextAsset : public Object {
 public:
     TextAsset() = default;
     explicit TextAsset(std::string content) : m_Bytes(std::move(content)) {}

@@ -2,13 +2,15 @@
 // and the clocks under it. Tests replace the clocks with a manual one and step frames by hand.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 
 namespace engine {
 
-class Time {
+class ENGINE_CORE_API Time {
 public:
     static float time() { return static_cast<float>(timeAsDouble()); }
     static double timeAsDouble();
@@ -54,7 +56,7 @@ private:
 };
 
 // Real time and the wall clock. In manual mode both move only when Advance is called.
-class Clock {
+class ENGINE_CORE_API Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 

@@ -3,6 +3,8 @@
 // derived from the parent chain and cached until something above or at this transform changes.
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,7 +16,7 @@ namespace engine {
 
 class GameObject;
 
-class Transform : public Component {
+class ENGINE_CORE_API Transform : public Component {
 public:
     Transform();
     Transform(const Transform& other);

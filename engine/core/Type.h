@@ -4,6 +4,8 @@
 // configuration objects that carry a "$type").
 #pragma once
 
+#include "engine/core/Export.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ class Object;
 template <class T>
 class Ref;
 
-class Type {
+class ENGINE_CORE_API Type {
 public:
     // The dotted full name, namespace included.
     const std::string& FullName() const { return m_FullName; }
@@ -53,7 +55,7 @@ private:
     bool m_IsGameObject;
 };
 
-class TypeRegistry {
+class ENGINE_CORE_API TypeRegistry {
 public:
     // Makes T findable by its full name (and by an extra alias when given).
     template <class T>

@@ -25,6 +25,8 @@
 // - F8 shakes the device for half a second.
 #pragma once
 
+#include "engine/input/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -47,7 +49,7 @@ enum class DeviceOrientation {
     FaceDown = 6
 };
 
-class Input {
+class ENGINE_INPUT_API Input {
 public:
     // [Feeding] Queues one SDL event for the next frame step. Events that are no input are ignored.
     static void ProcessEvent(const SDL_Event& event);

@@ -8,6 +8,8 @@
 // left, as touches and the mouse report them.
 #pragma once
 
+#include "engine/input/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
@@ -26,7 +28,7 @@ enum class ScreenOrientation {
     AutoRotation = 5
 };
 
-const char* ToString(ScreenOrientation orientation);
+ENGINE_INPUT_API const char* ToString(ScreenOrientation orientation);
 
 // A display mode.
 struct Resolution {
@@ -36,7 +38,7 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-class Screen {
+class ENGINE_INPUT_API Screen {
 public:
     // Size of the drawable surface in pixels.
     static int width();

@@ -3,11 +3,13 @@
 // facts once its context exists; tests and tools may set any of them.
 #pragma once
 
+#include "engine/input/Export.h"
+
 #include <string>
 
 namespace engine {
 
-class SystemInfo {
+class ENGINE_INPUT_API SystemInfo {
 public:
     // The machine's model as its firmware names it ("Vendor Product"), else "Linux PC".
     static const std::string& deviceModel();

@@ -2,6 +2,8 @@
 // Input. Positions are pixels with the origin at the lower left of the screen.
 #pragma once
 
+#include "engine/input/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -9,7 +11,7 @@ namespace engine {
 // The numbering is part of the contract: code stores and compares these numbers.
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
-const char* ToString(TouchPhase phase);
+ENGINE_INPUT_API const char* ToString(TouchPhase phase);
 
 class Touch {
 public:

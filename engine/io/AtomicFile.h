@@ -4,6 +4,8 @@
 // Every save in the app goes through here.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/IoResult.h"
 
 #include <filesystem>
@@ -12,7 +14,7 @@
 
 namespace engine {
 
-class AtomicFile {
+class ENGINE_IO_API AtomicFile {
 public:
     // Creates missing parent folders. The new file gets the usual permissions (0666 less umask).
     static IoResult Write(const std::filesystem::path& path, std::string_view bytes);

@@ -6,6 +6,8 @@
 // outside the cache folder. Safe to use from any thread (it keeps no state of its own).
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/Hash128.h"
 #include "engine/io/IoResult.h"
 
@@ -17,7 +19,7 @@
 
 namespace engine {
 
-class BundleCache {
+class ENGINE_IO_API BundleCache {
 public:
     static std::filesystem::path Root();
 

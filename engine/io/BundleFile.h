@@ -38,6 +38,8 @@
 // duplicates; reading an entry checks its CRC. Failures are texts, never exceptions.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/IoResult.h"
 
 #include <cstdint>
@@ -66,7 +68,7 @@ struct BundleEntry {
     std::uint32_t crc = 0;
 };
 
-class BundleFile {
+class ENGINE_IO_API BundleFile {
 public:
     static constexpr char kMagic[8] = {'P', 'I', 'P', 'K', 'B', 'N', 'D', 'L'};
     static constexpr std::uint32_t kVersion = 1;

@@ -3,6 +3,8 @@
 // Destroying an unfinished job cancels it and waits for the worker to stop.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/BundleFile.h"
 
 #include <atomic>
@@ -14,7 +16,7 @@
 
 namespace engine {
 
-class BundleOpenJob {
+class ENGINE_IO_API BundleOpenJob {
 public:
     explicit BundleOpenJob(std::filesystem::path path);
     ~BundleOpenJob();

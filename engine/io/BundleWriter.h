@@ -3,6 +3,8 @@
 // content always gives the same bytes (and the same catalogue CRC and hash).
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/IoResult.h"
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-class BundleWriter {
+class ENGINE_IO_API BundleWriter {
 public:
     // Refuses a bad kind or path, and a (path, kind) already added (paths compared without case).
     IoResult Add(std::string_view assetPath, std::string_view kind, std::string bytes, std::uint32_t flags = 0);

@@ -2,6 +2,8 @@
 // catalogue store. Incremental: start from 0 and feed the bytes piece by piece.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/IoResult.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-class Crc32 {
+class ENGINE_IO_API Crc32 {
 public:
     static std::uint32_t Compute(std::string_view bytes) { return Update(0, bytes); }
     static std::uint32_t Update(std::uint32_t crc, std::string_view bytes);

@@ -3,6 +3,8 @@
 // zero means "no hash". Computed as the MD5 of the bytes (OpenSSL EVP).
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include "engine/io/IoResult.h"
 
 #include <array>
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-class Hash128 {
+class ENGINE_IO_API Hash128 {
 public:
     Hash128() = default;
     explicit Hash128(const std::array<std::uint8_t, 16>& bytes) : m_Bytes(bytes) {}
@@ -40,7 +42,7 @@ private:
 };
 
 // MD5 of the text as 32 lowercase hexadecimal digits (the default GUID of a content file).
-std::string Md5Hex(std::string_view text);
+ENGINE_IO_API std::string Md5Hex(std::string_view text);
 
 } // namespace engine
 

@@ -3,6 +3,8 @@
 // engine installs a sink that forwards here; until then lines go to standard error.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include <functional>
 #include <string>
 
@@ -13,7 +15,7 @@ enum class IoLogLevel { Info, Warning, Error };
 using IoLogSink = std::function<void(IoLogLevel level, const std::string& message)>;
 
 // Replaces the sink; an empty function restores the standard-error default. Thread-safe.
-void SetIoLogSink(IoLogSink sink);
+ENGINE_IO_API void SetIoLogSink(IoLogSink sink);
 void IoLog(IoLogLevel level, const std::string& message);
 
 } // namespace engine

@@ -4,11 +4,13 @@
 // PIPKIN_PACKAGE_DIR, else a "package" folder beside the executable, else the build tree's.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include <filesystem>
 
 namespace engine {
 
-class Paths {
+class ENGINE_IO_API Paths {
 public:
     // Saves, preferences and downloads that must survive: $PIPKIN_HOME/data or
     // $XDG_DATA_HOME/pipkin (default ~/.local/share/pipkin). Created on use.

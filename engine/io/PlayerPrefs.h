@@ -9,12 +9,14 @@
 // Thread-safe; meant for the main thread.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-class PlayerPrefs {
+class ENGINE_IO_API PlayerPrefs {
 public:
     static int GetInt(std::string_view key) { return GetInt(key, 0); }
     static int GetInt(std::string_view key, int defaultValue);

@@ -11,13 +11,15 @@
 // calls ResetAll before and after every case; no fixture lists what to reset.
 #pragma once
 
+#include "engine/io/Export.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class ProcessState {
+class ENGINE_IO_API ProcessState {
 public:
     enum class Stage {
         // Live scenes, objects and routines, destroyed first: their teardown may still reach

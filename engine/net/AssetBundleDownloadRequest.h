@@ -8,6 +8,8 @@
 // transfer limits), so no download stays open for ever.
 #pragma once
 
+#include "engine/net/Export.h"
+
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Hash128.h"
@@ -22,8 +24,8 @@ namespace engine {
 
 class WebRequest;
 
-class AssetBundleDownloadRequest : public CustomYieldInstruction,
-                                   public std::enable_shared_from_this<AssetBundleDownloadRequest> {
+class ENGINE_NET_API AssetBundleDownloadRequest : public CustomYieldInstruction,
+                                                  public std::enable_shared_from_this<AssetBundleDownloadRequest> {
 public:
     static std::shared_ptr<AssetBundleDownloadRequest> Get(std::string url, std::string name, Hash128 hash,
                                                            std::uint32_t crc);

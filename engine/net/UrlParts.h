@@ -2,6 +2,8 @@
 // requests): its scheme, host, path and raw query. Any scheme is taken ("pipkin://open?...").
 #pragma once
 
+#include "engine/net/Export.h"
+
 #include <optional>
 #include <string>
 
@@ -15,6 +17,6 @@ struct UrlParts {
 };
 
 // The parts, or nothing with the parser's reason in `error`.
-std::optional<UrlParts> ParseUrl(const std::string& text, std::string* error = nullptr);
+ENGINE_NET_API std::optional<UrlParts> ParseUrl(const std::string& text, std::string* error = nullptr);
 
 } // namespace engine

@@ -14,6 +14,8 @@
 // weakly, so dropping both frees them (a running request is kept by the running list meanwhile).
 #pragma once
 
+#include "engine/net/Export.h"
+
 #include "engine/core/AsyncOperation.h"
 
 #include <cstdint>
@@ -38,7 +40,7 @@ private:
     std::shared_ptr<WebRequest> m_Request;
 };
 
-class WebRequest : public std::enable_shared_from_this<WebRequest> {
+class ENGINE_NET_API WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 

@@ -1,11 +1,13 @@
 // BoxCollider: a box of the given size around a centre, in the object's local space.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class ENGINE_PHYSICS_API BoxCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
     void SetCenter(const Vector3& c) {

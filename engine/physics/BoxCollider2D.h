@@ -1,11 +1,13 @@
 // BoxCollider2D: a rectangle of the given size around the offset.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
 
-class BoxCollider2D : public Collider2D {
+class ENGINE_PHYSICS_API BoxCollider2D : public Collider2D {
 public:
     const Vector2& size() const { return m_Size; }
     void SetSize(const Vector2& s) {

@@ -3,11 +3,13 @@
 // larger scale of the two other axes, the height the scale of its own axis.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-class CapsuleCollider : public Collider {
+class ENGINE_PHYSICS_API CapsuleCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
     void SetCenter(const Vector3& c) {

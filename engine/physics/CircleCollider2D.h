@@ -2,11 +2,13 @@
 // scales.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
 
-class CircleCollider2D : public Collider2D {
+class ENGINE_PHYSICS_API CircleCollider2D : public Collider2D {
 public:
     float radius() const { return m_Radius; }
     void SetRadius(float r) {

@@ -4,6 +4,8 @@
 // (Raycast, ClosestPoint, bounds) read the transform as it is now, so they need no world step.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -21,7 +23,7 @@ struct ColliderState;
 class PhysicsWorld;
 } // namespace physics_internal
 
-class Collider : public Component {
+class ENGINE_PHYSICS_API Collider : public Component {
 public:
     Collider();
     Collider(const Collider& other);

@@ -5,6 +5,8 @@
 // transform as it is now, so they need no world step.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -23,7 +25,7 @@ struct ShapeFrame2D;
 class PhysicsWorld2D;
 } // namespace physics_internal
 
-class Collider2D : public Component {
+class ENGINE_PHYSICS_API Collider2D : public Component {
 public:
     Collider2D();
     Collider2D(const Collider2D& other);

@@ -3,11 +3,13 @@
 // built.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class DistanceJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API DistanceJoint2D : public AnchoredJoint2D {
 public:
     // The connected anchor stays where it is set (the connected body's origin by default).
     DistanceJoint2D() { SetAutoConfigureConnectedAnchor(false); }

@@ -2,11 +2,13 @@
 // no inside: OverlapPoint is always false, rays and bodies meet them from either side.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
 
-class EdgeCollider2D : public Collider2D {
+class ENGINE_PHYSICS_API EdgeCollider2D : public Collider2D {
 public:
     EdgeCollider2D();
 

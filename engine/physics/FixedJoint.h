@@ -2,11 +2,13 @@
 // the joint was built.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint.h"
 
 namespace engine {
 
-class FixedJoint : public Joint {
+class ENGINE_PHYSICS_API FixedJoint : public Joint {
 protected:
     std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b, const Vector3& anchor,
                                                         const Vector3& connectedAnchor, const Vector3& axis) override;

@@ -2,11 +2,13 @@
 // frequency above zero the hold is springy.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class FixedJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API FixedJoint2D : public AnchoredJoint2D {
 public:
     float frequency() const { return m_Frequency; }
     void SetFrequency(float f) {

@@ -2,11 +2,13 @@
 // limits, driven by a motor or pulled by a spring towards an angle.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint.h"
 
 namespace engine {
 
-class HingeJoint : public Joint {
+class ENGINE_PHYSICS_API HingeJoint : public Joint {
 public:
     bool useLimits() const { return m_UseLimits; }
     void SetUseLimits(bool u) { m_UseLimits = u; }

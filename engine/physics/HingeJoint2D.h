@@ -2,11 +2,13 @@
 // a motor.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class HingeJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API HingeJoint2D : public AnchoredJoint2D {
 public:
     bool useLimits() const { return m_UseLimits; }
     void SetUseLimits(bool u) { m_UseLimits = u; }

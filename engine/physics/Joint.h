@@ -5,6 +5,8 @@
 // torque exceeds its break value breaks: the object gets OnJointBreak and the joint is destroyed.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -40,7 +42,7 @@ struct JointSpring {
     float targetPosition = 0.0f;
 };
 
-class Joint : public Component {
+class ENGINE_PHYSICS_API Joint : public Component {
 public:
     Joint();
     Joint(const Joint& other);

@@ -6,6 +6,8 @@
 // breaks: the object gets OnJointBreak2D and the joint is destroyed.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -43,7 +45,7 @@ struct JointSuspension2D {
     float angle = 90.0f;
 };
 
-class Joint2D : public Component {
+class ENGINE_PHYSICS_API Joint2D : public Component {
 public:
     Joint2D();
     Joint2D(const Joint2D& other);
@@ -89,7 +91,7 @@ private:
     std::unique_ptr<physics_internal::Joint2DState> m_State;
 };
 
-class AnchoredJoint2D : public Joint2D {
+class ENGINE_PHYSICS_API AnchoredJoint2D : public Joint2D {
 public:
     const Vector2& anchor() const { return m_Anchor; }
     void SetAnchor(const Vector2& a) {

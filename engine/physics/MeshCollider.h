@@ -4,12 +4,14 @@
 // collider is built and again whenever it changes.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
-class MeshCollider : public Collider {
+class ENGINE_PHYSICS_API MeshCollider : public Collider {
 public:
     const Ref<Mesh>& sharedMesh() const { return m_Mesh; }
     void SetSharedMesh(Ref<Mesh> mesh) {

@@ -7,6 +7,8 @@
 // the colliders joined the world, so that callers always see the same order.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -20,7 +22,7 @@ class Collider;
 
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
-class Physics {
+class ENGINE_PHYSICS_API Physics {
 public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;

@@ -4,6 +4,8 @@
 // colliders' objects).
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics2DSettings.h"
@@ -15,7 +17,7 @@ namespace engine {
 
 class Collider2D;
 
-class Physics2D {
+class ENGINE_PHYSICS_API Physics2D {
 public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;

@@ -3,11 +3,13 @@
 // path. Paths with fewer than three distinct points are ignored.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
 
-class PolygonCollider2D : public Collider2D {
+class ENGINE_PHYSICS_API PolygonCollider2D : public Collider2D {
 public:
     PolygonCollider2D();
 

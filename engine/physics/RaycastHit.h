@@ -3,6 +3,8 @@
 // coordinate and the interpolated texture coordinate of the hit.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -12,7 +14,7 @@ class Collider;
 class Rigidbody;
 class Transform;
 
-class RaycastHit {
+class ENGINE_PHYSICS_API RaycastHit {
 public:
     const Vector3& point() const { return m_Point; }
     void SetPoint(const Vector3& p) { m_Point = p; }

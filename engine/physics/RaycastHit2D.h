@@ -2,6 +2,8 @@
 // along the cast, and the collider. Tests true when something was hit.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -11,7 +13,7 @@ class Collider2D;
 class Rigidbody2D;
 class Transform;
 
-class RaycastHit2D {
+class ENGINE_PHYSICS_API RaycastHit2D {
 public:
     // Out of line: whether the collider is alive needs the whole Collider2D type.
     explicit operator bool() const;

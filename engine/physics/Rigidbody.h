@@ -4,6 +4,8 @@
 // (MovePosition and MoveRotation, or its transform) and pushes dynamic bodies aside.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -41,7 +43,7 @@ inline bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints c) {
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
 
-class Rigidbody : public Component {
+class ENGINE_PHYSICS_API Rigidbody : public Component {
 public:
     // Sleep threshold, maximum angular speed and solver iterations start from Physics' defaults.
     Rigidbody();

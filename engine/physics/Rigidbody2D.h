@@ -4,6 +4,8 @@
 // the transform after each step (x, y and the turn about z); setting the transform teleports.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -32,7 +34,7 @@ inline RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConst
 }
 enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 2 };
 
-class Rigidbody2D : public Component {
+class ENGINE_PHYSICS_API Rigidbody2D : public Component {
 public:
     Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& other);

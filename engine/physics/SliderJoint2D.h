@@ -3,11 +3,13 @@
 // translation limits and driven by a motor (units per second).
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class SliderJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API SliderJoint2D : public AnchoredJoint2D {
 public:
     float angle() const { return m_Angle; }
     void SetAngle(float a) {

@@ -1,11 +1,13 @@
 // SphereCollider: a sphere around a centre; the radius grows with the largest axis of the scale.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class ENGINE_PHYSICS_API SphereCollider : public Collider {
 public:
     const Vector3& center() const { return m_Center; }
     void SetCenter(const Vector3& c) {

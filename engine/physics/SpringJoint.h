@@ -2,11 +2,13 @@
 // range [minDistance, maxDistance] (plus tolerance), with the given spring and damper.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint.h"
 
 namespace engine {
 
-class SpringJoint : public Joint {
+class ENGINE_PHYSICS_API SpringJoint : public Joint {
 public:
     float spring() const { return m_Spring; }
     void SetSpring(float s) { m_Spring = s < 0 ? 0 : s; }

@@ -2,11 +2,13 @@
 // oscillating at frequency (Hz, 0: rigid) with the damping ratio.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class SpringJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API SpringJoint2D : public AnchoredJoint2D {
 public:
     // The connected anchor stays where it is set (the connected body's origin by default).
     SpringJoint2D() { SetAutoConfigureConnectedAnchor(false); }

@@ -2,11 +2,13 @@
 // most maxForce, like a spring of the given frequency and damping ratio.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class TargetJoint2D : public Joint2D {
+class ENGINE_PHYSICS_API TargetJoint2D : public Joint2D {
 public:
     const Vector2& anchor() const { return m_Anchor; }
     void SetAnchor(const Vector2& a) {

@@ -2,11 +2,13 @@
 // along the suspension's angle (degrees, in the connected body's frame) against a spring.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/physics/Joint2D.h"
 
 namespace engine {
 
-class WheelJoint2D : public AnchoredJoint2D {
+class ENGINE_PHYSICS_API WheelJoint2D : public AnchoredJoint2D {
 public:
     const JointSuspension2D& suspension() const { return m_Suspension; }
     void SetSuspension(const JointSuspension2D& s) {

@@ -15,6 +15,8 @@
 // each render of that camera.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -29,7 +31,7 @@ class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
-class ICameraRenderListener {
+class ENGINE_RENDER_API ICameraRenderListener {
 public:
     virtual ~ICameraRenderListener() = default;
     virtual void OnPreRender() {}
@@ -38,7 +40,7 @@ public:
     virtual void OnPostRender() {}
 };
 
-class Camera : public Component {
+class ENGINE_RENDER_API Camera : public Component {
 public:
     Camera() = default;
     Camera(const Camera& other);

@@ -3,9 +3,11 @@
 // something changed that the change count does not see.
 #pragma once
 
+#include "engine/render/Export.h"
+
 namespace engine {
 
-class Display {
+class ENGINE_RENDER_API Display {
 public:
     static int renderingWidth();
     static int renderingHeight();

@@ -4,6 +4,8 @@
 // coordinates address it unchanged.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -13,7 +15,7 @@ namespace engine {
 class Font;
 class Texture2D;
 
-class FontTexture {
+class ENGINE_RENDER_API FontTexture {
 public:
     // The texture for the font, brought up to date with its atlas; null without a font.
     static Ref<Texture2D> Get(const std::shared_ptr<Font>& font);

@@ -4,11 +4,13 @@
 // timed wait comes due, so a scene left alone costs next to nothing.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include <chrono>
 
 namespace engine {
 
-class FramePacer {
+class ENGINE_RENDER_API FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 

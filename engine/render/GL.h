@@ -7,11 +7,13 @@
 // drawing ignores the depth buffer (no test, no write).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
-class GL {
+class ENGINE_RENDER_API GL {
 public:
     static constexpr int LINES = 1;
     static constexpr int LINE_STRIP = 2;

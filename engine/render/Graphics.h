@@ -4,6 +4,8 @@
 // a material ("_MainTex" is the source).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -16,7 +18,7 @@ class Mesh;
 class RenderTexture;
 class Texture;
 
-class Graphics {
+class ENGINE_RENDER_API Graphics {
 public:
     // Draws one sub-mesh (all with -1) now into the active target.
     static void DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix, int subMeshIndex = -1);

@@ -6,6 +6,8 @@
 // with each other.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -14,7 +16,7 @@ namespace engine {
 
 enum class LineAlignment { View = 0, TransformZ = 1 };
 
-class LineRenderer : public Renderer {
+class ENGINE_RENDER_API LineRenderer : public Renderer {
 public:
     LineRenderer();
     LineRenderer(const LineRenderer& other);

@@ -14,6 +14,8 @@
 //     "textures": { "_Ramp": "Assets/.../ramp.png" } }
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Shader.h"
@@ -25,7 +27,7 @@ namespace engine {
 
 class Texture;
 
-class Material : public Object {
+class ENGINE_RENDER_API Material : public Object {
 public:
     explicit Material(const Ref<Shader>& shader);
     Material(const Material& source);

@@ -4,6 +4,8 @@
 // in its block is drawn on its own, outside batches.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/internal/PropertySheet.h"
@@ -14,7 +16,7 @@ namespace engine {
 
 class Texture;
 
-class MaterialPropertyBlock {
+class ENGINE_RENDER_API MaterialPropertyBlock {
 public:
     bool isEmpty() const { return m_Sheet.empty(); }
     void Clear() { m_Sheet.Clear(); }

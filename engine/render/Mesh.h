@@ -26,6 +26,8 @@
 // Nothing may follow. A file that is short, too long or addresses missing vertices is refused.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/internal/GraphicsDevice.h"
@@ -38,7 +40,7 @@ namespace engine {
 
 enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
 
-class Mesh : public Object {
+class ENGINE_RENDER_API Mesh : public Object {
 public:
     Mesh();
     Mesh(const Mesh& other);

@@ -1,12 +1,14 @@
 // MeshFilter: hands a mesh to the MeshRenderer on the same object.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
-class MeshFilter : public Component {
+class ENGINE_RENDER_API MeshFilter : public Component {
 public:
     MeshFilter() = default;
     MeshFilter(const MeshFilter& other);

@@ -4,6 +4,8 @@
 // batches with their neighbours of the same material; others draw on their own.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -13,7 +15,7 @@ namespace engine {
 class MeshFilter;
 class Mesh;
 
-class MeshRenderer : public Renderer {
+class ENGINE_RENDER_API MeshRenderer : public Renderer {
 public:
     // Meshes up to this many vertices may join batches.
     static constexpr int kMaxBatchVertices = 300;

@@ -14,6 +14,8 @@
 // Time is the scaled frame time; a seeded system (randomSeed) draws the same particles every run.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
@@ -41,7 +43,7 @@ struct ParticleBurst {
     float interval = 1; // seconds between repeats
 };
 
-class ParticleSystem : public Renderer {
+class ENGINE_RENDER_API ParticleSystem : public Renderer {
 public:
     struct MainModule {
         float duration = 5.0f; // length of one cycle

@@ -2,6 +2,8 @@
 // plane centred on its origin, facing -z, UVs 0..1) drawn with an unlit texture material.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 
 enum class PrimitiveType { Quad = 5 };
 
-class Primitives {
+class ENGINE_RENDER_API Primitives {
 public:
     // A new object named after the primitive with a MeshFilter and a MeshRenderer.
     static Ref<GameObject> CreatePrimitive(PrimitiveType type);

@@ -4,11 +4,13 @@
 // since start-up (or the last Reset).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include <cstdint>
 
 namespace engine {
 
-struct RenderStats {
+struct ENGINE_RENDER_API RenderStats {
     // The last drawn frame.
     int drawCalls = 0; // GL draw calls of every kind
     int batches = 0;   // draw calls that joined several renderers into one

@@ -7,6 +7,8 @@
 // one released and not asked for again for a few seconds of frames is freed.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ namespace engine {
 enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 7, R8 = 16 };
 enum class RenderTextureReadWrite { Default = 0, Linear = 1, sRGB = 2 };
 
-class RenderTexture : public Texture {
+class ENGINE_RENDER_API RenderTexture : public Texture {
 public:
     // depth: 0 (none), 16, 24 or 32 bits.
     RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default,

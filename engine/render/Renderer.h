@@ -9,6 +9,8 @@
 // Shadow and probe settings are accepted and have no effect (nothing here casts shadows).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -30,7 +32,7 @@ namespace render_internal {
 struct RendererAccess;
 }
 
-class Renderer : public Component {
+class ENGINE_RENDER_API Renderer : public Component {
 public:
     Renderer();
     Renderer(const Renderer& other);

@@ -4,6 +4,8 @@
 // state of the scene. The screen is opaque: captures have alpha 255 throughout.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -12,7 +14,7 @@ namespace engine {
 
 class Texture2D;
 
-class ScreenCapture {
+class ENGINE_RENDER_API ScreenCapture {
 public:
     // Writes the screen as PNG; false (and logged) without a window or when the file cannot
     // be written.

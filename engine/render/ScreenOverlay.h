@@ -8,13 +8,15 @@
 // with Invalidate before the frame draws (in the Render phase's earlier hooks at the latest).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <functional>
 
 namespace engine {
 
-class ScreenOverlay {
+class ENGINE_RENDER_API ScreenOverlay {
 public:
     static int Add(std::function<void()> draw);
     static void Remove(int id);

@@ -18,6 +18,8 @@
 // compile logs the compiler's text and draws in magenta.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -87,7 +89,7 @@ namespace render_internal {
 struct ShaderProgram;
 }
 
-class Shader final : public Object {
+class ENGINE_RENDER_API Shader final : public Object {
 public:
     // The shader registered under the name, or null (with an error logged) when there is none.
     static Ref<Shader> Find(std::string_view name);

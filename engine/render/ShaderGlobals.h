@@ -4,6 +4,8 @@
 // value set here, else the shader's default. Setting a global redraws the next frame.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -17,7 +19,7 @@ namespace render_internal {
 struct PropertyValue;
 }
 
-class ShaderGlobals {
+class ENGINE_RENDER_API ShaderGlobals {
 public:
     static void SetTexture(std::string_view name, const Ref<Texture>& texture);
     static void SetTexture(int id, const Ref<Texture>& texture);

@@ -7,6 +7,8 @@
 // texture), the rect to the whole texture, the pivot to the centre (fractions of the rect).
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -17,7 +19,7 @@ namespace engine {
 
 class Texture2D;
 
-class Sprite final : public Object {
+class ENGINE_RENDER_API Sprite final : public Object {
 public:
     // Null (with an error logged) without a texture, or when the rect leaves the texture or the
     // scale is not positive. `pivot` is a fraction of the rect: (0.5, 0.5) is its centre.

@@ -4,12 +4,14 @@
 // "Sprites/Default" one.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class SpriteRenderer : public Renderer {
+class ENGINE_RENDER_API SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
     SpriteRenderer(const SpriteRenderer& other);

@@ -4,6 +4,8 @@
 // lines them up with each other. Colour tags of rich text colour their runs.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Renderer.h"
 #include "engine/text/FontStyle.h"
 #include "engine/text/TextGenerationSettings.h"
@@ -19,7 +21,7 @@ class Texture2D;
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
-class TextMesh : public Renderer {
+class ENGINE_RENDER_API TextMesh : public Renderer {
 public:
     TextMesh();
     TextMesh(const TextMesh& other);

@@ -3,6 +3,8 @@
 // context exists and released when the asset is destroyed or freed.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/internal/GraphicsDevice.h"
@@ -14,7 +16,7 @@ namespace engine {
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
 
-class Texture : public Object {
+class ENGINE_RENDER_API Texture : public Object {
 public:
     ~Texture() override;
 

@@ -7,6 +7,8 @@
 // channel that samples as (1, 1, 1, a)). A texture asset (kind "texture") is PNG bytes.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace engine {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
-class Texture2D : public Texture {
+class ENGINE_RENDER_API Texture2D : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
               bool linear = false);

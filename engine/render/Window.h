@@ -18,6 +18,8 @@
 // leaves room for (its frame included), keeping its shape.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <string>
@@ -41,7 +43,7 @@ struct WindowSettings {
     bool vsync = false;
 };
 
-class Window {
+class ENGINE_RENDER_API Window {
 public:
     // Creates the window and its context; null (with the reason in `error` and logged) when SDL
     // or the driver refuses. A second call returns the existing window.

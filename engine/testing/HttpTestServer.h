@@ -7,6 +7,8 @@
 // query, headers, body) so tests can check what the client sent.
 #pragma once
 
+#include "engine/testing/Export.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -20,7 +22,7 @@
 
 namespace engine::testing {
 
-class HttpTestServer {
+class PIPKIN_TESTING_API HttpTestServer {
 public:
     struct Response {
         int status = 200;

@@ -10,6 +10,8 @@
 // pictures before committing them.
 #pragma once
 
+#include "engine/testing/Export.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +22,7 @@
 namespace engine::testing {
 
 // 8-bit RGBA pixels, top row first.
-struct Image {
+struct PIPKIN_TESTING_API Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -30,15 +32,15 @@ struct Image {
     static Image FromBottomUp(int width, int height, const uint8_t* rgba);
 };
 
-bool LoadPng(const std::filesystem::path& path, Image& out, std::string* error = nullptr);
-bool SavePng(const std::filesystem::path& path, const Image& image);
+PIPKIN_TESTING_API bool LoadPng(const std::filesystem::path& path, Image& out, std::string* error = nullptr);
+PIPKIN_TESTING_API bool SavePng(const std::filesystem::path& path, const Image& image);
 
 struct ImageDifference {
     bool sameSize = false;
     double meanDifference = 0; // over every channel of every pixel
     int maxDifference = 0;
 };
-ImageDifference Compare(const Image& actual, const Image& expected);
+PIPKIN_TESTING_API ImageDifference Compare(const Image& actual, const Image& expected);
 
 struct ImageTolerance {
     double mean = 1.0;
@@ -46,9 +48,10 @@ struct ImageTolerance {
 };
 
 // The directory failed images go to.
-std::filesystem::path FailureDir();
+PIPKIN_TESTING_API std::filesystem::path FailureDir();
 
-::testing::AssertionResult MatchesReference(const Image& actual, const std::filesystem::path& referencePng,
-                                            ImageTolerance tolerance = {});
+PIPKIN_TESTING_API ::testing::AssertionResult MatchesReference(const Image& actual,
+                                                               const std::filesystem::path& referencePng,
+                                                               ImageTolerance tolerance = {});
 
 } // namespace engine::testing

@@ -2,12 +2,14 @@
 // Tests point the app's data folders at one of these so they never touch a real home.
 #pragma once
 
+#include "engine/testing/Export.h"
+
 #include <filesystem>
 #include <string>
 
 namespace engine::testing {
 
-class TempDir {
+class PIPKIN_TESTING_API TempDir {
 public:
     explicit TempDir(const std::string& prefix = "pipkin-test");
     ~TempDir();
@@ -22,7 +24,7 @@ private:
 };
 
 // Sets an environment variable for the lifetime of the object, restoring the old value after.
-class ScopedEnv {
+class PIPKIN_TESTING_API ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::string& value);
     ~ScopedEnv();
@@ -36,11 +38,11 @@ private:
 };
 
 // Reads a whole file; empty on failure.
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+PIPKIN_TESTING_API std::string ReadFile(const std::filesystem::path& path);
+PIPKIN_TESTING_API void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Where the repository and the built package are (set by CTest; falls back to the build layout).
-std::filesystem::path SourceDir();
-std::filesystem::path PackageDir();
+PIPKIN_TESTING_API std::filesystem::path SourceDir();
+PIPKIN_TESTING_API std::filesystem::path PackageDir();
 
 } // namespace engine::testing

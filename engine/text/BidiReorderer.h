@@ -6,13 +6,15 @@
 // Leans on FriBidi.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-class BidiReorderer {
+class ENGINE_TEXT_API BidiReorderer {
 public:
     // UTF-8 in logical order to UTF-8 in visual order. Paragraph direction per line comes
     // from its first strong character (left to right when there is none).

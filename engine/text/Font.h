@@ -5,6 +5,8 @@
 // Main thread only.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include "engine/text/CharacterInfo.h"
 #include "engine/text/FontStyle.h"
 #include "engine/text/GlyphAtlas.h"
@@ -22,7 +24,7 @@ namespace text_internal {
 class FontData;
 }
 
-class Font {
+class ENGINE_TEXT_API Font {
 public:
     // Texture sizes, square, in pixels.
     struct TextureLimits {

@@ -3,6 +3,8 @@
 // tests and tools may register others or point a family at different files.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include "engine/text/FontStyle.h"
 
 #include <filesystem>
@@ -22,7 +24,7 @@ struct FontFamilyFiles {
     const std::filesystem::path& ForStyle(FontStyle style) const;
 };
 
-class FontRegistry {
+class ENGINE_TEXT_API FontRegistry {
 public:
     // The process-wide table that fonts are created from.
     static FontRegistry& Default();

@@ -12,6 +12,8 @@
 // texture-rebuilt notice and text must be generated again.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -19,7 +21,7 @@
 
 namespace engine {
 
-class GlyphAtlas {
+class ENGINE_TEXT_API GlyphAtlas {
 public:
     struct PixelRect {
         int x = 0, y = 0, width = 0, height = 0;

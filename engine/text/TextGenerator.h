@@ -21,6 +21,8 @@
 // and settings as the last one returns at once. Main thread only.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include "engine/text/TextGenerationSettings.h"
 
 #include <glm/gtc/type_precision.hpp>
@@ -62,7 +64,7 @@ struct GeneratedGlyph {
     glm::vec2 origin{0}; // pen position on the baseline
 };
 
-class TextGenerator {
+class ENGINE_TEXT_API TextGenerator {
 public:
     struct Extents {
         glm::vec2 min{0}, max{0};

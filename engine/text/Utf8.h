@@ -6,13 +6,15 @@
 // one U+FFFD as a whole. Encoding writes U+FFFD for surrogates and values beyond U+10FFFF.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-std::u32string DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t cp);
-std::string EncodeUtf8(std::u32string_view text);
+ENGINE_TEXT_API std::u32string DecodeUtf8(std::string_view text);
+ENGINE_TEXT_API void AppendUtf8(std::string& out, char32_t cp);
+ENGINE_TEXT_API std::string EncodeUtf8(std::u32string_view text);
 
 } // namespace engine

@@ -1,13 +1,15 @@
 // BaseEventData: what every event carries: whether a handler used it, and the selected object.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 class EventSystem;
 
-class BaseEventData {
+class ENGINE_UI_API BaseEventData {
 public:
     explicit BaseEventData(EventSystem* eventSystem = nullptr) : m_EventSystem(eventSystem) {}
     virtual ~BaseEventData() = default;

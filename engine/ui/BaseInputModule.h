@@ -2,6 +2,8 @@
 // pieces: the entering and leaving of objects as a pointer moves, and picking the best hit.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -12,7 +14,7 @@ namespace engine {
 class EventSystem;
 class PointerEventData;
 
-class BaseInputModule : public UIBehaviour {
+class ENGINE_UI_API BaseInputModule : public UIBehaviour {
 public:
     // Called once per frame by the event system while this module is current.
     virtual void Process() = 0;

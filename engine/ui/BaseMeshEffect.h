@@ -2,6 +2,8 @@
 // disabling or changing an effect rebuilds the graphic's vertices.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 
 class Graphic;
 
-class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
+class ENGINE_UI_API BaseMeshEffect : public UIBehaviour, public IMeshModifier {
 public:
     // The graphic on the same object (looked up once).
     Graphic* graphic() const;

@@ -2,13 +2,15 @@
 // without a drag) or submitted with Return while selected.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class ENGINE_UI_API Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     using ButtonClickedEvent = UIEvent<>;
 

@@ -14,6 +14,8 @@
 // its batches only when something it shows changed.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -31,7 +33,7 @@ namespace ui_internal {
 struct CanvasBatches;
 }
 
-class Canvas : public UIBehaviour {
+class ENGINE_UI_API Canvas : public UIBehaviour {
 public:
     Canvas();
     Canvas(const Canvas& other);

@@ -3,6 +3,8 @@
 // the controls below it not interactable, unless a group lower down ignores its parents.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
+class ENGINE_UI_API CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     float alpha() const { return m_Alpha; }
     void SetAlpha(float a);

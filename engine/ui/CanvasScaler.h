@@ -8,12 +8,14 @@
 // World-space canvases take dynamicPixelsPerUnit.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class CanvasScaler : public UIBehaviour {
+class ENGINE_UI_API CanvasScaler : public UIBehaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };

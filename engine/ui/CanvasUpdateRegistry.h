@@ -4,6 +4,8 @@
 // Canvas::ForceUpdateCanvases runs the same update on demand.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ public:
     virtual bool IsDestroyedElement() const = 0;
 };
 
-class CanvasUpdateRegistry {
+class ENGINE_UI_API CanvasUpdateRegistry {
 public:
     // False when the element is already queued. Elements queued while layouts are being rebuilt
     // wait for the next update.

@@ -2,12 +2,14 @@
 // preferred size of its text, image or layout group), per axis.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
+class ENGINE_UI_API ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 

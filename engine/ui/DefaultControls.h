@@ -5,6 +5,8 @@
 // code and nine-sliced, so they stay round at any size.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +18,7 @@ namespace engine {
 
 class Font;
 
-class DefaultControls {
+class ENGINE_UI_API DefaultControls {
 public:
     struct Resources {
         Ref<Sprite> standard; // rounded rectangle: buttons, fields, panels

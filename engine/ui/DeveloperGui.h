@@ -8,12 +8,14 @@
 // pointer or the keyboard, the canvases' event system leaves them alone.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include <functional>
 #include <string>
 
 namespace engine {
 
-class DeveloperGui {
+class ENGINE_UI_API DeveloperGui {
 public:
     // Developer mode: when off, nothing is submitted, drawn or captured.
     static bool enabled();

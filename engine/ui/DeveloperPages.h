@@ -5,13 +5,15 @@
 // so a page never depends on the layer that shows it.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class DeveloperPages {
+class ENGINE_UI_API DeveloperPages {
 public:
     struct Page {
         int id = 0;

@@ -8,6 +8,8 @@
 // canvas), and puts a full-canvas blocker behind it; both draw over the rest of the canvas.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -22,7 +24,10 @@ class RectTransform;
 class Text;
 class Toggle;
 
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class ENGINE_UI_API Dropdown : public Selectable,
+                               public IPointerClickHandler,
+                               public ISubmitHandler,
+                               public ICancelHandler {
 public:
     struct OptionData {
         std::string text;

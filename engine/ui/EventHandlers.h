@@ -3,51 +3,53 @@
 // from the object under the pointer (see ExecuteEvents).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 namespace engine {
 
 class BaseEventData;
 class PointerEventData;
 
-class IEventSystemHandler {
+class ENGINE_UI_API IEventSystemHandler {
 public:
     virtual ~IEventSystemHandler() = default;
 };
 
-class IPointerEnterHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IPointerEnterHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
-class IPointerExitHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IPointerExitHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
-class IPointerDownHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IPointerDownHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
-class IPointerUpHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IPointerUpHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 // Called on release over the pressed object when no drag happened in between.
-class IPointerClickHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IPointerClickHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 // Called at the press on the drag handler that may receive the drag, before any movement.
-class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IInitializePotentialDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
-class IBeginDragHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IBeginDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
-class IDragHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
-class IEndDragHandler : public virtual IEventSystemHandler {
+class ENGINE_UI_API IEndDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };

@@ -7,6 +7,8 @@
 // InstallBeforeFirstScene makes sure it exists before the first scene wakes.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UIBehaviour.h"
@@ -19,7 +21,7 @@ class BaseEventData;
 class BaseInputModule;
 class PointerEventData;
 
-class EventSystem : public UIBehaviour {
+class ENGINE_UI_API EventSystem : public UIBehaviour {
 public:
     // The event system in use, made when there is none.
     static EventSystem* current();

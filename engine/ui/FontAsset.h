@@ -6,6 +6,8 @@
 // draws poorly are shown in the system's faces for them.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <memory>
@@ -16,7 +18,7 @@ namespace engine {
 
 class Font;
 
-class FontAsset : public ScriptableObject {
+class ENGINE_UI_API FontAsset : public ScriptableObject {
 public:
     const std::vector<std::string>& fontNames() const { return m_FontNames; }
     void SetFontNames(std::vector<std::string> names);

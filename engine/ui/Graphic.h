@@ -5,6 +5,8 @@
 // multiplies its colour without rebuilding its vertices.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -20,7 +22,7 @@ class Camera;
 class Canvas;
 class VertexHelper;
 
-class Graphic : public UIBehaviour, public ICanvasElement {
+class ENGINE_UI_API Graphic : public UIBehaviour, public ICanvasElement {
 public:
     Graphic();
     Graphic(const Graphic& other);

@@ -5,13 +5,15 @@
 // depth, overlay order and sorting order.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/BaseRaycaster.h"
 
 namespace engine {
 
 class Canvas;
 
-class GraphicRaycaster : public BaseRaycaster {
+class ENGINE_UI_API GraphicRaycaster : public BaseRaycaster {
 public:
     bool ignoreReversedGraphics() const { return m_IgnoreReversedGraphics; }
     void SetIgnoreReversedGraphics(bool v) { m_IgnoreReversedGraphics = v; }

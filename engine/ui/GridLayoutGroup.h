@@ -2,11 +2,13 @@
 // chosen corner; the number of columns or rows may be fixed or follow the group's size.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
-class GridLayoutGroup : public LayoutGroup {
+class ENGINE_UI_API GridLayoutGroup : public LayoutGroup {
 public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };

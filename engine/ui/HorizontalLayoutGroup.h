@@ -1,11 +1,13 @@
 // HorizontalLayoutGroup: places its children in a row, left to right (or reversed).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class ENGINE_UI_API HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -4,11 +4,13 @@
 // the row each child fills the room between its minimum and (when flexible) the whole width.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class ENGINE_UI_API HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_Spacing; }
     void SetSpacing(float v);

@@ -5,9 +5,11 @@
 // same for heights, so heights may depend on widths (wrapped text).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 namespace engine {
 
-class ILayoutElement {
+class ENGINE_UI_API ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInputHorizontal() = 0;
@@ -23,7 +25,7 @@ public:
     virtual int layoutPriority() const = 0;
 };
 
-class ILayoutController {
+class ENGINE_UI_API ILayoutController {
 public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
@@ -31,7 +33,7 @@ public:
 };
 
 // Sets its children's rectangles.
-class ILayoutGroup : public virtual ILayoutController {};
+class ENGINE_UI_API ILayoutGroup : public virtual ILayoutController {};
 
 // Sets its own rectangle (content size fitters).
 class ILayoutSelfController : public virtual ILayoutController {};

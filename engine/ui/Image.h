@@ -10,6 +10,8 @@
 // The nine-slice border (left, bottom, right, top, in sprite pixels) is set on the image.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/ILayoutElement.h"
@@ -17,7 +19,7 @@
 
 namespace engine {
 
-class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
+class ENGINE_UI_API Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };

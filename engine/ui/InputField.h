@@ -13,6 +13,8 @@
 // (Input::compositionString) shows after the caret until it is typed.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Selectable.h"
@@ -28,10 +30,10 @@ class Graphic;
 class Text;
 class VertexHelper;
 
-class InputField : public Selectable,
-                   public IUpdateSelectedHandler,
-                   public IPointerClickHandler,
-                   public ISubmitHandler {
+class ENGINE_UI_API InputField : public Selectable,
+                                 public IUpdateSelectedHandler,
+                                 public IPointerClickHandler,
+                                 public ISubmitHandler {
 public:
     enum class ContentType {
         Standard = 0,

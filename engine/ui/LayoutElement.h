@@ -2,12 +2,14 @@
 // (it has a higher priority). A negative value means "no opinion" for that size.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
+class ENGINE_UI_API LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return m_IgnoreLayout; }
     void SetIgnoreLayout(bool v);

@@ -3,6 +3,8 @@
 // group's own layout answers, which the subclasses compute from the children's.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/text/TextGenerationSettings.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
@@ -14,7 +16,7 @@ namespace engine {
 
 class RectTransform;
 
-class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
+class ENGINE_UI_API LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
     const RectOffset& padding() const { return m_Padding; }
     void SetPadding(const RectOffset& p);

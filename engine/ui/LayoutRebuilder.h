@@ -4,6 +4,8 @@
 // root's subtree for horizontal sizes, sets widths, asks for vertical sizes and sets heights.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 
@@ -11,7 +13,7 @@ namespace engine {
 
 class RectTransform;
 
-class LayoutRebuilder : public ICanvasElement {
+class ENGINE_UI_API LayoutRebuilder : public ICanvasElement {
 public:
     // Queues the layout that `rect` belongs to for the next canvas update.
     static void MarkLayoutForRebuild(const Ref<RectTransform>& rect);

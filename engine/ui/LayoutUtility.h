@@ -3,6 +3,8 @@
 // more) decides; among equal priorities the largest value wins.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -12,7 +14,7 @@ namespace engine {
 class ILayoutElement;
 class RectTransform;
 
-class LayoutUtility {
+class ENGINE_UI_API LayoutUtility {
 public:
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);

@@ -1,11 +1,13 @@
 // MaskableGraphic: a graphic that rect masks above it clip (unless `maskable` is off).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class MaskableGraphic : public Graphic {
+class ENGINE_UI_API MaskableGraphic : public Graphic {
 public:
     bool maskable() const { return m_Maskable; }
     void SetMaskable(bool v);

@@ -2,11 +2,13 @@
 // under it, which read as an outline of `effectColor`.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/Shadow.h"
 
 namespace engine {
 
-class Outline : public Shadow {
+class ENGINE_UI_API Outline : public Shadow {
 public:
     void ModifyMesh(VertexHelper& vh) override;
 };

@@ -3,6 +3,8 @@
 // drags, and whether a drag has begun.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/BaseEventData.h"
@@ -14,7 +16,7 @@ namespace engine {
 
 class Camera;
 
-class PointerEventData : public BaseEventData {
+class ENGINE_UI_API PointerEventData : public BaseEventData {
 public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
     enum class FramePressState { Pressed, Released, PressedAndReleased, NotChanged };

@@ -2,11 +2,13 @@
 // drawn over the graphic's rectangle, showing the part of it that `uvRect` selects.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/MaskableGraphic.h"
 
 namespace engine {
 
-class RawImage : public MaskableGraphic {
+class ENGINE_UI_API RawImage : public MaskableGraphic {
 public:
     Ref<Texture> texture() const { return m_Texture; }
     void SetTexture(const Ref<Texture>& t);

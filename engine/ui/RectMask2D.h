@@ -3,13 +3,15 @@
 // to the intersection of their rectangles.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
+class ENGINE_UI_API RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     // Shrinks the clip rectangle: left, bottom, right, top (negative grows it).
     Vector4 padding() const { return m_Padding; }

@@ -11,13 +11,15 @@
 // Components on the object that derive from UIBehaviour hear about size, parent and child changes.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Transform.h"
 
 #include <array>
 
 namespace engine {
 
-class RectTransform : public Transform {
+class ENGINE_UI_API RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };

@@ -3,6 +3,8 @@
 // is the screen in pixels.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ namespace engine {
 class Camera;
 class RectTransform;
 
-class RectTransformUtility {
+class ENGINE_UI_API RectTransformUtility {
 public:
     static Ray ScreenPointToRay(const Camera* cam, const Vector2& screenPos);
     static Vector2 WorldToScreenPoint(const Camera* cam, const Vector3& worldPoint);

@@ -6,6 +6,8 @@
 // drive it; onValueChanged reports the normalized position (0 at the left and bottom).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIBehaviour.h"
@@ -16,12 +18,12 @@ namespace engine {
 class RectTransform;
 class Scrollbar;
 
-class ScrollRect : public UIBehaviour,
-                   public IInitializePotentialDragHandler,
-                   public IBeginDragHandler,
-                   public IEndDragHandler,
-                   public IDragHandler,
-                   public IScrollHandler {
+class ENGINE_UI_API ScrollRect : public UIBehaviour,
+                                 public IInitializePotentialDragHandler,
+                                 public IBeginDragHandler,
+                                 public IEndDragHandler,
+                                 public IDragHandler,
+                                 public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     using ScrollRectEvent = UIEvent<Vector2>;

@@ -3,6 +3,8 @@
 // change (a scroll view listens to it).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -10,10 +12,10 @@ namespace engine {
 
 class RectTransform;
 
-class Scrollbar : public Selectable,
-                  public IBeginDragHandler,
-                  public IDragHandler,
-                  public IInitializePotentialDragHandler {
+class ENGINE_UI_API Scrollbar : public Selectable,
+                                public IBeginDragHandler,
+                                public IDragHandler,
+                                public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     using ScrollEvent = UIEvent<float>;

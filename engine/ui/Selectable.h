@@ -5,6 +5,8 @@
 // above it) shows the disabled look and ignores the pointer.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventHandlers.h"
@@ -39,13 +41,13 @@ struct Navigation {
     static Navigation defaultNavigation() { return Navigation{}; }
 };
 
-class Selectable : public UIBehaviour,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler,
-                   public ISelectHandler,
-                   public IDeselectHandler {
+class ENGINE_UI_API Selectable : public UIBehaviour,
+                                 public IPointerDownHandler,
+                                 public IPointerUpHandler,
+                                 public IPointerEnterHandler,
+                                 public IPointerExitHandler,
+                                 public ISelectHandler,
+                                 public IDeselectHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };

@@ -2,6 +2,8 @@
 // `effectColor` (with the graphic's own alpha multiplied in when useGraphicAlpha is on).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/UIVertex.h"
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-class Shadow : public BaseMeshEffect {
+class ENGINE_UI_API Shadow : public BaseMeshEffect {
 public:
     Color effectColor() const { return m_EffectColor; }
     void SetEffectColor(const Color& c);

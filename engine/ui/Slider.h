@@ -2,6 +2,8 @@
 // pressing anywhere on it sets the value under the pointer.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 class Camera;
 class RectTransform;
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class ENGINE_UI_API Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     using SliderEvent = UIEvent<float>;

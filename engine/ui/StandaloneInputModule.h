@@ -8,6 +8,8 @@
 // Pointer input is ignored while the developer GUI has the pointer.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/input/Touch.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/PointerEventData.h"
@@ -17,7 +19,7 @@
 
 namespace engine {
 
-class StandaloneInputModule : public BaseInputModule {
+class ENGINE_UI_API StandaloneInputModule : public BaseInputModule {
 public:
     StandaloneInputModule() = default;
     // A copy starts without pointers.

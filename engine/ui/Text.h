@@ -8,6 +8,8 @@
 // Glyphs are drawn at the canvas's scale, so text stays sharp however the canvas is scaled.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/text/FontStyle.h"
 #include "engine/text/TextGenerationSettings.h"
 #include "engine/text/TextGenerator.h"
@@ -21,7 +23,7 @@ namespace engine {
 
 class Font;
 
-class Text : public MaskableGraphic, public ILayoutElement {
+class ENGINE_UI_API Text : public MaskableGraphic, public ILayoutElement {
 public:
     Text();
     Text(const Text& other);

@@ -2,6 +2,8 @@
 // onValueChanged hears every change, and a toggle group keeps one of its toggles on.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class ENGINE_UI_API Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     enum class ToggleTransition { None = 0, Fade = 1 };
     using ToggleEvent = UIEvent<bool>;

@@ -1,6 +1,8 @@
 // ToggleGroup: at most one of its toggles is on (exactly one unless allowSwitchOff).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/UIBehaviour.h"
 
 #include <vector>
@@ -9,7 +11,7 @@ namespace engine {
 
 class Toggle;
 
-class ToggleGroup : public UIBehaviour {
+class ENGINE_UI_API ToggleGroup : public UIBehaviour {
 public:
     ~ToggleGroup() override;
 

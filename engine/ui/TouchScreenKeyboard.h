@@ -4,6 +4,8 @@
 // screen, so layouts that move out of the keyboard's way can be seen and tested.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -25,7 +27,7 @@ enum class TouchScreenKeyboardType {
     DecimalPad = 10,
 };
 
-class TouchScreenKeyboard {
+class ENGINE_UI_API TouchScreenKeyboard {
 public:
     enum class Status { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
 

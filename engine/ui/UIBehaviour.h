@@ -3,13 +3,15 @@
 // mark themselves dirty without polling.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class RectTransform;
 
-class UIBehaviour : public Component {
+class ENGINE_UI_API UIBehaviour : public Component {
 public:
     // Active in the hierarchy and enabled (and woken).
     virtual bool IsActive() const { return isActiveAndEnabled(); }

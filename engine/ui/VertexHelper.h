@@ -3,6 +3,8 @@
 // flat triangle-list form ("every three vertices a triangle") effects like to work on.
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/UIVertex.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-class VertexHelper {
+class ENGINE_UI_API VertexHelper {
 public:
     void Clear();
     int currentVertCount() const { return static_cast<int>(m_Verts.size()); }

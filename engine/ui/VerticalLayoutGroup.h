@@ -1,11 +1,13 @@
 // VerticalLayoutGroup: places its children in a column, top to bottom (or reversed).
 #pragma once
 
+#include "engine/ui/Export.h"
+
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class ENGINE_UI_API VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

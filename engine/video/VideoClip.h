@@ -4,6 +4,8 @@
 // reports zeros and a player refuses it when preparing. Asset kind "video".
 #pragma once
 
+#include "engine/video/Export.h"
+
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 namespace engine {
 
-class VideoClip : public Object {
+class ENGINE_VIDEO_API VideoClip : public Object {
 public:
     VideoClip() = default;
     explicit VideoClip(std::vector<uint8_t> bytes);

@@ -6,6 +6,8 @@
 // skipping ahead. Clips given by address are not played: the app's films come from its bundles.
 #pragma once
 
+#include "engine/video/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/render/RenderTexture.h"
@@ -35,7 +37,7 @@ enum class VideoAspectRatio {
     Stretch = 5
 };
 
-class VideoPlayer : public Component {
+class ENGINE_VIDEO_API VideoPlayer : public Component {
 public:
     VideoPlayer();
     VideoPlayer(const VideoPlayer& other);

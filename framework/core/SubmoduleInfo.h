@@ -2,11 +2,13 @@
 // from the submodule map.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Submodules/SubmoduleInfo.h"
 
 namespace VumoCore {
 
-class SubmoduleInfo final : public Submodules::SubmoduleInfo {
+class FRAMEWORK_CORE_API SubmoduleInfo final : public Submodules::SubmoduleInfo {
 public:
     ~SubmoduleInfo() override;
 };

@@ -8,6 +8,8 @@
 // at once and logs that no host was passed.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/AssetBundleDownloadReference.h"
 #include "hosting/downloader/IDownloadable.h"
 #include "hosting/project/ProgressReport.h"
@@ -61,9 +63,10 @@ private:
     bool m_IsRemovable = false, m_IsDownloaded = false;
 };
 
-class AssetBundlesDownloadOperation final : public IDownloadOperation,
-                                            private AssetBundlesOperationBase,
-                                            public std::enable_shared_from_this<AssetBundlesDownloadOperation> {
+class HOSTING_API AssetBundlesDownloadOperation final
+    : public IDownloadOperation,
+      private AssetBundlesOperationBase,
+      public std::enable_shared_from_this<AssetBundlesDownloadOperation> {
 public:
     static std::shared_ptr<AssetBundlesDownloadOperation> Create(std::vector<std::string> names,
                                                                  const engine::Ref<engine::Component>& host);
@@ -113,7 +116,7 @@ private:
 };
 
 // A game as a list of asset bundles, held while its content counts as downloaded.
-class AssetBundleDownloadable final : public IDownloadable {
+class HOSTING_API AssetBundleDownloadable final : public IDownloadable {
 public:
     AssetBundleDownloadable(std::string identifier, std::vector<std::string> assetBundleNames)
         : AssetBundleNames(std::move(assetBundleNames)), m_Identifier(std::move(identifier)) {}

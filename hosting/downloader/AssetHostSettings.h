@@ -7,12 +7,14 @@
 // CDN or an object store.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include <string>
 #include <vector>
 
 namespace PipkinBundle::App::ContentDownloader {
 
-class AssetHostSettings {
+class HOSTING_API AssetHostSettings {
 public:
     static constexpr const char* AssetHostUrlKey = "PipkinBundle.App.ContentDownloader.AssetHostSettings.AssetHostUrl";
 

@@ -1,6 +1,8 @@
 // The state of one download item and the last error of an item or of the running batch.
 #pragma once
 
+#include "hosting/Export.h"
+
 namespace VumoContentDownloader {
 
 enum class DownloadState {
@@ -24,7 +26,7 @@ enum class DownloadError {
 };
 
 // The member names ("Queued", "LostInternet").
-const char* ToString(DownloadState state);
-const char* ToString(DownloadError error);
+HOSTING_API const char* ToString(DownloadState state);
+HOSTING_API const char* ToString(DownloadError error);
 
 } // namespace VumoContentDownloader

@@ -9,6 +9,8 @@
 // every item and stops every routine. Main thread only.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/DownloadItem.h"
 #include "hosting/downloader/DownloadQueue.h"
 #include "hosting/downloader/IDownloader.h"
@@ -23,7 +25,7 @@
 
 namespace VumoContentDownloader {
 
-class Downloader : public engine::Component, public IDownloader {
+class HOSTING_API Downloader : public engine::Component, public IDownloader {
 public:
     static constexpr const char* NoInternetErrorMessage = "Internet is not reachable.";
     static constexpr float InternetConnectionCheckDelay = 0.5f;

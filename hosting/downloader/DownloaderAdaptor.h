@@ -4,6 +4,8 @@
 // in the asset-bundle layer).
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/IDownloaderAdaptor.h"
 
 #include "engine/core/Debug.h"
@@ -14,7 +16,7 @@
 
 namespace VumoContentDownloader::Internal {
 
-class DownloaderAdaptor {
+class HOSTING_API DownloaderAdaptor {
 public:
     using Factory = std::function<std::shared_ptr<IDownloaderAdaptor>()>;
 

@@ -3,6 +3,8 @@
 // change (each called with the item that changed).
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/DownloadState.h"
 #include "hosting/downloader/IDownloadable.h"
 
@@ -16,7 +18,7 @@ namespace VumoContentDownloader {
 class IDownloadItem;
 using DownloadItemCallback = engine::Event<IDownloadItem&>;
 
-class IDownloadItem {
+class HOSTING_API IDownloadItem {
 public:
     virtual ~IDownloadItem() = default;
 

@@ -4,6 +4,8 @@
 // waits on, and is disposable: disposing stops it at once and marks it disposed (and done).
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/DownloadState.h"
 
 #include "engine/core/Component.h"
@@ -18,13 +20,13 @@ namespace VumoContentDownloader {
 // Text keys and values describing a failed download ("Error", "Asset Bundle Name", ...).
 using ErrorInfo = std::map<std::string, std::string>;
 
-class IOperation : public engine::CustomYieldInstruction {
+class HOSTING_API IOperation : public engine::CustomYieldInstruction {
 public:
     virtual bool IsDisposed() const = 0;
     virtual void Dispose() = 0;
 };
 
-class IRefreshOperation : public IOperation {
+class HOSTING_API IRefreshOperation : public IOperation {
 public:
     // The content can be removed from the device (it came from a remote channel).
     virtual bool IsRemovable() const = 0;
@@ -32,7 +34,7 @@ public:
     virtual bool IsDownloaded() const = 0;
 };
 
-class IDownloadOperation : public IOperation {
+class HOSTING_API IDownloadOperation : public IOperation {
 public:
     virtual float Progress() const = 0; // 0..1
     virtual DownloadError GetDownloadError() const = 0;
@@ -41,16 +43,16 @@ public:
     virtual ErrorInfo& GetErrorInfoDictionary(ErrorInfo& info) const = 0;
 };
 
-class IRemoveOperation : public IOperation {};
+class HOSTING_API IRemoveOperation : public IOperation {};
 
-class IDownloadReachabilityOperation : public engine::CustomYieldInstruction {
+class HOSTING_API IDownloadReachabilityOperation : public engine::CustomYieldInstruction {
 public:
     // The content host may be reached under the current settings (valid once done).
     virtual bool IsDownloadReachable() const = 0;
     virtual void Dispose() = 0;
 };
 
-class IDownloadable {
+class HOSTING_API IDownloadable {
 public:
     virtual ~IDownloadable() = default;
     // The item's key; for a game, its submodule name.

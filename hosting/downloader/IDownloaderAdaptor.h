@@ -2,6 +2,8 @@
 // downloader's log lines, the Wi-Fi-only setting, and its test of whether content can be fetched.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/IDownloadable.h"
 
 #include "engine/core/GameObject.h"
@@ -10,7 +12,7 @@
 
 namespace VumoContentDownloader {
 
-class IDownloaderAdaptor {
+class HOSTING_API IDownloaderAdaptor {
 public:
     virtual ~IDownloaderAdaptor() = default;
     virtual engine::Ref<engine::GameObject> DebugContext() = 0;

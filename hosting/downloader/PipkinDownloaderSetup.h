@@ -4,6 +4,8 @@
 // game's download item, and the developer-only mock settings.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/downloader/IDownloader.h"
 #include "hosting/downloader/IDownloaderAdaptor.h"
 #include "hosting/project/ContentInfo.h"
@@ -15,7 +17,7 @@
 
 namespace PipkinBundle::App::ContentDownloader {
 
-class PipkinDownloaderSetup {
+class HOSTING_API PipkinDownloaderSetup {
 public:
     // Runs once before the first scene loads: installs the adaptor factory, moves the games to the
     // asset host when one is set, registers the games and schedules the refresh.
@@ -51,7 +53,7 @@ public:
 namespace VumoContentDownloader::Internal::Mock {
 
 // Developer settings of the downloader; in this build nothing reads them and mocking stays off.
-class DownloaderMockUtil {
+class HOSTING_API DownloaderMockUtil {
 public:
     static bool IsMockingEnabled() { return false; }
     static void SetIsMockingEnabled(bool value);
@@ -74,7 +76,7 @@ namespace VumoContentDownloader::Internal {
 // The downloader's developer page: in developer mode, a window of the developer overlay lists
 // every download item with its state, error, progress and size, with its requests beside it
 // (download, cancel, refresh, remove). The component itself carries no behaviour.
-class DownloaderDevUI : public engine::Component {
+class HOSTING_API DownloaderDevUI : public engine::Component {
 public:
     // Adds the page once developer mode is on; returns the page's id, -1 when it is off.
     static int AddDeveloperPage();

@@ -5,6 +5,8 @@
 // "ProjectAssetBundleManager".
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleReference.h"
 
 #include "engine/core/Component.h"
@@ -17,7 +19,7 @@
 
 namespace PipkinBundle::App::AssetBundles {
 
-class ProjectAssetBundleManager : public engine::Component {
+class HOSTING_API ProjectAssetBundleManager : public engine::Component {
 public:
     static engine::Ref<ProjectAssetBundleManager> Instance();
 

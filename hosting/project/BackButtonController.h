@@ -4,11 +4,13 @@
 // switched on by ShouldEnable.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Component.h"
 
 namespace PipkinApp::Project {
 
-class BackButtonController : public engine::Component {
+class HOSTING_API BackButtonController : public engine::Component {
 public:
     bool m_ShouldEnable = false;
 

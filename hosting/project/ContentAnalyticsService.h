@@ -6,6 +6,8 @@
 // pending, and coming back times them again.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/Analytics/EventInfo.h"
 #include "framework/core/Analytics/IAnalyticsEventInfoDecorator.h"
 
@@ -17,7 +19,7 @@ class ContentInfo;
 
 namespace PipkinApp::Content::Analytics {
 
-class ContentAnalyticsService {
+class HOSTING_API ContentAnalyticsService {
 public:
     static constexpr const char* Event_ContentExit = "Content Exit";
     static constexpr const char* Event_ContentError = "Content Error";

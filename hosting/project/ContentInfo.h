@@ -6,6 +6,8 @@
 // runs after a failed load.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/project/DynamicsManager.h"
 #include "hosting/project/GraphicsSettings.h"
 #include "hosting/project/IContentLoader.h"
@@ -22,7 +24,7 @@
 
 namespace PipkinApp::Content {
 
-class ContentInfo : public VumoCore::Submodules::SubmoduleInfo {
+class HOSTING_API ContentInfo : public VumoCore::Submodules::SubmoduleInfo {
 public:
     VumoCore::Scenes::SceneReference m_MainScene;
     engine::Ref<DynamicsManager> m_DynamicsManager;
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<ProgressReport> m_ProgressReport;
 };
 
-class AssetBundlesContentInfo : public ContentInfo {
+class HOSTING_API AssetBundlesContentInfo : public ContentInfo {
 public:
     std::string m_ResourceAssetBundleName;
     std::string m_SceneAssetBundleName;

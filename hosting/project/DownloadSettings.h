@@ -3,9 +3,11 @@
 // install downloads over Wi-Fi only. The parents area writes the same key.
 #pragma once
 
+#include "hosting/Export.h"
+
 namespace PipkinApp::Content {
 
-class DownloadSettings {
+class HOSTING_API DownloadSettings {
 public:
     static constexpr const char* DownloadViaWiFiOnlyKey = "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
     static bool DownloadViaWifiOnly();

@@ -5,6 +5,8 @@
 // as they stood before any game was entered, so that leaving a game can put them back.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/ScriptableObject.h"
 
@@ -14,7 +16,7 @@
 
 namespace PipkinApp::Content {
 
-class DynamicsManager : public engine::ScriptableObject {
+class HOSTING_API DynamicsManager : public engine::ScriptableObject {
 public:
     std::string m_ContentInfo; // the owning content description, by asset path (not read)
     engine::Vector3 m_Gravity{0, 0, 0};

@@ -10,6 +10,8 @@
 // What a game supplies to them (its done flag, its resets) it installs through their hooks.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/presentation/Navigation/SceneTransition.h"
 
 #include "engine/core/Component.h"
@@ -27,7 +29,7 @@ namespace PipkinApp::Project {
 void ResetGlueComponentsForTesting();
 } // namespace PipkinApp::Project
 
-class AutoScalePanel : public engine::Component {
+class HOSTING_API AutoScalePanel : public engine::Component {
 public:
     void Start() override;
     void Update() override;
@@ -37,7 +39,7 @@ private:
     int m_Width = -1, m_Height = -1;
 };
 
-class AndroidPanelStretch : public engine::Component {
+class HOSTING_API AndroidPanelStretch : public engine::Component {
 public:
     float relativeSize = 1.0f;
     bool applyToiOS = false; // not read
@@ -49,7 +51,7 @@ private:
     int m_Width = -1, m_Height = -1;
 };
 
-class NotDisablePreviousSceneTransition : public VumoNavigation::SceneTransition {
+class HOSTING_API NotDisablePreviousSceneTransition : public VumoNavigation::SceneTransition {
 public:
     engine::Ref<VumoNavigation::SceneController> PreviousSceneController;
 
@@ -64,7 +66,7 @@ public:
 
 // Navigates to TargetScene (a scene of the loaded game scopes, by file name without extension)
 // once no other navigation runs.
-class SceneDirector : public engine::Component {
+class HOSTING_API SceneDirector : public engine::Component {
 public:
     static std::string& TargetScene(); // "Lab" until a game sets another
     static constexpr const char* SceneExtension = ".scene";
@@ -79,7 +81,7 @@ public:
     void Start() override;
 };
 
-class UIDisabler : public engine::Component {
+class HOSTING_API UIDisabler : public engine::Component {
 public:
     engine::Ref<engine::GameObject> homeButton;
     // The animal doctor game's done flag; installed by that game (false until then).
@@ -87,7 +89,7 @@ public:
     void Update() override;
 };
 
-class IntroSceneActivator : public engine::Component {
+class HOSTING_API IntroSceneActivator : public engine::Component {
 public:
     // What the character maker installs: its movie player's flag and its static resets, in the
     // order they must run before and after asking the navigator for the home scene.

@@ -2,12 +2,14 @@
 // Each game's thin layer-map wrapper forwards here with its map.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include <string>
 #include <vector>
 
 namespace PipkinApp::Content {
 
-class LayerMask {
+class HOSTING_API LayerMask {
 public:
     using Map = std::vector<std::string>;
 

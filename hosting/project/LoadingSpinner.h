@@ -6,6 +6,8 @@
 // comes in; the project navigator shows and removes its spinners itself.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 #include "framework/presentation/Navigation/LoadingIndicator.h"
 
@@ -15,7 +17,7 @@
 
 namespace PipkinApp::Project {
 
-class LoadingSpinner : public VumoNavigation::LoadingIndicator {
+class HOSTING_API LoadingSpinner : public VumoNavigation::LoadingIndicator {
 public:
     static constexpr const char* kTemplateGuid = "b83dfc0a5ad994b9d9f343a791779993";
     static constexpr const char* kTemplateBuilder = "PipkinApp.Project.LoadingSpinner";

@@ -5,6 +5,8 @@
 // busy navigator refuses a second tap anyway.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/project/IContentLoader.h"
 
 #include "framework/core/Localization/LocalizedStringReference.h"
@@ -18,7 +20,7 @@
 
 namespace PipkinApp::Project {
 
-class NavigateToErrorSceneController : public VumoNavigation::SceneController {
+class HOSTING_API NavigateToErrorSceneController : public VumoNavigation::SceneController {
 public:
     engine::Color m_TextHighlightColor{1, 0.45f, 0.25f, 1};
     engine::Ref<engine::Button> m_CloseButton;

@@ -2,17 +2,19 @@
 // (shown while a game is left); they add nothing to a plain scene controller.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/presentation/Navigation/SceneController.h"
 
 namespace PipkinApp::Project {
 
-class NavigateToContentSceneController : public VumoNavigation::SceneController {
+class HOSTING_API NavigateToContentSceneController : public VumoNavigation::SceneController {
 public:
     NavigateToContentSceneController() = default;
     NavigateToContentSceneController(const NavigateToContentSceneController&) = default;
 };
 
-class NavigateToProjectSceneController : public VumoNavigation::SceneController {
+class HOSTING_API NavigateToProjectSceneController : public VumoNavigation::SceneController {
 public:
     NavigateToProjectSceneController() = default;
     NavigateToProjectSceneController(const NavigateToProjectSceneController&) = default;

@@ -4,6 +4,8 @@
 // ignore flag from the matrix; Pull reads them back. The editor display options are data only.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/ScriptableObject.h"
 
@@ -13,7 +15,7 @@
 
 namespace PipkinApp::Content {
 
-class Physics2DSettings : public engine::ScriptableObject {
+class HOSTING_API Physics2DSettings : public engine::ScriptableObject {
 public:
     std::string m_ContentInfo;
     engine::Vector2 m_Gravity{0, 0};

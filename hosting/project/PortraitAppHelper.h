@@ -7,11 +7,13 @@
 // game whose load failed before it entered portrait can still run its leave hook safely.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/input/Screen.h"
 
 namespace PipkinApp::Content {
 
-class PortraitAppHelper {
+class HOSTING_API PortraitAppHelper {
 public:
     static void TransitionIntoPortraitApp();
     static void TransitionOutOfPortraitApp();

@@ -3,6 +3,8 @@
 // not yet set); Reset (and a new report) gives Count -1, Index -1, no item.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include <memory>
 
 namespace PipkinApp::Content {
@@ -13,7 +15,7 @@ public:
     virtual float Progress() const = 0; // 0..1
 };
 
-class ProgressReport {
+class HOSTING_API ProgressReport {
 public:
     int Count = -1;
     int Index = -1;

@@ -7,6 +7,8 @@
 // navigator copies them for every navigation and never uses a template itself.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/Scenes/SceneReference.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +19,7 @@
 
 namespace PipkinApp::Project {
 
-class ProjectInfo : public engine::ScriptableObject {
+class HOSTING_API ProjectInfo : public engine::ScriptableObject {
 public:
     using SceneReference = VumoCore::Scenes::SceneReference;
 

@@ -17,6 +17,8 @@
 // left). A component of the persistent object "ProjectNavigator".
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/LoadingSpinner.h"
 
@@ -46,7 +48,7 @@ enum class ProjectNavigatorState {
 
 const char* ToString(ProjectNavigatorState state);
 
-class ProjectNavigator : public engine::Component {
+class HOSTING_API ProjectNavigator : public engine::Component {
 public:
     using ContentInfo = PipkinApp::Content::ContentInfo;
     using ContentLoaderError = PipkinApp::Content::ContentLoaderError;

@@ -8,6 +8,8 @@
 //    "m_ProjectInfo": "<asset path>", "m_ContentLibrary": "<asset path>"}
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/ProjectInfo.h"
 
@@ -39,7 +41,7 @@ private:
     mutable bool m_Resolved = false;
 };
 
-class ProjectOptions : public engine::Component {
+class HOSTING_API ProjectOptions : public engine::Component {
 public:
     // The options of the settings template of the active platform; null without them.
     static engine::Ref<ProjectOptions> CurrentProjectOptions();
@@ -55,7 +57,7 @@ protected:
     ProjectOptions(const ProjectOptions&) = default;
 };
 
-class BundleProjectOptions : public ProjectOptions {
+class HOSTING_API BundleProjectOptions : public ProjectOptions {
 public:
     engine::Ref<ContentLibrary> m_ContentLibrary;
 
@@ -75,7 +77,7 @@ private:
     ContentInfoList m_AllContentInfo;
 };
 
-class StandaloneProjectOptions : public ProjectOptions {
+class HOSTING_API StandaloneProjectOptions : public ProjectOptions {
 public:
     engine::Ref<PipkinApp::Content::ContentInfo> m_ContentInfo;
 

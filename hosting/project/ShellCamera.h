@@ -3,6 +3,8 @@
 // the transitions draw over everything.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -15,7 +17,8 @@ class Transform;
 
 namespace PipkinApp::Project {
 
-engine::Ref<engine::Camera> AddShellCamera(const engine::Ref<engine::Transform>& root, const engine::Color& backdrop,
-                                           const std::string& name = "Main Camera");
+HOSTING_API engine::Ref<engine::Camera> AddShellCamera(const engine::Ref<engine::Transform>& root,
+                                                       const engine::Color& backdrop,
+                                                       const std::string& name = "Main Camera");
 
 } // namespace PipkinApp::Project

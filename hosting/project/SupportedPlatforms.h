@@ -2,6 +2,8 @@
 // framework's platform layer: Unknown, iOS and GooglePlay; Production, Staging and Development.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/Platform/Environment.h"
 #include "framework/core/Platform/Platform.h"
 
@@ -9,14 +11,14 @@
 
 namespace PipkinApp::Platform {
 
-class SupportedPlatforms {
+class HOSTING_API SupportedPlatforms {
 public:
     static std::vector<VumoPlatform::Platform> DefineSupportedPlatforms();
     // Runs before the first scene loads; one registration however often it runs.
     static void OnLoad();
 };
 
-class SupportedEnvironments {
+class HOSTING_API SupportedEnvironments {
 public:
     static std::vector<VumoPlatform::Environment> DefineSupportedEnvironments();
     static void OnLoad();

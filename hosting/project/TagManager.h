@@ -4,6 +4,8 @@
 // game's names reach the layers the game means; leaving the game puts the shell's names back.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <cstdint>
@@ -17,7 +19,7 @@ struct SortingLayerData {
     std::int64_t uniqueID = 0;
 };
 
-class TagManager : public engine::ScriptableObject {
+class HOSTING_API TagManager : public engine::ScriptableObject {
 public:
     std::string m_ContentInfo;
     std::vector<std::string> layers;

@@ -3,13 +3,15 @@
 // longest step. Push writes them into the engine's time, Pull reads them back.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace PipkinApp::Content {
 
-class TimeManager : public engine::ScriptableObject {
+class HOSTING_API TimeManager : public engine::ScriptableObject {
 public:
     std::string m_ContentInfo;
     float m_FixedTimestep = 0.02f;

@@ -6,6 +6,8 @@
 // markers the authored scenes carry.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -23,14 +25,14 @@ public:
     virtual void Relayout() {}
 };
 
-class UIManager : public engine::Component {};
+class HOSTING_API UIManager : public engine::Component {};
 
 class ReplacementReference : public engine::Component {
 public:
     engine::Ref<engine::GameObject> m_ReplacedBy;
 };
 
-class UIButton : public CustomUIElement, public engine::IPointerDownHandler {
+class HOSTING_API UIButton : public CustomUIElement, public engine::IPointerDownHandler {
 public:
     enum class Corner { TopRight = 0, TopLeft = 1, BottomRight = 2, BottomLeft = 3 };
     enum class Orientation { Landscape = 0, Portrait = 1 };

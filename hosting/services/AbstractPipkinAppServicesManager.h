@@ -7,6 +7,8 @@
 // them in through PlatformHooks (unset hooks do nothing).
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -15,7 +17,7 @@
 
 namespace PipkinApp::Services {
 
-class AbstractPipkinAppServicesManager : public engine::Component {
+class HOSTING_API AbstractPipkinAppServicesManager : public engine::Component {
 public:
     struct PlatformHooks {
         std::function<void()> RegisterImmersiveModeWithSceneNavigator;

@@ -4,6 +4,8 @@
 // scene navigator is ready). An intro without an animator only moves on by touch.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/services/SimpleFlowSceneController.h"
 
 #include "framework/presentation/Audio/AudioPlayer.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinApp::Scenes {
 
-class IntroSceneController : public SimpleFlowSceneController, public VumoTouch::ISingleTouchObserver {
+class HOSTING_API IntroSceneController : public SimpleFlowSceneController, public VumoTouch::ISingleTouchObserver {
 public:
     engine::Ref<engine::AudioClip> m_BrandAudio;
     engine::Ref<VumoMesh::MeshAnimator> m_IntroAnimator;

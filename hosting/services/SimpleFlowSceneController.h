@@ -4,6 +4,8 @@
 // starts, and fades of the master volume.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/Scenes/SceneReference.h"
 #include "framework/presentation/Navigation/DelayableSceneController.h"
 
@@ -11,7 +13,7 @@
 
 namespace PipkinApp::Scenes {
 
-class SimpleFlowSceneController : public VumoNavigation::DelayableSceneController {
+class HOSTING_API SimpleFlowSceneController : public VumoNavigation::DelayableSceneController {
 public:
     using SceneReference = VumoCore::Scenes::SceneReference;
 

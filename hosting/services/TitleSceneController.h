@@ -4,6 +4,8 @@
 // game when the project navigator takes it, else to the next scene.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "hosting/project/ContentInfo.h"
 #include "hosting/services/SimpleFlowSceneController.h"
 
@@ -18,7 +20,7 @@ namespace PipkinApp::Scenes {
 
 class TitleSceneTouchAreaObserver;
 
-class TitleSceneController : public SimpleFlowSceneController {
+class HOSTING_API TitleSceneController : public SimpleFlowSceneController {
 public:
     engine::Ref<engine::AudioClip> m_Music;
     engine::Ref<PipkinApp::Content::ContentInfo> m_ContentInfo;
@@ -47,7 +49,7 @@ private:
     engine::Ref<TitleSceneTouchAreaObserver> m_StartButton;
 };
 
-class TitleSceneTouchAreaObserver : public VumoTouch::TouchAreaObserver {
+class HOSTING_API TitleSceneTouchAreaObserver : public VumoTouch::TouchAreaObserver {
 public:
     enum class ButtonTypes { Start = 0 };
 

@@ -4,13 +4,15 @@
 // it was destroyed).
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/GameObject.h"
 
 #include <string>
 
 namespace PipkinBundle::Utils {
 
-class DebugContext {
+class HOSTING_API DebugContext {
 public:
     // The context object of the group "Pipkin"; null while the app quits.
     static engine::Ref<engine::GameObject> Pipkin();

@@ -5,6 +5,8 @@
 // with the animation.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/core/Utils/Math/RandomArrayIndex.h"
 #include "framework/presentation/Audio/AudioAnimation.h"
 #include "framework/presentation/Audio/AudioPlayer.h"
@@ -17,7 +19,7 @@
 
 namespace PipkinBundle::Utils {
 
-class MeshAudioAnimator : public engine::Component, public VumoMesh::IMeshAnimatorObserver {
+class HOSTING_API MeshAudioAnimator : public engine::Component, public VumoMesh::IMeshAnimatorObserver {
 public:
     std::vector<engine::Ref<VumoAudio::AudioAnimation>> m_AudioAnimations;
     bool m_StopAudioWithAnimation = false;

@@ -3,12 +3,14 @@
 // frame's layout is done a banner wider than the maximum is cut to it (height kept).
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/ui/ContentSizeFitter.h"
 
 namespace PipkinBundle::Menu::Banners {
 
-class MaxBannerWidthComponent : public engine::Component {
+class MENU_API MaxBannerWidthComponent : public engine::Component {
 public:
     engine::Ref<engine::ContentSizeFitter> m_ContentSizeFitter;
     float m_MaxWidth = 600;

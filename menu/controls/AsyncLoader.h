@@ -7,6 +7,8 @@
 // enable, skipping templates already loaded. It completes once and then keeps no references.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -17,13 +19,13 @@
 
 namespace PipkinBundle::Menu::View::Loading {
 
-class IAsyncLoaderItem {
+class MENU_API IAsyncLoaderItem {
 public:
     virtual ~IAsyncLoaderItem() = default;
     virtual void OnAsyncSpawn() = 0;
 };
 
-class AsyncLoader : public engine::Component {
+class MENU_API AsyncLoader : public engine::Component {
 public:
     struct ResourceSceneObject {
         std::string m_TemplateResourceGuid;    // empty: the entry is skipped

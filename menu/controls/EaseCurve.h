@@ -2,18 +2,20 @@
 // the framework's easing functions over a range.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class IParameterizedCurve {
+class MENU_API IParameterizedCurve {
 public:
     virtual ~IParameterizedCurve() = default;
     virtual float Evaluate(float t) const = 0;
 };
 
-class EaseCurve : public engine::Component, public IParameterizedCurve {
+class MENU_API EaseCurve : public engine::Component, public IParameterizedCurve {
 public:
     enum class CurveType {
         Linear,

@@ -2,6 +2,8 @@
 // a fader disabled and enabled again goes on with the same routine where it stopped.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/EaseCurve.h"
 
 #include "engine/core/Component.h"
@@ -11,13 +13,13 @@
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class IFadeable {
+class MENU_API IFadeable {
 public:
     virtual ~IFadeable() = default;
     virtual void SetAlpha(float alpha) = 0;
 };
 
-class Fader : public engine::Component {
+class MENU_API Fader : public engine::Component {
 public:
     engine::Ref<engine::Component> m_Fadeable; // an IFadeable
     engine::Ref<engine::Component> m_Curve;    // an IParameterizedCurve; without one the fade is straight

@@ -7,6 +7,8 @@
 // - EnableOnScreen: keeps an object active only while its rectangle lies wholly on screen.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/Fader.h"
 
 #include "engine/core/Component.h"
@@ -21,7 +23,7 @@ class MenuModuleWidgetController;
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class ImageFadeable : public engine::Component, public IFadeable {
+class MENU_API ImageFadeable : public engine::Component, public IFadeable {
 public:
     engine::Ref<engine::Image> m_Image; // the first image of the object and its children when empty
     void Awake() override;
@@ -30,7 +32,7 @@ public:
     void SetAlpha(float alpha) override;
 };
 
-class MenuModuleWidgetFadeable : public engine::Component, public IFadeable {
+class MENU_API MenuModuleWidgetFadeable : public engine::Component, public IFadeable {
 public:
     engine::Ref<MenuModuleWidgetController> m_WidgetController; // on this object or the nearest parent
     engine::Ref<engine::MeshRenderer> m_Background;
@@ -42,7 +44,7 @@ public:
     void SetAlpha(float alpha) override;
 };
 
-class ImageScaler : public engine::Component {
+class MENU_API ImageScaler : public engine::Component {
 public:
     engine::Ref<engine::Image> m_Image;
     bool m_ScaleOnStart = true;
@@ -55,7 +57,7 @@ public:
     void Rescale();
 };
 
-class EnableOnScreen : public engine::Component {
+class MENU_API EnableOnScreen : public engine::Component {
 public:
     engine::Ref<engine::Camera> m_Camera; // the main camera when empty
     engine::Ref<engine::Transform> m_Target;

@@ -3,6 +3,8 @@
 // over a tree, hierarchy paths and the bounds of renderers. A missing argument does nothing.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "framework/presentation/Depth/Layer.h"
 
 #include "engine/core/GameObject.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinBundle::Menu::Extensions {
 
-struct TransformExtensions {
+struct MENU_API TransformExtensions {
     // Local position 0, scale 1, no rotation under the parent.
     static void AffixTo(const engine::Ref<engine::Transform>& transform, const engine::Ref<engine::Transform>& parent);
     // Re-parented keeping the world position, then local x and y 0 with the z it then has.
@@ -30,7 +32,7 @@ struct LayerExtensions {
                         const engine::Ref<VumoCore::Depth::Layer>& parent);
 };
 
-struct SceneObjectExtensions {
+struct MENU_API SceneObjectExtensions {
     static void SetLayer(const engine::Ref<engine::GameObject>& root, int layer);
     static std::string GetHierarchyPath(const engine::Ref<engine::GameObject>& object);
     // Centre and extents of the box round every renderer of the kind on the object and its active

@@ -3,6 +3,8 @@
 // when asked; PositionableAnimator slides an element in from an offset after a delay with either.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/EaseCurve.h"
 
 #include "engine/core/Component.h"
@@ -42,7 +44,7 @@ protected:
     engine::Transform* Own() const;
 };
 
-class Positionable : public PositionableBase {
+class MENU_API Positionable : public PositionableBase {
 public:
     engine::Vector2 m_TargetLocalPosition{0, 0};
     engine::Vector2 m_Velocity{0, 0}; // world units per 1/60 second
@@ -57,7 +59,7 @@ public:
     void UpdatePosition() override;
 };
 
-class CurvePositionable : public PositionableBase {
+class MENU_API CurvePositionable : public PositionableBase {
 public:
     engine::Vector2 m_Velocity{0, 0}; // kept, not used by the motion
     float m_Duration = 2.0f;
@@ -84,7 +86,7 @@ private:
     engine::Vector2 m_TargetLocalPosition{0, 0};
 };
 
-class PositionableAnimator : public engine::Component {
+class MENU_API PositionableAnimator : public engine::Component {
 public:
     engine::Ref<engine::Component> m_Positionable; // an IPositionable
     float m_StartDelay = 0;

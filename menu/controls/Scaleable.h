@@ -3,13 +3,15 @@
 // moment so it springs back).
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class IScaleable {
+class MENU_API IScaleable {
 public:
     virtual ~IScaleable() = default;
     virtual engine::Vector2 LocalScale() const = 0;
@@ -21,7 +23,7 @@ public:
     virtual void UpdateScale() = 0;
 };
 
-class Scaleable : public engine::Component, public IScaleable {
+class MENU_API Scaleable : public engine::Component, public IScaleable {
 public:
     engine::Vector2 m_TargetLocalScale{1, 1};
     engine::Vector2 m_ScaleVelocity{0, 0};           // per 1/60 second
@@ -43,7 +45,7 @@ private:
     engine::Transform* Target() const;
 };
 
-class ScaleableBouncer : public engine::Component {
+class MENU_API ScaleableBouncer : public engine::Component {
 public:
     engine::Ref<Scaleable> m_Scaleable;
     float m_BounceStrength = 0.1f;

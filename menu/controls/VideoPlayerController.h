@@ -5,6 +5,8 @@
 // A missing clip, a failed load or a film that cannot be decoded leaves the still in place.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
@@ -15,7 +17,7 @@
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class VideoPlayerController : public engine::Component {
+class MENU_API VideoPlayerController : public engine::Component {
 public:
     engine::Ref<engine::RawImage> m_VideoImage;
     engine::Ref<engine::Image> m_StillImage; // optional

@@ -3,6 +3,8 @@
 // a play press asks the project navigator to enter the game.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/IMenuModule.h"
 #include "menu/modules/MenuModuleViewData.h"
 
@@ -10,7 +12,7 @@
 
 namespace PipkinBundle::Menu::Modules {
 
-class ContentMenuModuleInfo : public engine::ScriptableObject, public IContentMenuModule {
+class MENU_API ContentMenuModuleInfo : public engine::ScriptableObject, public IContentMenuModule {
 public:
     ContentMenuModuleInfo() = default;
     ContentMenuModuleInfo(const ContentMenuModuleInfo&) = default;

@@ -2,6 +2,8 @@
 // the developer page sets so the menu believes it is another day. Main thread only.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include <memory>
@@ -42,7 +44,7 @@ private:
     DateTime m_Now = DateTime().SpecifyKind(VumoUtils::DateTimeKind::Local);
 };
 
-class DateTimeProvider {
+class MENU_API DateTimeProvider {
 public:
     // Installs a system clock when none is installed.
     static const std::shared_ptr<IDateTimeProvider>& CurrentProvider();

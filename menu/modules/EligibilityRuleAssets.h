@@ -2,6 +2,8 @@
 // configuration asset of its own that a module library entry or a graph node can name.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/IEligibilityRule.h"
 #include "menu/modules/PlayerPrefChecks.h"
 
@@ -11,20 +13,20 @@
 
 namespace PipkinBundle::Menu::EligibilityRules {
 
-class DateEligibilityRuleInfo : public engine::ScriptableObject, public IEligibilityRule {
+class MENU_API DateEligibilityRuleInfo : public engine::ScriptableObject, public IEligibilityRule {
 public:
     std::string m_EligibleAfter, m_EligibleBefore;
     bool IsEligible() const override { return IsInDateWindow(m_EligibleAfter, m_EligibleBefore); }
     void Deserialize(const nlohmann::json& json) override;
 };
 
-class PlayerPrefEligibilityRuleInfo : public engine::ScriptableObject, public IEligibilityRule {
+class MENU_API PlayerPrefEligibilityRuleInfo : public engine::ScriptableObject, public IEligibilityRule {
 public:
     std::string m_PlayerPrefKey;
     void Deserialize(const nlohmann::json& json) override;
 };
 
-class IntPlayerPrefEligibilityRuleInfo : public PlayerPrefEligibilityRuleInfo {
+class MENU_API IntPlayerPrefEligibilityRuleInfo : public PlayerPrefEligibilityRuleInfo {
 public:
     IntCheck m_Check = IntCheck::HasKey;
     int m_CheckValue = 0, m_DefaultValue = 0;

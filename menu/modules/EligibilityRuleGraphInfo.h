@@ -9,13 +9,15 @@
 // A node type that is not known, or an input id that names no node, is left out with a warning.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/EligibilityRuleNodes.h"
 
 #include "engine/core/ScriptableObject.h"
 
 namespace PipkinBundle::Menu::EligibilityRules {
 
-class EligibilityRuleGraphInfo : public engine::ScriptableObject, public IEligibilityRule {
+class MENU_API EligibilityRuleGraphInfo : public engine::ScriptableObject, public IEligibilityRule {
 public:
     EligibilityRuleGraphInfo() = default;
     EligibilityRuleGraphInfo(const EligibilityRuleGraphInfo&) = default;

@@ -2,6 +2,8 @@
 // (icon, colour, highlight tile, music) and what a play press does.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "hosting/project/ContentInfo.h"
 
 #include "framework/core/Localization/LocalizedStringDefinition.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinBundle::Menu::Modules {
 
-class IMenuModule {
+class MENU_API IMenuModule {
 public:
     virtual ~IMenuModule() = default;
     // Unique within the menu; empty when the module cannot say (it is then left out).
@@ -29,7 +31,7 @@ public:
     virtual const engine::Object* LogContext() const = 0;
 };
 
-class IContentMenuModule : public IMenuModule {
+class MENU_API IContentMenuModule : public IMenuModule {
 public:
     virtual engine::Ref<PipkinApp::Content::ContentInfo> ContentInfo() const = 0;
     virtual engine::Ref<VumoLocalization::LocalizedStringDefinition> LocalizedContentNameStringDefinition() const = 0;

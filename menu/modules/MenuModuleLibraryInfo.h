@@ -6,6 +6,8 @@
 //     "m_MenuModuleConfigs": [ { "m_MenuModule": "<module asset>", "m_VisibilityRule": "<rule asset>" } ] }
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/IEligibilityRule.h"
 #include "menu/modules/IMenuModule.h"
 #include "menu/modules/internal/AssetLinks.h"
@@ -23,7 +25,7 @@ public:
     virtual std::vector<IMenuModule*> AllModules() const = 0;
 };
 
-class MenuModuleLibraryInfo : public engine::ScriptableObject, public IMenuModuleLibrary {
+class MENU_API MenuModuleLibraryInfo : public engine::ScriptableObject, public IMenuModuleLibrary {
 public:
     class MenuModuleConfig {
     public:

@@ -2,6 +2,8 @@
 // value. The store is read on every evaluation; a missing key reads as the rule's default.
 #pragma once
 
+#include "menu/Export.h"
+
 #include <string>
 
 namespace PipkinBundle::Menu::EligibilityRules {
@@ -17,7 +19,7 @@ enum class IntCheck {
 using FloatCheck = IntCheck;
 enum class StringCheck { HasKey = 0, EqualToValue = 1 };
 
-struct PlayerPrefChecks {
+struct MENU_API PlayerPrefChecks {
     // False for HasKey and for values outside the enumeration.
     static bool Compare(int prefValue, IntCheck check, int value);
     static bool Compare(float prefValue, FloatCheck check, float value);
@@ -31,6 +33,6 @@ struct PlayerPrefChecks {
 
 // The date window: inclusive at `after`, exclusive at `before`, both UTC; an empty or unreadable
 // side passes.
-bool IsInDateWindow(const std::string& after, const std::string& before);
+MENU_API bool IsInDateWindow(const std::string& after, const std::string& before);
 
 } // namespace PipkinBundle::Menu::EligibilityRules

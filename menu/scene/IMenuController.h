@@ -2,6 +2,8 @@
 // announcements of screens that open over the menu.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "hosting/downloader/DownloadState.h"
 
 #include "engine/core/Delegate.h"
@@ -10,7 +12,7 @@
 
 namespace PipkinBundle::Menu {
 
-class IMenuController {
+class MENU_API IMenuController {
 public:
     virtual ~IMenuController() = default;
     virtual void SetDefaultMenuModule(const std::string& menuModuleIdentifier) = 0;
@@ -29,7 +31,7 @@ public:
 };
 
 // A screen of the screen layer opening over the menu (isOverlay: it covers the menu only partly).
-class IStoreObserver {
+class MENU_API IStoreObserver {
 public:
     virtual ~IStoreObserver() = default;
     virtual void OnStoreOpen(bool isOverlay) = 0;

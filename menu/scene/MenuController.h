@@ -5,6 +5,8 @@
 // to the menu screen actions as events.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/IMenuController.h"
 #include "menu/view/IMenuView.h"
@@ -18,10 +20,10 @@
 namespace PipkinBundle::Menu {
 
 // It is also the menu the app's deep links find and select modules on.
-class MenuController : public engine::Component,
-                       public IMenuController,
-                       public IStoreObserver,
-                       public PipkinBundle::App::DeepLinks::IDeepLinkMenu {
+class MENU_API MenuController : public engine::Component,
+                                public IMenuController,
+                                public IStoreObserver,
+                                public PipkinBundle::App::DeepLinks::IDeepLinkMenu {
 public:
     MenuController() = default;
     MenuController(const MenuController& other);

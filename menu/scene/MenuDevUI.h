@@ -6,6 +6,8 @@
 // The page is put among the engine's developer pages, which the overlay above the menu shows.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/modules/IEligibilityRule.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ namespace PipkinBundle::Menu {
 
 class MenuController;
 
-class MenuDevUI : public engine::Component {
+class MENU_API MenuDevUI : public engine::Component {
 public:
     static constexpr const char* PageName = "Menu";
     static constexpr engine::Color Yellow{1, 0.922f, 0.016f, 1};

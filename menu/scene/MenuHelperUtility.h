@@ -2,11 +2,13 @@
 // which module to select. The first menu start that sees ForceNavigateTo consumes it.
 #pragma once
 
+#include "menu/Export.h"
+
 #include <string>
 
 namespace Project::Scripts::Menu {
 
-struct MenuHelperUtility {
+struct MENU_API MenuHelperUtility {
     static inline bool ForceNavigateTo = false;
     static inline std::string ContentIdentifier;
 

@@ -5,6 +5,8 @@
 // gives it the game's identifier.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/scene/IMenuController.h"
 
 #include "hosting/project/ContentInfo.h"
@@ -22,7 +24,7 @@ struct MenuInitializationOptions {
     void SetDefaultMenuModuleIdentifier(std::string id) { m_DefaultMenuModuleIdentifier = std::move(id); }
 };
 
-class MenuSceneController : public VumoNavigation::DelayableSceneController {
+class MENU_API MenuSceneController : public VumoNavigation::DelayableSceneController {
 public:
     MenuSceneController() = default;
     MenuSceneController(const MenuSceneController&) = default;

@@ -6,6 +6,8 @@
 // area runs.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/scene/IMenuController.h"
 
 #include "hosting/downloader/DownloadState.h"
@@ -17,7 +19,7 @@
 
 namespace PipkinBundle::Menu {
 
-class MenuStoreController : public engine::Component {
+class MENU_API MenuStoreController : public engine::Component {
 public:
     static constexpr const char* ParentsAreaContext = "Menu";
 

@@ -3,6 +3,8 @@
 // adds it to the app's tables when it registers, and gives each module its name's key.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "framework/core/Localization/LocalizedStringDefinition.h"
 #include "framework/core/Localization/LocalizedStringReference.h"
 
@@ -11,7 +13,7 @@
 
 namespace PipkinBundle::Menu::Scene {
 
-struct MenuStrings {
+struct MENU_API MenuStrings {
     // The languages the table has a file for, in the app's order.
     static const std::vector<std::string>& Languages();
     static engine::Ref<VumoLocalization::LocalizedStringReference> MakeTable();

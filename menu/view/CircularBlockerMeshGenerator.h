@@ -5,6 +5,8 @@
 // Vertices are in the camera's local space and are rewritten in place on every update.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
@@ -12,7 +14,7 @@
 
 namespace PipkinBundle::Menu {
 
-class CircularBlockerMeshGenerator {
+class MENU_API CircularBlockerMeshGenerator {
 public:
     enum class MeshGeneration { Inner = 0, Outer = 1, Both = 2 };
     static constexpr float DefaultDepth = 1.0f;

@@ -3,6 +3,8 @@
 // through the two functions of each option.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/widget/IMenuModuleWidgetConfig.h"
 
 #include "engine/audio/AudioClip.h"
@@ -25,7 +27,7 @@ struct MenuViewOptionSetupData {
     std::function<engine::Ref<engine::GameObject>(const std::string&)> GetHighlightContentFunc;
 };
 
-class IMenuView {
+class MENU_API IMenuView {
 public:
     virtual ~IMenuView() = default;
     virtual void InitializeOptions(const std::vector<MenuViewOptionSetupData>& options) = 0;

@@ -4,6 +4,8 @@
 // MenuViewIcon is the root of one icon, its content under the child depth layer "ContentRoot".
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/view/IMenuView.h"
 #include "menu/view/MenuViewHighlight.h"
 #include "menu/view/WrappedScroller.h"
@@ -28,7 +30,7 @@ private:
     engine::Ref<engine::GameObject> m_OptionContent;
 };
 
-class MenuView : public engine::Component, public IMenuView {
+class MENU_API MenuView : public engine::Component, public IMenuView {
 public:
     struct MenuViewOption {
         explicit MenuViewOption(const MenuViewOptionSetupData& data);

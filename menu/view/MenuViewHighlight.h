@@ -5,6 +5,8 @@
 // tile darkens to half and is destroyed when its transition ends. Every part is optional.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/Scaleable.h"
 #include "menu/view/CircularBlockerMeshGenerator.h"
 #include "menu/widget/IMenuModuleWidgetController.h"
@@ -22,7 +24,7 @@
 
 namespace PipkinBundle::Menu::View {
 
-class MenuViewHighlight : public engine::Component {
+class MENU_API MenuViewHighlight : public engine::Component {
 public:
     engine::Ref<engine::Camera> m_HighlightCamera;
     engine::Ref<engine::MeshRenderer> m_BlockerMeshRenderer;

@@ -3,6 +3,8 @@
 // missing: the item then neither animates nor scales), bounces, and reports taps on its touch area.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/Positionable.h"
 #include "menu/controls/Scaleable.h"
 
@@ -15,7 +17,7 @@
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class ScrollerItem : public engine::Component {
+class MENU_API ScrollerItem : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Content;
     engine::Vector2 DefaultSize{0, 0};

@@ -7,6 +7,8 @@
 // (world x) and scroll positions (scroll-root local x) are compared directly.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/view/ScrollerItem.h"
 
 #include "engine/render/Camera.h"
@@ -17,7 +19,7 @@
 
 namespace PipkinBundle::Menu::View::Controls {
 
-class WrappedScroller : public engine::Component {
+class MENU_API WrappedScroller : public engine::Component {
 public:
     enum class WrappingState { Disabled = 0, NonLooping = 1, Looping = 2 };
 

@@ -4,6 +4,8 @@
 // setting it had before, not simply on.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "framework/core/Localization/LocalizedStringReference.h"
 
 #include "engine/core/Component.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
-class CancelButton : public engine::Component, public engine::IPointerClickHandler {
+class MENU_API CancelButton : public engine::Component, public engine::IPointerClickHandler {
 public:
     static constexpr const char* CancelTextKey = "DownloadButton.Text.Cancel";
     static constexpr const char* CancelTextDefault = "Cancel download";

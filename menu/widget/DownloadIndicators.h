@@ -7,6 +7,8 @@
 // DownloadSpinner: the queued icon, the screen layer's ring of segments whose brightness runs around.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "screens/widgets/DownloadSpinner.h"
 
 #include "engine/core/Component.h"
@@ -20,7 +22,7 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
-class DownloadRadialProgressBar : public engine::Component {
+class MENU_API DownloadRadialProgressBar : public engine::Component {
 public:
     // Share of the remaining gap the ring closes per frame.
     static constexpr float Approach = 0.104f;

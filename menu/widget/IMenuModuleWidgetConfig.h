@@ -2,6 +2,8 @@
 // is not registered with the content downloader), its colour, and whether it is the selected one.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "hosting/downloader/IDownloadItem.h"
 #include "hosting/project/ContentInfo.h"
 
@@ -12,7 +14,7 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
-class IMenuModuleWidgetConfig {
+class MENU_API IMenuModuleWidgetConfig {
 public:
     virtual ~IMenuModuleWidgetConfig() = default;
     virtual bool IsCurrentModule() const = 0;

@@ -1,6 +1,8 @@
 // The play widget's controller as the menu controller and the highlight tile see it.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/widget/IMenuModuleWidgetConfig.h"
 
 #include "hosting/downloader/DownloadState.h"
@@ -10,7 +12,7 @@
 
 namespace PipkinBundle::Menu::View {
 
-class IMenuModuleWidgetController {
+class MENU_API IMenuModuleWidgetController {
 public:
     virtual ~IMenuModuleWidgetController() = default;
     virtual void Enable(std::shared_ptr<Widget::IMenuModuleWidgetConfig> config) = 0;

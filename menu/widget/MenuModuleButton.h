@@ -3,6 +3,8 @@
 // long press the touch's release reports nothing. Other fingers are ignored while one is followed.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "framework/presentation/Touch/ITouchAreaObserver.h"
 
 #include "engine/core/Component.h"
@@ -10,7 +12,7 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
-class MenuModuleButton : public engine::Component, public VumoTouch::ITouchAreaObserver {
+class MENU_API MenuModuleButton : public engine::Component, public VumoTouch::ITouchAreaObserver {
 public:
     using DownloadButtonEvent = engine::Event<MenuModuleButton*>;
 

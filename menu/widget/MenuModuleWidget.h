@@ -5,6 +5,8 @@
 // plain icon objects switch at once.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +23,7 @@ class MenuModuleWidgetTransition;
 
 namespace PipkinBundle::Menu::View {
 
-class MenuModuleWidget : public engine::Component {
+class MENU_API MenuModuleWidget : public engine::Component {
 public:
     enum class State { Unknown, Download, Queued, Downloading, Play, Error, Removal };
     using MenuModuleWidgetEvent = engine::Event<MenuModuleWidget*>;

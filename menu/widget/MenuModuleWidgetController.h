@@ -6,6 +6,8 @@
 // 3 seconds (and, but for a lost connection, goes to the menu as DownloadErrorAction).
 #pragma once
 
+#include "menu/Export.h"
+
 #include "menu/controls/Scaleable.h"
 #include "menu/widget/IMenuModuleWidgetController.h"
 #include "menu/widget/MenuModuleWidget.h"
@@ -14,7 +16,7 @@
 
 namespace PipkinBundle::Menu::View {
 
-class MenuModuleWidgetController : public engine::Component, public IMenuModuleWidgetController {
+class MENU_API MenuModuleWidgetController : public engine::Component, public IMenuModuleWidgetController {
 public:
     static constexpr const char* CoKeyHideErrorIconAfterDelay = "DoHideErrorIconAfterDelay";
     static constexpr const char* CoKeyShowDownloadingIconAfterProgress = "DoShowDownloadingIconAfterProgress";

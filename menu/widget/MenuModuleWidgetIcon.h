@@ -12,6 +12,8 @@
 // latest of them is carried out.
 #pragma once
 
+#include "menu/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -21,7 +23,7 @@
 
 namespace PipkinBundle::Menu::View::Widget {
 
-class MenuModuleWidgetIcon : public engine::Component {
+class MENU_API MenuModuleWidgetIcon : public engine::Component {
 public:
     engine::Ref<engine::Transform> m_ScaleTransform;
     bool m_HasAppearingScale = false;

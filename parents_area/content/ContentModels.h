@@ -4,6 +4,8 @@
 // that builds the game models from the home menu's module library.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/DataProviders.h"
 
 #include "screens/graphics/ProductLineGraphics.h"
@@ -39,9 +41,10 @@ enum class ContentDownloadState {
 };
 
 // The screens' state for a download item's state and removability.
-ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state, bool removable);
+PARENTS_AREA_API ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state,
+                                                             bool removable);
 
-class IContentModel {
+class PARENTS_AREA_API IContentModel {
 public:
     virtual ~IContentModel() = default;
     virtual void ClearCachedData() = 0;
@@ -62,7 +65,7 @@ public:
     engine::Action RequestContentAddAction;
 };
 
-class PipkinContentModel : public IContentModel {
+class PARENTS_AREA_API PipkinContentModel : public IContentModel {
 public:
     static constexpr const char* DownloadContext = "Parents Area";
     static constexpr float RemovalDelaySeconds = 2.0f;
@@ -99,7 +102,7 @@ private:
     VumoStore::UIGraphicalAsset m_AppIcon;
 };
 
-class IProjectContentModel {
+class PARENTS_AREA_API IProjectContentModel {
 public:
     virtual ~IProjectContentModel() = default;
     virtual std::string DownloadOverWifiOnlyKey() const = 0;
@@ -115,12 +118,12 @@ public:
 };
 
 // Marks the project model of this app among the shared ones.
-class IPipkinProjectContentModel {
+class PARENTS_AREA_API IPipkinProjectContentModel {
 public:
     virtual ~IPipkinProjectContentModel() = default;
 };
 
-class PipkinProjectContentModel : public IProjectContentModel, public IPipkinProjectContentModel {
+class PARENTS_AREA_API PipkinProjectContentModel : public IProjectContentModel, public IPipkinProjectContentModel {
 public:
     std::string DownloadOverWifiOnlyKey() const override {
         return "PipkinApp.Content.DownloadSettings.DownloadViaWiFiOnly";
@@ -129,7 +132,7 @@ public:
     std::string HasShownReviewUsKey() const override { return "ParentsArea.ReviewUs"; }
 };
 
-class IProjectContentModelDataProvider : public ICachedDataProvider {
+class PARENTS_AREA_API IProjectContentModelDataProvider : public ICachedDataProvider {
 public:
     virtual std::shared_ptr<IProjectContentModel> ProjectContentModel() = 0;
     virtual void Init() = 0;
@@ -139,7 +142,8 @@ public:
 
 // On the configuration root: builds the game models from the menu's visible game modules.
 // Nodes below carry their own copy, which takes the root's model.
-class PipkinProjectContentModelDataProvider : public engine::Component, public IProjectContentModelDataProvider {
+class PARENTS_AREA_API PipkinProjectContentModelDataProvider : public engine::Component,
+                                                               public IProjectContentModelDataProvider {
 public:
     std::shared_ptr<IProjectContentModel> ProjectContentModel() override;
     void SetProjectContentModel(std::shared_ptr<IProjectContentModel> model);

@@ -4,6 +4,8 @@
 // review request (whose flag hides its row once it has been used).
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/core/FeatureFlags.h"
 
@@ -30,9 +32,9 @@ public:
 };
 
 // Leaves the parents area for a game (the node's "m_ContentIdentifier").
-class NavigateToContentButtonDataProvider : public engine::Component,
-                                            public IButtonDataProvider,
-                                            public VumoStore::ITemplateFields {
+class PARENTS_AREA_API NavigateToContentButtonDataProvider : public engine::Component,
+                                                             public IButtonDataProvider,
+                                                             public VumoStore::ITemplateFields {
 public:
     std::string m_ContentIdentifier;
     engine::Action ClickAction() override;
@@ -41,22 +43,22 @@ public:
 
 // Shares an invite to the app through the platform's share sheet, with the link made from the
 // invite-link template "m_ShareInviteOneLinkId" (the share settings' default link without one).
-class InviteFriendsButtonDataProvider : public engine::Component,
-                                        public IButtonDataProvider,
-                                        public VumoStore::ITemplateFields {
+class PARENTS_AREA_API InviteFriendsButtonDataProvider : public engine::Component,
+                                                         public IButtonDataProvider,
+                                                         public VumoStore::ITemplateFields {
 public:
     std::string m_ShareInviteOneLinkId;
     engine::Action ClickAction() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
-class ReviewUsButtonDataProvider : public engine::Component, public IButtonDataProvider {
+class PARENTS_AREA_API ReviewUsButtonDataProvider : public engine::Component, public IButtonDataProvider {
 public:
     engine::Action ClickAction() override;
 };
 
 // On while the review request has not been used.
-class ReviewUsFeatureFlag : public engine::Component, public IConfigFeatureFlag {
+class PARENTS_AREA_API ReviewUsFeatureFlag : public engine::Component, public IConfigFeatureFlag {
 public:
     bool IsEnabled() override;
 };

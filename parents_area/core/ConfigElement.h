@@ -5,6 +5,8 @@
 // loaded once and kept for the whole process.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -23,7 +25,7 @@ namespace VumoParentsArea {
 class IViewElement;
 
 // A node of the configuration tree.
-class IConfigElement {
+class PARENTS_AREA_API IConfigElement {
 public:
     virtual ~IConfigElement() = default;
     virtual engine::Ref<engine::GameObject> NodeObject() const = 0;
@@ -41,7 +43,9 @@ public:
     }
 };
 
-class ConfigElement : public engine::Component, public IConfigElement, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ConfigElement : public engine::Component,
+                                       public IConfigElement,
+                                       public VumoStore::ITemplateFields {
 public:
     // The resource path of the element template ("VumoParentsArea/Elements/Toggle").
     std::string m_ViewElement;
@@ -60,7 +64,7 @@ private:
 };
 
 // A built element.
-class IViewElement {
+class PARENTS_AREA_API IViewElement {
 public:
     virtual ~IViewElement() = default;
     virtual engine::Ref<engine::GameObject> ElementObject() const = 0;
@@ -73,7 +77,9 @@ public:
     virtual void Repaint(engine::Action complete) = 0;
 };
 
-class AbstractViewElement : public engine::Component, public IViewElement, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API AbstractViewElement : public engine::Component,
+                                             public IViewElement,
+                                             public VumoStore::ITemplateFields {
 public:
     engine::Ref<engine::GameObject> ElementObject() const override { return gameObject(); }
     engine::Ref<engine::RectTransform> Container() const override;
@@ -98,7 +104,7 @@ private:
     engine::WeakRef<IConfigElement> m_ConfigElement;
 };
 
-class ParentsAreaConfig : public engine::Component {
+class PARENTS_AREA_API ParentsAreaConfig : public engine::Component {
 public:
     static constexpr const char* ResourcePath = "VumoStore/ParentsAreaConfig";
     static constexpr const char* DefaultResourcePath = "VumoStore/ParentsAreaConfig-Default";

@@ -5,6 +5,8 @@
 // the answer until the flow clears it at the next opening.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -32,13 +34,13 @@ namespace VumoParentsArea {
 
 class IViewElement;
 
-class IDataProvider {
+class PARENTS_AREA_API IDataProvider {
 public:
     virtual ~IDataProvider() = default;
 };
 
 // A localized string named by key, with the text used when no table has the key.
-struct LocalizedText {
+struct PARENTS_AREA_API LocalizedText {
     std::string m_Key;
     std::string m_DefaultValue;
     bool IsSet() const { return !m_Key.empty() || !m_DefaultValue.empty(); }
@@ -49,15 +51,15 @@ struct LocalizedText {
     static LocalizedText Read(const nlohmann::json& fields, const char* name = nullptr);
 };
 
-class IPrimaryTextDataProvider : public virtual IDataProvider {
+class PARENTS_AREA_API IPrimaryTextDataProvider : public virtual IDataProvider {
 public:
     virtual std::string PrimaryText() = 0;
 };
-class ISecondaryTextDataProvider : public virtual IDataProvider {
+class PARENTS_AREA_API ISecondaryTextDataProvider : public virtual IDataProvider {
 public:
     virtual std::string SecondaryText() = 0;
 };
-class IButtonDataProvider : public virtual IDataProvider {
+class PARENTS_AREA_API IButtonDataProvider : public virtual IDataProvider {
 public:
     virtual engine::Action ClickAction() = 0;
 };
@@ -84,7 +86,7 @@ public:
 };
 
 // Forgets what a provider took from its ancestors.
-class ICachedDataProvider {
+class PARENTS_AREA_API ICachedDataProvider {
 public:
     virtual ~ICachedDataProvider() = default;
     virtual engine::Action ClearCachedDataAction() = 0;
@@ -123,7 +125,7 @@ public:
 
 // [SECTION] Service providers ----------------------------------------------------------------------
 
-class StoreServicesDataProvider : public engine::Component, public IStoreServicesDataProvider {
+class PARENTS_AREA_API StoreServicesDataProvider : public engine::Component, public IStoreServicesDataProvider {
 public:
     engine::Ref<VumoStore::ICoordinatorRunner> CoordinatorRunner() override;
     engine::Ref<VumoStore::IStoreFactory> StoreFactory() override;
@@ -146,7 +148,7 @@ private:
     engine::Ref<StoreServicesDataProvider> Parent() const;
 };
 
-class StoreModelDataProvider : public engine::Component, public IStoreModelDataProvider {
+class PARENTS_AREA_API StoreModelDataProvider : public engine::Component, public IStoreModelDataProvider {
 public:
     // The own model, else the parent provider's (not kept).
     engine::Ref<VumoStore::IStoreModel> StoreModel() override;
@@ -154,7 +156,8 @@ public:
     engine::Ref<VumoStore::IStoreModel> m_StoreModel;
 };
 
-class ParentsAreaViewServicesDataProvider : public engine::Component, public IParentsAreaViewServicesDataProvider {
+class PARENTS_AREA_API ParentsAreaViewServicesDataProvider : public engine::Component,
+                                                             public IParentsAreaViewServicesDataProvider {
 public:
     engine::ActionT<const std::string&> SwitchTabAction() override;
     engine::ActionT<const engine::Ref<IViewElement>&> EnableDropdownBlockerAction() override;
@@ -174,7 +177,7 @@ private:
 // The tab element hands its scroll view to the provider on the tab's own node; providers on nodes
 // inside the tab take it from the nearest one above and keep it until the next opening clears
 // them. Only a weak hold: the configuration outlives every view, the scroll view does not.
-class TabServicesDataProvider : public engine::Component, public ITabServicesDataProvider {
+class PARENTS_AREA_API TabServicesDataProvider : public engine::Component, public ITabServicesDataProvider {
 public:
     engine::Ref<engine::ScrollRect> ScrollRect() override;
     void SetScrollRect(const engine::Ref<engine::ScrollRect>& scrollRect) override { m_ScrollRect = scrollRect; }
@@ -188,7 +191,7 @@ private:
 
 // [SECTION] Texts, identifiers, buttons --------------------------------------------------------------
 
-class AbstractTextDataProvider : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API AbstractTextDataProvider : public engine::Component, public VumoStore::ITemplateFields {
 public:
     LocalizedText m_LocalizedStringDefinition;
     virtual std::string LocalizeText() { return m_LocalizedStringDefinition.Localize(); }
@@ -197,12 +200,12 @@ public:
     }
 };
 
-class PrimaryTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
+class PARENTS_AREA_API PrimaryTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
 public:
     std::string PrimaryText() override { return LocalizeText(); }
 };
 
-class SecondaryTextDataProvider : public AbstractTextDataProvider, public ISecondaryTextDataProvider {
+class PARENTS_AREA_API SecondaryTextDataProvider : public AbstractTextDataProvider, public ISecondaryTextDataProvider {
 public:
     std::string SecondaryText() override { return LocalizeText(); }
 };
@@ -218,9 +221,9 @@ public:
     virtual std::optional<ContentDefinition> Definition() = 0;
 };
 // "m_ContentDefinition": {"m_Identifier", "m_DisplayName"}; none when left out.
-class ContentDefinitionDataProvider : public engine::Component,
-                                      public IContentDefinitionDataProvider,
-                                      public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ContentDefinitionDataProvider : public engine::Component,
+                                                       public IContentDefinitionDataProvider,
+                                                       public VumoStore::ITemplateFields {
 public:
     std::optional<ContentDefinition> m_ContentDefinition;
     std::optional<ContentDefinition> Definition() override { return m_ContentDefinition; }
@@ -228,14 +231,15 @@ public:
 };
 
 // The localized string with the node's game name as its one argument ("Play {0}").
-class ContentLocalizedNamePrimaryTextDataProvider : public AbstractTextDataProvider, public IPrimaryTextDataProvider {
+class PARENTS_AREA_API ContentLocalizedNamePrimaryTextDataProvider : public AbstractTextDataProvider,
+                                                                     public IPrimaryTextDataProvider {
 public:
     std::string LocalizeText() override;
     std::string PrimaryText() override { return LocalizeText(); }
 };
 
 // "Is User Signed In? True" or "False", from the node's store model; empty without an account.
-class IsUserSignedInDataProvider : public engine::Component, public IPrimaryTextDataProvider {
+class PARENTS_AREA_API IsUserSignedInDataProvider : public engine::Component, public IPrimaryTextDataProvider {
 public:
     std::string PrimaryText() override;
 };
@@ -256,7 +260,9 @@ public:
     }
 };
 
-class DeepLinkDataProvider : public engine::Component, public IDeepLinkDataProvider, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API DeepLinkDataProvider : public engine::Component,
+                                              public IDeepLinkDataProvider,
+                                              public VumoStore::ITemplateFields {
 public:
     std::optional<std::string> m_DeepLinkIdentifier;
     // Logs an error and gives none when the node names no identifier.
@@ -284,9 +290,9 @@ public:
 
 // A toggle over an integer preference (1 on, 0 off). Every change is saved at once, so a kill
 // right after the tap keeps it.
-class BooleanPlayerPrefToggleDataProvider : public engine::Component,
-                                            public IToggleDataProvider,
-                                            public VumoStore::ITemplateFields {
+class PARENTS_AREA_API BooleanPlayerPrefToggleDataProvider : public engine::Component,
+                                                             public IToggleDataProvider,
+                                                             public VumoStore::ITemplateFields {
 public:
     std::string m_PlayerPrefsKey;
     bool m_DefaultValue = true;
@@ -301,9 +307,9 @@ private:
 };
 
 // A dropdown over a text preference; the chosen option's identifier is stored (and saved).
-class PlayerPrefDropdownDataProvider : public engine::Component,
-                                       public IStringDropdownDataProvider,
-                                       public VumoStore::ITemplateFields {
+class PARENTS_AREA_API PlayerPrefDropdownDataProvider : public engine::Component,
+                                                        public IStringDropdownDataProvider,
+                                                        public VumoStore::ITemplateFields {
 public:
     std::string m_PlayerPrefsKey;
     std::vector<DropdownOptionData> m_DropdownOptionList;
@@ -317,6 +323,6 @@ public:
 std::vector<DropdownOptionData> ReadOptionList(const nlohmann::json& fields);
 
 // Runs every cached provider's clear action on the object and below it, inactive ones included.
-void ClearCachedProviders(const engine::Ref<engine::GameObject>& root);
+PARENTS_AREA_API void ClearCachedProviders(const engine::Ref<engine::GameObject>& root);
 
 } // namespace VumoParentsArea

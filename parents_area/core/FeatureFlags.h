@@ -3,6 +3,8 @@
 // no); a node that is not built hides everything below it. Flags are asked once per built view.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 
@@ -24,9 +26,9 @@ bool AreFlagsEnabled(const engine::GameObject& node);
 
 // A flag over one stored preference: what is examined, the answer when it holds, and the answer
 // when the key is empty or its value cannot be read. Subclasses decide how the value is read.
-class AbstractPlayerPrefsFeatureFlag : public engine::Component,
-                                       public IConfigFeatureFlag,
-                                       public VumoStore::ITemplateFields {
+class PARENTS_AREA_API AbstractPlayerPrefsFeatureFlag : public engine::Component,
+                                                        public IConfigFeatureFlag,
+                                                        public VumoStore::ITemplateFields {
 public:
     enum class EvaluationCondition { SavedValue = 0, KeyExists = 1, KeyDoesNotExist = 2 };
     enum class EvaluationPassResult { FeatureEnabled = 0, FeatureDisabled = 1 };
@@ -49,7 +51,7 @@ protected:
     bool PreliminaryErrorEvaluation() const { return m_ErrorResult == ErrorResult::FeatureEnabled; }
 };
 
-class BooleanPlayerPrefsFeatureFlag : public AbstractPlayerPrefsFeatureFlag {
+class PARENTS_AREA_API BooleanPlayerPrefsFeatureFlag : public AbstractPlayerPrefsFeatureFlag {
 public:
     // A stored "true"/"false" text (any case, trimmed) or integer 1/0; warns and fails otherwise.
     static bool TryGetKeyValueAsBoolean(const std::string& key, bool& result);
@@ -70,9 +72,9 @@ public:
 
 // On from the start date and time to the last one, both included, in local clock time. An empty
 // or unreadable start keeps it off; an empty or unreadable last date sets no end.
-class DateRestrictionFeatureFlag : public engine::Component,
-                                   public IConfigFeatureFlag,
-                                   public VumoStore::ITemplateFields {
+class PARENTS_AREA_API DateRestrictionFeatureFlag : public engine::Component,
+                                                    public IConfigFeatureFlag,
+                                                    public VumoStore::ITemplateFields {
 public:
     std::string m_StartDate;
     std::string m_LastDate;
@@ -99,7 +101,7 @@ struct DownloadedContentCountChangedEvent {
 };
 
 template <class T>
-class IEventReceiver {
+class PARENTS_AREA_API IEventReceiver {
 public:
     virtual ~IEventReceiver() = default;
     engine::ActionT<const T&> ReceiveEventAction;
@@ -110,10 +112,10 @@ public:
 
 // The receiver component of one event type: an element sets its handler when it paints.
 template <class T>
-class AbstractEventReceiver : public engine::Component, public IEventReceiver<T> {};
+class PARENTS_AREA_API AbstractEventReceiver : public engine::Component, public IEventReceiver<T> {};
 
 // Delivers an event to every receiver of its type on its object and below, inactive ones included.
-class EventSender : public engine::Component {
+class PARENTS_AREA_API EventSender : public engine::Component {
 public:
     template <class T>
     void SendEvent(const T& event) {
@@ -125,7 +127,7 @@ public:
 };
 
 // Forwards to the nearest sender above its object; drops the event when there is none.
-class EventSenderProxy : public engine::Component {
+class PARENTS_AREA_API EventSenderProxy : public engine::Component {
 public:
     template <class T>
     void SendEvent(const T& event) {
@@ -133,7 +135,8 @@ public:
     }
 };
 
-class DownloadedContentCountChangedReceiver : public AbstractEventReceiver<DownloadedContentCountChangedEvent> {};
+class PARENTS_AREA_API DownloadedContentCountChangedReceiver
+    : public AbstractEventReceiver<DownloadedContentCountChangedEvent> {};
 
 // Two events that carry fixed values, for wiring a new sender and its receivers on the tree.
 struct SampleEvent {
@@ -142,7 +145,7 @@ struct SampleEvent {
 struct OtherSampleEvent {
     int SampleCount = 10;
 };
-class SampleEventReceiver : public AbstractEventReceiver<SampleEvent> {};
-class OtherSampleEventReceiver : public AbstractEventReceiver<OtherSampleEvent> {};
+class PARENTS_AREA_API SampleEventReceiver : public AbstractEventReceiver<SampleEvent> {};
+class PARENTS_AREA_API OtherSampleEventReceiver : public AbstractEventReceiver<OtherSampleEvent> {};
 
 } // namespace VumoParentsArea

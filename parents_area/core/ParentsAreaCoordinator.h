@@ -8,6 +8,8 @@
 // ParentsAreaStoreSetup installs the flow's maker in the screen layer's slot at start-up.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/IStoreFactory.h"
 
@@ -64,7 +66,7 @@ private:
     void Deinit();
 };
 
-class ParentsAreaStoreSetup {
+class PARENTS_AREA_API ParentsAreaStoreSetup {
 public:
     // Installs CreateParentsAreaCoordinator in the screen layer's slot.
     static void Init();

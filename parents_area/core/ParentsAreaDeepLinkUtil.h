@@ -3,6 +3,8 @@
 // "/") and finds the configuration node that carries an identifier.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <optional>
@@ -16,7 +18,7 @@ namespace VumoParentsArea {
 
 class IConfigElement;
 
-class ParentsAreaDeepLinkUtil {
+class PARENTS_AREA_API ParentsAreaDeepLinkUtil {
 public:
     // The identifier that follows the keyword ("Tab" or "Module"; a full stop is added when it has
     // none). Empty for an empty text; none when the keyword is not in it. The keyword is found

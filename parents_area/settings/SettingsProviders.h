@@ -5,6 +5,8 @@
 // saved the moment it is made, so a kill right after the tap loses nothing.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/DataProviders.h"
 
 #include "screens/core/Coordinator.h"
@@ -36,7 +38,7 @@ private:
     engine::ActionT<bool> m_SetToggleStateAction;
 };
 
-class DownloadOverWifiOnlyToggleDataProvider : public ProjectPrefToggleDataProvider {
+class PARENTS_AREA_API DownloadOverWifiOnlyToggleDataProvider : public ProjectPrefToggleDataProvider {
 protected:
     std::string Key(const IProjectContentModel& model) const override;
 };
@@ -55,7 +57,7 @@ public:
 
 // [SECTION] Language ---------------------------------------------------------------------------------
 
-class ActiveLanguageHelper {
+class PARENTS_AREA_API ActiveLanguageHelper {
 public:
     // The app's languages, in the order of the choice.
     static std::vector<VumoLocalization::Language> GetLanguages();
@@ -166,11 +168,11 @@ protected:
 // [SECTION] Erasing a lab game's progress ------------------------------------------------------------
 
 class ZintraEraseSavedProgressView : public VumoStore::ActionView {};
-class GruvioEraseSavedProgressView : public VumoStore::ActionView {};
+class PARENTS_AREA_API GruvioEraseSavedProgressView : public VumoStore::ActionView {};
 
 // Asks for a confirmation over the parents area; confirming sets the game's erase request, which
 // the game carries out at its next start.
-class EraseSavedProgressButtonDataProvider : public engine::Component, public IButtonDataProvider {
+class PARENTS_AREA_API EraseSavedProgressButtonDataProvider : public engine::Component, public IButtonDataProvider {
 public:
     engine::Action ClickAction() override;
     void OnPrimaryAction();

@@ -4,6 +4,8 @@
 // to scroll is within its show-on offset, and back down when the family scrolls up again.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 
@@ -20,11 +22,13 @@ namespace VumoParentsArea {
 class GraphicMultiplexerComponent;
 
 // A distance authored on a node; the character's show-on offset.
-class IOffsetDataProvider : public virtual IDataProvider {
+class PARENTS_AREA_API IOffsetDataProvider : public virtual IDataProvider {
 public:
     virtual float Offset() = 0;
 };
-class OffsetDataProvider : public engine::Component, public IOffsetDataProvider, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API OffsetDataProvider : public engine::Component,
+                                            public IOffsetDataProvider,
+                                            public VumoStore::ITemplateFields {
 public:
     float m_Offset = 0;
     float Offset() override { return m_Offset; }
@@ -41,9 +45,9 @@ public:
     virtual int Padding() = 0;
 };
 // "m_LayoutAlignment" (0 left to 4 right) and "m_Padding".
-class CharacterPopUpDataProvider : public engine::Component,
-                                   public ICharacterPopUpDataProvider,
-                                   public VumoStore::ITemplateFields {
+class PARENTS_AREA_API CharacterPopUpDataProvider : public engine::Component,
+                                                    public ICharacterPopUpDataProvider,
+                                                    public VumoStore::ITemplateFields {
 public:
     LayoutAlignment m_LayoutAlignment = LayoutAlignment::Center;
     int m_Padding = 0;
@@ -53,7 +57,7 @@ public:
 };
 
 // "m_HorizontalLayoutGroup" names the row the character sits in.
-class CharacterPopUpModule : public AbstractViewElement {
+class PARENTS_AREA_API CharacterPopUpModule : public AbstractViewElement {
 public:
     engine::Ref<engine::HorizontalLayoutGroup> m_HorizontalLayoutGroup;
     std::string PrefabTypeIdentifier() const override { return "Module - Character Pop Up"; }
@@ -65,7 +69,7 @@ public:
 };
 
 // "m_CharacterTransform" (the sliding picture) and "m_GraphicMultiplexerComponent" (what it shows).
-class CharacterPopUpViewElement : public AbstractViewElement {
+class PARENTS_AREA_API CharacterPopUpViewElement : public AbstractViewElement {
 public:
     // The show-on offset without an offset provider.
     static constexpr float DefaultShowOffset = 350.0f;

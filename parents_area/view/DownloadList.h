@@ -6,6 +6,8 @@
 // game's state at that moment. Every change of the downloaded count is announced to the footer.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/view/DownloadRowComponents.h"
@@ -50,28 +52,28 @@ public:
 };
 
 // What a state may ask of its game, each handed in by the row when the state has it.
-class IDownloadableDownloadContentState {
+class PARENTS_AREA_API IDownloadableDownloadContentState {
 public:
     virtual ~IDownloadableDownloadContentState() = default;
     engine::Action DownloadContentAction;
 };
-class ICancelableDownloadContentState {
+class PARENTS_AREA_API ICancelableDownloadContentState {
 public:
     virtual ~ICancelableDownloadContentState() = default;
     engine::Action CancelDownloadContentAction;
 };
-class IRemovableDownloadContentState {
+class PARENTS_AREA_API IRemovableDownloadContentState {
 public:
     virtual ~IRemovableDownloadContentState() = default;
     engine::Action RemoveContentAction;
 };
 // The error look: when set, this mesh shows in place of the state's text.
-class IPrimaryMeshOverride {
+class PARENTS_AREA_API IPrimaryMeshOverride {
 public:
     virtual ~IPrimaryMeshOverride() = default;
     engine::Ref<engine::Mesh> PrimaryMesh;
 };
-class IProgressDownloadContentState {
+class PARENTS_AREA_API IProgressDownloadContentState {
 public:
     virtual ~IProgressDownloadContentState() = default;
     virtual void SetProgress(float progress) = 0;
@@ -79,9 +81,9 @@ public:
 
 // The shared part of every state object: its container shown and hidden, its alpha faded, and
 // its button answering only once it has fully faded in.
-class AbstractDownloadContentState : public engine::Component,
-                                     public IDownloadContentState,
-                                     public VumoStore::ITemplateFields {
+class PARENTS_AREA_API AbstractDownloadContentState : public engine::Component,
+                                                      public IDownloadContentState,
+                                                      public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
 
@@ -150,7 +152,7 @@ public:
 };
 // The queue spinner: sends the download once it has fully faded in, so the download starts only
 // after the parent has seen the switch; a hold reveals cancel.
-class InQueueDownloadContentStateContentState
+class PARENTS_AREA_API InQueueDownloadContentStateContentState
     : public DownloadContentStateOf<AbstractLoadingIndicatorDownloadContentState,
                                     ContentDownloadState::InDownloadQueue>,
       public IDownloadableDownloadContentState,
@@ -173,7 +175,7 @@ public:
     engine::Ref<CircularProgressBarComponent> ProgressRing() const;
 };
 // The error look, shown for a while.
-class DownloadErrorDownloadContentState
+class PARENTS_AREA_API DownloadErrorDownloadContentState
     : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::DownloadError>,
       public IPrimaryMeshOverride {
 public:
@@ -211,7 +213,7 @@ public:
     void OnClick() override {}
 };
 
-class ContentDownloadViewElement : public GameRowViewElement {
+class PARENTS_AREA_API ContentDownloadViewElement : public GameRowViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
 
@@ -281,9 +283,9 @@ public:
 // "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" ({0} the
 // megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts;
 // "m_DownloadErrorMesh": resource path of the error state's mesh.
-class DownloadListViewElementDataProvider : public engine::Component,
-                                            public IDownloadListViewElementDataProvider,
-                                            public VumoStore::ITemplateFields {
+class PARENTS_AREA_API DownloadListViewElementDataProvider : public engine::Component,
+                                                             public IDownloadListViewElementDataProvider,
+                                                             public VumoStore::ITemplateFields {
 public:
     std::string m_DownloadListViewElement;
     LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
@@ -301,7 +303,7 @@ private:
     bool m_Looked = false;
 };
 
-class ContentDownloadListModule : public AbstractViewElement {
+class PARENTS_AREA_API ContentDownloadListModule : public AbstractViewElement {
 public:
     engine::Ref<engine::GameObject> m_RowTemplate;
     LocalizedText m_DownloadSize;

@@ -4,6 +4,8 @@
 // one-time tooltip on the remove button, shown on one row at a time until a parent dismisses it.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -32,7 +34,7 @@ engine::Routine FadeAlpha(engine::Ref<engine::CanvasGroup> group, float startAlp
 
 // A cancel button kept out of small hands: a hold on the state area reveals it, a tap on it
 // cancels, and the next touch that begins outside it hides it again.
-class CancelDownloadComponent : public engine::Component {
+class PARENTS_AREA_API CancelDownloadComponent : public engine::Component {
 public:
     engine::Ref<VumoStore::ButtonLongPress> m_ButtonLongPress;
     engine::Ref<engine::Button> m_CancelDownloadButton;
@@ -61,7 +63,7 @@ private:
 // progress follows the target by a fixed share per frame, so a jump is eased in over a few
 // tenths of a second at the app's frame rate. Template fields "m_Fill" (a filled image),
 // "m_FillRadius", "m_CapStart" and "m_CapEnd" (rectangles).
-class CircularProgressBarComponent : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API CircularProgressBarComponent : public engine::Component, public VumoStore::ITemplateFields {
 public:
     static constexpr float KeptShare = 0.896f;
     static constexpr float TargetShare = 0.104f;
@@ -87,7 +89,7 @@ private:
 // The tooltip's two marks, both preferences saved at each change: one row shows it now, and it
 // was dismissed for good. The showing mark is cleared at start-up, so a kill while it showed does
 // not hide it for good.
-class RemoveDownloadTooltip {
+class PARENTS_AREA_API RemoveDownloadTooltip {
 public:
     static constexpr const char* IsShowingRemoveDownloadTooltipKey = "ParentsArea.IsShowingRemoveDownloadTooltip";
     static constexpr const char* HasShownRemoveDownloadTooltipKey = "ParentsArea.HasShownRemoveDownloadTooltip";

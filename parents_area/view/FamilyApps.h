@@ -3,6 +3,8 @@
 // it opened closes (an app may have been installed meanwhile).
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/core/FeatureFlags.h"
@@ -21,11 +23,12 @@ namespace VumoParentsArea {
 enum class BundleAppDownloadState { Unknown = 0, DownloadApp = 1, PlayNow = 2, IOSOnly = 3 };
 
 struct DownloadedAppStateChangedEvent {};
-class DownloadedAppStateChangedReceiver : public AbstractEventReceiver<DownloadedAppStateChangedEvent> {};
+class PARENTS_AREA_API DownloadedAppStateChangedReceiver
+    : public AbstractEventReceiver<DownloadedAppStateChangedEvent> {};
 
 // What an entry shows on its button, and the action the entry gives it to ask every entry to look
 // again (after the store page it opened has closed).
-class IBundleAppDownloadStateDataProvider : public virtual IDataProvider {
+class PARENTS_AREA_API IBundleAppDownloadStateDataProvider : public virtual IDataProvider {
 public:
     virtual BundleAppDownloadState DownloadState() = 0;
     virtual void SetRefreshDownloadStateAction(engine::Action action) = 0;
@@ -55,9 +58,9 @@ private:
 };
 
 // An app that exists only on another platform: its entry says so, and a tap does nothing.
-class BundleAppIOSOnlyDataProvider : public engine::Component,
-                                     public IBundleAppDownloadStateDataProvider,
-                                     public IButtonDataProvider {
+class PARENTS_AREA_API BundleAppIOSOnlyDataProvider : public engine::Component,
+                                                      public IBundleAppDownloadStateDataProvider,
+                                                      public IButtonDataProvider {
 public:
     engine::Action RefreshDownloadStateAction;
     BundleAppDownloadState DownloadState() override { return BundleAppDownloadState::IOSOnly; }
@@ -85,7 +88,7 @@ public:
 
 // The list's heading (the node's primary text) with an optional button (the node's button
 // provider); the variant with button text labels the button with the secondary text.
-class BundleAppListHeaderViewElement : public AbstractViewElement {
+class PARENTS_AREA_API BundleAppListHeaderViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_HeaderText;
     engine::Ref<engine::Button> m_Button;
@@ -106,7 +109,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class BundleAppListViewElement : public AbstractViewElement {
+class PARENTS_AREA_API BundleAppListViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::Image> m_AppIcon;

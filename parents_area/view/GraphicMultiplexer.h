@@ -3,6 +3,8 @@
 // reports the height of what it shows so a pop-up can size itself around it.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/view/ViewElements.h"
 
@@ -27,9 +29,9 @@ using IMeshGraphicDataProvider = IGraphicDataProvider<engine::Mesh>;
 using ISpriteGraphicDataProvider = IGraphicDataProvider<engine::Sprite>;
 
 // "m_Graphic": the asset path of the mesh; "m_PixelsPerUnit" (100 when left out).
-class MeshGraphicDataProvider : public engine::Component,
-                                public IMeshGraphicDataProvider,
-                                public VumoStore::ITemplateFields {
+class PARENTS_AREA_API MeshGraphicDataProvider : public engine::Component,
+                                                 public IMeshGraphicDataProvider,
+                                                 public VumoStore::ITemplateFields {
 public:
     engine::Ref<engine::Mesh> m_Graphic;
     int m_PixelsPerUnit = 100;
@@ -52,7 +54,8 @@ public:
 // The screen layer's multiplexer, with the providers' overloads and the shown height. In a
 // template, "m_MeshGraphic" and "m_Image" name the two nodes; the mesh node gets its mesh
 // graphic here (fitted into its rectangle, centred) when it has none.
-class GraphicMultiplexerComponent : public VumoStore::GraphicMultiplexerComponent, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API GraphicMultiplexerComponent : public VumoStore::GraphicMultiplexerComponent,
+                                                     public VumoStore::ITemplateFields {
 public:
     // Shows the mesh at `pixelsPerUnit` canvas units per mesh unit; the image is hidden.
     void ApplyGraphic(const engine::Ref<engine::Mesh>& mesh, int pixelsPerUnit);
@@ -88,7 +91,7 @@ public:
 };
 
 // A text button with a picture, painted as the picture row paints its graphic.
-class GraphicTextButtonViewElement : public TextButtonViewElement {
+class PARENTS_AREA_API GraphicTextButtonViewElement : public TextButtonViewElement {
 public:
     engine::Ref<engine::Graphic> m_Graphic;
     std::string PrefabTypeIdentifier() const override { return "Graphic + Text + Button - View Element"; }
@@ -100,7 +103,7 @@ public:
 // A status line of the settings: a headline, a line under it and a small picture beside them
 // (a mesh only). Without a node it leaves the template as authored. Template fields
 // "m_StatusText", "m_SecondaryText" and "m_StatusGraphic" (a node; it gets a mesh graphic).
-class SettingsStatusTextViewElement : public AbstractViewElement {
+class PARENTS_AREA_API SettingsStatusTextViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_StatusText;
     engine::Ref<engine::Text> m_SecondaryText;

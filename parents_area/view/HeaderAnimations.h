@@ -5,6 +5,8 @@
 // DropdownBlockerComponent closes an open dropdown when a pointer goes down anywhere outside it.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/anim/AnimationCurve.h"
@@ -38,7 +40,7 @@ public:
     virtual void StopAnimation() = 0;
 };
 
-class AbstractParentsAreaAnimation : public engine::Component, public IParentsAreaAnimation {
+class PARENTS_AREA_API AbstractParentsAreaAnimation : public engine::Component, public IParentsAreaAnimation {
 public:
     // Stops a run still going and starts a new one from its own start values.
     void RunAnimation() override;
@@ -57,7 +59,7 @@ private:
 std::optional<engine::AnimationCurve> ReadCurve(const nlohmann::json& fields, const char* name);
 
 // The authored values of the header's two animations.
-class HeaderAnimationBaseComponent : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API HeaderAnimationBaseComponent : public engine::Component, public VumoStore::ITemplateFields {
 public:
     float m_AnimationLength = 0.25f;
     std::optional<engine::AnimationCurve> m_AnimationCurve;
@@ -83,7 +85,7 @@ public:
 };
 
 // Collapse and expansion: each takes its values from the base component on its own object.
-class HeaderAnimation : public AbstractParentsAreaAnimation {
+class PARENTS_AREA_API HeaderAnimation : public AbstractParentsAreaAnimation {
 public:
     // Applies progress t (clamped to 0..1) from the start values towards the end values.
     void Apply(float t);
@@ -99,12 +101,12 @@ private:
     bool m_BaseLooked = false;
 };
 
-class HeaderCollapseAnimation : public HeaderAnimation {
+class PARENTS_AREA_API HeaderCollapseAnimation : public HeaderAnimation {
 public:
     HeaderCollapseAnimation() : HeaderAnimation(true) {}
 };
 
-class HeaderExpandAnimation : public HeaderAnimation {
+class PARENTS_AREA_API HeaderExpandAnimation : public HeaderAnimation {
 public:
     HeaderExpandAnimation() : HeaderAnimation(false) {}
 };
@@ -139,7 +141,7 @@ private:
 //
 // In a template, "m_Content" and "m_Viewport" name the scroll view's content and viewport; the
 // object gets its vertical scroll rect, the viewport's mask and the drag observer here.
-class TabScrollRectComponent : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API TabScrollRectComponent : public engine::Component, public VumoStore::ITemplateFields {
 public:
     engine::Ref<VumoStore::ScrollRectObserver> m_ScrollRectObserver;
     float m_ScrollContentNormalizedTop = 0.9999f;
@@ -186,7 +188,7 @@ public:
 };
 
 // A toggle switch: its check mark shows the state, and a tap on its button runs ClickAction.
-class ToggleComponent : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ToggleComponent : public engine::Component, public VumoStore::ITemplateFields {
 public:
     engine::Ref<engine::GameObject> m_CheckMark;
     engine::Ref<engine::Button> m_Button;

@@ -4,6 +4,8 @@
 // shown, and when none has one every banner is a candidate.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 
@@ -38,7 +40,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
-class HomeBannerModule : public AbstractViewElement {
+class PARENTS_AREA_API HomeBannerModule : public AbstractViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Home Banner"; }
     std::string Identifier() const;
@@ -59,7 +61,7 @@ private:
 // Its completion comes at the end of the frame of its repaint, once layout has placed its text:
 // the text's box then reserves the midpoint between the text's own width and the widest it may
 // grow, so short and long titles both sit comfortably beside the picture.
-class BannerViewElement : public AbstractViewElement {
+class PARENTS_AREA_API BannerViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::Graphic> m_Background;

@@ -3,11 +3,13 @@
 // node's underline colour.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/view/ViewElements.h"
 
 namespace VumoParentsArea {
 
-class HomeButtonsModule : public AbstractViewElement {
+class PARENTS_AREA_API HomeButtonsModule : public AbstractViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Home Buttons"; }
     // The node's deep-link identifier, empty without one.
@@ -26,7 +28,7 @@ public:
     }
 };
 
-class HomeFooterButtonViewElement : public TextButtonViewElement {
+class PARENTS_AREA_API HomeFooterButtonViewElement : public TextButtonViewElement {
 public:
     engine::Ref<engine::Graphic> m_TextUnderlineGraphic;
     std::string PrefabTypeIdentifier() const override { return "Home Footer Button - View Element"; }

@@ -6,6 +6,8 @@
 // changed without flipping anything twice.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <string>
@@ -23,7 +25,7 @@ public:
 };
 
 // Arabic, Hebrew, Persian and Urdu, by the identifier's language code ("ar", "ar-EG").
-bool IsRightToLeftLanguage(const std::string& identifier);
+PARENTS_AREA_API bool IsRightToLeftLanguage(const std::string& identifier);
 // The first preferred language of the current locale is written right to left.
 bool IsRightToLeftLocale();
 

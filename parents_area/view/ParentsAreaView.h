@@ -5,6 +5,8 @@
 // link names, or the first. The active tab's position is stored as "ParentsArea." + its identifier.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 
 #include "screens/views/AnimatedView.h"
@@ -39,7 +41,7 @@ struct HeaderTabConnection {
     engine::Ref<TabViewElement> Tab;
 };
 
-class ParentsAreaView : public VumoStore::AnimatedView {
+class PARENTS_AREA_API ParentsAreaView : public VumoStore::AnimatedView {
 public:
     engine::Ref<engine::Button> m_CloseButton;
     engine::Ref<engine::GameObject> m_HeaderPrefab;

@@ -5,6 +5,8 @@
 // asks whether such games exist; the list works for any model that has them.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/view/GraphicMultiplexer.h"
@@ -41,9 +43,10 @@ public:
 
 // "m_ProgressiveDisclosureListHeader" and "m_ProgressiveDisclosureListViewElement": resource
 // paths of the two templates; "m_DownloadSize": the size text, {0} the megabytes.
-class ProgressiveDisclosureListViewElementDataProvider : public engine::Component,
-                                                         public IProgressiveDisclosureListViewElementDataProvider,
-                                                         public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider
+    : public engine::Component,
+      public IProgressiveDisclosureListViewElementDataProvider,
+      public VumoStore::ITemplateFields {
 public:
     std::string m_ProgressiveDisclosureListHeader;
     std::string m_ProgressiveDisclosureListViewElement;
@@ -55,9 +58,9 @@ public:
 };
 
 // On while undisclosed content exists (or, with m_Condition 1, while none does).
-class ProgressiveDisclosureContentExistsFeatureFlag : public engine::Component,
-                                                      public IConfigFeatureFlag,
-                                                      public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ProgressiveDisclosureContentExistsFeatureFlag : public engine::Component,
+                                                                       public IConfigFeatureFlag,
+                                                                       public VumoStore::ITemplateFields {
 public:
     enum class Condition { ProgressiveDisclosureContentExists = 0, ProgressiveDisclosureContentDoesNotExist = 1 };
     Condition m_Condition = Condition::ProgressiveDisclosureContentExists;
@@ -112,7 +115,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class ContentProgressiveDisclosureViewElement : public GameRowViewElement {
+class PARENTS_AREA_API ContentProgressiveDisclosureViewElement : public GameRowViewElement {
 public:
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
     engine::Ref<AddedProgressiveDisclosureContentState> m_AddedState;
@@ -143,7 +146,7 @@ private:
     bool m_Switching = false;
 };
 
-class ContentProgressiveDisclosureListModule : public AbstractViewElement {
+class PARENTS_AREA_API ContentProgressiveDisclosureListModule : public AbstractViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Progressive Disclosure List"; }
     void Repaint(engine::Action complete) override;
@@ -161,7 +164,7 @@ private:
 
 // What the list's information button opens: a dialog whose body tells, in the plural form for
 // the number of games, what revealing does; "m_Body" is its localized string ({0} the count).
-class ProgressiveDisclosureMoreInfoView : public VumoStore::ActionView {
+class PARENTS_AREA_API ProgressiveDisclosureMoreInfoView : public VumoStore::ActionView {
 public:
     LocalizedText m_Body;
     // Below 0 the authored body stays.
@@ -172,9 +175,9 @@ public:
 
 // Opens the information dialog over the area with the number of games; its close and its
 // primary button both bring the parent back to the area at the return tab.
-class ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
-                                                        public IButtonDataProvider,
-                                                        public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
+                                                                         public IButtonDataProvider,
+                                                                         public VumoStore::ITemplateFields {
 public:
     std::string m_ParentsAreaReturnTab;
     engine::Action ClickAction() override;
@@ -184,14 +187,14 @@ public:
 };
 
 // The footer's holder; its identifier is the node's deep-link identifier.
-class ContentFooterModule : public ModuleViewElement {
+class PARENTS_AREA_API ContentFooterModule : public ModuleViewElement {
 public:
     std::string PrefabTypeIdentifier() const override { return "Module - Content Footer"; }
 };
 
 // While games wait to be revealed: {0} the games; plural by their number; empty for a negative count.
-class ContentFooterProgressiveDisclosureTextDataProvider : public ContentFooterTextDataProvider,
-                                                           public IPrimaryTextDataProvider {
+class PARENTS_AREA_API ContentFooterProgressiveDisclosureTextDataProvider : public ContentFooterTextDataProvider,
+                                                                            public IPrimaryTextDataProvider {
 public:
     std::string PrimaryText() override;
 };

@@ -3,6 +3,8 @@
 // with one element component that paints itself from the providers of its configuration node.
 #pragma once
 
+#include "parents_area/Export.h"
+
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/core/FeatureFlags.h"
@@ -26,7 +28,7 @@ class TabScrollRectComponent;
 
 // [SECTION] Tabs -------------------------------------------------------------------------------------
 
-class TabViewElement : public AbstractViewElement {
+class PARENTS_AREA_API TabViewElement : public AbstractViewElement {
 public:
     // How far and how long the tab templates' slide-in runs.
     static constexpr float SlideOffset = 150.0f;
@@ -89,7 +91,7 @@ public:
 
 // [SECTION] Simple rows ------------------------------------------------------------------------------
 
-class TextViewElement : public AbstractViewElement {
+class PARENTS_AREA_API TextViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_Text;
     std::string PrefabTypeIdentifier() const override { return "Text - View Element"; }
@@ -101,7 +103,7 @@ protected:
     void PaintText();
 };
 
-class TextButtonViewElement : public TextViewElement {
+class PARENTS_AREA_API TextButtonViewElement : public TextViewElement {
 public:
     engine::Ref<engine::Button> m_Button;
     std::string PrefabTypeIdentifier() const override { return "Text + Button - View Element"; }
@@ -114,7 +116,7 @@ protected:
     void PaintButton();
 };
 
-class TextWithTextButtonViewElement : public TextButtonViewElement {
+class PARENTS_AREA_API TextWithTextButtonViewElement : public TextButtonViewElement {
 public:
     engine::Ref<engine::Text> m_SecondaryText;
     std::string PrefabTypeIdentifier() const override { return "Text + Text/Button - View Element"; }
@@ -124,7 +126,7 @@ public:
 };
 
 // A toggle row: its switch shows the provider's state and a tap runs the provider's click.
-class ToggleViewElement : public AbstractViewElement {
+class PARENTS_AREA_API ToggleViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Button> m_ToggleButton;
@@ -155,9 +157,9 @@ public:
     virtual engine::Ref<engine::GameObject> GameObjectPrefab() = 0;
 };
 // "m_DropdownListOption": the resource path of the row template (with its option row component).
-class DropdownListElementGameObjectDataProvider : public engine::Component,
-                                                  public IGameObjectPrefabDataProvider,
-                                                  public VumoStore::ITemplateFields {
+class PARENTS_AREA_API DropdownListElementGameObjectDataProvider : public engine::Component,
+                                                                   public IGameObjectPrefabDataProvider,
+                                                                   public VumoStore::ITemplateFields {
 public:
     std::string m_DropdownListOption;
     engine::Ref<engine::GameObject> GameObjectPrefab() override;
@@ -173,7 +175,7 @@ private:
 // What every dropdown row shares: the preview of the chosen option, the popup sized to its rows
 // (scrolling past m_MaxShownElements) and moved up when it would reach past the view's bottom
 // marker, and the blocker that closes it. A subclass fills the rows from its node.
-class AbstractDropdownViewElement : public AbstractViewElement {
+class PARENTS_AREA_API AbstractDropdownViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_SelectedPreviewText;
     engine::Ref<engine::GameObject> m_PopupContainer;
@@ -233,7 +235,7 @@ private:
 };
 
 // A dropdown over texts: the node's options, the chosen one highlighted; a tap on a row chooses it.
-class StringDropdownViewElement : public AbstractDropdownViewElement {
+class PARENTS_AREA_API StringDropdownViewElement : public AbstractDropdownViewElement {
 public:
     engine::Ref<engine::GameObject> m_RowTemplate;
 
@@ -255,7 +257,7 @@ private:
 
 // A section that only holds the rows below it; it paints nothing of its own. Its identifier is
 // its node's deep link (empty without one).
-class ModuleViewElement : public AbstractViewElement {
+class PARENTS_AREA_API ModuleViewElement : public AbstractViewElement {
 public:
     std::string Identifier() const;
     void Repaint(engine::Action complete) override;
@@ -263,7 +265,7 @@ public:
 
 // A section with a label (the node's primary text, when the template has a label) above its rows.
 // The kinds below differ only in the name their templates are known by.
-class SettingsModule : public ModuleViewElement {
+class PARENTS_AREA_API SettingsModule : public ModuleViewElement {
 public:
     engine::Ref<engine::Text> m_ModuleLabelText;
     std::string m_PrefabTypeIdentifier = "Module - Settings";
@@ -309,7 +311,7 @@ public:
 
 // The footer of the games tab: how many games there are, how many are downloaded and their size.
 // It follows the downloads list through its node's count receiver.
-class ContentFooterAllContentRevealedViewElement : public AbstractViewElement {
+class PARENTS_AREA_API ContentFooterAllContentRevealedViewElement : public AbstractViewElement {
 public:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Text> m_SecondaryText;
@@ -320,7 +322,7 @@ public:
 };
 
 // Footer texts: plural forms over the project model's counts (0 for a missing count).
-class ContentFooterTextDataProvider : public AbstractTextDataProvider {
+class PARENTS_AREA_API ContentFooterTextDataProvider : public AbstractTextDataProvider {
 protected:
     // {0} the games; plural by their number.
     std::string ContentText();
@@ -334,8 +336,8 @@ public:
     std::string PrimaryText() override { return ContentText(); }
 };
 
-class ContentFooterAllContentRevealedDownloadsTextDataProvider : public ContentFooterTextDataProvider,
-                                                                 public ISecondaryTextDataProvider {
+class PARENTS_AREA_API ContentFooterAllContentRevealedDownloadsTextDataProvider : public ContentFooterTextDataProvider,
+                                                                                  public ISecondaryTextDataProvider {
 public:
     std::string SecondaryText() override { return DownloadsText(); }
 };

@@ -5,6 +5,8 @@
 // closed (the controller that started last owns that callback).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/apps/StoreBundlesAppUtil.h"
 
 #include "platform/InternalStore.h"
@@ -17,14 +19,14 @@
 namespace VumoStore {
 
 namespace internal {
-inline const void*& StoreClosedOwner() {
+SCREENS_API inline const void*& StoreClosedOwner() {
     static const void* owner = nullptr;
     return owner;
 }
 } // namespace internal
 
 template <class TState>
-class AbstractProductStateResolver {
+class SCREENS_API AbstractProductStateResolver {
 public:
     virtual ~AbstractProductStateResolver() = default;
 
@@ -43,7 +45,7 @@ public:
 };
 
 template <class TState>
-class AbstractProductStoreApp : public engine::Component {
+class SCREENS_API AbstractProductStoreApp : public engine::Component {
 public:
     virtual const VumoStore::ProductStoreResolver* ProductStoreResolver() = 0;
     virtual AbstractProductStateResolver<TState>* ProductStateResolver() = 0;
@@ -52,7 +54,7 @@ public:
 };
 
 template <class TState>
-class AbstractProductStoreAppsController : public engine::Component {
+class SCREENS_API AbstractProductStoreAppsController : public engine::Component {
 public:
     std::vector<engine::Ref<AbstractProductStoreApp<TState>>>& StoreProductApps() { return m_StoreProductApps; }
 

@@ -5,17 +5,19 @@
 // part ("3.4.9" with build 120 is 3.4.120).
 #pragma once
 
+#include "screens/Export.h"
+
 #include <string>
 
 namespace VumoStore {
 
-class NativeSettingsApp {
+class SCREENS_API NativeSettingsApp {
 public:
     static void Open();
     static void OpenWifiSettings();
 };
 
-class AppInfoUtil {
+class SCREENS_API AppInfoUtil {
 public:
     struct AppVersion {
         int Major = 0, Minor = 0, Build = 0;

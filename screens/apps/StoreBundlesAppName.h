@@ -2,6 +2,8 @@
 // analytics actions carry for them.
 #pragma once
 
+#include "screens/Export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,10 +20,10 @@ enum class StoreBundlesAppName : std::int32_t {
 };
 
 // The value's name ("Pipkin"); the number as text for values outside the list.
-std::string ToString(StoreBundlesAppName name);
-bool TryParseStoreBundlesAppName(std::string_view text, StoreBundlesAppName& name);
+SCREENS_API std::string ToString(StoreBundlesAppName name);
+SCREENS_API bool TryParseStoreBundlesAppName(std::string_view text, StoreBundlesAppName& name);
 
-class StoreBundlesAppNameHelper {
+class SCREENS_API StoreBundlesAppNameHelper {
 public:
     // "Orlanda", "Bramble", "CHB", "Pipkin", "CRX"; empty for Unknown and any other value.
     static std::string GetAbbreviatedAnalyticAppName(StoreBundlesAppName name);

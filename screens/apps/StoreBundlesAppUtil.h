@@ -5,13 +5,15 @@
 // subscription brand's store id.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/apps/StoreBundlesAppsPrefs.h"
 
 #include <vector>
 
 namespace VumoStore {
 
-class StoreBundlesAppUtil {
+class SCREENS_API StoreBundlesAppUtil {
 public:
     static constexpr const char* AppStoreHampraID = "1000000000";
 
@@ -28,7 +30,7 @@ public:
 };
 
 // What one entry of a family-app list asks about its app.
-class ProductStoreResolver {
+class SCREENS_API ProductStoreResolver {
 public:
     explicit ProductStoreResolver(StoreBundlesAppName productName = StoreBundlesAppName::Unknown)
         : ProductName(productName) {}

@@ -5,6 +5,8 @@
 // answers empty text, an empty list, Unknown, null or false; nothing here fails loudly.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/apps/StoreBundlesAppName.h"
 #include "screens/apps/UrlDefinition.h"
 
@@ -28,7 +30,7 @@ struct StoreBundlesAppPlatform {
     std::string m_AppID;
 };
 
-class StoreBundlesAppPrefs {
+class SCREENS_API StoreBundlesAppPrefs {
 public:
     StoreBundlesAppName AppName() const { return m_AppName; }
     const std::string& ProductLine() const { return m_ProductLine; }
@@ -53,7 +55,7 @@ public:
     std::vector<StoreBundlesAppPlatform> m_PlatformData;
 };
 
-class StoreBundlesAppsPrefs {
+class SCREENS_API StoreBundlesAppsPrefs {
 public:
     float SessionInactivityLimitInSeconds() const { return m_SessionInactivityLimitInSeconds; }
     const std::vector<StoreBundlesAppPrefs>& BundlesAppPrefsList() const { return m_BundlesAppPrefsList; }

@@ -3,13 +3,15 @@
 // authors.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace VumoStore {
 
-class UrlDefinition : public engine::ScriptableObject {
+class SCREENS_API UrlDefinition : public engine::ScriptableObject {
 public:
     const std::string& Url() const { return m_Url; }
     const std::string& AnalyticLinkName() const { return m_AnalyticLinkName; }

@@ -7,6 +7,8 @@
 // IPageProvider on the same object (repeated so the strip has room), else from page references.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/carousel/PageProviders.h"
 
 #include "framework/core/Resources/ResourceReference.h"
@@ -29,11 +31,11 @@ namespace VumoStore {
 class View;
 class ViewListener;
 
-class InteractiveCarousel : public engine::Component,
-                            public engine::IBeginDragHandler,
-                            public engine::IEndDragHandler,
-                            public engine::IPointerClickHandler,
-                            public ITemplateFields {
+class SCREENS_API InteractiveCarousel : public engine::Component,
+                                        public engine::IBeginDragHandler,
+                                        public engine::IEndDragHandler,
+                                        public engine::IPointerClickHandler,
+                                        public ITemplateFields {
 public:
     enum class SwipeDirection { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
     static constexpr int EndlessScrollMinimumPageCount = 3;
@@ -115,7 +117,7 @@ protected:
     engine::Ref<ViewListener> m_ViewListener;
 };
 
-class VerticalInteractiveCarousel : public InteractiveCarousel {
+class SCREENS_API VerticalInteractiveCarousel : public InteractiveCarousel {
 public:
     void GoToPage(int targetPageIndex, bool isAnimated) override;
 

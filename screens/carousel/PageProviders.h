@@ -4,6 +4,8 @@
 // carousel's page scale at each repaint (ScaleResizerComponent scales its own object).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -32,7 +34,9 @@ public:
     virtual void OnResizeTransform(float scaleValue) = 0;
 };
 
-class SerializedPageProviderComponent : public engine::Component, public IPageProvider, public ITemplateFields {
+class SCREENS_API SerializedPageProviderComponent : public engine::Component,
+                                                    public IPageProvider,
+                                                    public ITemplateFields {
 public:
     std::vector<engine::Ref<engine::GameObject>> m_Pages;
 
@@ -42,7 +46,7 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class SerializedSupportedPlatformPageProviderComponent : public SerializedPageProviderComponent {
+class SCREENS_API SerializedSupportedPlatformPageProviderComponent : public SerializedPageProviderComponent {
 public:
     // Built on first use and kept.
     std::vector<engine::Ref<engine::GameObject>> GetPages() override;
@@ -51,7 +55,7 @@ private:
     std::optional<std::vector<engine::Ref<engine::GameObject>>> m_SupportedPages;
 };
 
-class ScaleResizerComponent : public engine::Component, public IScaleResizer {
+class SCREENS_API ScaleResizerComponent : public engine::Component, public IScaleResizer {
 public:
     void OnResizeTransform(float scaleValue) override;
 };

@@ -6,6 +6,8 @@
 // store model through the service locator (a missing service is asked for again next time).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -17,7 +19,7 @@ class ICoordinatorRunner;
 class IStoreFactory;
 class IStoreModel;
 
-class Coordinator {
+class SCREENS_API Coordinator {
 public:
     Coordinator() = default;
     virtual ~Coordinator() = default;

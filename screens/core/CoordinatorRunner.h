@@ -16,6 +16,8 @@
 // opens still work. All routines run on the shared CoroutineRunner, so they survive scene changes.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ICoordinatorRunner.h"
 
 #include <vector>
@@ -24,7 +26,8 @@ namespace VumoStore {
 
 class IRootViewController;
 
-class CoordinatorRunner : public ICoordinatorRunner, public std::enable_shared_from_this<CoordinatorRunner> {
+class SCREENS_API CoordinatorRunner : public ICoordinatorRunner,
+                                      public std::enable_shared_from_this<CoordinatorRunner> {
 public:
     // Starts the task loop on the shared CoroutineRunner; the root may be null.
     static std::shared_ptr<CoordinatorRunner> Create(engine::Ref<IRootViewController> rootViewController);

@@ -4,12 +4,14 @@
 // scene loads.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
 namespace VumoStore {
 
-class CoroutineRunner : public engine::Component {
+class SCREENS_API CoroutineRunner : public engine::Component {
 public:
     static engine::Ref<CoroutineRunner> Instance();
     // Runs the action (when set) after `seconds` of game time; there is no cancel.

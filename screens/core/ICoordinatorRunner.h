@@ -2,6 +2,8 @@
 // waiting) and keeps the stack of open views. CoordinatorRunner.h states its orderings.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IEscapeButtonListener.h"
 
 #include "engine/core/Delegate.h"
@@ -16,7 +18,7 @@ class Coordinator;
 class IViewLoader;
 class View;
 
-class ICoordinatorRunner : public IEscapeButtonListener {
+class SCREENS_API ICoordinatorRunner : public IEscapeButtonListener {
 public:
     using ViewEvent = engine::Event<const engine::Ref<View>&>;
 

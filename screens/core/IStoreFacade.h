@@ -2,6 +2,8 @@
 // close them, and move between the app's start-up scenes. StoreFacade.h implements it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 
@@ -12,7 +14,7 @@ namespace VumoStore {
 
 class IStoreModel;
 
-class IStoreFacade {
+class SCREENS_API IStoreFacade {
 public:
     virtual ~IStoreFacade() = default;
     virtual engine::Ref<IStoreModel> StoreModel() const = 0;

@@ -5,6 +5,8 @@
 // reference, loads no view, and the runner reports that.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/Coordinator.h"
 #include "screens/core/ViewLoader.h"
 
@@ -22,7 +24,7 @@
 
 namespace VumoStore {
 
-class IStoreFactory {
+class SCREENS_API IStoreFactory {
 public:
     virtual ~IStoreFactory() = default;
 
@@ -91,7 +93,7 @@ protected:
     static engine::Ref<VumoCore::Resources::ResourceReference> GetResourceReference(const std::string& guid);
 };
 
-class StoreFactory : public IStoreFactory {
+class SCREENS_API StoreFactory : public IStoreFactory {
 public:
     explicit StoreFactory(engine::Ref<engine::Transform> rootTransform) : m_RootTransform(std::move(rootTransform)) {}
 

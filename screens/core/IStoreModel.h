@@ -3,6 +3,8 @@
 // model, the configuration model with the remote flow definition, and the data fetch.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/neighbours/AccountModel.h"
 
 #include "engine/core/Delegate.h"
@@ -15,7 +17,7 @@
 
 namespace VumoStore {
 
-class IStoreDataUpdater {
+class SCREENS_API IStoreDataUpdater {
 public:
     virtual ~IStoreDataUpdater() = default;
     virtual bool HasExpiredData() = 0;
@@ -25,7 +27,7 @@ public:
     virtual void FetchData(engine::ActionT<bool> onFetchComplete) = 0;
 };
 
-class IConfigModel {
+class SCREENS_API IConfigModel {
 public:
     virtual ~IConfigModel() = default;
     virtual std::shared_ptr<IDefineFlowOperation> DefineFlow() = 0;
@@ -41,7 +43,7 @@ public:
     std::function<StoreDefineFlow()> GetDefaultDefineFlowFunc;
 };
 
-class IStoreModel : public IStoreDataUpdater {
+class SCREENS_API IStoreModel : public IStoreDataUpdater {
 public:
     virtual bool IsInitialized() const = 0;
     virtual engine::ActionT<bool>& OnDidFetchDataAction() = 0;
@@ -58,7 +60,7 @@ public:
     virtual std::shared_ptr<IInternetReachabilityOperation> CheckInternetReachability() = 0;
 };
 
-class IAppModel {
+class SCREENS_API IAppModel {
 public:
     virtual ~IAppModel() = default;
     virtual engine::Ref<IStoreModel> Store() const = 0;

@@ -2,6 +2,8 @@
 // once loaded, and the hooks the coordinator runner calls around showing and hiding it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -18,7 +20,7 @@ namespace VumoStore {
 
 class View;
 
-class IViewLoader {
+class SCREENS_API IViewLoader {
 public:
     virtual ~IViewLoader() = default;
     virtual engine::Ref<VumoCore::Resources::ResourceReference> Prefab() const = 0;

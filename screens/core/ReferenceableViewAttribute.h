@@ -5,6 +5,8 @@
 // only the authoring rebuild of the table reads the marks.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/TypeOf.h"
@@ -13,7 +15,7 @@
 
 namespace VumoStore {
 
-class ReferenceableViewAttribute {
+class SCREENS_API ReferenceableViewAttribute {
 public:
     explicit ReferenceableViewAttribute(bool isOptional) : m_IsOptional(isOptional) {}
     bool IsOptional() const { return m_IsOptional; }

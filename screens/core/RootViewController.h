@@ -5,6 +5,8 @@
 // open: the coordinator runner makes it appear before the first view and disappear after the last.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -20,7 +22,7 @@ namespace VumoStore {
 
 class BackgroundView;
 
-class IRootViewController {
+class SCREENS_API IRootViewController {
 public:
     virtual ~IRootViewController() = default;
     virtual engine::Event<bool>& OnApplicationPauseAction() = 0;
@@ -31,7 +33,7 @@ public:
     virtual engine::Routine Disappear(bool animated) = 0;
 };
 
-class RootViewController : public engine::Component, public IRootViewController, public ITemplateFields {
+class SCREENS_API RootViewController : public engine::Component, public IRootViewController, public ITemplateFields {
 public:
     static constexpr const char* ResourcePath = "VumoStore/RootViewController";
 

@@ -4,6 +4,8 @@
 // StoreAnalyticsDecorator turns an event's values into text.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "framework/core/Analytics/EventInfo.h"
 
 #include <any>
@@ -12,7 +14,7 @@
 
 namespace VumoStore {
 
-class StoreAnalytics {
+class SCREENS_API StoreAnalytics {
 public:
     static constexpr const char* Event_LinkToPrivacyPolicy = "Store Link To Privacy Policy";
     static constexpr const char* Event_LinkToTermsOfUse = "Store Link To Terms Of Use";
@@ -44,7 +46,7 @@ public:
     static void TimeEvent(const std::string& eventName);
 };
 
-class StoreAnalyticsDecorator {
+class SCREENS_API StoreAnalyticsDecorator {
 public:
     // Values of any kind: a live resource reference becomes "<guid> (<file name>)", a list of
     // texts its elements joined with ",", text, numbers and flags their usual text; an absent or

@@ -3,13 +3,15 @@
 // groups the layer's lines; both objects are kept across scene loads.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/GameObject.h"
 
 #include <string_view>
 
 namespace VumoStore {
 
-class StoreContext {
+class SCREENS_API StoreContext {
 public:
     static engine::Ref<engine::GameObject> Store();
     static engine::Ref<engine::GameObject> Analytics();

@@ -11,6 +11,8 @@
 // and runs the caller's action once the runner's queue has drained.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/IStoreModel.h"
 
@@ -25,7 +27,7 @@ class IStoreFactory;
 class StoreFactory;
 class View;
 
-class StoreFacadeBase : public IStoreFacade, public std::enable_shared_from_this<StoreFacadeBase> {
+class SCREENS_API StoreFacadeBase : public IStoreFacade, public std::enable_shared_from_this<StoreFacadeBase> {
 public:
     template <class F>
     static std::shared_ptr<F> Create() {
@@ -114,7 +116,7 @@ private:
 };
 
 template <class T>
-class StoreFacade : public StoreFacadeBase {
+class SCREENS_API StoreFacade : public StoreFacadeBase {
 public:
     engine::Ref<T> AppModel() const { return AppModelBase().template As<T>(); }
 

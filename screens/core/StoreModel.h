@@ -7,13 +7,15 @@
 // its data has expired. Stored flags that are not 0 or 1 read as absent.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IStoreModel.h"
 
 #include <functional>
 
 namespace VumoStore {
 
-class ConfigModel : public IConfigModel {
+class SCREENS_API ConfigModel : public IConfigModel {
 public:
     static constexpr const char* LastUpdateVersionDisplayedKey = "{0}.Store.StoreModel.LastUpdateVersionDisplayed";
     explicit ConfigModel(std::string serverUrl) : m_ServerUrl(std::move(serverUrl)) {}
@@ -47,7 +49,7 @@ private:
     bool m_Initialized = false;
 };
 
-class StoreModel : public IStoreModel {
+class SCREENS_API StoreModel : public IStoreModel {
 public:
     static constexpr const char* IsFirstRunKey = "{0}.Store.StoreModel.IsFirstRun";
     static constexpr const char* IsDataCollectionAllowedKey = "{0}.Store.StoreModel.IsDataCollectionAllowed";
@@ -98,9 +100,9 @@ private:
 namespace PipkinBundle::Store {
 
 // The app's model as the facade holds it.
-class IPipkinBundleModel : public VumoStore::IAppModel {};
+class SCREENS_API IPipkinBundleModel : public VumoStore::IAppModel {};
 
-class AbstractPipkinBundleModel : public IPipkinBundleModel {
+class SCREENS_API AbstractPipkinBundleModel : public IPipkinBundleModel {
 public:
     engine::Ref<VumoStore::IStoreModel> Store() const override { return m_StoreModel; }
     bool IsInitialized() const override { return m_IsInitialized; }
@@ -115,6 +117,6 @@ private:
     bool m_IsInitialized = false;
 };
 
-class PipkinBundleModel : public AbstractPipkinBundleModel {};
+class SCREENS_API PipkinBundleModel : public AbstractPipkinBundleModel {};
 
 } // namespace PipkinBundle::Store

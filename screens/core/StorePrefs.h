@@ -6,6 +6,8 @@
 // environment authoring tools chose; nothing at run time reads it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/apps/StoreBundlesAppsPrefs.h"
 #include "screens/core/StoreViewsPrefs.h"
 #include "screens/neighbours/AccountSettings.h"
@@ -19,7 +21,7 @@ namespace VumoStore {
 
 enum class StoreEnvironment : int { Production = 0, Staging = 1, Development = 2 };
 
-class StorePrefs : public engine::ScriptableObject {
+class SCREENS_API StorePrefs : public engine::ScriptableObject {
 public:
     static constexpr const char* MockPresetKey = "VumoStoreEditor.MockPreset";
     static constexpr const char* ResourcePath = "VumoStore/StorePrefs_Persistant";
@@ -63,7 +65,7 @@ private:
     VumoStore::StoreOfflineWebConfigsPrefs m_StoreOfflineWebConfigsPrefs;
 };
 
-class StorePrefs_Generated : public engine::ScriptableObject {
+class SCREENS_API StorePrefs_Generated : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourcePath = "VumoStore/StorePrefs_Generated";
     // Throws std::logic_error "Could not load StorePrefs_Generated.asset" when the asset is missing.

@@ -5,6 +5,8 @@
 // found only by asking for IStoreFacade. Nothing is ever removed. Main thread only.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -16,7 +18,7 @@
 
 namespace VumoStore {
 
-class StoreServices {
+class SCREENS_API StoreServices {
 public:
     // A second registration of a type is refused with a warning; the first service stays.
     // A null service is kept as such.

@@ -7,6 +7,8 @@
 // engine's wall clock, which tests set.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
@@ -18,7 +20,7 @@ class DateTime;
 
 namespace VumoStore {
 
-class StoreSessionService : public engine::Component {
+class SCREENS_API StoreSessionService : public engine::Component {
 public:
     static constexpr const char* LastKnownSessionTimeKey = "StoreSessionService.LastKnownSessionTime";
 

@@ -5,6 +5,8 @@
 // entry (with a warning), so one authoring slip costs one entry, not the table.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,7 +26,7 @@ class ResourceReference;
 
 namespace VumoStore {
 
-struct ViewReference {
+struct SCREENS_API ViewReference {
     ViewReference() = default;
     ViewReference(const engine::Type& type, std::string resourceGuid);
     ViewReference(std::string assemblyQualifiedName, std::string resourceGuid)
@@ -36,7 +38,7 @@ struct ViewReference {
     std::string m_AssemblyQualifiedName;
 };
 
-class StoreViewsPrefs {
+class SCREENS_API StoreViewsPrefs {
 public:
     StoreViewsPrefs() = default;
     explicit StoreViewsPrefs(std::vector<ViewReference> references) : m_ViewReferences(std::move(references)) {}

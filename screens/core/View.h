@@ -13,6 +13,8 @@
 // variants: page 0 is the view as opened, then each listener's pages in hierarchy order.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IEscapeButtonListener.h"
 #include "screens/core/IViewListener.h"
 #include "screens/core/ViewTemplate.h"
@@ -34,7 +36,10 @@ class Text;
 
 namespace VumoStore {
 
-class View : public engine::Component, public IViewAutomation, public IEscapeButtonListener, public ITemplateFields {
+class SCREENS_API View : public engine::Component,
+                         public IViewAutomation,
+                         public IEscapeButtonListener,
+                         public ITemplateFields {
 public:
     struct TextStyle {
         std::shared_ptr<engine::Font> Font;

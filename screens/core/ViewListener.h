@@ -3,6 +3,8 @@
 // unset does nothing; one slot holds one handler, so the last component that sets it wins.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IViewListener.h"
 
 #include "engine/core/Component.h"
@@ -10,7 +12,7 @@
 
 namespace VumoStore {
 
-class ViewListener : public engine::Component, public IViewListener {
+class SCREENS_API ViewListener : public engine::Component, public IViewListener {
 public:
     engine::ActionT<const engine::Ref<View>&, bool> ViewWillAppearImpl;
     engine::ActionT<const engine::Ref<View>&, bool> ViewDidAppearImpl;

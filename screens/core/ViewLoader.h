@@ -5,6 +5,8 @@
 // A loader without a reference (its template was not found in the views table) loads nothing.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/IViewLoader.h"
 #include "screens/core/View.h"
 #include "screens/core/internal/ViewLoading.h"
@@ -20,7 +22,7 @@
 namespace VumoStore {
 
 template <class T>
-class ViewLoader : public IViewLoader, public std::enable_shared_from_this<ViewLoader<T>> {
+class SCREENS_API ViewLoader : public IViewLoader, public std::enable_shared_from_this<ViewLoader<T>> {
 public:
     using ViewAction = engine::ActionT<const engine::Ref<T>&>;
 

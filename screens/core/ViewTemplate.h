@@ -19,6 +19,8 @@
 // nodes by path. Colours are "#RRGGBB" or "#RRGGBBAA".
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/AssetImporters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -33,7 +35,7 @@
 namespace VumoStore {
 
 // What a component's fields may refer to while its template is built.
-class TemplateReferences {
+class SCREENS_API TemplateReferences {
 public:
     virtual ~TemplateReferences() = default;
     // The node at a path from the template's root ("" is the root); null when there is none.
@@ -64,13 +66,13 @@ public:
 };
 
 // A component that reads authored fields from its template entry.
-class ITemplateFields {
+class SCREENS_API ITemplateFields {
 public:
     virtual ~ITemplateFields() = default;
     virtual void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) = 0;
 };
 
-class ViewTemplate {
+class SCREENS_API ViewTemplate {
 public:
     static constexpr const char* BuilderName = "VumoStore.ViewTemplate";
     // Registers the builder with the engine (also done when the library loads).

@@ -3,6 +3,8 @@
 // time, and its flow says while it runs.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Delegate.h"
 
 #include <any>
@@ -15,7 +17,7 @@ namespace VumoStore {
 class Coordinator;
 class IStoreFactory;
 
-class VumoStoreBindings {
+class SCREENS_API VumoStoreBindings {
 public:
     using CreateParentsAreaCoordinator = std::function<std::shared_ptr<Coordinator>(
         IStoreFactory& factory, const std::string& context, engine::Action closeAction,

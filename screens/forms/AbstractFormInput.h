@@ -4,6 +4,8 @@
 // first) and validates the text through ValidateInput.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/forms/AbstractFormItem.h"
 
@@ -23,7 +25,7 @@ class Text;
 
 namespace VumoStore {
 
-class AbstractFormInput : public AbstractFormItem, public ITemplateFields {
+class SCREENS_API AbstractFormInput : public AbstractFormItem, public ITemplateFields {
 public:
     static constexpr float FocusLossDelaySeconds = 0.2f;
 

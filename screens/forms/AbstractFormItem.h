@@ -3,13 +3,15 @@
 // navigation whether the content must move above the on-screen keyboard while it has focus.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/ui/Selectable.h"
 
 namespace VumoStore {
 
-class AbstractFormItem : public engine::Component {
+class SCREENS_API AbstractFormItem : public engine::Component {
 public:
     engine::Event<AbstractFormItem*> OnFocus;
     engine::Event<AbstractFormItem*> OnFocusLost;

@@ -3,6 +3,8 @@
 // chosen index lies inside them. It never needs the content moved above the keyboard.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/forms/AbstractFormItem.h"
 
@@ -13,7 +15,7 @@
 
 namespace VumoStore {
 
-class DropDownFormItem : public AbstractFormItem, public ITemplateFields {
+class SCREENS_API DropDownFormItem : public AbstractFormItem, public ITemplateFields {
 public:
     void SetDropdown(const engine::Ref<engine::Dropdown>& dropdown);
     const engine::Ref<engine::Dropdown>& Dropdown() const { return m_Dropdown; }

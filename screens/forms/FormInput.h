@@ -3,6 +3,8 @@
 // Both show a localized placeholder chosen by kind.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/forms/AbstractFormInput.h"
 
 #include <functional>
@@ -10,7 +12,7 @@
 
 namespace VumoStore {
 
-class FormInput : public AbstractFormInput {
+class SCREENS_API FormInput : public AbstractFormInput {
 public:
     enum class PlaceHolderText { Name = 0 };
     static const std::map<PlaceHolderText, std::function<std::string()>> m_PlaceholderTextTranslations;
@@ -24,7 +26,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
-class FormEmailInput : public AbstractFormInput {
+class SCREENS_API FormEmailInput : public AbstractFormInput {
 public:
     enum class PlaceHolderText { ParentsEmail = 0, Email = 1 };
     static const std::map<PlaceHolderText, std::function<std::string()>> m_PlaceholderTextTranslations;

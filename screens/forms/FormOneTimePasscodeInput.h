@@ -5,6 +5,8 @@
 // format opens the number pad. OneTimePasscodeCharacter is one such box.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/forms/AbstractFormInput.h"
 
 #include <set>
@@ -25,7 +27,7 @@ struct OneTimePasscodeFormat {
     int length = 0;
 };
 
-class OneTimePasscodeCharacter : public engine::Component, public ITemplateFields {
+class SCREENS_API OneTimePasscodeCharacter : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Graphic> m_InactiveUnderline;
@@ -40,7 +42,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
-class FormOneTimePasscodeInput : public AbstractFormInput {
+class SCREENS_API FormOneTimePasscodeInput : public AbstractFormInput {
 public:
     engine::Color m_InactiveUnderlineColor{0.75f, 0.75f, 0.75f, 1};
     engine::Color m_ActiveUnderlineColor{0.27f, 0.55f, 0.85f, 1};

@@ -3,6 +3,8 @@
 // m_MinimumPasswordLength characters (UTF-16 code units, spaces counted, nothing trimmed).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/forms/AbstractFormInput.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ class Button;
 
 namespace VumoStore {
 
-class FormPasswordInput : public AbstractFormInput {
+class SCREENS_API FormPasswordInput : public AbstractFormInput {
 public:
     static constexpr char32_t MaskCharacter = U'\u25CF';
 

@@ -3,6 +3,8 @@
 // asks the form's navigation to move the content again whenever the text changes.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/forms/AbstractFormInput.h"
 
 namespace engine {
@@ -12,7 +14,7 @@ class RectTransform;
 
 namespace VumoStore {
 
-class FormTextAreaInput : public AbstractFormInput {
+class SCREENS_API FormTextAreaInput : public AbstractFormInput {
 public:
     static constexpr float LargeTextFieldHeight = 10000.0f;
 

@@ -1,12 +1,14 @@
 // StoreHelpers: checks the account forms share.
 #pragma once
 
+#include "screens/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace VumoStore {
 
-class StoreHelpers {
+class SCREENS_API StoreHelpers {
 public:
     // Dot-separated runs of letters, digits and !#$%&'*+/=?^_`{|}~- before the at sign; domain
     // labels of letters, digits and inner hyphens after it, at least two. Case does not matter;

@@ -1,6 +1,8 @@
 // TextSwapToggle: a toggle that shows one of two texts, the on text while it is on.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
@@ -13,7 +15,7 @@ class Toggle;
 
 namespace VumoStore {
 
-class TextSwapToggle : public engine::Component {
+class SCREENS_API TextSwapToggle : public engine::Component {
 public:
     engine::Ref<engine::Text> m_OffTextGraphic;
     engine::Ref<engine::Text> m_OnTextGraphic;

@@ -11,6 +11,8 @@
 // the app icons of the parents area.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/apps/StoreBundlesAppName.h"
 
 #include "framework/core/Localization/Locale.h"
@@ -38,7 +40,7 @@ namespace VumoStore {
 class View;
 class ViewListener;
 
-class LocalizedMeshGraphicLoader : public engine::Component {
+class SCREENS_API LocalizedMeshGraphicLoader : public engine::Component {
 public:
     engine::Ref<VumoLocalization::LocalizedMeshReference> m_LocalizedMeshReference;
 
@@ -59,7 +61,7 @@ private:
     bool m_Subscribed = false;
 };
 
-class PlatformLocalizedMeshComponent : public engine::Component {
+class SCREENS_API PlatformLocalizedMeshComponent : public engine::Component {
 public:
     engine::Ref<VumoUI::MeshGraphic> m_MeshGraphic;
     engine::Ref<VumoLocalization::LocalizedMeshReference> m_AppleStoreLocalizedMeshReference;
@@ -80,7 +82,7 @@ private:
     engine::Coroutine m_LocalizationMeshRoutine;
 };
 
-class GraphicMultiplexerComponent : public engine::Component {
+class SCREENS_API GraphicMultiplexerComponent : public engine::Component {
 public:
     engine::Ref<VumoUI::MeshGraphic> m_MeshGraphic;
     engine::Ref<engine::Image> m_Image;
@@ -96,7 +98,7 @@ private:
     std::optional<engine::Vector2> m_AuthoredImageSize;
 };
 
-class ProductLineMeshGraphicMultiplexer : public engine::Component {
+class SCREENS_API ProductLineMeshGraphicMultiplexer : public engine::Component {
 public:
     struct GraphicToProductLines {
         engine::Ref<engine::Mesh> m_Mesh;

@@ -5,6 +5,8 @@
 // as its bounding box (or the screen), at least as tall as the box, never narrower than it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -25,7 +27,7 @@ namespace VumoStore {
 class View;
 class ViewListener;
 
-class VideoComponent : public engine::Component {
+class SCREENS_API VideoComponent : public engine::Component {
 public:
     engine::Ref<engine::RawImage> m_VideoImage;
     engine::Ref<engine::Image> m_PreviewImage;
@@ -59,7 +61,7 @@ private:
     std::int64_t m_ResumeFrame = 0;
 };
 
-class VideoResizerComponent : public engine::Component {
+class SCREENS_API VideoResizerComponent : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> m_VideoRectTransform;
     engine::Ref<VideoComponent> m_VideoComponent;

@@ -5,6 +5,8 @@
 // animation event). Both do nothing while the audio manager does not exist (the app quits).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -17,7 +19,7 @@ namespace VumoStore {
 class View;
 class ViewListener;
 
-class ViewAudioComponent : public engine::Component {
+class SCREENS_API ViewAudioComponent : public engine::Component {
 public:
     enum class StartType { WillViewAppear = 0, DidViewAppear = 1 };
     static constexpr float FadeInSeconds = 1.0f;

@@ -7,6 +7,8 @@
 // having no screens, exits at once.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/Coordinator.h"
 
 #include "engine/core/Delegate.h"
@@ -15,7 +17,8 @@
 
 namespace VumoStore {
 
-class ParentalLockCoordinator : public Coordinator, public std::enable_shared_from_this<ParentalLockCoordinator> {
+class SCREENS_API ParentalLockCoordinator : public Coordinator,
+                                            public std::enable_shared_from_this<ParentalLockCoordinator> {
 public:
     engine::Action PassAction;
     engine::Action FailAction;
@@ -37,7 +40,7 @@ protected:
     engine::Routine RunImpl() override;
 };
 
-class OnboardingCoordinator : public Coordinator {
+class SCREENS_API OnboardingCoordinator : public Coordinator {
 public:
     engine::Action ExitAction;
     engine::Action CompleteAction;
@@ -46,7 +49,7 @@ protected:
     engine::Routine RunImpl() override;
 };
 
-class PostOnboardingCoordinator : public Coordinator {
+class SCREENS_API PostOnboardingCoordinator : public Coordinator {
 public:
     engine::Action CompleteAction;
     engine::Action ExitAction;
@@ -55,7 +58,7 @@ protected:
     engine::Routine RunImpl() override { co_return; }
 };
 
-class AccountSignInCoordinator : public Coordinator {
+class SCREENS_API AccountSignInCoordinator : public Coordinator {
 public:
     engine::Action BackAction;
     engine::Action CompleteAction;
@@ -65,7 +68,7 @@ protected:
     engine::Routine RunImpl() override { co_return; }
 };
 
-class AccountCreationCoordinator : public Coordinator {
+class SCREENS_API AccountCreationCoordinator : public Coordinator {
 public:
     engine::Action BackAction;
     engine::Action SignInAction;
@@ -76,7 +79,7 @@ protected:
     engine::Routine RunImpl() override { co_return; }
 };
 
-class AccountContactUsCoordinator : public Coordinator {
+class SCREENS_API AccountContactUsCoordinator : public Coordinator {
 public:
     engine::Action CloseAction;
 
@@ -84,7 +87,7 @@ protected:
     engine::Routine RunImpl() override { co_return; }
 };
 
-class SocialShareCoordinator : public Coordinator {
+class SCREENS_API SocialShareCoordinator : public Coordinator {
 public:
     engine::Action CloseAction;
     engine::Action SuccessAction;
@@ -93,7 +96,7 @@ protected:
     engine::Routine RunImpl() override { co_return; }
 };
 
-class UpdateAvailableCoordinator : public Coordinator {
+class SCREENS_API UpdateAvailableCoordinator : public Coordinator {
 public:
     engine::Action ImpressionAction;
     engine::Action ExitAction;

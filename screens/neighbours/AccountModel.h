@@ -6,6 +6,8 @@
 // configuration; reachability asks the engine.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/neighbours/AccountSettings.h"
 
 #include "engine/core/Delegate.h"
@@ -19,7 +21,7 @@ namespace VumoStore {
 
 enum class OperationState : int { Unknown = 0, Running = 1, Complete = 2, Error = 3 };
 
-class IAccountModel {
+class SCREENS_API IAccountModel {
 public:
     virtual ~IAccountModel() = default;
     virtual void Init() = 0;
@@ -30,7 +32,7 @@ public:
     virtual void SetShouldDisplayGetStarted(bool value) = 0;
 };
 
-class AccountModel : public IAccountModel {
+class SCREENS_API AccountModel : public IAccountModel {
 public:
     static constexpr const char* ShouldDisplayGetStartedKey = "{0}.Store.AccountModel.ShouldDisplayGetStarted";
     void Init() override { m_Initialized = true; }
@@ -46,7 +48,7 @@ private:
     int m_FetchCount = 0;
 };
 
-class IDefineFlowOperation : public engine::CustomYieldInstruction {
+class SCREENS_API IDefineFlowOperation : public engine::CustomYieldInstruction {
 public:
     virtual OperationState State() const = 0;
     // The minimum date when the answer has no expiry.

@@ -4,6 +4,8 @@
 // their product line, and the offline copies of the remote flow definition.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "framework/core/Platform/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,7 @@
 
 namespace VumoStore {
 
-class PlayerPrefsUtil {
+class SCREENS_API PlayerPrefsUtil {
 public:
     static constexpr const char* DefaultPrefix = "VumoStore";
     // The first caller wins; later calls are ignored.
@@ -38,7 +40,7 @@ class StoreParentalLockPrefs : public StoreSettingsGroup {};
 class SocialSharePrefs : public StoreSettingsGroup {};
 
 // The remote flow definition: account settings, the update version and the A/B test list.
-struct StoreDefineFlow {
+struct SCREENS_API StoreDefineFlow {
     nlohmann::json SettingsFlow;
     nlohmann::json UpdateVersionFlow;
     nlohmann::json ABTestListConfiguration;

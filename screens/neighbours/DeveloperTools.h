@@ -5,6 +5,8 @@
 // build without it) the slot keeps each group's latest lines itself.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -14,7 +16,7 @@
 
 namespace VumoDebug {
 
-class ConsoleGroupSlot : public engine::Component {
+class SCREENS_API ConsoleGroupSlot : public engine::Component {
 public:
     static constexpr std::size_t kKeptLines = 200;
     struct ConsoleMessageGroup {

@@ -6,6 +6,8 @@
 // then takes the caption's place. It sits in the screen layer because both owning screens place it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "framework/presentation/Touch/ITouchAreaObserver.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ class Mesh;
 
 namespace VumoParentsArea {
 
-class ParentsAreaButtonController : public engine::Component, public VumoTouch::ITouchAreaObserver {
+class SCREENS_API ParentsAreaButtonController : public engine::Component, public VumoTouch::ITouchAreaObserver {
 public:
     enum class ShowParentsCopy { Always = 0, OnlyIfNeverEntered = 1, Never = 2 };
     enum class NotificationState { None = 0, Custom = 1 };

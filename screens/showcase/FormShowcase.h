@@ -5,11 +5,13 @@
 // developer window sets, so the form's moves out of its way can be watched.
 #pragma once
 
+#include "screens/Export.h"
+
 #include <string>
 
 namespace VumoStore {
 
-class FormShowcase {
+class SCREENS_API FormShowcase {
 public:
     enum class Page { SignIn, Passcode, Carousel };
 

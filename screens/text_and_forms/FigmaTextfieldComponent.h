@@ -4,6 +4,8 @@
 // preferred height plus twice the padding.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
@@ -16,7 +18,7 @@ class Text;
 
 namespace VumoStore {
 
-class FigmaTextfieldComponent : public engine::Component {
+class SCREENS_API FigmaTextfieldComponent : public engine::Component {
 public:
     struct FontSizeToPadding {
         int fontSize;

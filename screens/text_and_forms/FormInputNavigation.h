@@ -9,6 +9,8 @@
 // a field of the form has focus.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -38,7 +40,7 @@ public:
     static engine::Rect GetVirtualKeyboardRect(float canvasScaleFactor);
 };
 
-class FormInputNavigation : public engine::Component, public ITemplateFields {
+class SCREENS_API FormInputNavigation : public engine::Component, public ITemplateFields {
 public:
     enum class KeyboardOpenAlignment { Top = 0, Center = 1, Bottom = 2 };
     struct FormFocusItem {
@@ -102,7 +104,7 @@ private:
     bool m_Subscribed = false;
 };
 
-class DisableScrollOnFormFocus : public engine::Component {
+class SCREENS_API DisableScrollOnFormFocus : public engine::Component {
 public:
     engine::Ref<FormInputNavigation> m_FormInputNavigation;
     engine::Ref<engine::ScrollRect> m_ScrollRect;

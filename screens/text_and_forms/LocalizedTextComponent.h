@@ -8,6 +8,8 @@
 // applied again whenever the language changes.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewListener.h"
 #include "screens/core/ViewTemplate.h"
 
@@ -30,7 +32,7 @@ class Locale;
 
 namespace VumoStore {
 
-class LocalizedTextComponent : public engine::Component, public ITemplateFields {
+class SCREENS_API LocalizedTextComponent : public engine::Component, public ITemplateFields {
 public:
     enum class ExecutionMode : int { Auto = 0, Manual = 1 };
 
@@ -81,7 +83,7 @@ private:
     bool m_IsInitialized = false;
 };
 
-class LocalizedFontSize : public engine::Component, public ITemplateFields {
+class SCREENS_API LocalizedFontSize : public engine::Component, public ITemplateFields {
 public:
     struct LanguageOverride {
         VumoLocalization::LanguageKey m_LanguageKey = VumoLocalization::LanguageKey::English;

@@ -3,6 +3,8 @@
 // one frame cause one fit, a frame later.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
@@ -14,7 +16,7 @@ class Text;
 
 namespace VumoStore {
 
-class TextSizeFitter : public engine::Component {
+class SCREENS_API TextSizeFitter : public engine::Component {
 public:
     const std::vector<engine::Ref<engine::Text>>& Values() const { return m_Values; }
     void Add(const engine::Ref<engine::Text>& text);

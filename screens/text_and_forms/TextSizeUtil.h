@@ -2,6 +2,8 @@
 // line (the whole width for a single line), and the height of all its lines.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +15,7 @@ class Text;
 
 namespace VumoStore {
 
-class TextSizeUtil {
+class SCREENS_API TextSizeUtil {
 public:
     static float GetTextWidth(const engine::Ref<engine::Text>& text);
     static float GetTextWidth(const engine::Ref<engine::Text>& text, float maxWidth);

@@ -4,6 +4,8 @@
 // its own thickness and padding, and the text's position.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ class Text;
 
 namespace VumoStore {
 
-class TextUnderline : public engine::Component, public ITemplateFields {
+class SCREENS_API TextUnderline : public engine::Component, public ITemplateFields {
 public:
     struct TextUnderlineState {
         std::string text;

@@ -6,13 +6,15 @@
 // 255, rounded half to even). The passes run on PCRE2 (lookbehind, no catastrophic scans).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <string>
 
 namespace VumoStore {
 
-class TextUtil {
+class SCREENS_API TextUtil {
 public:
     static std::string ReplaceBoldInString(const std::string& text, const engine::Color& color,
                                            bool disableForUnsupportedLanguages);

@@ -5,6 +5,8 @@
 // layout element's minimum width at its preferred width every frame.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewListener.h"
 #include "screens/core/ViewTemplate.h"
 
@@ -18,7 +20,7 @@ class Text;
 
 namespace VumoStore {
 
-class TextMinMaxConstraint : public engine::Component, public ITemplateFields {
+class SCREENS_API TextMinMaxConstraint : public engine::Component, public ITemplateFields {
 public:
     float m_MinWidth = 0;
     float m_MaxWidth = 10000;
@@ -28,7 +30,7 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
 };
 
-class MatchLayoutElementWidthToTextWidthComponent : public engine::Component, public ITemplateFields {
+class SCREENS_API MatchLayoutElementWidthToTextWidthComponent : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<engine::Text> m_Text;
     void Awake() override;
@@ -42,7 +44,7 @@ private:
     engine::Coroutine LayoutCoroutine;
 };
 
-class SetMinWidthToPreferredWidth : public engine::Component {
+class SCREENS_API SetMinWidthToPreferredWidth : public engine::Component {
 public:
     void Start() override;
     void Update() override;

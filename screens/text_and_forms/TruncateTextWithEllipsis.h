@@ -4,6 +4,8 @@
 // the view; the shortened text replaces the string.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewListener.h"
 #include "screens/core/ViewTemplate.h"
 
@@ -16,7 +18,7 @@ class Text;
 
 namespace VumoStore {
 
-class TruncateTextWithEllipsis : public engine::Component {
+class SCREENS_API TruncateTextWithEllipsis : public engine::Component {
 public:
     void Awake() override;
     void Start() override;

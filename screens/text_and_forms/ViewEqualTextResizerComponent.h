@@ -4,6 +4,8 @@
 // of their texts. TextElementData is one text of a group, TextElement one group.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewListener.h"
 #include "screens/core/ViewTemplate.h"
 
@@ -21,7 +23,7 @@ namespace VumoStore {
 
 class TextUnderline;
 
-class TextElementData {
+class SCREENS_API TextElementData {
 public:
     TextElementData() = default;
     TextElementData(engine::Ref<engine::Text> text, int fontSizeOffset = 0,
@@ -49,7 +51,7 @@ private:
     float m_CanvasScaleFactor = -1;
 };
 
-class TextElement {
+class SCREENS_API TextElement {
 public:
     std::vector<TextElementData> m_TextElementData;
     std::vector<TextElementData>& Data() { return m_TextElementData; }
@@ -59,7 +61,7 @@ public:
     void AdjustStrikeoutLines();
 };
 
-class ViewEqualTextResizerComponent : public engine::Component, public ITemplateFields {
+class SCREENS_API ViewEqualTextResizerComponent : public engine::Component, public ITemplateFields {
 public:
     int m_MinimumFontSize = 12;
     int m_MaximumFontSize = 26;

@@ -4,6 +4,8 @@
 // loaded Instance() answers null and the next call tries again.
 #pragma once
 
+#include "screens/Export.h"
+
 #include <memory>
 
 namespace engine {
@@ -12,7 +14,7 @@ class Font;
 
 namespace VumoStore {
 
-class ZeroGlyphFont {
+class SCREENS_API ZeroGlyphFont {
 public:
     static constexpr const char* m_ZeroGlyphFontGuid = "0f9985031a8264a85aea5050ab3feb7d";
     static std::shared_ptr<engine::Font> Instance();

@@ -8,6 +8,8 @@
 // of the body take the highlight colour.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/views/AnimatedView.h"
 
@@ -59,7 +61,7 @@ private:
     engine::Color m_BodyTextHighlightColor{0, 0, 0, 0};
 };
 
-class ActionView : public AnimatedView {
+class SCREENS_API ActionView : public AnimatedView {
 public:
     engine::Action CloseAction;
     engine::Action PrimaryAction;

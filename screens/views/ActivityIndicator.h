@@ -5,6 +5,8 @@
 // connecting and signing-out ones show their localized titles ("Connecting", "Signing Out").
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 #include "screens/views/AnimatedView.h"
 
@@ -21,7 +23,7 @@ class Text;
 
 namespace VumoStore {
 
-class ActivityIndicator : public engine::Component, public ITemplateFields {
+class SCREENS_API ActivityIndicator : public engine::Component, public ITemplateFields {
 public:
     static constexpr float SecondsPerDot = 1.0f / 24.0f;
 
@@ -42,7 +44,7 @@ private:
     std::vector<engine::Color> m_ActivateColors;
 };
 
-class ActivityIndicatorViewBase : public engine::Component, public ITemplateFields {
+class SCREENS_API ActivityIndicatorViewBase : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<engine::Text> TitleText() const { return m_TitleText; }
     void OnAfterInstantiate(const engine::CloneMap& map) override;
@@ -53,7 +55,7 @@ private:
     engine::Ref<engine::Text> m_TitleText;
 };
 
-class ActivityIndicatorView : public AnimatedView {
+class SCREENS_API ActivityIndicatorView : public AnimatedView {
 public:
     engine::Ref<VumoStore::ActivityIndicatorViewBase> ActivityIndicatorViewBase();
     engine::Ref<engine::Text> TitleText();
@@ -62,12 +64,12 @@ public:
     virtual std::optional<std::string> GetTitleText() { return std::nullopt; }
 };
 
-class ActivityIndicatorConnectingView : public ActivityIndicatorView {
+class SCREENS_API ActivityIndicatorConnectingView : public ActivityIndicatorView {
 public:
     std::optional<std::string> GetTitleText() override;
 };
 
-class ActivityIndicatorSigningOutView : public ActivityIndicatorView {
+class SCREENS_API ActivityIndicatorSigningOutView : public ActivityIndicatorView {
 public:
     std::optional<std::string> GetTitleText() override;
 };

@@ -4,13 +4,15 @@
 // and out, and the root shows its image only for full-screen views.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/View.h"
 
 namespace VumoStore {
 
 class IViewTransitionAnimation;
 
-class AnimatedView : public View {
+class SCREENS_API AnimatedView : public View {
 public:
     engine::Routine Appear(bool animated) override;
     engine::Routine Disappear(bool animated) override;

@@ -5,6 +5,8 @@
 // start y plus that height.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ namespace VumoStore {
 
 class FormInputNavigation;
 
-class CollapsibleHeader : public engine::Component, public ITemplateFields {
+class SCREENS_API CollapsibleHeader : public engine::Component, public ITemplateFields {
 public:
     engine::Ref<FormInputNavigation> m_FormNavigation;
     float m_AnimationDurationSeconds = 0.5f;

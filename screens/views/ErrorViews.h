@@ -6,6 +6,8 @@
 // them the pages show the authored text.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/views/ActionView.h"
 
 #include <functional>
@@ -13,29 +15,29 @@
 
 namespace VumoStore {
 
-class ErrorNoInternetView : public ActionView {
+class SCREENS_API ErrorNoInternetView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
 
-class ErrorNoInternetRetryView : public ActionView {
-public:
-    std::optional<std::string> GetBodyText() override;
-    std::optional<std::string> GetPrimaryButtonText() override;
-};
-
-class ErrorTroubleConnectingView : public ActionView {
+class SCREENS_API ErrorNoInternetRetryView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
     std::optional<std::string> GetPrimaryButtonText() override;
 };
 
-class ErrorGenericView : public ActionView {
+class SCREENS_API ErrorTroubleConnectingView : public ActionView {
+public:
+    std::optional<std::string> GetBodyText() override;
+    std::optional<std::string> GetPrimaryButtonText() override;
+};
+
+class SCREENS_API ErrorGenericView : public ActionView {
 public:
     std::optional<std::string> GetBodyText() override;
 };
 
-class ErrorContactUsView : public ActionView {};
+class SCREENS_API ErrorContactUsView : public ActionView {};
 
 // A request whose failure text a capture page shows.
 class ICaptureErrorRequest : public engine::CustomYieldInstruction {
@@ -43,7 +45,7 @@ public:
     virtual std::string ErrorResponseText() const = 0;
 };
 
-class WebErrorView : public ActionView {
+class SCREENS_API WebErrorView : public ActionView {
 public:
     std::optional<std::string> ErrorMessageText;
 

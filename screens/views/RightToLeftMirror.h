@@ -7,6 +7,8 @@
 // language changed back puts everything where it was authored.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewListener.h"
 #include "screens/core/ViewTemplate.h"
 
@@ -22,7 +24,7 @@ class Transform;
 
 namespace VumoStore {
 
-class RightToLeftMirror : public engine::Component, public ITemplateFields {
+class SCREENS_API RightToLeftMirror : public engine::Component, public ITemplateFields {
 public:
     std::vector<engine::Ref<engine::RectTransform>> m_MirroredRects;
     std::vector<engine::Ref<engine::Transform>> m_FlippedGraphics;

@@ -16,6 +16,8 @@
 // at once without waiting a frame. The view needs a canvas above it and a canvas group on it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -23,7 +25,7 @@ namespace VumoStore {
 
 class View;
 
-class TransitionUtil {
+class SCREENS_API TransitionUtil {
 public:
     static engine::Routine FadeIn(engine::Ref<View> view, bool animated);
     static engine::Routine FadeOut(engine::Ref<View> view, bool animated);

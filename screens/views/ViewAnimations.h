@@ -7,6 +7,8 @@
 // moves (alpha, anchored position, top edge, rotation) that show their start value first.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -34,7 +36,7 @@ public:
     virtual void SetDuration(float duration) = 0;
 };
 
-class AbstractViewAnimation : public engine::Component, public IViewAnimation, public ITemplateFields {
+class SCREENS_API AbstractViewAnimation : public engine::Component, public IViewAnimation, public ITemplateFields {
 public:
     void RunAnimation(engine::Action onCompleteCallback) override;
     // The base routine only logs "This animation coroutine should not be executed".
@@ -64,7 +66,7 @@ private:
     engine::Coroutine m_RunAnimationCoroutine;
 };
 
-class AnimateToNormalizedY : public AbstractViewAnimation {
+class SCREENS_API AnimateToNormalizedY : public AbstractViewAnimation {
 public:
     float m_TargetY = 0;
     engine::Routine RunAnimationAsync(engine::Action onCompleteCallback) override;
@@ -79,7 +81,7 @@ public:
     engine::Routine RunAnimationAsync(engine::Action onCompleteCallback) override;
 };
 
-class StoreEaseUtils {
+class SCREENS_API StoreEaseUtils {
 public:
     static engine::Routine LinearAlphaTransitionRoutine(engine::Ref<engine::CanvasGroup> canvasGroup, float endAlpha,
                                                         float duration);

@@ -2,6 +2,8 @@
 // m_LongPressDuration seconds of frame time (3 by default); letting go earlier cancels it.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventHandlers.h"
@@ -10,7 +12,9 @@
 
 namespace VumoStore {
 
-class ButtonLongPress : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SCREENS_API ButtonLongPress : public engine::Component,
+                                    public engine::IPointerDownHandler,
+                                    public engine::IPointerUpHandler {
 public:
     static constexpr float LongPressDuration = 3.0f;
 

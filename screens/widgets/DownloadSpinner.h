@@ -4,6 +4,8 @@
 // full brightness.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
@@ -17,7 +19,7 @@ class MeshRenderer;
 
 namespace VumoStore {
 
-class DownloadSpinner : public engine::Component {
+class SCREENS_API DownloadSpinner : public engine::Component {
 public:
     engine::Ref<engine::Mesh> m_SegmentMesh;
     int m_SegmentsCount = 12;

@@ -4,6 +4,8 @@
 // moves the outer horizontal strip).
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -16,7 +18,9 @@ class ScrollRect;
 
 namespace VumoStore {
 
-class ScrollRectObserver : public engine::Component, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class SCREENS_API ScrollRectObserver : public engine::Component,
+                                       public engine::IBeginDragHandler,
+                                       public engine::IEndDragHandler {
 public:
     std::function<void()> BeginDragAction;
     std::function<void()> EndDragAction;
@@ -28,11 +32,11 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 };
 
-class PassThroughDragHandler : public engine::Component,
-                               public engine::IInitializePotentialDragHandler,
-                               public engine::IBeginDragHandler,
-                               public engine::IDragHandler,
-                               public engine::IEndDragHandler {
+class SCREENS_API PassThroughDragHandler : public engine::Component,
+                                           public engine::IInitializePotentialDragHandler,
+                                           public engine::IBeginDragHandler,
+                                           public engine::IDragHandler,
+                                           public engine::IEndDragHandler {
 public:
     std::vector<engine::Ref<engine::ScrollRect>> m_ScrollRects;
     bool m_AllowVerticalPass = true;

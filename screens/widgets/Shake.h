@@ -3,12 +3,14 @@
 // and the object ends exactly where it started. One shake at a time.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace VumoStore {
 
-class Shake : public engine::Component {
+class SCREENS_API Shake : public engine::Component {
 public:
     float m_Frequency = 6;
     float m_Amplitude = 0.05f;

@@ -4,6 +4,8 @@
 // leaves its object as authored here.
 #pragma once
 
+#include "screens/Export.h"
+
 #include "screens/core/ViewTemplate.h"
 
 #include "framework/core/Platform/Platform.h"
@@ -20,7 +22,7 @@ class Graphic;
 
 namespace VumoStore {
 
-class ToggleObjectForPlatform : public engine::Component, public ITemplateFields {
+class SCREENS_API ToggleObjectForPlatform : public engine::Component, public ITemplateFields {
 public:
     std::vector<VumoPlatform::Platform> m_SupportedPlatforms;
 
@@ -36,7 +38,7 @@ public:
     std::string m_MinimumIOSVersion = "12.0";
 };
 
-class SetGraphicColorOnToggleValueChanged : public engine::Component {
+class SCREENS_API SetGraphicColorOnToggleValueChanged : public engine::Component {
 public:
     engine::Ref<engine::Graphic> m_Graphic;
     engine::Color m_OffColor{1, 1, 1, 1};

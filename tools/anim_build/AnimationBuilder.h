@@ -8,6 +8,8 @@
 // written; files of an earlier build that no longer come out are removed.
 #pragma once
 
+#include "tools/anim_build/Export.h"
+
 #include "tools/content_build/Diagnostics.h"
 
 #include <filesystem>
@@ -24,9 +26,10 @@ struct AnimBuildReport {
     bool ok() const { return errors.empty(); }
 };
 
-AnimBuildReport BuildAnimations(const std::filesystem::path& rigsDir, const std::filesystem::path& outDir);
+ANIM_BUILD_API AnimBuildReport BuildAnimations(const std::filesystem::path& rigsDir,
+                                               const std::filesystem::path& outDir);
 
 // pipkin_anim_build --rigs <dir> --out <generated content dir> [--quiet]; 0 built, 1 errors, 2 usage.
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+ANIM_BUILD_API int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace pipkin::anim

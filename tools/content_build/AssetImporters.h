@@ -20,6 +20,8 @@
 //   .mesh                 mesh (the engine's mesh file, as the animation tool writes frames)
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -61,11 +63,11 @@ struct Importer {
 };
 
 // The importer for a file name (matched without regard to case), or null for an unknown type.
-const Importer* FindImporter(std::string_view fileName);
+CONTENT_BUILD_API const Importer* FindImporter(std::string_view fileName);
 // The asset path of a content file: its path with the importer's stored suffix dropped.
-std::string AssetPathFor(std::string_view filePath, const Importer& importer);
+CONTENT_BUILD_API std::string AssetPathFor(std::string_view filePath, const Importer& importer);
 
 // Width and height from a PNG's header; false when the bytes are not a PNG.
-bool ReadPngSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height);
+CONTENT_BUILD_API bool ReadPngSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height);
 
 } // namespace pipkin::content

@@ -7,6 +7,8 @@
 // Stands on engine/io for the bundle format, hashes and atomic writes.
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include "tools/content_build/Diagnostics.h"
 
 #include <filesystem>
@@ -33,7 +35,7 @@ struct BuildReport {
     bool ok() const { return errors.empty(); }
 };
 
-BuildReport BuildContent(const BuildOptions& options);
+CONTENT_BUILD_API BuildReport BuildContent(const BuildOptions& options);
 
 // The command line: pipkin_content_build --content <dir> --out <package dir> [--generated <dir>]...
 // [--strict] [--quiet]. Warnings are printed; with --strict they fail the build. Returns the exit
@@ -43,6 +45,6 @@ BuildReport BuildContent(const BuildOptions& options);
 // its manifest and rewrites the report only when something is missing or damaged, so a build
 // step that depends on the report runs again exactly then; exit code 0 either way, 2 for bad
 // arguments.
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+CONTENT_BUILD_API int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace pipkin::content

@@ -3,6 +3,8 @@
 // approximately, elements left out) do not stop a build unless it is strict.
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -16,7 +18,7 @@ struct BuildError {
 };
 using BuildWarning = BuildError;
 
-class Diagnostics {
+class CONTENT_BUILD_API Diagnostics {
 public:
     void Error(const std::filesystem::path& file, std::string message);
     void Warning(const std::filesystem::path& file, std::string message);

@@ -7,12 +7,14 @@
 // followed by the bytes.
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include <string>
 
 namespace pipkin::content {
 
 // Fills table from the source text, or returns false with error set (not JSON, not an object of
 // objects of strings, or a string that is not UTF-8).
-bool WriteLocaleTable(const std::string& source, std::string& table, std::string& error);
+CONTENT_BUILD_API bool WriteLocaleTable(const std::string& source, std::string& table, std::string& error);
 
 } // namespace pipkin::content

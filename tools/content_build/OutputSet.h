@@ -5,6 +5,8 @@
 // is found without building it again (Check).
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include "tools/content_build/Diagnostics.h"
 
 #include <filesystem>
@@ -20,7 +22,7 @@ struct OutputCounts {
     int removed = 0;
 };
 
-class OutputSet {
+class CONTENT_BUILD_API OutputSet {
 public:
     static constexpr const char* kManifestFile = "content-build.manifest";
 

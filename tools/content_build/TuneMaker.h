@@ -9,12 +9,14 @@
 // instrument (0-127), "channel" 9 the drum kit. The sound lasts "beats" beats (a loop's length).
 #pragma once
 
+#include "tools/content_build/Export.h"
+
 #include <filesystem>
 #include <string>
 
 namespace pipkin::content {
 
-struct TuneMaker {
+struct CONTENT_BUILD_API TuneMaker {
     // A format-0 MIDI file of the recipe; false with `error` when the recipe is not sound.
     static bool WriteMidi(const std::string& recipeText, std::string& midi, double& seconds, std::string& error);
     // The rendered WAV's bytes in `wav`.

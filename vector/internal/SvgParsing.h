@@ -4,6 +4,8 @@
 // reader turns that into an error text naming the file and element.
 #pragma once
 
+#include "vector/Export.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +18,7 @@
 
 namespace VumoVectorGraphics::internal::svg {
 
-class SvgSyntaxError : public std::runtime_error {
+class VECTOR_API SvgSyntaxError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -37,7 +39,7 @@ struct Viewport {
     double rootWidth = 100, rootHeight = 100;
 };
 // A length with an optional unit (px, pt, pc, mm, cm, Q, in, em, ex, rem, vw, vh, vmin, vmax, %).
-double ParseLength(std::string_view s, LengthAxis axis, const Viewport& viewport);
+VECTOR_API double ParseLength(std::string_view s, LengthAxis axis, const Viewport& viewport);
 
 struct ParsedColor {
     Color color; // alpha from the notation (1 unless given)
@@ -45,14 +47,14 @@ struct ParsedColor {
 };
 // #rgb, #rgba, #rrggbb, #rrggbbaa, rgb()/rgba() with numbers or percentages (comma or space
 // syntax), hsl()/hsla(), the CSS named colours, "transparent" and "currentColor".
-ParsedColor ParseColor(std::string_view s);
+VECTOR_API ParsedColor ParseColor(std::string_view s);
 
 // A transform list: matrix, translate, scale, rotate (with optional centre), skewX, skewY.
-Matrix2D ParseTransform(std::string_view s);
+VECTOR_API Matrix2D ParseTransform(std::string_view s);
 // The CSS form of a transform list, as style sheets and style attributes give it: the same
 // functions with lengths in px and angles in deg, rad, grad or turn, translateX/Y, scaleX/Y,
 // skew(), and "none".
-Matrix2D ParseCssTransform(std::string_view s);
+VECTOR_API Matrix2D ParseCssTransform(std::string_view s);
 
 // One subpath of path data as a contour of the scene model.
 struct PathContour {
@@ -62,11 +64,11 @@ struct PathContour {
 // Without `error`, malformed data throws. With it, the subpaths up to the command holding the first
 // error are returned and the error's description is written (empty when there was none), as SVG
 // draws a path up to its first error.
-std::vector<PathContour> ParsePathData(std::string_view d, std::string* error = nullptr);
+VECTOR_API std::vector<PathContour> ParsePathData(std::string_view d, std::string* error = nullptr);
 
 // Turns parsed subpaths into scene contours: a closed contour ends where it started and
 // has at least two elements; an open one gets an end element whose control points lead
 // straight back to the start, so that filling it closes it with a straight edge.
-std::vector<BezierContour> ToContours(const std::vector<PathContour>& paths);
+VECTOR_API std::vector<BezierContour> ToContours(const std::vector<PathContour>& paths);
 
 } // namespace VumoVectorGraphics::internal::svg

@@ -3,11 +3,13 @@
 // the launch count live in the preferences ("appInstallTime", "numberOfLaunches").
 #pragma once
 
+#include "app/Export.h"
+
 #include <cstdint>
 
 namespace VumoAppLifecycle {
 
-class AppLifecycleAnalytics {
+class APP_API AppLifecycleAnalytics {
 public:
     static constexpr const char* EventAppStart = "App Start";
     static constexpr const char* EventAppExit = "App Exit";

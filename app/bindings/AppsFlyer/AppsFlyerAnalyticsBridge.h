@@ -3,6 +3,8 @@
 // start, else from the first answer of the run). Forwards custom events to the SDK stand-in.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/AppsFlyer/ConversionData.h"
 
 #include "framework/core/Analytics/EventInfo.h"
@@ -37,7 +39,7 @@ public:
                                  bool sendAnalyticEvent);
 };
 
-class AppsFlyerController {
+class APP_API AppsFlyerController {
 public:
     // Keeps the keys and prepares the analytics bridge. Called only with configured keys.
     static void Initialize(const std::string& iosApiKey, const std::string& iosAppId, const std::string& androidApiKey,

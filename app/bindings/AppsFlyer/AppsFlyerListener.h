@@ -3,6 +3,8 @@
 // the actions. Conversion answers are not written to the log: they may name the device.
 #pragma once
 
+#include "app/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -10,7 +12,7 @@
 
 namespace VumoAppsFlyerBinding {
 
-class AppsFlyerListener : public engine::Component {
+class APP_API AppsFlyerListener : public engine::Component {
 public:
     static constexpr const char* ObjectName = "AppsFlyerTrackerCallbacks";
 

@@ -7,6 +7,8 @@
 // SetAPIKeys; without them a request does nothing.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/AppsFlyer/ConversionData.h"
 #include "app/bindings/AppsFlyer/IAppsFlyerPlatform.h"
 
@@ -26,7 +28,7 @@ struct AppsFlyerData {
     std::string IosApiKey, IosAppId, AndroidApiKey, AndroidAppId;
 };
 
-class AppsFlyerWrapper {
+class APP_API AppsFlyerWrapper {
 public:
     static constexpr const char* AppsFlyerTrackerCallbacksObjectName = "AppsFlyerTrackerCallbacks";
     static constexpr const char* HasReceivedConversionDataKey = "Orlanda.AppsFlyer.HasReceivedConversionData";

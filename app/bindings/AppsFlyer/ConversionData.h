@@ -4,12 +4,14 @@
 // in the referrer's "action" parameter.
 #pragma once
 
+#include "app/Export.h"
+
 #include <map>
 #include <string>
 
 namespace VumoAppsFlyerBinding {
 
-class ConversionData {
+class APP_API ConversionData {
 public:
     using Parameters = std::map<std::string, std::string>;
     static constexpr const char* OrganicValue = "Organic";

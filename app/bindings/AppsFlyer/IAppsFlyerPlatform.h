@@ -2,6 +2,8 @@
 // callback component, and switch its anonymizing on or off.
 #pragma once
 
+#include "app/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -11,7 +13,7 @@ namespace VumoAppsFlyerBinding {
 
 class AppsFlyerListener;
 
-class IAppsFlyerPlatform {
+class APP_API IAppsFlyerPlatform {
 public:
     virtual ~IAppsFlyerPlatform() = default;
     virtual void Initialize(const std::string& apiKey, const std::string& appId,

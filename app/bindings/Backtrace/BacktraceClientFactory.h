@@ -3,6 +3,8 @@
 // when it is made (WhenClientInitialized).
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +30,7 @@ private:
     std::map<std::string, std::string> m_Attributes;
 };
 
-class BacktraceClientFactory {
+class APP_API BacktraceClientFactory {
 public:
     static BacktraceClientFactory& Instance();
     void Initialize();
@@ -41,7 +43,7 @@ private:
 };
 
 // Sets the "environment" attribute ("Production") once the client exists; run after the first scene.
-class AddDefaultAttributes {
+class APP_API AddDefaultAttributes {
 public:
     static void RuntimeInitialize();
 };

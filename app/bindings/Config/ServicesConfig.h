@@ -23,13 +23,15 @@
 // policy is not offered (its text stays in the app).
 #pragma once
 
+#include "app/Export.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace PipkinApp::Bindings {
 
-struct ServicesConfig {
+struct APP_API ServicesConfig {
     struct Analytics {
         std::string mode;     // "Disabled", "Development" or "Production"; anything else is disabled
         std::string trackUrl; // http(s) address with "{0}" where the Base64 payload goes

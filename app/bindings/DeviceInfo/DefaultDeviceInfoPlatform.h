@@ -5,11 +5,13 @@
 // only what it knows.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/DeviceInfo/IDeviceInfoPlatform.h"
 
 namespace VumoDeviceInfo {
 
-class DefaultDeviceInfoPlatform : public IDeviceInfoPlatform {
+class APP_API DefaultDeviceInfoPlatform : public IDeviceInfoPlatform {
 public:
     std::string BundleId() override;
     std::string AppStoreName() override { return {}; }

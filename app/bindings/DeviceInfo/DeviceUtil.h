@@ -5,6 +5,8 @@
 // the system's real facts where it has them, the default platform's answers where not).
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/DeviceInfo/DeviceApp.h"
 #include "app/bindings/DeviceInfo/IDeviceInfoPlatform.h"
 
@@ -20,7 +22,7 @@
 
 namespace VumoDeviceInfo {
 
-class DeviceUtil {
+class APP_API DeviceUtil {
 public:
     using App = DeviceApp;
     enum class ConnectivityType { WIFI = 0, DATA = 1, NONE = 2, UNKNOWN = 3 };

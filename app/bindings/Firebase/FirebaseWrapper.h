@@ -3,6 +3,8 @@
 // order once it is ready. Collection is on only while the binding logs events.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/Firebase/FirebaseEvent.h"
 #include "app/bindings/Firebase/IFirebaseSdk.h"
 
@@ -13,7 +15,7 @@
 
 namespace VumoFirebaseBinding {
 
-class FirebaseWrapper {
+class APP_API FirebaseWrapper {
 public:
     static constexpr std::size_t MaxQueuedEvents = 256;
 

@@ -2,6 +2,8 @@
 // main thread); the app object carries the build's app and project ids.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/Firebase/FirebaseEvent.h"
 
 #include <functional>
@@ -26,7 +28,7 @@ struct FirebaseAppOptions {
     std::string ProjectId;
 };
 
-class IFirebaseSdk {
+class APP_API IFirebaseSdk {
 public:
     virtual ~IFirebaseSdk() = default;
     virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) = 0;

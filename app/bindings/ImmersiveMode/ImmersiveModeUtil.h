@@ -2,9 +2,11 @@
 // scene change. The desktop window has no such mode: the call is logged and nothing changes.
 #pragma once
 
+#include "app/Export.h"
+
 namespace VumoImmersiveMode {
 
-class ImmersiveModeUtil {
+class APP_API ImmersiveModeUtil {
 public:
     static void RegisterWithSceneNavigator();
     static void ActivateImmersiveMode();

@@ -3,6 +3,8 @@
 // for when a store page was closed; the sibling-app lists set it to refresh themselves.
 #pragma once
 
+#include "app/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +25,7 @@ public:
     void OpenAppInStore(const std::string& appUrl) override;
 };
 
-class VumoInternalStoreUtil {
+class APP_API VumoInternalStoreUtil {
 public:
     static IVumoInternalStorePlatform& VumoInternalStorePlatform();
     static void SetPlatform(std::shared_ptr<IVumoInternalStorePlatform> platform);

@@ -8,6 +8,8 @@
 // failed request is logged and dropped (nothing is kept for later).
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/Mixpanel/IMixpanelPlatform.h"
 
 #include "engine/core/Component.h"
@@ -25,7 +27,7 @@ namespace VumoMixpanelBinding {
 
 class MixpanelCoroutineRunner : public engine::Component {};
 
-class DefaultMixpanelPlatform : public IMixpanelPlatform {
+class APP_API DefaultMixpanelPlatform : public IMixpanelPlatform {
 public:
     static constexpr const char* DistinctIdPrefsKey = "mixpanel_distinct_id";
 

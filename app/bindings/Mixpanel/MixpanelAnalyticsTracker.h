@@ -2,11 +2,13 @@
 // event, timed event and property of the app reaches the client through it.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/core/Analytics/IAnalyticsTracker.h"
 
 namespace VumoMixpanelBinding {
 
-class MixpanelAnalyticsTracker : public VumoCore::Analytics::IAnalyticsTracker {
+class APP_API MixpanelAnalyticsTracker : public VumoCore::Analytics::IAnalyticsTracker {
 public:
     MixpanelAnalyticsTracker();
     void TrackEvent(const std::string& eventName, const VumoCore::Analytics::EventInfo& eventInfo) override;

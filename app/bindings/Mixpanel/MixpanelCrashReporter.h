@@ -8,6 +8,8 @@
 // sent as "App Unhandled Exception" at once.
 #pragma once
 
+#include "app/Export.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,7 +52,7 @@ private:
     int m_LogHook = 0;
 };
 
-class MixpanelCrashReporter {
+class APP_API MixpanelCrashReporter {
 public:
     static void Initialize();
     static bool IsInitialized();

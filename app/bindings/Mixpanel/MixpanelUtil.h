@@ -5,6 +5,8 @@
 // is sent, logged as sent, stored or queued.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/DeviceInfo/DeviceApp.h"
 #include "app/bindings/Mixpanel/AnalyticsMode.h"
 #include "app/bindings/Mixpanel/IMixpanelPlatform.h"
@@ -16,7 +18,7 @@
 
 namespace VumoMixpanelBinding {
 
-class MixpanelUtil {
+class APP_API MixpanelUtil {
 public:
     static void Initialize();
     static bool IsInitialized();

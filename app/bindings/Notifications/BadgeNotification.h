@@ -3,6 +3,8 @@
 // BadgeNotification also checks, as an analytics decorator, that the app has named its exit event.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/core/Analytics/IAnalyticsEventInfoDecorator.h"
 #include "framework/core/Utils/Dates/DateTime.h"
 
@@ -34,7 +36,7 @@ public:
     void TearDown() override {}
 };
 
-class BadgeNotification {
+class APP_API BadgeNotification {
 public:
     static void RegisterForBadgeNotifications();
     static void ScheduleBadgeNotification(int number, const VumoUtils::DateTime& date);

@@ -6,6 +6,8 @@
 // persistent object "[ Notification Service - Singleton ]"; nothing in the app starts it yet.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/bindings/Notifications/VumoNotification.h"
 
 #include "framework/core/Analytics/IAnalyticsEventInfoDecorator.h"
@@ -19,7 +21,7 @@
 
 namespace VumoNotifications {
 
-class NotificationService : public engine::Component, public VumoCore::Analytics::IAnalyticsEventInfoDecorator {
+class APP_API NotificationService : public engine::Component, public VumoCore::Analytics::IAnalyticsEventInfoDecorator {
 public:
     static constexpr const char* ObjectName = "[ Notification Service - Singleton ]";
     static constexpr const char* PlayerPrefsKeyFormat = "{0}.Notifications.NotificationService";

@@ -2,13 +2,15 @@
 // only the mock scheduler: nothing reaches the operating system.
 #pragma once
 
+#include "app/Export.h"
+
 #include <memory>
 
 namespace VumoNotifications {
 
 class VumoNotification;
 
-class INotificationUtilPlatform {
+class APP_API INotificationUtilPlatform {
 public:
     virtual ~INotificationUtilPlatform() = default;
     virtual void RequestAuthorizationWithOptions() = 0;
@@ -23,7 +25,7 @@ public:
     void CancelNotification(const VumoNotification&) override {}
 };
 
-class NotificationUtil {
+class APP_API NotificationUtil {
 public:
     static void RequestAuthorizationWithOptions();
     // A missing notification is refused with a warning.

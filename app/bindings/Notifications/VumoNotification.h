@@ -5,6 +5,8 @@
 // lies before every real time.
 #pragma once
 
+#include "app/Export.h"
+
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +20,7 @@
 
 namespace VumoNotifications {
 
-class VumoNotification {
+class APP_API VumoNotification {
 public:
     using ExtraData = std::vector<std::pair<std::string, std::string>>;
 

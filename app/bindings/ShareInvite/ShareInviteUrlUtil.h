@@ -2,6 +2,8 @@
 // On the desktop the mock platform answers a fixed placeholder link that points nowhere.
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ public:
                                 std::function<void(const std::string&)> completionHandler) override;
 };
 
-class ShareInviteUrlUtil {
+class APP_API ShareInviteUrlUtil {
 public:
     static bool IsShareInviteUrlGenerationAvailable() { return true; }
     static void GenerateShareInviteUrl(const std::string& channel, const std::string& campaign,

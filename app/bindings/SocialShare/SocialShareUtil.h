@@ -4,13 +4,15 @@
 // plug-in's desktop stand-in); SocialShareMockPlatform only logs.
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace VumoSocialShare {
 
-class ISocialSharePlatform {
+class APP_API ISocialSharePlatform {
 public:
     virtual ~ISocialSharePlatform() = default;
     virtual void SocialShare(const std::string& url, const std::string& text,
@@ -40,7 +42,7 @@ private:
     std::shared_ptr<SocialShareListenerProxy> m_ShareListener;
 };
 
-class SocialShareUtil {
+class APP_API SocialShareUtil {
 public:
     static void SocialShare(const std::string& url, const std::string& text,
                             std::function<void(bool)> completionHandler = {});

@@ -1,9 +1,11 @@
 // AppStoreReviewRequest and SearchAdUtil: services of other platforms; here they only log.
 #pragma once
 
+#include "app/Export.h"
+
 namespace VumoStoreReview {
 
-class AppStoreReviewRequest {
+class APP_API AppStoreReviewRequest {
 public:
     static void RequestReview();
 };
@@ -12,7 +14,7 @@ public:
 
 namespace VumoSearchAds {
 
-class SearchAdUtil {
+class APP_API SearchAdUtil {
 public:
     static void InitializeAppleSearchAd();
 };

@@ -4,11 +4,13 @@
 // that simulates a restart runs them itself.
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 
 namespace PipkinApp::Bindings {
 
-class BindingState {
+class APP_API BindingState {
 public:
     // Called from a static initializer of the file that owns the state.
     static bool RegisterReset(std::function<void()> reset);

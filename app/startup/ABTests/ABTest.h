@@ -5,6 +5,8 @@
 // A stored value that cannot be a cohort or a roll reads as absent.
 #pragma once
 
+#include "app/Export.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
@@ -14,7 +16,7 @@ namespace VumoABTests {
 
 enum class CohortId : int { None = 0, A = 1, B = 2, C = 3, D = 4, NumCohorts = 5 };
 
-const char* ToString(CohortId id);
+APP_API const char* ToString(CohortId id);
 
 struct ABTestCohort {
     int weight = 0;
@@ -25,7 +27,7 @@ struct ABTestCohort {
 
 class ABTest;
 
-class ABTestConfiguration {
+class APP_API ABTestConfiguration {
 public:
     ABTestConfiguration() = default;
     explicit ABTestConfiguration(const nlohmann::json& json);
@@ -46,7 +48,7 @@ private:
     ABTestCohort m_A, m_B, m_C, m_D;
 };
 
-class ABTest {
+class APP_API ABTest {
 public:
     static constexpr const char* _RollStorageKeyFormat = "ABTestList/{0}/Roll";
     static constexpr const char* _CohortStorageKeyFormat = "ABTestList/{0}/Cohort";

@@ -4,6 +4,8 @@
 // readable list counts as no cached configuration.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/ABTests/ABTest.h"
 
 #include <map>
@@ -15,7 +17,7 @@ namespace VumoABTests {
 
 class ABTestList;
 
-class ABTestListConfiguration {
+class APP_API ABTestListConfiguration {
 public:
     static constexpr const char* CachedConfigKey = "ABTestList/CachedConfig";
 
@@ -37,7 +39,7 @@ private:
     std::vector<ABTestConfiguration> m_Tests;
 };
 
-class ABTestList {
+class APP_API ABTestList {
 public:
     void Apply(const std::vector<std::string>& registeredTestNames,
                const std::optional<ABTestListConfiguration>& listConfig);

@@ -4,6 +4,8 @@
 // Code that depends on a test asks Get for its assigned cohort's value.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/ABTests/ABTestList.h"
 
 #include <optional>
@@ -12,7 +14,7 @@
 
 namespace VumoABTests {
 
-class ABTestManager {
+class APP_API ABTestManager {
 public:
     static constexpr const char* _Event_ABTestCohorts = "AB Test Cohorts";
 

@@ -4,12 +4,14 @@
 // logged and carry no destination. Every read asks the platform again.
 #pragma once
 
+#include "app/Export.h"
+
 #include <optional>
 #include <string>
 
 namespace VumoDeepLinking {
 
-class DeepLinkHandler {
+class APP_API DeepLinkHandler {
 public:
     static constexpr const char* NavigateToParameterName = "navigateto";
     static constexpr const char* Scheme = "pipkin";

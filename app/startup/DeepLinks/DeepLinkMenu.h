@@ -8,12 +8,14 @@
 //                               itself up (it clears the request when it takes it).
 #pragma once
 
+#include "app/Export.h"
+
 #include <memory>
 #include <string>
 
 namespace PipkinBundle::App::DeepLinks {
 
-class IDeepLinkMenu {
+class APP_API IDeepLinkMenu {
 public:
     virtual ~IDeepLinkMenu() = default;
     virtual bool HasMenuModule(const std::string& identifier) const = 0;
@@ -21,7 +23,7 @@ public:
     virtual void NavigateToDefaultMenuModule() = 0;
 };
 
-class IDeepLinkProjectNavigator {
+class APP_API IDeepLinkProjectNavigator {
 public:
     enum class State { Busy, Project, Content };
     virtual ~IDeepLinkProjectNavigator() = default;
@@ -32,12 +34,12 @@ public:
     virtual bool IsKnownModule(const std::string& identifier) const = 0;
 };
 
-struct PendingMenuModule {
+struct APP_API PendingMenuModule {
     static bool& ForceNavigateTo();
     static std::string& ContentIdentifier();
 };
 
 // The project navigator the deep links use; null means none (links then wait in the platform).
-std::shared_ptr<IDeepLinkProjectNavigator>& DeepLinkProjectNavigator();
+APP_API std::shared_ptr<IDeepLinkProjectNavigator>& DeepLinkProjectNavigator();
 
 } // namespace PipkinBundle::App::DeepLinks

@@ -2,6 +2,8 @@
 // registered action whose pattern finds it; a value no action finds is dropped.
 #pragma once
 
+#include "app/Export.h"
+
 #include <functional>
 #include <memory>
 #include <regex>
@@ -20,7 +22,7 @@ public:
                             const Action& pauseAction, const Action& resumeAction) = 0;
 };
 
-class DeepLinkNavigator {
+class APP_API DeepLinkNavigator {
 public:
     static void Initialize(const std::vector<std::shared_ptr<IDeepLinkNavigateAction>>& list);
     static IDeepLinkNavigateAction* GetNavigateAction(const std::string& value);

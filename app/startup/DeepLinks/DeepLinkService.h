@@ -8,6 +8,8 @@
 // "[ Deep Link Service - Singleton ]", beside its DeepLinkDevUI.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/DeepLinks/DeepLinkNavigator.h"
 
 #include "engine/core/Component.h"
@@ -17,12 +19,12 @@
 namespace PipkinBundle::App::DeepLinks {
 
 // The developer page of the service's object; this build has none, so it removes itself at start.
-class DeepLinkDevUI : public engine::Component {
+class APP_API DeepLinkDevUI : public engine::Component {
 public:
     void Start() override;
 };
 
-class DeepLinkService : public engine::Component {
+class APP_API DeepLinkService : public engine::Component {
 public:
     static constexpr const char* ObjectName = "[ Deep Link Service - Singleton ]";
 

@@ -3,11 +3,13 @@
 // menu with that module selected.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/DeepLinks/DeepLinkNavigator.h"
 
 namespace PipkinBundle::App::DeepLinks {
 
-class NavigateToContentAction : public VumoDeepLinking::IDeepLinkNavigateAction {
+class APP_API NavigateToContentAction : public VumoDeepLinking::IDeepLinkNavigateAction {
 public:
     NavigateToContentAction();
     const std::regex& Test() const override { return m_Test; }

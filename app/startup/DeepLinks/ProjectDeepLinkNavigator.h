@@ -4,13 +4,15 @@
 // busy and no project yet knows every name, so a link waits for the menu rather than being lost.
 #pragma once
 
+#include "app/Export.h"
+
 #include "app/startup/DeepLinks/DeepLinkMenu.h"
 
 #include <string>
 
 namespace PipkinBundle::App::DeepLinks {
 
-class ProjectDeepLinkNavigator : public IDeepLinkProjectNavigator {
+class APP_API ProjectDeepLinkNavigator : public IDeepLinkProjectNavigator {
 public:
     State CurrentState() const override;
     bool CanNavigateToProject() const override;

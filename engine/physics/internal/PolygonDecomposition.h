@@ -4,12 +4,15 @@
 // no pieces.
 #pragma once
 
+#include "engine/physics/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <vector>
 
 namespace engine::physics_internal {
 
-std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& path, int maxVertices = 8);
+ENGINE_PHYSICS_API std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& path,
+                                                                     int maxVertices = 8);
 
 } // namespace engine::physics_internal

@@ -3,6 +3,8 @@
 // the renderer's matrix. Private to engine/render.
 #pragma once
 
+#include "engine/render/Export.h"
+
 #include "engine/render/internal/Drawing.h"
 
 #include <vector>
@@ -40,7 +42,7 @@ struct DrawSource {
 using DrawList = std::vector<DrawSource>;
 
 // A number no vertices had before, for DrawSource::vertexVersion.
-uint64_t NewVertexVersion();
+ENGINE_RENDER_API uint64_t NewVertexVersion();
 
 // Increments once per drawn frame; renderers drawn in it are "visible".
 uint64_t VisibilityEpoch();

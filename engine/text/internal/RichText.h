@@ -4,6 +4,8 @@
 // A tag left open runs to the end of the text.
 #pragma once
 
+#include "engine/text/Export.h"
+
 #include "engine/text/FontStyle.h"
 
 #include <glm/gtc/type_precision.hpp>
@@ -24,9 +26,10 @@ struct StyledText {
     int sourceLength = 0;
 };
 
-StyledText ParseRichText(std::u32string_view source, bool richText, FontStyle baseStyle, glm::u8vec4 baseColor);
+ENGINE_TEXT_API StyledText ParseRichText(std::u32string_view source, bool richText, FontStyle baseStyle,
+                                         glm::u8vec4 baseColor);
 
 // "#RRGGBB", "#RRGGBBAA" or a colour name (red, blue, ...), optionally in quotes.
-bool ParseColor(std::u32string_view text, glm::u8vec4& out);
+ENGINE_TEXT_API bool ParseColor(std::u32string_view text, glm::u8vec4& out);
 
 } // namespace engine::text_internal

@@ -5,6 +5,8 @@
 // skipped; the others still run. Main thread only.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Analytics/IAnalyticsEventInfoDecorator.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"
 
@@ -14,7 +16,7 @@
 
 namespace VumoCore::Analytics {
 
-class AnalyticsService {
+class FRAMEWORK_CORE_API AnalyticsService {
 public:
     using NameFunc = std::function<std::string(const std::string&)>;
 

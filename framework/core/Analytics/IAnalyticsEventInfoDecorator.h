@@ -2,6 +2,8 @@
 // trackers see it; decorators with lower priority run first.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Analytics/EventInfo.h"
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 namespace VumoCore::Analytics {
 
-class IAnalyticsEventInfoDecorator {
+class FRAMEWORK_CORE_API IAnalyticsEventInfoDecorator {
 public:
     virtual ~IAnalyticsEventInfoDecorator() = default;
     virtual std::int32_t DecorateEventInfoPriority() const = 0;

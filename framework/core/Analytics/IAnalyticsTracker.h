@@ -2,13 +2,15 @@
 // events are measured and reported is the tracker's concern.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Analytics/EventInfo.h"
 
 #include <string>
 
 namespace VumoCore::Analytics {
 
-class IAnalyticsTracker {
+class FRAMEWORK_CORE_API IAnalyticsTracker {
 public:
     virtual ~IAnalyticsTracker() = default;
     virtual void TrackEvent(const std::string& eventName, const EventInfo& eventInfo) = 0;

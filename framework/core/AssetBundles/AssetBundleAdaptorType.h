@@ -3,6 +3,8 @@
 // member is its lowest-numbered one.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -23,13 +25,13 @@ enum class AssetBundleAdaptorType : std::int32_t {
 using AdaptorTypeSet = std::set<AssetBundleAdaptorType>;
 
 // The member name; the number as text for a value outside the enumeration.
-std::string ToString(AssetBundleAdaptorType type);
+FRAMEWORK_CORE_API std::string ToString(AssetBundleAdaptorType type);
 // Exact, case-sensitive member names only.
 bool TryParseAdaptorType(std::string_view name, AssetBundleAdaptorType& type);
 // Every member in enumeration order.
 const std::vector<AssetBundleAdaptorType>& AllAdaptorTypes();
 // A stored number: the member, or Unknown for a value outside the enumeration.
-AssetBundleAdaptorType AdaptorTypeFromInt(int value);
+FRAMEWORK_CORE_API AssetBundleAdaptorType AdaptorTypeFromInt(int value);
 
 struct AssetBundleAdaptorTypeExtensions {
     static bool IsLocal(AssetBundleAdaptorType type) { return type == AssetBundleAdaptorType::StreamingAssets; }

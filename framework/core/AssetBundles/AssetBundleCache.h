@@ -2,6 +2,8 @@
 // download cache. The zero hash counts as no version.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/io/Hash128.h"
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 
@@ -9,7 +11,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleCache {
+class FRAMEWORK_CORE_API AssetBundleCache {
 public:
     static bool IsAssetBundleCached(const std::string& name, const engine::Hash128& hash);
     // The hash comes from the catalogue (zero for a name not in it).

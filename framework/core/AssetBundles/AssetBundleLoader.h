@@ -3,6 +3,8 @@
 // "AssetBundleLoader" that survives scene changes; once the app quits nothing is created any more.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -12,7 +14,7 @@ namespace VumoCore::AssetBundles {
 
 class AssetBundleLoaderRequest;
 
-class AssetBundleLoader : public engine::Component {
+class FRAMEWORK_CORE_API AssetBundleLoader : public engine::Component {
 public:
     // Null while the app quits.
     static engine::Ref<AssetBundleLoader> Instance();

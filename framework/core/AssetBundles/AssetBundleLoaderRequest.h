@@ -2,6 +2,8 @@
 // (AssetBundleReference) from its construction until Dispose (or its destruction).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleReference.h"
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleLoaderRequest : public engine::CustomYieldInstruction {
+class FRAMEWORK_CORE_API AssetBundleLoaderRequest : public engine::CustomYieldInstruction {
 public:
     // FindOrCreateReference(name), then Retain on it.
     explicit AssetBundleLoaderRequest(const std::string& assetBundleName);

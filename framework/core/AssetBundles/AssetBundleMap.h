@@ -5,6 +5,8 @@
 // Built once on first use; a missing or unreadable catalogue gives an empty map. Main thread only.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 #include "framework/core/AssetBundles/IAssetBundleAdaptor.h"
 
@@ -23,7 +25,7 @@ class DownloadRegionOperation;
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleMap {
+class FRAMEWORK_CORE_API AssetBundleMap {
 public:
     static constexpr const char* FileName = "AssetBundleMap.json";
     static constexpr const char* ResourceName = "AssetBundleMap";

@@ -6,6 +6,8 @@
 // "adaptorTypes" (channel member names, exact case; others ignored), "installTimeDelivery"}.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/io/Hash128.h"
 #include "framework/core/AssetBundles/AssetBundleAdaptorType.h"
 
@@ -17,7 +19,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleMetadata {
+class FRAMEWORK_CORE_API AssetBundleMetadata {
 public:
     AssetBundleMetadata(std::string name, engine::Hash128 hash, std::uint32_t crc, std::string path, std::int64_t size,
                         AdaptorTypeSet adaptorTypes, bool installTimeDelivery);

@@ -9,6 +9,8 @@
 // A waitable object: it waits while loading. Main thread only.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/IAssetBundleAdaptor.h"
 #include "framework/core/AssetBundles/internal/RunnerRoutine.h"
 
@@ -20,8 +22,8 @@
 
 namespace VumoCore::AssetBundles {
 
-class AssetBundleReference : public engine::CustomYieldInstruction,
-                             public std::enable_shared_from_this<AssetBundleReference> {
+class FRAMEWORK_CORE_API AssetBundleReference : public engine::CustomYieldInstruction,
+                                                public std::enable_shared_from_this<AssetBundleReference> {
 public:
     using CreateAdaptorFunc = std::function<std::shared_ptr<IAssetBundleAdaptor>(const std::string& assetBundleName)>;
 

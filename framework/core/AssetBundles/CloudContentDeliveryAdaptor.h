@@ -4,6 +4,8 @@
 // (no options source installed, or no options component) end the fetch with an error.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 #include "framework/core/AssetBundles/internal/WebDownloadAdaptor.h"
 
@@ -11,7 +13,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class CloudContentDeliveryAdaptor final : public internal::WebDownloadAdaptor {
+class FRAMEWORK_CORE_API CloudContentDeliveryAdaptor final : public internal::WebDownloadAdaptor {
 public:
     static std::shared_ptr<CloudContentDeliveryAdaptor> Create(const AssetBundleMetadata& entry, bool downloadOnly);
 

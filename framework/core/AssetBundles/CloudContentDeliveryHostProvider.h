@@ -4,11 +4,13 @@
 // is configuration: the default is a reserved name that never resolves.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 
 namespace VumoCore::AssetBundles {
 
-class CloudContentDeliveryHostProvider {
+class FRAMEWORK_CORE_API CloudContentDeliveryHostProvider {
 public:
     static constexpr const char* ProjectIdAlias = "{PID}";
     static constexpr const char* BucketIdAlias = "{BID}";

@@ -4,6 +4,8 @@
 // options is a hook (CloudContentDeliveryOptionsUtil).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Component.h"
 
@@ -14,7 +16,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class CloudContentDeliveryOptions : public engine::Component {
+class FRAMEWORK_CORE_API CloudContentDeliveryOptions : public engine::Component {
 public:
     ~CloudContentDeliveryOptions() override;
     const std::string& ProjectId() const { return m_ProjectId; }
@@ -32,7 +34,7 @@ private:
     std::string m_HostAddress;
 };
 
-class CloudContentDeliveryOptionsUtil {
+class FRAMEWORK_CORE_API CloudContentDeliveryOptionsUtil {
 public:
     static std::function<engine::Ref<CloudContentDeliveryOptions>()>& GetCurrentOptionFunc();
     // The hook's answer, or null when the hook is unset.

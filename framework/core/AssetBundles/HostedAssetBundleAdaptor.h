@@ -4,6 +4,8 @@
 // "[HAB] ". A version already cached needs no disk space and no download.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 #include "framework/core/AssetBundles/HostedAssetBundleHostProvider.h"
 #include "framework/core/AssetBundles/internal/WebDownloadAdaptor.h"
@@ -12,7 +14,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class HostedAssetBundleAdaptor final : public internal::WebDownloadAdaptor {
+class FRAMEWORK_CORE_API HostedAssetBundleAdaptor final : public internal::WebDownloadAdaptor {
 public:
     static std::shared_ptr<HostedAssetBundleAdaptor> Create(const AssetBundleMetadata& entry, bool downloadOnly);
 

@@ -5,6 +5,8 @@
 // Running. Clock reads go through engine::Clock::UtcNow.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -24,8 +26,9 @@ namespace VumoCore::AssetBundles {
 
 enum class HostProviderState { Unknown = 0, Running = 1, Complete = 2, Error = 3 };
 
-class HostedAssetBundleHostProvider : public engine::CustomYieldInstruction,
-                                      public std::enable_shared_from_this<HostedAssetBundleHostProvider> {
+class FRAMEWORK_CORE_API HostedAssetBundleHostProvider
+    : public engine::CustomYieldInstruction,
+      public std::enable_shared_from_this<HostedAssetBundleHostProvider> {
 public:
     using TimePoint = engine::Clock::TimePoint;
     using AppInfo = std::map<std::string, std::string>;

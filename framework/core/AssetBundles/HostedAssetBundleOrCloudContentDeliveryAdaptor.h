@@ -4,6 +4,8 @@
 // once when the fetch has finished, successfully or not.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 #include "framework/core/AssetBundles/internal/AdaptorBase.h"
 
@@ -12,7 +14,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class HostedAssetBundleOrCloudContentDeliveryAdaptor final : public internal::AdaptorBase {
+class FRAMEWORK_CORE_API HostedAssetBundleOrCloudContentDeliveryAdaptor final : public internal::AdaptorBase {
 public:
     using CompleteCallback = std::function<void(HostedAssetBundleOrCloudContentDeliveryAdaptor&)>;
 

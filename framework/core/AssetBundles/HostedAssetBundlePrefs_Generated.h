@@ -3,13 +3,15 @@
 // none, and the base URL of the host lookup service. Both carry their scheme.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace VumoCore::AssetBundles {
 
-class HostedAssetBundlePrefs_Generated : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API HostedAssetBundlePrefs_Generated : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourceName = "HostedAssetBundlePrefs_Generated";
 

@@ -4,6 +4,8 @@
 // it never unloads a bundle it handed out.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Routine.h"
 #include "framework/core/AssetBundles/AssetBundleAdaptorType.h"
@@ -12,7 +14,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class IAssetBundleAdaptor : public engine::CustomYieldInstruction {
+class FRAMEWORK_CORE_API IAssetBundleAdaptor : public engine::CustomYieldInstruction {
 public:
     // The loaded bundle after success; null while running, after an error and when download-only.
     virtual engine::Ref<engine::AssetBundle> assetBundle() const = 0;

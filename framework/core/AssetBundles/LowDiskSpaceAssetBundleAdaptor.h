@@ -4,6 +4,8 @@
 // until its holder disposes the guard.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/IAssetBundleAdaptor.h"
 
 #include <functional>
@@ -11,7 +13,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class LowDiskSpaceAssetBundleAdaptor final : public IAssetBundleAdaptor {
+class FRAMEWORK_CORE_API LowDiskSpaceAssetBundleAdaptor final : public IAssetBundleAdaptor {
 public:
     static constexpr const char* LowDiskSpaceError =
         "VumoCore.AssetBundles.LowDiskSpaceAssetBundleAdaptor.LowDiskSpaceError";

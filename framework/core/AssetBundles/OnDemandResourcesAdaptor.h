@@ -2,6 +2,8 @@
 // it fails at once with "OnDemandResources is not available on the current platform: <platform>".
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/internal/AdaptorBase.h"
 
 #include <functional>
@@ -10,7 +12,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class OnDemandResourcesAdaptor final : public internal::AdaptorBase {
+class FRAMEWORK_CORE_API OnDemandResourcesAdaptor final : public internal::AdaptorBase {
 public:
     using GetAssetTagFunc = std::function<std::string(const std::string&)>;
 

@@ -3,6 +3,8 @@
 // bundle. Needs no disk space when the pack was already on the device at the start.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/internal/AdaptorBase.h"
 #include "platform/PlayAssetDelivery.h"
 
@@ -11,7 +13,7 @@
 
 namespace VumoCore::AssetBundles {
 
-class PlayAssetDeliveryAdaptor final : public internal::AdaptorBase {
+class FRAMEWORK_CORE_API PlayAssetDeliveryAdaptor final : public internal::AdaptorBase {
 public:
     static std::shared_ptr<PlayAssetDeliveryAdaptor> Create(const std::string& assetBundleName, bool downloadOnly);
 

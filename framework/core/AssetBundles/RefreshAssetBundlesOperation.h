@@ -4,6 +4,8 @@
 // Running.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -14,8 +16,9 @@
 
 namespace VumoCore::AssetBundles {
 
-class RefreshAssetBundlesOperation : public engine::CustomYieldInstruction,
-                                     public std::enable_shared_from_this<RefreshAssetBundlesOperation> {
+class FRAMEWORK_CORE_API RefreshAssetBundlesOperation
+    : public engine::CustomYieldInstruction,
+      public std::enable_shared_from_this<RefreshAssetBundlesOperation> {
 public:
     enum class OperationState { Unknown = 0, Running = 1, Error = 2, Complete = 3 };
 

@@ -3,6 +3,8 @@
 // the file is already on the device. Not wrapped in the low-disk guard.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/internal/AdaptorBase.h"
 
 #include <filesystem>
@@ -18,7 +20,7 @@ struct StreamingAssetsAdaptorOptions {
     }
 };
 
-class StreamingAssetsAdaptor final : public internal::AdaptorBase {
+class FRAMEWORK_CORE_API StreamingAssetsAdaptor final : public internal::AdaptorBase {
 public:
     // Raises ArgumentNullException for an empty name ("assetBundleName") or folder
     // ("options.StreamingAssetsPath"); the work starts inside this call.

@@ -3,13 +3,15 @@
 // object of the active platform variant.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/CloudContentDeliveryOptions.h"
 
 #include <string>
 
 namespace VumoBuild::AssetBundles {
 
-class CloudContentDeliveryPrefs {
+class FRAMEWORK_CORE_API CloudContentDeliveryPrefs {
 public:
     // Installs GetCurrentOptions as the options hook, and the options' client address when they carry one.
     static void Init();

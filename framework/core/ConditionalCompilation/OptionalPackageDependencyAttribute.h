@@ -3,12 +3,14 @@
 // separated by "." makes the construction fail (std::invalid_argument).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 #include <vector>
 
 namespace VumoCore::ConditionalCompilation {
 
-class OptionalPackageDependencyAttribute {
+class FRAMEWORK_CORE_API OptionalPackageDependencyAttribute {
 public:
     OptionalPackageDependencyAttribute(std::string define, std::string dependentPackage,
                                        const std::string& dependentPackageVersion);

@@ -6,6 +6,8 @@
 // raised. A waitable object: it waits while Running. Clock reads go through engine::Clock.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -19,7 +21,7 @@ namespace VumoCore::DownloadRegion {
 
 enum class OperationStatus { Unknown = 0, Running = 1, Complete = 2 };
 enum class DownloadRegion { Unknown = 0, Restricted = 1, NotRestricted = 2 };
-std::string ToString(DownloadRegion region);
+FRAMEWORK_CORE_API std::string ToString(DownloadRegion region);
 
 // The geolocation service's answer.
 struct IpApiResponseJson {
@@ -27,8 +29,8 @@ struct IpApiResponseJson {
     std::string countryCode;
 };
 
-class DownloadRegionOperation : public engine::CustomYieldInstruction,
-                                public std::enable_shared_from_this<DownloadRegionOperation> {
+class FRAMEWORK_CORE_API DownloadRegionOperation : public engine::CustomYieldInstruction,
+                                                   public std::enable_shared_from_this<DownloadRegionOperation> {
 public:
     using TimePoint = engine::Clock::TimePoint;
     using CompleteCallback = std::function<void(DownloadRegionOperation&)>;

@@ -4,6 +4,8 @@
 // changes.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "framework/core/DownloadRegion/DownloadRegionOperation.h"
@@ -12,7 +14,7 @@
 
 namespace VumoCore::DownloadRegion {
 
-class DownloadRegionService : public engine::Component {
+class FRAMEWORK_CORE_API DownloadRegionService : public engine::Component {
 public:
     static constexpr int ValidityHours = 5;
 

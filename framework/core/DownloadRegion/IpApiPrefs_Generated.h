@@ -4,13 +4,15 @@
 // ships with the app; it is never written to a log.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace VumoCore::DownloadRegion {
 
-class IpApiPrefs_Generated : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API IpApiPrefs_Generated : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourceName = "IpApiPrefs_Generated";
     static constexpr const char* DefaultIpApiUrl = "https://pro.ip-api.com";

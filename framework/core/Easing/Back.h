@@ -3,11 +3,13 @@
 // the value at t = 1 and the progress, which is not clamped.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Back {
+class FRAMEWORK_CORE_API Back {
 public:
     static constexpr float DefaultOvershoot = 1.70158f;
 

@@ -2,11 +2,13 @@
 // t = 0, the value at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Bounce {
+class FRAMEWORK_CORE_API Bounce {
 public:
     static float EaseIn(float a, float b, float t);
     static float EaseOut(float a, float b, float t);

@@ -3,11 +3,13 @@
 // Public forms take (a, b, t): the value at t = 0, the value at t = 1 and the progress.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Exponential {
+class FRAMEWORK_CORE_API Exponential {
 public:
     static float EaseIn(float a, float b, float t);
     static float EaseOut(float a, float b, float t);

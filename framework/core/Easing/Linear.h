@@ -2,11 +2,13 @@
 // clamped to 0..1, and the three public forms are the same function.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Linear {
+class FRAMEWORK_CORE_API Linear {
 public:
     static float EaseIn(float a, float b, float t);
     static float EaseOut(float a, float b, float t);

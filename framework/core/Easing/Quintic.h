@@ -2,11 +2,13 @@
 // value at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Quintic {
+class FRAMEWORK_CORE_API Quintic {
 public:
     static float EaseIn(float a, float b, float t);
     static float EaseOut(float a, float b, float t);

@@ -2,11 +2,13 @@
 // at t = 1 and the progress, which is not clamped. Leans on nothing but the engine's vectors.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoEasing {
 
-class Sine {
+class FRAMEWORK_CORE_API Sine {
 public:
     static float EaseIn(float a, float b, float t);
     static float EaseOut(float a, float b, float t);

@@ -9,6 +9,8 @@
 // still made and kept, and the event system itself is null.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -16,7 +18,7 @@
 
 namespace VumoCore::EventSystems {
 
-class EventSystemProvider {
+class FRAMEWORK_CORE_API EventSystemProvider {
 public:
     struct EngineBinding {
         // The event system on an object (a copy of the template), or null.

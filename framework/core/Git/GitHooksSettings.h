@@ -3,11 +3,13 @@
 // "VumoCore/DefaultGitHooksSettings", else a new settings object; cached.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 namespace VumoCore::Git {
 
-class GitHooksSettings : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API GitHooksSettings : public engine::ScriptableObject {
 public:
     static engine::Ref<GitHooksSettings> Instance();
     static engine::Ref<GitHooksSettings> GetCustomSettings();

@@ -3,12 +3,14 @@
 // argument, so callers and logs can tell which one was wrong.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace VumoLocalization {
 
-class ArgumentException : public std::invalid_argument {
+class FRAMEWORK_CORE_API ArgumentException : public std::invalid_argument {
 public:
     ArgumentException(const std::string& paramName, const std::string& message)
         : std::invalid_argument(message + " (Parameter '" + paramName + "')"), m_ParamName(paramName) {}
@@ -18,7 +20,7 @@ private:
     std::string m_ParamName;
 };
 
-class ArgumentNullException : public ArgumentException {
+class FRAMEWORK_CORE_API ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(const std::string& paramName)
         : ArgumentException(paramName, "Value cannot be null or empty.") {}

@@ -6,13 +6,15 @@
 // identifiers. An absent script or country is the empty string.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/LanguageKey.h"
 
 #include <string>
 
 namespace VumoLocalization {
 
-class Data {
+class FRAMEWORK_CORE_API Data {
 public:
     VumoLocalization::LanguageKey LanguageKey = LanguageKey::English;
     std::string Identifier;

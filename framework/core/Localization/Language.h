@@ -2,6 +2,8 @@
 // list of languages the app supports. Identifier grammar: Data.h.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/Data.h"
 
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace VumoLocalization {
 
-class Language {
+class FRAMEWORK_CORE_API Language {
 public:
     Language() = default;
     // Throws like Data::Parse.

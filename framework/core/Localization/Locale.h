@@ -9,6 +9,8 @@
 // Leans on LocaleProvider for the first read of the current locale.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/Data.h"
 #include "framework/core/Localization/Language.h"
 
@@ -20,7 +22,7 @@
 
 namespace VumoLocalization {
 
-class Locale {
+class FRAMEWORK_CORE_API Locale {
 public:
     // The empty locale: every part empty, no preferred languages.
     Locale() = default;

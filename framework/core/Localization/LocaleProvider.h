@@ -7,6 +7,8 @@
 // a log line). Leans on the platform's Localization plug-in and the engine's preferences.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/Language.h"
 #include "framework/core/Localization/Locale.h"
 
@@ -15,7 +17,7 @@
 
 namespace VumoLocalization {
 
-class LocaleProvider {
+class FRAMEWORK_CORE_API LocaleProvider {
 public:
     // The locale record, as stored and as the plug-in answers it.
     struct Json {

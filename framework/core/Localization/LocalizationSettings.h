@@ -6,6 +6,8 @@
 // loaded on first use; either way the tables keep the order in which the settings list them.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/LocalizedStringReference.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -16,7 +18,7 @@
 
 namespace VumoLocalization {
 
-class LocalizationSettings : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API LocalizationSettings : public engine::ScriptableObject {
 public:
     static engine::Ref<LocalizationSettings> Instance();
     static engine::Ref<LocalizationSettings> GetCustomSettings();

@@ -5,6 +5,8 @@
 // warning, never an error. Forms without a language or locale use Locale::Current().
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/LocalizedStringReference.h"
 
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace VumoLocalization {
 
-class LocalizationUtil {
+class FRAMEWORK_CORE_API LocalizationUtil {
 public:
     enum class LocalizedStringReferencePriority : int { Default = 0, Project = 100 };
     using Args = LocalizedStringReference::Args;

@@ -5,6 +5,8 @@
 // tables (LocalizedStringReference).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/LocalizedResourceReferenceBase.h"
 #include "framework/core/Localization/LocalizedResourceReferenceLoaderRequest.h"
 
@@ -15,7 +17,7 @@
 namespace VumoLocalization {
 
 template <class T>
-class LocalizedResourceReference : public LocalizedResourceReferenceBase {
+class FRAMEWORK_CORE_API LocalizedResourceReference : public LocalizedResourceReferenceBase {
 public:
     using Request = LocalizedResourceReferenceLoaderRequest<T>;
 

@@ -5,6 +5,8 @@
 // the current locale, read anew each time. Leans on the resource map and the current locale.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/Language.h"
 #include "framework/core/Localization/Locale.h"
 
@@ -19,7 +21,8 @@
 
 namespace VumoLocalization {
 
-class LocalizedResourceReferenceBase : public engine::ScriptableObject, public VumoCore::Resources::IResourceReference {
+class FRAMEWORK_CORE_API LocalizedResourceReferenceBase : public engine::ScriptableObject,
+                                                          public VumoCore::Resources::IResourceReference {
 public:
     struct Info {
         std::string Identifier;

@@ -4,6 +4,8 @@
 // while making the inner request becomes this request's error.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 
 #include "engine/core/Routine.h"
@@ -15,7 +17,7 @@
 namespace VumoLocalization {
 
 template <class T>
-class LocalizedResourceReferenceLoaderRequest : public engine::CustomYieldInstruction {
+class FRAMEWORK_CORE_API LocalizedResourceReferenceLoaderRequest : public engine::CustomYieldInstruction {
 public:
     LocalizedResourceReferenceLoaderRequest(const engine::Ref<VumoCore::Resources::IResourceReference>& reference,
                                             bool async) {

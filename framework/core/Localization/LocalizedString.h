@@ -5,6 +5,8 @@
 // through to the next preferred language.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/Language.h"
 
 #include <functional>
@@ -14,7 +16,7 @@
 
 namespace VumoLocalization {
 
-class LocalizedString {
+class FRAMEWORK_CORE_API LocalizedString {
 public:
     // A count to a plural index; -1 selects no form.
     using PluralizationRule = std::function<int(float count)>;

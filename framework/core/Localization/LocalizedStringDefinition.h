@@ -2,13 +2,15 @@
 // parents area's language menu lists its options with these).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace VumoLocalization {
 
-class LocalizedStringDefinition : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API LocalizedStringDefinition : public engine::ScriptableObject {
 public:
     const std::string& Key() const { return m_Key; }
     const std::string& DefaultValue() const { return m_DefaultValue; }

@@ -8,6 +8,8 @@
 // Leans on the resource loader for the text assets and on LocalizedString for plural rules.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Localization/LocalizedResourceReference.h"
 #include "framework/core/Localization/LocalizedStringDictionary.h"
 
@@ -20,7 +22,7 @@
 
 namespace VumoLocalization {
 
-class LocalizedStringReference : public LocalizedResourceReference<engine::TextAsset> {
+class FRAMEWORK_CORE_API LocalizedStringReference : public LocalizedResourceReference<engine::TextAsset> {
 public:
     static constexpr const char* ExternTag = "[extern].";
     using Args = std::vector<std::string>;

@@ -3,9 +3,11 @@
 // ask for it; otherwise those languages always take their first form.
 #pragma once
 
+#include "framework/core/Export.h"
+
 namespace VumoLocalization {
 
-class PluralizationRulesUtil {
+class FRAMEWORK_CORE_API PluralizationRulesUtil {
 public:
     // Runs once when the code loads.
     static void Initialize();

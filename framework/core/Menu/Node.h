@@ -2,6 +2,8 @@
 // created by "/"-separated paths (empty parts are names too).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +16,7 @@ class Type;
 
 namespace VumoCore::Menu {
 
-class Node {
+class FRAMEWORK_CORE_API Node {
 public:
     Node() = default;
     Node(std::string name, Node* parent) : m_Name(std::move(name)), m_Parent(parent) {}

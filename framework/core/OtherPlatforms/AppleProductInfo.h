@@ -2,6 +2,8 @@
 // reads; the app itself only carries them.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/ProductInfo.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace VumoPlatform {
 
-class iOSProductInfo : public ProductInfo {
+class FRAMEWORK_CORE_API iOSProductInfo : public ProductInfo {
 public:
     std::string AppleDeveloperTeamID;
     std::string AdHocCodeSigningIdentity;
@@ -24,7 +26,7 @@ public:
     void Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) override;
 };
 
-class tvOSProductInfo : public ProductInfo {
+class FRAMEWORK_CORE_API tvOSProductInfo : public ProductInfo {
 public:
     std::string AppStoreProvisioningProfile;
     std::string UrlScheme;

@@ -4,6 +4,8 @@
 // the analytics services.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Analytics/IAnalyticsTracker.h"
 
 #include <memory>
@@ -11,7 +13,7 @@
 
 namespace PipkinApp {
 
-class PipkinBundleAnalyticsService {
+class FRAMEWORK_CORE_API PipkinBundleAnalyticsService {
 public:
     static constexpr const char* EventNamePrefix = "[PipkinBundle] ";
     // Installs the event-name tag and registers the tracker (none when null). Cannot fail.

@@ -7,13 +7,15 @@
 // LocaleIdentifierFunc replaces it.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace PipkinApp {
 
-class PipkinBundleServicesManager {
+class FRAMEWORK_CORE_API PipkinBundleServicesManager {
 public:
     static constexpr std::int64_t LowDiskSpaceThresholdBytes = 209715200; // 200 MiB
 

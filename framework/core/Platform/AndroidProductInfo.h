@@ -2,11 +2,13 @@
 // deep links), and its store flavours.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/ProductInfo.h"
 
 namespace VumoPlatform {
 
-class AndroidProductInfo : public ProductInfo {
+class FRAMEWORK_CORE_API AndroidProductInfo : public ProductInfo {
 public:
     std::int32_t TargetSdkVersion() const { return m_TargetSdkVersion; }
     std::int32_t MinSdkVersion() const { return m_MinSdkVersion; }
@@ -24,10 +26,10 @@ private:
 };
 
 // The product information of Google Play builds.
-class GooglePlayProductInfo : public AndroidProductInfo {};
+class FRAMEWORK_CORE_API GooglePlayProductInfo : public AndroidProductInfo {};
 
 // Amazon builds keep their URL scheme in lower case.
-class AmazonProductInfo : public AndroidProductInfo {
+class FRAMEWORK_CORE_API AmazonProductInfo : public AndroidProductInfo {
 public:
     void SetUrlScheme(std::string scheme) override;
     // The authoring tool's validation: a non-empty scheme is lower-cased.

@@ -1,6 +1,8 @@
 // Environment: the server environments a build can target.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,6 +11,6 @@ namespace VumoPlatform {
 enum class Environment : std::int32_t { Production = 0, Staging = 1, Development = 2 };
 
 // The member name ("Production"); the number as text for a value outside the enumeration.
-std::string ToString(Environment environment);
+FRAMEWORK_CORE_API std::string ToString(Environment environment);
 
 } // namespace VumoPlatform

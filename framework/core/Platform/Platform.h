@@ -2,6 +2,8 @@
 // member names as text.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,9 +34,9 @@ enum class Platform : std::int32_t {
 };
 
 // The member name ("GooglePlay"); the number as text for a value outside the enumeration.
-std::string ToString(Platform platform);
+FRAMEWORK_CORE_API std::string ToString(Platform platform);
 // Exact, case-sensitive member names only.
-bool TryParsePlatform(std::string_view name, Platform& platform);
+FRAMEWORK_CORE_API bool TryParsePlatform(std::string_view name, Platform& platform);
 // Every member in ascending order.
 const std::vector<Platform>& AllPlatformValues();
 

@@ -2,6 +2,8 @@
 // says it supports.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/Environment.h"
 
 #include <functional>
@@ -13,7 +15,7 @@ namespace VumoPlatform {
 #define PIPKIN_TARGET_ENVIRONMENT Production
 #endif
 
-class PlatformEnvironmentUtil {
+class FRAMEWORK_CORE_API PlatformEnvironmentUtil {
 public:
     // The authoring tool's preference key of the target environment.
     static constexpr const char* EnvironmentKey = "VumoPlatformEditor.Environment";

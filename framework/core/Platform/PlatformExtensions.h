@@ -1,6 +1,8 @@
 // PlatformExtensions: a platform's build define symbol and its unique text form.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/Platform.h"
 
 #include <map>
@@ -8,7 +10,7 @@
 
 namespace VumoPlatform {
 
-class PlatformExtensions {
+class FRAMEWORK_CORE_API PlatformExtensions {
 public:
     static constexpr const char* VUMO_PREFIX = "vumo";
     // Every platform but WindowsPhone has a row.

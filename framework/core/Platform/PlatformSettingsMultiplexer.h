@@ -7,6 +7,8 @@
 // indexed by the environment's number (Production, Staging, Development).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Platform/Environment.h"
@@ -17,7 +19,7 @@
 
 namespace VumoPlatform {
 
-class PlatformSettingsMultiplexer : public engine::Component {
+class FRAMEWORK_CORE_API PlatformSettingsMultiplexer : public engine::Component {
 public:
     // The parallel key and value lists of one environment.
     struct PlatformSettingsPrefabDictionary {

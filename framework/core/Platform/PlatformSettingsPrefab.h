@@ -8,6 +8,8 @@
 // Each module registers its settings component type here so the template can carry it.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +23,7 @@
 
 namespace VumoPlatform {
 
-class PlatformSettingsPrefab : public engine::Component {
+class FRAMEWORK_CORE_API PlatformSettingsPrefab : public engine::Component {
 public:
     ~PlatformSettingsPrefab() override;
     VumoPlatform::Platform Platform() const { return m_Platform; }

@@ -2,6 +2,8 @@
 // components of the active variant's settings object (product information, module options).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/Environment.h"
 #include "framework/core/Platform/Platform.h"
 #include "framework/core/Platform/PlatformEnvironmentUtil.h"
@@ -21,7 +23,7 @@ namespace VumoPlatform {
 #define PIPKIN_ACTIVE_ENVIRONMENT Production
 #endif
 
-class PlatformUtil {
+class FRAMEWORK_CORE_API PlatformUtil {
 public:
     // Fixed when the app is built.
     static constexpr VumoPlatform::Platform ActivePlatform() { return VumoPlatform::Platform::PIPKIN_ACTIVE_PLATFORM; }

@@ -2,6 +2,8 @@
 // member name, a hyphen and a short name ("GooglePlay-Default").
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Platform/Platform.h"
 
@@ -9,7 +11,7 @@
 
 namespace VumoPlatform {
 
-class PlatformVariant : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API PlatformVariant : public engine::ScriptableObject {
 public:
     static constexpr const char* Default = "Default";
     static constexpr const char* DefaultSuffix = "-Default";

@@ -2,11 +2,13 @@
 // variant this build was made for.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Platform/PlatformVariantManager.h"
 
 namespace VumoPlatform {
 
-class PlatformVariantUtil {
+class FRAMEWORK_CORE_API PlatformVariantUtil {
 public:
     static constexpr const char* _PrefabName = "PlatformVariantManager";
     // Null when the built-in resources hold no manager.

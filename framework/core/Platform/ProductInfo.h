@@ -3,6 +3,8 @@
 // a settings template carries it as {"$type": "<its type>", "m_DisplayName": ..., ...}.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Component.h"
 #include "framework/core/Platform/CloudConnectOptions.h"
@@ -14,7 +16,7 @@
 
 namespace VumoPlatform {
 
-class ProductInfo : public engine::Component {
+class FRAMEWORK_CORE_API ProductInfo : public engine::Component {
 public:
     ~ProductInfo() override;
 

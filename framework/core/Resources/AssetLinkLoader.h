@@ -4,6 +4,8 @@
 // bundle that holds it while that bundle is loaded), else taken as a built-in resource path.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/TypeOf.h"
 
@@ -13,6 +15,7 @@ namespace VumoCore::Resources {
 
 // The asset, or null with the reason in `error` (empty when nothing was found under the link).
 // An empty link is null without a reason.
-engine::Ref<engine::Object> LoadLinkedAsset(const std::string& link, const engine::Type& type, std::string& error);
+FRAMEWORK_CORE_API engine::Ref<engine::Object> LoadLinkedAsset(const std::string& link, const engine::Type& type,
+                                                               std::string& error);
 
 } // namespace VumoCore::Resources

@@ -2,11 +2,13 @@
 // digits), and where the resource map says the asset lives. Empty text stands for "none".
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 
 namespace VumoCore::Resources {
 
-class IResourceReference {
+class FRAMEWORK_CORE_API IResourceReference {
 public:
     virtual ~IResourceReference() = default;
     virtual std::string Guid() const = 0;

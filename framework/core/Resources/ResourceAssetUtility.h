@@ -3,12 +3,14 @@
 // files, folders, GUID-named reference objects and script sources.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <functional>
 #include <string>
 
 namespace VumoCore::Resources {
 
-class ResourceAssetUtility {
+class FRAMEWORK_CORE_API ResourceAssetUtility {
 public:
     struct ResourceFolderName {
         static constexpr const char* Custom = "_Resources_";

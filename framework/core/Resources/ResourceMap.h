@@ -4,6 +4,8 @@
 // The static lookups answer through the player adaptor, from the built-in table.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Resources/ResourceReference.h"
 
@@ -24,7 +26,7 @@ struct ResourceMapValue {
 
 enum class ResourceMapMode { Editor = 0, Player = 1 };
 
-class ResourceMap : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API ResourceMap : public engine::ScriptableObject {
 public:
     // The built-in table; raises InvalidOperationException "Could not load resource map." without it.
     static engine::Ref<ResourceMap> Instance();

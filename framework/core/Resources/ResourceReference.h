@@ -3,6 +3,8 @@
 // read, so a reference carries nothing but its GUID.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Resources/IResourceReference.h"
 
@@ -10,7 +12,7 @@
 
 namespace VumoCore::Resources {
 
-class ResourceReference : public engine::ScriptableObject, public IResourceReference {
+class FRAMEWORK_CORE_API ResourceReference : public engine::ScriptableObject, public IResourceReference {
 public:
     std::string Guid() const override { return m_Guid; }
     // Stores the text only when it differs from the stored one.

@@ -5,6 +5,8 @@
 // text. The loader's persistent object "ResourceReferenceLoader" runs the loads' routines.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeOf.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
@@ -13,7 +15,7 @@
 
 namespace VumoCore::Resources {
 
-class ResourceReferenceLoader : public engine::Component {
+class FRAMEWORK_CORE_API ResourceReferenceLoader : public engine::Component {
 public:
     // Created on first use and kept across scene changes; null while the app quits.
     static engine::Ref<ResourceReferenceLoader> Instance();

@@ -4,6 +4,8 @@
 // a request finishes at once with neither.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Type.h"
 #include "framework/core/Resources/IResourceReference.h"
 #include "framework/core/Resources/IResourceReferenceAdaptor.h"
@@ -13,7 +15,7 @@
 
 namespace VumoCore::Resources {
 
-class ResourceReferenceLoaderRequest : public engine::CustomYieldInstruction {
+class FRAMEWORK_CORE_API ResourceReferenceLoaderRequest : public engine::CustomYieldInstruction {
 public:
     ResourceReferenceLoaderRequest(const engine::Ref<IResourceReference>& resourceReference,
                                    const engine::Type& resourceType, bool async);

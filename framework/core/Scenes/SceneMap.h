@@ -3,6 +3,8 @@
 // that turns an asset path into the engine's scene path.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Scenes/SceneReference.h"
 
@@ -21,7 +23,7 @@ struct SceneMapValue {
 
 enum class SceneMapMode { Editor = 0, Player = 1 };
 
-class SceneMap : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API SceneMap : public engine::ScriptableObject {
 public:
     // The built-in table; raises InvalidOperationException "Could not load scene map." without it.
     static engine::Ref<SceneMap> Instance();

@@ -2,11 +2,13 @@
 // reference. Where the scene lives is asked of the scene map at every read.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 
 namespace VumoCore::Scenes {
 
-class SceneReference {
+class FRAMEWORK_CORE_API SceneReference {
 public:
     SceneReference() = default;
     explicit SceneReference(std::string guid) : m_Guid(std::move(guid)) {}

@@ -5,6 +5,8 @@
 // it when it leaves. Lookups walk the loaded maps in load order. Main thread only.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Resources/IResourceReference.h"
 #include "framework/core/Scenes/SceneReference.h"
@@ -24,7 +26,7 @@ struct ScopedAssetMapValue {
 
 enum class ScopedAssetMapMode { Editor = 0, Player = 1 };
 
-class ScopedAssetMap : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API ScopedAssetMap : public engine::ScriptableObject {
 public:
     using Table = std::vector<std::pair<std::string, engine::Ref<ScopedAssetMap>>>;
 

@@ -3,13 +3,15 @@
 // gives a project path its scoped path.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include <string>
 
 namespace VumoScopedAssetMaps {
 
-class ScopedAssetMapEditorAdaptor {
+class FRAMEWORK_CORE_API ScopedAssetMapEditorAdaptor {
 public:
     static engine::Ref<ScopedAssetMap> LoadScopedSceneMap(const std::string& scopeName, const std::string& scopePath);
     static engine::Ref<ScopedAssetMap> LoadScopedResourceMap(const std::string& scopeName,

@@ -2,6 +2,8 @@
 // empty value; a field of the wrong kind raises (the engine reports the object as unreadable).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -54,7 +56,7 @@ inline std::int32_t Int32Field(const nlohmann::json& j, const char* name, std::i
 }
 
 // The array under name; an empty array when missing or null, a raise when it is another kind.
-inline const nlohmann::json& ArrayField(const nlohmann::json& j, const char* name) {
+FRAMEWORK_CORE_API inline const nlohmann::json& ArrayField(const nlohmann::json& j, const char* name) {
     static const nlohmann::json empty = nlohmann::json::array();
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return empty;

@@ -3,13 +3,15 @@
 // object's own run-time type.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <string>
 
 namespace VumoCore::Submodules {
 
-class SubmoduleInfo : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API SubmoduleInfo : public engine::ScriptableObject {
 public:
     ~SubmoduleInfo() override = 0;
     std::string SubmoduleName() const;

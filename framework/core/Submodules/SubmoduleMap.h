@@ -3,6 +3,8 @@
 // rows in table order, so a row listed earlier wins.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -20,7 +22,7 @@ struct SubmoduleMapElement {
 
 enum class SubmoduleMapMode { Editor = 0, Player = 1 };
 
-class SubmoduleMap : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API SubmoduleMap : public engine::ScriptableObject {
 public:
     // The built-in table; raises InvalidOperationException "SubmoduleMap not found." without it.
     static engine::Ref<SubmoduleMap> Instance();

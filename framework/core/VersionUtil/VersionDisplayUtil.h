@@ -10,6 +10,8 @@
 // Leans on the engine's touches and routines, product information and the analytics service.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -19,7 +21,7 @@
 
 namespace VumoVersionUtil {
 
-class VersionDisplayUtil : public engine::Component {
+class FRAMEWORK_CORE_API VersionDisplayUtil : public engine::Component {
 public:
     static constexpr int MinTouchCount = 3;
     static constexpr float TouchDuration = 3.0f;

@@ -14,6 +14,8 @@
 // engine's bidirectional reordering.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <map>
@@ -30,7 +32,7 @@ class Font;
 
 namespace Wexo::Locale {
 
-class LocaleService {
+class FRAMEWORK_CORE_API LocaleService {
 public:
     using Localization = std::map<std::string, std::string>;
     using Localizations = std::map<std::string, Localization>;

@@ -7,6 +7,8 @@
 // which writes a string into such a component. Without it the text is only kept (Text()).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -16,7 +18,7 @@
 
 namespace Wexo::Locale {
 
-class LocalizeUIText : public engine::Component {
+class FRAMEWORK_CORE_API LocalizeUIText : public engine::Component {
 public:
     enum class CaseModifier : int32_t { Normal = 0, ToUpper = 1, ToLower = 2 };
     using TextSetter = std::function<void(engine::Component& textView, const std::string& text)>;

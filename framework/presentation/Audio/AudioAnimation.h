@@ -3,6 +3,8 @@
 // its animation starts or jumps to one. Stored clips name built-in resources by path.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ScriptableObject.h"
 
@@ -22,7 +24,7 @@ struct AudioAnimationElement {
     float Volume = 1.0f;
 };
 
-class AudioAnimation : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API AudioAnimation : public engine::ScriptableObject {
 public:
     const std::vector<AudioAnimationElement>& Elements() const { return m_Elements; }
     // Also drops the frame index.

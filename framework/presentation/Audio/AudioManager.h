@@ -8,6 +8,8 @@
 // playing player is a child of the caller's parent, or of the manager.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Audio/AudioPlayer.h"
 
 #include "engine/audio/AudioClip.h"
@@ -18,7 +20,7 @@ namespace VumoAudio {
 
 enum class AudioManagerState { Unknown = 0, Quit = 1 };
 
-class AudioManager : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AudioManager : public engine::Component {
 public:
     // Null once the app quits; otherwise the manager, found in the loaded scenes or created.
     static engine::Ref<AudioManager> Instance();

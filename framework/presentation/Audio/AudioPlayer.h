@@ -4,13 +4,15 @@
 // Looping sounds never finish: they leave through Stop and PoolAudioPlayer, or with their parent.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 
 namespace VumoAudio {
 
-class AudioPlayer : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AudioPlayer : public engine::Component {
 public:
     using Delegate = engine::Delegate<void(engine::Ref<AudioPlayer>)>;
 

@@ -4,6 +4,8 @@
 // rebuilt.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Audio/AudioSetElementCollection.h"
 
 #include "engine/core/Component.h"
@@ -14,7 +16,7 @@
 
 namespace VumoAudio {
 
-class AudioSet : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AudioSet : public engine::Component {
 public:
     AudioSet() = default;
     AudioSet(const AudioSet& other) : engine::Component(other) {}

@@ -5,6 +5,8 @@
 // volume may be taken over.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Audio/AudioPlayer.h"
 
 #include "engine/audio/AudioClip.h"
@@ -19,7 +21,7 @@ namespace VumoAudio {
 enum class AudioSetElementPlaybackMode { PlayOnce = 0, Loop = 1 };
 enum class AudioSetElementType { AudioClip = 0, AudioSource = 1 };
 
-class AudioSetElement : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AudioSetElement : public engine::Component {
 public:
     AudioSetElement() = default;
     // A copy starts without players: those belong to the original.

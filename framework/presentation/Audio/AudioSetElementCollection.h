@@ -3,6 +3,8 @@
 // random one at every play (RandomOnPlay). Each enabling starts from a random element.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Audio/AudioSetElement.h"
 
 #include "engine/core/Component.h"
@@ -11,7 +13,7 @@
 
 namespace VumoAudio {
 
-class AudioSetElementCollection : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AudioSetElementCollection : public engine::Component {
 public:
     enum class Modes { Cycle = 0, RandomOnEnable = 1, RandomOnPlay = 2 };
 

@@ -8,6 +8,8 @@
 // and destroy hooks. Main thread only.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
@@ -21,7 +23,7 @@ class Transform;
 
 namespace VumoCore::Depth {
 
-class Layer : public engine::Component {
+class FRAMEWORK_PRESENTATION_API Layer : public engine::Component {
 public:
     // The minimum thickness of a layer and the unit of Rank.
     static constexpr float Spacing = 0.125f;

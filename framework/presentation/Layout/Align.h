@@ -3,6 +3,8 @@
 // home indicator), the bottom centre keeps clear of it.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/ArtboardElement.h"
 
 #include <cstdint>
@@ -24,7 +26,7 @@ enum class AlignMode : int32_t {
 
 class Scale;
 
-class Align : public ArtboardElement {
+class FRAMEWORK_PRESENTATION_API Align : public ArtboardElement {
 public:
     Align() = default;
     explicit Align(AlignMode mode, engine::Vector2 padding = engine::Vector2(0.0f), bool ignoreSafeAreaInsets = false)

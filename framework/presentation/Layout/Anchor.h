@@ -2,13 +2,15 @@
 // class, from the same corner or edge of the artboard's visible area.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/ArtboardElement.h"
 
 #include <cstdint>
 
 namespace VumoLayout {
 
-class Anchor : public ArtboardElement {
+class FRAMEWORK_PRESENTATION_API Anchor : public ArtboardElement {
 public:
     enum class Alignments : int32_t {
         TopLeft = 0,

@@ -5,6 +5,8 @@
 // artboard align to its edges.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/LayoutComponent.h"
 
 #include "engine/core/Math.h"
@@ -12,7 +14,7 @@
 
 namespace VumoLayout {
 
-class Artboard : public LayoutComponent {
+class FRAMEWORK_PRESENTATION_API Artboard : public LayoutComponent {
 public:
     // Fields start zero or false; Reset gives the authoring defaults (opaque white, -1, layer lock).
     engine::Color32 BackgroundColor{0, 0, 0, 0};

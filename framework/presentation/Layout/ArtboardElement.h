@@ -4,6 +4,8 @@
 // artboard fail with an invalid-operation error when no parent carries one.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/Artboard.h"
 #include "framework/presentation/Layout/LayoutComponent.h"
 
@@ -11,7 +13,7 @@
 
 namespace VumoLayout {
 
-class ArtboardElement : public LayoutComponent {
+class FRAMEWORK_PRESENTATION_API ArtboardElement : public LayoutComponent {
 public:
     engine::Vector2 Center{0.0f};
     engine::Vector2 Extents{0.0f};

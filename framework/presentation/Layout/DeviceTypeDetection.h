@@ -2,13 +2,15 @@
 // the diagonal rule when the screen reports a density above zero, the shape rule otherwise.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/IDeviceTypeDetectionPlatform.h"
 
 #include <memory>
 
 namespace VumoLayout {
 
-class DeviceTypeDetection {
+class FRAMEWORK_PRESENTATION_API DeviceTypeDetection {
 public:
     static bool IsPhoneSize(const engine::Vector2& size);
     // The rule in use (chosen on first use).

@@ -3,18 +3,20 @@
 // (screens that do not).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoLayout {
 
-class IDeviceTypeDetectionPlatform {
+class FRAMEWORK_PRESENTATION_API IDeviceTypeDetectionPlatform {
 public:
     virtual ~IDeviceTypeDetectionPlatform() = default;
     virtual bool IsPhoneSize(const engine::Vector2& size) const = 0;
 };
 
 // A phone when the diagonal, at the screen's reported density, is below 7 inches.
-class AndroidDeviceTypeDetectionPlatform : public IDeviceTypeDetectionPlatform {
+class FRAMEWORK_PRESENTATION_API AndroidDeviceTypeDetectionPlatform : public IDeviceTypeDetectionPlatform {
 public:
     static constexpr float m_MaxPhoneSizeInches = 7.0f;
     bool IsPhoneSize(const engine::Vector2& size) const override;
@@ -22,7 +24,7 @@ public:
 
 // A phone when the long side is more than 1.382353 times the short one; the screen's own
 // orientation decides which of size's sides is taken as the long one.
-class DefaultDeviceTypeDetectionPlatform : public IDeviceTypeDetectionPlatform {
+class FRAMEWORK_PRESENTATION_API DefaultDeviceTypeDetectionPlatform : public IDeviceTypeDetectionPlatform {
 public:
     bool IsPhoneSize(const engine::Vector2& size) const override;
 };

@@ -5,12 +5,14 @@
 // sets ApplyOnStart.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
 namespace VumoLayout {
 
-class LayoutComponent : public engine::Component {
+class FRAMEWORK_PRESENTATION_API LayoutComponent : public engine::Component {
 public:
     bool ApplyOnAwake = false;
     bool ApplyOnStart = false;

@@ -2,13 +2,15 @@
 // the active overlay type, and off all the others.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/OverlayType.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoLayout {
 
-class Overlay : public engine::Component {
+class FRAMEWORK_PRESENTATION_API Overlay : public engine::Component {
 public:
     Overlay() = default;
     explicit Overlay(OverlayType active) : m_ActiveOverlay(active) {}

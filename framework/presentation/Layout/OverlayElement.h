@@ -1,13 +1,15 @@
 // OverlayElement: an overlay element that shows or hides its own object.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/IOverlayElement.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoLayout {
 
-class OverlayElement : public engine::Component, public IOverlayElement {
+class FRAMEWORK_PRESENTATION_API OverlayElement : public engine::Component, public IOverlayElement {
 public:
     OverlayElement() = default;
     explicit OverlayElement(VumoLayout::OverlayType type) : m_OverlayType(type) {}

@@ -4,9 +4,11 @@
 // when the preference "VumoLayout.SimulatePhoneSafeArea" is 1.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 namespace VumoLayout {
 
-class PhoneSafeAreaSetting {
+class FRAMEWORK_PRESENTATION_API PhoneSafeAreaSetting {
 public:
     static constexpr const char* kPreferenceKey = "VumoLayout.SimulatePhoneSafeArea";
 

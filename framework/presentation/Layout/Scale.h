@@ -3,6 +3,8 @@
 // the same object place it with its new size.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/LayoutComponent.h"
 
 #include "engine/core/Math.h"
@@ -18,7 +20,7 @@ enum class ScaleDevice : int32_t { Unknown = 0, Phone = 1, Tablet = 2 };
 // Used only by the authoring tool.
 enum class ScalePreset : int32_t { None = 0, Phone = 1, Tablet = 2, Custom = 3 };
 
-class Scale : public LayoutComponent {
+class FRAMEWORK_PRESENTATION_API Scale : public LayoutComponent {
 public:
     Scale() = default;
     explicit Scale(std::vector<float> factors, bool halfScaleInPhonePortrait = false)

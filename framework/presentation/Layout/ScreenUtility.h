@@ -4,6 +4,8 @@
 // Every Android device counts as Kindle-class. Reads the engine's screen size and density.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 
 namespace VumoLayout {
 
-class ScreenUtility {
+class FRAMEWORK_PRESENTATION_API ScreenUtility {
 public:
     static constexpr int32_t PHONE_WIDTH_IN_POINTS = 480;
     static constexpr int32_t PHONE_HEIGHT_IN_POINTS = 320;

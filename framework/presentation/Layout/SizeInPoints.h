@@ -4,13 +4,15 @@
 // applies the Anchors on and below its object.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Layout/ArtboardElement.h"
 
 #include <cstdint>
 
 namespace VumoLayout {
 
-class SizeInPoints : public ArtboardElement {
+class FRAMEWORK_PRESENTATION_API SizeInPoints : public ArtboardElement {
 public:
     int32_t HeightInPointsKindle = 0;
     int32_t HeightInPointsPad = 0;

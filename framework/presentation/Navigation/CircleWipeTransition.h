@@ -15,6 +15,8 @@
 // clips by asset path).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/SceneTransition.h"
 
 #include "engine/audio/AudioClip.h"
@@ -30,7 +32,7 @@
 
 namespace VumoNavigation {
 
-class CircleWipeTransition : public SceneTransition {
+class FRAMEWORK_PRESENTATION_API CircleWipeTransition : public SceneTransition {
 public:
     static constexpr const char* kTemplateGuid = "b93d7f19fc40044f4b753e86bc77755f";
     static constexpr const char* kTemplateBuilder = "VumoNavigation.CircleWipeTransition";

@@ -4,6 +4,8 @@
 // elements when the navigator is busy.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/SceneController.h"
 #include "framework/presentation/Navigation/SceneControllerInterfaces.h"
 
@@ -15,7 +17,7 @@ namespace VumoNavigation {
 
 class LoadingIndicator;
 
-class DelayableSceneController : public SceneController, public IDelayableSceneController {
+class FRAMEWORK_PRESENTATION_API DelayableSceneController : public SceneController, public IDelayableSceneController {
 public:
     using TransitionEvent = engine::Event<engine::Ref<SceneController>, engine::Ref<SceneTransition>>;
 

@@ -9,6 +9,8 @@
 // cameraDepth, duration, layer, and the veil's material by asset path).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/FadeTransitionVeil.h"
 #include "framework/presentation/Navigation/SceneTransition.h"
 
@@ -17,7 +19,7 @@
 
 namespace VumoNavigation {
 
-class FadeTransition : public SceneTransition {
+class FRAMEWORK_PRESENTATION_API FadeTransition : public SceneTransition {
 public:
     static constexpr const char* kTemplateGuid = "e351f7bdd660e4972aca465aecbb0b37";
     static constexpr const char* kTemplateBuilder = "VumoNavigation.FadeTransition";

@@ -3,6 +3,8 @@
 // a long frame advances it by at most that).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Mesh.h"
@@ -10,7 +12,7 @@
 
 namespace VumoNavigation {
 
-class FadeTransitionVeil : public engine::Component {
+class FRAMEWORK_PRESENTATION_API FadeTransitionVeil : public engine::Component {
 public:
     float Duration() const { return m_Duration; }
     void SetDuration(float d) { m_Duration = d; }

@@ -4,6 +4,8 @@
 // transitions in.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Depth/Layer.h"
 
 #include "engine/core/Component.h"
@@ -17,7 +19,7 @@ class SceneTransition;
 
 namespace VumoNavigation::Depth {
 
-class LayerRootHelper : public engine::Component {
+class FRAMEWORK_PRESENTATION_API LayerRootHelper : public engine::Component {
 public:
     LayerRootHelper() = default;
     // A copy finds its own controller, and root layers inside the copied tree follow the copy.

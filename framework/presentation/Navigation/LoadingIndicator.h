@@ -4,13 +4,15 @@
 // reads LoadProgress meanwhile.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/ISceneTransitionObserver.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoNavigation {
 
-class LoadingIndicator : public engine::Component, public ISceneTransitionObserver {
+class FRAMEWORK_PRESENTATION_API LoadingIndicator : public engine::Component, public ISceneTransitionObserver {
 public:
     // The load progress of the navigation's target, 0 to 1.
     float LoadProgress() const;

@@ -4,6 +4,8 @@
 // made in the scene at run time, so destroying its object removes the whole scene.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/ISceneTransitionObserver.h"
 
 #include "engine/core/Component.h"
@@ -11,7 +13,7 @@
 
 namespace VumoNavigation {
 
-class SceneController : public engine::Component, public ISceneTransitionObserver {
+class FRAMEWORK_PRESENTATION_API SceneController : public engine::Component, public ISceneTransitionObserver {
 public:
     // Set by the navigator when the controller registers.
     const VumoCore::Scenes::SceneReference& Scene() const { return m_Scene; }

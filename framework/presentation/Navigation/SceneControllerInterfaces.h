@@ -2,6 +2,8 @@
 // transitions that open or close around one.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
@@ -15,7 +17,7 @@ public:
     virtual void RemoveIsReadyCheck(const ReadyCheck& check) = 0;
 };
 
-class IPausableSceneController {
+class FRAMEWORK_PRESENTATION_API IPausableSceneController {
 public:
     virtual ~IPausableSceneController() = default;
     virtual bool IsPaused() const = 0;

@@ -15,6 +15,8 @@
 // unused assets and routines, and on the scene map to turn references into scene paths.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/SceneController.h"
 #include "framework/presentation/Navigation/SceneTransition.h"
 
@@ -32,7 +34,7 @@ namespace VumoNavigation {
 
 class LoadingIndicator;
 
-class SceneNavigator : public engine::Component {
+class FRAMEWORK_PRESENTATION_API SceneNavigator : public engine::Component {
 public:
     using SceneReference = VumoCore::Scenes::SceneReference;
     enum class States { Ready = 0, Busy = 1 };

@@ -3,6 +3,8 @@
 // controller everything works on root objects, with a warning.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Type.h"
@@ -13,7 +15,7 @@
 
 namespace VumoNavigation {
 
-class SceneObjectUtil {
+class FRAMEWORK_PRESENTATION_API SceneObjectUtil {
 public:
     // The current controller's transform; null without one.
     static engine::Ref<engine::Transform> RootTransform();

@@ -4,6 +4,8 @@
 // base destroys its own object in OnSceneDidTransitionIn, so nothing of a navigation is left.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Navigation/ISceneTransitionObserver.h"
 
 #include "engine/core/Component.h"
@@ -13,7 +15,7 @@
 
 namespace VumoNavigation {
 
-class SceneTransition : public engine::Component, public ISceneTransitionObserver {
+class FRAMEWORK_PRESENTATION_API SceneTransition : public engine::Component, public ISceneTransitionObserver {
 public:
     enum class Directions { In = 0, Out = 1 };
 

@@ -2,11 +2,13 @@
 // Assumes a single nearest point along the segment.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoPaths {
 
-class CubicBezierCurveUtil {
+class FRAMEWORK_PRESENTATION_API CubicBezierCurveUtil {
 public:
     // In [0, 1]; about 20 halvings for the default threshold.
     static float GetClosestParam(const engine::Vector3& pos, const engine::Vector3& p0, const engine::Vector3& p1,

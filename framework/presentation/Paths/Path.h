@@ -1,6 +1,8 @@
 // Path: the component that carries a PathData and samples it by distance.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Paths/PathData.h"
 #include "framework/presentation/Paths/PathPoint.h"
 
@@ -8,7 +10,7 @@
 
 namespace VumoPaths {
 
-class Path : public engine::Component {
+class FRAMEWORK_PRESENTATION_API Path : public engine::Component {
 public:
     const engine::Ref<PathData>& Data() const { return m_Data; }
     void SetData(engine::Ref<PathData> data) { m_Data = std::move(data); }

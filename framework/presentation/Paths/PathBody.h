@@ -2,13 +2,15 @@
 // (per step), not per second; nothing moves a body by itself.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Paths/PathPoint.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoPaths {
 
-class PathBody : public engine::Component {
+class FRAMEWORK_PRESENTATION_API PathBody : public engine::Component {
 public:
     float PathVelocity() const { return m_PathVelocity; }
     void SetPathVelocity(float v) { m_PathVelocity = v; }

@@ -3,13 +3,15 @@
 // uses the path's own tangent at the right body.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Paths/PathBody.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoPaths {
 
-class PathBodyTangent : public engine::Component {
+class FRAMEWORK_PRESENTATION_API PathBodyTangent : public engine::Component {
 public:
     const engine::Ref<PathBody>& LeftBody() const { return m_LeftBody; }
     const engine::Ref<PathBody>& RightBody() const { return m_RightBody; }

@@ -4,6 +4,8 @@
 // arrays "Vertices", "Tangents" (points as [x, y] or {"x", "y"}) and "Distances".
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Paths/PathPoint.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -12,7 +14,7 @@
 
 namespace VumoPaths {
 
-class PathData : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API PathData : public engine::ScriptableObject {
 public:
     std::vector<engine::Vector2> Vertices;
     std::vector<engine::Vector2> Tangents;

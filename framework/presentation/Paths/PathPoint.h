@@ -3,6 +3,8 @@
 // object's transform.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -10,7 +12,7 @@ namespace VumoPaths {
 
 class Path;
 
-class PathPoint {
+class FRAMEWORK_PRESENTATION_API PathPoint {
 public:
     engine::Vector2 LocalPosition() const { return m_LocalPosition; }
     void SetLocalPosition(engine::Vector2 p) { m_LocalPosition = p; }

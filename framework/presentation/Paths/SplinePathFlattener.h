@@ -3,6 +3,8 @@
 // from the curve at run time.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Paths/CubicBezierPath.h"
 #include "framework/presentation/Paths/Path.h"
 
@@ -12,7 +14,7 @@
 
 namespace VumoPaths {
 
-class SplinePathFlattener : public engine::Component {
+class FRAMEWORK_PRESENTATION_API SplinePathFlattener : public engine::Component {
 public:
     int Resolution = 0;
     CubicBezierPath Bezier;

@@ -6,13 +6,15 @@
 // plug-in and file failures are logged and never reach the caller.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/render/Texture2D.h"
 
 #include <string>
 
 namespace VumoPhoto {
 
-class CameraRoll {
+class FRAMEWORK_PRESENTATION_API CameraRoll {
 public:
     static constexpr const char* SaveToCameraRollEnabledKey = "VumoPhoto.SaveToCameraRollEnabled";
 

@@ -4,6 +4,8 @@
 // most one photo is in progress: TakePhoto replaces the callbacks and the target.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -13,7 +15,7 @@
 
 namespace VumoPhoto {
 
-class PhotoCamera : public engine::Component, public engine::ICameraRenderListener {
+class FRAMEWORK_PRESENTATION_API PhotoCamera : public engine::Component, public engine::ICameraRenderListener {
 public:
     using CompleteAction = std::function<void(const engine::Ref<engine::Texture2D>&)>;
     using PostRenderAction =

@@ -2,6 +2,8 @@
 // 0.5-second cubic fade out, then it reports completion and destroys its object.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -13,7 +15,7 @@ namespace VumoPhoto {
 
 enum class PhotoFlashState : int32_t { Unknown = 0, Black = 1, White = 2, Fade = 3, Complete = 4 };
 
-class PhotoFlash : public engine::Component {
+class FRAMEWORK_PRESENTATION_API PhotoFlash : public engine::Component {
 public:
     PhotoFlash() = default;
     PhotoFlash(const PhotoFlash&) : engine::Component() {}

@@ -6,6 +6,8 @@
 // asks for fresh lists at every test.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/TouchArea.h"
 
 #include "engine/physics/Collider.h"
@@ -15,7 +17,7 @@
 
 namespace VumoTouch {
 
-class ColliderTouchArea : public TouchArea {
+class FRAMEWORK_PRESENTATION_API ColliderTouchArea : public TouchArea {
 public:
     ColliderTouchArea() = default;
     // A copy gathers the colliders of its own tree, not the original's.

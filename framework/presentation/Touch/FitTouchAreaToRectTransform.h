@@ -2,6 +2,8 @@
 // starts and whenever UpdateTouchAreaBounds is called.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/TouchArea.h"
 
 #include "engine/core/Component.h"
@@ -9,7 +11,7 @@
 
 namespace VumoTouch {
 
-class FitTouchAreaToRectTransform : public engine::Component {
+class FRAMEWORK_PRESENTATION_API FitTouchAreaToRectTransform : public engine::Component {
 public:
     FitTouchAreaToRectTransform() = default;
     FitTouchAreaToRectTransform(const FitTouchAreaToRectTransform& other)

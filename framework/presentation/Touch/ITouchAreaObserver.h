@@ -2,6 +2,8 @@
 // entered it (a finger taken while it moved over the area), left it, went up, or was cancelled.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/Touch.h"
 
 #include "engine/core/Ref.h"
@@ -10,7 +12,7 @@ namespace VumoTouch {
 
 class TouchArea;
 
-class ITouchAreaObserver {
+class FRAMEWORK_PRESENTATION_API ITouchAreaObserver {
 public:
     virtual ~ITouchAreaObserver() = default;
     virtual void OnTouchCancelled(const engine::Ref<TouchArea>& touchArea, const TouchPtr& touch) = 0;

@@ -3,6 +3,8 @@
 // component's object or its parents when not given.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Touch/TouchArea.h"
 
@@ -10,7 +12,7 @@
 
 namespace VumoTouch {
 
-class LayerRankedTouchPriority : public engine::Component {
+class FRAMEWORK_PRESENTATION_API LayerRankedTouchPriority : public engine::Component {
 public:
     LayerRankedTouchPriority() = default;
     LayerRankedTouchPriority(const LayerRankedTouchPriority& other)

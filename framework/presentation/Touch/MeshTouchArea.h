@@ -4,6 +4,8 @@
 // kept, unless IsDirty asks for a fresh list at every test.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/TouchArea.h"
 
 #include "engine/render/MeshFilter.h"
@@ -12,7 +14,7 @@
 
 namespace VumoTouch {
 
-class MeshTouchArea : public TouchArea {
+class FRAMEWORK_PRESENTATION_API MeshTouchArea : public TouchArea {
 public:
     MeshTouchArea() = default;
     // A copy gathers the mesh filters of its own tree, not the original's.

@@ -6,6 +6,8 @@
 // the density (distances in inches).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -22,7 +24,7 @@ public:
     virtual engine::Vector2 Position() const = 0;
 };
 
-class Touch final : public ITouch {
+class FRAMEWORK_PRESENTATION_API Touch final : public ITouch {
 public:
     // A touch younger than this and moved less than TapDistanceInInches is a tap.
     static constexpr float TapDurationInSeconds = 0.333f;

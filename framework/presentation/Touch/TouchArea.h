@@ -7,6 +7,8 @@
 // areas hit).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/TouchObservers.h"
 
 #include "engine/core/Component.h"
@@ -15,7 +17,9 @@
 
 namespace VumoTouch {
 
-class TouchArea : public engine::Component, public ISingleTouchObserver, public IUnboundSingleTouchObserver {
+class FRAMEWORK_PRESENTATION_API TouchArea : public engine::Component,
+                                             public ISingleTouchObserver,
+                                             public IUnboundSingleTouchObserver {
 public:
     TouchArea() = default;
     // A copy measures its own object: its transform cache starts empty, and references into the

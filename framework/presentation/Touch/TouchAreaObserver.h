@@ -2,6 +2,8 @@
 // callback while the component is enabled.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/ITouchAreaObserver.h"
 
 #include "engine/core/Component.h"
@@ -9,7 +11,7 @@
 
 namespace VumoTouch {
 
-class TouchAreaObserver : public engine::Component, public ITouchAreaObserver {
+class FRAMEWORK_PRESENTATION_API TouchAreaObserver : public engine::Component, public ITouchAreaObserver {
 public:
     using Delegate = engine::Delegate<void(engine::Ref<TouchArea>, TouchPtr)>;
 

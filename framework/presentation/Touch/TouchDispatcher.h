@@ -11,6 +11,8 @@
 // the platform's touches and mouse.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/MultiTouchHandler.h"
 #include "framework/presentation/Touch/SingleTouchHandler.h"
 
@@ -21,7 +23,7 @@
 
 namespace VumoTouch {
 
-class TouchDispatcher : public engine::Component {
+class FRAMEWORK_PRESENTATION_API TouchDispatcher : public engine::Component {
 public:
     enum class TouchDispatcherState { Unknown = 0, Quit = 1 };
 

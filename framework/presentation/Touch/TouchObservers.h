@@ -9,13 +9,15 @@
 //                                that no swallowing observer took, as one array.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Touch/Touch.h"
 
 #include <vector>
 
 namespace VumoTouch {
 
-class ISingleTouchObserver {
+class FRAMEWORK_PRESENTATION_API ISingleTouchObserver {
 public:
     virtual ~ISingleTouchObserver() = default;
     virtual bool OnTouchBegan(const TouchPtr& touch) = 0;
@@ -25,7 +27,7 @@ public:
     virtual void OnTouchCancelled(const TouchPtr& touch) = 0;
 };
 
-class IUnboundSingleTouchObserver {
+class FRAMEWORK_PRESENTATION_API IUnboundSingleTouchObserver {
 public:
     virtual ~IUnboundSingleTouchObserver() = default;
     // True claims the touch.
@@ -35,7 +37,7 @@ public:
     virtual bool OnUnboundTouchCancelled(const TouchPtr& touch) = 0;
 };
 
-class IMultiTouchObserver {
+class FRAMEWORK_PRESENTATION_API IMultiTouchObserver {
 public:
     virtual ~IMultiTouchObserver() = default;
     // Each observer gets its own copy of the list.

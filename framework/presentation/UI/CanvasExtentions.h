@@ -2,13 +2,15 @@
 // the top left of the screen and y downwards.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace VumoUI {
 
-class CanvasExtentions {
+class FRAMEWORK_PRESENTATION_API CanvasExtentions {
 public:
     static engine::Rect GetScreenRect(const engine::Canvas* canvas, const engine::RectTransform* element);
 };

@@ -2,13 +2,15 @@
 // of its rectangle (a disc when the rectangle is square).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/ShapeTypes.h"
 
 #include "engine/ui/MaskableGraphic.h"
 
 namespace VumoUI {
 
-class CapsuleGraphic : public engine::MaskableGraphic {
+class FRAMEWORK_PRESENTATION_API CapsuleGraphic : public engine::MaskableGraphic {
 public:
     FillType Type() const { return m_Type; }
     void SetType(FillType type);

@@ -2,13 +2,15 @@
 // in the graphic's colour.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/ShapeTypes.h"
 
 #include "engine/ui/MaskableGraphic.h"
 
 namespace VumoUI {
 
-class EllipseGraphic : public engine::MaskableGraphic {
+class FRAMEWORK_PRESENTATION_API EllipseGraphic : public engine::MaskableGraphic {
 public:
     FillType Type() const { return m_Type; }
     // A different value marks the vertices dirty.

@@ -4,6 +4,8 @@
 // degrees counter-clockwise from +x, and arcs are cut into 6-degree segments.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/ShapeTypes.h"
 
 #include "engine/core/Math.h"
@@ -13,7 +15,7 @@
 
 namespace VumoUI {
 
-class GraphicUtil {
+class FRAMEWORK_PRESENTATION_API GraphicUtil {
 public:
     // The diagonal is below 1.
     static bool IsEmpty(const engine::Rect& rect);

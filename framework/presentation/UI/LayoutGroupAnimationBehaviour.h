@@ -4,6 +4,8 @@
 // seconds (BounceDistance at curve value 1), then returns to its starting value.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
@@ -11,7 +13,7 @@
 
 namespace VumoUI {
 
-class LayoutGroupAnimationBehaviour : public engine::Component {
+class FRAMEWORK_PRESENTATION_API LayoutGroupAnimationBehaviour : public engine::Component {
 public:
     // The bounce shape over 0..1 (authored; none keeps the spacing unchanged).
     using Curve = std::function<float(float)>;

@@ -5,6 +5,8 @@
 // As a layout element it prefers the mesh's size times PixelsPerUnit.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/ObjectPool.h"
 
 #include "engine/render/Mesh.h"
@@ -37,7 +39,7 @@ enum class MeshGraphicScaleMode : int32_t {
     FillVertical = 5
 };
 
-class MeshGraphic : public engine::MaskableGraphic, public engine::ILayoutElement {
+class FRAMEWORK_PRESENTATION_API MeshGraphic : public engine::MaskableGraphic, public engine::ILayoutElement {
 public:
     MeshGraphic();
     MeshGraphic(const MeshGraphic& other);

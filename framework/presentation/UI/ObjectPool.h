@@ -3,6 +3,8 @@
 // another: putting the element that is already on top of the stack again keeps one copy.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include <functional>
 #include <memory>
 #include <stack>
@@ -48,7 +50,7 @@ private:
 
 // One pool of lists per element type; a list comes back empty.
 template <class T>
-class ListPool {
+class FRAMEWORK_PRESENTATION_API ListPool {
 public:
     using List = std::shared_ptr<std::vector<T>>;
 

@@ -2,13 +2,15 @@
 // units (limited to half the shorter side).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/ShapeTypes.h"
 
 #include "engine/ui/MaskableGraphic.h"
 
 namespace VumoUI {
 
-class RectangleGraphic : public engine::MaskableGraphic {
+class FRAMEWORK_PRESENTATION_API RectangleGraphic : public engine::MaskableGraphic {
 public:
     float Radius() const { return m_Radius; }
     void SetRadius(float radius);

@@ -3,6 +3,8 @@
 // back. The starting anchors are taken once, at its first action.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -10,7 +12,7 @@
 
 namespace VumoUI {
 
-class SafeAreaCanvasResizer : public engine::Component {
+class FRAMEWORK_PRESENTATION_API SafeAreaCanvasResizer : public engine::Component {
 public:
     // The rectangle whose anchors are set; may be none.
     engine::Ref<engine::RectTransform> Root;

@@ -4,6 +4,8 @@
 // and detached on RemoveListener or, at the latest, when the container is destroyed.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Messenger.h"
 
 #include "engine/core/Component.h"
@@ -18,7 +20,7 @@ namespace Wispen {
 
 class CBArea;
 
-class Container : public engine::Component {
+class GAMES_GHOST_HOUSE_API Container : public engine::Component {
 public:
     Container() = default;
     // A copy (an instantiated template) listens on its own once it is enabled.
@@ -60,7 +62,7 @@ private:
 };
 
 // Component paths and ancestor lookups.
-struct ComponentExtensions {
+struct GAMES_GHOST_HOUSE_API ComponentExtensions {
     // "Root/Child/Grandchild" from the root down to the component's own object.
     static std::string GetPathInHierarchy(const engine::Component& component);
     template <class T>

@@ -4,6 +4,8 @@
 // pause handler that tells the music when the app comes back.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "framework/presentation/Navigation/SceneController.h"
@@ -22,7 +24,7 @@ namespace Wispen {
 
 class MainSceneController : public VumoNavigation::SceneController {};
 
-class MainSceneStarter : public engine::Component {
+class GAMES_GHOST_HOUSE_API MainSceneStarter : public engine::Component {
 public:
     std::string m_SceneName = "Intro";
     engine::GameObject* m_DelayableSceneController = nullptr; // switched on when the game is left
@@ -55,7 +57,7 @@ public:
 };
 
 // The home button and the full-screen fader. Alphas are applied to their renderers' colours.
-class WispenUIManager : public engine::Component {
+class GAMES_GHOST_HOUSE_API WispenUIManager : public engine::Component {
 public:
     std::vector<engine::MeshRenderer*> m_ButtonGroup; // drawn pieces of the home button
     engine::Component* m_HomeButton = nullptr;        // switched on when the button shows
@@ -83,7 +85,7 @@ private:
     bool m_Leaving = false;
 };
 
-class PauseHandler : public engine::Component {
+class GAMES_GHOST_HOUSE_API PauseHandler : public engine::Component {
 public:
     using PauseEvent = std::function<void()>;
     static uint64_t AddPauseEventCallback(PauseEvent fn);

@@ -3,6 +3,8 @@
 // shell can open "Main" by name).
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -29,9 +31,9 @@ std::string ScenePath(std::string_view name);
 void RegisterGameScene(std::string_view name, void (*build)());
 
 // The ghost as the house uses it (in Base, under `parent`).
-engine::Ref<engine::GameObject> BuildGhost(const engine::Ref<engine::Transform>& parent);
+GAMES_GHOST_HOUSE_API engine::Ref<engine::GameObject> BuildGhost(const engine::Ref<engine::Transform>& parent);
 
 // Registers all of the game's scenes (again after a test forgot the registrations).
-void RegisterGhostHouseScenes();
+GAMES_GHOST_HOUSE_API void RegisterGhostHouseScenes();
 
 } // namespace Wispen

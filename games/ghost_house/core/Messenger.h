@@ -8,6 +8,8 @@
 // of the game's frame. Clean-up empties the table except names marked permanent.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +23,7 @@ namespace Wispen {
 
 class Subscription;
 
-class Messenger {
+class GAMES_GHOST_HOUSE_API Messenger {
 public:
     template <class... A>
     static Subscription AddListener(std::string_view name, std::type_identity_t<std::function<void(A...)>> fn);

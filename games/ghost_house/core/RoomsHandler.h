@@ -7,6 +7,8 @@
 // Most state is static and lives for the process; leaving the game clears only `setupGame`.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include <functional>
@@ -24,7 +26,7 @@ namespace Wispen {
 class CRoom;
 class MatchingMeshAnimator;
 
-class RoomsHandler : public Container {
+class GAMES_GHOST_HOUSE_API RoomsHandler : public Container {
 public:
     static inline const std::string BEDROOM = "BedRoom";
     static inline const std::string NURSERY = "Nursery";
@@ -123,7 +125,7 @@ private:
 };
 
 // Something in a room that can be switched on by itself (a lamp, a radio): the house's objects.
-class InteractiveObjectBase : public Container {
+class GAMES_GHOST_HOUSE_API InteractiveObjectBase : public Container {
 public:
     // Objects that start on take no part in the random switch-on.
     bool startsOn = false;
@@ -131,7 +133,7 @@ public:
 };
 
 // The lure spots a victim knows: the last stored array is the one in force.
-class StoreTransforms {
+class GAMES_GHOST_HOUSE_API StoreTransforms {
 public:
     using Array = std::shared_ptr<std::vector<engine::Transform*>>;
     bool StoreTransform(const Array& a);
@@ -148,7 +150,7 @@ private:
     Array active;
 };
 
-class CRoom : public Container {
+class GAMES_GHOST_HOUSE_API CRoom : public Container {
 public:
     std::vector<std::string> ConnectedRooms;
     float baseLightLevel = 1.0f;

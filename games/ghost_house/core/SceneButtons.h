@@ -8,6 +8,8 @@
 // and read it again whenever the app comes back from the background.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/ButtonContainer.h"
 
@@ -22,7 +24,7 @@ namespace Wispen {
 
 inline constexpr const char* kMusicPreference = "wispen_music_enabled";
 
-class MenuMusicContainer : public Container {
+class GAMES_GHOST_HOUSE_API MenuMusicContainer : public Container {
 public:
     bool shouldMusic = true;
 
@@ -39,7 +41,7 @@ private:
     uint64_t m_PauseCallback = 0;
 };
 
-class RegularMusicContainer : public Container {
+class GAMES_GHOST_HOUSE_API RegularMusicContainer : public Container {
 public:
     bool shouldMusic = true;
 
@@ -52,7 +54,7 @@ private:
     uint64_t m_PauseCallback = 0;
 };
 
-class StartButtonContainer : public ButtonContainer {
+class GAMES_GHOST_HOUSE_API StartButtonContainer : public ButtonContainer {
 public:
     std::string LevelToLoad = "Base";
     int loadsStarted = 0;

@@ -4,9 +4,11 @@
 // with.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 namespace Wispen {
 
-struct ShellBridge {
+struct GAMES_GHOST_HOUSE_API ShellBridge {
     // Leaves the game for the app's home scene.
     static void NavigateToProject();
     // How many times the game was left in this process (tests and the developer overlay read it).

@@ -5,6 +5,8 @@
 // When nothing is spawned on a black screen, the spawner fades the screen back in.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include <functional>
@@ -17,7 +19,7 @@ class GameObject;
 
 namespace Wispen {
 
-class Spawner : public Container {
+class GAMES_GHOST_HOUSE_API Spawner : public Container {
 public:
     std::vector<engine::Ref<engine::GameObject>> templates;
     bool spawnVictims = false;

@@ -6,6 +6,8 @@
 // victim goes away or the game is reset.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/ScriptableObject.h"
 
 #include <map>
@@ -15,7 +17,7 @@
 
 namespace Wispen {
 
-class VictimMetaData : public engine::ScriptableObject {
+class GAMES_GHOST_HOUSE_API VictimMetaData : public engine::ScriptableObject {
 public:
     // Stored in the asset (a new instance has these).
     std::vector<std::string> victimNames{"oldman", "woman", "teenager", "twins", "boy"};

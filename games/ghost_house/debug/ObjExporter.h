@@ -3,6 +3,8 @@
 // developer's choosing) and the log hook's extra lines for crash reports.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Ref.h"
 
 #include <filesystem>
@@ -15,7 +17,7 @@ class Mesh;
 
 namespace Wispen {
 
-struct ObjExporter {
+struct GAMES_GHOST_HOUSE_API ObjExporter {
     // Numbers are written with '.' whatever the device's language; a vertex without a colour of
     // its own counts as black. Empty for a missing mesh; triOffset grows by the vertex count.
     static std::string NewMeshToString(const engine::Mesh* mesh, int& triOffset);
@@ -23,7 +25,7 @@ struct ObjExporter {
     static bool MeshesToFile(const std::vector<engine::Ref<engine::Mesh>>& meshes, const std::filesystem::path& file);
 };
 
-struct LogHandler {
+struct GAMES_GHOST_HOUSE_API LogHandler {
     static inline bool isInited = false;
     static void Init() { isInited = true; }
     // "Current scene: <name>\nTime spent in app: <seconds>\n\n"; empty while a call is composing.

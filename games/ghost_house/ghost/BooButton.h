@@ -4,6 +4,8 @@
 // animation; it then stays disabled until one of a fixed set of game events enables it again.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
@@ -24,7 +26,7 @@ namespace Wispen {
 class GhostContainer;
 class TouchInputParser;
 
-class BooButtonContainer : public Container {
+class GAMES_GHOST_HOUSE_API BooButtonContainer : public Container {
 public:
     enum class ButtonState { DEFAULT = 0, MEDIUM_SCARY = 1, LARGE_SCARY = 2 };
     using BooButtonDelegate = std::function<void()>;

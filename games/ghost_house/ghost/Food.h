@@ -5,6 +5,8 @@
 // is gone once it leaves the view.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -27,7 +29,7 @@ namespace Wispen {
 class CBArea;
 class TouchInputParser;
 
-class FoodContainer : public Container {
+class GAMES_GHOST_HOUSE_API FoodContainer : public Container {
 public:
     // The items being dragged now.
     static inline std::vector<FoodContainer*> touchingFoods;
@@ -81,7 +83,7 @@ private:
     bool m_Leaving = false;
 };
 
-class BowlContainer : public Container {
+class GAMES_GHOST_HOUSE_API BowlContainer : public Container {
 public:
     BowlContainer() = default;
     BowlContainer(const BowlContainer& o)

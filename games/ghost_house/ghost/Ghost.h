@@ -13,6 +13,8 @@
 // [SECTION] Animations, boos, food  GhostBoos.cpp
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/DepthHandler.h"
@@ -45,7 +47,7 @@ class ZoomOnBooCamera;
 // The power-ups food gives; NONE is the ghost without one.
 enum class FoodType { CHILI = 0, PLUM = 1, SODA = 2, NONE = 3 };
 
-class GhostContainer : public Container {
+class GAMES_GHOST_HOUSE_API GhostContainer : public Container {
 public:
     using PublicDelegate = std::function<void()>;
     using PublicDelegateWithTouch = std::function<void(const VirtualTouch::VTouchPtr&)>;

@@ -2,6 +2,8 @@
 // Like the other title pieces it marks a device with little memory (383 MB or less) as such.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -10,7 +12,7 @@
 
 namespace Wispen {
 
-class GhostIntroAnimatorContainer : public Container {
+class GAMES_GHOST_HOUSE_API GhostIntroAnimatorContainer : public Container {
 public:
     static constexpr int kLowMemoryMegabytes = 383;
 

@@ -5,6 +5,8 @@
 // input is blocked and the music is silent; a return eases cameras, music and light back.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Math.h"
@@ -25,7 +27,7 @@ class Renderer;
 
 namespace Wispen {
 
-class ZoomOnBooCamera : public Container {
+class GAMES_GHOST_HOUSE_API ZoomOnBooCamera : public Container {
 public:
     // The settings of a scare zoom, by the victim's large-scare animation.
     struct Preset {

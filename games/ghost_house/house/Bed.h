@@ -3,6 +3,8 @@
 // puts it to sleep, off again sits it up; lamps off makes it get up.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/house/InteractiveObject.h"
 
 #include "engine/core/Ref.h"
@@ -11,7 +13,7 @@ namespace Wispen {
 
 class LureContainer;
 
-class BedContainer : public InteractiveObjectContainer {
+class GAMES_GHOST_HOUSE_API BedContainer : public InteractiveObjectContainer {
 public:
     engine::Transform* oldManInteractSpot = nullptr;
     engine::Transform* bedLampsTransform = nullptr;

@@ -6,6 +6,8 @@
 // drops away when let go or when the ghost boos from hiding.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
@@ -27,7 +29,7 @@ class MeshAnimator;
 class ScaleOnTouch;
 class TouchInputParser;
 
-class SnakeContainer : public Container {
+class GAMES_GHOST_HOUSE_API SnakeContainer : public Container {
 public:
     using SnakeDelegate = std::function<void()>;
 
@@ -70,7 +72,7 @@ private:
     int m_TimesScared = 0;
 };
 
-class SpiderContainer : public Container {
+class GAMES_GHOST_HOUSE_API SpiderContainer : public Container {
 public:
     float entryChance = 0.1f;
     float entryTimeMin = 3.0f, entryTimeMax = 10.0f;

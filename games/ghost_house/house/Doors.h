@@ -4,6 +4,8 @@
 // door that leads back.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -41,7 +43,7 @@ public:
     engine::Routine SwitchRoomDelayed();
 };
 
-class DoorContainer : public Container {
+class GAMES_GHOST_HOUSE_API DoorContainer : public Container {
 public:
     // The room behind the door, and the arrival point there (empty: the door that leads back).
     std::string levelToLoad;

@@ -3,6 +3,8 @@
 // flees into another room ahead of the ghost. Both remove themselves once out of the camera's view.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
@@ -24,7 +26,7 @@ bool IsInMainCameraView(const engine::Renderer* renderer);
 
 // Plays the victim's running-away animation backwards while sliding down at a constant speed;
 // announces "ClimbingVictimLeftScreen" once, the first frame after it was seen and left the view.
-class ClimbingVictimContainer : public Container {
+class GAMES_GHOST_HOUSE_API ClimbingVictimContainer : public Container {
 public:
     float moveSpeed = 0.2f;
 
@@ -49,7 +51,7 @@ private:
 
 // Placed a fixed distance inside the room from a door; once the room has faded in it runs
 // sideways out through the door's side and is removed when out of view.
-class RunOutOfDoorAnimatorContainer : public Container {
+class GAMES_GHOST_HOUSE_API RunOutOfDoorAnimatorContainer : public Container {
 public:
     static constexpr float kDoorOffset = 3.0f;
     static constexpr float kDefaultY = -1.651726f;

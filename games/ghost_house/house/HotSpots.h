@@ -4,6 +4,8 @@
 // ("HiddenBigBoo"). The tutorial's hot spot moves the tutorial on the first time it is used.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -19,7 +21,7 @@ class DepthObjectContainer;
 class GhostContainer;
 class TouchInputParser;
 
-class HotSpotContainer : public Container {
+class GAMES_GHOST_HOUSE_API HotSpotContainer : public Container {
 public:
     using HotSpotDelegate = std::function<void()>;
     using PublicHotSpotDelegate = std::function<void()>;

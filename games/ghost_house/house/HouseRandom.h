@@ -2,13 +2,15 @@
 // stream so that adding an object to a room never changes what the people in it do.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Random.h"
 
 #include <cstdint>
 
 namespace Wispen {
 
-struct HouseRandom {
+struct GAMES_GHOST_HOUSE_API HouseRandom {
     static engine::RandomStream& Stream() {
         static engine::RandomStream stream;
         return stream;

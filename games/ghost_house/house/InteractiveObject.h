@@ -4,6 +4,8 @@
 // the common step of a victim sitting down on it.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/RoomsHandler.h"
 
 #include "engine/core/Math.h"
@@ -12,7 +14,7 @@ namespace Wispen {
 
 class TouchInputParser;
 
-class InteractiveObjectContainer : public InteractiveObjectBase {
+class GAMES_GHOST_HOUSE_API InteractiveObjectContainer : public InteractiveObjectBase {
 public:
     enum class OnStart { NONE = 0, INTERACT = 1, LURE = 2 };
     enum class ScareLevel { NONE = 0, SMALL = 1, MEDIUM = 2 };

@@ -10,6 +10,8 @@
 // arguments are in HouseEvents.h).
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
@@ -28,7 +30,7 @@ class DepthHandler;
 class HotSpotContainer;
 class VumoEvents;
 
-class LureContainer : public InteractiveObjectContainer {
+class GAMES_GHOST_HOUSE_API LureContainer : public InteractiveObjectContainer {
 public:
     enum class Interaction {
         SIMPLE_LURE = 0,

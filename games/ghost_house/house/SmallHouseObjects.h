@@ -4,6 +4,8 @@
 // instruction hint.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
@@ -24,7 +26,7 @@ class TouchInputParser;
 
 // Closes when the first room fades in with the tutorial unfinished (and starts the game); shown
 // closed on every later fade-in.
-class RoofHatchContainer : public Container {
+class GAMES_GHOST_HOUSE_API RoofHatchContainer : public Container {
 public:
     AnimListPtr closeAnimations = std::make_shared<AnimList>();
     AnimListPtr closedAnimations = std::make_shared<AnimList>();
@@ -41,7 +43,7 @@ private:
 };
 
 // A tap sets the attic's base light to 2 and wakes the ghost; the lamp works once.
-class TutorialLampContainer : public Container {
+class GAMES_GHOST_HOUSE_API TutorialLampContainer : public Container {
 public:
     static constexpr float kLitBaseLight = 2.0f;
     void Start() override;
@@ -55,7 +57,7 @@ private:
 // After each room switch: a random wait in [minInterval, maxInterval], a flash of one or more of
 // the object's lightning animators, and a pulse of the room's lighting effect. One loop runs at a
 // time: a new room switch starts it afresh.
-class LightningContainer : public Container {
+class GAMES_GHOST_HOUSE_API LightningContainer : public Container {
 public:
     float minInterval = 5.0f;
     float maxInterval = 30.0f;
@@ -90,7 +92,7 @@ public:
 // The looping hint: shown `animateAfterSeconds` after the ghost enters the tutorial's hot spot,
 // or at once on "DisplayHint" (never for a veteran player or in a hallway); hidden on "HideHint";
 // a big boo cancels every pending show and hides it.
-class InstructionAnimatorContainer : public Container {
+class GAMES_GHOST_HOUSE_API InstructionAnimatorContainer : public Container {
 public:
     float animateAfterSeconds = 10.0f;
     AnimListPtr animations = std::make_shared<AnimList>();

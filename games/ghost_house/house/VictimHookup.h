@@ -4,6 +4,8 @@
 // victim fleeing for good through a door starts the run-out figure there.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/house/VictimInteractions.h"
 
@@ -11,7 +13,7 @@ namespace Wispen {
 
 class VictimContainer;
 
-class VictimInteractionAdapter : public engine::Component, public InteractingVictim {
+class GAMES_GHOST_HOUSE_API VictimInteractionAdapter : public engine::Component, public InteractingVictim {
 public:
     VictimContainer* victim = nullptr;
 
@@ -49,7 +51,7 @@ private:
 };
 
 // In the base scene: hooks each spawned victim up and fills the victims' slots for the figures.
-class HouseVictimHookup : public Container {
+class GAMES_GHOST_HOUSE_API HouseVictimHookup : public Container {
 public:
     // Gives a victim object its side of the objects (nothing for another object, nor twice).
     static void HookUp(engine::GameObject& object);

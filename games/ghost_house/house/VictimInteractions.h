@@ -7,6 +7,8 @@
 // layer and light trigger.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include <functional>
@@ -19,7 +21,7 @@ class AnimateQueued;
 class InteractiveObjectContainer;
 class LureContainer;
 
-class InteractingVictim {
+class GAMES_GHOST_HOUSE_API InteractingVictim {
 public:
     enum class State { DEFAULT, SITTING, SLEEPING, WASHING_HANDS, OTHER };
     enum class Area { STAND, SIT_NORMAL, SIT_SIDE, SLEEP };
@@ -82,7 +84,7 @@ public:
     virtual float BeforeRiseDelay() const = 0;
 };
 
-class VictimInteractionsContainer : public Container {
+class GAMES_GHOST_HOUSE_API VictimInteractionsContainer : public Container {
 public:
     // When it has no animator, a pose change is announced as this long.
     static constexpr float kDefaultPoseTime = 3.0f;

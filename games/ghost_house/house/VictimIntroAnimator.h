@@ -5,6 +5,8 @@
 // decides whether the device counts as one with little memory.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Math.h"
@@ -20,7 +22,7 @@ class MeshAnimator;
 class StartButtonContainer;
 struct MeshAnimationAsset;
 
-class VictimIntroAnimatorContainer : public Container {
+class GAMES_GHOST_HOUSE_API VictimIntroAnimatorContainer : public Container {
 public:
     static constexpr int kLowMemoryMegabytes = 383;
     static constexpr float kFadeTime = 1.25f;

@@ -6,6 +6,8 @@
 //   AnimationReferenceObject one animation, loaded by name + ".asset"
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/LightComponents.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -23,7 +25,7 @@ struct AnimationNames {
     void Resolve();
 };
 
-class GhostAnimations : public engine::ScriptableObject {
+class GAMES_GHOST_HOUSE_API GhostAnimations : public engine::ScriptableObject {
 public:
     const MeshAnimationAsset* flyRight = nullptr;
     const MeshAnimationAsset* flyLeft = nullptr;

@@ -5,6 +5,8 @@
 // Starting any button marks a device of 383 MB or less as low on memory for the whole game.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -20,7 +22,7 @@ class MeshAnimator;
 class TouchInputParser;
 struct MeshAnimationAsset;
 
-class ButtonContainer : public Container {
+class GAMES_GHOST_HOUSE_API ButtonContainer : public Container {
 public:
     using StartButtonContainerDelegate = std::function<bool()>;
     static constexpr int kLowMemoryMegabytes = 383;

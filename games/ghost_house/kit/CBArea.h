@@ -10,6 +10,8 @@
 // are its object's position.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -41,7 +43,7 @@ struct Circle {
     bool Contains(float x, float y) const { return GetDistSqr(x, y) <= radiusSquared; }
 };
 
-class CBArea : public engine::Component {
+class GAMES_GHOST_HOUSE_API CBArea : public engine::Component {
 public:
     enum class AreaTestType { None = 0, Radius = 1, Box = 2 };
 

@@ -6,6 +6,8 @@
 // owner drops it, so no list ever holds a handler that is gone.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -20,7 +22,7 @@ namespace Wispen {
 
 class CBArea;
 
-class DepthHandler {
+class GAMES_GHOST_HOUSE_API DepthHandler {
 public:
     DepthHandler(engine::Transform* transform, CBArea* area, bool grounded, float thickness,
                  std::vector<std::string> neverBehindTags, bool hiddenInFront, bool transparent);

@@ -3,6 +3,8 @@
 // handlers' list, and every enabling builds a fresh one.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include <memory>
@@ -13,7 +15,7 @@ namespace Wispen {
 
 class DepthHandler;
 
-class DepthObjectContainer : public Container {
+class GAMES_GHOST_HOUSE_API DepthObjectContainer : public Container {
 public:
     std::string boxName = "DepthArea";
     bool groundedObject = true;

@@ -5,6 +5,8 @@
 // child sees them while the room's camera moves.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -12,6 +14,6 @@ class GameObject;
 
 namespace Wispen {
 
-engine::Camera* DrawingCamera(const engine::GameObject* object);
+GAMES_GHOST_HOUSE_API engine::Camera* DrawingCamera(const engine::GameObject* object);
 
 } // namespace Wispen

@@ -3,6 +3,8 @@
 // and a margin from a display cut-out. Placed once the main camera exists and at every room change.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Math.h"
@@ -12,7 +14,7 @@ namespace Wispen {
 class CBArea;
 class CRoom;
 
-class EdgePosition : public Container {
+class GAMES_GHOST_HOUSE_API EdgePosition : public Container {
 public:
     enum class ScreenVerticalAlignment { TOP = 0, CENTER = 1, BOTTOM = 2, NONE = 3 };
     enum class ScreenHorizontalAlignment { LEFT = 0, MIDDLE = 1, RIGHT = 2, NONE = 3 };

@@ -3,6 +3,8 @@
 // when the fade's time is up. A newer fade replaces the older one's timer.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Math.h"
@@ -15,7 +17,7 @@ class Renderer;
 
 namespace Wispen {
 
-class FadeQuadContainer : public Container {
+class GAMES_GHOST_HOUSE_API FadeQuadContainer : public Container {
 public:
     engine::Color black{0, 0, 0, 1};
     engine::Color clear{0, 0, 0, 0};

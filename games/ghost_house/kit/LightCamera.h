@@ -5,6 +5,8 @@
 // camera's background is the room's base light: colour x level x effect.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Math.h"
@@ -17,7 +19,7 @@ class RenderTexture;
 
 namespace Wispen {
 
-class LightCamera : public Container {
+class GAMES_GHOST_HOUSE_API LightCamera : public Container {
 public:
     static inline engine::Camera* myCamera = nullptr;
     static inline engine::Color myColor{0, 0, 0, 0};

@@ -9,6 +9,8 @@
 // "MatchingAnimatorFace"), whose animations follow the main one by name.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -50,7 +52,7 @@ public:
 
 // [SECTION] Animation players ---------------------------------------------------------------------
 
-class LightAnimationComponent {
+class GAMES_GHOST_HOUSE_API LightAnimationComponent {
 public:
     explicit LightAnimationComponent(engine::Transform* transform);
     virtual ~LightAnimationComponent() = default;
@@ -85,7 +87,7 @@ protected:
 };
 
 // Picks one animation of a list at random and plays it with its light and face layers.
-class AnimateQueued : public LightAnimationComponent {
+class GAMES_GHOST_HOUSE_API AnimateQueued : public LightAnimationComponent {
 public:
     AnimateQueued(const std::vector<const MeshAnimationAsset*>& array, engine::Transform* t, bool loop = false,
                   float speed = 1.0f);
@@ -112,7 +114,7 @@ private:
 };
 
 // Four direction slots: 0 up, 1 down, 2 right, 3 left.
-class AnimateDependingOnDirection : public LightAnimationComponent {
+class GAMES_GHOST_HOUSE_API AnimateDependingOnDirection : public LightAnimationComponent {
 public:
     using Slots = std::array<const MeshAnimationAsset*, 4>;
     AnimateDependingOnDirection(engine::Transform* t, Slots directions, std::optional<Slots> light,
@@ -133,7 +135,7 @@ private:
 };
 
 // The ghost's flight: the fly animation's frame follows the horizontal speed.
-class AnimateMoveSmooth : public LightAnimationComponent {
+class GAMES_GHOST_HOUSE_API AnimateMoveSmooth : public LightAnimationComponent {
 public:
     // `animationBusy` tells whether the owner is busy with another animation; `animateIdle`
     // starts its idle animation.
@@ -228,7 +230,7 @@ private:
 };
 
 // Reports the first tagged object entering the area and the last one leaving it.
-class ContainsObjectWithTagContinuous : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API ContainsObjectWithTagContinuous : public LightComponentBase {
 public:
     using ObjectInsideDelegate = std::function<void(engine::Transform*)>;
     ContainsObjectWithTagContinuous(engine::Transform* t, CBArea* area, std::string tag);
@@ -246,7 +248,7 @@ private:
 };
 
 // A drag entering and leaving an area (the finger's point lifted as the ghost floats above it).
-class ContainsTouch : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API ContainsTouch : public LightComponentBase {
 public:
     using ContainsTouchDelegate = std::function<void()>;
     // `touchOffset` gives the height the ghost floats above the finger; none adds nothing.
@@ -276,7 +278,7 @@ private:
     DepthHandler* depthHandler = nullptr;
 };
 
-class DisableRenderers : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API DisableRenderers : public LightComponentBase {
 public:
     explicit DisableRenderers(engine::Transform* t, std::string ignoreTag = {})
         : LightComponentBase(t), ignoreTag(std::move(ignoreTag)) {}
@@ -286,7 +288,7 @@ private:
     std::string ignoreTag;
 };
 
-class EnableRenderers : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API EnableRenderers : public LightComponentBase {
 public:
     // True when at least one renderer was switched on.
     bool Show(const std::vector<engine::Ref<engine::Renderer>>& renderers) const;
@@ -306,7 +308,7 @@ public:
     engine::Ref<T> FindRandomObject() const;
 };
 
-class LerpMaterialColor : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API LerpMaterialColor : public LightComponentBase {
 public:
     LerpMaterialColor(engine::Transform* t, bool useSharedMaterial, engine::Color start, engine::Color end,
                       engine::Transform* lerpTransform = nullptr);

@@ -5,6 +5,8 @@
 // animation on an extra layer ("_Light", "_Face") by name.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -26,7 +28,7 @@ namespace Wispen {
 class MeshAnimator;
 
 // A point of a collider outline, in whole numbers.
-struct intVector2 {
+struct GAMES_GHOST_HOUSE_API intVector2 {
     int x = 0, y = 0;
     bool operator==(const intVector2&) const = default;
     engine::Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
@@ -47,7 +49,7 @@ struct Vector2Array {
 };
 
 // The frames of one animation, how long one pass takes, and the collider outline of each frame.
-struct MeshAnimationAsset {
+struct GAMES_GHOST_HOUSE_API MeshAnimationAsset {
     std::string name;
     std::vector<engine::Ref<engine::Mesh>> meshes;
     float duration = 1.0f;
@@ -70,7 +72,7 @@ struct MeshAnimationAsset {
     void ClearPolyColliderPoints() { m_PolyColliderPointInts.clear(); }
 };
 
-class IMeshAnimatorDelegate {
+class GAMES_GHOST_HOUSE_API IMeshAnimatorDelegate {
 public:
     virtual ~IMeshAnimatorDelegate() = default;
     virtual void OnMeshAnimatorFrame(MeshAnimator& animator) = 0;
@@ -100,7 +102,7 @@ private:
     int m_Recomputed = 0;
 };
 
-class MeshAnimator : public engine::Component {
+class GAMES_GHOST_HOUSE_API MeshAnimator : public engine::Component {
 public:
     bool IsComplete = false;
 
@@ -174,7 +176,7 @@ private:
 // A layer that follows the main animation: it plays the animation named as the main one plus
 // `animationNameEnd`, on the MeshAnimator of its own object. The light layer's material carries
 // an "_Intensity" that the room's light effect scales.
-class MatchingMeshAnimator : public engine::Component {
+class GAMES_GHOST_HOUSE_API MatchingMeshAnimator : public engine::Component {
 public:
     std::string animationNameEnd = "_Light";
     // The layer's animation for a main animation: "_LowMem" stays last.

@@ -5,6 +5,8 @@
 // the game is left, so every animator and player may hold it by pointer.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/MeshAnimator.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -39,7 +41,7 @@ private:
     bool m_Usable = false;
 };
 
-struct MeshAssetLoader {
+struct GAMES_GHOST_HOUSE_API MeshAssetLoader {
     static constexpr const char* kScope = "Wispen";
 
     // "MeshAnimations/" + name + ".asset".

@@ -8,6 +8,8 @@
 // for a background load.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/AssetBundle.h"
@@ -24,7 +26,7 @@ namespace Wispen {
 
 enum class MeshLoadOperationState { Unknown = 0, Running = 1, Cancelled = 2, Done = 3 };
 
-class MeshLoadOperation : public std::enable_shared_from_this<MeshLoadOperation> {
+class GAMES_GHOST_HOUSE_API MeshLoadOperation : public std::enable_shared_from_this<MeshLoadOperation> {
 public:
     explicit MeshLoadOperation(engine::Component* behaviour) : Behaviour(behaviour) {}
     ~MeshLoadOperation();
@@ -51,7 +53,7 @@ private:
     static engine::Routine WaitRoutine(std::shared_ptr<MeshLoadOperation> self);
 };
 
-class MeshLoader : public engine::Component {
+class GAMES_GHOST_HOUSE_API MeshLoader : public engine::Component {
 public:
     // The loader (found in the scene or made), kept across scene changes.
     static MeshLoader* Instance();
@@ -76,7 +78,7 @@ private:
 
 // The open animation bundles by asset path. Every operation holds the manager's lock: releases
 // of operations may come from another thread.
-class AssetBundleManager {
+class GAMES_GHOST_HOUSE_API AssetBundleManager {
 public:
     static AssetBundleManager& Instance();
     static bool Exists();

@@ -3,6 +3,8 @@
 // every other one is stopped and hidden.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -26,7 +28,7 @@ public:
     void Toggle(bool visible);
 };
 
-class MeshSet : public engine::Component {
+class GAMES_GHOST_HOUSE_API MeshSet : public engine::Component {
 public:
     using Block = std::function<void(MeshSetElement&)>;
 

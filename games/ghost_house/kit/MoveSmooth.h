@@ -4,6 +4,8 @@
 // MoveToTransform places an object on a named one. Easing functions in the (t, b, c, d) form.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Math.h"
@@ -18,7 +20,7 @@ class Transform;
 
 namespace Wispen {
 
-class MoveSmooth {
+class GAMES_GHOST_HOUSE_API MoveSmooth {
 public:
     enum class HorizontalDirection { RIGHT = 0, LEFT = 1 };
 
@@ -55,7 +57,7 @@ private:
     bool limitBounds;
 };
 
-class TiltFromMove {
+class GAMES_GHOST_HOUSE_API TiltFromMove {
 public:
     TiltFromMove(engine::Transform* transform, float tiltSpeed = 5, float tiltMultiplier = 100, float tiltMax = 40)
         : myTransform(transform), tiltSpeed(tiltSpeed), tiltMultiplier(tiltMultiplier), tiltMax(tiltMax) {}
@@ -80,7 +82,7 @@ private:
 
 // The swoosh of a flight: volume and pitch follow the horizontal speed, changing by at most
 // soundChangeSpeed per second, kept within their ranges. Without an audio source it is silent.
-class MovementSound {
+class GAMES_GHOST_HOUSE_API MovementSound {
 public:
     MovementSound(engine::Transform* transform, float soundChangeSpeed, float volumeMultiplier,
                   engine::Vector2 volumeRange, engine::Vector2 pitchRange, float moveMultiplier,
@@ -96,7 +98,7 @@ private:
     float targetVolume = 0, targetPitch = 0;
 };
 
-class ScaleOnTouch {
+class GAMES_GHOST_HOUSE_API ScaleOnTouch {
 public:
     ScaleOnTouch(engine::Transform* transform, float scaleTime);
     void SetScale(engine::Vector3 goal) { goalScale = goal; }

@@ -4,6 +4,8 @@
 // legs are preferred to one long leg of the same total length.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <limits>
@@ -15,7 +17,7 @@ namespace Wispen {
 class CRoom;
 class DoorContainer;
 
-class PathPoint : public engine::Component {
+class GAMES_GHOST_HOUSE_API PathPoint : public engine::Component {
 public:
     DoorContainer* myDoor = nullptr;
     std::vector<PathPoint*> points; // neighbours: directed edges, as authored
@@ -29,7 +31,7 @@ public:
     bool searchFlag = false;
 };
 
-class PathFinder {
+class GAMES_GHOST_HOUSE_API PathFinder {
 public:
     std::string testRoomName;
     std::vector<PathPoint*> myPoints;

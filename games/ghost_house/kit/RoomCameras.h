@@ -3,6 +3,8 @@
 // and AtticCameraContainer pans the attic camera to x 6.5 when a victim leaves the attic.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 namespace Wispen {
@@ -14,7 +16,7 @@ public:
     void Resize();
 };
 
-class RoomCameraContainer : public Container {
+class GAMES_GHOST_HOUSE_API RoomCameraContainer : public Container {
 public:
     static inline engine::GameObject* removeCam = nullptr;
     void Awake() override;
@@ -30,7 +32,7 @@ public:
     void OnDisable() override { RemoveListener("Pre Switch Room"); }
 };
 
-class AtticCameraContainer : public Container {
+class GAMES_GHOST_HOUSE_API AtticCameraContainer : public Container {
 public:
     static inline float moveToX = 6.5f;
     static inline float moveSpeed = 2.0f;

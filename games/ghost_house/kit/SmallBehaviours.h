@@ -7,6 +7,8 @@
 // (The path graphs' PathPoint is with the path finder.)
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -23,7 +25,7 @@ namespace Wispen {
 
 class MeshAnimator;
 
-class ClockBehaviour : public engine::Component {
+class GAMES_GHOST_HOUSE_API ClockBehaviour : public engine::Component {
 public:
     static constexpr float hoursToDegrees = 30, minutesToDegrees = 6, secondsToDegrees = 6;
     engine::Transform* hours = nullptr;
@@ -71,13 +73,13 @@ public:
     void Update() override;
 };
 
-class CStretchPosition : public engine::Component {
+class GAMES_GHOST_HOUSE_API CStretchPosition : public engine::Component {
 public:
     static float Stretched(float x, float screenWidth, float screenHeight);
     void Awake() override;
 };
 
-class CUpdatePolyColliderFromAnimation : public engine::Component {
+class GAMES_GHOST_HOUSE_API CUpdatePolyColliderFromAnimation : public engine::Component {
 public:
     bool isTrigger = true;
     void Start() override;

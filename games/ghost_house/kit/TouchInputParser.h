@@ -6,6 +6,8 @@
 // left and right, hold, release), plus a forced release.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Component.h"
@@ -20,7 +22,7 @@ namespace Wispen {
 
 class CBArea;
 
-class TouchInputParser : public engine::Component {
+class GAMES_GHOST_HOUSE_API TouchInputParser : public engine::Component {
 public:
     enum class DepthTestType { None = 0, TransformDepth = 1, TransformHeight = 2 };
     enum class ParseType { Press = 0, Move = 1 };

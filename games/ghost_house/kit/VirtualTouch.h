@@ -9,6 +9,8 @@
 // leaving the game destroys it. More than eleven touches at once count as no touches.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
@@ -21,7 +23,7 @@
 
 namespace Wispen {
 
-class VirtualTouch : public engine::Component {
+class GAMES_GHOST_HOUSE_API VirtualTouch : public engine::Component {
 public:
     class VTouch {
     public:

@@ -4,6 +4,8 @@
 // PlaySoundAnimEvent plays one fixed clip when a clip animation's event calls it.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/MeshAnimator.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ class GameObject;
 
 namespace Wispen {
 
-class VumoEvents : public engine::Component, public IMeshAnimatorDelegate {
+class GAMES_GHOST_HOUSE_API VumoEvents : public engine::Component, public IMeshAnimatorDelegate {
 public:
     struct GOEvent {
         std::vector<engine::GameObject*> GOs;

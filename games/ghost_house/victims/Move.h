@@ -6,6 +6,8 @@
 // arrivals. The walks are routines the owner starts on itself.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/LightComponents.h"
 
 #include "engine/core/Math.h"
@@ -18,7 +20,7 @@ namespace Wispen {
 
 class PathPoint;
 
-class Move : public LightComponentBase {
+class GAMES_GHOST_HOUSE_API Move : public LightComponentBase {
 public:
     using ReachDelegate = std::function<void()>;
     using MoveDelegate = std::function<void(float)>;

@@ -16,6 +16,8 @@
 // [SECTION] Room transitions
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/victims/Move.h"
@@ -93,7 +95,7 @@ inline constexpr const char* SpotPosition = "SpotPosition";
 inline constexpr const char* PostSpotPosition = "PostSpotPosition";
 } // namespace VictimEvents
 
-class VictimContainer : public Container {
+class GAMES_GHOST_HOUSE_API VictimContainer : public Container {
 public:
     using VictimContainerDelegate = std::function<void()>;
     using VictimContainerDelegateFloat = std::function<void(float)>;

@@ -12,6 +12,8 @@
 // runs anyway with its animator missing (so a boo never hangs on a missing scare).
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/kit/LightComponents.h"
 
 #include "engine/core/Routine.h"
@@ -31,7 +33,7 @@ class Transform;
 
 namespace Wispen {
 
-class VictimAnimations {
+class GAMES_GHOST_HOUSE_API VictimAnimations {
 public:
     enum class RequireLoadAnims { SINGLE = 0, HORIZONTAL = 1, VERTICAL = 2, ALL = 3 };
     // Right and left share one bit: either one counts as the horizontal direction.

@@ -4,6 +4,8 @@
 // it is). The victim switches the light off, for good or for a time, while it cannot look round.
 #pragma once
 
+#include "games/ghost_house/Export.h"
+
 #include "games/ghost_house/core/Container.h"
 
 #include "engine/core/Routine.h"
@@ -12,7 +14,7 @@ namespace Wispen {
 
 class GhostContainer;
 
-class VictimLightAnimatorContainer : public Container {
+class GAMES_GHOST_HOUSE_API VictimLightAnimatorContainer : public Container {
 public:
     // The names of the light's own area and of the ghost's area it is tested against.
     std::string lightAreaName = "LightArea";

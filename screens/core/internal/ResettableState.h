@@ -4,11 +4,13 @@
 // afresh with one call and no list of resets is kept by hand.
 #pragma once
 
+#include "screens/Export.h"
+
 #include <functional>
 
 namespace VumoStore::internal {
 
-class ResettableState {
+class SCREENS_API ResettableState {
 public:
     // Adds a reset; returns true so a file can seed a static with it.
     static bool Add(std::function<void()> reset);

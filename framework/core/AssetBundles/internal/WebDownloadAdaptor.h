@@ -4,6 +4,8 @@
 // the bundle removed after a success.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/AssetBundles/AssetBundleMetadata.h"
 #include "framework/core/AssetBundles/internal/AdaptorBase.h"
 
@@ -15,7 +17,7 @@
 
 namespace VumoCore::AssetBundles::internal {
 
-class WebDownloadAdaptor : public AdaptorBase {
+class FRAMEWORK_CORE_API WebDownloadAdaptor : public AdaptorBase {
 public:
     bool canSkipLowDiskSpaceCheck() const override { return m_IsCached; }
     void Dispose() override;

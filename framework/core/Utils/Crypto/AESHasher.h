@@ -5,6 +5,8 @@
 // anyone holding the app: it is no protection for secrets. Leans on OpenSSL.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,7 +16,7 @@
 
 namespace VumoUtils {
 
-class AESHasher {
+class FRAMEWORK_CORE_API AESHasher {
 public:
     using Key = std::array<std::uint8_t, 16>;
 

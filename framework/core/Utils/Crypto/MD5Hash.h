@@ -2,12 +2,14 @@
 // the key-value store's backup folder after the app's identifier.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace VumoUtils {
 
-class MD5Hash {
+class FRAMEWORK_CORE_API MD5Hash {
 public:
     static std::string Hash(std::string_view text);
 };

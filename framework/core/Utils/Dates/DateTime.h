@@ -5,6 +5,8 @@
 // Leans on the engine's clocks (so tests can fix "now") and the C++ civil calendar.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <compare>
 #include <cstdint>
 
@@ -12,7 +14,7 @@ namespace VumoUtils {
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
-class DateTime {
+class FRAMEWORK_CORE_API DateTime {
 public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;

@@ -5,6 +5,8 @@
 // Everything but ToLocalizedString works in the invariant culture.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include <stdexcept>
@@ -15,12 +17,12 @@ namespace VumoUtils {
 
 // Raised for a text that does not have the expected date form, or a format pattern the
 // culture-aware formatting does not accept.
-class FormatException : public std::runtime_error {
+class FRAMEWORK_CORE_API FormatException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-class DateTimeUtil {
+class FRAMEWORK_CORE_API DateTimeUtil {
 public:
     // "2020-01-01 01:01:01Z" for 2020-01-01 01:01:01.001 of any kind: the Z is written after the
     // clock value as it is. Callers that mean universal time pass a universal date.

@@ -4,12 +4,14 @@
 // query never looks low. Nothing is thrown to the caller.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace VumoUtils {
 
-class AndroidDiskUtil {
+class FRAMEWORK_CORE_API AndroidDiskUtil {
 public:
     using ThresholdFunc = std::function<std::int64_t(bool externalStorage)>;
 

@@ -3,11 +3,13 @@
 // failing plug-in is logged with its reason and answers false or empty text.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 
 namespace VumoUtils {
 
-class AndroidExternalStorageUtil {
+class FRAMEWORK_CORE_API AndroidExternalStorageUtil {
 public:
     static bool IsExternalStorageMounted();
     static std::string GetExternalPublicDirectory();

@@ -3,13 +3,15 @@
 // the last the end key's value holds. The sky backdrop bakes a list of these into a ramp texture.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 #include <vector>
 
 namespace VumoUtils {
 
-class ColorGradient {
+class FRAMEWORK_CORE_API ColorGradient {
 public:
     struct ColorKey {
         engine::Color color;

@@ -3,6 +3,8 @@
 // set on the object's mesh filter; the colours follow From, To and Orientation every frame.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -16,7 +18,7 @@ namespace VumoUtils {
 
 enum class GradientOrientation { Horizontal = 0, Vertical = 1 };
 
-class Gradient : public engine::Component {
+class FRAMEWORK_CORE_API Gradient : public engine::Component {
 public:
     GradientOrientation Orientation = GradientOrientation::Vertical;
     engine::Color From = engine::Color::black();

@@ -4,6 +4,8 @@
 // and "_Progress". Without gradients the ramp is one column from black to white.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Gradients/ColorGradient.h"
 
 #include "engine/core/Component.h"
@@ -18,7 +20,7 @@ class Texture2D;
 
 namespace VumoUtils {
 
-class SkyGradient : public engine::Component {
+class FRAMEWORK_CORE_API SkyGradient : public engine::Component {
 public:
     static constexpr int GRADIENT_MAX_COLORS = 128;
 

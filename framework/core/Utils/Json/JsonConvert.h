@@ -6,6 +6,8 @@
 // reader and writer (nlohmann::json exceptions) reach the caller unchanged.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Json/DefaultContractResolver.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,7 @@ struct JsonSerializerSettings {
     std::shared_ptr<const DefaultContractResolver> ContractResolver;
 };
 
-class JsonConvert {
+class FRAMEWORK_CORE_API JsonConvert {
 public:
     enum class Formatting { None = 0, Indented = 1 };
     enum class Settings { None = 0, ObjectToJson = 1, JsonToObject = 2 };

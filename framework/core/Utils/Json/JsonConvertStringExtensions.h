@@ -3,12 +3,14 @@
 // names never depend on the device's language.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace VumoUtils {
 
-class JsonConvertStringExtensions {
+class FRAMEWORK_CORE_API JsonConvertStringExtensions {
 public:
     // CreatedAt and createdAt give created_at; every capital after the first character gets its
     // own underscore (URLValue gives u_r_l_value).

@@ -3,6 +3,8 @@
 // normal densities and a random sign. Angles are in degrees unless said.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Math/Polar.h"
 #include "framework/core/Utils/Math/Spherical.h"
 
@@ -10,7 +12,7 @@
 
 namespace VumoUtils {
 
-class MathUtil {
+class FRAMEWORK_CORE_API MathUtil {
 public:
     static constexpr float SQRT_TWO_PI = 2.5066282749176025f;
 

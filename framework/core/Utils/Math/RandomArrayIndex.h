@@ -4,6 +4,8 @@
 // round-trips through JSON {"current", "indices"}, repairing a damaged record on the way in.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Delegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +15,7 @@
 
 namespace VumoUtils {
 
-class RandomArrayIndex {
+class FRAMEWORK_CORE_API RandomArrayIndex {
 public:
     enum class ResizeExtrasMode { Used = 1, Unused = 2, Random = 3 };
 

@@ -4,12 +4,14 @@
 // disables itself. The spring's velocity carries over into the next bounce.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace VumoUtils {
 
-class BounceScaleBehaviour : public engine::Component {
+class FRAMEWORK_CORE_API BounceScaleBehaviour : public engine::Component {
 public:
     float AmplitudeInPercent = 30.0f;
     int DurationInFrames = 60; // 0 or less: the spring never stops by itself

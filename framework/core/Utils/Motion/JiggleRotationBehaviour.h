@@ -4,12 +4,14 @@
 // start angle at once.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace VumoUtils {
 
-class JiggleRotationBehaviour : public engine::Component {
+class FRAMEWORK_CORE_API JiggleRotationBehaviour : public engine::Component {
 public:
     virtual float Duration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds; }

@@ -3,12 +3,14 @@
 // disabled (which leaves the scale where it is).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace VumoUtils {
 
-class PulseScaleBehaviour : public engine::Component {
+class FRAMEWORK_CORE_API PulseScaleBehaviour : public engine::Component {
 public:
     int AmplitudeInPercent = 10;
     int PeriodInFrames = 60;

@@ -4,13 +4,15 @@
 // Leans on the engine's accelerometer (Input::acceleration).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
 namespace VumoUtils {
 
-class ShakeDetector : public engine::Component {
+class FRAMEWORK_CORE_API ShakeDetector : public engine::Component {
 public:
     engine::Event<ShakeDetector*> ShakeDetected;
     float ShakeAllowance() const { return m_ShakeAllowance; }

@@ -10,6 +10,8 @@
 // Leans on the engine's routines (first step inline, waiting on a handle, stopping a handle).
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -20,7 +22,7 @@
 
 namespace VumoUtils {
 
-class CoroutineHelper {
+class FRAMEWORK_CORE_API CoroutineHelper {
 public:
     explicit CoroutineHelper(engine::Component* behaviour);
     explicit CoroutineHelper(const engine::Ref<engine::Component>& behaviour) : CoroutineHelper(behaviour.get()) {}

@@ -3,6 +3,8 @@
 // z; Front is where the next element goes. Removing an element can close the gap.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Objects/IDepthGroupElement.h"
 
 #include "engine/core/Component.h"
@@ -12,7 +14,7 @@
 
 namespace VumoUtils {
 
-class DepthGroup : public engine::Component {
+class FRAMEWORK_CORE_API DepthGroup : public engine::Component {
 public:
     bool IsElementContainer = false; // elements become children of the group's object
     bool CompactOnRemove = false;    // re-space the others after a removal

@@ -2,6 +2,8 @@
 // bounds are placed at the renderer's object instead.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ class Renderer;
 
 namespace VumoUtils {
 
-class RendererExtensions {
+class FRAMEWORK_CORE_API RendererExtensions {
 public:
     static engine::Bounds GetBounds(const engine::Renderer& renderer);
 };

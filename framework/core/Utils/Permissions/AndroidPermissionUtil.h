@@ -5,6 +5,8 @@
 // Failures are logged with their reason; nothing is thrown to the caller.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@ namespace VumoUtils {
 
 class PermissionListenerProxy;
 
-class AndroidPermissionUtil {
+class FRAMEWORK_CORE_API AndroidPermissionUtil {
 public:
     static bool IsPermissionGranted(const std::string& permission);
     static bool HasAskedForPermission(const std::string& permission);

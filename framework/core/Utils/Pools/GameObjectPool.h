@@ -6,6 +6,8 @@
 // Leans on the engine's objects (instantiate, re-parent, activate) and component search.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -15,7 +17,7 @@
 
 namespace VumoUtils {
 
-class GameObjectPool : public engine::Component {
+class FRAMEWORK_CORE_API GameObjectPool : public engine::Component {
 public:
     enum class ExhaustBehaviour { Ignore = 0, UseOldest = 1, Grow = 2 };
 

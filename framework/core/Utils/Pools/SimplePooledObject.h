@@ -2,13 +2,15 @@
 // handed out (scaled game time), for short-lived effects.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Pools/IPooledObject.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoUtils {
 
-class SimplePooledObject : public engine::Component, public IPooledObject {
+class FRAMEWORK_CORE_API SimplePooledObject : public engine::Component, public IPooledObject {
 public:
     float MaxDuration() const { return m_MaxDuration; }
     void SetMaxDuration(float seconds) { m_MaxDuration = seconds; }

@@ -8,6 +8,8 @@
 // elsewhere.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Storage/AndroidStorageHandler.h"
 
 #include <optional>
@@ -15,7 +17,7 @@
 
 namespace VumoUtils {
 
-class AndroidStorage {
+class FRAMEWORK_CORE_API AndroidStorage {
 public:
     static constexpr const char* StorageFileNameFormat = "Mopsle/{0}/data/backup.dat";
 

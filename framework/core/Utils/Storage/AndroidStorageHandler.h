@@ -21,6 +21,8 @@
 // external-storage queries, and AESHasher.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "framework/core/Utils/Crypto/AESHasher.h"
 #include "framework/core/Utils/Dates/DateTime.h"
 
@@ -34,7 +36,7 @@
 
 namespace VumoUtils {
 
-class AndroidStorageHandler {
+class FRAMEWORK_CORE_API AndroidStorageHandler {
 public:
     static constexpr const char* ReadExternalStoragePermission = "android.permission.READ_EXTERNAL_STORAGE";
     static constexpr const char* WriteExternalStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";

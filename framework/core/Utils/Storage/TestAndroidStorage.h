@@ -3,11 +3,13 @@
 // use, whether the values written by its previous run read back; then it writes them again.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include "engine/core/Component.h"
 
 namespace VumoUtils {
 
-class TestAndroidStorage : public engine::Component {
+class FRAMEWORK_CORE_API TestAndroidStorage : public engine::Component {
 public:
     void Start() override;
 };

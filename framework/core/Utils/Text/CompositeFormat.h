@@ -11,6 +11,8 @@
 // wider than MaxAlignment is limited to it (and logged): no text asks for a megabyte of spaces.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@
 
 namespace VumoUtils {
 
-class CompositeFormat {
+class FRAMEWORK_CORE_API CompositeFormat {
 public:
     static constexpr std::size_t MaxAlignment = 1000;
     static constexpr std::size_t IndexLimit = 1000000;

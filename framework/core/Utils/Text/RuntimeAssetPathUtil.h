@@ -3,12 +3,14 @@
 // punctuation that file systems or URLs trip on.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <string>
 #include <string_view>
 
 namespace VumoUtils {
 
-class RuntimeAssetPathUtil {
+class FRAMEWORK_CORE_API RuntimeAssetPathUtil {
 public:
     // "  Hello, World!  " gives "Hello_World". Longer results are cut to maxLength characters.
     static std::string GetValidNameFromText(std::string_view text, int maxLength);

@@ -5,6 +5,8 @@
 // joined by ",". A bad escape or bytes that are not UTF-8 make the whole query unreadable.
 #pragma once
 
+#include "framework/core/Export.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ struct ParsedUri {
     std::string query; // raw, without the '?'
 };
 
-class HttpUtility {
+class FRAMEWORK_CORE_API HttpUtility {
 public:
     using QueryCollection = std::vector<std::pair<std::string, std::string>>;
 

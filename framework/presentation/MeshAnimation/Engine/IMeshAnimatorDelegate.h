@@ -2,13 +2,15 @@
 // stop. MeshAnimatorDelegate is a component base with empty callbacks to override.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 
 namespace VumoEngine {
 
 class MeshAnimator;
 
-class IMeshAnimatorDelegate {
+class FRAMEWORK_PRESENTATION_API IMeshAnimatorDelegate {
 public:
     virtual ~IMeshAnimatorDelegate() = default;
     virtual void OnMeshAnimatorFrame(MeshAnimator& animator) = 0;

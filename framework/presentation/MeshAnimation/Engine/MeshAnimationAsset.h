@@ -6,6 +6,8 @@
 // an empty frame).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/MeshAsset.h"
 #include "framework/presentation/MeshAnimation/Engine/MeshAudioAsset.h"
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
@@ -17,7 +19,7 @@
 
 namespace VumoEngine {
 
-class MeshAnimationAsset : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MeshAnimationAsset : public engine::ScriptableObject {
 public:
     engine::Vector2 AnchorPoint() const { return m_AnchorPoint; }
     void SetAnchorPoint(const engine::Vector2& v) { m_AnchorPoint = v; }

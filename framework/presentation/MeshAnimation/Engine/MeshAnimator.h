@@ -5,6 +5,8 @@
 // demand through the MeshLoader. Needs a mesh filter and a mesh renderer on its object.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/IMeshAnimatorDelegate.h"
 #include "framework/presentation/MeshAnimation/Engine/MeshAnimationAsset.h"
 #include "framework/presentation/MeshAnimation/Engine/MeshAnimatorCropMediator.h"
@@ -20,7 +22,7 @@
 
 namespace VumoEngine {
 
-class MeshAnimator : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshAnimator : public engine::Component {
 public:
     MeshAnimator() = default;
     MeshAnimator(const MeshAnimator& other);

@@ -2,6 +2,8 @@
 // the animation's crop or the animator's world matrix changes.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -10,7 +12,7 @@ namespace VumoEngine {
 class MeshAnimator;
 class MeshAnimationAsset;
 
-class MeshAnimatorCropMediator {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorCropMediator {
 public:
     explicit MeshAnimatorCropMediator(MeshAnimator* animator);
 

@@ -4,6 +4,8 @@
 // "m_IsOpaque" and "m_Mesh" (an asset link: asset path or GUID).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
 #include "engine/core/Math.h"
@@ -12,7 +14,7 @@
 
 namespace VumoEngine {
 
-class MeshAsset : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MeshAsset : public engine::ScriptableObject {
 public:
     engine::Vector2 AnchorPoint() const { return m_AnchorPoint; }
     void SetAnchorPoint(const engine::Vector2& v) { m_AnchorPoint = v; }

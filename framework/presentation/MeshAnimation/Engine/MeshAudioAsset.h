@@ -3,6 +3,8 @@
 // most once, none with an empty clip list.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/MeshAudioAssetBinding.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -12,7 +14,7 @@
 
 namespace VumoEngine {
 
-class MeshAudioAsset : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MeshAudioAsset : public engine::ScriptableObject {
 public:
     // True when the clip was added, false when the frame already held it.
     bool AddAudioClip(int32_t frame, const engine::Ref<engine::AudioClip>& clip);

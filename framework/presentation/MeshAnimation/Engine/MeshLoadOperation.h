@@ -4,6 +4,8 @@
 // assets once. The operation holds its loaded asset.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/MeshAnimationAsset.h"
 
 #include "engine/core/Component.h"
@@ -21,7 +23,7 @@ enum class MeshLoadOperationSortOrder : int32_t { Descending = 0, Ascending = 1 
 
 class MeshLoader;
 
-class MeshLoadOperation : public std::enable_shared_from_this<MeshLoadOperation> {
+class FRAMEWORK_PRESENTATION_API MeshLoadOperation : public std::enable_shared_from_this<MeshLoadOperation> {
 public:
     MeshLoadOperation(std::string assetGuid, engine::Ref<engine::Component> behaviour, int32_t priority,
                       float timestamp);

@@ -5,6 +5,8 @@
 // A persistent object "MeshLoader", made on first use (never while the app quits).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/MeshLoadOperation.h"
 
 #include "engine/core/Component.h"
@@ -18,7 +20,7 @@
 
 namespace VumoEngine {
 
-class MeshLoader : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshLoader : public engine::Component {
 public:
     using UnloadUnusedAssetsCallback = std::function<std::shared_ptr<engine::CustomYieldInstruction>()>;
 

@@ -4,6 +4,8 @@
 // every other element.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Engine/MeshAnimator.h"
 
 #include "engine/core/Component.h"
@@ -27,7 +29,7 @@ public:
     void Toggle(bool visible);
 };
 
-class MeshSet : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshSet : public engine::Component {
 public:
     using Element = std::shared_ptr<MeshSetElement>;
     using Block = std::function<void(const Element&)>;

@@ -2,6 +2,8 @@
 // L0001, ...) that shows its layer's mesh of the current frame.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -10,7 +12,7 @@
 
 namespace VumoMesh {
 
-class AbstractMeshAnimatorLayer : public engine::Component {
+class FRAMEWORK_PRESENTATION_API AbstractMeshAnimatorLayer : public engine::Component {
 public:
     // "L" and the index in at least four digits; empty for a negative index.
     static std::string IndexToName(int index);

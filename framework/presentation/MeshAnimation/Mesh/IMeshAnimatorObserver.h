@@ -2,13 +2,15 @@
 // frame index changed (a jump), it started playing, it stopped.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Ref.h"
 
 namespace VumoMesh {
 
 class MeshAnimator;
 
-class IMeshAnimatorObserver {
+class FRAMEWORK_PRESENTATION_API IMeshAnimatorObserver {
 public:
     virtual ~IMeshAnimatorObserver() = default;
     virtual void OnMeshAnimatorJump(const engine::Ref<MeshAnimator>& animator) = 0;

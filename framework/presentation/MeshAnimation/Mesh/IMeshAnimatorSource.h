@@ -2,11 +2,13 @@
 // animation.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
 
 namespace VumoMesh {
 
-class IMeshAnimatorSource {
+class FRAMEWORK_PRESENTATION_API IMeshAnimatorSource {
 public:
     virtual ~IMeshAnimatorSource() = default;
     virtual engine::Ref<MeshAnimation> Animation() const = 0;

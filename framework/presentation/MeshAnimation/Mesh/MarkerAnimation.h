@@ -5,6 +5,8 @@
 // "m_PixelsPerMeter" and "m_Version".
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MarkerAnimationFrame.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -17,7 +19,7 @@ namespace VumoMesh {
 
 enum class MarkerAnimationFlip : int32_t { None = 0, Horizontal = 1, Vertical = 2 };
 
-class MarkerAnimation : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MarkerAnimation : public engine::ScriptableObject {
 public:
     MarkerAnimationFlip Flip() const { return m_Flip; }
     void SetFlip(MarkerAnimationFlip flip) { m_Flip = flip; }

@@ -3,11 +3,13 @@
 // degrees stands for a flip.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Math.h"
 
 namespace VumoMesh {
 
-struct MarkerAnimationFrame {
+struct FRAMEWORK_PRESENTATION_API MarkerAnimationFrame {
     bool Active = false;
     engine::Vector2 Position{0.0f};
     float Rotation = 0.0f;

@@ -12,6 +12,8 @@
 // A link is an asset path or a GUID (or null for none), resolved on first use (AssetLink.h).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationFrame.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationLayer.h"
 
@@ -25,7 +27,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimation : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MeshAnimation : public engine::ScriptableObject {
 public:
     engine::Vector2 AnchorPoint() const { return m_AnchorPoint; }
     void SetAnchorPoint(const engine::Vector2& v);

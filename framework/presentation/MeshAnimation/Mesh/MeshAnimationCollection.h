@@ -4,6 +4,8 @@
 // "m_Animations" are asset links, resolved when the collection is first used.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
@@ -16,7 +18,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimationCollection : public engine::ScriptableObject {
+class FRAMEWORK_PRESENTATION_API MeshAnimationCollection : public engine::ScriptableObject {
 public:
     const std::vector<engine::Ref<MeshAnimation>>& Animations();
     // Drops nones and repeats; an array equal to the stored one changes nothing (and keeps the

@@ -2,6 +2,8 @@
 // where a layer shows nothing), and the audio clips that belong to it.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
 #include "engine/audio/AudioClip.h"
@@ -13,7 +15,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimationFrame {
+class FRAMEWORK_PRESENTATION_API MeshAnimationFrame {
 public:
     std::vector<engine::Ref<engine::AudioClip>> AudioClips() const;
     void SetAudioClips(const std::vector<engine::Ref<engine::AudioClip>>& clips);

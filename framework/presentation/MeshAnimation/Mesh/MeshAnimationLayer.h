@@ -2,6 +2,8 @@
 // in every frame. Players read the frames; the layers tell them how many layer objects to make.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/internal/AssetLink.h"
 
 #include "engine/render/Mesh.h"
@@ -12,7 +14,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimationLayer {
+class FRAMEWORK_PRESENTATION_API MeshAnimationLayer {
 public:
     std::vector<engine::Ref<engine::Mesh>> Meshes() const;
     void SetMeshes(const std::vector<engine::Ref<engine::Mesh>>& meshes);

@@ -2,13 +2,15 @@
 // reference; replacing it makes the animator pull the new animation.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/IMeshAnimatorSource.h"
 
 #include "engine/core/Component.h"
 
 namespace VumoMesh {
 
-class MeshAnimationSource : public engine::Component, public IMeshAnimatorSource {
+class FRAMEWORK_PRESENTATION_API MeshAnimationSource : public engine::Component, public IMeshAnimatorSource {
 public:
     MeshAnimationSource() = default;
     explicit MeshAnimationSource(engine::Ref<MeshAnimation> animation) : m_Animation(std::move(animation)) {}

@@ -10,6 +10,8 @@
 // stops it (playing stays set, so enabling again resumes).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/AbstractMeshAnimatorLayer.h"
 #include "framework/presentation/MeshAnimation/Mesh/IMeshAnimatorSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
@@ -23,7 +25,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimator : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshAnimator : public engine::Component {
 public:
     MeshAnimator() = default;
     MeshAnimator(const MeshAnimator& other);

@@ -2,12 +2,14 @@
 // the frame's mesh.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/AbstractMeshAnimatorLayer.h"
 #include "framework/presentation/UI/MeshGraphic.h"
 
 namespace VumoMesh {
 
-class MeshAnimatorCanvasLayer : public AbstractMeshAnimatorLayer {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorCanvasLayer : public AbstractMeshAnimatorLayer {
 public:
     MeshAnimatorCanvasLayer() = default;
     MeshAnimatorCanvasLayer(const MeshAnimatorCanvasLayer& other) : AbstractMeshAnimatorLayer(other) {}

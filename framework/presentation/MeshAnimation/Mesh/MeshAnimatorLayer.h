@@ -3,6 +3,8 @@
 // layer objects carry their own.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/AbstractMeshAnimatorLayer.h"
 
 #include "engine/render/Material.h"
@@ -11,7 +13,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimatorLayer : public AbstractMeshAnimatorLayer {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorLayer : public AbstractMeshAnimatorLayer {
 public:
     MeshAnimatorLayer() = default;
     MeshAnimatorLayer(const MeshAnimatorLayer& other) : AbstractMeshAnimatorLayer(other) {}

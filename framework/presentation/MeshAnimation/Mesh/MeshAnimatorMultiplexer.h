@@ -6,6 +6,8 @@
 // changes or Invalidate.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"
 
 #include "engine/core/Component.h"
@@ -23,7 +25,7 @@ namespace VumoMesh {
 enum class MeshAnimatorMultiplexerEditMode : int32_t { Animator = 0, Everything = 1 };
 enum class MeshAnimatorMultiplexerState : int32_t { Unknown = 0, Generate = 1, Ready = 2 };
 
-class MeshAnimatorMultiplexer : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorMultiplexer : public engine::Component {
 public:
     using Block = std::function<void(const engine::Ref<MeshAnimator>&)>;
 

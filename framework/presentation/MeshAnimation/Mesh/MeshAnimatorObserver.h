@@ -3,6 +3,8 @@
 // called in the order they were added, while the observer is enabled.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/MeshAnimation/Mesh/IMeshAnimatorObserver.h"
 
 #include "engine/core/Component.h"
@@ -10,7 +12,7 @@
 
 namespace VumoMesh {
 
-class MeshAnimatorObserver : public engine::Component, public IMeshAnimatorObserver {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorObserver : public engine::Component, public IMeshAnimatorObserver {
 public:
     using Delegate = engine::Event<const engine::Ref<MeshAnimator>&>;
 

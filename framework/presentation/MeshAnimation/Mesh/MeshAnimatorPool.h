@@ -2,6 +2,8 @@
 // never the same one twice in a row.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 
 #include <optional>
@@ -11,7 +13,7 @@ namespace VumoMesh {
 
 class MeshAnimator;
 
-class MeshAnimatorPool : public engine::Component {
+class FRAMEWORK_PRESENTATION_API MeshAnimatorPool : public engine::Component {
 public:
     std::vector<engine::Ref<MeshAnimator>>& AllAnimators() { return m_AllAnimators; }
     // Also drops the unused list.

@@ -6,6 +6,8 @@
 // asset directly. A link that cannot be resolved logs once and reads as none from then on.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/TypeOf.h"
 
@@ -17,7 +19,8 @@
 namespace MeshAnimationInternal {
 
 // The asset the text names, or null (with the reason logged).
-engine::Ref<engine::Object> ResolveAssetLink(const std::string& reference, const engine::Type& type);
+FRAMEWORK_PRESENTATION_API engine::Ref<engine::Object> ResolveAssetLink(const std::string& reference,
+                                                                        const engine::Type& type);
 // The text of a JSON link: a string, or an object with "guid" or "path"; empty for null.
 std::string AssetLinkText(const nlohmann::json& value);
 

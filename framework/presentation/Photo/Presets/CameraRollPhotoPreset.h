@@ -4,6 +4,8 @@
 // at LogoAlignment (0 upper left ... 8 lower right, the default).
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Photo/Presets/IPhotoPreset.h"
 #include "framework/presentation/Photo/Presets/PhotoPresetResolution.h"
 
@@ -11,7 +13,7 @@
 
 namespace VumoPhoto::Presets {
 
-class CameraRollPhotoPreset : public IPhotoPreset {
+class FRAMEWORK_PRESENTATION_API CameraRollPhotoPreset : public IPhotoPreset {
 public:
     static constexpr const char* kLogoMesh = "LogoMesh";
     static constexpr const char* kLogoMaterial = "LogoMaterial";

@@ -2,12 +2,14 @@
 // photo camera (a logo, a material pass, an overlay) and knows the photo size it was made for.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 
 namespace VumoPhoto::Presets {
 
-class IPhotoPreset {
+class FRAMEWORK_PRESENTATION_API IPhotoPreset {
 public:
     virtual ~IPhotoPreset() = default;
     // `camera` is the photo camera's transform.

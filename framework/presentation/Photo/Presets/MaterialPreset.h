@@ -1,6 +1,8 @@
 // MaterialPreset: runs the photo through a material (a colour grade, a frame) in place.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Photo/Presets/IPhotoPreset.h"
 #include "framework/presentation/Photo/Presets/PhotoPresetResolution.h"
 
@@ -8,7 +10,7 @@
 
 namespace VumoPhoto::Presets {
 
-class MaterialPreset : public IPhotoPreset {
+class FRAMEWORK_PRESENTATION_API MaterialPreset : public IPhotoPreset {
 public:
     MaterialPreset() = default;
     explicit MaterialPreset(PhotoPresetResolution resolution)

@@ -5,6 +5,8 @@
 // keeps the mesh's aspect), so a caller can size the photo to the overlay.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Photo/Presets/IPhotoPreset.h"
 #include "framework/presentation/Photo/Presets/PhotoPresetResolution.h"
 
@@ -14,7 +16,7 @@
 
 namespace VumoPhoto::Presets {
 
-class MeshOverlayPreset : public IPhotoPreset {
+class FRAMEWORK_PRESENTATION_API MeshOverlayPreset : public IPhotoPreset {
 public:
     MeshOverlayPreset() = default;
     explicit MeshOverlayPreset(PhotoPresetResolution resolution)

@@ -1,6 +1,8 @@
 // MultiPreset: several presets in turn, each made to the multi-preset's photo size first.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/Photo/Presets/IPhotoPreset.h"
 #include "framework/presentation/Photo/Presets/PhotoPresetResolution.h"
 
@@ -9,7 +11,7 @@
 
 namespace VumoPhoto::Presets {
 
-class MultiPreset : public IPhotoPreset {
+class FRAMEWORK_PRESENTATION_API MultiPreset : public IPhotoPreset {
 public:
     MultiPreset() = default;
     explicit MultiPreset(PhotoPresetResolution resolution)

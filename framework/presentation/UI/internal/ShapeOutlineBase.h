@@ -3,6 +3,8 @@
 // graphic's triangles and appends the band in the outline's own colour.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "framework/presentation/UI/GraphicUtil.h"
 #include "framework/presentation/UI/ObjectPool.h"
 #include "framework/presentation/UI/ShapeTypes.h"
@@ -16,7 +18,7 @@
 namespace VumoUI::internal {
 
 template <class G>
-class ShapeOutlineBase : public engine::BaseMeshEffect {
+class FRAMEWORK_PRESENTATION_API ShapeOutlineBase : public engine::BaseMeshEffect {
 public:
     engine::Color Color() const { return m_Color; }
     // A colour within a summed squared channel difference of 1e-10 counts as unchanged.

@@ -3,12 +3,14 @@
 // contained, whatever the mask; authored multiplexers rely on that exclusion.
 #pragma once
 
+#include "framework/presentation/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace VumoMesh::Internal {
 
-class LayerMaskExtensions {
+class FRAMEWORK_PRESENTATION_API LayerMaskExtensions {
 public:
     static bool Contains(int mask, int layer);
     // False without an object.
