@@ -266,6 +266,40 @@ TEST_F(CoreFixture, ADropdownScrollsAndShowsItsHandleOnlyWhenItsOptionsDoNotAllF
     }
 }
 
+// The dropdown template makes its own scroll view over its rows: a list longer than the rows it
+// shows scrolls under a bar, a short one sits still without it.
+TEST_F(CoreFixture, TheDropdownTemplatesOwnScrollViewScrollsOnlyALongList) {
+    struct Case {
+        int options;
+        bool scrolls;
+    } cases[] = {{10, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        auto node = Node("Choice");
+        auto config = node->AddComponent<ConfigElement>();
+        auto options = node->AddComponent<PlayerPrefDropdownDataProvider>();
+        for (int i = 0; i < c.options; ++i)
+            options->m_DropdownOptionList.push_back({{"", "Option"}, std::to_string(i)});
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/Dropdown");
+        ASSERT_TRUE(prefab);
+        auto dropdown = engine::Object::Instantiate(prefab)->GetComponent<StringDropdownViewElement>();
+        ASSERT_TRUE(dropdown && dropdown->m_ScrollRect && dropdown->m_ScrollRectVerticalHandle);
+        EXPECT_EQ(dropdown->m_ScrollRect->content(), dropdown->Container()) << "the rows are what scrolls";
+        dropdown->SetConfig(config);
+        dropdown->Repaint(nullptr);
+        ASSERT_EQ(dropdown->Rows().size(), size_t(c.options));
+        EXPECT_EQ(dropdown->m_ScrollRect->vertical(), c.scrolls);
+        EXPECT_EQ(dropdown->m_ScrollRectVerticalHandle->activeSelf(), c.scrolls);
+        auto bar = dropdown->m_ScrollRectVerticalHandle->GetComponent<engine::Scrollbar>();
+        ASSERT_TRUE(bar && bar->handleRect());
+        EXPECT_EQ(dropdown->m_ScrollRect->verticalScrollbar() == bar, c.scrolls);
+        const int shown = std::min(c.options, dropdown->m_MaxShownElements);
+        EXPECT_FLOAT_EQ(dropdown->m_PopupContainerRectTransform->sizeDelta().y,
+                        dropdown->GetPopupVerticalPadding() + shown * dropdown->m_ElementHeight);
+        EXPECT_LT(shown, 10) << "the template shows fewer rows than the app has languages";
+    }
+}
+
 TEST_F(CoreFixture, CachedServicesComeFromTheRootAndAreFreshAfterAClear) {
     auto root = Node("Root");
     auto rootServices = root->AddComponent<StoreServicesDataProvider>();
