@@ -404,9 +404,30 @@ TEST_F(RowFixture, TheTemplatesRingFillsFromTheTopAndTheTooltipSitsLowerOnTheFir
         ASSERT_TRUE(row->m_RemoveDownloadComponent->IsShowing());
         EXPECT_FLOAT_EQ(bubble->anchoredPosition().y, -cases[i].reference->anchoredPosition().y);
         Frames(1);
-        EXPECT_NEAR(middle(row->m_RemoveTooltipArrow), middle(row->gameObject()->GetComponent<engine::RectTransform>()), 0.5f)
+        EXPECT_NEAR(middle(row->m_RemoveTooltipArrow), middle(row->gameObject()->GetComponent<engine::RectTransform>()),
+                    0.5f)
             << "the point stays on the row's middle";
         bubbleY[i] = middle(bubble);
     }
     EXPECT_LT(bubbleY[0], bubbleY[1]) << "lower on the first row";
+}
+
+// A list whose node names a template of another kind as its row is warned about once per game,
+// keeps no stray copies and still completes, so the rest of the area opens.
+TEST_F(RowFixture, ARowTemplateOfAnotherKindIsWarnedAboutAndTheListStillCompletes) {
+    auto texts = node->AddComponent<DownloadListViewElementDataProvider>();
+    texts->m_DownloadListViewElement = "VumoParentsArea/Elements/Text";
+    const int childrenBefore = list->Container()->transform()->childCount() - 1; // less the old row
+    const auto warningsBefore = Lines(engine::LogType::Warning).size();
+    bool completed = false;
+    list->Repaint([&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(list->ViewElementList().empty());
+    Frames(1); // destroyed objects leave at the end of the frame
+    EXPECT_EQ(list->Container()->transform()->childCount(), childrenBefore);
+    int warned = 0;
+    const auto lines = Lines(engine::LogType::Warning);
+    for (size_t i = warningsBefore; i < lines.size(); ++i)
+        if (lines[i].find("no download row") != std::string::npos) ++warned;
+    EXPECT_EQ(warned, 1) << "one game, one warning";
 }
