@@ -17,7 +17,8 @@
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin).
 # The taps are timed in frames: on a heavily loaded machine a screen can come up after the tap
 # meant for it (the gate's first digit is the usual one lost), so run it while the machine is quiet
-# and look at the pictures and the log's "drag at frame" lines.
+# and look at the pictures and the log's "drag at frame" lines; "the ghost falls asleep" in the log
+# is the session's end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:?usage: ghost_house_session.sh OUT_DIR [EVERY]}"
@@ -43,9 +44,9 @@ taps="$taps;5100:@Player>467,420/50"                                     # the c
 taps="$taps;5800:@Player>@Victim/50$(boos 5860 5960 6060)"               # to the victim, a boo
 taps="$taps;6500:1013,640>@Player/50"                                    # food from the bowl
 taps="$taps;7000:@Player>@Victim/50$(boos 7060 7160 7260)"               # powered up: a big boo
-taps="$taps;13200:@Player>1113,420/50;13700:@Player>467,420/50"          # time is out: out and back in
-taps="$taps;14400:84,84"                                                 # home
+taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time is out: out and back in
+taps="$taps;14800:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 15000 --seed 1 --time-scale 8@7400 \
+  "$root/build/app/pipkin" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"

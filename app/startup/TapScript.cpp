@@ -110,21 +110,19 @@ std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, in
 namespace {
 
 // Where the main camera shows the middle of what the object tagged `tag` draws, in window pixels
-// from the top left.
+// from the top left: its first renderer that draws something (the figure's body; glows, particles
+// and empty parts beside it would pull a middle of them all off the figure).
 bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
     auto object = engine::GameObject::FindWithTag(tag);
     auto camera = engine::Camera::main();
     if (!object || !camera) return false;
     engine::Vector3 at = object->transform()->position();
-    bool drawn = false;
-    engine::Bounds all;
     for (const auto& r : object->GetComponentsInChildren<engine::Renderer>()) {
-        if (!r->enabled()) continue;
-        if (!drawn) all = r->bounds();
-        else all.Encapsulate(r->bounds());
-        drawn = true;
+        const engine::Bounds b = r->bounds();
+        if (!r->enabled() || (b.extents.x <= 0 && b.extents.y <= 0)) continue;
+        at = b.center;
+        break;
     }
-    if (drawn) at = all.center;
     const engine::Vector3 screen = camera->WorldToScreenPoint(at);
     x = screen.x;
     y = height - screen.y;

@@ -2,7 +2,7 @@
 // frame F, "F:X,Y/H" holds it H frames, "F:X,Y>X2,Y2/H" puts it down at X,Y on frame F, slides it
 // in a straight line to X2,Y2 over H frames and lifts it there. Items are separated by ';'.
 // "F:@TAG>X2,Y2/H" drags from wherever the object tagged TAG shows on screen at frame F (the middle
-// of what it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
+// of the figure it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
 // one shows then, so that a long run whose objects wander off their first places still meets them.
 #pragma once
 
@@ -35,8 +35,8 @@ struct ScriptedTouchEvent {
 std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
 
 // For a touch that starts or ends at a tagged object: sets that end to the window pixel (origin top
-// left, window `height` pixels high) where the main camera shows the middle of the object's drawn
-// bounds (its own position when it draws nothing). False, leaving the touch as it was, when an
+// left, window `height` pixels high) where the main camera shows the middle of the object's first
+// renderer that draws something (its own position when it draws nothing). False, leaving the touch as it was, when an
 // end's tag has no active object or there is no main camera.
 bool FindTaggedEnds(ScriptedTouch& touch, float height);
 

@@ -123,8 +123,8 @@ TEST(TapScript, DragSlidesInAStraightLineAndLiftsAtTheEnd) {
 
 class TapScriptObjects : public engine::testing::EngineFixture {};
 
-// The camera sees 10 units high, centred on (1, 0): the object's drawn middle, not its origin, is
-// where the finger goes down, in pixels from the top left; an object that draws nothing is taken at
+// The camera sees 10 units high, centred on (1, 0): the middle of the object's figure, not its
+// origin, is where the finger goes down, in pixels from the top left; an object that draws nothing is taken at
 // its origin, and a tag nothing carries leaves the drag as it was.
 TEST_F(TapScriptObjects, ADragFromATagStartsWhereTheObjectIsDrawn) {
     auto camObject = engine::GameObject::Create("Camera");
@@ -146,7 +146,9 @@ TEST_F(TapScriptObjects, ADragFromATagStartsWhereTheObjectIsDrawn) {
     EXPECT_NEAR(script[0].x, w / 2 + 2 * unit, 0.5f);
     EXPECT_NEAR(script[0].y, h / 2 + 2 * unit, 0.5f);
 
-    // A body one unit up from the origin: its middle is what a finger picks.
+    // A body one unit up from the origin: its middle is what a finger picks, not a part that draws
+    // nothing (as a renderer without a mesh).
+    figure->AddComponent<engine::MeshRenderer>();
     auto body = engine::GameObject::Create("Body");
     body->transform()->SetParent(figure->transform(), false);
     body->transform()->SetLocalPosition({0, 1, 0});
