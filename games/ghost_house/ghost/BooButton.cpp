@@ -98,15 +98,11 @@ void BooButtonContainer::AnimateOnStateChanged() {
 
 void BooButtonContainer::OnPress() {
     if (!m_TouchEnabled) return;
-    // A press that finds no victim within the ghost's reach scares nobody, so it does not use the
-    // button up: the press that comes once the victim is close is the one that boos (the button
-    // looks the same enabled and disabled, and a child presses it again and again).
-    const bool reaches = !m_Ghost || m_Ghost->VictimInBooReach();
     // A press boos at the victim: every listener of the boo takes whether it is aimed at one.
     Messenger::Broadcast<bool>(Events::BooButtonPressed, true);
     PostAnimationDelegate = [this] { AnimateLoop(); };
     AnimatePress();
-    if (reaches) m_TouchEnabled = false;
+    m_TouchEnabled = false;
 }
 
 void BooButtonContainer::EnableTouch() {

@@ -291,8 +291,6 @@ void GhostContainer::NotifyNearness() {
     if (notify) notify();
 }
 
-bool GhostContainer::VictimInBooReach() const { return containsScareRect && containsScareRect->Contains(); }
-
 bool GhostContainer::TouchLocked() const { return touchInputParser && touchInputParser->touchBusy; }
 
 void GhostContainer::LockTouch(bool locked) {

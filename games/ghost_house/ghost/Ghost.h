@@ -119,8 +119,6 @@ public:
     bool IsHidden() const { return isHidden; }
     bool IsListening() const { return listening; }
     bool IsVisible() const;
-    // A victim's scare area is within the ghost's boo reach: a boo at a victim now scares one.
-    bool VictimInBooReach() const;
     bool IsBooing() const { return isBooing; }
     bool IsEating() const { return eating; }
     bool TouchLocked() const;

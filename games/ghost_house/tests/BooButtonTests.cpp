@@ -65,8 +65,6 @@ protected:
 
 TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
     ASSERT_TRUE(button->hasGhost());
-    auto victim = Victim(0.5f); // within the ghost's reach
-    Frames(1);
     Press();
     EXPECT_EQ(pressed, std::vector<bool>{true}) << "aimed at the victim";
     EXPECT_TRUE(Played(State::DEFAULT, 2));
@@ -91,28 +89,6 @@ TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
         EXPECT_FALSE(button->touchEnabled());
         Messenger::Broadcast(Events::SwitchedRoom);
     }
-}
-
-// Pressed while no victim is within the ghost's reach, the button says the boo (the doors hear it)
-// and plays its press, but stays ready: the press that comes once the victim is close boos.
-TEST_F(BooButton, APressWithNoVictimInReachLeavesTheButtonReady) {
-    ASSERT_TRUE(button->hasGhost());
-    auto far = Victim(9.0f);
-    Frames(1);
-    for (int i = 0; i < 2; ++i) {
-        Press();
-        EXPECT_TRUE(Played(State::DEFAULT, 2));
-        EXPECT_TRUE(button->touchEnabled()) << i;
-        Seconds(1.5);
-    }
-    EXPECT_EQ(pressed.size(), 2u);
-    far->transform()->SetPosition({0.5f, -2, -1.4f});
-    Frames(1);
-    Press();
-    EXPECT_EQ(pressed.size(), 3u);
-    EXPECT_FALSE(button->touchEnabled()) << "a boo that reaches the victim uses the press";
-    Press();
-    EXPECT_EQ(pressed.size(), 3u);
 }
 
 TEST_F(BooButton, TheLevelFollowsTheGhostsNearnessAndTheVictimsNerves) {
