@@ -209,10 +209,11 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     bool darkened = false;
     for (int f = 2500; f <= 3300; f += 100) darkened |= pixel(f, 640, 650).r < 100;
     EXPECT_TRUE(darkened) << "the scare darkens the room";
-    // The hole in the floor on the attic's far side: floor boards in the first view, dark once the
-    // view has panned there after the victim ran off.
-    EXPECT_GT(pixel(2400, 1000, 590).r, 150) << "the floor before the pan";
-    EXPECT_LT(pixel(3900, 1000, 590).r, 60) << "the hole in the floor after it";
+    // The hole in the floor on the attic's far side (left of its ladder, where the climbing victim
+    // does not cover it): floor boards in the first view, dark once the view has panned there after
+    // the victim ran off.
+    EXPECT_GT(pixel(2400, 910, 590).r, 150) << "the floor before the pan";
+    EXPECT_LT(pixel(3900, 910, 590).r, 60) << "the hole in the floor after it";
     EXPECT_NE(text.find("pipkin: drag at frame 4000 from"), std::string::npos) << "the ghost was found";
     // The eastern stairs' door back up to the attic: teal, however dim the stairs' light (the walls
     // about it are blue-violet, with less green than red).
