@@ -28,14 +28,15 @@
 // --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
 // by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
 // a hold); "F:X,Y>X2,Y2/H" drags: down at X,Y on frame F, slid in a straight line to X2,Y2 over H
-// frames and lifted there. Items are separated by ';'.
+// frames and lifted there; either end of a drag may be "@TAG", where the object tagged TAG shows at
+// frame F (said in the log; a drag whose object is not there is left out). Items are separated by ';'.
 // --screenshot-every N DIR (with --frames) also writes every N-th frame to DIR/frame-NNNNN.png.
 // --time-scale S[@F] (with --frames) runs game time S times as fast from frame F on (0 unless
 // given), so that a scripted run can see a whole game session through: whenever the engine's time
 // scale is the normal 1 (as the shell's settings and the games leave it) it is raised to S before
 // the frame; every frame still runs all of the app's logic, and a pause (0) or any other scale a
-// game sets is left as it is. --seed N starts the engine's shared random numbers from N, so that
-// a scripted run meets the same chances (which victim, which door) every time.
+// game sets is left as it is. While a scripted finger is down the scale is the normal 1. --seed N starts the engine's
+// shared random numbers from N, so that a scripted run meets the same chances (which victim, which door) every time.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
 // with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
 // for: without a display and without --headless the app says so and exits with code 1.
@@ -186,8 +187,9 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!v) return false;
             std::string error;
             if (!PipkinApp::ParseTouchScript(v, o.taps, error)) {
-                std::fprintf(stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items separated by ';': %s\n",
-                             error.c_str());
+                std::fprintf(
+                    stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items (an end may be @TAG) separated by ';': %s\n",
+                    error.c_str());
                 return false;
             }
         } else if (a == "--help" || a == "-h") {
@@ -357,7 +359,22 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(next);
             }
             window->PumpEvents();
-            for (const auto& tap : options.taps) {
+            bool fingerDown = false;
+            for (auto& tap : options.taps) {
+                if ((!tap.fromTag.empty() || !tap.toTag.empty()) && i == tap.frame) {
+                    if (PipkinApp::FindTaggedEnds(tap, float(window->height()))) {
+                        std::fprintf(stderr, "pipkin: drag at frame %d from (%g,%g) to (%g,%g)\n", i, tap.x, tap.y,
+                                     tap.toX, tap.toY);
+                    } else {
+                        std::fprintf(
+                            stderr, "pipkin: nothing tagged '%s' at frame %d; the drag is left out\n",
+                            (tap.fromTag + (tap.fromTag.empty() || tap.toTag.empty() ? "" : "' or '") + tap.toTag)
+                                .c_str(),
+                            i);
+                        tap.frame = -1 - tap.held; // never comes
+                    }
+                }
+                fingerDown |= i >= tap.frame && i <= tap.frame + tap.held;
                 for (const auto& e : PipkinApp::ScriptedTouchEventsAt(tap, i)) {
                     // Input takes pixels from the lower left.
                     const engine::Vector2 at{e.x, float(window->height()) - e.y};
@@ -376,8 +393,13 @@ int main(int argc, char** argv) {
                 engine::Display::RequestRedraw();
                 engine::Application::Quit();
             }
-            if (options.timeScale != 1.0f && i >= options.timeScaleFrom && engine::Time::timeScale() == 1.0f)
+            // A scripted finger moves at the normal pace: while it is down the run's scale is taken
+            // back, so that a drag carries what it holds as a child's would.
+            const bool scaled = options.timeScale != 1.0f && i >= options.timeScaleFrom;
+            if (scaled && !fingerDown && engine::Time::timeScale() == 1.0f)
                 engine::Time::SetTimeScale(options.timeScale);
+            else if (scaled && fingerDown && engine::Time::timeScale() == options.timeScale)
+                engine::Time::SetTimeScale(1.0f);
             engine::Clock::Advance(1.0 / 60.0);
             engine::Engine::Frame(1.0 / 60.0);
         }
