@@ -23,9 +23,7 @@ void main() {
 )";
 
 // Vertex colour times the light picture at this pixel, times the multiplier (2: a base light of
-// mid grey shows the art as drawn). The light texture is as large as the screen, so the pixel's
-// centre falls on the centre of its own texel: that texel is read as it is, without the filter's
-// four reads and weights, which there would give the same colour.
+// mid grey shows the art as drawn).
 const char* kLitFragment = R"(
 uniform vec4 _Color;
 uniform float _ColorMultiplier;
@@ -34,9 +32,7 @@ in vec4 v_Color;
 in vec2 v_Screen;
 void main() {
     vec4 c = v_Color * _Color;
-    ivec2 size = textureSize(_RT, 0);
-    ivec2 texel = clamp(ivec2(v_Screen * vec2(size)), ivec2(0), size - 1);
-    o_Color = vec4(min(c.rgb * texelFetch(_RT, texel, 0).rgb * _ColorMultiplier, vec3(1.0)), c.a);
+    o_Color = vec4(min(c.rgb * texture(_RT, v_Screen).rgb * _ColorMultiplier, vec3(1.0)), c.a);
 }
 )";
 
