@@ -223,9 +223,10 @@ protected:
             SCOPED_TRACE(room);
             EXPECT_LE(l.others, e->second.others);
             EXPECT_LE(l.otherComps, e->second.otherComps);
-            const size_t before = e->second.templates + e->second.playing, after = l.templates + l.playing;
-            const int moreVictims = after > before ? static_cast<int>(after - before) : 0;
-            EXPECT_LE(l.subscriptions, e->second.subscriptions + 8 * moreVictims);
+            // (a switched-off template listens to nothing; only a second victim in play, one running
+            // out as the next walks in, adds its listeners)
+            const int moreInPlay = l.playing > e->second.playing ? static_cast<int>(l.playing - e->second.playing) : 0;
+            EXPECT_LE(l.subscriptions, e->second.subscriptions + 8 * moreInPlay);
         }
         EXPECT_GE(compared, 1) << "no room seen in both spans";
     }
