@@ -4,7 +4,7 @@
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
 //          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
-//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]
+//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -38,8 +38,10 @@
 // game sets is left as it is. While a scripted finger is down the scale is the normal 1. --seed N starts the engine's
 // shared random numbers from N, so that a scripted run meets the same chances (which victim, which door) every time.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
-// with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
-// for: without a display and without --headless the app says so and exits with code 1.
+// with --screenshot writes what the screen shows as a PNG, then exits. Such a run is in lockstep
+// unless --no-lockstep: each frame waits for the work on other threads it would otherwise miss,
+// and real time moves by 1/60 s a frame, so the same frame sees the same state under any load.
+// Headless mode is only ever asked for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 #include "app/startup/TapScript.h"
 
@@ -57,6 +59,8 @@
 #include "engine/ui/DeveloperGui.h"
 #endif
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -64,6 +68,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/Lockstep.h"
 #include "engine/render/Display.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/ScreenCapture.h"
@@ -89,6 +94,7 @@ struct Options {
     bool developer = false;
     bool phoneSafeArea = false;
     int frames = -1;
+    bool lockstep = true;
     float timeScale = 1.0f;
     int timeScaleFrom = 0;
     long seed = -1;
@@ -192,11 +198,13 @@ bool Parse(int argc, char** argv, Options& o) {
                     error.c_str());
                 return false;
             }
+        } else if (a == "--no-lockstep") {
+            o.lockstep = false;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
                         "[--enter-scene NAME] "
-                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]\n");
+                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -235,6 +243,16 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+    // A scripted run in lockstep: the frame waits for work on other threads where it would go on
+    // without it, and the real-time clock moves by the fixed step (from here, before anything
+    // reads it), so that a loaded machine sees the same frames as a quiet one.
+    if (options.frames >= 0 && options.lockstep) {
+        engine::Lockstep::SetEnabled(true);
+        engine::Clock::SetManual(true);
+        // Without a device sound would run on wall time (when a voice ends, what waits for it goes
+        // on); here the frame loop renders it, 1/60 s a frame.
+        if (options.headless) engine::AudioEngine::SetManualRender(true);
+    }
 
     // A running app takes the link as a phone's running app does: this launch only hands it over.
     using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
@@ -350,7 +368,9 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
-        // The first frame is drawn at once; the pace applies between frames.
+        // The first frame is drawn at once; the pace applies between frames. In lockstep (unless
+        // --no-lockstep) the frame also waits for such work where it would go on without it, and
+        // the real-time clock moves by the step (set up at the start).
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
             frame = i;
@@ -401,6 +421,7 @@ int main(int argc, char** argv) {
             else if (scaled && fingerDown && engine::Time::timeScale() == options.timeScale)
                 engine::Time::SetTimeScale(1.0f);
             engine::Clock::Advance(1.0 / 60.0);
+            if (engine::AudioEngine::manualRender()) (void)engine::AudioEngine::Render(engine::Mixer::kSampleRate / 60);
             engine::Engine::Frame(1.0 / 60.0);
         }
     } else {
