@@ -5,8 +5,8 @@
 // package and the ghost house's library. Prints room_switch_ms=<median>, how many of the moving
 // ghost's frames were drawn in part and the median share of the screen they drew, the median
 // processor time of the main thread and of the whole process (the rasterizer's threads
-// included) per frame, the victim's run with its own figures, the process's peak memory, and
-// last ghost_cpu_ms_per_frame=<median time of a frame with the ghost moving>.
+// included) per frame, the median draw calls and vertices of those frames, the victim's run with its own figures, the
+// process's peak memory, and last ghost_cpu_ms_per_frame=<median time of a frame with the ghost moving>.
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
@@ -146,12 +146,14 @@ int main() {
     Wispen::RoomsHandler::ForceLoadRoom("LivingRoom");
     for (int i = 0; i < 120; ++i) Frame();
     Timings ghost;
-    std::vector<double> pixels;
+    std::vector<double> pixels, draws, vertices;
     const uint64_t partialBefore = RenderStats::Get().framesPartial, drawnBefore = RenderStats::Get().framesDrawn;
     for (int i = 0; i < 600; ++i) {
         FloatGhost(i);
         ghost.Frame();
         pixels.push_back(static_cast<double>(RenderStats::Get().pixelsRedrawn));
+        draws.push_back(RenderStats::Get().drawCalls);
+        vertices.push_back(RenderStats::Get().vertices);
     }
     const uint64_t ghostDrawn = RenderStats::Get().framesDrawn - drawnBefore;
     const uint64_t ghostPartial = RenderStats::Get().framesPartial - partialBefore;
@@ -186,6 +188,8 @@ int main() {
     std::printf("frames_drawn=%llu frames_partial=%llu\n", static_cast<unsigned long long>(ghostDrawn),
                 static_cast<unsigned long long>(ghostPartial));
     std::printf("screen_share_redrawn=%.3f\n", Median(pixels) / (1280.0 * 720.0));
+    // The rasterizer's work grows with the triangles sent as much as with the pixels covered.
+    std::printf("ghost_draw_calls_per_frame=%.0f ghost_vertices_per_frame=%.0f\n", Median(draws), Median(vertices));
     ghost.Print("ghost");
     std::printf("victim_frames=%zu victim_arrived=%d victim_scared=%d victim_ran_out=%d\n", victim.wall.size(),
                 arrived ? 1 : 0, scared ? 1 : 0, left ? 1 : 0);

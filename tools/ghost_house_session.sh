@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Plays a whole first session of the ghost house headless with a scripted mouse, from a fresh data
-# folder, and keeps every N-th frame to look at:
+# folder, to its end by time and back to the menu, keeping every N-th frame to look at:
 #   tools/ghost_house_session.sh OUT_DIR [EVERY]      (EVERY: frames between pictures, 100 unless given)
 # The run: the grown-up's get-started (gate passed with a year forty years back) and the home menu's
 # ghost-house tile; in the dark attic the lamp is tapped, the ghost dragged into the boxes, the
-# victim walks in to them and the boo button scares it out; the ghost goes through the door onto the
-# eastern stairs, through the corridor into the nursery, boos at the victim there and is fed from
-# the bowl; then the game's clock runs eight times as fast (the engine's time scale, every frame
-# still running the whole game) until the session's time is out; the ghost goes out to the corridor
-# and back into the nursery, where the session ends, and the home button takes it back to the
-# menu. The seed fixes the chances (which victim comes), so that the taps meet the same game.
+# victim walks in to them and the boo button scares it out; the view pans on to the attic's far side,
+# where it climbs down, and the ghost goes through the door onto the eastern stairs, through the
+# northern corridor into the nursery; there it is dragged to the victim and boos, is fed from the
+# bowl and boos again, powered up. Then the game's clock runs eight times as fast (the engine's time
+# scale; every frame still runs the whole game, and a dragging finger moves at the normal pace) until
+# the session's fifteen minutes are out; the ghost goes out to the corridor and back into the
+# nursery, where it falls asleep and the session ends, and the home button takes it back to the menu.
+# Every drag of the ghost starts where the ghost is ("@Player"), and a drag to the victim ends where
+# it is ("@Victim"), so that the ghost's wandering in the fast minutes cannot make a drag miss; the
+# doors stand where the rooms put them. The seed fixes the chances (which victim comes).
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin).
 # The taps are timed in frames: on a heavily loaded machine a screen can come up after the tap
 # meant for it (the gate's first digit is the usual one lost), so run it while the machine is quiet
-# and look at the pictures; the ghost's places after the fast minutes are where it last floated,
-# so the last two drags may miss it.
+# and look at the pictures and the log's "drag at frame" lines; "the ghost falls asleep" in the log
+# is the session's end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:?usage: ghost_house_session.sh OUT_DIR [EVERY]}"
@@ -26,17 +30,23 @@ year=$(($(date +%Y) - 40))
 key() { # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
   if [ "$1" = 0 ]; then echo 903,573; else local d=$(($1 - 1)); echo $((767 + d % 3 * 137)),$((168 + d / 3 * 135)); fi
 }
+boos() { # the boo button pressed at each frame given
+  local f; for f in "$@"; do echo -n ";$f:1190,630"; done
+}
 taps="300:790,580"
 for i in 0 1 2 3; do taps="$taps;$((360 + 20 * i)):$(key "${year:$i:1}")"; done
-taps="$taps;560:640,580;760:1003,418"                                    # get started, then the tile
-taps="$taps;1400:666,112;1500:640,400>420,470/40"                        # the attic's lamp; into the boxes
-taps="$taps;2500:1190,630;2700:1190,630;2900:1190,630;3100:1190,630"     # boo once the victim is close
-taps="$taps;3300:405,420>985,400/60;3900:965,340>165,400/50"             # the attic's door; the stairs' door
-taps="$taps;4500:965,340>467,400/50"                                     # from the corridor into the nursery
-taps="$taps;5000:1190,630;5300:975,490>735,300/40;5700:1190,630"         # boo, food from the bowl, boo
-taps="$taps;12600:1250,390>1113,380/40;13000:465,340>467,420/40"         # time is out: out and back in
-taps="$taps;13500:84,84"                                                 # home
+taps="$taps;560:640,580;760:1003,418;820:1003,418;880:1003,418"         # get started, then the tile
+taps="$taps;1400:666,112;1500:@Player>420,470/40"                        # the attic's lamp; into the boxes
+taps="$taps$(boos 2500 2700 2900 3100)"                                  # boo once the victim is close
+taps="$taps;3900:@Player>553,420/60"                                     # panned: the attic's door
+taps="$taps;4500:@Player>167,420/50"                                     # the eastern stairs' far door
+taps="$taps;5100:@Player>467,420/50"                                     # the corridor's nursery door
+taps="$taps;5800:@Player>@Victim/50$(boos 5860 5960 6060)"               # to the victim, a boo
+taps="$taps;6500:1013,640>@Player/50"                                    # food from the bowl
+taps="$taps;7000:@Player>@Victim/50$(boos 7060 7160 7260)"               # powered up: a big boo
+taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time is out: out and back in
+taps="$taps;14800:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 14200 --seed 1 --time-scale 8@6000 \
+  "$root/build/app/pipkin" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"

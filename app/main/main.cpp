@@ -4,7 +4,7 @@
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
 //          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
-//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]
+//          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
 // file's URL-scheme handler passes it (tools/pipkin-url-handler.desktop). When the app already
@@ -28,17 +28,20 @@
 // --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
 // by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
 // a hold); "F:X,Y>X2,Y2/H" drags: down at X,Y on frame F, slid in a straight line to X2,Y2 over H
-// frames and lifted there. Items are separated by ';'.
+// frames and lifted there; either end of a drag may be "@TAG", where the object tagged TAG shows at
+// frame F (said in the log; a drag whose object is not there is left out). Items are separated by ';'.
 // --screenshot-every N DIR (with --frames) also writes every N-th frame to DIR/frame-NNNNN.png.
 // --time-scale S[@F] (with --frames) runs game time S times as fast from frame F on (0 unless
 // given), so that a scripted run can see a whole game session through: whenever the engine's time
 // scale is the normal 1 (as the shell's settings and the games leave it) it is raised to S before
 // the frame; every frame still runs all of the app's logic, and a pause (0) or any other scale a
-// game sets is left as it is. --seed N starts the engine's shared random numbers from N, so that
-// a scripted run meets the same chances (which victim, which door) every time.
+// game sets is left as it is. While a scripted finger is down the scale is the normal 1. --seed N starts the engine's
+// shared random numbers from N, so that a scripted run meets the same chances (which victim, which door) every time.
 // Headless mode draws on SDL's offscreen driver; with --frames it runs N frames of 1/60 s and
-// with --screenshot writes what the screen shows as a PNG, then exits. It is only ever asked
-// for: without a display and without --headless the app says so and exits with code 1.
+// with --screenshot writes what the screen shows as a PNG, then exits. Such a run is in lockstep
+// unless --no-lockstep: each frame waits for the work on other threads it would otherwise miss,
+// and real time moves by 1/60 s a frame, so the same frame sees the same state under any load.
+// Headless mode is only ever asked for: without a display and without --headless the app says so and exits with code 1.
 #include "app/startup/AppStartup.h"
 #include "app/startup/TapScript.h"
 
@@ -56,6 +59,8 @@
 #include "engine/ui/DeveloperGui.h"
 #endif
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -63,6 +68,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/Lockstep.h"
 #include "engine/render/Display.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/ScreenCapture.h"
@@ -88,6 +94,7 @@ struct Options {
     bool developer = false;
     bool phoneSafeArea = false;
     int frames = -1;
+    bool lockstep = true;
     float timeScale = 1.0f;
     int timeScaleFrom = 0;
     long seed = -1;
@@ -186,15 +193,18 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!v) return false;
             std::string error;
             if (!PipkinApp::ParseTouchScript(v, o.taps, error)) {
-                std::fprintf(stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items separated by ';': %s\n",
-                             error.c_str());
+                std::fprintf(
+                    stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items (an end may be @TAG) separated by ';': %s\n",
+                    error.c_str());
                 return false;
             }
+        } else if (a == "--no-lockstep") {
+            o.lockstep = false;
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
                         "[--enter-scene NAME] "
-                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [URL]\n");
+                        "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
             o.url = a;
@@ -233,6 +243,16 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+    // A scripted run in lockstep: the frame waits for work on other threads where it would go on
+    // without it, and the real-time clock moves by the fixed step (from here, before anything
+    // reads it), so that a loaded machine sees the same frames as a quiet one.
+    if (options.frames >= 0 && options.lockstep) {
+        engine::Lockstep::SetEnabled(true);
+        engine::Clock::SetManual(true);
+        // Without a device sound would run on wall time (when a voice ends, what waits for it goes
+        // on); here the frame loop renders it, 1/60 s a frame.
+        if (options.headless) engine::AudioEngine::SetManualRender(true);
+    }
 
     // A running app takes the link as a phone's running app does: this launch only hands it over.
     using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
@@ -348,7 +368,9 @@ int main(int argc, char** argv) {
     if (options.frames >= 0) {
         // A fixed step keeps headless runs the same from run to run; frames are still paced in
         // real time, so work on other threads (bundle loads) keeps the pace it has in the app.
-        // The first frame is drawn at once; the pace applies between frames.
+        // The first frame is drawn at once; the pace applies between frames. In lockstep (unless
+        // --no-lockstep) the frame also waits for such work where it would go on without it, and
+        // the real-time clock moves by the step (set up at the start).
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
             frame = i;
@@ -357,7 +379,22 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(next);
             }
             window->PumpEvents();
-            for (const auto& tap : options.taps) {
+            bool fingerDown = false;
+            for (auto& tap : options.taps) {
+                if ((!tap.fromTag.empty() || !tap.toTag.empty()) && i == tap.frame) {
+                    if (PipkinApp::FindTaggedEnds(tap, float(window->height()))) {
+                        std::fprintf(stderr, "pipkin: drag at frame %d from (%g,%g) to (%g,%g)\n", i, tap.x, tap.y,
+                                     tap.toX, tap.toY);
+                    } else {
+                        std::fprintf(
+                            stderr, "pipkin: nothing tagged '%s' at frame %d; the drag is left out\n",
+                            (tap.fromTag + (tap.fromTag.empty() || tap.toTag.empty() ? "" : "' or '") + tap.toTag)
+                                .c_str(),
+                            i);
+                        tap.frame = -1 - tap.held; // never comes
+                    }
+                }
+                fingerDown |= i >= tap.frame && i <= tap.frame + tap.held;
                 for (const auto& e : PipkinApp::ScriptedTouchEventsAt(tap, i)) {
                     // Input takes pixels from the lower left.
                     const engine::Vector2 at{e.x, float(window->height()) - e.y};
@@ -376,9 +413,15 @@ int main(int argc, char** argv) {
                 engine::Display::RequestRedraw();
                 engine::Application::Quit();
             }
-            if (options.timeScale != 1.0f && i >= options.timeScaleFrom && engine::Time::timeScale() == 1.0f)
+            // A scripted finger moves at the normal pace: while it is down the run's scale is taken
+            // back, so that a drag carries what it holds as a child's would.
+            const bool scaled = options.timeScale != 1.0f && i >= options.timeScaleFrom;
+            if (scaled && !fingerDown && engine::Time::timeScale() == 1.0f)
                 engine::Time::SetTimeScale(options.timeScale);
+            else if (scaled && fingerDown && engine::Time::timeScale() == options.timeScale)
+                engine::Time::SetTimeScale(1.0f);
             engine::Clock::Advance(1.0 / 60.0);
+            if (engine::AudioEngine::manualRender()) (void)engine::AudioEngine::Render(engine::Mixer::kSampleRate / 60);
             engine::Engine::Frame(1.0 / 60.0);
         }
     } else {

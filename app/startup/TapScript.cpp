@@ -1,5 +1,11 @@
 #include "app/startup/TapScript.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,13 +44,28 @@ bool Expect(const std::string& s, size_t& pos, char c) {
 bool ParseItem(const std::string& item, ScriptedTouch& t) {
     size_t pos = 0;
     if (!ReadInt(item, pos, t.frame) || !Expect(item, pos, ':')) return false;
-    if (!ReadFloat(item, pos, t.x) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.y)) return false;
+    if (pos < item.size() && item[pos] == '@') {
+        // A tag runs up to the drag's '>': only a drag can start from an object.
+        const size_t end = item.find('>', pos);
+        if (end == std::string::npos || end == pos + 1) return false;
+        t.fromTag = item.substr(pos + 1, end - pos - 1);
+        pos = end;
+    } else if (!ReadFloat(item, pos, t.x) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.y)) {
+        return false;
+    }
     t.toX = t.x;
     t.toY = t.y;
     if (pos < item.size() && item[pos] == '>') {
         ++pos;
         t.drag = true;
-        if (!ReadFloat(item, pos, t.toX) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.toY)) return false;
+        if (pos < item.size() && item[pos] == '@') {
+            const size_t end = std::min(item.find('/', pos), item.size());
+            if (end == pos + 1) return false;
+            t.toTag = item.substr(pos + 1, end - pos - 1);
+            pos = end;
+        } else if (!ReadFloat(item, pos, t.toX) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.toY)) {
+            return false;
+        }
     }
     if (pos < item.size() && item[pos] == '/') {
         ++pos;
@@ -65,7 +86,7 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
         ScriptedTouch t;
         if (!ParseItem(item, t)) {
             out.clear();
-            error = "'" + item + "' is not F:X,Y, F:X,Y/H or F:X,Y>X2,Y2/H";
+            error = "'" + item + "' is not F:X,Y, F:X,Y/H or F:X,Y>X2,Y2/H (either end of a drag may be @TAG)";
             return false;
         }
         out.push_back(t);
@@ -84,6 +105,41 @@ std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, in
     }
     if (frame == t.frame + t.held) events.push_back({Phase::Up, t.toX, t.toY});
     return events;
+}
+
+namespace {
+
+// Where the main camera shows the middle of what the object tagged `tag` draws, in window pixels
+// from the top left: its first renderer that draws something (the figure's body; glows, particles
+// and empty parts beside it would pull a middle of them all off the figure).
+bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
+    auto object = engine::GameObject::FindWithTag(tag);
+    auto camera = engine::Camera::main();
+    if (!object || !camera) return false;
+    engine::Vector3 at = object->transform()->position();
+    for (const auto& r : object->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        if (!r->enabled() || (b.extents.x <= 0 && b.extents.y <= 0)) continue;
+        at = b.center;
+        break;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    x = screen.x;
+    y = height - screen.y;
+    return true;
+}
+
+} // namespace
+
+bool FindTaggedEnds(ScriptedTouch& t, float height) {
+    float x = t.x, y = t.y, toX = t.toX, toY = t.toY;
+    if (!t.fromTag.empty() && !TaggedPlace(t.fromTag, height, x, y)) return false;
+    if (!t.toTag.empty() && !TaggedPlace(t.toTag, height, toX, toY)) return false;
+    t.x = x;
+    t.y = y;
+    t.toX = toX;
+    t.toY = toY;
+    return true;
 }
 
 } // namespace PipkinApp

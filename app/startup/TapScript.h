@@ -1,6 +1,9 @@
 // A scripted finger for headless runs: "F:X,Y" taps at window pixel X,Y (origin top left) on
 // frame F, "F:X,Y/H" holds it H frames, "F:X,Y>X2,Y2/H" puts it down at X,Y on frame F, slides it
 // in a straight line to X2,Y2 over H frames and lifts it there. Items are separated by ';'.
+// "F:@TAG>X2,Y2/H" drags from wherever the object tagged TAG shows on screen at frame F (the middle
+// of the figure it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
+// one shows then, so that a long run whose objects wander off their first places still meets them.
 #pragma once
 
 #include "app/Export.h"
@@ -16,6 +19,8 @@ struct ScriptedTouch {
     float toX = 0, toY = 0; // where the finger lifts; the start for a tap or a hold
     int held = 2;           // frames the finger stays down
     bool drag = false;
+    std::string fromTag; // when set, x and y are found on frame F from the object of this tag
+    std::string toTag;   // when set, toX and toY are found on frame F from the object of this tag
 };
 
 // Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with
@@ -30,5 +35,11 @@ struct ScriptedTouchEvent {
 
 // What `touch` does at `frame` (top-left pixels), in order; empty when nothing happens then.
 APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
+
+// For a touch that starts or ends at a tagged object: sets that end to the window pixel (origin top
+// left, window `height` pixels high) where the main camera shows the middle of the object's first
+// renderer that draws something (its own position when it draws nothing). False, leaving the touch as it was, when an
+// end's tag has no active object or there is no main camera.
+bool FindTaggedEnds(ScriptedTouch& touch, float height);
 
 } // namespace PipkinApp

@@ -4,6 +4,7 @@
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/Lockstep.h"
 
 #include <chrono>
 #include <filesystem>
@@ -57,7 +58,8 @@ Ref<AudioClip> AudioClip::Create(std::string name, int channels, int frequency, 
 
 void AudioClip::TakePending(bool wait) const {
     if (!m_Pending.valid()) return;
-    if (!wait && m_Pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const auto decoded = [this] { return m_Pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (!wait && !Lockstep::WaitUntil("a sound being decoded", decoded)) return;
     m_Data = m_Pending.get();
     if (!m_Data) {
         m_Failed = true;

@@ -5,6 +5,7 @@
 #include "engine/core/internal/AssetStore.h"
 #include "engine/io/BundleOpenJob.h"
 #include "engine/io/Crc32.h"
+#include "engine/io/Lockstep.h"
 #include "engine/io/ProcessState.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
             job = std::shared_ptr<BundleOpenJob>(BundleFile::OpenAsync(path).release());
         }
         r->SetProgress(job->progress() * 0.99f);
-        if (!job->isDone()) return false;
+        if (!Lockstep::WaitUntil("a bundle being opened", [&job] { return job->isDone(); })) return false;
         std::string err = job->error();
         if (err.empty() && IsNameLoaded(name)) err = DuplicateError(name);
         if (!err.empty()) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/io/BundleCache.h"
+#include "engine/io/Lockstep.h"
 #include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 
@@ -94,7 +95,8 @@ bool AssetBundleDownloadRequest::Step() {
         return false;
     }
     case Phase::Storing: {
-        if (m_Store.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        const auto stored = [this] { return m_Store.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        if (!Lockstep::WaitUntil("a downloaded bundle being stored", stored)) return false;
         std::string error = m_Store.get();
         if (!error.empty()) {
             Fail(error);

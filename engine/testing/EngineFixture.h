@@ -53,12 +53,15 @@ protected:
     }
 
     // Steps frames until pred holds or `realSeconds` of wall time have passed (for work that runs
-    // on worker threads or against a local server). Returns whether pred held.
+    // on worker threads or against a local server). Returns whether pred held. At least as many
+    // frames as `realSeconds` holds at 60 a second are always stepped, so a wait for something the
+    // frames themselves bring (a fade, a scene load) never runs out on a slow or loaded machine.
     template <class Pred>
     bool FramesUntil(Pred pred, double realSeconds = 10.0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        const long long minimumFrames = static_cast<long long>(realSeconds * 60.0);
+        for (long long frames = 0; !pred(); ++frames) {
+            if (frames >= minimumFrames && std::chrono::steady_clock::now() > deadline) return false;
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/Lockstep.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -127,6 +128,12 @@ bool VideoPlayer::ShowDue(double time) {
 void VideoPlayer::Update() {
     if (!m_Decoder) return;
     if (m_Preparing) {
+        Lockstep::WaitUntil("a film being opened", [this] {
+            double first = 0;
+            const auto status = m_Decoder->status();
+            return status == VideoDecoder::Status::Failed ||
+                   (status == VideoDecoder::Status::Ready && (m_Decoder->PeekNextTime(first) || m_Decoder->Finished()));
+        });
         const auto status = m_Decoder->status();
         if (status == VideoDecoder::Status::Failed) {
             Fail(m_Decoder->error());
@@ -149,9 +156,10 @@ void VideoPlayer::Update() {
         prepareCompleted.Invoke(this);
         if (!m_Decoder) return; // a handler stopped the player
     } else if (m_Playing) {
+        m_Time += Time::deltaTime();
+        Lockstep::WaitUntil("a film's pictures", [this] { return m_Decoder->Covers(m_Time); });
         double next = 0;
         const bool queued = m_Decoder->PeekNextTime(next);
-        m_Time += Time::deltaTime();
         if (queued) ShowDue(m_Time);
         else if (m_Decoder->Finished()) {
             loopPointReached.Invoke(this);

@@ -110,30 +110,27 @@ std::string LocalizedGameName(const std::string& submoduleName) {
     return VumoLocalization::LocalizationUtil::GetString("ParentsArea.Game." + submoduleName + ".Name", submoduleName);
 }
 
-// [SECTION] The data provider ----------------------------------------------------------------------
+// [SECTION] The shared provider ---------------------------------------------------------------------
 
-std::shared_ptr<IProjectContentModel> PipkinProjectContentModelDataProvider::ProjectContentModel() {
+std::shared_ptr<IProjectContentModel> AbstractProjectContentModelDataProvider::ProjectContentModel() {
     if (!m_ProjectContentModel && !m_Looked) {
         m_Looked = true;
-        if (auto parent = FindInAncestors<PipkinProjectContentModelDataProvider>(*gameObject()))
+        if (auto parent = FindInAncestors<IProjectContentModelDataProvider>(*gameObject()))
             m_ProjectContentModel = parent->ProjectContentModel();
     }
     return m_ProjectContentModel;
 }
 
-void PipkinProjectContentModelDataProvider::SetProjectContentModel(std::shared_ptr<IProjectContentModel> model) {
+void AbstractProjectContentModelDataProvider::SetProjectContentModel(std::shared_ptr<IProjectContentModel> model) {
     m_ProjectContentModel = std::move(model);
     m_Looked = true;
-}
-
-void PipkinProjectContentModelDataProvider::Init() {
-    SetProjectContentModel(std::make_shared<PipkinProjectContentModel>());
+    m_OwnsModel = m_ProjectContentModel != nullptr;
     InstallHooks();
 }
 
-void PipkinProjectContentModelDataProvider::InstallHooks() {
+void AbstractProjectContentModelDataProvider::InstallHooks() {
     auto model = m_ProjectContentModel;
-    if (!model) return;
+    if (!model || !m_OwnsModel) return;
     model->DisclosedContentModelListFunc = [this] { return GetDisclosedContentModelList(); };
     model->UndisclosedContentModelListFunc = [this] { return GetUndisclosedContentModelList(); };
     model->ContentDefinitionsFunc = [this] { return GetContentDefinitionsFunc(); };
@@ -142,30 +139,62 @@ void PipkinProjectContentModelDataProvider::InstallHooks() {
     model->GetTotalDownloadedContentSizeFunc = [this] { return GetTotalDownloadedContentSize(); };
 }
 
-void PipkinProjectContentModelDataProvider::Deinit() { ClearContentModelList(); }
-
-void PipkinProjectContentModelDataProvider::ClearPlayerPrefs() {
+void AbstractProjectContentModelDataProvider::ClearPlayerPrefs() {
     auto model = ProjectContentModel();
     if (!model) return;
     engine::PlayerPrefs::DeleteKey(model->DownloadOverWifiOnlyKey());
     engine::PlayerPrefs::DeleteKey(model->ShowBundlePromosKey());
+    engine::PlayerPrefs::Save();
 }
 
-engine::Action PipkinProjectContentModelDataProvider::ClearCachedDataAction() {
-    return [this] {
-        if (m_ProjectContentModel) {
-            // Functions handed out before stay harmless after the list is gone.
-            m_ProjectContentModel->DisclosedContentModelListFunc = nullptr;
-            m_ProjectContentModel->UndisclosedContentModelListFunc = nullptr;
-            m_ProjectContentModel->ContentDefinitionsFunc = nullptr;
-            m_ProjectContentModel->GetTotalContentCountFunc = nullptr;
-            m_ProjectContentModel->GetDownloadedContentCountFunc = nullptr;
-            m_ProjectContentModel->GetTotalDownloadedContentSizeFunc = nullptr;
-        }
-        m_ProjectContentModel = nullptr;
-        m_Looked = false;
-        ClearContentModelList();
-    };
+engine::Action AbstractProjectContentModelDataProvider::ClearCachedDataAction() {
+    return [this] { ClearCachedData(); };
+}
+
+void AbstractProjectContentModelDataProvider::ClearCachedData() {
+    if (m_ProjectContentModel && m_OwnsModel) {
+        // Functions handed out before stay harmless after what they read is gone.
+        m_ProjectContentModel->DisclosedContentModelListFunc = nullptr;
+        m_ProjectContentModel->UndisclosedContentModelListFunc = nullptr;
+        m_ProjectContentModel->ContentDefinitionsFunc = nullptr;
+        m_ProjectContentModel->GetTotalContentCountFunc = nullptr;
+        m_ProjectContentModel->GetDownloadedContentCountFunc = nullptr;
+        m_ProjectContentModel->GetTotalDownloadedContentSizeFunc = nullptr;
+    }
+    m_ProjectContentModel = nullptr;
+    m_OwnsModel = false;
+    m_Looked = false;
+}
+
+// [SECTION] This app's provider ----------------------------------------------------------------------
+
+std::shared_ptr<IPipkinProjectContentModel> PipkinProjectContentModelDataProvider::PipkinProjectContentModel() {
+    if (!m_PipkinProjectContentModel && !m_PipkinLooked) {
+        m_PipkinLooked = true;
+        if (auto parent = FindInAncestors<IPipkinProjectContentModelDataProvider>(*gameObject()))
+            m_PipkinProjectContentModel = parent->PipkinProjectContentModel();
+    }
+    return m_PipkinProjectContentModel;
+}
+
+void PipkinProjectContentModelDataProvider::SetPipkinProjectContentModel(
+    std::shared_ptr<IPipkinProjectContentModel> model) {
+    m_PipkinProjectContentModel = model;
+    m_PipkinLooked = true;
+    SetProjectContentModel(std::dynamic_pointer_cast<IProjectContentModel>(model));
+}
+
+void PipkinProjectContentModelDataProvider::Init() {
+    SetPipkinProjectContentModel(std::make_shared<VumoParentsArea::PipkinProjectContentModel>());
+}
+
+void PipkinProjectContentModelDataProvider::Deinit() { ClearContentModelList(); }
+
+void PipkinProjectContentModelDataProvider::ClearCachedData() {
+    AbstractProjectContentModelDataProvider::ClearCachedData();
+    m_PipkinProjectContentModel = nullptr;
+    m_PipkinLooked = false;
+    ClearContentModelList();
 }
 
 void PipkinProjectContentModelDataProvider::ClearContentModelList() {
@@ -174,9 +203,24 @@ void PipkinProjectContentModelDataProvider::ClearContentModelList() {
     m_ContentModelList.clear();
 }
 
+void PipkinProjectContentModelDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
+                                                                const VumoStore::TemplateReferences&) {
+    m_MenuModuleLibraryPath = fields.value("m_MenuModuleLibrary", std::string());
+}
+
 std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> PipkinProjectContentModelDataProvider::Library() {
     if (m_MenuModuleLibrary) return m_MenuModuleLibrary;
     using namespace PipkinBundle::Menu::Modules;
+    if (!m_MenuModuleLibraryPath.empty()) {
+        if (auto named = engine::Resources::Load<MenuModuleLibraryInfo>(m_MenuModuleLibraryPath))
+            return m_MenuModuleLibrary = named.shared();
+        // A library named but not there lists no games: the rest of the area still opens.
+        if (!m_LibraryWarned)
+            engine::Debug::LogWarning("[Parents Area] No menu module library at " + m_MenuModuleLibraryPath +
+                                      ": the games list stays empty.");
+        m_LibraryWarned = true;
+        return nullptr;
+    }
     auto library = std::make_shared<MenuModuleLibraryInfo>();
     std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
     auto options = PipkinApp::Project::ProjectOptions::CurrentProjectOptions();
@@ -218,7 +262,7 @@ std::vector<ContentDefinition> PipkinProjectContentModelDataProvider::GetContent
 std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvider::GetDisclosedContentModelList() {
     if (!m_ContentModelList.empty()) return m_ContentModelList;
     auto library = Library();
-    if (!library) throw std::logic_error("[Parents Area] The menu module library is not set.");
+    if (!library) return m_ContentModelList;
     using PipkinBundle::Menu::Modules::IContentMenuModule;
     for (auto* module : library->VisibleModules()) {
         auto* content = dynamic_cast<IContentMenuModule*>(module);
@@ -228,7 +272,8 @@ std::vector<std::shared_ptr<IContentModel>> PipkinProjectContentModelDataProvide
             definition ? VumoLocalization::LocalizationUtil::GetString(definition->Key(), definition->DefaultValue())
                        : content->Identifier();
         if (ContentModelFactory) {
-            m_ContentModelList.push_back(ContentModelFactory(content->Identifier(), name));
+            if (auto model = ContentModelFactory(content->Identifier(), name))
+                m_ContentModelList.push_back(std::move(model));
             continue;
         }
         try {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "parents_area/Export.h"
-
 #include "parents_area/core/DataProviders.h"
 
 #include "screens/graphics/ProductLineGraphics.h"
@@ -41,8 +40,7 @@ enum class ContentDownloadState {
 };
 
 // The screens' state for a download item's state and removability.
-PARENTS_AREA_API ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state,
-                                                             bool removable);
+ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state, bool removable);
 
 class PARENTS_AREA_API IContentModel {
 public:
@@ -135,49 +133,103 @@ public:
 class PARENTS_AREA_API IProjectContentModelDataProvider : public ICachedDataProvider {
 public:
     virtual std::shared_ptr<IProjectContentModel> ProjectContentModel() = 0;
+    virtual void SetProjectContentModel(std::shared_ptr<IProjectContentModel> model) = 0;
     virtual void Init() = 0;
     virtual void Deinit() = 0;
     virtual void ClearPlayerPrefs() = 0;
 };
 
-// On the configuration root: builds the game models from the menu's visible game modules.
-// Nodes below carry their own copy, which takes the root's model.
-class PARENTS_AREA_API PipkinProjectContentModelDataProvider : public engine::Component,
-                                                               public IProjectContentModelDataProvider {
+// The part every project's content-model provider shares: its model, or the nearest one above it
+// (kept once found), the model's six functions pointed at the provider's own operations, and the
+// two settings it can forget.
+class PARENTS_AREA_API AbstractProjectContentModelDataProvider : public engine::Component, public IProjectContentModelDataProvider {
 public:
     std::shared_ptr<IProjectContentModel> ProjectContentModel() override;
-    void SetProjectContentModel(std::shared_ptr<IProjectContentModel> model);
-    void Init() override;
-    void Deinit() override;
+    // Keeps the model and points its functions at this provider.
+    void SetProjectContentModel(std::shared_ptr<IProjectContentModel> model) override;
+    // Deletes the Wi-Fi-only and promotions settings the model names.
     void ClearPlayerPrefs() override;
     engine::Action ClearCachedDataAction() override;
 
-    // The library to list; the project's games in the menu's order when none is set.
+    virtual std::vector<std::shared_ptr<IContentModel>> GetDisclosedContentModelList() = 0;
+    virtual std::vector<std::shared_ptr<IContentModel>> GetUndisclosedContentModelList() = 0;
+    virtual std::vector<ContentDefinition> GetContentDefinitionsFunc() = 0;
+    virtual int GetTotalContentCount() = 0;
+    virtual int GetDownloadedContentCount() = 0;
+    virtual int GetTotalDownloadedContentSize() = 0;
+
+protected:
+    // Forgets the model (and, in subclasses, what was built from it); the next read asks the
+    // nearest provider above again.
+    virtual void ClearCachedData();
+
+    std::shared_ptr<IProjectContentModel> m_ProjectContentModel;
+
+private:
+    void InstallHooks();
+    // A model taken from a provider above belongs to that provider: its functions stay pointed
+    // at their owner, so a copy lower in the tree never builds a second set of game models.
+    bool m_OwnsModel = false;
+    bool m_Looked = false;
+};
+
+// This app's side of the provider: its own model under its own type, found the same way.
+class PARENTS_AREA_API IPipkinProjectContentModelDataProvider {
+public:
+    virtual ~IPipkinProjectContentModelDataProvider() = default;
+    virtual std::shared_ptr<IPipkinProjectContentModel> PipkinProjectContentModel() = 0;
+    virtual void SetPipkinProjectContentModel(std::shared_ptr<IPipkinProjectContentModel> model) = 0;
+};
+
+// On the configuration root: builds the game models from the menu's visible game modules.
+// Nodes below carry their own copy, which takes the root's model.
+class PARENTS_AREA_API PipkinProjectContentModelDataProvider : public AbstractProjectContentModelDataProvider,
+                                              public IPipkinProjectContentModelDataProvider,
+                                              public VumoStore::ITemplateFields {
+public:
+    void Init() override;
+    void Deinit() override;
+
+    // Its own model, else the nearest one above it (kept once found).
+    std::shared_ptr<IPipkinProjectContentModel> PipkinProjectContentModel() override;
+    // Sets its own model and the shared one.
+    void SetPipkinProjectContentModel(std::shared_ptr<IPipkinProjectContentModel> model) override;
+
+    // The library to list; the project's games in the menu's order when none is set (or named).
     void SetMenuModuleLibrary(std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> library) {
         m_MenuModuleLibrary = std::move(library);
+        m_MenuModuleLibraryPath.clear();
     }
     // Builds the game models through this instead of the downloader (tests).
     std::function<std::shared_ptr<IContentModel>(const std::string& identifier, const std::string& name)>
         ContentModelFactory;
 
-    std::vector<std::shared_ptr<IContentModel>> GetDisclosedContentModelList();
+    // Built on the first call and kept; empty (with a warning) when the named library is missing.
+    std::vector<std::shared_ptr<IContentModel>> GetDisclosedContentModelList() override;
     // This app reveals every game at once: nothing is left to disclose.
-    std::vector<std::shared_ptr<IContentModel>> GetUndisclosedContentModelList() { return {}; }
+    std::vector<std::shared_ptr<IContentModel>> GetUndisclosedContentModelList() override { return {}; }
     // Every content module of the library, visible or not, in its order; identifier and display
     // name are both the module's identifier.
-    std::vector<ContentDefinition> GetContentDefinitionsFunc();
-    int GetTotalContentCount();
-    int GetDownloadedContentCount();
-    int GetTotalDownloadedContentSize();
+    std::vector<ContentDefinition> GetContentDefinitionsFunc() override;
+    int GetTotalContentCount() override;
+    int GetDownloadedContentCount() override;
+    int GetTotalDownloadedContentSize() override;
+
+    // "m_MenuModuleLibrary": resource path of a module library; the project's games without one.
+    void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
+
+protected:
+    void ClearCachedData() override;
 
 private:
-    void InstallHooks();
     void ClearContentModelList();
     std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> Library();
 
-    std::shared_ptr<IProjectContentModel> m_ProjectContentModel;
-    bool m_Looked = false;
+    std::shared_ptr<IPipkinProjectContentModel> m_PipkinProjectContentModel;
+    bool m_PipkinLooked = false;
+    std::string m_MenuModuleLibraryPath;
     std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> m_MenuModuleLibrary;
+    bool m_LibraryWarned = false;
     std::vector<std::shared_ptr<IContentModel>> m_ContentModelList;
 };
 

@@ -43,13 +43,13 @@ LocalizedText LocalizedText::Read(const nlohmann::json& fields, const char* name
     return {f->value("m_Key", std::string()), f->value("m_DefaultValue", std::string())};
 }
 
-std::vector<DropdownOptionData> ReadOptionList(const nlohmann::json& fields) {
-    std::vector<DropdownOptionData> out;
+std::vector<StringDropdownOptionData> ReadOptionList(const nlohmann::json& fields) {
+    std::vector<StringDropdownOptionData> out;
     auto it = fields.find("m_DropdownOptionList");
     if (it == fields.end() || !it->is_array()) return out;
     for (const auto& o : *it) {
         if (!o.is_object()) continue;
-        DropdownOptionData d;
+        StringDropdownOptionData d;
         d.m_LocalizedStringDefinition = LocalizedText::Read(o);
         if (auto id = o.find("m_Identifier"); id != o.end() && id->is_string()) d.m_Identifier = id->get<std::string>();
         out.push_back(std::move(d));
@@ -228,7 +228,7 @@ void BooleanPlayerPrefToggleDataProvider::ApplyTemplateFields(const nlohmann::js
     m_DefaultValue = fields.value("m_DefaultValue", true);
 }
 
-DropdownOptionData PlayerPrefDropdownDataProvider::SelectedDropdownOption() {
+StringDropdownOptionData PlayerPrefDropdownDataProvider::SelectedDropdownOption() {
     if (m_DropdownOptionList.empty()) {
         engine::Debug::LogWarning("[Parents Area] m_OptionList needs to contain 1 or more items");
         return {};
@@ -240,8 +240,8 @@ DropdownOptionData PlayerPrefDropdownDataProvider::SelectedDropdownOption() {
     return m_DropdownOptionList.front();
 }
 
-engine::ActionT<const DropdownOptionData&> PlayerPrefDropdownDataProvider::DropdownOptionClickAction() {
-    return [this](const DropdownOptionData& option) {
+engine::ActionT<const StringDropdownOptionData&> PlayerPrefDropdownDataProvider::DropdownOptionClickAction() {
+    return [this](const StringDropdownOptionData& option) {
         engine::PlayerPrefs::SetString(m_PlayerPrefsKey, option.m_Identifier.value_or(""));
         engine::PlayerPrefs::Save();
     };

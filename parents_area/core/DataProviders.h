@@ -74,16 +74,29 @@ public:
     virtual void UpdateToggleState() = 0;
 };
 
+// One option of a dropdown: the text it shows and the value it stands for (none for an empty
+// option).
+template <class T>
 struct DropdownOptionData {
     LocalizedText m_LocalizedStringDefinition;
-    std::optional<std::string> m_Identifier;
+    std::optional<T> m_Identifier;
+    const LocalizedText& LocalizedStringDefinition() const { return m_LocalizedStringDefinition; }
+    const std::optional<T>& Identifier() const { return m_Identifier; }
 };
-class IStringDropdownDataProvider : public virtual IDataProvider {
+
+// A dropdown's options, the one chosen now and what a choice does.
+template <class T>
+class IDropdownDataProvider : public virtual IDataProvider {
 public:
-    virtual std::vector<DropdownOptionData> DropdownOptionList() = 0;
-    virtual DropdownOptionData SelectedDropdownOption() = 0;
-    virtual engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() = 0;
+    using Option = DropdownOptionData<T>;
+    virtual std::vector<Option> DropdownOptionList() = 0;
+    virtual Option SelectedDropdownOption() = 0;
+    virtual engine::ActionT<const Option&> DropdownOptionClickAction() = 0;
 };
+
+// A dropdown over texts, the kind the string dropdown row shows.
+using StringDropdownOptionData = DropdownOptionData<std::string>;
+class IStringDropdownDataProvider : public IDropdownDataProvider<std::string> {};
 
 // Forgets what a provider took from its ancestors.
 class PARENTS_AREA_API ICachedDataProvider {
@@ -312,15 +325,15 @@ class PARENTS_AREA_API PlayerPrefDropdownDataProvider : public engine::Component
                                                         public VumoStore::ITemplateFields {
 public:
     std::string m_PlayerPrefsKey;
-    std::vector<DropdownOptionData> m_DropdownOptionList;
-    std::vector<DropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
-    DropdownOptionData SelectedDropdownOption() override;
-    engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() override;
+    std::vector<StringDropdownOptionData> m_DropdownOptionList;
+    std::vector<StringDropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
+    StringDropdownOptionData SelectedDropdownOption() override;
+    engine::ActionT<const StringDropdownOptionData&> DropdownOptionClickAction() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
 // Reads an option list ("m_DropdownOptionList": [{ "m_Key", "m_DefaultValue", "m_Identifier" }]).
-std::vector<DropdownOptionData> ReadOptionList(const nlohmann::json& fields);
+std::vector<StringDropdownOptionData> ReadOptionList(const nlohmann::json& fields);
 
 // Runs every cached provider's clear action on the object and below it, inactive ones included.
 PARENTS_AREA_API void ClearCachedProviders(const engine::Ref<engine::GameObject>& root);

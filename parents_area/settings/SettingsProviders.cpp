@@ -114,24 +114,32 @@ void ActiveLanguageHelper::SetActiveLanguage(const Language& language) {
     VumoLocalization::Locale::SetCurrent(LocaleProvider::GetLocale());
 }
 
-DropdownOptionData LanguageDropdownDataProvider::SelectedDropdownOption() {
+Language LanguageDropdownDataProvider::GetActiveLanguage() {
+    auto provider = gameObject()->GetComponent<IActiveLanguageDataProvider>();
+    return provider ? provider->ActiveLanguage() : Language("en");
+}
+
+void LanguageDropdownDataProvider::SetActiveLanguage(const Language& language) {
+    ActiveLanguageHelper::SetActiveLanguage(language);
+}
+
+StringDropdownOptionData LanguageDropdownDataProvider::GetSelectedDropdownOption() {
     if (m_DropdownOptionList.empty()) {
         engine::Debug::LogWarning("[Parents Area] m_OptionList needs to contain 1 or more items");
         return {};
     }
-    auto provider = gameObject()->GetComponent<IActiveLanguageDataProvider>();
-    const Language active = provider ? provider->ActiveLanguage() : Language("en");
+    const Language active = GetActiveLanguage();
     for (const auto& option : m_DropdownOptionList)
         if (option.m_Identifier && !option.m_Identifier->empty() && *option.m_Identifier == active.Identifier())
             return option;
     return m_DropdownOptionList.front();
 }
 
-engine::ActionT<const DropdownOptionData&> LanguageDropdownDataProvider::DropdownOptionClickAction() {
-    return [this](const DropdownOptionData& option) { OnClick(option); };
+engine::ActionT<const StringDropdownOptionData&> LanguageDropdownDataProvider::DropdownOptionClickAction() {
+    return [this](const StringDropdownOptionData& option) { OnClick(option); };
 }
 
-void LanguageDropdownDataProvider::OnClick(const DropdownOptionData& option) {
+void LanguageDropdownDataProvider::OnClick(const StringDropdownOptionData& option) {
     auto provider = gameObject()->GetComponent<IActiveLanguageDataProvider>();
     const auto supported = provider ? provider->SupportedLanguages() : std::vector<Language>();
     Language chosen("en");
@@ -140,7 +148,7 @@ void LanguageDropdownDataProvider::OnClick(const DropdownOptionData& option) {
             chosen = language;
             break;
         }
-    ActiveLanguageHelper::SetActiveLanguage(chosen);
+    SetActiveLanguage(chosen);
 }
 
 void LanguageDropdownDataProvider::ApplyTemplateFields(const nlohmann::json& fields,

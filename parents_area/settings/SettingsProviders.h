@@ -91,11 +91,19 @@ class LanguageDropdownDataProvider : public engine::Component,
                                      public IStringDropdownDataProvider,
                                      public VumoStore::ITemplateFields {
 public:
-    std::vector<DropdownOptionData> m_DropdownOptionList;
-    std::vector<DropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
-    DropdownOptionData SelectedDropdownOption() override;
-    engine::ActionT<const DropdownOptionData&> DropdownOptionClickAction() override;
-    void OnClick(const DropdownOptionData& option);
+    std::vector<StringDropdownOptionData> m_DropdownOptionList;
+    std::vector<StringDropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }
+    StringDropdownOptionData SelectedDropdownOption() override { return GetSelectedDropdownOption(); }
+    engine::ActionT<const StringDropdownOptionData&> DropdownOptionClickAction() override;
+    // The option of the active language, else the first; an empty option (and a warning) for an
+    // empty list.
+    StringDropdownOptionData GetSelectedDropdownOption();
+    // Makes the option's language active ("en" for one the app does not support).
+    void OnClick(const StringDropdownOptionData& option);
+    // The active language of the node's language provider, "en" without one.
+    VumoLocalization::Language GetActiveLanguage();
+    // Stores the language as the only preferred one and applies it at once.
+    void SetActiveLanguage(const VumoLocalization::Language& language);
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 

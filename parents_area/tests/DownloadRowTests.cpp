@@ -5,6 +5,7 @@
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/view/DownloadList.h"
+#include "parents_area/view/DownloadRowComponents.h"
 
 #include "menu/modules/ContentMenuModuleInfo.h"
 #include "menu/modules/MenuModuleLibraryInfo.h"
@@ -19,6 +20,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
@@ -43,7 +46,8 @@ public:
     DownloadState State() const override { return state; }
     DownloadError Error() const override { return error; }
     bool IsRemovable() const override { return true; }
-    float DownloadProgress() const override { return 0; }
+    float DownloadProgress() const override { return progress; }
+    float progress = 0;
     void RequestDownload(const std::string&) override {
         ++downloadRequests;
         if (refuse) {
@@ -351,4 +355,79 @@ TEST_F(RowFixture, TheRemoveTooltipFadesInOnArrivalAndATapDismissesItForGood) {
     Seconds(1.4);
     EXPECT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
     EXPECT_FALSE(tooltip->activeSelf());
+}
+
+// The row template's own parts: the downloading state's ring fills clockwise from the top as the
+// download goes on, and the tooltip's bubble sits lower on the list's first row (no room above
+// it) while its point stays on the row's middle, at the remove button.
+TEST_F(RowFixture, TheTemplatesRingFillsFromTheTopAndTheTooltipSitsLowerOnTheFirstRow) {
+    auto downloading = row->StateObject(ContentDownloadState::Downloading);
+    auto ring = downloading ? downloading.As<ProgressBarDownloadContentState>()->ProgressRing() : nullptr;
+    ASSERT_TRUE(ring && ring->m_Fill && ring->m_CapEnd);
+    EXPECT_EQ(ring->m_Fill->type(), engine::Image::Type::Filled);
+    EXPECT_EQ(ring->m_Fill->fillMethod(), engine::Image::FillMethod::Radial360);
+    EXPECT_EQ(ring->m_Fill->fillOrigin(), int(engine::Image::Origin360::Top));
+    EXPECT_TRUE(ring->m_Fill->fillClockwise());
+    ASSERT_TRUE(ring->m_Fill->sprite()) << "the ring's art";
+    item->Report(DownloadState::Downloading);
+    Seconds(1.4);
+    ASSERT_EQ(row->ShownState(), ContentDownloadState::Downloading);
+    item->progress = 0.25f; // fed to the ring by the row each frame
+    Frames(120);
+    EXPECT_NEAR(ring->m_Fill->fillAmount(), 0.25f, 0.001f);
+    EXPECT_NEAR(ring->m_CapEnd->localPosition().x, ring->m_FillRadius, 0.05f) << "a quarter ends at the right";
+    EXPECT_NEAR(ring->m_CapEnd->localPosition().y, 0, 0.05f);
+
+    ASSERT_TRUE(row->m_RemoveDownloadComponent && row->m_StandardRectTransform && row->m_ShiftedRectTransform &&
+                row->m_RemoveTooltipArrow);
+    item->Report(DownloadState::Complete);
+    Seconds(1.4);
+    ASSERT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
+    auto bubble = row->m_RemoveTooltip->GetComponent<engine::RectTransform>();
+    const auto middle = [](const engine::Ref<engine::RectTransform>& r) {
+        auto c = r->GetWorldCorners();
+        return (c[0].y + c[2].y) / 2;
+    };
+    struct Case {
+        bool first;
+        engine::Ref<engine::RectTransform> reference;
+    } cases[] = {{true, row->m_ShiftedRectTransform}, {false, row->m_StandardRectTransform}};
+    float bubbleY[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].first ? "first row" : "another row");
+        row->m_RemoveDownloadComponent->Hide(false);
+        engine::PlayerPrefs::DeleteKey(RemoveDownloadTooltip::HasShownRemoveDownloadTooltipKey);
+        engine::PlayerPrefs::DeleteKey(RemoveDownloadTooltip::IsShowingRemoveDownloadTooltipKey);
+        const bool first = cases[i].first;
+        row->m_RemoveDownloadComponent->IsFirstViewElementFunc = [first] { return first; };
+        row->m_RemoveDownloadComponent->Show();
+        ASSERT_TRUE(row->m_RemoveDownloadComponent->IsShowing());
+        EXPECT_FLOAT_EQ(bubble->anchoredPosition().y, -cases[i].reference->anchoredPosition().y);
+        Frames(1);
+        EXPECT_NEAR(middle(row->m_RemoveTooltipArrow), middle(row->gameObject()->GetComponent<engine::RectTransform>()),
+                    0.5f)
+            << "the point stays on the row's middle";
+        bubbleY[i] = middle(bubble);
+    }
+    EXPECT_LT(bubbleY[0], bubbleY[1]) << "lower on the first row";
+}
+
+// A list whose node names a template of another kind as its row is warned about once per game,
+// keeps no stray copies and still completes, so the rest of the area opens.
+TEST_F(RowFixture, ARowTemplateOfAnotherKindIsWarnedAboutAndTheListStillCompletes) {
+    auto texts = node->AddComponent<DownloadListViewElementDataProvider>();
+    texts->m_DownloadListViewElement = "VumoParentsArea/Elements/Text";
+    const int childrenBefore = list->Container()->transform()->childCount() - 1; // less the old row
+    const auto warningsBefore = Lines(engine::LogType::Warning).size();
+    bool completed = false;
+    list->Repaint([&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(list->ViewElementList().empty());
+    Frames(1); // destroyed objects leave at the end of the frame
+    EXPECT_EQ(list->Container()->transform()->childCount(), childrenBefore);
+    int warned = 0;
+    const auto lines = Lines(engine::LogType::Warning);
+    for (size_t i = warningsBefore; i < lines.size(); ++i)
+        if (lines[i].find("no download row") != std::string::npos) ++warned;
+    EXPECT_EQ(warned, 1) << "one game, one warning";
 }

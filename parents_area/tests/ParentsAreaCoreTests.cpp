@@ -18,6 +18,9 @@
 
 #include "screens/tests/ScreensTestSupport.h"
 
+#include "framework/core/Localization/Language.h"
+#include "framework/core/Localization/LocaleProvider.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -260,6 +263,40 @@ TEST_F(CoreFixture, ADropdownScrollsAndShowsItsHandleOnlyWhenItsOptionsDoNotAllF
         EXPECT_EQ(scroll->verticalScrollbar() == bar, c.scrolls);
         EXPECT_FLOAT_EQ(viewport->offsetMax().x, c.viewportRight);
         EXPECT_FLOAT_EQ(rows->anchoredPosition().y, 0) << "back at the top";
+    }
+}
+
+// The dropdown template makes its own scroll view over its rows: a list longer than the rows it
+// shows scrolls under a bar, a short one sits still without it.
+TEST_F(CoreFixture, TheDropdownTemplatesOwnScrollViewScrollsOnlyALongList) {
+    struct Case {
+        int options;
+        bool scrolls;
+    } cases[] = {{10, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        auto node = Node("Choice");
+        auto config = node->AddComponent<ConfigElement>();
+        auto options = node->AddComponent<PlayerPrefDropdownDataProvider>();
+        for (int i = 0; i < c.options; ++i)
+            options->m_DropdownOptionList.push_back({{"", "Option"}, std::to_string(i)});
+        auto prefab = engine::Resources::Load<engine::GameObject>("VumoParentsArea/Elements/Dropdown");
+        ASSERT_TRUE(prefab);
+        auto dropdown = engine::Object::Instantiate(prefab)->GetComponent<StringDropdownViewElement>();
+        ASSERT_TRUE(dropdown && dropdown->m_ScrollRect && dropdown->m_ScrollRectVerticalHandle);
+        EXPECT_EQ(dropdown->m_ScrollRect->content(), dropdown->Container()) << "the rows are what scrolls";
+        dropdown->SetConfig(config);
+        dropdown->Repaint(nullptr);
+        ASSERT_EQ(dropdown->Rows().size(), size_t(c.options));
+        EXPECT_EQ(dropdown->m_ScrollRect->vertical(), c.scrolls);
+        EXPECT_EQ(dropdown->m_ScrollRectVerticalHandle->activeSelf(), c.scrolls);
+        auto bar = dropdown->m_ScrollRectVerticalHandle->GetComponent<engine::Scrollbar>();
+        ASSERT_TRUE(bar && bar->handleRect());
+        EXPECT_EQ(dropdown->m_ScrollRect->verticalScrollbar() == bar, c.scrolls);
+        const int shown = std::min(c.options, dropdown->m_MaxShownElements);
+        EXPECT_FLOAT_EQ(dropdown->m_PopupContainerRectTransform->sizeDelta().y,
+                        dropdown->GetPopupVerticalPadding() + shown * dropdown->m_ElementHeight);
+        EXPECT_LT(shown, 10) << "the template shows fewer rows than the app has languages";
     }
 }
 
@@ -545,6 +582,113 @@ TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
     EXPECT_EQ(definitions.front().m_DisplayName, definitions.front().m_Identifier);
     provider->ClearCachedDataAction()();
     EXPECT_FALSE(model->ContentDefinitionsFunc) << "nothing handed out outlives the list";
+}
+
+namespace {
+struct StubModel : IContentModel {
+    void ClearCachedData() override {}
+    std::string LocalizedName() const override { return "x"; }
+    int DownloadSize() const override { return 1; }
+    ContentDownloadState GetContentDownloadState() const override { return ContentDownloadState::RemoveDownload; }
+    float GetContentDownloadProgress() const override { return 0; }
+    void RequestContentRefresh() override {}
+    void RequestContentDownload() override {}
+    void RequestContentRemoval() override {}
+    void RequestCancelContent() override {}
+};
+
+std::shared_ptr<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo> LibraryOf(int games) {
+    using namespace PipkinBundle::Menu::Modules;
+    auto library = std::make_shared<MenuModuleLibraryInfo>();
+    std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
+    for (int i = 0; i < games; ++i) configs.emplace_back(engine::MakeRef<ContentMenuModuleInfo>(), nullptr);
+    library->SetMenuModuleConfigs(std::move(configs));
+    return library;
+}
+} // namespace
+
+TEST_F(CoreFixture, ACopyOfTheContentProviderLowerDownSharesTheRootsModelAndNeverBuildsItsOwnGames) {
+    auto rootNode = Node("Root");
+    auto root = rootNode->AddComponent<PipkinProjectContentModelDataProvider>();
+    auto copy = Node("Row", Node("Tab", rootNode))->AddComponent<PipkinProjectContentModelDataProvider>();
+    int built = 0;
+    for (auto& provider : {root, copy}) {
+        provider->SetMenuModuleLibrary(LibraryOf(3));
+        provider->ContentModelFactory = [&built](const std::string&, const std::string&) {
+            ++built;
+            return std::make_shared<StubModel>();
+        };
+    }
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        // What the flow does at each opening: every cached provider forgets, the root starts anew.
+        for (auto& provider : {root, copy}) provider->ClearCachedDataAction()();
+        root->Init();
+        auto model = root->ProjectContentModel();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(copy->ProjectContentModel(), model) << "found on the way up and kept";
+        EXPECT_EQ(copy->PipkinProjectContentModel(), root->PipkinProjectContentModel());
+        EXPECT_EQ(std::dynamic_pointer_cast<IProjectContentModel>(copy->PipkinProjectContentModel()), model);
+        built = 0;
+        EXPECT_EQ(model->GetTotalContentCountFunc(), 3);
+        EXPECT_EQ(model->GetDownloadedContentCountFunc(), 3);
+        EXPECT_EQ(built, 3) << "one set of games, built once by the root";
+        copy->ClearCachedDataAction()();
+        EXPECT_TRUE(model->GetTotalContentCountFunc) << "a copy forgetting leaves the root's model whole";
+        EXPECT_EQ(copy->ProjectContentModel(), model);
+    }
+}
+
+TEST_F(CoreFixture, AMissingMenuLibraryOrGameLeavesTheListShortWithAWarningAndNeverThrows) {
+    struct Case {
+        const char* what;
+        const char* libraryPath; // named in the node's fields
+        bool factoryGivesNone;
+        int warnings;
+    } cases[] = {
+        {"a library named but not there", "VumoStore/NoSuchMenuLibrary", false, 1},
+        {"a game the factory cannot make", nullptr, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto provider = Node("Root")->AddComponent<PipkinProjectContentModelDataProvider>();
+        if (!c.libraryPath) provider->SetMenuModuleLibrary(LibraryOf(2));
+        else provider->ApplyTemplateFields({{"m_MenuModuleLibrary", c.libraryPath}}, NoReferences{});
+        if (c.factoryGivesNone)
+            provider->ContentModelFactory = [](const std::string&, const std::string&) { return nullptr; };
+        provider->Init();
+        auto model = provider->ProjectContentModel();
+        ASSERT_TRUE(model);
+        const auto before = Lines(engine::LogType::Warning).size();
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_NO_THROW(EXPECT_TRUE(model->DisclosedContentModelListFunc().empty()));
+            EXPECT_EQ(model->GetTotalContentCountFunc(), 0);
+            EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 0);
+        }
+        EXPECT_EQ(Lines(engine::LogType::Warning).size() - before, size_t(c.warnings)) << "warned about once";
+    }
+}
+
+TEST_F(CoreFixture, TheLanguageDropdownSelectsTheActiveLanguagesOptionAndStoresAChoiceAsTheOnlyPreference) {
+    auto node = Node("Choice");
+    node->AddComponent<ActiveLanguageDataProvider>();
+    auto dropdown = node->AddComponent<LanguageDropdownDataProvider>();
+    EXPECT_FALSE(dropdown->GetSelectedDropdownOption().Identifier()) << "no options: an empty option";
+    for (const char* id : {"en", "de", "fr"}) dropdown->m_DropdownOptionList.push_back({{"", id}, std::string(id)});
+    struct Case {
+        const char* chosen; // the option tapped
+        const char* stored; // the one preferred language afterwards
+        const char* selected;
+    } cases[] = {{"de", "de", "de"}, {"fr", "fr", "fr"}, {"xx", "en", "en"}, {"ja", "ja", "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        dropdown->DropdownOptionClickAction()({{"", c.chosen}, std::string(c.chosen)});
+        EXPECT_EQ(VumoLocalization::LocaleProvider::ReadFromPlayerPrefs().preferredLanguageIdentifiers,
+                  std::vector<std::string>{c.stored});
+        EXPECT_EQ(dropdown->GetActiveLanguage().Identifier(), c.stored);
+        EXPECT_EQ(dropdown->SelectedDropdownOption().Identifier(), std::optional<std::string>(c.selected))
+            << "a language the list has no row for shows the first row";
+    }
 }
 
 TEST_F(CoreFixture, GameNamesAreOrderedTheWayTheirLanguageSortsThem) {

@@ -30,6 +30,7 @@
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
+#include "screens/core/ViewTemplate.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/neighbours/AccountFlows.h"
 #include "screens/tests/ScreensTestSupport.h"
@@ -45,6 +46,7 @@
 
 #include "framework/presentation/UI/MeshGraphic.h"
 
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -591,6 +593,75 @@ TEST_F(FlowFixture, ABrokenConfigurationIsWarnedAboutAndTheRestStillOpens) {
     EXPECT_EQ(closes, 1);
 }
 
+// A configuration content file with a component of a kind this build does not know leaves that
+// component out with a warning and opens with the rest; deep links that name their parts out of
+// order, twice or in a loop open on the first tab they name.
+TEST_F(FlowFixture, AnUnknownKindInTheConfigurationFileIsLeftOutAndOddDeepLinksStillOpen) {
+    using nlohmann::json;
+    const auto node = [](const char* name, const char* element, const char* link, json extra = json::array()) {
+        json components = {{{"type", "VumoParentsArea.ConfigElement"}, {"m_ViewElement", element}},
+                           {{"type", "VumoParentsArea.DeepLinkDataProvider"}, {"m_DeepLinkIdentifier", link}}};
+        for (auto& c : extra) components.push_back(c);
+        return json{{"name", name}, {"components", components}};
+    };
+    json tabOne = node("One", "VumoParentsArea/Elements/TabColumns", "Tab.One",
+                       json::array({{{"type", "VumoParentsArea.NoSuchProviderKind"}}}));
+    tabOne["children"] = json::array({node("Section", "VumoParentsArea/Elements/Module", "Module.Section")});
+    const json params = {{"skipUnknownComponents", true},
+                         {"root",
+                          {{"name", "Config"},
+                           {"components",
+                            {{{"type", "VumoParentsArea.ParentsAreaConfig"}},
+                             {{"type", "VumoParentsArea.StoreServicesDataProvider"}},
+                             {{"type", "VumoParentsArea.NoSuchRootKind"}}}},
+                           {"children", {tabOne, node("Two", "VumoParentsArea/Elements/TabColumns", "Tab.Two")}}}}};
+    engine::AssetImportContext context;
+    context.path = "odd-configuration";
+    engine::Ref<engine::GameObject> built;
+    {
+        engine::TemplateScope scope;
+        auto strict = params;
+        strict.erase("skipUnknownComponents");
+        EXPECT_FALSE(VumoStore::ViewTemplate::Build(strict, context)) << "without the flag a template fails whole";
+        context.error.clear();
+        built = VumoStore::ViewTemplate::Build(params, context);
+    }
+    ASSERT_TRUE(built) << context.error;
+    int unknown = 0;
+    for (const auto& line : Lines(engine::LogType::Warning))
+        if (line.find("no component type") != std::string::npos) ++unknown;
+    EXPECT_EQ(unknown, 2) << "each unknown kind is warned about";
+    auto root = engine::Object::Instantiate(built);
+    ParentsAreaConfig::SetInstanceForTesting(root->GetComponent<ParentsAreaConfig>());
+
+    struct Case {
+        const char* link;
+        const char* tab;
+        int missingModuleWarnings;
+    } cases[] = {
+        {"Module.Section/Tab.One", "Tab.One", 0},
+        {"Tab.Two/Module.Section/Tab.One", "Tab.Two", 1}, // the section is not on tab two
+        {"Tab.One/Tab.Two/Module.Section/Module.Section", "Tab.One", 0},
+        {"Tab.Three/Module.Four", "Tab.One", 1}, // no such tab: the first, which lacks the module
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const auto before = Lines(engine::LogType::Warning).size();
+        auto view = OpenFromMenu(c.link);
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->Tabs().size(), 2u);
+        ASSERT_TRUE(view->ActiveTab());
+        EXPECT_EQ(view->ActiveTab()->Identifier(), c.tab);
+        int missing = 0;
+        const auto lines = Lines(engine::LogType::Warning);
+        for (size_t i = before; i < lines.size(); ++i)
+            if (lines[i].find("Could not find module") != std::string::npos) ++missing;
+        EXPECT_EQ(missing, c.missingModuleWarnings);
+        Click(view->m_CloseButton);
+        Settle();
+    }
+}
+
 TEST_F(FlowFixture, AKillRightAfterASettingOrAnEraseLosesNothing) {
     auto view = OpenFromMenu("Tab.Settings");
     ASSERT_TRUE(view);
@@ -806,6 +877,7 @@ TEST_F(FlowFixture, EverySectionOfTheTreeIsBuiltAsItsOwnKindWithItsHeading) {
         {"General", "Module - More Options", "General"},
         {"Progress", "Module - Advanced", "Saved progress"},
         {"Language", "Module - Settings Language", "Language"},
+        {"Footer", "Module - Settings Footer", nullptr},
         {"Family", "Module - Settings Account", nullptr},
         {"Header", "Module - Bundle App List Header", nullptr},
         {"Title", "App List Header View Element", "More apps from us"},
@@ -1010,6 +1082,11 @@ TEST_F(FlowFixture, TheVersionLineReadsMajorMinorAndBuild) {
         auto line = ElementNamed<TextViewElement>(view, "Version");
         ASSERT_TRUE(line);
         EXPECT_EQ(line->m_Text->text(), shown);
+        // The version is the settings' footer, not a row of any labelled section.
+        auto section =
+            line->Config()->NodeObject()->transform()->parent()->gameObject()->GetComponent<IConfigElement>();
+        ASSERT_TRUE(section && section->ViewElementInstance());
+        EXPECT_TRUE(section->ViewElementInstance().As<SettingsFooterModule>());
         Click(view->m_CloseButton);
         Settle();
     }

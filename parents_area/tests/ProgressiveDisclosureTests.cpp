@@ -45,6 +45,7 @@ class ScriptedProjectProvider : public engine::Component, public IProjectContent
 public:
     std::shared_ptr<IProjectContentModel> model;
     std::shared_ptr<IProjectContentModel> ProjectContentModel() override { return model; }
+    void SetProjectContentModel(std::shared_ptr<IProjectContentModel> m) override { model = std::move(m); }
     void Init() override {}
     void Deinit() override {}
     void ClearPlayerPrefs() override {}

@@ -211,7 +211,6 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
     PaintGame();
     m_States = gameObject()->GetComponentsInChildren<DownloadContentState>(true);
     engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
-    auto model = Model;
     for (auto& s : m_States) {
         if (s->m_State != ContentDownloadState::Refreshing)
             s->SwitchStateAction = [weak](ContentDownloadState next) {
@@ -219,14 +218,10 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
             };
         const bool first = IsFirstViewElement;
         s->IsFirstViewElementFunc = [first] { return first; };
-        if (model) {
-            if (auto d = s.As<IDownloadableDownloadContentState>())
-                d->DownloadContentAction = [model] { model->RequestContentDownload(); };
-            if (auto c = s.As<ICancelableDownloadContentState>())
-                c->CancelDownloadContentAction = [model] { model->RequestCancelContent(); };
-            if (auto r = s.As<IRemovableDownloadContentState>())
-                r->RemoveContentAction = [model] { model->RequestContentRemoval(); };
-        }
+        if (auto d = s.As<IDownloadableDownloadContentState>()) d->DownloadContentAction = RequestContentDownloadAction;
+        if (auto c = s.As<ICancelableDownloadContentState>())
+            c->CancelDownloadContentAction = RequestCancelContentAction;
+        if (auto r = s.As<IRemovableDownloadContentState>()) r->RemoveContentAction = RequestContentRemovalAction;
         if (auto remove = s.As<RemoveDownloadContentState>())
             remove->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
         if (auto error = s.As<IPrimaryMeshOverride>()) error->PrimaryMesh = DownloadErrorMesh;
@@ -239,6 +234,7 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
         m_RemoveDownloadComponent = remove->gameObject()->AddComponent<RemoveDownloadComponent>();
         m_RemoveDownloadComponent->m_ShiftedRectTransform = m_ShiftedRectTransform;
         m_RemoveDownloadComponent->m_StandardRectTransform = m_StandardRectTransform;
+        m_RemoveDownloadComponent->m_TooltipArrowRectTransform = m_RemoveTooltipArrow;
         m_RemoveDownloadComponent->Init(m_RemoveTooltip);
     }
     if (m_RemoveDownloadComponent)
@@ -287,13 +283,34 @@ engine::Routine ContentDownloadViewElement::ErrorDisplay() {
     }
     m_ErrorRunning = false;
     m_IsShowingError = false;
-    if (Model) SwitchState(Model->GetContentDownloadState());
+    if (ContentDownloadStateFunc) SwitchState(ContentDownloadStateFunc());
 }
 
 void ContentDownloadViewElement::OnEnable() {
-    if (!Model || !m_Current) return;
+    if (!ContentDownloadStateFunc || !m_Current) return;
     engine::Debug::Log("[Parents Area] Row " + LocalizedGameName + " shown again");
-    SwitchState(Model->GetContentDownloadState());
+    SwitchState(ContentDownloadStateFunc());
+}
+
+engine::ActionT<ContentDownloadState> ContentDownloadViewElement::UpdateDownloadContentStateAction() {
+    engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
+    return [weak](ContentDownloadState state) {
+        if (auto self = weak.Lock()) self->SwitchState(state);
+    };
+}
+
+engine::Action ContentDownloadViewElement::ErrorDownloadContentStateAction() {
+    engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
+    return [weak] {
+        if (auto self = weak.Lock()) self->ShowErrorState();
+    };
+}
+
+engine::Action ContentDownloadViewElement::ForceHideRemoveDownloadTooltipAction() {
+    engine::WeakRef<ContentDownloadViewElement> weak(gameObject()->GetComponent<ContentDownloadViewElement>());
+    return [weak] {
+        if (auto self = weak.Lock()) self->ForceHideRemoveDownloadTooltip(true);
+    };
 }
 
 void ContentDownloadViewElement::OnDisable() {
@@ -304,8 +321,8 @@ void ContentDownloadViewElement::OnDisable() {
 }
 
 void ContentDownloadViewElement::Update() {
-    if (!m_Current || m_Current->m_State != ContentDownloadState::Downloading || !Model) return;
-    const float progress = std::clamp(Model->GetContentDownloadProgress(), 0.0f, 1.0f);
+    if (!m_Current || m_Current->m_State != ContentDownloadState::Downloading || !ContentDownloadProgressFunc) return;
+    const float progress = std::clamp(ContentDownloadProgressFunc(), 0.0f, 1.0f);
     if (auto shown = m_Current.As<IProgressDownloadContentState>()) shown->SetProgress(progress);
     m_SmoothedProgress = SmoothProgress(m_SmoothedProgress, progress);
     if (m_ProgressBar) m_ProgressBar->SetLocalScale({m_SmoothedProgress, 1, 1});
@@ -333,6 +350,7 @@ void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& field
         m_RemoveTooltip = references.Node(*path);
     m_ShiftedRectTransform = references.Component<engine::RectTransform>(fields, "m_ShiftedRectTransform");
     m_StandardRectTransform = references.Component<engine::RectTransform>(fields, "m_StandardRectTransform");
+    m_RemoveTooltipArrow = references.Component<engine::RectTransform>(fields, "m_RemoveTooltipArrow");
 }
 
 // [SECTION] The list ---------------------------------------------------------------------------------
@@ -377,7 +395,8 @@ void DownloadListViewElementDataProvider::ApplyTemplateFields(const nlohmann::js
 }
 
 void ContentDownloadListModule::Repaint(engine::Action complete) {
-    for (auto& row : m_ViewElementList) engine::Object::Destroy(row->gameObject());
+    for (auto& row : m_ViewElementList)
+        if (auto go = row->ElementObject()) engine::Object::Destroy(go);
     m_ViewElementList.clear();
     auto provider = Provider<IProjectContentModelDataProvider>();
     auto model = provider ? provider->ProjectContentModel() : nullptr;
@@ -393,46 +412,73 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
     auto models = model->DisclosedContentModelListFunc();
     SortByName(models);
     engine::WeakRef<ContentDownloadListModule> weak(gameObject()->GetComponent<ContentDownloadListModule>());
-    for (size_t i = 0; i < models.size(); ++i) {
-        auto& content = models[i];
+    for (auto& content : models) {
+        if (!content) continue;
         auto copy = engine::Object::Instantiate(rowTemplate, Container()->transform(), false);
         copy->SetActive(true);
-        auto row = copy->GetComponent<ContentDownloadViewElement>();
-        if (!row) continue;
-        row->LocalizedGameName = content->LocalizedName();
-        row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
-        row->LocalizedGameSize = sizeText(content->DownloadSize());
-        row->Model = content;
-        if (list) {
-            row->DownloadErrorMesh = list->DownloadErrorMesh();
-            row->LocalizedCancelDownload = list->LocalizedCancelDownload();
-            row->LocalizedRemoveDownloadToolTip = list->LocalizedRemoveDownloadToolTip();
-            row->LocalizedRemoveDownloadToolTipCTA = list->LocalizedRemoveDownloadToolTipCTA();
+        auto row = copy->GetComponent<IDownloadListViewElement>();
+        if (!row) {
+            engine::Debug::LogWarning("[Parents Area] The downloads list's row template is no download row.");
+            engine::Object::Destroy(copy);
+            continue;
         }
-        row->UpdateRemoveDownloadTooltipAction = [weak] {
+        row->SetLocalizedGameName(content->LocalizedName());
+        row->SetAppIconGraphicalAsset(content->AppIconGraphicalAsset());
+        row->SetLocalizedGameSize(sizeText ? sizeText(content->DownloadSize()) : std::string());
+        std::weak_ptr<IContentModel> weakModel(content);
+        row->SetContentDownloadStateFunc([weakModel] {
+            auto m = weakModel.lock();
+            return m ? m->GetContentDownloadState() : ContentDownloadState::Unknown;
+        });
+        row->SetContentDownloadProgressFunc([weakModel] {
+            auto m = weakModel.lock();
+            return m ? m->GetContentDownloadProgress() : 0.0f;
+        });
+        row->SetRequestContentDownloadAction([weakModel] {
+            if (auto m = weakModel.lock()) m->RequestContentDownload();
+        });
+        row->SetRequestContentRemovalAction([weakModel] {
+            if (auto m = weakModel.lock()) m->RequestContentRemoval();
+        });
+        row->SetRequestCancelContentAction([weakModel] {
+            if (auto m = weakModel.lock()) m->RequestCancelContent();
+        });
+        if (auto concrete = row.As<ContentDownloadViewElement>(); concrete && list) {
+            concrete->LocalizedCancelDownload = list->LocalizedCancelDownload();
+            concrete->LocalizedRemoveDownloadToolTip = list->LocalizedRemoveDownloadToolTip();
+            concrete->LocalizedRemoveDownloadToolTipCTA = list->LocalizedRemoveDownloadToolTipCTA();
+        }
+        if (list) row->SetDownloadErrorMesh(list->DownloadErrorMesh());
+        row->SetUpdateRemoveDownloadTooltipAction([weak] {
             if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
-        };
-        row->IsFirstViewElement = i == 0;
-        engine::WeakRef<ContentDownloadViewElement> weakRow(row);
-        content->UpdateDownloadContentStateAction = [weak, weakRow](ContentDownloadState state) {
+        });
+        row->SetIsFirstViewElement(m_ViewElementList.empty());
+        auto switchState = row->UpdateDownloadContentStateAction();
+        content->UpdateDownloadContentStateAction = [weak, switchState](ContentDownloadState state) {
             if (state == ContentDownloadState::DownloadRequired || state == ContentDownloadState::RemoveDownload ||
                 state == ContentDownloadState::RemoveDownloadDisabled)
                 if (auto self = weak.Lock()) self->SendDownloadedContentCountChangeEvent();
-            if (auto r = weakRow.Lock()) r->SwitchState(state);
+            if (switchState) switchState(state);
         };
-        content->ErrorDownloadContentStateAction = [weakRow] {
-            if (auto r = weakRow.Lock()) r->ShowErrorState();
-        };
+        content->ErrorDownloadContentStateAction = row->ErrorDownloadContentStateAction();
         m_ViewElementList.push_back(row);
-        row->Repaint(nullptr);
+        if (auto element = copy->GetComponent<IViewElement>()) element->Repaint(nullptr);
         // A model that already knows its state shows it at once.
-        row->SwitchState(content->GetContentDownloadState());
+        if (switchState) switchState(content->GetContentDownloadState());
     }
     if (complete) complete();
 }
 
+std::vector<engine::Ref<ContentDownloadViewElement>> ContentDownloadListModule::Rows() const {
+    std::vector<engine::Ref<ContentDownloadViewElement>> rows;
+    for (auto& row : m_ViewElementList)
+        if (auto concrete = row.As<ContentDownloadViewElement>()) rows.push_back(concrete);
+    return rows;
+}
+
 void ContentDownloadListModule::UpdateRemoveDownloadTooltip() {
-    for (auto& row : m_ViewElementList) row->ForceHideRemoveDownloadTooltip(true);
+    for (auto& row : m_ViewElementList)
+        if (auto hide = row->ForceHideRemoveDownloadTooltipAction()) hide();
 }
 
 void ContentDownloadListModule::SendDownloadedContentCountChangeEvent() {
@@ -478,6 +524,7 @@ void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map)
     map.Remap(m_RemoveTooltip);
     map.Remap(m_ShiftedRectTransform);
     map.Remap(m_StandardRectTransform);
+    map.Remap(m_RemoveTooltipArrow);
     map.Remap(m_RemoveDownloadComponent);
 }
 

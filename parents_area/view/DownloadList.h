@@ -7,7 +7,6 @@
 #pragma once
 
 #include "parents_area/Export.h"
-
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/view/DownloadRowComponents.h"
@@ -82,8 +81,8 @@ public:
 // The shared part of every state object: its container shown and hidden, its alpha faded, and
 // its button answering only once it has fully faded in.
 class PARENTS_AREA_API AbstractDownloadContentState : public engine::Component,
-                                                      public IDownloadContentState,
-                                                      public VumoStore::ITemplateFields {
+                                     public IDownloadContentState,
+                                     public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
 
@@ -213,7 +212,30 @@ public:
     void OnClick() override {}
 };
 
-class PARENTS_AREA_API ContentDownloadViewElement : public GameRowViewElement {
+// What the downloads list hands a row and takes from it: the game's texts, icon and error look,
+// the model's state, progress and requests, and the row's three answers to the model and the list.
+class PARENTS_AREA_API IDownloadListViewElement {
+public:
+    virtual ~IDownloadListViewElement() = default;
+    virtual engine::Ref<engine::GameObject> ElementObject() const = 0;
+    virtual void SetLocalizedGameName(const std::string& name) = 0;
+    virtual void SetLocalizedGameSize(const std::string& size) = 0;
+    virtual void SetAppIconGraphicalAsset(const VumoStore::UIGraphicalAsset& icon) = 0;
+    virtual void SetDownloadErrorMesh(const engine::Ref<engine::Mesh>& mesh) = 0;
+    virtual void SetContentDownloadStateFunc(std::function<ContentDownloadState()> func) = 0;
+    virtual void SetContentDownloadProgressFunc(std::function<float()> func) = 0;
+    virtual void SetRequestContentDownloadAction(engine::Action action) = 0;
+    virtual void SetRequestContentRemovalAction(engine::Action action) = 0;
+    virtual void SetRequestCancelContentAction(engine::Action action) = 0;
+    virtual void SetUpdateRemoveDownloadTooltipAction(engine::Action action) = 0;
+    virtual void SetIsFirstViewElement(bool first) = 0;
+    // The row's switch, its error display, and its tooltip hidden with a fade.
+    virtual engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction() = 0;
+    virtual engine::Action ErrorDownloadContentStateAction() = 0;
+    virtual engine::Action ForceHideRemoveDownloadTooltipAction() = 0;
+};
+
+class PARENTS_AREA_API ContentDownloadViewElement : public GameRowViewElement, public IDownloadListViewElement {
 public:
     static constexpr float ErrorDisplaySeconds = 3.0f;
 
@@ -222,15 +244,48 @@ public:
     // Where the tooltip sits on the first row and on the others (optional).
     engine::Ref<engine::RectTransform> m_ShiftedRectTransform;
     engine::Ref<engine::RectTransform> m_StandardRectTransform;
+    // The bubble's point, kept on the button while the bubble moves (optional).
+    engine::Ref<engine::RectTransform> m_RemoveTooltipArrow;
     // Made at the first repaint on the remove state's object: it shows the tooltip.
     engine::Ref<RemoveDownloadComponent> m_RemoveDownloadComponent;
 
-    std::shared_ptr<IContentModel> Model;
+    // The game's, from its content model.
+    std::function<ContentDownloadState()> ContentDownloadStateFunc;
+    std::function<float()> ContentDownloadProgressFunc;
+    engine::Action RequestContentDownloadAction, RequestContentRemovalAction, RequestCancelContentAction;
     // From the list's node; an empty text keeps the template's own.
     engine::Ref<engine::Mesh> DownloadErrorMesh;
     std::string LocalizedCancelDownload, LocalizedRemoveDownloadToolTip, LocalizedRemoveDownloadToolTipCTA;
     engine::Action UpdateRemoveDownloadTooltipAction;
     bool IsFirstViewElement = false;
+
+    engine::Ref<engine::GameObject> ElementObject() const override { return gameObject(); }
+    void SetLocalizedGameName(const std::string& name) override { LocalizedGameName = name; }
+    void SetLocalizedGameSize(const std::string& size) override { LocalizedGameSize = size; }
+    void SetAppIconGraphicalAsset(const VumoStore::UIGraphicalAsset& icon) override { AppIconGraphicalAsset = icon; }
+    void SetDownloadErrorMesh(const engine::Ref<engine::Mesh>& mesh) override { DownloadErrorMesh = mesh; }
+    void SetContentDownloadStateFunc(std::function<ContentDownloadState()> func) override {
+        ContentDownloadStateFunc = std::move(func);
+    }
+    void SetContentDownloadProgressFunc(std::function<float()> func) override {
+        ContentDownloadProgressFunc = std::move(func);
+    }
+    void SetRequestContentDownloadAction(engine::Action action) override {
+        RequestContentDownloadAction = std::move(action);
+    }
+    void SetRequestContentRemovalAction(engine::Action action) override {
+        RequestContentRemovalAction = std::move(action);
+    }
+    void SetRequestCancelContentAction(engine::Action action) override {
+        RequestCancelContentAction = std::move(action);
+    }
+    void SetUpdateRemoveDownloadTooltipAction(engine::Action action) override {
+        UpdateRemoveDownloadTooltipAction = std::move(action);
+    }
+    void SetIsFirstViewElement(bool first) override { IsFirstViewElement = first; }
+    engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction() override;
+    engine::Action ErrorDownloadContentStateAction() override;
+    engine::Action ForceHideRemoveDownloadTooltipAction() override;
 
     std::string PrefabTypeIdentifier() const override { return "Games Download - View Element"; }
     void Repaint(engine::Action complete) override;
@@ -284,8 +339,8 @@ public:
 // megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts;
 // "m_DownloadErrorMesh": resource path of the error state's mesh.
 class PARENTS_AREA_API DownloadListViewElementDataProvider : public engine::Component,
-                                                             public IDownloadListViewElementDataProvider,
-                                                             public VumoStore::ITemplateFields {
+                                            public IDownloadListViewElementDataProvider,
+                                            public VumoStore::ITemplateFields {
 public:
     std::string m_DownloadListViewElement;
     LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
@@ -312,7 +367,9 @@ public:
     void Repaint(engine::Action complete) override;
     void UpdateRemoveDownloadTooltip();
     void SendDownloadedContentCountChangeEvent();
-    const std::vector<engine::Ref<ContentDownloadViewElement>>& Rows() const { return m_ViewElementList; }
+    const std::vector<engine::Ref<IDownloadListViewElement>>& ViewElementList() const { return m_ViewElementList; }
+    // The rows as this app's row element (a row template of another kind is left out).
+    std::vector<engine::Ref<ContentDownloadViewElement>> Rows() const;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
@@ -320,7 +377,7 @@ public:
     static void SortByName(std::vector<std::shared_ptr<IContentModel>>& models);
 
 private:
-    std::vector<engine::Ref<ContentDownloadViewElement>> m_ViewElementList;
+    std::vector<engine::Ref<IDownloadListViewElement>> m_ViewElementList;
 };
 
 } // namespace VumoParentsArea

@@ -125,6 +125,14 @@ void CircularProgressBarComponent::Update() {
 void CircularProgressBarComponent::ApplyTemplateFields(const nlohmann::json& fields,
                                                        const VumoStore::TemplateReferences& references) {
     m_Fill = references.Component<engine::Image>(fields, "m_Fill");
+    if (m_Fill) {
+        // The ring fills clockwise from the top, whatever the image was made as.
+        m_Fill->SetType(engine::Image::Type::Filled);
+        m_Fill->SetFillMethod(engine::Image::FillMethod::Radial360);
+        m_Fill->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
+        m_Fill->SetFillClockwise(true);
+        m_Fill->SetFillAmount(m_SmoothedProgress);
+    }
     m_FillRadius = fields.value("m_FillRadius", 0.0f);
     m_CapStart = references.Component<engine::RectTransform>(fields, "m_CapStart");
     m_CapEnd = references.Component<engine::RectTransform>(fields, "m_CapEnd");

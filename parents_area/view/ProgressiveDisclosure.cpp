@@ -88,6 +88,7 @@ engine::Routine AbstractProgressiveDisclosureContentState::RunFadeOutAnimation(b
 }
 
 engine::Routine AbstractProgressiveDisclosureContentState::Fade(bool animated, float from, float to) {
+    WillFadeIn();
     if (auto container = Container()) container->SetActive(true);
     if (animated && m_CanvasGroup) {
         float elapsed = 0;
@@ -102,8 +103,11 @@ engine::Routine AbstractProgressiveDisclosureContentState::Fade(bool animated, f
         m_Button->onClick().RemoveAllListeners();
         if (to > 0) m_Button->onClick().AddListener(this, &AbstractProgressiveDisclosureContentState::OnClick);
     }
-    if (to <= 0)
+    if (to <= 0) {
         if (auto container = Container()) container->SetActive(false);
+    } else {
+        DidFadeIn();
+    }
 }
 
 void AbstractProgressiveDisclosureContentState::ApplyTemplateFields(const nlohmann::json& fields,
@@ -175,7 +179,8 @@ void ContentProgressiveDisclosureViewElement::Repaint(engine::Action complete) {
     PaintGame();
     if (m_AddState) {
         m_AddState->SwitchStateAction = UpdateDownloadContentStateAction();
-        m_AddState->AddContentAction = RequestContentAddAction;
+        if (auto add = m_AddState.As<IAddContentProgressiveDisclosureContentState>())
+            add->AddContentAction = RequestContentAddAction;
         m_AddState->Repaint();
     }
     if (m_AddedState) m_AddedState->Repaint();
@@ -186,7 +191,7 @@ void ContentProgressiveDisclosureViewElement::Repaint(engine::Action complete) {
 
 void ContentProgressiveDisclosureViewElement::SwitchState(ContentDownloadState state) {
     FindStates();
-    engine::Ref<AbstractProgressiveDisclosureContentState> target;
+    engine::Ref<IProgressiveDisclosureContentState> target;
     if (state == ContentDownloadState::AddedContent) target = m_AddedState;
     else target = m_AddState;
     if (!gameObject()->activeInHierarchy() || !m_CurrentState || !target || target == m_CurrentState) return;
@@ -195,7 +200,7 @@ void ContentProgressiveDisclosureViewElement::SwitchState(ContentDownloadState s
 }
 
 engine::Routine ContentProgressiveDisclosureViewElement::Switch(
-    engine::Ref<AbstractProgressiveDisclosureContentState> target) {
+    engine::Ref<IProgressiveDisclosureContentState> target) {
     m_Switching = true;
     auto previous = m_CurrentState;
     // The target is current from the start, so a second request for it is already answered.
@@ -206,12 +211,14 @@ engine::Routine ContentProgressiveDisclosureViewElement::Switch(
 }
 
 bool ContentProgressiveDisclosureViewElement::IsShowingAdded() const {
-    return m_CurrentState && m_CurrentState == m_AddedState;
+    return m_CurrentState && m_AddedState &&
+           m_CurrentState == engine::Ref<IProgressiveDisclosureContentState>(m_AddedState);
 }
 
 void ContentProgressiveDisclosureViewElement::AddContent() {
     FindStates();
-    if (!m_CurrentState || m_CurrentState != m_AddState) return;
+    if (!m_CurrentState || !m_AddState || m_CurrentState != engine::Ref<IProgressiveDisclosureContentState>(m_AddState))
+        return;
     if (RequestContentAddAction) RequestContentAddAction();
     SwitchState(ContentDownloadState::AddedContent);
 }
@@ -263,9 +270,11 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
         if (complete) complete();
         co_return;
     }
-    for (auto& row : m_ViewElementList) engine::Object::Destroy(row->gameObject());
+    for (auto& row : m_ViewElementList)
+        if (auto go = row->ElementObject()) engine::Object::Destroy(go);
     m_ViewElementList.clear();
-    if (m_Header) engine::Object::Destroy(m_Header->gameObject());
+    if (m_Header)
+        if (auto go = m_Header->ElementObject()) engine::Object::Destroy(go);
     m_Header = nullptr;
     auto container = Container();
     engine::WeakRef<ContentProgressiveDisclosureListModule> weak(
@@ -273,17 +282,17 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
     if (auto headerTemplate = list->ProgressiveDisclosureListHeader()) {
         auto copy = engine::Object::Instantiate(headerTemplate, container->transform(), false);
         copy->SetActive(true);
-        m_Header = copy->GetComponent<ContentProgressiveDisclosureHeader>();
+        m_Header = copy->GetComponent<IProgressiveDisclosureListHeader>();
         if (m_Header) {
-            m_Header->RequestInfoAction = [weak] {
+            m_Header->SetRequestInfoAction([weak] {
                 if (auto self = weak.Lock()) self->OnInfoButtonClick();
-            };
-            m_Header->RequestAddAllAction = [weak] {
+            });
+            m_Header->SetRequestAddAllAction([weak] {
                 if (auto self = weak.Lock())
                     for (auto& row : std::vector(self->m_ViewElementList)) row->AddContent();
-            };
-            m_Header->Repaint(nullptr);
+            });
         }
+        if (auto element = copy->GetComponent<IViewElement>()) element->Repaint(nullptr);
     }
     auto project = Provider<IProjectContentModelDataProvider>();
     auto model = project ? project->ProjectContentModel() : nullptr;
@@ -303,26 +312,36 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
         }
         auto copy = engine::Object::Instantiate(rowTemplate, container->transform(), false);
         copy->SetActive(true);
-        auto row = copy->GetComponent<ContentProgressiveDisclosureViewElement>();
-        if (!row) {
+        auto row = copy->GetComponent<IProgressiveDisclosureListViewElement>();
+        auto element = copy->GetComponent<IViewElement>();
+        if (!row || !element) {
+            engine::Debug::LogWarning("[Parents Area] The reveal list's row template is no reveal row.");
+            engine::Object::Destroy(copy);
             ++*done;
             continue;
         }
-        row->LocalizedGameName = content->LocalizedName();
-        row->AppIconGraphicalAsset = content->AppIconGraphicalAsset();
-        row->LocalizedGameSize = GetLocalizedDownloadSize(list, content->DownloadSize());
+        row->SetLocalizedGameName(content->LocalizedName());
+        row->SetAppIconGraphicalAsset(content->AppIconGraphicalAsset());
+        row->SetLocalizedGameSize(GetLocalizedDownloadSize(list, content->DownloadSize()));
         std::weak_ptr<IContentModel> weakModel = content;
-        row->ContentDownloadStateFunc = [weakModel] {
+        row->SetContentDownloadStateFunc([weakModel] {
             auto m = weakModel.lock();
             return m ? m->GetContentDownloadState() : ContentDownloadState::Unknown;
-        };
-        row->RequestContentAddAction = content->RequestContentAddAction;
+        });
+        row->SetRequestContentAddAction(content->RequestContentAddAction);
         content->UpdateDownloadContentStateAction = row->UpdateDownloadContentStateAction();
         m_ViewElementList.push_back(row);
-        row->Repaint([done] { ++*done; });
+        element->Repaint([done] { ++*done; });
     }
     while (*done < expected) co_await engine::NextFrame();
     if (complete) complete();
+}
+
+std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>> ContentProgressiveDisclosureListModule::Rows() const {
+    std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>> rows;
+    for (auto& row : m_ViewElementList)
+        if (auto concrete = row.As<ContentProgressiveDisclosureViewElement>()) rows.push_back(concrete);
+    return rows;
 }
 
 // [SECTION] Footers ----------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "parents_area/Export.h"
-
 #include "parents_area/content/ContentModels.h"
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/view/GraphicMultiplexer.h"
@@ -43,10 +42,9 @@ public:
 
 // "m_ProgressiveDisclosureListHeader" and "m_ProgressiveDisclosureListViewElement": resource
 // paths of the two templates; "m_DownloadSize": the size text, {0} the megabytes.
-class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider
-    : public engine::Component,
-      public IProgressiveDisclosureListViewElementDataProvider,
-      public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider : public engine::Component,
+                                                         public IProgressiveDisclosureListViewElementDataProvider,
+                                                         public VumoStore::ITemplateFields {
 public:
     std::string m_ProgressiveDisclosureListHeader;
     std::string m_ProgressiveDisclosureListViewElement;
@@ -59,8 +57,8 @@ public:
 
 // On while undisclosed content exists (or, with m_Condition 1, while none does).
 class PARENTS_AREA_API ProgressiveDisclosureContentExistsFeatureFlag : public engine::Component,
-                                                                       public IConfigFeatureFlag,
-                                                                       public VumoStore::ITemplateFields {
+                                                      public IConfigFeatureFlag,
+                                                      public VumoStore::ITemplateFields {
 public:
     enum class Condition { ProgressiveDisclosureContentExists = 0, ProgressiveDisclosureContentDoesNotExist = 1 };
     Condition m_Condition = Condition::ProgressiveDisclosureContentExists;
@@ -68,23 +66,50 @@ public:
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
-// One of a row's two states, faded in and out over its canvas group.
-class AbstractProgressiveDisclosureContentState : public engine::Component, public VumoStore::ITemplateFields {
+// What a row asks of each of its two states: a hide, two fades it waits on, and its switch
+// handed in.
+class PARENTS_AREA_API IProgressiveDisclosureContentState {
+public:
+    virtual ~IProgressiveDisclosureContentState() = default;
+    engine::ActionT<ContentDownloadState> SwitchStateAction;
+    virtual void Repaint() = 0;
+    virtual engine::Routine RunFadeInAnimation(bool isAnimating) = 0;
+    virtual engine::Routine RunFadeOutAnimation(bool isAnimating) = 0;
+};
+
+// A state that can reveal its game: the row hands it the game's add request.
+class PARENTS_AREA_API IAddContentProgressiveDisclosureContentState {
+public:
+    virtual ~IAddContentProgressiveDisclosureContentState() = default;
+    engine::Action AddContentAction;
+};
+
+// One of a row's two states, faded in and out over its canvas group; its button answers only
+// once it has fully faded in.
+class AbstractProgressiveDisclosureContentState : public engine::Component,
+                                                  public IProgressiveDisclosureContentState,
+                                                  public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
     engine::Ref<engine::GameObject> m_Container; // its own object when empty
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
     float m_FadeAnimationLength = DefaultFadeSeconds;
-    engine::ActionT<ContentDownloadState> SwitchStateAction;
+    std::function<bool()> IsFirstViewElementFunc;
 
     // Hides the state.
-    virtual void Repaint();
-    engine::Routine RunFadeInAnimation(bool isAnimating);
-    engine::Routine RunFadeOutAnimation(bool isAnimating);
+    void Repaint() override;
+    engine::Routine RunFadeInAnimation(bool isAnimating) override;
+    engine::Routine RunFadeOutAnimation(bool isAnimating) override;
     virtual void OnClick() = 0;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+protected:
+    // At the start of every fade, in or out.
+    virtual void WillFadeIn() {}
+    // Once a fade-in has fully ended.
+    virtual void DidFadeIn() {}
 
 private:
     engine::Ref<engine::GameObject> Container() const { return m_Container ? m_Container : gameObject(); }
@@ -92,9 +117,9 @@ private:
 };
 
 // The add button: reveals the game, then shows the added mark.
-class AddProgressiveDisclosureContentState : public AbstractProgressiveDisclosureContentState {
+class AddProgressiveDisclosureContentState : public AbstractProgressiveDisclosureContentState,
+                                             public IAddContentProgressiveDisclosureContentState {
 public:
-    engine::Action AddContentAction;
     void OnClick() override;
 };
 
@@ -103,19 +128,48 @@ public:
     void OnClick() override {}
 };
 
-class ContentProgressiveDisclosureHeader : public AbstractViewElement {
+// What the list hands its header: the information and add-all requests.
+class PARENTS_AREA_API IProgressiveDisclosureListHeader {
+public:
+    virtual ~IProgressiveDisclosureListHeader() = default;
+    virtual engine::Ref<engine::GameObject> ElementObject() const = 0;
+    virtual void SetRequestInfoAction(engine::Action action) = 0;
+    virtual void SetRequestAddAllAction(engine::Action action) = 0;
+};
+
+class ContentProgressiveDisclosureHeader : public AbstractViewElement, public IProgressiveDisclosureListHeader {
 public:
     engine::Ref<engine::Button> m_InfoButton;
     engine::Ref<engine::Button> m_AddAllButton;
     engine::Action RequestInfoAction;
     engine::Action RequestAddAllAction;
     std::string PrefabTypeIdentifier() const override { return "Games Progressive Disclosure - Header"; }
+    engine::Ref<engine::GameObject> ElementObject() const override { return gameObject(); }
+    void SetRequestInfoAction(engine::Action action) override { RequestInfoAction = std::move(action); }
+    void SetRequestAddAllAction(engine::Action action) override { RequestAddAllAction = std::move(action); }
     void Repaint(engine::Action complete) override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
-class PARENTS_AREA_API ContentProgressiveDisclosureViewElement : public GameRowViewElement {
+// What the list hands a row and takes from it: the game's texts, icon, state and add request, the
+// row's switch, and its add.
+class PARENTS_AREA_API IProgressiveDisclosureListViewElement {
+public:
+    virtual ~IProgressiveDisclosureListViewElement() = default;
+    virtual engine::Ref<engine::GameObject> ElementObject() const = 0;
+    virtual void SetLocalizedGameName(const std::string& name) = 0;
+    virtual void SetLocalizedGameSize(const std::string& size) = 0;
+    virtual void SetAppIconGraphicalAsset(const VumoStore::UIGraphicalAsset& icon) = 0;
+    virtual void SetContentDownloadStateFunc(std::function<ContentDownloadState()> func) = 0;
+    virtual void SetRequestContentAddAction(engine::Action action) = 0;
+    virtual engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction() = 0;
+    // Reveals the game when the row still offers it.
+    virtual void AddContent() = 0;
+};
+
+class PARENTS_AREA_API ContentProgressiveDisclosureViewElement : public GameRowViewElement,
+                                                public IProgressiveDisclosureListViewElement {
 public:
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
     engine::Ref<AddedProgressiveDisclosureContentState> m_AddedState;
@@ -123,26 +177,34 @@ public:
     std::function<ContentDownloadState()> ContentDownloadStateFunc;
     engine::Action RequestContentAddAction;
 
+    engine::Ref<engine::GameObject> ElementObject() const override { return gameObject(); }
+    void SetLocalizedGameName(const std::string& name) override { LocalizedGameName = name; }
+    void SetLocalizedGameSize(const std::string& size) override { LocalizedGameSize = size; }
+    void SetAppIconGraphicalAsset(const VumoStore::UIGraphicalAsset& icon) override { AppIconGraphicalAsset = icon; }
+    void SetContentDownloadStateFunc(std::function<ContentDownloadState()> func) override {
+        ContentDownloadStateFunc = std::move(func);
+    }
+    void SetRequestContentAddAction(engine::Action action) override { RequestContentAddAction = std::move(action); }
+
     std::string PrefabTypeIdentifier() const override { return "Games Progressive Disclosure - View Element"; }
     void Repaint(engine::Action complete) override;
     // The added mark for AddedContent, the add button for anything else.
     void SwitchState(ContentDownloadState state);
-    // Reveals the game when the row still offers it.
-    void AddContent();
+    void AddContent() override;
     bool IsShowingAdded() const;
     bool IsSwitching() const { return m_Switching; }
-    engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction();
+    engine::ActionT<ContentDownloadState> UpdateDownloadContentStateAction() override;
 
     void OnEnable() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
-    engine::Routine Switch(engine::Ref<AbstractProgressiveDisclosureContentState> target);
+    engine::Routine Switch(engine::Ref<IProgressiveDisclosureContentState> target);
     // The state components, found on first use (they are made after this one's fields are read).
     void FindStates();
     engine::Ref<engine::GameObject> m_AddStateNode, m_AddedStateNode;
-    engine::Ref<AbstractProgressiveDisclosureContentState> m_CurrentState;
+    engine::Ref<IProgressiveDisclosureContentState> m_CurrentState;
     bool m_Switching = false;
 };
 
@@ -151,15 +213,21 @@ public:
     std::string PrefabTypeIdentifier() const override { return "Module - Progressive Disclosure List"; }
     void Repaint(engine::Action complete) override;
     void OnInfoButtonClick();
-    const std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>>& Rows() const { return m_ViewElementList; }
-    engine::Ref<ContentProgressiveDisclosureHeader> Header() const { return m_Header; }
+    const std::vector<engine::Ref<IProgressiveDisclosureListViewElement>>& ViewElementList() const {
+        return m_ViewElementList;
+    }
+    // The rows and the header as this app's elements.
+    std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>> Rows() const;
+    engine::Ref<ContentProgressiveDisclosureHeader> Header() const {
+        return m_Header.As<ContentProgressiveDisclosureHeader>();
+    }
     static std::string GetLocalizedDownloadSize(
         const engine::Ref<IProgressiveDisclosureListViewElementDataProvider>& provider, int size);
 
 private:
     engine::Routine Build(engine::Action complete);
-    std::vector<engine::Ref<ContentProgressiveDisclosureViewElement>> m_ViewElementList;
-    engine::Ref<ContentProgressiveDisclosureHeader> m_Header;
+    std::vector<engine::Ref<IProgressiveDisclosureListViewElement>> m_ViewElementList;
+    engine::Ref<IProgressiveDisclosureListHeader> m_Header;
 };
 
 // What the list's information button opens: a dialog whose body tells, in the plural form for
@@ -176,8 +244,8 @@ public:
 // Opens the information dialog over the area with the number of games; its close and its
 // primary button both bring the parent back to the area at the return tab.
 class PARENTS_AREA_API ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
-                                                                         public IButtonDataProvider,
-                                                                         public VumoStore::ITemplateFields {
+                                                        public IButtonDataProvider,
+                                                        public VumoStore::ITemplateFields {
 public:
     std::string m_ParentsAreaReturnTab;
     engine::Action ClickAction() override;
@@ -194,7 +262,7 @@ public:
 
 // While games wait to be revealed: {0} the games; plural by their number; empty for a negative count.
 class PARENTS_AREA_API ContentFooterProgressiveDisclosureTextDataProvider : public ContentFooterTextDataProvider,
-                                                                            public IPrimaryTextDataProvider {
+                                                           public IPrimaryTextDataProvider {
 public:
     std::string PrimaryText() override;
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -361,8 +362,8 @@ engine::Ref<engine::GameObject> DropdownListElementGameObjectDataProvider::GameO
     return m_Prefab;
 }
 
-void StringDropdownViewElement::BuildDropdownList(const std::vector<DropdownOptionData>& options,
-                                                  const DropdownOptionData& selected) {
+void StringDropdownViewElement::BuildDropdownList(const std::vector<StringDropdownOptionData>& options,
+                                                  const StringDropdownOptionData& selected) {
     for (auto& row : m_Rows) engine::Object::Destroy(row);
     m_Rows.clear();
     // The node's row template, else the element's own.
@@ -441,7 +442,7 @@ void AbstractDropdownViewElement::CloseDropdown() {
 
 bool AbstractDropdownViewElement::IsOpen() const { return m_PopupContainer && m_PopupContainer->activeSelf(); }
 
-void StringDropdownViewElement::OnOptionSelected(const DropdownOptionData& option,
+void StringDropdownViewElement::OnOptionSelected(const StringDropdownOptionData& option,
                                                  const engine::Ref<engine::GameObject>& row) {
     if (m_SelectedRow)
         if (auto text = m_SelectedRow->GetComponentInChildren<engine::Text>(true)) text->SetColor(GetNormalTextColor());
@@ -470,6 +471,28 @@ void AbstractDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fiel
         m_ScrollRectVerticalHandle = references.Node(*path);
     m_ViewPort = references.Component<engine::RectTransform>(fields, "m_ViewPort");
     m_ScrollRectHandleSpacing = fields.value("m_ScrollRectHandleSpacing", m_ScrollRectHandleSpacing);
+    m_PaddingTop = fields.value("m_PaddingTop", m_PaddingTop);
+    m_PaddingBottom = fields.value("m_PaddingBottom", m_PaddingBottom);
+    // A template names the rows' content and viewport; the scroll view over them (and its bar on
+    // the handle, with "m_ScrollRectHandleThumb" as the bar's thumb) is made here.
+    auto content = references.Component<engine::RectTransform>(fields, "m_ScrollContent");
+    if (!m_ScrollRect && content && m_ViewPort && m_PopupContainer) {
+        m_ScrollRect = m_PopupContainer->GetComponent<engine::ScrollRect>();
+        if (!m_ScrollRect) m_ScrollRect = m_PopupContainer->AddComponent<engine::ScrollRect>();
+        m_ScrollRect->SetContent(content);
+        m_ScrollRect->SetViewport(m_ViewPort);
+        m_ScrollRect->SetHorizontal(false);
+        m_ScrollRect->SetVertical(false);
+        m_ScrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+        if (!m_ViewPort->gameObject()->GetComponent<engine::RectMask2D>())
+            m_ViewPort->gameObject()->AddComponent<engine::RectMask2D>();
+        auto thumb = references.Component<engine::RectTransform>(fields, "m_ScrollRectHandleThumb");
+        if (m_ScrollRectVerticalHandle && thumb && !m_ScrollRectVerticalHandle->GetComponent<engine::Scrollbar>()) {
+            auto bar = m_ScrollRectVerticalHandle->AddComponent<engine::Scrollbar>();
+            bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+            bar->SetHandleRect(thumb);
+        }
+    }
 }
 
 void StringDropdownViewElement::ApplyTemplateFields(const nlohmann::json& fields,

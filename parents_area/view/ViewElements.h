@@ -240,7 +240,7 @@ public:
     engine::Ref<engine::GameObject> m_RowTemplate;
 
     std::string PrefabTypeIdentifier() const override { return "String Dropdown - View Element"; }
-    void OnOptionSelected(const DropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
+    void OnOptionSelected(const StringDropdownOptionData& option, const engine::Ref<engine::GameObject>& row);
     const std::vector<engine::Ref<engine::GameObject>>& Rows() const { return m_Rows; }
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
@@ -249,7 +249,8 @@ protected:
     void DropdownRepaint() override;
 
 private:
-    void BuildDropdownList(const std::vector<DropdownOptionData>& options, const DropdownOptionData& selected);
+    void BuildDropdownList(const std::vector<StringDropdownOptionData>& options,
+                           const StringDropdownOptionData& selected);
     std::vector<engine::Ref<engine::GameObject>> m_Rows;
 };
 

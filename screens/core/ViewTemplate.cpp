@@ -10,6 +10,7 @@
 #include "framework/presentation/UI/EllipseGraphic.h"
 #include "framework/presentation/UI/RectangleGraphic.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/TypeOf.h"
@@ -438,7 +439,7 @@ void MakeNodes(const json& node, const engine::Ref<engine::Transform>& parent, c
 // canvas components of any node; buttons find their target graphics last of the canvas kinds.
 enum class Pass { CanvasKinds, Buttons, Registered };
 
-void AddComponents(const Pending& p, const References& refs, Pass pass) {
+void AddComponents(const Pending& p, const References& refs, Pass pass, bool skipUnknown, const std::string& path) {
     auto components = p.node->find("components");
     if (components == p.node->end()) return;
     if (!components->is_array()) throw TemplateError("\"components\" must be a list");
@@ -451,6 +452,11 @@ void AddComponents(const Pending& p, const References& refs, Pass pass) {
         }
         if (pass != Pass::Registered) continue;
         const auto* maker = ViewTemplate::FindComponentMaker(type);
+        if (!maker && skipUnknown) {
+            engine::Debug::LogWarning("View template " + path + ": no component type \"" + type + "\" on " +
+                                      p.go->name() + "; it is left out.");
+            continue;
+        }
         if (!maker) throw TemplateError("no component type \"" + type + "\"");
         auto component = (*maker)(*p.go);
         if (auto fields = component.As<ITemplateFields>()) fields->ApplyTemplateFields(c, refs);
@@ -508,8 +514,11 @@ engine::Ref<engine::GameObject> ViewTemplate::Build(const json& params, engine::
         References refs(context);
         std::vector<Pending> pending;
         MakeNodes(tree, nullptr, std::string(), refs, pending);
+        // Data trees read by code that copes with a missing part may ask to go on without a
+        // component of a kind this build does not know.
+        const bool skipUnknown = Flag(params, "skipUnknownComponents", false);
         for (Pass pass : {Pass::CanvasKinds, Pass::Buttons, Pass::Registered})
-            for (const auto& p : pending) AddComponents(p, refs, pass);
+            for (const auto& p : pending) AddComponents(p, refs, pass, skipUnknown, context.path);
         return pending.front().go;
     } catch (const std::exception& e) {
         context.error = "View template " + context.path + ": " + e.what();

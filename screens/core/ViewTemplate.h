@@ -16,7 +16,9 @@
 // "remove": true drops the node. Components are the canvas kinds named in ViewTemplate.cpp
 // (Canvas, Image, RoundedRect, Text, Button, InputField, layouts, ...) or any registered component type by
 // full name; a type that implements ITemplateFields reads its own fields, which may name other
-// nodes by path. Colours are "#RRGGBB" or "#RRGGBBAA".
+// nodes by path. Colours are "#RRGGBB" or "#RRGGBBAA". A template with "skipUnknownComponents":
+// true leaves out (with a warning) a component of a kind this build does not know instead of
+// failing as a whole.
 #pragma once
 
 #include "screens/Export.h"

@@ -29,9 +29,15 @@ def binaries(build_dir):
         if not command or not any(a.startswith("--gtest_filter=") for a in command[1:]):
             continue
         workdir = build_dir
+        labels = []
         for prop in test.get("properties", []):
             if prop.get("name") == "WORKING_DIRECTORY":
                 workdir = prop["value"]
+            if prop.get("name") == "LABELS":
+                labels = prop.get("value") or []
+        # (the soaks play long sessions one by one in ctest; a shuffled run of them adds only time)
+        if "soak" in labels:
+            continue
         found.setdefault(command[0], workdir)
     return sorted(found.items())
 

@@ -219,7 +219,7 @@ PLACES = {
         dict(tutorialLamp=True, x=1000, y=210),
         dict(object='RoofHatch', x=1150, y=140, hatch=True),
         dict(object='Hint', x=1650, y=FLOOR + 60, hint=True),
-        dict(climbing=True, x=1480, y=FLOOR - 120),
+        dict(climbing=True, x=2150, y=FLOOR + 20),  # in the hole in the floor, past the first view
     ],
 }
 

@@ -68,9 +68,20 @@ def tub(x):
     return ''.join([shadow(x, 260), rect(x - 260, FLOOR - 220, 520, 180, '#f3f5fb', 90), rect(x - 240, FLOOR - 220, 480, 40, '#cfe3f5', 20),
                     ell(x - 120, FLOOR - 240, 40, 30, '#ffffff'), ell(x - 60, FLOOR - 250, 30, 24, '#ffffff'), ell(x + 180, FLOOR - 20, 20, 20, '#d9dde8'), ell(x - 180, FLOOR - 20, 20, 20, '#d9dde8')])
 
-def beams():
-    return ''.join([f'<path d="M0,0 L{W//2},-60 L{W},0 L{W},120 L{W//2},20 L0,120 Z" fill="#4a3446"/>',
-                    rect(200, 0, 60, FLOOR, '#5a3f4f'), rect(1660, 0, 60, FLOOR, '#5a3f4f'), rect(0, 300, W, 40, '#5a3f4f')])
+def beams(width=W):
+    return ''.join([f'<path d="M0,0 L{W//2},-60 L{W},0 L{width},0 L{width},120 L{W},120 L{W//2},20 L0,120 Z" fill="#4a3446"/>',
+                    rect(200, 0, 60, FLOOR, '#5a3f4f'), rect(1660, 0, 60, FLOOR, '#5a3f4f'), rect(0, 300, width, 40, '#5a3f4f')]
+                   + [rect(x, 0, 60, FLOOR, '#5a3f4f') for x in range(1660 + 560, width, 560)])
+
+def ladder_hole(x):
+    """The opening in the floor the tutorial's victim climbs down through, its ladder's top showing."""
+    return ''.join([ell(x, FLOOR + 70, 190, 44, '#1a1228'), ell(x, FLOOR + 62, 170, 34, '#0e0a18'),
+                    rect(x - 70, FLOOR - 150, 20, 230, '#8a6354', 8), rect(x + 50, FLOOR - 150, 20, 230, '#8a6354', 8),
+                    rect(x - 60, FLOOR - 110, 120, 14, '#7a5548', 6), rect(x - 60, FLOOR - 40, 120, 14, '#7a5548', 6)])
+
+def trunk(x):
+    return ''.join([shadow(x, 170), rect(x - 170, FLOOR - 160, 340, 160, '#6b4b3e', 30), rect(x - 170, FLOOR - 160, 340, 50, '#8a6354', 26),
+                    rect(x - 20, FLOOR - 125, 40, 40, '#f5c95a', 8), rect(x - 150, FLOOR - 30, 300, 12, '#00000022', 6)])
 
 def boxes(x):
     return ''.join([shadow(x, 200), rect(x - 200, FLOOR - 170, 220, 170, '#b87a4b', 14), rect(x - 200, FLOOR - 170, 220, 30, '#cf9460', 10),
@@ -105,7 +116,10 @@ def clock(x):
 
 # Room: wall, wall shade, floor, floor line, dado colour, doors (x, colour), furniture, lamps (x, height, glow colour, radius)
 ROOMS = {
-    'Attic': dict(wall='#4d3a55', dado='#5a4462', floor='#7a5a4a', extra=beams() + boxes(650) + window(1150, 420, 130),
+    # The attic reaches on to the right of the first view: the camera pans there once the tutorial's
+    # victim has run off, and finds it climbing down through the hole in the floor.
+    'Attic': dict(wall='#4d3a55', dado='#5a4462', floor='#7a5a4a', width=W + 650,
+                  extra=beams(W + 650) + boxes(650) + window(1150, 420, 130) + ladder_hole(2150) + trunk(2420),
                   doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[(1000, 0, '#ffd890', 0)], base=0.35),
     'StairsEast': dict(wall='#46406e', dado='#3b3660', floor='#6e5040', extra=stairs(900, True) + window(520, 330, 100),
                        doors=[(250, '#f59e42', 'HallwayNorth'), (1670, '#9adbc9', 'Attic')], lamps=[(1400, 220, '#ffd890', 330)], base=0.35),
@@ -140,15 +154,16 @@ HOTSPOTS = {
 }
 
 def room_svg(name, r):
-    parts = [rect(0, 0, W, FLOOR, r['wall'])]
+    width = r.get('width', W)
+    parts = [rect(0, 0, width, FLOOR, r['wall'])]
     # a quiet pattern of small lighter dots on the wall, as on the style board
     for row in range(6):
-        for col in range(14):
+        for col in range((width + 139) // 140):
             parts.append(ell(80 + col * 140 + (70 if row % 2 else 0), 60 + row * 110, 8, 12, '#ffffff', 0.06))
-    parts += [rect(0, FLOOR - 260, W, 260, r['dado']), rect(0, FLOOR - 272, W, 16, '#f3e6c8', op=0.5),
-              rect(0, FLOOR, W, H - FLOOR, r['floor'])]
+    parts += [rect(0, FLOOR - 260, width, 260, r['dado']), rect(0, FLOOR - 272, width, 16, '#f3e6c8', op=0.5),
+              rect(0, FLOOR, width, H - FLOOR, r['floor'])]
     for i in range(1, 6):
-        parts.append(rect(0, FLOOR + i * 48, W, 4, '#000000', op=0.08))
+        parts.append(rect(0, FLOOR + i * 48, width, 4, '#000000', op=0.08))
     for x, col, _ in r['doors']:
         parts.append(door(x, col))
     parts.append(r['extra'])
@@ -157,9 +172,10 @@ def room_svg(name, r):
             parts.append(lamp(x, h, '#f5c95a'))
         else:  # a ceiling lamp
             parts.append(rect(x - 4, 0, 8, 150, '#2c2438') + ell(x, 170, 70, 40, '#f5c95a') + ell(x - 20, 160, 26, 12, '#fff3c4', 0.6))
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n<!-- {name}: the ghost house at night -->\n' + '\n'.join(parts) + '\n</svg>\n'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{H}" viewBox="0 0 {width} {H}">\n<!-- {name}: the ghost house at night -->\n' + '\n'.join(parts) + '\n</svg>\n'
 
 def light_svg(name, r):
+    width = r.get('width', W)
     parts = []
     for i, (x, h, glow, radius) in enumerate(r['lamps']):
         if radius <= 0:
@@ -174,12 +190,13 @@ def light_svg(name, r):
     parts.append('<defs><radialGradient id="moon" cx="960" cy="380" r="900" gradientUnits="userSpaceOnUse">'
                  '<stop offset="0" stop-color="#8090d0" stop-opacity="0.25"/><stop offset="1" stop-color="#8090d0" stop-opacity="0"/></radialGradient></defs>')
     parts.append('<circle cx="960" cy="380" r="900" fill="url(#moon)"/>')
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n<!-- {name}: its lamps\' glow -->\n' + '\n'.join(parts) + '\n</svg>\n'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{H}" viewBox="0 0 {width} {H}">\n<!-- {name}: its lamps\' glow -->\n' + '\n'.join(parts) + '\n</svg>\n'
 
 def main(out):
     os.makedirs(out, exist_ok=True)
-    meta = {"vector": {"as": "mesh", "pixelsPerUnit": 100}}
     for name, r in ROOMS.items():
+        # World x 0 stays at the middle of the first view, however far a room reaches to the right.
+        meta = {"vector": {"as": "mesh", "pixelsPerUnit": 100, "pivot": [W / 2 / r.get('width', W), 0.5]}}
         for suffix, text in (('', room_svg(name, r)), ('_Light', light_svg(name, r))):
             with open(os.path.join(out, name + suffix + '.svg'), 'w') as f:
                 f.write(text)

@@ -168,9 +168,10 @@ TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {
 // A child's first game, played with the mouse from a fresh data folder: from the home menu into the
 // ghost house's dark attic; a tap on the lamp lights it; the ghost is dragged into the boxes, the
 // victim walks in to them, the boo button scares it (the room darkens round the boo) and it runs
-// out; then the ghost is dragged through the door onto the eastern stairs. The chances (which
-// victim comes) are fixed by the seed; a few boos are pressed, as a child would, since only one
-// that comes once the victim is close enough counts.
+// out; the view pans on to the attic's far side, and the ghost is dragged from wherever it is then
+// through the door onto the eastern stairs. The chances (which victim comes) are fixed by the seed;
+// a few boos are pressed, as a child would, since only one that comes once the victim is close
+// enough counts.
 TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     engine::testing::TempDir home("pipkin-ghost-game");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -183,11 +184,11 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     taps += ";1500:640,400>420,470/40";     // the ghost into the boxes
     for (int f = 2500; f <= 3100; f += 200) // the boo button
         taps += ";" + std::to_string(f) + ":1190,630";
-    taps += ";3300:405,420>985,400/60"; // out of the boxes and through the door
+    taps += ";4000:@Player>553,420/60"; // from where the ghost is to the door, panned into view
     const auto log = home / "log.txt";
     std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                       "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
-                      "' --headless --frames 3800 --seed 1 --screenshot-every 100 '" + shots.string() + "' --taps '" +
+                      "' --headless --frames 4500 --seed 1 --screenshot-every 100 '" + shots.string() + "' --taps '" +
                       taps + "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
     const std::string text = engine::testing::ReadFile(log);
@@ -208,9 +209,15 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     bool darkened = false;
     for (int f = 2500; f <= 3300; f += 100) darkened |= pixel(f, 640, 650).r < 100;
     EXPECT_TRUE(darkened) << "the scare darkens the room";
+    // The hole in the floor on the attic's far side (left of its ladder, where the climbing victim
+    // does not cover it): floor boards in the first view, dark once the view has panned there after
+    // the victim ran off.
+    EXPECT_GT(pixel(2400, 910, 590).r, 150) << "the floor before the pan";
+    EXPECT_LT(pixel(3900, 910, 590).r, 60) << "the hole in the floor after it";
+    EXPECT_NE(text.find("pipkin: drag at frame 4000 from"), std::string::npos) << "the ghost was found";
     // The eastern stairs' door back up to the attic: teal, however dim the stairs' light (the walls
     // about it are blue-violet, with less green than red).
-    const auto door = pixel(3700, 1113, 450);
+    const auto door = pixel(4400, 1113, 450);
     EXPECT_GT(door.g, door.r + 25);
     EXPECT_GT(door.b, door.r + 15);
 }

@@ -1,6 +1,15 @@
 // The headless runs' finger script: taps, holds and drags read from their text, anything else
-// refused with a message naming the item, and a drag's finger sliding from its start to its end.
+// refused with a message naming the item, and a drag's finger sliding from its start to its end;
+// a drag from a tagged object starts where the main camera shows what that object draws.
 #include "app/startup/TapScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +25,17 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
         std::vector<ScriptedTouch> want;
     };
     const Case cases[] = {
-        {"10:885,340", {{10, 885, 340, 885, 340, 2, false}}},
-        {"0:1.5,2/30", {{0, 1.5f, 2, 1.5f, 2, 30, false}}},
-        {"5:100,200>300,400/20", {{5, 100, 200, 300, 400, 20, true}}},
-        {"5:100,200>300,400", {{5, 100, 200, 300, 400, 2, true}}},
+        {"10:885,340", {{10, 885, 340, 885, 340, 2, false, "", ""}}},
+        {"0:1.5,2/30", {{0, 1.5f, 2, 1.5f, 2, 30, false, "", ""}}},
+        {"5:100,200>300,400/20", {{5, 100, 200, 300, 400, 20, true, "", ""}}},
+        {"5:100,200>300,400", {{5, 100, 200, 300, 400, 2, true, "", ""}}},
         {"1:2,3;40:10,20>30,40/8;90:7,8/4",
-         {{1, 2, 3, 2, 3, 2, false}, {40, 10, 20, 30, 40, 8, true}, {90, 7, 8, 7, 8, 4, false}}},
+         {{1, 2, 3, 2, 3, 2, false, "", ""},
+          {40, 10, 20, 30, 40, 8, true, "", ""},
+          {90, 7, 8, 7, 8, 4, false, "", ""}}},
+        {"7:@Player>30,40/9", {{7, 0, 0, 30, 40, 9, true, "Player", ""}}},
+        {"7:5,6>@Victim/9", {{7, 5, 6, 5, 6, 9, true, "", "Victim"}}},
+        {"7:@Player>@Victim", {{7, 0, 0, 0, 0, 2, true, "Player", "Victim"}}},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -37,6 +51,8 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
             EXPECT_FLOAT_EQ(g.toY, w.toY) << c.text;
             EXPECT_EQ(g.held, w.held) << c.text;
             EXPECT_EQ(g.drag, w.drag) << c.text;
+            EXPECT_EQ(g.fromTag, w.fromTag) << c.text;
+            EXPECT_EQ(g.toTag, w.toTag) << c.text;
         }
     }
 }
@@ -59,6 +75,10 @@ TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
         {"10:nan,5", "'10:nan,5'"},
         {"99999999999:1,1", "'99999999999:1,1'"},
         {"1:2,3;x:1,1", "'x:1,1'"},
+        {"10:@Player", "'10:@Player'"},         // only a drag starts from an object
+        {"10:@>5,5/3", "'10:@>5,5/3'"},         // a tag has a name
+        {"10:@Player>5/3", "'10:@Player>5/3'"}, // and the drag an end
+        {"10:5,5>@/3", "'10:5,5>@/3'"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -99,6 +119,66 @@ TEST(TapScript, DragSlidesInAStraightLineAndLiftsAtTheEnd) {
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].phase, Phase::Up);
     EXPECT_FLOAT_EQ(up[0].x, 5);
+}
+
+class TapScriptObjects : public engine::testing::EngineFixture {};
+
+// The camera sees 10 units high, centred on (1, 0): the middle of the object's figure, not its
+// origin, is where the finger goes down, in pixels from the top left; an object that draws nothing is taken at
+// its origin, and a tag nothing carries leaves the drag as it was.
+TEST_F(TapScriptObjects, ADragFromATagStartsWhereTheObjectIsDrawn) {
+    auto camObject = engine::GameObject::Create("Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetPosition({1, 0, -10});
+    auto camera = camObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight()), unit = h / 10.0f;
+    ASSERT_GT(h, 0.0f);
+
+    auto figure = engine::GameObject::Create("Figure");
+    figure->SetTag("Player");
+    figure->transform()->SetPosition({3, -2, 0});
+    std::vector<ScriptedTouch> script;
+    std::string error;
+    ASSERT_TRUE(ParseTouchScript("5:@Player>10,10/4", script, error)) << error;
+    ASSERT_TRUE(PipkinApp::FindTaggedEnds(script[0], h));
+    EXPECT_NEAR(script[0].x, w / 2 + 2 * unit, 0.5f);
+    EXPECT_NEAR(script[0].y, h / 2 + 2 * unit, 0.5f);
+
+    // A body one unit up from the origin: its middle is what a finger picks, not a part that draws
+    // nothing (as a renderer without a mesh).
+    figure->AddComponent<engine::MeshRenderer>();
+    auto body = engine::GameObject::Create("Body");
+    body->transform()->SetParent(figure->transform(), false);
+    body->transform()->SetLocalPosition({0, 1, 0});
+    body->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    body->AddComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(PipkinApp::FindTaggedEnds(script[0], h));
+    EXPECT_NEAR(script[0].x, w / 2 + 2 * unit, 0.5f);
+    EXPECT_NEAR(script[0].y, h / 2 + 1 * unit, 0.5f);
+    const auto down = ScriptedTouchEventsAt(script[0], 5);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_NEAR(down[0].y, h / 2 + 1 * unit, 0.5f);
+
+    // To a tagged object: the drag ends at its origin when it draws nothing.
+    auto goal = engine::GameObject::Create("Goal");
+    goal->SetTag("Victim");
+    goal->transform()->SetPosition({-1, 3, 0});
+    ASSERT_TRUE(ParseTouchScript("5:@Player>@Victim/4", script, error)) << error;
+    ASSERT_TRUE(PipkinApp::FindTaggedEnds(script[0], h));
+    EXPECT_NEAR(script[0].y, h / 2 + 1 * unit, 0.5f);
+    EXPECT_NEAR(script[0].toX, w / 2 - 2 * unit, 0.5f);
+    EXPECT_NEAR(script[0].toY, h / 2 - 3 * unit, 0.5f);
+
+    // Either end missing leaves the whole drag as it was.
+    for (const char* text : {"5:@Spider>10,10/4", "5:@Player>@Spider/4"}) {
+        ASSERT_TRUE(ParseTouchScript(text, script, error)) << error;
+        ScriptedTouch before = script[0];
+        EXPECT_FALSE(PipkinApp::FindTaggedEnds(script[0], h)) << text;
+        EXPECT_FLOAT_EQ(script[0].x, before.x) << text;
+        EXPECT_FLOAT_EQ(script[0].toX, before.toX) << text;
+    }
 }
 
 } // namespace

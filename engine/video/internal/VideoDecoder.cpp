@@ -300,6 +300,13 @@ bool VideoDecoder::Finished() const {
     return m_Status == Status::Failed || (m_EndOfFilm && !m_RestartPending && m_Queue.empty());
 }
 
+bool VideoDecoder::Covers(double time) const {
+    std::lock_guard lock(m_Mutex);
+    if (m_Status == Status::Failed) return true;
+    if (m_Status != Status::Ready || m_RestartPending) return false;
+    return m_EndOfFilm || m_Queue.size() >= kQueueLength || (!m_Queue.empty() && m_Queue.back().time > time);
+}
+
 void VideoDecoder::Run() {
     Film film(m_Bytes);
     std::string error;

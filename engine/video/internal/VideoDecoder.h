@@ -56,6 +56,9 @@ public:
     bool PeekNextTime(double& time) const;
     // The worker read the whole film and everything it decoded has been taken.
     bool Finished() const;
+    // Every picture due by `time` has been decoded: one beyond it is queued, the queue is full or
+    // the film has ended (or failed). What shows at `time` then no longer depends on the worker.
+    bool Covers(double time) const;
 
 private:
     void Run();

@@ -407,6 +407,9 @@ void BuildBase() {
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
+    // In the attic the view pans on to the room's far side once the tutorial's victim has run off;
+    // the light camera pans beside it so that the lamps' glow stays on the lamps.
+    cam->gameObject()->AddComponent<AtticCameraContainer>();
     // The screen's controls and veils are drawn over the room by a camera of their own at the rest
     // view: the zooms, shakes and pans move the room's cameras, never the buttons.
     cam->SetCullingMask(~((1 << kLightLayer) | (1 << kUILayer)));
@@ -436,6 +439,7 @@ void BuildBase() {
     lightObject->SetTag("Camera"); // moved and sized with the main camera by the zoom
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
+    lightObject->AddComponent<AtticCameraContainer>();
 
     BuildGhost(root->transform());
 

@@ -585,6 +585,8 @@ void GhostContainer::SetMovementBounds() {
 }
 
 void GhostContainer::SessionEnd() {
+    // Said in the log, so that a scripted run can tell how its session ended.
+    engine::Debug::Log("The game's time is out: the ghost falls asleep");
     Messenger::Broadcast(GhostEvents::EndAllThings);
     if (sessionEndTemplate)
         engine::Object::Instantiate(sessionEndTemplate, engine::Vector3(-6, 0, -2.5f), engine::Quat::identity);

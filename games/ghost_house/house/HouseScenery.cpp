@@ -380,8 +380,11 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
             auto hint = figure->AddComponent<InstructionAnimatorContainer>();
             hint->animations = List(Anim("Hint_Tap", {"Hint_Press", "Hint_Lift"}, 0.8f));
         } else if (e.value("climbing", false)) {
-            Figure("ClimbingVictim", root, {e.value("x", 0.0f), e.value("y", 0.0f), -1.0f}, "", false, 0)
-                ->AddComponent<ClimbingVictimContainer>();
+            auto climber =
+                Figure("ClimbingVictim", root, {e.value("x", 0.0f), e.value("y", 0.0f), -1.0f}, "", false, 0);
+            // It plays the victim's own frames, drawn in the rig's pixels, 100 to a unit.
+            if (auto t = climber->transform()->Find("Animator")) t->SetLocalScale({0.01f, 0.01f, 1});
+            climber->AddComponent<ClimbingVictimContainer>();
         }
     }
 }

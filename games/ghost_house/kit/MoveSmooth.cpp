@@ -21,6 +21,7 @@ MoveSmooth::MoveSmooth(engine::Transform* transform, float moveSpeed, float clos
         minY = screenBottom = a.y;
         maxX = b.x;
         maxY = screenTop = b.y;
+        boundsCameraX = cam->transform()->position().x;
     }
     float dpi = engine::Screen::dpi();
     if (dpi == 0) dpi = 160;
@@ -46,7 +47,8 @@ bool MoveSmooth::TryMove(const VirtualTouch::VTouchPtr& touch) {
     engine::Vector3 p = cam->ScreenToWorldPoint(touch->position);
     p.y += GetScreenAndHeightRelativeOffset();
     if (limitBounds) {
-        p.x = std::clamp(p.x, minX, maxX);
+        const float pan = cam->transform()->position().x - boundsCameraX;
+        p.x = std::clamp(p.x, minX + pan, maxX + pan);
         p.y = std::clamp(p.y, minY, maxY);
     }
     const engine::Vector3 at = myTransform->position();

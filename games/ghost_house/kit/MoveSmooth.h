@@ -54,6 +54,9 @@ private:
     float screenBottom = 0, screenTop = 0;
     float onHoldOffsetMax, onHoldOffsetMin;
     float maxY = 0, minY = 0, maxX = 0, minX = 0;
+    // Where the main camera stood when the bounds were taken: a camera panned sideways since (the
+    // attic's, over its wider room) carries the side bounds along, so what it shows can be reached.
+    float boundsCameraX = 0;
     bool limitBounds;
 };
 

@@ -25,10 +25,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -124,6 +127,54 @@ TEST_F(LightPass, TheLightIsRedrawnOnlyWhenALightChangesAndOnlyWhereItChanged) {
         Frames(30);
         EXPECT_EQ(light->renderCount(), still) << c.name;
     }
+}
+
+// Every pixel shows the light of its own texel, never a neighbour's: a light picture of texels
+// that all differ from their neighbours, read through the lit shader with a colour that shows the
+// light as it is (mid grey times the multiplier of 2), comes out on the screen texel for pixel.
+TEST_F(LightPass, EachPixelShowsTheLightOfItsOwnTexel) {
+    LightCamera::RegisterShaders();
+    auto light = engine::MakeRef<engine::Texture2D>(kWidth, kHeight, engine::TextureFormat::RGBA32, false);
+    std::vector<engine::Color32> texels(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            texels[static_cast<size_t>(y) * kWidth + x] =
+                engine::Color32(static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>((x ^ y) * 53),
+                                static_cast<uint8_t>(x * 7 + y * 101), 255);
+    light->SetPixels32(texels);
+    light->SetFilterMode(engine::FilterMode::Bilinear);
+    light->Apply(false);
+    engine::ShaderGlobals::SetTexture("_RT", light);
+
+    auto cameraObject = engine::GameObject::Create("Main");
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto lit =
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Pipkin/Content/Wispen/RTLighting Normal as Color"));
+    lit->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1));
+    auto wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetLocalScale({4, 4, 1}); // past the view on every side
+    wall->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    wall->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(lit);
+    Frames(1);
+
+    const Image shown = Screen();
+    ASSERT_EQ(shown.width, kWidth);
+    ASSERT_EQ(shown.height, kHeight);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            // The screen picture reads top down, the texture bottom up.
+            const engine::Color32 want = texels[static_cast<size_t>(kHeight - 1 - y) * kWidth + x];
+            const uint8_t* got = shown.At(x, y);
+            if (got[0] != want.r || got[1] != want.g || got[2] != want.b) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels that show another texel's light";
+    engine::ShaderGlobals::Clear();
 }
 
 } // namespace

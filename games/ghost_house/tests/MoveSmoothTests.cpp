@@ -73,6 +73,23 @@ TEST_F(GhostMove, TheFingerOffsetBoundsAndDirection) {
     EXPECT_FALSE(move.TryMove(TouchAt(1, 1)));
 }
 
+// The side bounds go with a camera that pans sideways (the attic's, over its wider room): what the
+// panned view shows can be reached, and what it left behind cannot.
+TEST_F(GhostMove, TheSideBoundsFollowACameraThatPans) {
+    MoveSmooth move(object->transform().get(), 5, 0.1f, 0, 0, true);
+    const float halfWidth = 5.0f * 1280.0f / 720.0f;
+    auto cam = engine::Camera::main();
+    struct Case {
+        float pan, touchX, wantX;
+    };
+    for (const Case& c : {Case{0, 20, halfWidth}, Case{0, -20, -halfWidth}, Case{6.5f, 20, 6.5f + halfWidth},
+                          Case{6.5f, 12, 12}, Case{6.5f, -20, 6.5f - halfWidth}}) {
+        cam->transform()->SetPosition({c.pan, 0, -10});
+        ASSERT_TRUE(move.TryMove(TouchAt(c.touchX, 0)));
+        EXPECT_NEAR(move.target().x, c.wantX, 1e-3f) << c.pan << " " << c.touchX;
+    }
+}
+
 TEST_F(GhostMove, TiltScaleAndEasing) {
     TiltFromMove tilt(object->transform().get(), 5, 100, 40);
     tilt.TiltSmooth(engine::Vector3(-0.5f, 0, 0));

@@ -140,7 +140,10 @@ TEST_F(GhostRooms, AtticCameraPansToExactlySixAndAHalf) {
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::ATTIC);
     auto cam = engine::GameObject::Find("RoomCamera");
     ASSERT_TRUE(cam);
-    cam->AddComponent<AtticCameraContainer>();
+    // The room's camera pans, and the light camera with it, so that the glow stays on the lamps.
+    ASSERT_TRUE(cam->GetComponent<AtticCameraContainer>());
+    auto light = engine::GameObject::Find("LightCamera");
+    ASSERT_TRUE(light);
     int finished = 0;
     auto done = Messenger::AddListener<>(Events::FinishedPan, [&] { ++finished; });
     Messenger::Broadcast<std::string>(Events::VictimLeftScreen, "oldman");
@@ -148,9 +151,11 @@ TEST_F(GhostRooms, AtticCameraPansToExactlySixAndAHalf) {
     EXPECT_NEAR(cam->transform()->position().x, 2.0f, 0.1f) << "two units a second";
     Seconds(3.0);
     EXPECT_EQ(cam->transform()->position().x, 6.5f);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(light->transform()->position().x, 6.5f);
+    EXPECT_EQ(finished, 1) << "announced by the room camera alone";
     Messenger::Broadcast<float>(Events::FadeToClear, 1.0f);
     EXPECT_EQ(cam->transform()->position().x, 0.0f);
+    EXPECT_EQ(light->transform()->position().x, 0.0f);
 }
 
 TEST_F(GhostRooms, FadeQuadAnnouncesTheLastFadeOnly) {

@@ -685,6 +685,13 @@ TEST_F(GhostVictims, TheAtticsVictimWalksToItsSpotOnceTheGhostHidesAndRunsOutThr
     auto climbers = engine::Object::FindObjectsOfType<ClimbingVictimContainer>();
     ASSERT_EQ(climbers.size(), 1u);
     EXPECT_TRUE(climbers.front()->climbing());
+    // It plays the victim's frames at the victim's size: a figure a few units high where it climbs
+    // down, not one a hundred times as large somewhere above the roof.
+    auto body = climbers.front()->GetComponentInChildren<engine::Renderer>();
+    ASSERT_TRUE(body);
+    EXPECT_GT(body->bounds().extents.y, 0.5f);
+    EXPECT_LT(body->bounds().extents.y, 3.0f);
+    EXPECT_NEAR(body->bounds().center.x, climbers.front()->transform()->position().x, 1.0f);
     // Moved to a normal room five seconds later; the attic brings no one else.
     GameSeconds(12);
     EXPECT_EQ(VictimCount(), 0);

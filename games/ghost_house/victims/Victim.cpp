@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +36,12 @@ using VMD = VictimMetaData;
 namespace VE = VictimEvents;
 
 namespace {
+// The hints given and the first scare are remembered for the app's run; a fresh start (a test's)
+// begins without them.
+const bool kHintStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "Victim hints", [] {
+    VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
+});
+
 bool SamePosition(engine::Vector2 a, engine::Vector2 b) {
     const engine::Vector2 d = a - b;
     return d.x * d.x + d.y * d.y < 1e-10f;

@@ -3,7 +3,8 @@
 // clock run at a raised time scale so that every frame still runs the game's own logic. Between
 // the fifth and the fifteenth minute nothing may pile up (objects, components, subscriptions,
 // victims, food); once the game time is out the next room ends the session, and the home button
-// takes the child cleanly back to the menu. Its own binary, so that ctest starts it first.
+// takes the child cleanly back to the menu. A second run presses the boo button at every other
+// move, now far from the victim, now beside it. Its own binary, so that ctest starts it first.
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/tests/HostedHouseFixture.h"
 
@@ -51,7 +52,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
+#include <string>
 
 namespace Wispen {
 namespace {
@@ -103,6 +106,22 @@ std::ostream& operator<<(std::ostream& os, const Census& c) {
               << " victim templates, " << c.playing << " victims in play, " << c.food << " food";
 }
 
+// Each room brings its own objects and listeners (a kitchen's lures, spider and bowl outweigh a
+// bathroom's), so a census is only compared with one taken in the same room.
+struct RoomCensus {
+    std::map<std::string, Census> rooms;
+    Census all;
+    void Take() {
+        const Census c = Census::Take();
+        rooms[RoomsHandler::CurrentRoomName()].Widen(c);
+        all.Widen(c);
+    }
+};
+std::ostream& operator<<(std::ostream& os, const RoomCensus& r) {
+    for (const auto& [room, c] : r.rooms) os << "\n  " << room << ": " << c;
+    return os;
+}
+
 class GhostSoak : public testing::HostedHouseFixture {
 protected:
     static constexpr float kTimeScale = 8.0f;
@@ -121,17 +140,27 @@ protected:
         return {p.x, p.y};
     }
     // One scripted move of the child's: the ghost taken from where it is to a point of the room,
-    // or, every third move, the boo button pressed.
+    // or, every third move, the boo button pressed. A child who boos often presses it at every
+    // other move, and every fourth move takes the ghost to the victim first so that those boos
+    // reach it.
     void Play(int move) {
-        if (move % 3 == 2) {
+        if (move % (frequentBoos ? 2 : 3) == (frequentBoos ? 1 : 2)) {
             if (auto button = engine::GameObject::Find("BooButton")) {
                 const engine::Vector2 at = Pixel(button->transform()->position());
                 engine::Input::InjectTouch(2, engine::TouchPhase::Began, at);
                 Frames(2);
                 engine::Input::InjectTouch(2, engine::TouchPhase::Ended, at);
                 Frames(1);
+                ++presses;
             }
             return;
+        }
+        if (frequentBoos && move % 4 == 2) {
+            if (auto victim = engine::GameObject::FindWithTag("Victim")) {
+                const engine::Vector3 v = victim->transform()->position();
+                DragGhostTo({v.x + (v.x > 0 ? -1.0f : 1.0f), v.y + 1.0f, 0});
+                return;
+            }
         }
         // Now and then through one of the room's doors; else somewhere in the room.
         if (move % 12 == 0) {
@@ -169,13 +198,69 @@ protected:
     }
     // Plays on until the game has counted `until` seconds, taking a census now and then into
     // `widest` when given.
-    void PlayUntil(float until, Census* widest = nullptr) {
+    void PlayUntil(float until, RoomCensus* widest = nullptr) {
         int frame = 0;
         while (RoomsHandler::totalGameTime < until && !HasFatalFailure()) {
             Frames(1);
             if (++frame % 20 == 0) Play(move++);
-            if (widest && frame % 60 == 0) widest->Widen(Census::Take());
+            if (widest && frame % 60 == 0) widest->Take();
         }
+    }
+    // Nothing added between the two spans, room for room (at least one room seen in both).
+    static void ExpectNothingPiledUp(const RoomCensus& early, const RoomCensus& late) {
+        SCOPED_TRACE(::testing::Message() << "earlier:" << early << "\nlater:" << late);
+        // (each of the five victims, once it has come into the house, stays loaded as a template;
+        // one plays at a time, a second only while one runs out as the next walks in; beyond those
+        // nothing may be added)
+        EXPECT_LE(late.all.templates, RoomsHandler::victimNames.size());
+        EXPECT_LE(late.all.playing, 2u);
+        EXPECT_LE(late.all.food, std::max<size_t>(early.all.food, 3));
+        int compared = 0;
+        for (const auto& [room, l] : late.rooms) {
+            auto e = early.rooms.find(room);
+            if (e == early.rooms.end()) continue;
+            ++compared;
+            SCOPED_TRACE(room);
+            EXPECT_LE(l.others, e->second.others);
+            EXPECT_LE(l.otherComps, e->second.otherComps);
+            // (a switched-off template listens to nothing; only a second victim in play, one running
+            // out as the next walks in, adds its listeners)
+            const int moreInPlay = l.playing > e->second.playing ? static_cast<int>(l.playing - e->second.playing) : 0;
+            EXPECT_LE(l.subscriptions, e->second.subscriptions + 8 * moreInPlay);
+        }
+        EXPECT_GE(compared, 1) << "no room seen in both spans";
+    }
+    // Into the game from the shell, up to the moment the child can play.
+    void EnterTheGame() {
+        auto navigator = ProjectNavigator::ExistingInstance();
+        ASSERT_TRUE(navigator);
+        engine::Ref<PipkinApp::Content::ContentInfo> wispen;
+        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+            if (c && c->SubmoduleName() == "Wispen") wispen = c;
+        ASSERT_TRUE(wispen);
+        ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
+        ASSERT_TRUE(WaitFor(State::Content));
+        ASSERT_TRUE(FramesUntil([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }, 60.0));
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                ui = engine::Object::FindObjectOfType<WispenUIManager>();
+                return ui && ui->buttonAlpha() == 1.0f && GhostContainer::instance;
+            },
+            30.0));
+        ASSERT_TRUE(RoomsHandler::RHandler);
+    }
+    // The home button, and nothing of the game left behind.
+    void GoHome() {
+        const int left = ShellBridge::timesLeft;
+        ui->OnHomeButtonClick();
+        ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));
+        ASSERT_TRUE(WaitFor(State::Project));
+        EXPECT_FALSE(VirtualTouch::VTHandler);
+        EXPECT_TRUE(engine::Object::FindObjectsOfType<VictimContainer>(true).empty());
+        EXPECT_TRUE(engine::Object::FindObjectsOfType<FoodContainer>(true).empty());
+        EXPECT_FALSE(GhostContainer::instance);
+        for (const auto& loaded : engine::SceneManager::GetLoadedScenes())
+            EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
     }
     int Errors() const {
         int n = 0;
@@ -188,27 +273,14 @@ protected:
         return n;
     }
     std::vector<Subscription> subs;
-    int move = 0;
+    engine::Ref<WispenUIManager> ui;
+    int move = 0, presses = 0;
+    bool frequentBoos = false;
 };
 
 TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoesHome) {
-    auto navigator = ProjectNavigator::ExistingInstance();
-    ASSERT_TRUE(navigator);
-    engine::Ref<PipkinApp::Content::ContentInfo> wispen;
-    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-        if (c && c->SubmoduleName() == "Wispen") wispen = c;
-    ASSERT_TRUE(wispen);
-    ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
-    ASSERT_TRUE(WaitFor(State::Content));
-    ASSERT_TRUE(FramesUntil([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }, 60.0));
-    engine::Ref<WispenUIManager> ui;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            ui = engine::Object::FindObjectOfType<WispenUIManager>();
-            return ui && ui->buttonAlpha() == 1.0f && GhostContainer::instance;
-        },
-        30.0));
-    ASSERT_TRUE(RoomsHandler::RHandler);
+    EnterTheGame();
+    if (HasFatalFailure()) return;
 
     int spawned = 0, asleep = 0, ended = 0;
     subs.push_back(Messenger::AddListener<engine::GameObject*>(Events::Spawn, [&](engine::GameObject*) { ++spawned; }));
@@ -218,27 +290,15 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
     // The game started its own clock as it set up.
     EXPECT_TRUE(RoomsHandler::RHandler->CountingGameTime());
     engine::Time::SetTimeScale(kTimeScale);
+    // (the ghost wanders from room to room: each room seen in the last two and a half minutes is
+    // held against its widest from minute five on)
     PlayUntil(300.0f);
-    Census early = Census::Take();
-    PlayUntil(360.0f, &early);
-    PlayUntil(840.0f);
-    Census late = Census::Take();
+    RoomCensus early, late;
+    PlayUntil(750.0f, &early);
     PlayUntil(899.0f, &late);
     const int spawnedInPlay = spawned;
-    SCOPED_TRACE(::testing::Message() << "minute five: " << early << "; minute fifteen: " << late);
     EXPECT_GT(spawnedInPlay, 3) << "victims kept coming";
-    // (each of the five victims, once it has come into the house, stays loaded as a template; one
-    // plays at a time, a second only while one runs out as the next walks in; beyond those nothing
-    // may be added)
-    EXPECT_LE(late.templates, RoomsHandler::victimNames.size());
-    EXPECT_LE(late.playing, 2u);
-    EXPECT_LE(late.others, early.others);
-    EXPECT_LE(late.otherComps, early.otherComps);
-    const size_t moreVictims = late.templates + late.playing > early.templates + early.playing
-                                   ? late.templates + late.playing - early.templates - early.playing
-                                   : 0;
-    EXPECT_LE(late.subscriptions, early.subscriptions + 8 * static_cast<int>(moreVictims));
-    EXPECT_LE(late.food, std::max<size_t>(early.food, 3));
+    ExpectNothingPiledUp(early, late);
     EXPECT_FALSE(RoomsHandler::sessionEnding);
     EXPECT_EQ(asleep, 0);
 
@@ -257,16 +317,34 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
     EXPECT_EQ(spawned, spawnedInPlay) << "no victim comes once the session is over";
 
     // Home.
-    const int left = ShellBridge::timesLeft;
-    ui->OnHomeButtonClick();
-    ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));
-    ASSERT_TRUE(WaitFor(State::Project));
-    EXPECT_FALSE(VirtualTouch::VTHandler);
-    EXPECT_TRUE(engine::Object::FindObjectsOfType<VictimContainer>(true).empty());
-    EXPECT_TRUE(engine::Object::FindObjectsOfType<FoodContainer>(true).empty());
-    EXPECT_FALSE(GhostContainer::instance);
-    for (const auto& loaded : engine::SceneManager::GetLoadedScenes())
-        EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
+    GoHome();
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A child who presses the boo button at every other move, now with the ghost far from the victim,
+// now beside it: ten minutes of that add nothing between the fourth and the tenth, and leaving in
+// the middle of play cleans up.
+TEST_F(GhostSoak, BoosAtEveryOtherMoveAddNothingAndLeaveCleanly) {
+    EnterTheGame();
+    if (HasFatalFailure()) return;
+    int boos = 0, frights = 0;
+    subs.push_back(Messenger::AddListener<bool>(Events::BooButtonPressed, [&](bool) { ++boos; }));
+    subs.push_back(Messenger::AddListener<>(VictimEvents::Scared, [&] { ++frights; }));
+    frequentBoos = true;
+    engine::Time::SetTimeScale(kTimeScale);
+    PlayUntil(240.0f);
+    RoomCensus early, late;
+    PlayUntil(450.0f, &early);
+    PlayUntil(600.0f, &late);
+    engine::Time::SetTimeScale(1.0f);
+    SCOPED_TRACE(::testing::Message() << presses << " presses, " << boos << " boos, " << frights << " frights");
+    // (a press before an event has enabled the button again boos nothing, so most presses far
+    // from the victim are taken by the ones before them)
+    EXPECT_GE(presses, 60);
+    EXPECT_GE(boos, 20);
+    EXPECT_GE(frights, 5) << "boos that reached the victim";
+    ExpectNothingPiledUp(early, late);
+    GoHome();
     EXPECT_EQ(Errors(), 0);
 }
 
