@@ -72,7 +72,9 @@ TEST_F(LockstepTest, TheFirstPollSeesTheWorkDoneOnlyInLockstep) {
         Lockstep::SetEnabled(c.lockstep);
         SlowWorker worker(std::chrono::milliseconds(c.lockstep ? 200 : 60000));
         EXPECT_EQ(Lockstep::WaitUntil("the fake worker", [&] { return worker.done(); }), c.doneAtFirstPoll);
-        if (c.lockstep) EXPECT_TRUE(worker.done());
+        if (c.lockstep) {
+            EXPECT_TRUE(worker.done());
+        }
     }
     EXPECT_TRUE(m_Log.empty());
 }
