@@ -40,6 +40,6 @@ APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouc
 // left, window `height` pixels high) where the main camera shows the middle of the object's first
 // renderer that draws something (its own position when it draws nothing). False, leaving the touch as it was, when an
 // end's tag has no active object or there is no main camera.
-bool FindTaggedEnds(ScriptedTouch& touch, float height);
+APP_API bool FindTaggedEnds(ScriptedTouch& touch, float height);
 
 } // namespace PipkinApp

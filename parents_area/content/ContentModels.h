@@ -40,7 +40,8 @@ enum class ContentDownloadState {
 };
 
 // The screens' state for a download item's state and removability.
-ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state, bool removable);
+PARENTS_AREA_API ContentDownloadState ToContentDownloadState(VumoContentDownloader::DownloadState state,
+                                                             bool removable);
 
 class PARENTS_AREA_API IContentModel {
 public:
@@ -142,7 +143,8 @@ public:
 // The part every project's content-model provider shares: its model, or the nearest one above it
 // (kept once found), the model's six functions pointed at the provider's own operations, and the
 // two settings it can forget.
-class PARENTS_AREA_API AbstractProjectContentModelDataProvider : public engine::Component, public IProjectContentModelDataProvider {
+class PARENTS_AREA_API AbstractProjectContentModelDataProvider : public engine::Component,
+                                                                 public IProjectContentModelDataProvider {
 public:
     std::shared_ptr<IProjectContentModel> ProjectContentModel() override;
     // Keeps the model and points its functions at this provider.
@@ -184,8 +186,8 @@ public:
 // On the configuration root: builds the game models from the menu's visible game modules.
 // Nodes below carry their own copy, which takes the root's model.
 class PARENTS_AREA_API PipkinProjectContentModelDataProvider : public AbstractProjectContentModelDataProvider,
-                                              public IPipkinProjectContentModelDataProvider,
-                                              public VumoStore::ITemplateFields {
+                                                               public IPipkinProjectContentModelDataProvider,
+                                                               public VumoStore::ITemplateFields {
 public:
     void Init() override;
     void Deinit() override;

@@ -87,9 +87,9 @@ public:
     }
 };
 
-class LanguageDropdownDataProvider : public engine::Component,
-                                     public IStringDropdownDataProvider,
-                                     public VumoStore::ITemplateFields {
+class PARENTS_AREA_API LanguageDropdownDataProvider : public engine::Component,
+                                                      public IStringDropdownDataProvider,
+                                                      public VumoStore::ITemplateFields {
 public:
     std::vector<StringDropdownOptionData> m_DropdownOptionList;
     std::vector<StringDropdownOptionData> DropdownOptionList() override { return m_DropdownOptionList; }

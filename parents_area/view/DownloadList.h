@@ -81,8 +81,8 @@ public:
 // The shared part of every state object: its container shown and hidden, its alpha faded, and
 // its button answering only once it has fully faded in.
 class PARENTS_AREA_API AbstractDownloadContentState : public engine::Component,
-                                     public IDownloadContentState,
-                                     public VumoStore::ITemplateFields {
+                                                      public IDownloadContentState,
+                                                      public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
 
@@ -163,7 +163,7 @@ protected:
     void DidFadeIn() override;
 };
 // The progress ring (or bar); a hold reveals cancel.
-class ProgressBarDownloadContentState
+class PARENTS_AREA_API ProgressBarDownloadContentState
     : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::Downloading>,
       public IProgressDownloadContentState,
       public ICancelableDownloadContentState {
@@ -339,8 +339,8 @@ public:
 // megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts;
 // "m_DownloadErrorMesh": resource path of the error state's mesh.
 class PARENTS_AREA_API DownloadListViewElementDataProvider : public engine::Component,
-                                            public IDownloadListViewElementDataProvider,
-                                            public VumoStore::ITemplateFields {
+                                                             public IDownloadListViewElementDataProvider,
+                                                             public VumoStore::ITemplateFields {
 public:
     std::string m_DownloadListViewElement;
     LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;

@@ -103,7 +103,7 @@ public:
 // Shows and hides the remove tooltip of one row with a fade. The bubble and its arrow are placed
 // from one of two references: the shifted one on the list's first row, where there is no room
 // above, the standard one elsewhere.
-class RemoveDownloadComponent : public engine::Component {
+class PARENTS_AREA_API RemoveDownloadComponent : public engine::Component {
 public:
     static constexpr float DefaultFadeSeconds = 0.5f;
 

@@ -42,9 +42,10 @@ public:
 
 // "m_ProgressiveDisclosureListHeader" and "m_ProgressiveDisclosureListViewElement": resource
 // paths of the two templates; "m_DownloadSize": the size text, {0} the megabytes.
-class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider : public engine::Component,
-                                                         public IProgressiveDisclosureListViewElementDataProvider,
-                                                         public VumoStore::ITemplateFields {
+class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider
+    : public engine::Component,
+      public IProgressiveDisclosureListViewElementDataProvider,
+      public VumoStore::ITemplateFields {
 public:
     std::string m_ProgressiveDisclosureListHeader;
     std::string m_ProgressiveDisclosureListViewElement;
@@ -57,8 +58,8 @@ public:
 
 // On while undisclosed content exists (or, with m_Condition 1, while none does).
 class PARENTS_AREA_API ProgressiveDisclosureContentExistsFeatureFlag : public engine::Component,
-                                                      public IConfigFeatureFlag,
-                                                      public VumoStore::ITemplateFields {
+                                                                       public IConfigFeatureFlag,
+                                                                       public VumoStore::ITemplateFields {
 public:
     enum class Condition { ProgressiveDisclosureContentExists = 0, ProgressiveDisclosureContentDoesNotExist = 1 };
     Condition m_Condition = Condition::ProgressiveDisclosureContentExists;
@@ -137,7 +138,8 @@ public:
     virtual void SetRequestAddAllAction(engine::Action action) = 0;
 };
 
-class ContentProgressiveDisclosureHeader : public AbstractViewElement, public IProgressiveDisclosureListHeader {
+class PARENTS_AREA_API ContentProgressiveDisclosureHeader : public AbstractViewElement,
+                                                            public IProgressiveDisclosureListHeader {
 public:
     engine::Ref<engine::Button> m_InfoButton;
     engine::Ref<engine::Button> m_AddAllButton;
@@ -169,7 +171,7 @@ public:
 };
 
 class PARENTS_AREA_API ContentProgressiveDisclosureViewElement : public GameRowViewElement,
-                                                public IProgressiveDisclosureListViewElement {
+                                                                 public IProgressiveDisclosureListViewElement {
 public:
     engine::Ref<AddProgressiveDisclosureContentState> m_AddState;
     engine::Ref<AddedProgressiveDisclosureContentState> m_AddedState;
@@ -244,8 +246,8 @@ public:
 // Opens the information dialog over the area with the number of games; its close and its
 // primary button both bring the parent back to the area at the return tab.
 class PARENTS_AREA_API ProgressiveDisclosureMoreInfoButtonDataProvider : public engine::Component,
-                                                        public IButtonDataProvider,
-                                                        public VumoStore::ITemplateFields {
+                                                                         public IButtonDataProvider,
+                                                                         public VumoStore::ITemplateFields {
 public:
     std::string m_ParentsAreaReturnTab;
     engine::Action ClickAction() override;
@@ -262,7 +264,7 @@ public:
 
 // While games wait to be revealed: {0} the games; plural by their number; empty for a negative count.
 class PARENTS_AREA_API ContentFooterProgressiveDisclosureTextDataProvider : public ContentFooterTextDataProvider,
-                                                           public IPrimaryTextDataProvider {
+                                                                            public IPrimaryTextDataProvider {
 public:
     std::string PrimaryText() override;
 };
