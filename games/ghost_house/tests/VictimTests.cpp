@@ -789,15 +789,18 @@ TEST_F(GhostVictims, AfterARunOutTheGhostCheersAndSevenSecondsLaterListensAndThe
 }
 
 // Followed from a corridor into a room: a victim that got there first stands at the spawner
-// catching its breath; one the ghost caught up with walks in through the door it came from.
+// catching its breath; one the ghost caught up with walks in through the door it came from. (The
+// twins, the slowest runners, are caught up with; a swifter runner can be through the corridor
+// before the ghost is in it.)
 TEST_F(GhostVictims, ARoomReachedAheadOfTheGhostFindsTheVictimPantingOtherwiseItWalksIn) {
     struct Case {
+        const char* victim;
         float followAfter; // game seconds the ghost lingers in each corridor
         bool aheadPanting;
     };
-    for (const Case c : {Case{0.3f, false}, Case{12.0f, true}}) {
-        SCOPED_TRACE("follows after " + std::to_string(c.followAfter) + " s");
-        EnterRoom("LivingRoom", "oldman");
+    for (const Case c : {Case{"twins", 0.3f, false}, Case{"oldman", 12.0f, true}}) {
+        SCOPED_TRACE(std::string(c.victim) + " followed after " + std::to_string(c.followAfter) + " s");
+        EnterRoom("LivingRoom", c.victim);
         ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
         Messenger::Broadcast(Events::HiddenBigBoo);
         ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));
