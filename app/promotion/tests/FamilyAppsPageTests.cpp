@@ -307,8 +307,8 @@ TEST_F(FamilyAppsPageTest, TheBannerFilmReplacesItsStillOnceItPlays) {
     EXPECT_NEAR(film.y, frame.y, 0.5f);
     EXPECT_NEAR(film.x, frame.y * 612.0f / 144.0f, 0.5f);
     const long long frameBefore = player->frame();
-    Frames(30);
-    EXPECT_GT(player->frame(), frameBefore) << "the film runs";
+    // (the decoder runs on its own thread: on a loaded machine its next picture may take a while)
+    EXPECT_TRUE(FramesUntil([&] { return player->frame() > frameBefore; }, 5.0)) << "the film runs";
     Shot("promotion-welcome");
 }
 

@@ -16,6 +16,7 @@
 
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameFlow.h"
+#include "games/ghost_house/core/HouseUnits.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/SceneButtons.h"
 #include "games/ghost_house/ghost/BooButton.h"
@@ -68,7 +69,7 @@ namespace {
 
 constexpr int kLightLayer = 8; // lamp glows: drawn only by the light camera
 constexpr int kUILayer = 5;    // the buttons and the veils: in the base scene drawn by its UI camera, never lit
-constexpr float kViewHalfHeight = 5.4f;
+constexpr float kViewHalfHeight = HouseUnits::kRestSize;
 
 Ref<engine::Material> SharedMaterial(const char* shader) {
     LightCamera::RegisterShaders();

@@ -8,6 +8,7 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/core/HouseUnits.h"
 
 #include "engine/core/Math.h"
 
@@ -40,12 +41,12 @@ public:
     float greetZoom = 1.3f;
     float zoomInTime = 0.25f;
     float greetZoomInTime = 0.25f;
-    // The rest view of the house's cameras. The zoom sizes are authored for a rest size of 2 and
-    // scaled to this one.
-    static constexpr float kAuthoredRestSize = 2;
+    // The rest view of the house's cameras. The zoom sizes are authored for the tuning view and
+    // scaled to the house's.
+    static constexpr float kAuthoredRestSize = HouseUnits::kAuthoredRestSize;
     engine::Vector3 defaultPosition{0, 0, -10};
-    float defaultOrthographicSize = 5.4f;
-    float ScaledSize(float authored) const { return authored * defaultOrthographicSize / kAuthoredRestSize; }
+    float defaultOrthographicSize = HouseUnits::kRestSize;
+    static constexpr float ScaledSize(float authored) { return HouseUnits::Scaled(authored); }
     float shakeIntensity = 0;
     float shakeDelay = 0;
     float shakeDuration = 99;

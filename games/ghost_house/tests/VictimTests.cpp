@@ -6,6 +6,7 @@
 
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
+#include "games/ghost_house/core/HouseUnits.h"
 #include "games/ghost_house/core/Messenger.h"
 #include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/core/VictimRoster.h"
@@ -140,7 +141,7 @@ TEST_F(GhostVictims, TheOldManStartsStrollsBetweenTheEdgesAndTheHintsComeTenAndF
     VictimContainer* victim = Victim();
     EXPECT_EQ(victim->VictimName(), "oldman");
     EXPECT_EQ(Count("VictimCompletelySpawned"), 1);
-    EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), 0.85f);
+    EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), 0.85f * HouseUnits::kScale) << "his table pace, in house units";
 
     // He idles, then strolls, never past the room's edges, on the floor line.
     float minX = 1e9f, maxX = -1e9f;
@@ -598,6 +599,48 @@ TEST_F(GhostVictims, InACorridorHeCatchesHisBreathOnlyWithTheGhostTwoUnitsOrMore
     }
 }
 
+// A victim's table pace is set for a view four units high: in the house's taller view a walk
+// crosses the same part of the view each second, at an even pace from the first step to the last.
+TEST_F(GhostVictims, AVictimWalksAcrossAsMuchOfTheViewEachSecondAsItsTablePaceSays) {
+    RoomsHandler::defaultChance = RoomsHandler::chance = 0;
+    for (const char* name : {"twins", "oldman"}) {
+        SCOPED_TRACE(name);
+        EnterRoom("LivingRoom", name);
+        ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+        VictimContainer* victim = Victim();
+        ASSERT_TRUE(Until([&] {
+            return victim->Animations().HasLoadedAnim(std::vector<std::string>{"WalkingLeft", "WalkingRight"});
+        }));
+        victim->StopMoving();
+        const float floor = victim->walkMover()->fixedYValue;
+        victim->transform()->SetPosition({-6.0f, floor, victim->transform()->position().z});
+        victim->WalkToDestination({6.0f, floor});
+        Frames(2);
+        ASSERT_TRUE(victim->walkMover()->IsMoving());
+
+        // The share of the view's height crossed per second, sampled all along the walk.
+        const float viewHeight = 2 * engine::Camera::main()->orthographicSize();
+        const float tablePace = VictimMetaData::SpeedsFor(name).walkX / (2 * HouseUnits::kAuthoredRestSize);
+        const float x0 = victim->transform()->position().x, t0 = engine::Time::time();
+        engine::Time::SetTimeScale(4);
+        std::vector<float> paces;
+        for (int i = 0; i < 120 && victim->walkMover()->IsMoving(); ++i) {
+            Frames(2);
+            const float elapsed = engine::Time::time() - t0;
+            if (victim->walkMover()->IsMoving() && elapsed > 0)
+                paces.push_back((victim->transform()->position().x - x0) / viewHeight / elapsed);
+        }
+        engine::Time::SetTimeScale(1);
+        ASSERT_GE(paces.size(), 20u) << "a walk several seconds long";
+        for (size_t i = 0; i < paces.size(); i += paces.size() / 4)
+            EXPECT_NEAR(paces[i], tablePace, 0.02f * tablePace) << "sample " << i;
+        EXPECT_NEAR(paces.back(), tablePace, 0.02f * tablePace);
+        engine::Object::Destroy(victim->gameObject());
+        Frames(2);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // On a device low on memory a victim uses the thinner copies of its animations; one that may
 // not walk there moves with its running animations, at six tenths of its running speed.
 TEST_F(GhostVictims, LowOnMemoryTheVictimPlaysTheLowMemoryCopiesAndMayRunWhereItWouldWalk) {
@@ -617,7 +660,7 @@ TEST_F(GhostVictims, LowOnMemoryTheVictimPlaysTheLowMemoryCopiesAndMayRunWhereIt
         EnterRoom("Kitchen", "teenager");
         ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
         VictimContainer* victim = Victim();
-        EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), c.speedX);
+        EXPECT_FLOAT_EQ(victim->walkMover()->speedX(), c.speedX * HouseUnits::kScale);
         ASSERT_TRUE(Until([&] { return victim->Animations().walkAnimator != nullptr; }));
         const std::string walkRight = c.forbidWalk ? "RunningRight" : "WalkingRight";
         auto& body = victim->Animations().loadedAnimsDict[VictimAnimations::Body];
@@ -746,15 +789,18 @@ TEST_F(GhostVictims, AfterARunOutTheGhostCheersAndSevenSecondsLaterListensAndThe
 }
 
 // Followed from a corridor into a room: a victim that got there first stands at the spawner
-// catching its breath; one the ghost caught up with walks in through the door it came from.
+// catching its breath; one the ghost caught up with walks in through the door it came from. (The
+// twins, the slowest runners, are caught up with; a swifter runner can be through the corridor
+// before the ghost is in it.)
 TEST_F(GhostVictims, ARoomReachedAheadOfTheGhostFindsTheVictimPantingOtherwiseItWalksIn) {
     struct Case {
+        const char* victim;
         float followAfter; // game seconds the ghost lingers in each corridor
         bool aheadPanting;
     };
-    for (const Case c : {Case{0.3f, false}, Case{12.0f, true}}) {
-        SCOPED_TRACE("follows after " + std::to_string(c.followAfter) + " s");
-        EnterRoom("LivingRoom", "oldman");
+    for (const Case c : {Case{"twins", 0.3f, false}, Case{"oldman", 12.0f, true}}) {
+        SCOPED_TRACE(std::string(c.victim) + " followed after " + std::to_string(c.followAfter) + " s");
+        EnterRoom("LivingRoom", c.victim);
         ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
         Messenger::Broadcast(Events::HiddenBigBoo);
         ASSERT_TRUE(Until([&] { return Victim() && Victim()->State() == VictimState::OFF_SCREEN; }));

@@ -1,6 +1,7 @@
 #include "games/ghost_house/victims/Victim.h"
 
 #include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/core/HouseUnits.h"
 #include "games/ghost_house/core/Spawner.h"
 #include "games/ghost_house/core/VictimRoster.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -41,6 +42,10 @@ namespace {
 const bool kHintStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "Victim hints", [] {
     VictimContainer::displayedHelp = VictimContainer::displayedSecondHelp = VictimContainer::booedOnce = false;
 });
+
+// A stroll shorter than this is no walk to watch: another spot is picked. (A quarter of the rest
+// view's height.)
+constexpr float kShortestStroll = HouseUnits::Scaled(1.0f);
 
 bool SamePosition(engine::Vector2 a, engine::Vector2 b) {
     const engine::Vector2 d = a - b;
@@ -211,11 +216,13 @@ engine::Routine VictimContainer::StartSequence() {
     sleepArea = GetCBAreaOptional(sleepAreaName);
     storeLureObjects.ClearTransforms();
 
+    // (the table's speeds are set for the tuning view: in house units they cross the same part
+    // of the view per second)
     const VMD::Speeds speeds = VMD::SpeedsFor(victimName);
-    walkSpeedX = speeds.walkX;
-    walkSpeedY = speeds.walkY;
-    runSpeedX = speeds.runX;
-    runSpeedY = speeds.runY;
+    walkSpeedX = HouseUnits::Scaled(speeds.walkX);
+    walkSpeedY = HouseUnits::Scaled(speeds.walkY);
+    runSpeedX = HouseUnits::Scaled(speeds.runX);
+    runSpeedY = HouseUnits::Scaled(speeds.runY);
     anims.victimName = victimName;
     anims.forbidWalkAnimations = forbidWalkAnimations;
     SetupBasics();
@@ -544,7 +551,7 @@ void VictimContainer::WalkToRandomX() {
         const float x = myTransform->position().x;
         for (int i = 0; i < 4; ++i) {
             const float to = engine::Random::Range(edgeLeft->position().x, edgeRight->position().x);
-            if (std::abs(to - x) > 1.0f) {
+            if (std::abs(to - x) > kShortestStroll) {
                 walk->ReachedDestination = [this] { TryIdle(); };
                 StartWalk(*walk, {engine::Vector2(to, walk->fixedYValue)}, 1.0f);
                 return;

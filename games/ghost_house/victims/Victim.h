@@ -141,7 +141,7 @@ public:
     static inline bool displayedSecondHelp = false;
     static inline bool booedOnce = false;
     // How a run-out figure is started at a door (the house's run-out animator fills it in):
-    // the figure, the door, the run speed, the running animation's name and the victim's name.
+    // the figure, the door, the run speed (house units a second), the running animation's name and the victim's name.
     static inline std::function<void(engine::GameObject&, DoorContainer&, float, const std::string&,
                                      const std::string&)>
         startRunOut;
@@ -298,6 +298,7 @@ private:
     std::unique_ptr<PathFinder> pathFinder;
     GhostContainer* ghostContainer = nullptr;
     std::unique_ptr<Move> walk, backTrack, run;
+    // In house units per second: the victim's table speeds, scaled (set as its start begins).
     float walkSpeedX = 1, walkSpeedY = 1, runSpeedX = 4, runSpeedY = 1;
     std::vector<engine::Vector2> backTrackPositions;
     engine::Transform* edgeLeft = nullptr;
