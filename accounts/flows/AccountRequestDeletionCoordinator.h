@@ -26,7 +26,7 @@ class InputField;
 
 namespace VumoStore::Accounts {
 
-class AccountRequestDeletionViewBase : public AccountFormViewBase {
+class ACCOUNTS_API AccountRequestDeletionViewBase : public AccountFormViewBase {
 public:
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Button> BackButton;

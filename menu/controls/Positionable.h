@@ -29,7 +29,7 @@ public:
 };
 
 // Shared placement helpers of the movers.
-class PositionableBase : public engine::Component, public IPositionable {
+class MENU_API PositionableBase : public engine::Component, public IPositionable {
 public:
     engine::Vector2 Position() const override;
     void SetPosition(const engine::Vector2& p) override;

@@ -72,7 +72,7 @@ private:
     float m_AppliedAlpha = 0;
 };
 
-class MenuModuleWidgetTransition : public engine::Component {
+class MENU_API MenuModuleWidgetTransition : public engine::Component {
 public:
     enum class DisplayState { Visible = 0, Appearing = 1, Disappearing = 2, Hidden = 3 };
     static constexpr const char* CoKeyAppearing = "Appearing";

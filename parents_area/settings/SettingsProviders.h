@@ -23,7 +23,7 @@ namespace VumoParentsArea {
 class IProjectContentModel;
 
 // A toggle over one of the project model's integer preferences (default 1; on exactly at 1).
-class ProjectPrefToggleDataProvider : public engine::Component, public IToggleDataProvider {
+class PARENTS_AREA_API ProjectPrefToggleDataProvider : public engine::Component, public IToggleDataProvider {
 public:
     bool GetToggleState();
     engine::Action ClickAction() override;

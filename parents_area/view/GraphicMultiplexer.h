@@ -130,7 +130,7 @@ void ShowIcon(const VumoStore::UIGraphicalAsset& icon, const engine::Ref<VumoUI:
 // What a game's row shows of the game in both the downloads list and the list of games still to
 // reveal: its icon (a mesh or an image), its name and its size. Template fields
 // "m_GameIconMeshGraphic", "m_GameIconImage", "m_GameNameText" and "m_GameSizeText".
-class GameRowViewElement : public AbstractViewElement {
+class PARENTS_AREA_API GameRowViewElement : public AbstractViewElement {
 public:
     engine::Ref<VumoUI::MeshGraphic> m_GameIconMeshGraphic;
     engine::Ref<engine::Image> m_GameIconImage;

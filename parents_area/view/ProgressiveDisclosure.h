@@ -87,9 +87,9 @@ public:
 
 // One of a row's two states, faded in and out over its canvas group; its button answers only
 // once it has fully faded in.
-class AbstractProgressiveDisclosureContentState : public engine::Component,
-                                                  public IProgressiveDisclosureContentState,
-                                                  public VumoStore::ITemplateFields {
+class PARENTS_AREA_API AbstractProgressiveDisclosureContentState : public engine::Component,
+                                                                   public IProgressiveDisclosureContentState,
+                                                                   public VumoStore::ITemplateFields {
 public:
     static constexpr float DefaultFadeSeconds = 0.65f;
     engine::Ref<engine::GameObject> m_Container; // its own object when empty

@@ -69,7 +69,7 @@ private:
     engine::WeakRef<IViewElement> m_DeepLinkedModule;
 };
 
-class HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
+class PARENTS_AREA_API HeaderButtonViewElement : public engine::Component, public VumoStore::ITemplateFields {
 public:
     static constexpr float HorizontalPadding = 36.0f;
     // The share of its titles' width the button takes; the view narrows every header button when

@@ -63,7 +63,7 @@ private:
     std::vector<std::string> m_Values;
 };
 
-struct VumoNotificationData {
+struct APP_API VumoNotificationData {
     std::vector<VumoNotification> notifications;
 
     std::string ToJsonText() const;

@@ -3,6 +3,7 @@
 // records without a key are skipped and a later record with the same key wins.
 #pragma once
 
+#include "framework/core/Export.h"
 #include "framework/core/Localization/LocalizedString.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +14,7 @@
 
 namespace VumoLocalization {
 
-class LocalizedStringDictionary {
+class FRAMEWORK_CORE_API LocalizedStringDictionary {
 public:
     // One record of the table file.
     struct Json {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/ScriptableObject.h"
+#include "framework/core/Export.h"
 
 #include <string>
 
 namespace VumoPlatform {
 
-class CloudConnectOptions : public engine::ScriptableObject {
+class FRAMEWORK_CORE_API CloudConnectOptions : public engine::ScriptableObject {
 public:
     const std::string& ProjectId() const { return m_ProjectId; }
     const std::string& ProjectName() const { return m_ProjectName; }

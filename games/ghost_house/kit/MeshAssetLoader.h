@@ -25,7 +25,7 @@ namespace Wispen {
 class AnimateQueued;
 
 // The stored form of a mesh animation; the frames' meshes and sounds are loaded by Resolve.
-class MeshAnimationAssetObject : public engine::ScriptableObject {
+class GAMES_GHOST_HOUSE_API MeshAnimationAssetObject : public engine::ScriptableObject {
 public:
     MeshAnimationAsset asset;
     std::vector<std::string> meshLinks;
