@@ -130,8 +130,9 @@ int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
 // gradient's t is linear in position: cut at every level where the colour bends (each stop, and
 // each repeat of it under repeat and reflect spreads), a linear gradient's pieces take their
 // colours exactly from their vertices, plateaus and hard steps included. A radial gradient's levels
-// are circles (ellipses in the shape's space); its pieces still bend inside and are split as
-// before, but never across a stop.
+// are circles (ellipses in the shape's space), and its pieces are cut again along a fan of rays
+// from the focus (radial fans, below); where no fan fits the budget they are split as before, but
+// never across a stop.
 
 namespace {
 
