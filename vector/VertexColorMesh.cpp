@@ -197,6 +197,17 @@ std::vector<float> BendLevels(const GradientFill& gradient, float tmin, float tm
     return levels;
 }
 
+// The corners a radial level's circle needs to stay within `tolerance` of it (geometry units):
+// its radius is about the level times half the diagonal of the gradient's unit square.
+int RadialLevelSteps(const Matrix2D& inverse, float level, float tolerance) {
+    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
+    const float radius = 0.5f * level * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
+    int steps = 720;
+    if (radius > tolerance)
+        steps = static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))));
+    return std::clamp(steps, 24, 720);
+}
+
 // The region t <= level as one polygon in the geometry's space, large enough to hold every part of
 // the geometry it should; fixed point as the geometry's polygons are.
 Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds, float tolerance) {
@@ -220,12 +231,7 @@ Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds,
     // about (1 - level) * focus.
     if (inverse == Matrix2D::zero()) return out;
     const glm::vec2 focus = field.gradient->RadialFocus();
-    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
-    const float radius = 0.5f * level * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
-    int steps = 720;
-    if (radius > tolerance)
-        steps = static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))));
-    steps = std::clamp(steps, 24, 720);
+    const int steps = RadialLevelSteps(inverse, level, tolerance);
     const glm::vec2 centre = focus * (1.0f - level);
     for (int i = 0; i < steps; ++i) {
         const float angle = internal::kTwoPi * static_cast<float>(i) / static_cast<float>(steps);
@@ -316,7 +322,7 @@ Polygon FanLevel(const Matrix2D& inverse, glm::vec2 focus, float level, int rays
 // The geometry cut at a radial gradient's levels and, in the bands where the colour changes, along
 // the rays of a fan; empty when no fan meets the tolerance within the vertex budget.
 std::vector<Piece> CutRadialFan(const GeometryPtr& g, const GradientField& field, float tmax,
-                                const std::vector<float>& levels, const VertexColorOptions& options) {
+                                const std::vector<float>& levels, float tolerance, const VertexColorOptions& options) {
     const GradientFill& gradient = *field.gradient;
     const Matrix2D inverse = field.uv.Inverse();
     if (inverse == Matrix2D::zero() || !(tmax > 0.0f)) return {};
@@ -348,25 +354,14 @@ std::vector<Piece> CutRadialFan(const GeometryPtr& g, const GradientField& field
     const int rays = budget > 0.0f ? FanRays(focus, budget / reach, deficit) : 0;
     if (rays == 0) return {};
 
-    // A level where the colour steps keeps the outline the geometry's own curves would have.
-    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
-    const float unitRadius = 0.5f * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
-    const Matrix2D w = g->WorldTransform();
-    const float worldScale = std::sqrt(std::fabs(w.m00 * w.m11 - w.m01 * w.m10));
-    const float tolerance = 0.05f / (worldScale > 0.0f ? worldScale : 1.0f);
+    // A level where the colour steps is drawn as finely as a geometry's own curves are.
     std::vector<int> per(edges.size(), 1);
     std::vector<Polygon> polygons(edges.size());
     for (size_t k = 1; k + 1 < edges.size(); ++k) {
         const float level = edges[k];
         if (MaxChannelDifference(SampleInBand(gradient, level, bands[k - 1]), SampleInBand(gradient, level, bands[k])) >
-            options.ColorTolerance) {
-            const float radius = level * unitRadius;
-            const int steps =
-                radius > tolerance
-                    ? static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))))
-                    : 720;
-            per[k] = std::max(1, (std::clamp(steps, 24, 720) + rays - 1) / rays);
-        }
+            options.ColorTolerance)
+            per[k] = std::max(1, (RadialLevelSteps(inverse, level, tolerance) + rays - 1) / rays);
         polygons[k] = FanLevel(inverse, focus, level, rays, per[k]);
     }
     // Past tmax, far enough out that the chords between the rays clear the geometry too.
@@ -447,7 +442,7 @@ std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field,
     const float tolerance = 0.05f / (worldScale > 0.0f ? worldScale : 1.0f);
     if (!g->FillBox) g->FillBox = bounds; // the pieces must lay the fill over the whole geometry's box
     if (radial) {
-        std::vector<Piece> fan = CutRadialFan(g, field, tmax, levels, options);
+        std::vector<Piece> fan = CutRadialFan(g, field, tmax, levels, tolerance, options);
         if (!fan.empty()) return fan;
         if (levels.empty()) return whole;
     }
