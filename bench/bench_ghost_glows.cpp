@@ -1,9 +1,10 @@
 // How many triangles the ghost house's soft glows cost: every light picture of the generated
-// ghost-house art (the rooms' and the lamps' *_Light.svg) is read, tessellated and turned into a
-// vertex-colour mesh with the content build's mesh settings, and its triangles counted. The
-// counts do not depend on the machine or its load. Needs: vector, the generated ghost-house art.
+// ghost-house art (the rooms', the lamps' and the ghost's *_Light.svg) is read, tessellated and
+// turned into a vertex-colour mesh with the content build's mesh settings, and its triangles
+// counted. The counts do not depend on the machine or its load. Needs: vector, the generated
+// ghost-house art.
 // Usage: bench_ghost_glows [art folder]
-// Prints one line per picture, the lamps' and the rooms' sums, then ghost_glow_triangles=<total>.
+// Prints one line per picture, the rooms', the lamps' and the ghost's sums, then glow_triangles=<total>.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -66,14 +67,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_ghost_glows: no light pictures under %s\n", art.string().c_str());
         return 1;
     }
-    long lamps = 0, rooms = 0;
+    long rooms = 0, objects = 0, ghost = 0;
     for (const fs::path& file : files) {
         const long n = Triangles(file);
         std::printf("%s triangles=%ld\n", file.filename().string().c_str(), n);
         if (n < 0) return 1;
-        (file.parent_path().filename() == "Rooms" ? rooms : lamps) += n;
+        const std::string folder = file.parent_path().filename().string();
+        (folder == "Rooms" ? rooms : folder == "Objects" ? objects : ghost) += n;
     }
-    std::printf("lamp_glow_triangles=%ld room_glow_triangles=%ld\n", lamps, rooms);
-    std::printf("ghost_glow_triangles=%ld\n", lamps + rooms);
+    std::printf("room_glow_triangles=%ld lamp_glow_triangles=%ld ghost_glow_triangles=%ld\n", rooms, objects, ghost);
+    std::printf("glow_triangles=%ld\n", rooms + objects + ghost);
     return 0;
 }
