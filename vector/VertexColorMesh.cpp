@@ -130,8 +130,9 @@ int SplitEdges(std::vector<glm::vec2>& vertices, std::vector<int>& indices,
 // gradient's t is linear in position: cut at every level where the colour bends (each stop, and
 // each repeat of it under repeat and reflect spreads), a linear gradient's pieces take their
 // colours exactly from their vertices, plateaus and hard steps included. A radial gradient's levels
-// are circles (ellipses in the shape's space); its pieces still bend inside and are split as
-// before, but never across a stop.
+// are circles (ellipses in the shape's space), and its pieces are cut again along a fan of rays
+// from the focus (radial fans, below); where no fan fits the budget they are split as before, but
+// never across a stop.
 
 namespace {
 
@@ -196,6 +197,17 @@ std::vector<float> BendLevels(const GradientFill& gradient, float tmin, float tm
     return levels;
 }
 
+// The corners a radial level's circle needs to stay within `tolerance` of it (geometry units):
+// its radius is about the level times half the diagonal of the gradient's unit square.
+int RadialLevelSteps(const Matrix2D& inverse, float level, float tolerance) {
+    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
+    const float radius = 0.5f * level * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
+    int steps = 720;
+    if (radius > tolerance)
+        steps = static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))));
+    return std::clamp(steps, 24, 720);
+}
+
 // The region t <= level as one polygon in the geometry's space, large enough to hold every part of
 // the geometry it should; fixed point as the geometry's polygons are.
 Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds, float tolerance) {
@@ -219,12 +231,7 @@ Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds,
     // about (1 - level) * focus.
     if (inverse == Matrix2D::zero()) return out;
     const glm::vec2 focus = field.gradient->RadialFocus();
-    const glm::vec2 c0{inverse.m00, inverse.m10}, c1{inverse.m01, inverse.m11};
-    const float radius = 0.5f * level * std::sqrt(internal::SqrMagnitude(c0) + internal::SqrMagnitude(c1));
-    int steps = 720;
-    if (radius > tolerance)
-        steps = static_cast<int>(std::ceil(internal::kPi / std::acos(std::max(-1.0f, 1.0f - tolerance / radius))));
-    steps = std::clamp(steps, 24, 720);
+    const int steps = RadialLevelSteps(inverse, level, tolerance);
     const glm::vec2 centre = focus * (1.0f - level);
     for (int i = 0; i < steps; ++i) {
         const float angle = internal::kTwoPi * static_cast<float>(i) / static_cast<float>(steps);
@@ -250,9 +257,170 @@ struct Piece {
     Band band;
 };
 
+// ---------------------------------------------------------------- radial fans
+//
+// A radial gradient's t grows linearly along every ray from its focus: its levels are copies of
+// the unit circle scaled about the focus. Take rays through n points evenly spread on the unit
+// circle; on the cell between two neighbouring rays and two levels, the colour interpolated from
+// the cell's corners is the band's colour at a linear function of position that is exact on the
+// rays and runs ahead of t by at most (the level) x (how far t dips below 1 along the unit
+// circle's chord between the two rays). Its colour error is that times the band's slope, so rays
+// as many as the colour tolerance needs give a mesh that is within it everywhere, with no
+// splitting, in a few triangles per cell. The level polygons go through the same rays, so the
+// cells of neighbouring bands share their corners.
+
+constexpr int kMinRays = 8;
+constexpr int kMaxRays = 1024;
+
+// The unit-circle point of ray i of n.
+glm::vec2 RimPoint(int i, int n) {
+    const float angle = internal::kTwoPi * static_cast<float>(i % n) / static_cast<float>(n);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// How far t dips below 1 on the chords between neighbouring rays of an n-ray fan, sampled along
+// each chord with a margin for what falls between the samples.
+float FanDeficit(glm::vec2 focus, int n) {
+    float worst = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec2 a = RimPoint(i, n), b = RimPoint(i + 1, n);
+        for (int s = 1; s < 8; ++s) {
+            const glm::vec2 m = a + (b - a) * (static_cast<float>(s) / 8.0f);
+            const float t = RadialAddress((m + glm::vec2(1.0f)) * 0.5f, focus);
+            if (std::isfinite(t)) worst = std::max(worst, 1.0f - t);
+        }
+    }
+    return worst * 1.1f;
+}
+
+// The fewest rays whose deficit stays within `allowed`; 0 when even kMaxRays do not.
+int FanRays(glm::vec2 focus, float allowed, float& deficit) {
+    if (!(allowed > 0.0f)) return 0;
+    // About the centre the deficit is 1 - cos(pi / n); start there and grow while it falls short.
+    const float c = std::max(-1.0f, 1.0f - std::min(allowed, 1.0f));
+    int n = std::max(kMinRays, static_cast<int>(std::ceil(internal::kPi / std::acos(c))));
+    while (n <= kMaxRays) {
+        deficit = FanDeficit(focus, n);
+        if (deficit <= allowed) return n;
+        n = std::max(n + 1, static_cast<int>(std::ceil(static_cast<float>(n) * 1.1f)));
+    }
+    return 0;
+}
+
+// The level polygon through rays * per points (every per-th on a ray), in the geometry's space.
+Polygon FanLevel(const Matrix2D& inverse, glm::vec2 focus, float level, int rays, int per) {
+    Polygon out;
+    const int n = rays * per;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const glm::vec2 q = focus + level * (RimPoint(i, n) - focus);
+        out.push_back(VectorClip::ToIntPoint(inverse.MultiplyPoint((q + glm::vec2(1.0f)) * 0.5f)));
+    }
+    return out;
+}
+
+// The geometry cut at a radial gradient's levels and, in the bands where the colour changes, along
+// the rays of a fan; empty when no fan meets the tolerance within the vertex budget.
+std::vector<Piece> CutRadialFan(const GeometryPtr& g, const GradientField& field, float tmax,
+                                const std::vector<float>& levels, float tolerance, const VertexColorOptions& options) {
+    const GradientFill& gradient = *field.gradient;
+    const Matrix2D inverse = field.uv.Inverse();
+    if (inverse == Matrix2D::zero() || !(tmax > 0.0f)) return {};
+    const glm::vec2 focus = gradient.RadialFocus();
+
+    // Bands between t = 0, the levels and tmax, each with its colour's steepest slope.
+    std::vector<float> edges{0.0f};
+    edges.insert(edges.end(), levels.begin(), levels.end());
+    edges.push_back(std::max(tmax, edges.back()));
+    const size_t bandCount = edges.size() - 1;
+    std::vector<Band> bands(bandCount);
+    std::vector<float> slopes(bandCount, 0.0f);
+    float reach = 0.0f; // the largest slope x level a cell's colour must be right over
+    for (size_t k = 0; k < bandCount; ++k) {
+        if (k > 0) bands[k].lo = edges[k];
+        if (k + 1 < bandCount) bands[k].hi = edges[k + 1];
+        const float width = edges[k + 1] - edges[k];
+        if (width > 0.0f)
+            slopes[k] = MaxChannelDifference(SampleInBand(gradient, edges[k], bands[k]),
+                                             SampleInBand(gradient, edges[k + 1], bands[k])) /
+                        width;
+        reach = std::max(reach, slopes[k] * edges[k + 1] * (k + 1 < bandCount ? 1.0f : 1.05f));
+    }
+    // t dips by less than all of itself: a tolerance of the reach needs no cuts at all. Otherwise
+    // the cells' colours must come within the tolerance less the rounding of the stored 8-bit colours.
+    if (!(reach > options.ColorTolerance)) return {};
+    const float budget = options.ColorTolerance - 0.5f / 255.0f;
+    float deficit = 0.0f;
+    const int rays = budget > 0.0f ? FanRays(focus, budget / reach, deficit) : 0;
+    if (rays == 0) return {};
+
+    // A level where the colour steps is drawn as finely as a geometry's own curves are.
+    std::vector<int> per(edges.size(), 1);
+    std::vector<Polygon> polygons(edges.size());
+    for (size_t k = 1; k + 1 < edges.size(); ++k) {
+        const float level = edges[k];
+        if (MaxChannelDifference(SampleInBand(gradient, level, bands[k - 1]), SampleInBand(gradient, level, bands[k])) >
+            options.ColorTolerance)
+            per[k] = std::max(1, (RadialLevelSteps(inverse, level, tolerance) + rays - 1) / rays);
+        polygons[k] = FanLevel(inverse, focus, level, rays, per[k]);
+    }
+    // Past tmax, far enough out that the chords between the rays clear the geometry too.
+    polygons.back() = FanLevel(inverse, focus, tmax / std::max(0.1f, 1.0f - deficit) * 1.01f + 1e-3f, rays, 1);
+
+    size_t cells = 0;
+    for (size_t k = 0; k < bandCount; ++k) cells += slopes[k] > 0.0f ? static_cast<size_t>(rays) : 1;
+    if (cells * 4 > static_cast<size_t>(std::max(0, options.MaxAddedVertices))) return {};
+
+    const PolygonList& whole = *g->PolygonList();
+    std::vector<Piece> pieces;
+    auto keep = [&](PolygonList list, const Band& band) {
+        if (list.empty()) return;
+        auto piece = std::make_shared<Geometry>(*g);
+        piece->SetPolygonList(std::move(list));
+        pieces.push_back({piece, band});
+    };
+    for (size_t k = 0; k < bandCount; ++k) {
+        const bool last = k + 1 == bandCount;
+        if (slopes[k] > 0.0f) {
+            const Polygon& outer = polygons[k + 1];
+            const int outerPer = last ? 1 : per[k + 1];
+            for (int i = 0; i < rays; ++i) {
+                Polygon cell;
+                if (k == 0) {
+                    cell.push_back(VectorClip::ToIntPoint(inverse.MultiplyPoint((focus + glm::vec2(1.0f)) * 0.5f)));
+                } else {
+                    const Polygon& inner = polygons[k];
+                    const int n = static_cast<int>(inner.size());
+                    for (int j = i * per[k]; j <= (i + 1) * per[k]; ++j) cell.push_back(inner[j % n]);
+                }
+                const int n = static_cast<int>(outer.size());
+                for (int j = (i + 1) * outerPer; j >= i * outerPer; --j) cell.push_back(outer[j % n]);
+                PolygonList inside;
+                if (!Boolean(ClipperLib::ctIntersection, whole, cell, inside)) return {};
+                keep(std::move(inside), bands[k]);
+            }
+            continue;
+        }
+        // An even band needs no rays: the geometry between its two level polygons.
+        PolygonList part = whole;
+        if (!last) {
+            PolygonList inside;
+            if (!Boolean(ClipperLib::ctIntersection, part, polygons[k + 1], inside)) return {};
+            part = std::move(inside);
+        }
+        if (k > 0 && !part.empty()) {
+            PolygonList outside;
+            if (!Boolean(ClipperLib::ctDifference, part, polygons[k], outside)) return {};
+            part = std::move(outside);
+        }
+        keep(std::move(part), bands[k]);
+    }
+    return pieces;
+}
+
 // The geometry cut at the gradient's levels, one copy of it per band it reaches; the geometry
 // itself (one open band) when it need not or cannot be cut.
-std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field) {
+std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field, const VertexColorOptions& options) {
     const auto& vertices = g->Vertices();
     std::vector<Piece> whole{{g, Band{}}};
     if (vertices.empty() || !g->PolygonList()) return whole;
@@ -265,13 +433,19 @@ std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field)
     }
     if (field.gradient->Type() == GradientFillType::Radial) tmin = std::min(tmin, 0.0f);
     const std::vector<float> levels = BendLevels(*field.gradient, tmin, tmax);
-    if (levels.empty()) return whole;
+    const bool radial = field.gradient->Type() == GradientFillType::Radial;
+    if (levels.empty() && !radial) return whole;
 
     const Rect bounds = g->UnclippedBounds();
     const Matrix2D w = g->WorldTransform();
     const float worldScale = std::sqrt(std::fabs(w.m00 * w.m11 - w.m01 * w.m10));
     const float tolerance = 0.05f / (worldScale > 0.0f ? worldScale : 1.0f);
     if (!g->FillBox) g->FillBox = bounds; // the pieces must lay the fill over the whole geometry's box
+    if (radial) {
+        std::vector<Piece> fan = CutRadialFan(g, field, tmax, levels, tolerance, options);
+        if (!fan.empty()) return fan;
+        if (levels.empty()) return whole;
+    }
 
     std::vector<Piece> pieces;
     PolygonList rest = *g->PolygonList();
@@ -324,7 +498,7 @@ MeshPtr BuildVertexColorMesh(const GeometryList& geoms, VumoVectorGraphics::Rect
         const auto* gradient = dynamic_cast<const GradientFill*>(&fill);
         std::vector<Piece> pieces;
         if (gradient && !gradient->Stops().empty())
-            pieces = CutAtLevels(std::make_shared<Geometry>(*g), {gradient, uv});
+            pieces = CutAtLevels(std::make_shared<Geometry>(*g), {gradient, uv}, options);
         else pieces.push_back({std::make_shared<Geometry>(*g), Band{}});
         for (Piece& piece : pieces) {
             auto colorAt = [&](glm::vec2 p) {

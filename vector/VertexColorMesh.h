@@ -3,7 +3,8 @@
 // fills are sampled at the vertices of copies of their geometries, cut first at every level where
 // a gradient's colour bends (each stop, and each repeat under the repeat and reflect spreads) and
 // then split where the colour still bends between vertices: a linear gradient's plateaus and steps
-// come out exact, a linear two-stop gradient adds no vertices and a radial one adds rings of them.
+// come out exact, a linear two-stop gradient adds no vertices, and a radial one is cut along a fan
+// of rays from its focus, as many as keep its colour within the tolerance everywhere.
 // Builds on BuildMeshFromGeometry (GeometryBuilder.h) and the gradient sampling of Gradients.h.
 #pragma once
 
@@ -22,7 +23,8 @@ namespace VumoVectorGraphics::VectorUtils {
 
 struct VertexColorOptions {
     // An edge is split while the fill's colour at its middle differs from the mean of its ends
-    // by more than this in some channel (0..1).
+    // by more than this in some channel (0..1); a radial gradient's fan keeps its colours, once
+    // stored in 8 bits, within this of the exact gradient everywhere.
     float ColorTolerance = 1.5f / 255.0f;
     // Edges this short (scene units) are never split.
     float MinEdgeLength = 0.5f;
