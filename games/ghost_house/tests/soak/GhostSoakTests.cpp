@@ -59,8 +59,6 @@
 namespace Wispen {
 namespace {
 
-using PipkinApp::Project::ProjectNavigator;
-
 // What a long session must not accumulate. A victim's template stays loaded once the victim has
 // come into the house (below "VictimTemplates", switched off), beside the one in play; the victims'
 // own objects are counted apart from the rest of the game's.
@@ -230,50 +228,7 @@ protected:
         }
         EXPECT_GE(compared, 1) << "no room seen in both spans";
     }
-    // Into the game from the shell, up to the moment the child can play.
-    void EnterTheGame() {
-        auto navigator = ProjectNavigator::ExistingInstance();
-        ASSERT_TRUE(navigator);
-        engine::Ref<PipkinApp::Content::ContentInfo> wispen;
-        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-            if (c && c->SubmoduleName() == "Wispen") wispen = c;
-        ASSERT_TRUE(wispen);
-        ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
-        ASSERT_TRUE(WaitFor(State::Content));
-        ASSERT_TRUE(FramesUntil([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::HALLWAY_NORTH; }, 60.0));
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                ui = engine::Object::FindObjectOfType<WispenUIManager>();
-                return ui && ui->buttonAlpha() == 1.0f && GhostContainer::instance;
-            },
-            30.0));
-        ASSERT_TRUE(RoomsHandler::RHandler);
-    }
-    // The home button, and nothing of the game left behind.
-    void GoHome() {
-        const int left = ShellBridge::timesLeft;
-        ui->OnHomeButtonClick();
-        ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));
-        ASSERT_TRUE(WaitFor(State::Project));
-        EXPECT_FALSE(VirtualTouch::VTHandler);
-        EXPECT_TRUE(engine::Object::FindObjectsOfType<VictimContainer>(true).empty());
-        EXPECT_TRUE(engine::Object::FindObjectsOfType<FoodContainer>(true).empty());
-        EXPECT_FALSE(GhostContainer::instance);
-        for (const auto& loaded : engine::SceneManager::GetLoadedScenes())
-            EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
-    }
-    int Errors() const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.type == engine::LogType::Error || l.type == engine::LogType::Exception ||
-                l.type == engine::LogType::Assert) {
-                ++n;
-                ADD_FAILURE() << "logged: " << l.message;
-            }
-        return n;
-    }
     std::vector<Subscription> subs;
-    engine::Ref<WispenUIManager> ui;
     int move = 0, presses = 0;
     bool frequentBoos = false;
 };
