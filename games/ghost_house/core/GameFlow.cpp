@@ -183,7 +183,6 @@ void PauseHandler::DidShowWhiteScreen(const std::string&) {
     RoomsHandler::Reset();
     RoomsHandler::startRoom = RoomsHandler::ATTIC;
     DepthHandler::ClearAllDepthHandlers();
-    RoomsHandler::sessionEnding = false;
     RoomsHandler::wasReset = true;
     VirtualTouch::inputBusy = false;
     RoomsHandler::finishedTutorial = false;

@@ -102,7 +102,9 @@ void RoomsHandler::SetVictimsInRooms(const std::string& forceRoom, const std::st
 }
 
 void RoomsHandler::Reset() {
+    // (the clock from zero: a session that ran out ends with it)
     totalGameTime = 0;
+    sessionEnding = false;
     LoadedRooms.clear();
     VictimsInRooms.clear();
     dontSpawnThisVictim.clear();
