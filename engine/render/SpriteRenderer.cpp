@@ -27,11 +27,12 @@ const Ref<Material>& SpriteRenderer::defaultMaterial() {
 SpriteRenderer::SpriteRenderer() { SetSharedMaterial(defaultMaterial()); }
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
-    : Renderer(o), m_Sprite(o.m_Sprite), m_Color(o.m_Color), m_FlipX(o.m_FlipX), m_FlipY(o.m_FlipY) {}
+    : Renderer(o), m_Sprite(o.m_Sprite), m_Color(o.m_Color), m_Tint(o.m_Tint), m_FlipX(o.m_FlipX), m_FlipY(o.m_FlipY) {}
 
 void SpriteRenderer::SetSprite(const Ref<Sprite>& sprite) {
     if (m_Sprite.get() == sprite.get()) return;
     m_Sprite = sprite;
+    m_Corners.sprite = nullptr; // a new sprite may sit where a released one sat
     m_GeometryDirty = true;
     ChangeTracker::MarkLocalChange();
 }
@@ -39,6 +40,7 @@ void SpriteRenderer::SetSprite(const Ref<Sprite>& sprite) {
 void SpriteRenderer::SetColor(const Color& color) {
     if (m_Color == color) return;
     m_Color = color;
+    m_Tint = Color32(color);
     m_GeometryDirty = true;
     ChangeTracker::MarkLocalChange();
 }
@@ -71,21 +73,26 @@ bool SpriteRenderer::PrepareForRender() {
     if (!RefreshMatrix()) return true;
     const Matrix4x4& m = cachedMatrix();
     const Vector3 origin(m[3]), ax(m[0]), ay(m[1]);
-    const Vector3 normal = glm::normalize(glm::cross(ax, ay) * -1.0f);
-    const Color32 tint(m_Color);
-    const float fx = m_FlipX ? -1.0f : 1.0f, fy = m_FlipY ? -1.0f : 1.0f;
-    const auto& v = s->vertices();
-    const auto& uv = s->uv();
-    Vector3 mn(0), mx(0);
-    for (int i = 0; i < 4; ++i) {
-        auto& w = m_World[i];
-        w.position = origin + ax * (v[static_cast<size_t>(i)].x * fx) + ay * (v[static_cast<size_t>(i)].y * fy);
-        w.normal = normal;
-        w.uv = uv[static_cast<size_t>(i)];
-        w.color = tint;
-        if (i == 0) mn = mx = w.position;
-        mn = glm::min(mn, w.position);
-        mx = glm::max(mx, w.position);
+    Corners& c = m_Corners;
+    if (c.sprite != s || c.ax != ax || c.ay != ay || c.tint != m_Tint || c.flipX != m_FlipX || c.flipY != m_FlipY) {
+        c = {s, ax, ay, m_Tint, m_FlipX, m_FlipY, {}, {}};
+        const Vector3 normal = glm::normalize(glm::cross(ax, ay) * -1.0f);
+        const float fx = m_FlipX ? -1.0f : 1.0f, fy = m_FlipY ? -1.0f : 1.0f;
+        const auto& v = s->vertices();
+        const auto& uv = s->uv();
+        for (size_t i = 0; i < 4; ++i) {
+            c.alongX[i] = ax * (v[i].x * fx);
+            c.alongY[i] = ay * (v[i].y * fy);
+            m_World[i].normal = normal;
+            m_World[i].uv = uv[i];
+            m_World[i].color = m_Tint;
+        }
+    }
+    for (size_t i = 0; i < 4; ++i) m_World[i].position = origin + c.alongX[i] + c.alongY[i];
+    Vector3 mn = m_World[0].position, mx = mn;
+    for (size_t i = 1; i < 4; ++i) {
+        mn = glm::min(mn, m_World[i].position);
+        mx = glm::max(mx, m_World[i].position);
     }
     m_WorldBounds.SetMinMax(mn, mx);
     return true;

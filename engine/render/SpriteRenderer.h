@@ -39,9 +39,21 @@ protected:
 private:
     Ref<Sprite> m_Sprite;
     Color m_Color = Color::white();
+    Color32 m_Tint{255, 255, 255, 255}; // m_Color as the vertices carry it
     bool m_FlipX = false;
     bool m_FlipY = false;
     render_internal::BatchVertex m_World[4];
+    // The corners' steps from the origin along the object's x and y axes, with what they were
+    // worked out from: an object that only moved keeps them, and its corners' normal, uv and
+    // colour, and sets only the positions.
+    struct Corners {
+        const Sprite* sprite = nullptr;
+        Vector3 ax{0}, ay{0};
+        Color32 tint;
+        bool flipX = false, flipY = false;
+        Vector3 alongX[4], alongY[4];
+    };
+    Corners m_Corners;
 };
 
 } // namespace engine

@@ -92,6 +92,41 @@ TEST_F(RenderImageTest, SpritesDrawWithPivotFlipAndTint) {
     EXPECT_TRUE(MatchesReference(img, Reference("sprites.png")));
 }
 
+TEST_F(RenderImageTest, SpritesChangedAfterADrawnFrameDrawAsIfMadeThatWay) {
+    MakeCamera("Camera", 2.0f, Color(0.1f, 0.1f, 0.1f, 1));
+    auto sprite = Sprite::Create(QuadrantTexture(), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f);
+    auto other = Sprite::Create(QuadrantTexture(), Rect(0, 0, 2, 2), {0.0f, 0.0f}, 4.0f);
+    ASSERT_TRUE(sprite && other);
+    auto make = [&](const char* name, Vector3 pos) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        auto sr = go->AddComponent<SpriteRenderer>();
+        sr->SetSprite(sprite);
+        return sr;
+    };
+    // First drawn otherwise: another sprite, other places, turned, flipped the other way, tinted.
+    auto plain = make("Plain", {1.0f, -1.0f, 0});
+    plain->SetFlipY(true);
+    auto flip = make("FlipX", {0.3f, 0.2f, 0});
+    flip->transform()->SetRotation(Quaternion(glm::radians(Vector3(0, 0, 30.0f))));
+    auto tinted = make("Tinted", {-1.0f, 0.5f, 0});
+    tinted->SetColor(Color(0, 1, 1, 1));
+    auto big = make("Big", {0, -1.2f, 0});
+    big->SetSprite(other);
+    Frames(1);
+    big->SetSprite(sprite);
+    plain->SetFlipY(false);
+    plain->transform()->SetPosition({-1.5f, 0.5f, 0});
+    flip->transform()->SetRotation(Quaternion(1, 0, 0, 0));
+    flip->transform()->SetPosition({0.0f, 0.5f, 0});
+    flip->SetFlipX(true);
+    tinted->transform()->SetPosition({1.5f, 0.5f, 0});
+    tinted->SetColor(Color(1, 1, 0, 1));
+    big->transform()->SetLocalScale({2, 1, 1});
+    Frames(1);
+    EXPECT_TRUE(MatchesReference(ScreenImage(), Reference("sprites.png")));
+}
+
 TEST_F(RenderImageTest, AMeshFileWithoutVerticesUploadsAndDrawsNothing) {
     MakeCamera("Camera", 2.0f, Color::black());
     auto bytes = MakeRef<Mesh>()->Serialize();
