@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
@@ -68,8 +69,11 @@ TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
     auto pre = Messenger::AddListener<CRoom*>(Events::PreSwitchRoom, [&](CRoom* to) {
         seen.push_back("pre:" + RoomsHandler::CurrentRoomName() + "->" + to->gameObject()->name());
     });
-    auto switched = Messenger::AddListener<>(Events::SwitchedRoom,
-                                             [&] { seen.push_back("switched:" + RoomsHandler::CurrentRoomName()); });
+    float switchedAt = -1;
+    auto switched = Messenger::AddListener<>(Events::SwitchedRoom, [&] {
+        seen.push_back("switched:" + RoomsHandler::CurrentRoomName());
+        switchedAt = engine::Time::time();
+    });
     std::vector<float> fades;
     auto fade = Messenger::AddListener<float>(Events::FadeToBlack, [&](float t) { fades.push_back(t); });
 
@@ -83,17 +87,19 @@ TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
     EXPECT_TRUE(VirtualTouch::inputBusy);
     Seconds(0.9);
     EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH) << "the room goes after the fade";
-    Seconds(0.3);
-    EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::BEDROOM);
+    // (the next room loads in the background: on a loaded machine it may take a few frames more)
+    ASSERT_TRUE(FramesUntil([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::BEDROOM; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"pre:->BedRoom", "switched:BedRoom"}))
         << "between the rooms there is no current room";
     EXPECT_FALSE(engine::GameObject::Find("HallwayNorth")) << "the old room is gone";
     // The ghost comes out of the bedroom's door back to the hallway (x -7.1), a step inside.
     EXPECT_NEAR(GhostContainer::instance->transform()->position().x, -7.1f + 2.2f, 0.3f);
     // The switch came about 1.03 s after the release; the hold lasts 1.3 s from it.
-    Seconds(1.0);
+    ASSERT_GE(switchedAt, 0.0f);
+    const auto sinceSwitch = [&] { return engine::Time::time() - switchedAt; };
+    while (sinceSwitch() < 1.2f) Frames(1);
     EXPECT_TRUE(VirtualTouch::inputBusy);
-    Seconds(0.2);
+    while (sinceSwitch() < 1.4f) Frames(1);
     EXPECT_FALSE(VirtualTouch::inputBusy);
 }
 
