@@ -57,7 +57,17 @@ std::string Str(Color32 c) {
            std::to_string(c.a) + ")";
 }
 
-class RenderImageTest : public RenderFixture {};
+class RenderImageTest : public RenderFixture {
+protected:
+    // An object at pos drawing the sprite.
+    static Ref<SpriteRenderer> MakeSprite(const char* name, Vector3 pos, const Ref<Sprite>& sprite) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        auto sr = go->AddComponent<SpriteRenderer>();
+        sr->SetSprite(sprite);
+        return sr;
+    }
+};
 
 } // namespace
 
@@ -65,13 +75,7 @@ TEST_F(RenderImageTest, SpritesDrawWithPivotFlipAndTint) {
     MakeCamera("Camera", 2.0f, Color(0.1f, 0.1f, 0.1f, 1));
     auto sprite = Sprite::Create(QuadrantTexture(), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f); // 1 x 1 unit
     ASSERT_TRUE(sprite);
-    auto make = [&](const char* name, Vector3 pos) {
-        auto go = GameObject::Create(name);
-        go->transform()->SetPosition(pos);
-        auto sr = go->AddComponent<SpriteRenderer>();
-        sr->SetSprite(sprite);
-        return sr;
-    };
+    auto make = [&](const char* name, Vector3 pos) { return MakeSprite(name, pos, sprite); };
     make("Plain", {-1.5f, 0.5f, 0});
     make("FlipX", {0.0f, 0.5f, 0})->SetFlipX(true);
     make("Tinted", {1.5f, 0.5f, 0})->SetColor(Color(1, 1, 0, 1));
@@ -97,13 +101,7 @@ TEST_F(RenderImageTest, SpritesChangedAfterADrawnFrameDrawAsIfMadeThatWay) {
     auto sprite = Sprite::Create(QuadrantTexture(), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f);
     auto other = Sprite::Create(QuadrantTexture(), Rect(0, 0, 2, 2), {0.0f, 0.0f}, 4.0f);
     ASSERT_TRUE(sprite && other);
-    auto make = [&](const char* name, Vector3 pos) {
-        auto go = GameObject::Create(name);
-        go->transform()->SetPosition(pos);
-        auto sr = go->AddComponent<SpriteRenderer>();
-        sr->SetSprite(sprite);
-        return sr;
-    };
+    auto make = [&](const char* name, Vector3 pos) { return MakeSprite(name, pos, sprite); };
     // First drawn otherwise: another sprite, other places, turned, flipped the other way, tinted.
     auto plain = make("Plain", {1.0f, -1.0f, 0});
     plain->SetFlipY(true);
