@@ -46,12 +46,16 @@ function(pipkin_module name)
     # which keeps the loader's symbol lookups at start few. Each library marks its public classes
     # and functions with <TARGET>_API from <folder>/Export.h, written into the build tree.
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # Each function and datum in a section of its own, so that an executable built from these
+    # objects (pipkin_link_modules) keeps only what it reaches.
+    target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${M_DIR})
     string(TOUPPER ${name} upper)
     generate_export_header(${name} BASE_NAME ${upper} EXPORT_MACRO_NAME ${upper}_API
       EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/exports/${folder}/Export.h)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    set_target_properties(${name} PROPERTIES PIPKIN_MODULE ON)
     pipkin_warnings(${name})
   else()
     add_library(${name} INTERFACE)
@@ -71,5 +75,78 @@ function(pipkin_module name)
       WORKING_DIRECTORY ${workdir})
     # The test environment (offscreen video, no sound device, the built package) is set by
     # pipkin_testing when the test starts; see engine/testing/TestEnvironment.cpp.
+  endif()
+endfunction()
+
+# pipkin_link_modules(<executable> <module>...)
+# Builds the given modules, and every module they use, into the executable itself from the object
+# files of their shared libraries (compiled once for both), bottom layer first so that their static
+# initializers run in the order the loader runs the libraries' (a library's after those it uses).
+# Every object file is linked, so self-registering types and entry points stay, but the linker drops
+# the functions and data nothing reaches, and the start has no libraries of ours to map, relocate
+# and bind. The tests, tools and benchmarks keep the shared libraries. The modules are gathered
+# once every folder has been read, when their link lists are complete.
+function(pipkin_link_modules target)
+  # (a deferred call reads its arguments when it runs, so they are written into it now)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_link_modules ${target} ${ARGN})")
+endfunction()
+
+function(_pipkin_link_modules target)
+  set_property(GLOBAL PROPERTY _PIPKIN_SEEN "")
+  set_property(GLOBAL PROPERTY _PIPKIN_ORDER "")
+  set_property(GLOBAL PROPERTY _PIPKIN_OTHERS "")
+  foreach(m ${ARGN})
+    _pipkin_visit(${m})
+  endforeach()
+  get_property(order GLOBAL PROPERTY _PIPKIN_ORDER)
+  get_property(others GLOBAL PROPERTY _PIPKIN_OTHERS)
+  # The executable's own files come last, as its initializers ran after the libraries'.
+  get_target_property(own ${target} SOURCES)
+  set(objects "")
+  foreach(m ${order})
+    list(APPEND objects $<TARGET_OBJECTS:${m}>)
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${objects} ${own})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
+  target_link_libraries(${target} PRIVATE ${others})
+  # Unreached sections are dropped; the relative relocations (vtables, tables of pointers) are
+  # packed into a few words each rather than one 24-byte entry per pointer.
+  target_link_options(${target} PRIVATE "LINKER:--as-needed" "LINKER:--gc-sections" "LINKER:-O1"
+    "LINKER:-z,pack-relative-relocs")
+endfunction()
+
+# Walks one link item for pipkin_link_modules: a module of ours joins the order after the modules
+# it uses; an interface target of ours passes on to what it names; anything else (outside
+# libraries, flags) is linked as it is.
+function(_pipkin_visit item)
+  if(NOT TARGET ${item})
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_OTHERS ${item})
+    return()
+  endif()
+  get_property(seen GLOBAL PROPERTY _PIPKIN_SEEN)
+  if(item IN_LIST seen)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY _PIPKIN_SEEN ${item})
+  get_target_property(imported ${item} IMPORTED)
+  get_target_property(type ${item} TYPE)
+  get_target_property(module ${item} PIPKIN_MODULE)
+  if(module)
+    get_target_property(deps ${item} LINK_LIBRARIES)
+  elseif(NOT imported AND type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(deps ${item} INTERFACE_LINK_LIBRARIES)
+  else()
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_OTHERS ${item})
+    return()
+  endif()
+  if(NOT deps)
+    set(deps "")
+  endif()
+  foreach(d ${deps})
+    _pipkin_visit(${d})
+  endforeach()
+  if(module)
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_ORDER ${item})
   endif()
 endfunction()
