@@ -78,7 +78,7 @@ function(pipkin_module name)
   endif()
 endfunction()
 
-# pipkin_link_modules(<executable> <module>...)
+# pipkin_link_modules(<executable> [START_ORDER <file>] <module>...)
 # Builds the given modules, and every module they use, into the executable itself from the object
 # files of their shared libraries (compiled once for both), bottom layer first so that their static
 # initializers run in the order the loader runs the libraries' (a library's after those it uses).
@@ -86,10 +86,53 @@ endfunction()
 # the functions and data nothing reaches, and the start has no libraries of ours to map, relocate
 # and bind. The tests, tools and benchmarks keep the shared libraries. The modules are gathered
 # once every folder has been read, when their link lists are complete.
+# START_ORDER names a list of the functions the start runs (tools/start_order.py writes it): they
+# are placed side by side at the front of the code, so the pages the start reads (the kernel maps
+# a file's pages around each one touched) hold start code rather than code that waits for later.
 function(pipkin_link_modules target)
+  cmake_parse_arguments(L "" "START_ORDER" "" ${ARGN})
+  if(L_START_ORDER)
+    _pipkin_start_order(${target} ${L_START_ORDER})
+  endif()
+  # The executable's own functions are placed like the modules'.
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
   # (a deferred call reads its arguments when it runs, so they are written into it now)
   cmake_language(EVAL CODE
-    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_link_modules ${target} ${ARGN})")
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_link_modules ${target} ${L_UNPARSED_ARGUMENTS})")
+endfunction()
+
+# Writes the linker script that gathers the listed functions into one output section ahead of the
+# rest of the code (added to the default script with INSERT). A function is in .text.<name>, its
+# part the compiler judged cold in .text.unlikely.<name> (listed as <name>.cold), a copy made for
+# constant or reduced arguments (<name>.constprop.0, .isra.0, ...) in either; a complete-object
+# constructor or destructor (C1, D1) shares the section of its base-object twin (C2, D2).
+function(_pipkin_start_order target names_file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
+  file(STRINGS ${names_file} names REGEX "^[^#]")
+  set(lines "")
+  foreach(name ${names})
+    set(patterns "")
+    string(REGEX REPLACE "([CD])1([EI])" "\\12\\2" twin "${name}")
+    set(variants ${name})
+    if(NOT twin STREQUAL name)
+      list(APPEND variants ${twin})
+    endif()
+    foreach(n ${variants})
+      if(n MATCHES "^(.*)\\.cold$")
+        string(APPEND patterns " .text.unlikely.${CMAKE_MATCH_1}")
+      else()
+        string(APPEND patterns " .text.${n} .text.hot.${n}")
+        if(n MATCHES "\\.")
+          string(APPEND patterns " .text.unlikely.${n}")
+        endif()
+      endif()
+    endforeach()
+    string(APPEND lines "    *(${patterns})\n")
+  endforeach()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-start-order.ld)
+  file(CONFIGURE OUTPUT ${script} CONTENT "SECTIONS\n{\n  .text.start :\n  {\n    *(.text.startup .text.startup.*)\n${lines}  }\n}\nINSERT BEFORE .text;\n" @ONLY)
+  target_link_options(${target} PRIVATE "LINKER:-T,${script}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
 function(_pipkin_link_modules target)
