@@ -154,7 +154,7 @@ function(_pipkin_link_modules target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
   target_link_libraries(${target} PRIVATE ${others})
   # Unreached sections are dropped; the relative relocations (vtables, tables of pointers) are
-  # packed into a few words each rather than one 24-byte entry per pointer.
+  # packed into bitmaps, a word for up to 63 pointers, rather than a 24-byte entry per pointer.
   target_link_options(${target} PRIVATE "LINKER:--as-needed" "LINKER:--gc-sections" "LINKER:-O1"
     "LINKER:-z,pack-relative-relocs")
 endfunction()
