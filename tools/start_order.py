@@ -8,7 +8,9 @@ only decides what shares pages, so refresh it when the start's code has changed 
 
 The app runs under Valgrind's callgrind on a private X display (Xvfb) with an empty home folder,
 as a first start does (bootstrap, the brand film, onboarding), for --seconds, and every function of
-the executable that ran is listed by its symbol name. Needs valgrind and xvfb.
+the executable that ran is listed by its symbol name. The build must be configured with
+-DPIPKIN_START_ORDER=OFF: Valgrind names no function of a code section other than .text, so those
+already gathered at the front would go unnamed. Needs valgrind and xvfb.
 
 Usage: start_order.py [build-dir] [--seconds S] [--out FILE]
 """
@@ -85,6 +87,9 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "app", "main", "start-order.txt"))
     args = parser.parse_args()
     exe = os.path.join(args.build, "app", "pipkin")
+    sections = subprocess.run(["readelf", "-SW", exe], capture_output=True, text=True, check=True).stdout
+    if re.search(r"\s\.text\.start\s", sections):
+        sys.exit(f"{exe} gathers its start functions already: configure {args.build} with -DPIPKIN_START_ORDER=OFF")
     with tempfile.TemporaryDirectory() as work:
         profile = os.path.join(work, "callgrind.out")
         run_app(exe, args.seconds, profile)
