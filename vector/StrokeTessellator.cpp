@@ -491,7 +491,7 @@ void TessellatePath(const BezierContour& contour, const PathProperties& pathProp
         options.SetStepDistance(internal::BoundedStepDistance(options.StepDistance(), totalLength));
     }
     static const std::vector<float> kSolid;
-    const bool tooFine = internal::PatternTooFine(pathProps.Stroke->Pattern(), totalLength);
+    const bool tooFine = internal::DashCount(pathProps.Stroke->Pattern(), totalLength) > internal::kMaxDashesPerContour;
     if (tooFine) VectorLog::Warning("Dash pattern too fine for its stroke; drawing it solid");
     const auto& pattern = tooFine ? kSolid : pathProps.Stroke->Pattern();
     int approxSteps = std::max(static_cast<int>(totalLength / options.StepDistance() + 0.5f), 2);

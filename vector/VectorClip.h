@@ -6,6 +6,7 @@
 
 #include "vector/Export.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <polyclipping/clipper.hpp>
@@ -43,8 +44,18 @@ VECTOR_API void ClipGeometry(VectorUtils::Geometry& geom);
 // The polygons moved into world space, in double precision.
 VectorUtils::PolygonList GetTransformedPolygons(const VectorUtils::Geometry& geom);
 
-// The union of the triangles, or none when they cover nothing. Even-odd by default,
-// so overlapping pairs of triangles cancel.
+// Bounds on one union of triangles. Clipper's sweep visits every edge on every row of vertices
+// it spans, so thousands of pieces lying side by side (a hostile dash pattern, round corners on
+// thousands of points) cost the square of their size; art stays far below both (a couple of
+// thousand triangles, under a million edge rows).
+inline constexpr size_t kMaxUnionTriangles = 1 << 16;
+inline constexpr std::uint64_t kMaxUnionSweepWork = 1ull << 24;
+
+// Whether Clipper's sweep over these paths would pass its bound on edge rows.
+VECTOR_API bool UnionTooCostly(const ClipperLib::Paths& paths);
+
+// The union of the triangles, or none when they cover nothing or the union would pass the
+// bounds above (with a warning). Even-odd by default, so overlapping pairs of triangles cancel.
 VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const VectorUtils::Geometry& geom);
 VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(
     const std::vector<glm::vec2>& vertices, const std::vector<int>& triangles, const Matrix2D& transform,

@@ -11,6 +11,9 @@
 #include "vector/BezierMath.h"
 #include "vector/SceneTessellator.h"
 #include "vector/StrokeTessellator.h"
+#include "vector/VectorClip.h"
+#include "vector/VectorLog.h"
+#include "vector/internal/MathUtil.h"
 
 using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
@@ -179,6 +182,48 @@ TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
     auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
                               Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
     EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2); // each piece grows by h at both ends
+}
+
+TEST(StrokeTessellator, StrokesCutIntoTooManyDashesAreDrawnSolid) {
+    // Pattern [2, 1] lays a dash every 3 units: a bound's worth of dashes still dashes, one more
+    // draws the stroke solid with a warning, and so does a short polyline with one point thousands
+    // of units away (cut into thousands of round-capped dashes, its union once took seconds).
+    const int bound = static_cast<int>(internal::kMaxDashesPerContour);
+    const float atBound = 3.0f * static_cast<float>(bound) - 1.5f;
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> points;
+        size_t pieces;
+        size_t slack; // dash positions drift a little along a long line, so the last two may meet
+    };
+    const Case cases[] = {
+        {"ordinary", {{2, 38}, {10, 30}, {18, 36}, {26, 28}}, 11, 0},
+        {"at the bound", {{0, 0}, {atBound, 0}}, static_cast<size_t>(bound), 1},
+        {"past the bound", {{0, 0}, {atBound + 3, 0}}, 1, 0},
+        {"stray point", {{2, 38}, {10, 30}, {10348, 36}, {26, 28}}, 1, 0},
+    };
+    TessellationOptions contentOptions;
+    contentOptions.SetStepDistance(100);
+    contentOptions.SetMaxCordDeviation(0.5f);
+    contentOptions.SetMaxTanAngleDeviation(0.1f);
+    contentOptions.SetSamplingStepSize(0.01f);
+    int warnings = 0;
+    auto previous = VectorLog::SetHandler([&](LogLevel, const std::string&) { ++warnings; });
+    for (const auto& c : cases) {
+        warnings = 0;
+        Strip s = Tessellate(Polyline(c.points, false), Props(0.25f, PathEnding::Round, PathCorner::Round, 4, {2, 1}),
+                             contentOptions);
+        AdjustWinding(s.v, s.i, WindingDir::CCW);
+        ASSERT_LT(s.i.size() / 3, VectorClip::kMaxUnionTriangles) << c.name;
+        Geometry g(s.v, s.i, Geometry::TriangleUnion::NonZero);
+        ASSERT_TRUE(g.IsValid()) << c.name;
+        size_t outlines = 0;
+        for (const auto& polygon : *g.PolygonList()) outlines += ClipperLib::Orientation(polygon) ? 1 : 0;
+        EXPECT_LE(outlines, c.pieces) << c.name;
+        EXPECT_GE(outlines + c.slack, c.pieces) << c.name;
+        EXPECT_EQ(warnings, c.pieces == 1 ? 1 : 0) << c.name;
+    }
+    VectorLog::SetHandler(previous);
 }
 
 TEST(StrokeTessellator, ClosedDashAfterALeadingGapIsCappedNotJoined) {
