@@ -169,17 +169,12 @@ ClipperLib::Paths PairTriangles(const std::vector<std::array<ClipperLib::IntPoin
 
 } // namespace
 
-// An edge stays in the sweep's active list on every row of vertices above its lower end up to its
-// upper one; the work is the sum over the edges. Edges times rows bounds it from above, which
-// settles most shapes without sorting.
-bool UnionTooCostly(const ClipperLib::Paths& paths) {
-    size_t edges = 0;
-    for (const auto& path : paths) edges += path.size();
+// An edge stays in the sweep's list of active edges on every row of vertices above its lower end
+// up to its upper one; the work is the sum over the edges.
+std::uint64_t SweepWork(const ClipperLib::Paths& paths) {
     std::vector<ClipperLib::cInt> rows;
-    rows.reserve(edges);
     for (const auto& path : paths)
         for (const auto& p : path) rows.push_back(p.Y);
-    if (static_cast<std::uint64_t>(edges) * rows.size() <= kMaxUnionSweepWork) return false;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::uint64_t work = 0;
@@ -190,9 +185,17 @@ bool UnionTooCostly(const ClipperLib::Paths& paths) {
             const auto to = std::upper_bound(from, rows.end(), std::max(a, b));
             work += static_cast<std::uint64_t>(to - from);
         }
-        if (work > kMaxUnionSweepWork) return true;
     }
-    return false;
+    return work;
+}
+
+bool UnionTooCostly(const ClipperLib::Paths& paths) {
+    size_t edges = 0;
+    for (const auto& path : paths) edges += path.size();
+    // At most every edge on every row, which settles most shapes without sorting.
+    const auto e = static_cast<std::uint64_t>(edges);
+    if (e * e <= kMaxUnionSweepWork) return false;
+    return SweepWork(paths) > kMaxUnionSweepWork;
 }
 
 std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector<glm::vec2>& vertices,

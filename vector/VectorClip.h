@@ -45,13 +45,16 @@ VECTOR_API void ClipGeometry(VectorUtils::Geometry& geom);
 VectorUtils::PolygonList GetTransformedPolygons(const VectorUtils::Geometry& geom);
 
 // Bounds on one union of triangles. Clipper's sweep visits every edge on every row of vertices
-// it spans, so thousands of pieces lying side by side (a hostile dash pattern, round corners on
-// thousands of points) cost the square of their size; art stays far below both (a couple of
-// thousand triangles, under a million edge rows).
-inline constexpr size_t kMaxUnionTriangles = 1 << 16;
+// it spans, and walks its list of active edges to insert each new one, so thousands of pieces
+// lying side by side (a hostile dash pattern, round corners on thousands of points) cost the
+// square of their size; art stays far below both (a couple of thousand triangles, under a
+// million edge rows).
+inline constexpr size_t kMaxUnionTriangles = 1 << 15;
 inline constexpr std::uint64_t kMaxUnionSweepWork = 1ull << 24;
 
-// Whether Clipper's sweep over these paths would pass its bound on edge rows.
+// The rows of vertices Clipper's sweep keeps the paths' edges active on, summed over the edges.
+VECTOR_API std::uint64_t SweepWork(const ClipperLib::Paths& paths);
+// Whether that work would pass its bound.
 VECTOR_API bool UnionTooCostly(const ClipperLib::Paths& paths);
 
 // The union of the triangles, or none when they cover nothing or the union would pass the
