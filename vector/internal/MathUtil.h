@@ -80,7 +80,7 @@ inline float BoundedStepDistance(float stepDistance, float totalLength) {
 // own, and the union of thousands of pieces lying side by side costs the square of their count (a
 // stray point far away once made one short polyline take seconds); art needs a few dozen at most.
 // A stroke that would need more is drawn solid.
-constexpr float kMaxDashesPerContour = 256.0f;
+constexpr float kMaxDashesPerContour = 128.0f;
 
 // How many dashes the pattern lays along a contour of this length (zero for a solid pattern).
 inline float DashCount(const std::vector<float>& pattern, float totalLength) {
