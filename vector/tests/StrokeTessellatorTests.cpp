@@ -49,6 +49,16 @@ PathProperties Props(float halfThickness, PathEnding ends, PathCorner corners, f
     return p;
 }
 
+// The content build's options.
+TessellationOptions ContentOptions() {
+    TessellationOptions o;
+    o.SetStepDistance(100);
+    o.SetMaxCordDeviation(0.5f);
+    o.SetMaxTanAngleDeviation(0.1f);
+    o.SetSamplingStepSize(0.01f);
+    return o;
+}
+
 TessellationOptions StepOptions(float stepDistance) {
     TessellationOptions o;
     o.SetStepDistance(stepDistance);
@@ -147,6 +157,19 @@ TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
     EXPECT_NEAR(square.UnionArea(), 24.0, 1e-3);
 }
 
+TEST(StrokeTessellator, HugeRoundEndsAndCornersTakeAtMost256Steps) {
+    // Art's widest strokes keep their fine arcs; a stroke 90000 units wide with round ends and
+    // corners on four points (once thousands of crossing fan triangles, seconds to unite) stays small.
+    const TessellationOptions o = ContentOptions();
+    EXPECT_EQ(CalculateArcSteps(20, 0, 3.1415927f, o), 16);
+    EXPECT_EQ(CalculateArcSteps(45000, 0, 3.1415927f, o), 256);
+    EXPECT_EQ(CalculateArcSteps(45000, 0, 6.2831855f, o), 256);
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 5}, {10, 5}}, false),
+                         Props(45000, PathEnding::Round, PathCorner::Round), o);
+    EXPECT_LE(s.i.size() / 3, 4u * 256u + 16u);
+    EXPECT_GT(s.UnionArea(), 3.14159 * 45000.0 * 45000.0 * 0.999);
+}
+
 TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
     Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
                          Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
@@ -202,11 +225,7 @@ TEST(StrokeTessellator, StrokesCutIntoTooManyDashesAreDrawnSolid) {
         {"past the bound", {{0, 0}, {atBound + 3, 0}}, 1, 0},
         {"stray point", {{2, 38}, {10, 30}, {10348, 36}, {26, 28}}, 1, 0},
     };
-    TessellationOptions contentOptions;
-    contentOptions.SetStepDistance(100);
-    contentOptions.SetMaxCordDeviation(0.5f);
-    contentOptions.SetMaxTanAngleDeviation(0.1f);
-    contentOptions.SetSamplingStepSize(0.01f);
+    const TessellationOptions contentOptions = ContentOptions();
     int warnings = 0;
     auto previous = VectorLog::SetHandler([&](LogLevel, const std::string&) { ++warnings; });
     for (const auto& c : cases) {
