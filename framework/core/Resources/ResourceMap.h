@@ -52,6 +52,10 @@ public:
     void SetValues(std::vector<ResourceMapValue> values);
 
     void Deserialize(const nlohmann::json& json) override;
+    // The same rows as Deserialize, read from the text without its parsed tree (a few times the
+    // table's size, at the start, when every byte of the peak counts).
+    bool ReadsJsonText() const override { return true; }
+    bool DeserializeText(std::string_view json) override;
     void OnAfterDeserialize() override;
 
 private:
