@@ -186,9 +186,9 @@ bool ResourceMap::DeserializeText(std::string_view json) {
 void ResourceMap::OnAfterDeserialize() { m_Indexes = internal::BuildPathGuidIndex(m_Values, "[ResourceMap]"); }
 
 ResourceMapValue ResourceMap::Lookup(const std::string& key) const {
-    auto it = m_Indexes.find(key);
-    if (it == m_Indexes.end()) return {};
-    return m_Values[static_cast<size_t>(it->second)];
+    const int row = internal::FindPathGuid(m_Values, m_Indexes, key);
+    if (row < 0) return {};
+    return m_Values[static_cast<size_t>(row)];
 }
 
 } // namespace VumoCore::Resources

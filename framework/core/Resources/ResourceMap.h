@@ -9,8 +9,8 @@
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Resources/ResourceReference.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace VumoCore::Resources {
@@ -62,7 +62,7 @@ private:
     ResourceMapValue Lookup(const std::string& key) const;
 
     std::vector<ResourceMapValue> m_Values;
-    std::unordered_map<std::string, int> m_Indexes;
+    std::vector<std::uint32_t> m_Indexes; // see internal/PathGuidIndex.h
 };
 
 } // namespace VumoCore::Resources

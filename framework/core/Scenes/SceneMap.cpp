@@ -61,9 +61,9 @@ void SceneMap::Deserialize(const nlohmann::json& json) {
 void SceneMap::OnAfterDeserialize() { m_Indexes = internal::BuildPathGuidIndex(m_Values, "[SceneMap]"); }
 
 SceneMapValue SceneMap::Lookup(const std::string& key) const {
-    auto it = m_Indexes.find(key);
-    if (it == m_Indexes.end()) return {};
-    return m_Values[static_cast<size_t>(it->second)];
+    const int row = internal::FindPathGuid(m_Values, m_Indexes, key);
+    if (row < 0) return {};
+    return m_Values[static_cast<size_t>(row)];
 }
 
 } // namespace VumoCore::Scenes
