@@ -10,6 +10,9 @@
 #include "engine/core/TypeOf.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace VumoCore::Resources {
@@ -45,16 +48,50 @@ engine::Ref<ResourceReference> ResourceMap::GetResourceReference(const std::stri
 }
 
 void ResourceMap::SetValues(std::vector<ResourceMapValue> values) {
-    m_Values = std::move(values);
+    Pack(values);
     OnAfterDeserialize();
 }
 
-void ResourceMap::Deserialize(const nlohmann::json& json) {
-    m_Values.clear();
-    for (const auto& row : internal::ArrayField(json, "m_Values")) {
-        m_Values.push_back({internal::StringField(row, "AssetPath"), internal::StringField(row, "Guid"),
-                            internal::StringField(row, "AssetBundleName"), internal::StringField(row, "ResourcePath")});
+std::vector<ResourceMapValue> ResourceMap::Values() const {
+    std::vector<ResourceMapValue> values;
+    values.reserve(m_Rows.size());
+    for (size_t i = 0; i < m_Rows.size(); ++i) values.push_back(ValueAt(i));
+    return values;
+}
+
+ResourceMapValue ResourceMap::ValueAt(size_t row) const {
+    return {std::string(Text(row, 0)), std::string(Text(row, 1)), std::string(Text(row, 2)), std::string(Text(row, 3))};
+}
+
+void ResourceMap::AddRow(std::string& text, std::vector<Row>& rows, const ResourceMapValue& value) {
+    Row& row = rows.emplace_back();
+    int field = 0;
+    for (const std::string* s : {&value.AssetPath, &value.Guid, &value.AssetBundleName, &value.ResourcePath}) {
+        if (text.size() + s->size() > UINT32_MAX) throw std::length_error("the resource map's texts exceed 4 GB");
+        row.at[field] = static_cast<std::uint32_t>(text.size());
+        row.size[field] = static_cast<std::uint32_t>(s->size());
+        text += *s;
+        ++field;
     }
+}
+
+void ResourceMap::Pack(const std::vector<ResourceMapValue>& values) {
+    std::string text;
+    std::vector<Row> rows;
+    rows.reserve(values.size());
+    for (const ResourceMapValue& v : values) AddRow(text, rows, v);
+    text.shrink_to_fit();
+    m_Text = std::move(text);
+    m_Rows = std::move(rows);
+}
+
+void ResourceMap::Deserialize(const nlohmann::json& json) {
+    std::vector<ResourceMapValue> values;
+    for (const auto& row : internal::ArrayField(json, "m_Values")) {
+        values.push_back({internal::StringField(row, "AssetPath"), internal::StringField(row, "Guid"),
+                          internal::StringField(row, "AssetBundleName"), internal::StringField(row, "ResourcePath")});
+    }
+    Pack(values);
 }
 
 namespace {
@@ -64,7 +101,9 @@ namespace {
 // a field or "m_Values" of the wrong kind is an error.
 class RowReader : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit RowReader(std::vector<ResourceMapValue>& rows) : m_Rows(rows) {}
+    // Each row goes to `add` as it ends; `clear` drops the rows so far (a list given again).
+    RowReader(std::function<void(const ResourceMapValue&)> add, std::function<void()> clear)
+        : m_Add(std::move(add)), m_Clear(std::move(clear)) {}
 
     std::string error;        // a row's field of the wrong kind (the parse stops there)
     bool valuesWrong = false; // the last "m_Values" is neither a list nor null
@@ -93,9 +132,9 @@ public:
         if (m_Depth == 1 && m_Key == Key::Values) {
             m_InValues = true;
             valuesWrong = false;
-            m_Rows.clear();
+            m_Clear();
         } else if (m_Depth == 2 && m_InValues) {
-            m_Rows.emplace_back(); // a row that is not an object reads as empty
+            m_Add({}); // a row that is not an object reads as empty
         }
         return ++m_Depth, true;
     }
@@ -126,9 +165,9 @@ private:
     bool Scalar(bool isNull, string_t* s) {
         if (m_Depth == 1 && m_Key == Key::Values) {
             valuesWrong = !isNull; // a null list is an empty one
-            m_Rows.clear();
+            m_Clear();
         } else if (m_Depth == 2 && m_InValues) {
-            m_Rows.emplace_back();
+            m_Add({});
         } else if (Field()) {
             const auto i = static_cast<size_t>(m_Key);
             m_Wrong[i] = !isNull && !s;
@@ -141,12 +180,11 @@ private:
         if (Field()) m_Wrong[static_cast<size_t>(m_Key)] = true; // the tree would raise at the row's end
         if (m_Depth == 1 && m_Key == Key::Values && isObject) {
             valuesWrong = true;
-            m_Rows.clear();
+            m_Clear();
         }
     }
     void StartRow() {
-        ResourceMapValue& row = m_Rows.emplace_back();
-        m_Field = {&row.AssetPath, &row.Guid, &row.AssetBundleName, &row.ResourcePath};
+        m_Row = {};
         m_Wrong = {};
         m_InRow = true;
     }
@@ -154,6 +192,7 @@ private:
         m_InRow = false;
         for (bool wrong : m_Wrong)
             if (wrong) return Fail("a resource map field must be a string");
+        m_Add(m_Row);
         return true;
     }
     bool Fail(std::string what) {
@@ -161,34 +200,48 @@ private:
         return false;
     }
 
-    std::vector<ResourceMapValue>& m_Rows;
+    std::function<void(const ResourceMapValue&)> m_Add;
+    std::function<void()> m_Clear;
+    ResourceMapValue m_Row;
+    std::array<std::string*, 4> m_Field{&m_Row.AssetPath, &m_Row.Guid, &m_Row.AssetBundleName, &m_Row.ResourcePath};
     int m_Depth = 0;
     bool m_InValues = false;
     bool m_InRow = false;
     Key m_Key = Key::Other;
-    std::array<std::string*, 4> m_Field{};
     std::array<bool, 4> m_Wrong{};
 };
 } // namespace
 
 bool ResourceMap::DeserializeText(std::string_view json) {
-    std::vector<ResourceMapValue> rows;
-    RowReader reader(rows);
+    // Rows are packed as they are read, so no row list is held beside the packed one.
+    std::string text;
+    std::vector<Row> rows;
+    RowReader reader([&](const ResourceMapValue& v) { AddRow(text, rows, v); },
+                     [&] {
+                         text.clear();
+                         rows.clear();
+                     });
     const bool read = nlohmann::json::sax_parse(json, &reader);
     if (!reader.error.empty()) throw std::runtime_error(reader.error);
     if (!read || reader.syntaxError) return false;
     if (reader.valuesWrong) throw std::runtime_error("\"m_Values\" must be an array");
+    text.shrink_to_fit();
     rows.shrink_to_fit();
-    m_Values = std::move(rows);
+    m_Text = std::move(text);
+    m_Rows = std::move(rows);
     return true;
 }
 
-void ResourceMap::OnAfterDeserialize() { m_Indexes = internal::BuildPathGuidIndex(m_Values, "[ResourceMap]"); }
+void ResourceMap::OnAfterDeserialize() {
+    m_Indexes = internal::BuildPathGuidIndex(
+        m_Rows.size(), [this](std::uint32_t ref) { return Text(ref >> 1, ref & 1); }, "[ResourceMap]");
+}
 
 ResourceMapValue ResourceMap::Lookup(const std::string& key) const {
-    const int row = internal::FindPathGuid(m_Values, m_Indexes, key);
+    const int row =
+        internal::FindPathGuid(m_Indexes, key, [this](std::uint32_t ref) { return Text(ref >> 1, ref & 1); });
     if (row < 0) return {};
-    return m_Values[static_cast<size_t>(row)];
+    return ValueAt(static_cast<size_t>(row));
 }
 
 } // namespace VumoCore::Resources

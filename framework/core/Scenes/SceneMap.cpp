@@ -58,10 +58,12 @@ void SceneMap::Deserialize(const nlohmann::json& json) {
     }
 }
 
-void SceneMap::OnAfterDeserialize() { m_Indexes = internal::BuildPathGuidIndex(m_Values, "[SceneMap]"); }
+void SceneMap::OnAfterDeserialize() {
+    m_Indexes = internal::BuildPathGuidIndex(m_Values.size(), internal::RowKeys(m_Values), "[SceneMap]");
+}
 
 SceneMapValue SceneMap::Lookup(const std::string& key) const {
-    const int row = internal::FindPathGuid(m_Values, m_Indexes, key);
+    const int row = internal::FindPathGuid(m_Indexes, key, internal::RowKeys(m_Values));
     if (row < 0) return {};
     return m_Values[static_cast<size_t>(row)];
 }
