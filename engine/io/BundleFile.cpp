@@ -38,6 +38,7 @@ unsigned char LowerByte(char c) { return static_cast<unsigned char>(c >= 'A' && 
 int CompareLower(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue; // most keys share long prefixes ("Assets/...")
         const unsigned char x = LowerByte(a[i]), y = LowerByte(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
@@ -55,13 +56,14 @@ std::string_view NameOf(std::string_view path) {
     return name;
 }
 
-// Row numbers 0..count-1 sorted by their key's lower case, ties in row order.
+// Row numbers 0..count-1 sorted by their key's lower case, ties in row order. A table the writer
+// sorted by that key (its paths) is in order already and is only checked.
 template <typename KeyOf>
 std::vector<std::uint32_t> SortedRows(std::uint32_t count, KeyOf keyOf) {
     std::vector<std::uint32_t> rows(count);
     for (std::uint32_t i = 0; i < count; ++i) rows[i] = i;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; });
+    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
+    if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
     return rows;
 }
 
