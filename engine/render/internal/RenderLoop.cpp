@@ -230,7 +230,7 @@ struct LoopState {
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
     std::unique_ptr<struct FrameCache> scratchFrame;
     std::vector<FrameCacheSlot> slots;
-    std::vector<std::pair<size_t, size_t>> uploadRuns; // [first, last) vertices
+    std::vector<BatchVertex> uploadVertices; // the frame vertices, when their buffer cannot be mapped
     // Each camera's kept picture of its first layers, by camera (see KeptPicture).
     std::unordered_map<int64_t, struct KeptPicture> kept;
     std::unique_ptr<struct FrameCache> keptFrame;
@@ -327,14 +327,26 @@ void ForEachListener(Camera& camera, Fn fn) {
 struct FrameCache {
     using Slot = FrameCacheSlot;
     FrameBuffers buffers;
-    std::vector<BatchVertex> vertices; // what the buffer holds
-    std::vector<Slot> slots;           // in drawing order
-    uint64_t lastUsed = 0;             // drawn frame (epoch) of the last render
+    std::vector<Slot> slots; // what the buffer holds, in drawing order
+    uint64_t lastUsed = 0;   // drawn frame (epoch) of the last render
 };
 
+bool SameSlot(const FrameCacheSlot& now, const FrameCacheSlot& before) {
+    return now.version != 0 && now.data == before.data && now.version == before.version && now.count == before.count;
+}
+
+// Fills the buffer whole from the slots, without mapping it.
+void UploadSlots(LoopState& s, FrameCache& c, size_t total) {
+    std::vector<BatchVertex>& all = s.uploadVertices;
+    all.resize(total);
+    BatchVertex* out = all.data();
+    for (const auto& slot : s.slots) out = std::copy(slot.data, slot.data + slot.count, out);
+    UploadFrameVertices(c.buffers, all.data(), total);
+}
+
 // Lays the batchable sources' vertices out in drawing order (so batches are runs of the buffer)
-// and brings the buffer up to date: a source whose vertices sit where they sat last time, named
-// by the same version, is left alone; `keep` false uploads everything.
+// and brings the buffer up to date, writing straight into it: a source whose vertices sit where
+// they sat last time, named by the same version, is left alone; `keep` false writes everything.
 void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     std::vector<FrameCacheSlot>& slots = s.slots;
     slots.clear();
@@ -346,44 +358,40 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         slots.push_back({src.vertices, src.vertexVersion, src.vertexCount});
         total += static_cast<size_t>(src.vertexCount);
     }
-    const bool whole = !keep || c.slots.size() != slots.size() || c.vertices.size() != total ||
-                       c.buffers.capacity != total || !c.buffers.vbo.Valid();
-    if (whole) {
-        c.vertices.resize(total);
+    bool whole = !keep || c.slots.size() != slots.size() || c.buffers.capacity != total || !c.buffers.vbo.Valid();
+    // The span of the vertices that changed, and how many did.
+    size_t first = total, last = 0, changed = 0;
+    if (!whole) {
         size_t at = 0;
-        for (const auto& slot : slots) {
-            std::copy(slot.data, slot.data + slot.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-            at += static_cast<size_t>(slot.count);
-        }
-        UploadFrameVertices(c.buffers, c.vertices.data(), total);
-    } else {
-        // Runs of changed vertices are uploaded together; short gaps between them go along.
-        constexpr size_t kGap = 64;
-        std::vector<std::pair<size_t, size_t>>& runs = s.uploadRuns;
-        runs.clear();
-        size_t changed = 0, at = 0;
         for (size_t i = 0; i < slots.size(); ++i) {
-            const auto& now = slots[i];
-            const auto& before = c.slots[i];
-            const bool same = now.version != 0 && now.data == before.data && now.version == before.version &&
-                              now.count == before.count;
-            const size_t end = at + static_cast<size_t>(now.count);
-            if (!same) {
-                std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-                if (runs.empty() || at > runs.back().second + kGap) runs.emplace_back(at, end);
-                else runs.back().second = end;
-                changed += static_cast<size_t>(now.count);
+            const size_t end = at + static_cast<size_t>(slots[i].count);
+            if (!SameSlot(slots[i], c.slots[i])) {
+                first = std::min(first, at);
+                last = end;
+                changed += static_cast<size_t>(slots[i].count);
             }
             at = end;
         }
         // Most of the buffer new: it is replaced whole, which hands the driver fresh storage
         // instead of making it wait for the frames still drawing from the old one.
-        if (changed * 2 >= total) {
-            UploadFrameVertices(c.buffers, c.vertices.data(), total);
-        } else {
-            for (const auto& [first, last] : runs)
-                UpdateFrameVertices(c.buffers, first, c.vertices.data() + first, last - first);
+        whole = changed * 2 >= total && changed > 0;
+    }
+    if (whole && total > 0) {
+        BatchVertex* out = MapNewFrameVertices(c.buffers, total);
+        if (out)
+            for (const auto& slot : slots) out = std::copy(slot.data, slot.data + slot.count, out);
+        if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
+    } else if (!whole && first < last) {
+        BatchVertex* out = MapFrameVertices(c.buffers, first, last - first);
+        if (out) {
+            size_t at = 0;
+            for (size_t i = 0; i < slots.size() && at < last; ++i) {
+                if (at >= first && !SameSlot(slots[i], c.slots[i]))
+                    std::copy(slots[i].data, slots[i].data + slots[i].count, out + (at - first));
+                at += static_cast<size_t>(slots[i].count);
+            }
         }
+        if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
     }
     c.slots.swap(slots);
 }
