@@ -231,7 +231,7 @@ BatchVertex* MapNewFrameVertices(FrameBuffers& b, size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
     const auto bytes = static_cast<GLsizeiptr>(count * sizeof(BatchVertex));
     // A new store: the driver need not wait for the frames still drawing from the old one.
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
+    if (b.capacity != count) glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
     b.capacity = count;
     return static_cast<BatchVertex*>(
         glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));

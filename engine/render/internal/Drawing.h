@@ -80,7 +80,7 @@ void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, 
 void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads);
 void ReleaseFrameBuffers(FrameBuffers& b);
 // Quads a single quad draw can take.
-inline constexpr int kMaxFrameQuads = 4096;
+inline constexpr int kMaxFrameQuads = 16384;
 // Draws one sub-mesh (all of them with -1) with the bound material.
 void DrawMesh(Mesh& mesh, int subMesh);
 

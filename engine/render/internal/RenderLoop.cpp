@@ -294,7 +294,7 @@ LoopState& L() {
 
 // Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
 // within the shared quad indices.
-constexpr size_t kMaxBatchVertices = 16384;
+constexpr size_t kMaxBatchVertices = 65536;
 
 // [SECTION] Camera
 
