@@ -161,8 +161,11 @@ int CalculateArcSteps(float radius, float fromAngle, float toAngle, const Tessel
     }
     if (o.MaxTanAngleDeviation() < internal::kHalfPi) step = std::min(step, 2.0f * o.MaxTanAngleDeviation());
     float steps = std::fabs(fromAngle - toAngle) / internal::kTwoPi * (internal::kTwoPi / step) + 0.5f;
-    // Bounded so that a tiny step on a wide arc cannot ask for millions of points.
-    return static_cast<int>(std::clamp(steps, 3.0f, 65536.0f));
+    // Bounded so that a huge stroke width cannot ask for thousands of points per arc: art's widest
+    // round ends need a few dozen, and the fans of a few huge corners crossing one another made the
+    // union of their triangles take seconds. At 256 steps even a full circle strays from the true one
+    // by under a ten-thousandth of its radius.
+    return static_cast<int>(std::clamp(steps, 3.0f, 256.0f));
 }
 
 bool TryGetMoreRemainingUnits(float& unitsRemaining, const PathDistanceForwardIterator& pathIt, float startingLength,
@@ -491,7 +494,7 @@ void TessellatePath(const BezierContour& contour, const PathProperties& pathProp
         options.SetStepDistance(internal::BoundedStepDistance(options.StepDistance(), totalLength));
     }
     static const std::vector<float> kSolid;
-    const bool tooFine = internal::PatternTooFine(pathProps.Stroke->Pattern(), totalLength);
+    const bool tooFine = internal::DashCount(pathProps.Stroke->Pattern(), totalLength) > internal::kMaxDashesPerContour;
     if (tooFine) VectorLog::Warning("Dash pattern too fine for its stroke; drawing it solid");
     const auto& pattern = tooFine ? kSolid : pathProps.Stroke->Pattern();
     int approxSteps = std::max(static_cast<int>(totalLength / options.StepDistance() + 0.5f), 2);

@@ -853,6 +853,17 @@ bool Reader::ResolvePaint(const Paint& paint, const Style& style, float opacity,
     return true;
 }
 
+// Whether the pattern would cut one of the shape's outlines into more dashes than a stroke may have.
+bool TooManyDashes(const Shape& shape, const std::vector<float>& dashes) {
+    if (dashes.empty()) return false;
+    for (const auto& contour : shape.Contours()) {
+        float length = 0;
+        for (float l : VectorUtils::SegmentsLengths(contour.Segments, contour.Closed)) length += l;
+        if (internal::DashCount(dashes, length) > internal::kMaxDashesPerContour) return true;
+    }
+    return false;
+}
+
 void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const pugi::xml_node& el) {
     const Rect bbox = VectorUtils::ContoursBounds(shape.Contours());
     bool drawn = false;
@@ -873,7 +884,10 @@ void Reader::ApplyPaints(Shape& shape, const Style& style, bool canFill, const p
             stroke->SetFill(fill);
             stroke->SetFillTransform(ft);
             stroke->SetHalfThickness(style.strokeWidth / 2);
-            stroke->SetPattern(style.dashes);
+            if (TooManyDashes(shape, style.dashes))
+                Warn(el, "stroke-dasharray cuts the stroke into more than " +
+                             std::to_string(static_cast<int>(internal::kMaxDashesPerContour)) + " dashes; drawn solid");
+            else stroke->SetPattern(style.dashes);
             stroke->SetPatternOffset(style.dashOffset);
             stroke->SetTippedCornerLimit(style.miterLimit);
             PathProperties props;

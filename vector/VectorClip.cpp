@@ -1,6 +1,7 @@
 // Fixed-point conversions, the clip stack and triangle <-> polygon conversion.
 #include "vector/VectorClip.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -168,6 +169,35 @@ ClipperLib::Paths PairTriangles(const std::vector<std::array<ClipperLib::IntPoin
 
 } // namespace
 
+// An edge stays in the sweep's list of active edges on every row of vertices above its lower end
+// up to its upper one; the work is the sum over the edges.
+std::uint64_t SweepWork(const ClipperLib::Paths& paths) {
+    std::vector<ClipperLib::cInt> rows;
+    for (const auto& path : paths)
+        for (const auto& p : path) rows.push_back(p.Y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::uint64_t work = 0;
+    for (const auto& path : paths) {
+        for (size_t i = 0; i < path.size(); ++i) {
+            const ClipperLib::cInt a = path[i].Y, b = path[(i + 1) % path.size()].Y;
+            const auto from = std::upper_bound(rows.begin(), rows.end(), std::min(a, b));
+            const auto to = std::upper_bound(from, rows.end(), std::max(a, b));
+            work += static_cast<std::uint64_t>(to - from);
+        }
+    }
+    return work;
+}
+
+bool UnionTooCostly(const ClipperLib::Paths& paths) {
+    size_t edges = 0;
+    for (const auto& path : paths) edges += path.size();
+    // At most every edge on every row, which settles most shapes without sorting.
+    const auto e = static_cast<std::uint64_t>(edges);
+    if (e * e <= kMaxUnionSweepWork) return false;
+    return SweepWork(paths) > kMaxUnionSweepWork;
+}
+
 std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector<glm::vec2>& vertices,
                                                                const std::vector<int>& triangles,
                                                                const Matrix2D& transform,
@@ -183,7 +213,13 @@ std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const std::vector
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue; // malformed index
         valid.push_back({fixed[a], fixed[b], fixed[c]});
     }
+    const auto tooComplex = [] {
+        VectorLog::Warning("Shape too complex to tessellate, skipping...");
+        return std::nullopt;
+    };
+    if (valid.size() > kMaxUnionTriangles) return tooComplex();
     ClipperLib::Paths tris = PairTriangles(valid);
+    if (UnionTooCostly(tris)) return tooComplex();
     ClipperLib::Clipper clipper;
     ClipperLib::Paths solution;
     if (AddPathsSafely(clipper, tris, ClipperLib::ptClip))

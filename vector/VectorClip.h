@@ -6,6 +6,7 @@
 
 #include "vector/Export.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <polyclipping/clipper.hpp>
@@ -43,8 +44,21 @@ VECTOR_API void ClipGeometry(VectorUtils::Geometry& geom);
 // The polygons moved into world space, in double precision.
 VectorUtils::PolygonList GetTransformedPolygons(const VectorUtils::Geometry& geom);
 
-// The union of the triangles, or none when they cover nothing. Even-odd by default,
-// so overlapping pairs of triangles cancel.
+// Bounds on one union of triangles. Clipper's sweep visits every edge on every row of vertices
+// it spans, and walks its list of active edges to insert each new one, so thousands of pieces
+// lying side by side (a hostile dash pattern, round corners on thousands of points) cost the
+// square of their size; art stays far below both (a couple of thousand triangles, under a
+// million edge rows).
+inline constexpr size_t kMaxUnionTriangles = 1 << 15;
+inline constexpr std::uint64_t kMaxUnionSweepWork = 1ull << 24;
+
+// The rows of vertices Clipper's sweep keeps the paths' edges active on, summed over the edges.
+VECTOR_API std::uint64_t SweepWork(const ClipperLib::Paths& paths);
+// Whether that work would pass its bound.
+VECTOR_API bool UnionTooCostly(const ClipperLib::Paths& paths);
+
+// The union of the triangles, or none when they cover nothing or the union would pass the
+// bounds above (with a warning). Even-odd by default, so overlapping pairs of triangles cancel.
 VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(const VectorUtils::Geometry& geom);
 VECTOR_API std::optional<VectorUtils::PolygonList> BuildTriangleClipPaths(
     const std::vector<glm::vec2>& vertices, const std::vector<int>& triangles, const Matrix2D& transform,

@@ -36,6 +36,7 @@ Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
         return Load(path, type, Lookup::PathOrName);
     };
     std::vector<uint8_t> data(bytes.begin(), bytes.end());
+    std::string().swap(bytes); // the import holds the bytes once, not twice (a table can be megabytes)
     Ref<Object> obj = AssetImporters::Import(data, ctx);
     if (!obj) {
         if (error) *error = ctx.error;

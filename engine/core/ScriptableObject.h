@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string_view>
+
 namespace engine {
 
 class Type;
@@ -22,6 +24,13 @@ public:
     virtual void Deserialize(const nlohmann::json& json) {}
     // Called after Deserialize, and after CreateInstance.
     virtual void OnAfterDeserialize() {}
+    // A type whose stored JSON is large (a table of thousands of rows) answers true and reads its
+    // fields straight from the text in DeserializeText, as Deserialize would from the parsed tree,
+    // so that loading it never holds the tree (several times the text) beside the rows it builds.
+    virtual bool ReadsJsonText() const { return false; }
+    // Raises std::exception (its text says what is wrong) on a value of the wrong kind; false when
+    // the text is not well-formed JSON.
+    virtual bool DeserializeText(std::string_view json) { return false; }
 
     // A fresh instance of T (a configuration object made in memory).
     template <class T>
@@ -33,7 +42,7 @@ public:
     // A fresh instance of a registered type found by name; null when unknown.
     static Ref<ScriptableObject> CreateInstance(const Type& type);
     // Builds an object from its stored JSON text; null with `error` set on failure.
-    static Ref<ScriptableObject> FromJson(const std::string& text, std::string& error);
+    static Ref<ScriptableObject> FromJson(std::string_view text, std::string& error);
 };
 
 } // namespace engine

@@ -28,6 +28,60 @@ namespace engine {
 
 using namespace bundle_format;
 
+// [SECTION] Keys: paths and names compared without regard to ASCII case, without copies
+
+namespace {
+
+unsigned char LowerByte(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+// <0, 0 or >0 as the lower-case texts order byte by byte.
+int CompareLower(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue; // most keys share long prefixes ("Assets/...")
+        const unsigned char x = LowerByte(a[i]), y = LowerByte(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// The file name without its extensions (see AssetName), inside the path.
+std::string_view NameOf(std::string_view path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // Content files carry compound extensions ("Settings.asset.json", "Fade.prefab.json"): the
+    // name is everything before the first dot.
+    std::size_t dot = name.find('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return name;
+}
+
+// Row numbers 0..count-1 sorted by their key's lower case, ties in row order. A table the writer
+// sorted by that key (its paths) is in order already and is only checked.
+template <typename KeyOf>
+std::vector<std::uint32_t> SortedRows(std::uint32_t count, KeyOf keyOf) {
+    std::vector<std::uint32_t> rows(count);
+    for (std::uint32_t i = 0; i < count; ++i) rows[i] = i;
+    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
+    if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
+    return rows;
+}
+
+// The run of sorted rows whose key matches, in row order.
+template <typename KeyOf>
+std::pair<const std::uint32_t*, const std::uint32_t*> FindRun(const std::vector<std::uint32_t>& sorted,
+                                                              std::string_view key, KeyOf keyOf) {
+    auto first = std::lower_bound(sorted.begin(), sorted.end(), key, [&](std::uint32_t row, std::string_view k) {
+        return CompareLower(keyOf(row), k) < 0;
+    });
+    auto last = std::upper_bound(first, sorted.end(), key, [&](std::string_view k, std::uint32_t row) {
+        return CompareLower(k, keyOf(row)) < 0;
+    });
+    return {sorted.data() + (first - sorted.begin()), sorted.data() + (last - sorted.begin())};
+}
+
+} // namespace
+
 // [SECTION] Sources
 
 class BundleFile::Source {
@@ -259,21 +313,19 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     // The writer sorts both tables by (lower-case path, kind), so a strictly increasing table has
     // no duplicates; only a table out of that order is searched for them.
     using Key = std::pair<std::string, std::string>;
-    std::vector<Key> entryKeys;
-    entryKeys.reserve(entryCount);
-    auto firstDuplicate = [](const std::vector<Key>& keys) -> const Key* {
+    auto firstDuplicate = [](std::uint32_t count, auto pathOf, auto kindOf) -> std::int64_t {
         bool increasing = true;
-        for (std::size_t i = 1; i < keys.size() && increasing; ++i) increasing = keys[i - 1] < keys[i];
-        if (increasing) return nullptr;
+        for (std::uint32_t i = 1; i < count && increasing; ++i) {
+            const int c = CompareLower(pathOf(i - 1), pathOf(i));
+            increasing = c < 0 || (c == 0 && kindOf(i - 1) < kindOf(i));
+        }
+        if (increasing) return -1;
         std::set<Key> seen;
-        for (const Key& key : keys)
-            if (!seen.insert(key).second) return &key;
-        return nullptr;
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (!seen.emplace(AsciiLower(pathOf(i)), std::string(kindOf(i))).second) return i;
+        return -1;
     };
     result->m_Entries.reserve(entryCount);
-    result->m_ByPath.reserve(entryCount);
-    result->m_ByName.reserve(entryCount);
-    result->m_ByResource.reserve(resourceCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         const char* e = t + (entriesAt - kHeaderSize) + std::uint64_t(i) * kEntrySize;
         BundleEntry entry;
@@ -289,22 +341,17 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
         if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
             return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        std::string lower = AsciiLower(entry.path);
-        // Lower-casing leaves '/' and '.' where they are, so the name of the lower-case path is
-        // the lower-case name.
-        result->m_ByName[AssetName(lower)].push_back(i);
-        result->m_ByPath[lower].push_back(i);
-        entryKeys.emplace_back(std::move(lower), entry.kind);
         result->m_Entries.push_back(std::move(entry));
     }
-    if (const Key* duplicate = firstDuplicate(entryKeys)) {
-        const auto& e = result->m_Entries[static_cast<std::size_t>(duplicate - entryKeys.data())];
+    const auto& entries = result->m_Entries;
+    const std::int64_t duplicate = firstDuplicate(
+        entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; },
+        [&](std::uint32_t i) -> std::string_view { return entries[i].kind; });
+    if (duplicate >= 0) {
+        const auto& e = entries[static_cast<std::size_t>(duplicate)];
         return IoResult::Fail("duplicate entry " + e.path + " (" + e.kind + ")");
     }
-    entryKeys = {};
 
-    std::vector<Key> resourceKeys;
-    resourceKeys.reserve(resourceCount);
     result->m_ResourceRows.reserve(resourceCount);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
@@ -313,15 +360,21 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
         std::uint32_t index = ReadU32(r + 8);
         if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        std::string lower = AsciiLower(path);
-        result->m_ByResource[lower].push_back(index);
-        resourceKeys.emplace_back(std::move(lower), result->m_Entries[index].kind);
         result->m_ResourceRows.emplace_back(std::move(path), index);
     }
-    if (const Key* duplicate = firstDuplicate(resourceKeys)) {
-        const auto& row = result->m_ResourceRows[static_cast<std::size_t>(duplicate - resourceKeys.data())];
-        return IoResult::Fail("duplicate resource " + row.first + " (" + result->m_Entries[row.second].kind + ")");
+    const auto& rows = result->m_ResourceRows;
+    const std::int64_t duplicateRow = firstDuplicate(
+        resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; },
+        [&](std::uint32_t i) -> std::string_view { return entries[rows[i].second].kind; });
+    if (duplicateRow >= 0) {
+        const auto& row = rows[static_cast<std::size_t>(duplicateRow)];
+        return IoResult::Fail("duplicate resource " + row.first + " (" + entries[row.second].kind + ")");
     }
+    result->m_ByPath = SortedRows(entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; });
+    result->m_ByName =
+        SortedRows(entryCount, [&](std::uint32_t i) { return NameOf(std::string_view(entries[i].path)); });
+    result->m_ByResource =
+        SortedRows(resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; });
     if (!scanData) {
         std::uint32_t folded = tablesCrc;
         if (!FoldDataCrc(result->m_Entries, dataOffset, fileSize, folded) || folded != bodyCrc)
@@ -336,15 +389,7 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
 
 // [SECTION] Lookups and reads
 
-std::string BundleFile::AssetName(std::string_view path) {
-    std::size_t slash = path.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    // Content files carry compound extensions ("Settings.asset.json", "Fade.prefab.json"): the
-    // name is everything before the first dot.
-    std::size_t dot = name.find('.');
-    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
-    return std::string(name);
-}
+std::string BundleFile::AssetName(std::string_view path) { return std::string(NameOf(path)); }
 
 std::string BundleFile::StripExtension(std::string_view path) {
     std::size_t slash = path.find_last_of('/');
@@ -354,50 +399,57 @@ std::string BundleFile::StripExtension(std::string_view path) {
     return std::string(path);
 }
 
-const BundleEntry* BundleFile::Pick(const std::vector<std::uint32_t>* list, std::string_view kind) const {
-    if (!list || list->empty()) return nullptr;
+BundleFile::Run BundleFile::PathRun(std::string_view assetPath) const {
+    auto range = FindRun(m_ByPath, assetPath, [&](std::uint32_t i) -> std::string_view { return m_Entries[i].path; });
+    return {range.first, range.second, false};
+}
+BundleFile::Run BundleFile::NameRun(std::string_view name) const {
+    auto range = FindRun(m_ByName, name, [&](std::uint32_t i) { return NameOf(std::string_view(m_Entries[i].path)); });
+    return {range.first, range.second, false};
+}
+BundleFile::Run BundleFile::ResourceRun(std::string_view resourcePath) const {
+    auto range = FindRun(m_ByResource, resourcePath,
+                         [&](std::uint32_t i) -> std::string_view { return m_ResourceRows[i].first; });
+    return {range.first, range.second, true};
+}
+
+const BundleEntry& BundleFile::At(const Run& run, const std::uint32_t* at) const {
+    return m_Entries[run.resourceRows ? m_ResourceRows[*at].second : *at];
+}
+
+const BundleEntry* BundleFile::Pick(const Run& run, std::string_view kind) const {
+    if (run.begin == run.end) return nullptr;
     if (kind.empty()) {
-        for (std::uint32_t i : *list)
-            if (m_Entries[i].flags & BundleEntry::kMainAsset) return &m_Entries[i];
-        return &m_Entries[list->front()];
+        for (const std::uint32_t* i = run.begin; i != run.end; ++i)
+            if (At(run, i).flags & BundleEntry::kMainAsset) return &At(run, i);
+        return &At(run, run.begin);
     }
-    for (std::uint32_t i : *list)
-        if (m_Entries[i].kind == kind) return &m_Entries[i];
+    for (const std::uint32_t* i = run.begin; i != run.end; ++i)
+        if (At(run, i).kind == kind) return &At(run, i);
     return nullptr;
 }
 
-std::vector<const BundleEntry*> BundleFile::All(const std::vector<std::uint32_t>* list) const {
+std::vector<const BundleEntry*> BundleFile::All(const Run& run) const {
     std::vector<const BundleEntry*> out;
-    if (list)
-        for (std::uint32_t i : *list) out.push_back(&m_Entries[i]);
+    for (const std::uint32_t* i = run.begin; i != run.end; ++i) out.push_back(&At(run, i));
     return out;
 }
 
-namespace {
-template <typename Map>
-const std::vector<std::uint32_t>* Lookup(const Map& map, std::string_view key) {
-    auto it = map.find(AsciiLower(key));
-    return it == map.end() ? nullptr : &it->second;
-}
-} // namespace
-
 const BundleEntry* BundleFile::Find(std::string_view assetPath, std::string_view kind) const {
-    return Pick(Lookup(m_ByPath, assetPath), kind);
+    return Pick(PathRun(assetPath), kind);
 }
 std::vector<const BundleEntry*> BundleFile::FindAll(std::string_view assetPath) const {
-    return All(Lookup(m_ByPath, assetPath));
+    return All(PathRun(assetPath));
 }
 const BundleEntry* BundleFile::FindByName(std::string_view name, std::string_view kind) const {
-    return Pick(Lookup(m_ByName, name), kind);
+    return Pick(NameRun(name), kind);
 }
-std::vector<const BundleEntry*> BundleFile::FindAllByName(std::string_view name) const {
-    return All(Lookup(m_ByName, name));
-}
+std::vector<const BundleEntry*> BundleFile::FindAllByName(std::string_view name) const { return All(NameRun(name)); }
 const BundleEntry* BundleFile::FindResource(std::string_view resourcePath, std::string_view kind) const {
-    return Pick(Lookup(m_ByResource, resourcePath), kind);
+    return Pick(ResourceRun(resourcePath), kind);
 }
 std::vector<const BundleEntry*> BundleFile::FindResources(std::string_view resourcePath) const {
-    return All(Lookup(m_ByResource, resourcePath));
+    return All(ResourceRun(resourcePath));
 }
 
 IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::string& bytes) const {

@@ -48,7 +48,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -131,8 +130,18 @@ private:
     BundleFile();
     static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
                           bool scanData = true);
-    const BundleEntry* Pick(const std::vector<std::uint32_t>* list, std::string_view kind) const;
-    std::vector<const BundleEntry*> All(const std::vector<std::uint32_t>* list) const;
+    // The entries a key names: a run of one of the sorted indexes below.
+    struct Run {
+        const std::uint32_t* begin = nullptr;
+        const std::uint32_t* end = nullptr;
+        bool resourceRows = false; // the run holds resource rows, not entries
+    };
+    Run PathRun(std::string_view assetPath) const;
+    Run NameRun(std::string_view name) const;
+    Run ResourceRun(std::string_view resourcePath) const;
+    const BundleEntry& At(const Run& run, const std::uint32_t* at) const;
+    const BundleEntry* Pick(const Run& run, std::string_view kind) const;
+    std::vector<const BundleEntry*> All(const Run& run) const;
 
     std::unique_ptr<Source> m_Data;
     std::string m_Source;
@@ -140,9 +149,12 @@ private:
     bool m_HasResourceIndex = false;
     std::vector<BundleEntry> m_Entries;
     std::vector<std::pair<std::string, std::uint32_t>> m_ResourceRows;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByPath;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByName;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> m_ByResource;
+    // Entry numbers sorted by lower-case path, by lower-case name, and resource row numbers by
+    // lower-case resource path; ties keep table order. Four bytes a row where maps of strings
+    // took a few hundred (the built-in resources have thousands of rows, read at the start).
+    std::vector<std::uint32_t> m_ByPath;
+    std::vector<std::uint32_t> m_ByName;
+    std::vector<std::uint32_t> m_ByResource;
 };
 
 } // namespace engine

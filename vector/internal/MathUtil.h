@@ -76,6 +76,20 @@ inline float BoundedStepDistance(float stepDistance, float totalLength) {
     return needed > stepDistance ? needed : stepDistance;
 }
 
+// Upper bound on the dashes one stroked contour is cut into. Each dash is a piece with caps of its
+// own, and the union of thousands of pieces lying side by side costs the square of their count (a
+// stray point far away once made one short polyline take seconds); art needs a few dozen at most.
+// A stroke that would need more is drawn solid.
+constexpr float kMaxDashesPerContour = 128.0f;
+
+// How many dashes the pattern lays along a contour of this length (zero for a solid pattern).
+inline float DashCount(const std::vector<float>& pattern, float totalLength) {
+    float period = 0;
+    for (float v : pattern) period += v;
+    if (!(period > 0.0f)) return 0.0f;
+    return std::ceil(totalLength / period) * static_cast<float>(pattern.size()) * 0.5f;
+}
+
 // Whether a dash pattern would cut the contour into more pieces than the sample bound.
 inline bool PatternTooFine(const std::vector<float>& pattern, float totalLength) {
     float period = 0;

@@ -11,6 +11,9 @@
 #include "vector/BezierMath.h"
 #include "vector/SceneTessellator.h"
 #include "vector/StrokeTessellator.h"
+#include "vector/VectorClip.h"
+#include "vector/VectorLog.h"
+#include "vector/internal/MathUtil.h"
 
 using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
@@ -44,6 +47,16 @@ PathProperties Props(float halfThickness, PathEnding ends, PathCorner corners, f
     p.Head = p.Tail = ends;
     p.Corners = corners;
     return p;
+}
+
+// The content build's options.
+TessellationOptions ContentOptions() {
+    TessellationOptions o;
+    o.SetStepDistance(100);
+    o.SetMaxCordDeviation(0.5f);
+    o.SetMaxTanAngleDeviation(0.1f);
+    o.SetSamplingStepSize(0.01f);
+    return o;
 }
 
 TessellationOptions StepOptions(float stepDistance) {
@@ -144,6 +157,19 @@ TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
     EXPECT_NEAR(square.UnionArea(), 24.0, 1e-3);
 }
 
+TEST(StrokeTessellator, HugeRoundEndsAndCornersTakeAtMost256Steps) {
+    // Art's widest strokes keep their fine arcs; a stroke 90000 units wide with round ends and
+    // corners on four points (once thousands of crossing fan triangles, seconds to unite) stays small.
+    const TessellationOptions o = ContentOptions();
+    EXPECT_EQ(CalculateArcSteps(20, 0, 3.1415927f, o), 16);
+    EXPECT_EQ(CalculateArcSteps(45000, 0, 3.1415927f, o), 256);
+    EXPECT_EQ(CalculateArcSteps(45000, 0, 6.2831855f, o), 256);
+    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 5}, {10, 5}}, false),
+                         Props(45000, PathEnding::Round, PathCorner::Round), o);
+    EXPECT_LE(s.i.size() / 3, 4u * 256u + 16u);
+    EXPECT_GT(s.UnionArea(), 3.14159 * 45000.0 * 45000.0 * 0.999);
+}
+
 TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
     Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
                          Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
@@ -179,6 +205,44 @@ TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
     auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
                               Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
     EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2); // each piece grows by h at both ends
+}
+
+TEST(StrokeTessellator, StrokesCutIntoTooManyDashesAreDrawnSolid) {
+    // Pattern [2, 1] lays a dash every 3 units: a bound's worth of dashes still dashes, one more
+    // draws the stroke solid with a warning, and so does a short polyline with one point thousands
+    // of units away (cut into thousands of round-capped dashes, its union once took seconds).
+    const int bound = static_cast<int>(internal::kMaxDashesPerContour);
+    const float atBound = 3.0f * static_cast<float>(bound) - 1.5f;
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> points;
+        size_t pieces;
+        size_t slack; // dash positions drift a little along a long line, so the last two may meet
+    };
+    const Case cases[] = {
+        {"ordinary", {{2, 38}, {10, 30}, {18, 36}, {26, 28}}, 11, 0},
+        {"at the bound", {{0, 0}, {atBound, 0}}, static_cast<size_t>(bound), 1},
+        {"past the bound", {{0, 0}, {atBound + 3, 0}}, 1, 0},
+        {"stray point", {{2, 38}, {10, 30}, {10348, 36}, {26, 28}}, 1, 0},
+    };
+    const TessellationOptions contentOptions = ContentOptions();
+    int warnings = 0;
+    auto previous = VectorLog::SetHandler([&](LogLevel, const std::string&) { ++warnings; });
+    for (const auto& c : cases) {
+        warnings = 0;
+        Strip s = Tessellate(Polyline(c.points, false), Props(0.25f, PathEnding::Round, PathCorner::Round, 4, {2, 1}),
+                             contentOptions);
+        AdjustWinding(s.v, s.i, WindingDir::CCW);
+        ASSERT_LT(s.i.size() / 3, VectorClip::kMaxUnionTriangles) << c.name;
+        Geometry g(s.v, s.i, Geometry::TriangleUnion::NonZero);
+        ASSERT_TRUE(g.IsValid()) << c.name;
+        size_t outlines = 0;
+        for (const auto& polygon : *g.PolygonList()) outlines += ClipperLib::Orientation(polygon) ? 1 : 0;
+        EXPECT_LE(outlines, c.pieces) << c.name;
+        EXPECT_GE(outlines + c.slack, c.pieces) << c.name;
+        EXPECT_EQ(warnings, c.pieces == 1 ? 1 : 0) << c.name;
+    }
+    VectorLog::SetHandler(previous);
 }
 
 TEST(StrokeTessellator, ClosedDashAfterALeadingGapIsCappedNotJoined) {

@@ -177,6 +177,30 @@ TEST(SvgReader, StrokePropertiesAndOpacityFolding) {
     EXPECT_EQ(ShapeOf(doc, "p")->Fill(), nullptr);
 }
 
+TEST(SvgReader, AStrokeCutIntoTooManyDashesIsDrawnSolidWithAWarning) {
+    struct Case {
+        const char* points;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"2,38 10,30 18,36 26,28", true},
+        {"2,38 10,30 10348,36 26,28", false}, // one point thousands of units away: thousands of dashes
+    };
+    for (const auto& c : cases) {
+        auto doc = ReadOk(Doc(std::string(R"(<polyline id="p" points=")") + c.points +
+                              R"(" fill="none" stroke="#333" stroke-dasharray="2 1" stroke-linecap="round"/>)"));
+        auto props = ShapeOf(doc, "p")->PathProps();
+        ASSERT_TRUE(props.Stroke) << c.points;
+        const std::vector<float> pattern = c.dashed ? std::vector<float>{2, 1} : std::vector<float>{};
+        EXPECT_EQ(props.Stroke->Pattern(), pattern) << c.points;
+        ASSERT_EQ(doc.Warnings.size(), c.dashed ? 0u : 1u) << c.points;
+        if (!c.dashed) {
+            EXPECT_NE(doc.Warnings[0].find("<polyline> at line 1 (id 'p')"), std::string::npos) << doc.Warnings[0];
+            EXPECT_NE(doc.Warnings[0].find("drawn solid"), std::string::npos) << doc.Warnings[0];
+        }
+    }
+}
+
 TEST(SvgReader, InheritanceAndCurrentColor) {
     auto doc = ReadOk(Doc(R"(<g fill="red" color="#00ff00" fill-rule="evenodd">
         <rect id="a" width="5" height="5"/><rect id="b" width="5" height="5" fill="currentColor"/>

@@ -3,6 +3,10 @@
 
 #include "TestUtil.h"
 #include "vector/VectorClip.h"
+#include "vector/VectorLog.h"
+
+#include <functional>
+#include <string>
 
 using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
@@ -57,6 +61,55 @@ TEST(VectorClip, TrianglesUniteAndPairsCancel) {
     EXPECT_FALSE(VectorClip::BuildTriangleClipPaths(v, {0, 1, 2, 0, 1, 2}, Matrix2D::identity()));
     auto scaled = VectorClip::BuildTriangleClipPaths(v, {0, 1, 2}, Matrix2D::Scale({2, 2}));
     EXPECT_NEAR(std::fabs(ClipperLib::Area((*scaled)[0])), 2.0 * 1e10, 1);
+}
+
+TEST(VectorClip, UnionsPastTheirBoundsAreRefusedWithAWarning) {
+    // Tall thin triangles side by side: each edge spans about every row of vertices, so the sweep's
+    // work grows with the square of their count. A staircase of tiny ones passes only the triangle bound.
+    auto sideBySide = [](int count, std::vector<glm::vec2>& v, std::vector<int>& i) {
+        for (int k = 0; k < count; ++k) {
+            const float x = 2.0f * static_cast<float>(k), y = 0.001f * static_cast<float>(k);
+            const int s = static_cast<int>(v.size());
+            v.insert(v.end(), {{x, y}, {x + 1, y}, {x + 0.5f, y + 100}});
+            i.insert(i.end(), {s, s + 1, s + 2});
+        }
+    };
+    auto staircase = [](int count, std::vector<glm::vec2>& v, std::vector<int>& i) {
+        for (int k = 0; k < count; ++k) {
+            const float x = 2.0f * static_cast<float>(k), y = static_cast<float>(k);
+            const int s = static_cast<int>(v.size());
+            v.insert(v.end(), {{x, y}, {x + 1, y}, {x + 0.5f, y + 0.5f}});
+            i.insert(i.end(), {s, s + 1, s + 2});
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(int, std::vector<glm::vec2>&, std::vector<int>&)> make;
+        int count;
+        bool refused;
+    };
+    const int most = static_cast<int>(VectorClip::kMaxUnionTriangles);
+    const Case cases[] = {
+        {"side by side, art-sized", sideBySide, 2000, false},
+        {"side by side, past the sweep bound", sideBySide, 4000, true},
+        {"staircase, at the triangle bound", staircase, most, false},
+        {"staircase, past the triangle bound", staircase, most + 1, true},
+    };
+    std::vector<std::string> warnings;
+    auto previous = VectorLog::SetHandler([&](LogLevel, const std::string& m) { warnings.push_back(m); });
+    for (const auto& c : cases) {
+        warnings.clear();
+        std::vector<glm::vec2> v;
+        std::vector<int> i;
+        c.make(c.count, v, i);
+        auto paths = VectorClip::BuildTriangleClipPaths(v, i, Matrix2D::identity(), ClipperLib::pftNonZero);
+        EXPECT_EQ(!paths, c.refused) << c.name;
+        if (paths) {
+            EXPECT_EQ(paths->size(), static_cast<size_t>(c.count)) << c.name;
+        }
+        EXPECT_EQ(warnings.size(), c.refused ? 1u : 0u) << c.name;
+    }
+    VectorLog::SetHandler(previous);
 }
 
 TEST(VectorClip, RebuiltSquareSharesVerticesAndNumbersOnFromACounter) {

@@ -226,11 +226,28 @@ void UploadFrameVertices(FrameBuffers& b, const BatchVertex* vertices, size_t co
     b.capacity = count;
 }
 
-void UpdateFrameVertices(FrameBuffers& b, size_t first, const BatchVertex* vertices, size_t count) {
-    if (count == 0 || first + count > b.capacity || !FrameBuffersReady(b)) return;
+BatchVertex* MapNewFrameVertices(FrameBuffers& b, size_t count) {
+    if (count == 0 || !FrameBuffersReady(b)) return nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(BatchVertex)),
-                    static_cast<GLsizeiptr>(count * sizeof(BatchVertex)), vertices);
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(BatchVertex));
+    // A new store: the driver need not wait for the frames still drawing from the old one.
+    if (b.capacity != count) glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
+    b.capacity = count;
+    return static_cast<BatchVertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+}
+
+BatchVertex* MapFrameVertices(FrameBuffers& b, size_t first, size_t count) {
+    if (count == 0 || first + count > b.capacity || !FrameBuffersReady(b)) return nullptr;
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+    return static_cast<BatchVertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(BatchVertex)),
+                         static_cast<GLsizeiptr>(count * sizeof(BatchVertex)), GL_MAP_WRITE_BIT));
+}
+
+bool UnmapFrameVertices(FrameBuffers& b) {
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+    return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
 void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount) {

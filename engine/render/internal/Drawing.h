@@ -66,14 +66,21 @@ struct FrameBuffers {
 };
 // Replaces the whole buffer.
 void UploadFrameVertices(FrameBuffers& b, const BatchVertex* vertices, size_t count);
-// Rewrites part of it (within what the last whole upload held).
-void UpdateFrameVertices(FrameBuffers& b, size_t first, const BatchVertex* vertices, size_t count);
+// Gives the buffer a fresh store of `count` vertices and maps it for writing, so the caller
+// writes the vertices in place instead of building them elsewhere to be copied; null when it
+// cannot be mapped. UnmapFrameVertices ends the writing.
+BatchVertex* MapNewFrameVertices(FrameBuffers& b, size_t count);
+// Maps vertices [first, first + count) of the current store for writing (within what the last
+// whole upload held); the rest of the store keeps its vertices. Null when it cannot be mapped.
+BatchVertex* MapFrameVertices(FrameBuffers& b, size_t first, size_t count);
+// False when the store was lost while mapped (its vertices are then undefined).
+bool UnmapFrameVertices(FrameBuffers& b);
 void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount);
 // Draws `quads` quads whose vertices start at `firstVertex`, each as triangles 0 1 2 and 2 3 0.
 void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads);
 void ReleaseFrameBuffers(FrameBuffers& b);
 // Quads a single quad draw can take.
-inline constexpr int kMaxFrameQuads = 4096;
+inline constexpr int kMaxFrameQuads = 16384;
 // Draws one sub-mesh (all of them with -1) with the bound material.
 void DrawMesh(Mesh& mesh, int subMesh);
 

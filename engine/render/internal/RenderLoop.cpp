@@ -1,7 +1,9 @@
 // The frame's drawing. Sections:
 //   [SECTION] Camera        culling helpers and the camera's listeners
-//   [SECTION] Batching      joining runs of one material and texture into one draw; one camera's
-//                           render: target, clear, gather, sort, draw
+//   [SECTION] Batching      joining runs of one material and texture into one draw
+//   [SECTION] Kept pictures a camera's picture of its unchanging first layers
+//   [SECTION] Gathering     what a camera draws; one camera's render: target, clear, gather,
+//                           sort, draw
 //   [SECTION] Changes       what changed on the screen since the last drawn frame
 //   [SECTION] Frame hooks   skip-when-idle, drawing the cameras and overlays, presenting
 #include "engine/render/internal/RenderLoop.h"
@@ -79,8 +81,9 @@ struct RendererAccess {
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
     // the new state, and reports the old and new areas when they differ. When only the texels of
     // its one texture changed, in known parts it can place, only those parts are reported.
+    // Returns whether the renderer draws (prepared, on an object).
     template <class Damage>
-    static void Track(Renderer& r, Damage&& damage) {
+    static bool Track(Renderer& r, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
@@ -90,7 +93,7 @@ struct RendererAccess {
         const Bounds& painted = r.paintedBounds();
         if (shown == r.m_Shown &&
             (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
-            return;
+            return shown;
         static std::vector<RectInt> texels;
         static std::vector<Bounds> boxes;
         const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture && base == r.m_ShownBase &&
@@ -110,6 +113,7 @@ struct RendererAccess {
         r.m_ShownTextureVersion = texture ? texture->contentVersion() : 0;
         r.m_ShownLayer = layer;
         r.m_ShownBounds = painted;
+        return shown;
     }
 
     // What the renderer showed in the last drawn frame, in one number (see Track).
@@ -210,6 +214,20 @@ struct KeptPicture {
     uint64_t lastUsed = 0;
 };
 
+// The whole view of the first camera on the screen, gathered by FindChanges in its walk over
+// the renderers once it knows the whole screen is drawn (one walk instead of two): the renderers
+// from `from` on. The camera's render takes it when nothing changed since and no other gather
+// came between.
+struct EarlyGather {
+    bool valid = false;
+    const Camera* camera = nullptr;
+    uint64_t epoch = 0;            // the drawn frame it is for
+    uint64_t gathers = 0;          // LoopState::gathers when made
+    uint64_t count = 0, local = 0; // the change counts when made
+    size_t from = 0;
+    std::vector<Renderer*> inView;
+};
+
 struct LoopState {
     bool installed = false;
     uint64_t lastCount = 0;
@@ -226,11 +244,13 @@ struct LoopState {
     std::vector<Item> items;
     std::vector<uint32_t> order;
     std::vector<uint32_t> batchIndices;
+    uint64_t gathers = 0; // gathers begun, each of which refills sources and items
+    EarlyGather early;
     // Each camera's frame vertices, by camera; renders of part of the screen use the scratch one.
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
     std::unique_ptr<struct FrameCache> scratchFrame;
     std::vector<FrameCacheSlot> slots;
-    std::vector<std::pair<size_t, size_t>> uploadRuns; // [first, last) vertices
+    std::vector<BatchVertex> uploadVertices; // the frame vertices, when their buffer cannot be mapped
     // Each camera's kept picture of its first layers, by camera (see KeptPicture).
     std::unordered_map<int64_t, struct KeptPicture> kept;
     std::unique_ptr<struct FrameCache> keptFrame;
@@ -274,7 +294,7 @@ LoopState& L() {
 
 // Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
 // within the shared quad indices.
-constexpr size_t kMaxBatchVertices = 16384;
+constexpr size_t kMaxBatchVertices = 65536;
 
 // [SECTION] Camera
 
@@ -327,14 +347,26 @@ void ForEachListener(Camera& camera, Fn fn) {
 struct FrameCache {
     using Slot = FrameCacheSlot;
     FrameBuffers buffers;
-    std::vector<BatchVertex> vertices; // what the buffer holds
-    std::vector<Slot> slots;           // in drawing order
-    uint64_t lastUsed = 0;             // drawn frame (epoch) of the last render
+    std::vector<Slot> slots; // what the buffer holds, in drawing order
+    uint64_t lastUsed = 0;   // drawn frame (epoch) of the last render
 };
 
+bool SameSlot(const FrameCacheSlot& now, const FrameCacheSlot& before) {
+    return now.version != 0 && now.data == before.data && now.version == before.version && now.count == before.count;
+}
+
+// Fills the buffer whole from the slots, without mapping it.
+void UploadSlots(LoopState& s, FrameCache& c, size_t total) {
+    std::vector<BatchVertex>& all = s.uploadVertices;
+    all.resize(total);
+    BatchVertex* out = all.data();
+    for (const auto& slot : s.slots) out = std::copy(slot.data, slot.data + slot.count, out);
+    UploadFrameVertices(c.buffers, all.data(), total);
+}
+
 // Lays the batchable sources' vertices out in drawing order (so batches are runs of the buffer)
-// and brings the buffer up to date: a source whose vertices sit where they sat last time, named
-// by the same version, is left alone; `keep` false uploads everything.
+// and brings the buffer up to date, writing straight into it: a source whose vertices sit where
+// they sat last time, named by the same version, is left alone; `keep` false writes everything.
 void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     std::vector<FrameCacheSlot>& slots = s.slots;
     slots.clear();
@@ -346,44 +378,40 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         slots.push_back({src.vertices, src.vertexVersion, src.vertexCount});
         total += static_cast<size_t>(src.vertexCount);
     }
-    const bool whole = !keep || c.slots.size() != slots.size() || c.vertices.size() != total ||
-                       c.buffers.capacity != total || !c.buffers.vbo.Valid();
-    if (whole) {
-        c.vertices.resize(total);
+    bool whole = !keep || c.slots.size() != slots.size() || c.buffers.capacity != total || !c.buffers.vbo.Valid();
+    // The span of the vertices that changed, and how many did.
+    size_t first = total, last = 0, changed = 0;
+    if (!whole) {
         size_t at = 0;
-        for (const auto& slot : slots) {
-            std::copy(slot.data, slot.data + slot.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-            at += static_cast<size_t>(slot.count);
-        }
-        UploadFrameVertices(c.buffers, c.vertices.data(), total);
-    } else {
-        // Runs of changed vertices are uploaded together; short gaps between them go along.
-        constexpr size_t kGap = 64;
-        std::vector<std::pair<size_t, size_t>>& runs = s.uploadRuns;
-        runs.clear();
-        size_t changed = 0, at = 0;
         for (size_t i = 0; i < slots.size(); ++i) {
-            const auto& now = slots[i];
-            const auto& before = c.slots[i];
-            const bool same = now.version != 0 && now.data == before.data && now.version == before.version &&
-                              now.count == before.count;
-            const size_t end = at + static_cast<size_t>(now.count);
-            if (!same) {
-                std::copy(now.data, now.data + now.count, c.vertices.begin() + static_cast<std::ptrdiff_t>(at));
-                if (runs.empty() || at > runs.back().second + kGap) runs.emplace_back(at, end);
-                else runs.back().second = end;
-                changed += static_cast<size_t>(now.count);
+            const size_t end = at + static_cast<size_t>(slots[i].count);
+            if (!SameSlot(slots[i], c.slots[i])) {
+                first = std::min(first, at);
+                last = end;
+                changed += static_cast<size_t>(slots[i].count);
             }
             at = end;
         }
         // Most of the buffer new: it is replaced whole, which hands the driver fresh storage
         // instead of making it wait for the frames still drawing from the old one.
-        if (changed * 2 >= total) {
-            UploadFrameVertices(c.buffers, c.vertices.data(), total);
-        } else {
-            for (const auto& [first, last] : runs)
-                UpdateFrameVertices(c.buffers, first, c.vertices.data() + first, last - first);
+        whole = changed * 2 >= total && changed > 0;
+    }
+    if (whole && total > 0) {
+        BatchVertex* out = MapNewFrameVertices(c.buffers, total);
+        if (out)
+            for (const auto& slot : slots) out = std::copy(slot.data, slot.data + slot.count, out);
+        if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
+    } else if (!whole && first < last) {
+        BatchVertex* out = MapFrameVertices(c.buffers, first, last - first);
+        if (out) {
+            size_t at = 0;
+            for (size_t i = 0; i < slots.size() && at < last; ++i) {
+                if (at >= first && !SameSlot(slots[i], c.slots[i]))
+                    std::copy(slots[i].data, slots[i].data + slots[i].count, out + (at - first));
+                at += static_cast<size_t>(slots[i].count);
+            }
         }
+        if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
     }
     c.slots.swap(slots);
 }
@@ -754,6 +782,66 @@ void DrawFromKeptPicture(LoopState& s, KeptPicture& kp, const Camera& camera) {
     s.order.erase(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
+// [SECTION] Gathering
+
+// What gathering needs of a camera, worked out once per render.
+struct GatherView {
+    const Camera* camera = nullptr;
+    Frustum frustum;
+    uint32_t mask = 0;
+    bool ortho = false;
+    Vector3 camRow{0}; // view z of a world point = dot + camW
+    float camW = 0;
+    Vector3 camPos{0};
+};
+
+GatherView GatherViewOf(const Camera& camera, const ViewMatrices& vm) {
+    GatherView v;
+    v.camera = &camera;
+    v.frustum = FrustumOf(vm.viewProjection);
+    v.mask = static_cast<uint32_t>(camera.cullingMask());
+    v.ortho = camera.orthographic();
+    v.camRow = Vector3(vm.view[0][2], vm.view[1][2], vm.view[2][2]);
+    v.camW = vm.view[3][2];
+    v.camPos = Vector3(glm::inverse(vm.view)[3]);
+    return v;
+}
+
+ViewMatrices ViewMatricesOf(const Camera& camera) {
+    ViewMatrices vm;
+    vm.view = camera.worldToCameraMatrix();
+    vm.projection = camera.projectionMatrix();
+    vm.viewProjection = vm.projection * vm.view;
+    return vm;
+}
+
+// Adds a renderer's draws to the gathered sources and items: one prepared, in the camera's
+// layers and in its view.
+void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
+    const size_t first = s.sources.size();
+    RendererAccess::Collect(r, *v.camera, s.sources);
+    if (s.sources.size() == first) return;
+    // A camera's replacement shader stands in for the renderer's materials in this camera only.
+    Material* replacement = v.camera->ReplacementMaterialFor(go.layer());
+    if (replacement)
+        for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
+    const Bounds& b = RendererAccess::WorldBounds(r);
+    float depth;
+    if (v.ortho) {
+        depth = -(glm::dot(v.camRow, b.center) + v.camW);
+    } else {
+        const Vector3 d = b.center - v.camPos;
+        depth = glm::dot(d, d);
+    }
+    for (size_t i = first; i < s.sources.size(); ++i) {
+        const DrawSource& src = s.sources[i];
+        s.items.push_back({static_cast<int>(i), &r, src.material->renderQueue(), r.sortingLayerID(), r.sortingOrder(),
+                           depth, r.GetInstanceID(), src.material->GetInstanceID(),
+                           src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r.HasPropertyBlock(),
+                           replacement != nullptr});
+    }
+}
+
 // `clip`, when given, is the part of the screen being redrawn: the camera draws only there.
 void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullptr) {
     auto& s = L();
@@ -808,67 +896,54 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     }
 
     const ViewMatrices saved = viewMatrices();
-    ViewMatrices vm;
-    vm.view = camera.worldToCameraMatrix();
-    vm.projection = camera.projectionMatrix();
-    vm.viewProjection = vm.projection * vm.view;
+    const ViewMatrices vm = ViewMatricesOf(camera);
     SetViewMatrices(vm);
 
     // Gather.
-    const Frustum frustum = FrustumOf(vm.viewProjection);
+    const GatherView view = GatherViewOf(camera, vm);
     const Matrix4x4 clipSpace = clip ? SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor) : vm.viewProjection;
-    const Frustum clipFrustum = clip ? FrustumOf(clipSpace) : frustum;
-    const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
-    const bool ortho = camera.orthographic();
-    const Vector3 camRow(vm.view[0][2], vm.view[1][2], vm.view[2][2]); // view z of a world point = dot + w
-    const float camW = vm.view[3][2];
-    const Matrix4x4 camToWorld = glm::inverse(vm.view);
-    const Vector3 camPos(camToWorld[3]);
+    const Frustum clipFrustum = clip ? FrustumOf(clipSpace) : view.frustum;
     const uint64_t epoch = s.epoch;
     // The renderers in view, or with `inClip` only those reaching the part being redrawn, in
     // drawing order.
     auto gather = [&](bool inClip, bool stamp) {
-        s.sources.clear();
-        s.items.clear();
+        // The render of the whole view that FindChanges gathered for already (see EarlyGather)
+        // takes what it gathered, and adds the renderers it met before it began.
+        EarlyGather& early = s.early;
+        const bool useEarly = !inClip && stamp && early.valid && early.camera == &camera && early.epoch == epoch &&
+                              early.gathers == s.gathers && early.count == ChangeTracker::count() &&
+                              early.local == ChangeTracker::localCount();
+        early.valid = false;
+        ++s.gathers;
+        size_t firstOwn = 0;
+        if (useEarly) {
+            for (Renderer* r : early.inView) RendererAccess::MarkVisible(*r, epoch);
+            firstOwn = s.items.size();
+        } else {
+            s.sources.clear();
+            s.items.clear();
+        }
         const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
-        for (size_t i = 0; i < renderers.size(); ++i) {
+        const size_t walkEnd = useEarly ? early.from : renderers.size();
+        for (size_t i = 0; i < walkEnd; ++i) {
             FetchRenderersAhead(renderers, i);
             Renderer* r = renderers[i];
             GameObject* go = r->gameObjectPtr();
-            if (!go || (mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
+            if (!go || (view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
             if (!RendererAccess::Prepare(*r)) continue;
-            const Bounds& b = RendererAccess::WorldBounds(*r);
-            if (!Touches(frustum, b)) continue;
+            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
             // Visible in the picture, though a partial redraw may not need it.
             if (stamp) RendererAccess::MarkVisible(*r, epoch);
             if (inClip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
-            const size_t first = s.sources.size();
-            RendererAccess::Collect(*r, camera, s.sources);
-            if (s.sources.size() == first) continue;
-            // A camera's replacement shader stands in for the renderer's materials in this camera only.
-            Material* replacement = camera.ReplacementMaterialFor(go->layer());
-            if (replacement)
-                for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
-            float depth;
-            if (ortho) {
-                depth = -(glm::dot(camRow, b.center) + camW);
-            } else {
-                Vector3 d = b.center - camPos;
-                depth = glm::dot(d, d);
-            }
-            for (size_t i = first; i < s.sources.size(); ++i) {
-                const DrawSource& src = s.sources[i];
-                s.items.push_back({static_cast<int>(i), r, src.material->renderQueue(), r->sortingLayerID(),
-                                   r->sortingOrder(), depth, r->GetInstanceID(), src.material->GetInstanceID(),
-                                   src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r->HasPropertyBlock(),
-                                   replacement != nullptr});
-            }
+            GatherRenderer(s, view, *r, *go);
         }
 
+        // The renderers' order: what the walk above added comes first.
+        const uint32_t n = static_cast<uint32_t>(s.items.size()), own = n - static_cast<uint32_t>(firstOwn);
+        s.order.resize(n);
+        for (uint32_t i = 0; i < n; ++i) s.order[i] = i < own ? static_cast<uint32_t>(firstOwn) + i : i - own;
         // Sort: queue first; opaque grouped by material and texture, near to far; transparent by
         // sorting layer and order, far to near.
-        s.order.resize(s.items.size());
-        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
         auto before = [&](uint32_t ia, uint32_t ib) {
             const Item& a = s.items[ia];
             const Item& b = s.items[ib];
@@ -1021,10 +1096,42 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
             damage.Add(r);
         }
     };
+    // Once the whole screen is drawn, the first camera on it gathers what it draws in the same
+    // walk (see EarlyGather).
+    EarlyGather& early = s.early;
+    early.valid = false;
+    const Camera* earlyCamera = nullptr;
+    if (s.partialRedraws && !s.shots.empty() && !s.shots.front().target && !s.shots.front().listeners)
+        earlyCamera = s.shots.front().camera;
+    GatherView view;
     const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
-    for (size_t i = 0; i < renderers.size(); ++i) {
+    size_t i = 0;
+    for (; i < renderers.size() && !(earlyCamera && damage.all()); ++i) {
         FetchRenderersAhead(renderers, i);
         RendererAccess::Track(*renderers[i], area);
+    }
+    if (i < renderers.size()) {
+        view = GatherViewOf(*earlyCamera, ViewMatricesOf(*earlyCamera));
+        s.sources.clear();
+        s.items.clear();
+        early.inView.clear();
+        early.from = i;
+        for (; i < renderers.size(); ++i) {
+            FetchRenderersAhead(renderers, i);
+            Renderer* r = renderers[i];
+            if (!RendererAccess::Track(*r, area)) continue;
+            GameObject* go = r->gameObjectPtr();
+            if ((view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
+            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
+            early.inView.push_back(r);
+            GatherRenderer(s, view, *r, *go);
+        }
+        early.valid = true;
+        early.camera = earlyCamera;
+        early.epoch = s.epoch + 1;
+        early.gathers = s.gathers;
+        early.count = ChangeTracker::count();
+        early.local = ChangeTracker::localCount();
     }
     for (const Vanished& v : s.vanished) area(v.bounds, v.layer);
     s.vanished.clear();

@@ -349,6 +349,18 @@ const Scene kScenes[] = {
              GameObject::Find("Lamps")->GetComponent<MeshRenderer>()->material()->SetColor(Color(1, 0.8f, 0.8f, 1));
      },
      true},
+    {"a quad as large as most of the screen moving every other frame, past objects made before and after it",
+     [](Stage& s, int f) {
+         // Its old and new places together pass three quarters of the screen, so those frames are
+         // drawn whole, found so only part of the way through the renderers.
+         if (f % 2 == 0) {
+             s.twin->transform()->SetLocalScale({14, 10, 1});
+             s.twin->transform()->SetPosition({0.3f * static_cast<float>(f) - 1.0f, 0.2f * static_cast<float>(f), 1});
+             s.backdrop->transform()->SetPosition({-3 + 0.1f * static_cast<float>(f), 2, 5});
+         }
+         s.ball->transform()->SetPosition({-5.0f + 0.7f * static_cast<float>(f), -0.2f * static_cast<float>(f), 0});
+     },
+     true},
     {"the camera moving",
      [](Stage& s, int f) {
          if (f % 4 == 1) s.camera->transform()->SetPosition({0.25f * static_cast<float>(f), 0, -10});

@@ -1,6 +1,7 @@
 // ResourceMap: the built-in table (resource "ResourceMap") that turns an asset's GUID into its
 // asset path, its asset bundle and its built-in resource path. The content build writes it;
-// after loading, one dictionary indexes the rows by asset path and by GUID together.
+// after loading, one index finds the rows by asset path and by GUID together. The rows' texts
+// are kept one after another in one block (the table has thousands of rows, read at the start).
 // The static lookups answer through the player adaptor, from the built-in table.
 #pragma once
 
@@ -9,8 +10,8 @@
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Resources/ResourceReference.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace VumoCore::Resources {
@@ -47,18 +48,36 @@ public:
     bool HasValueForAssetPath(const std::string& assetPath) const { return !Lookup(assetPath).IsEmpty(); }
     bool HasValueForGuid(const std::string& guid) const { return !Lookup(guid).IsEmpty(); }
 
-    const std::vector<ResourceMapValue>& Values() const { return m_Values; }
+    // The rows, made on each call (tools and tests).
+    std::vector<ResourceMapValue> Values() const;
     // Replaces the rows (tools and tests) and rebuilds the index.
     void SetValues(std::vector<ResourceMapValue> values);
 
     void Deserialize(const nlohmann::json& json) override;
+    // The same rows as Deserialize, read from the text without its parsed tree (a few times the
+    // table's size, at the start, when every byte of the peak counts).
+    bool ReadsJsonText() const override { return true; }
+    bool DeserializeText(std::string_view json) override;
     void OnAfterDeserialize() override;
 
 private:
+    // A row's four texts (asset path, GUID, bundle name, resource path) as spans of m_Text.
+    struct Row {
+        std::uint32_t at[4];
+        std::uint32_t size[4];
+    };
     ResourceMapValue Lookup(const std::string& key) const;
+    ResourceMapValue ValueAt(size_t row) const;
+    std::string_view Text(size_t row, int field) const {
+        const Row& r = m_Rows[row];
+        return std::string_view(m_Text).substr(r.at[field], r.size[field]);
+    }
+    static void AddRow(std::string& text, std::vector<Row>& rows, const ResourceMapValue& value);
+    void Pack(const std::vector<ResourceMapValue>& values);
 
-    std::vector<ResourceMapValue> m_Values;
-    std::unordered_map<std::string, int> m_Indexes;
+    std::string m_Text;
+    std::vector<Row> m_Rows;
+    std::vector<std::uint32_t> m_Indexes; // see internal/PathGuidIndex.h
 };
 
 } // namespace VumoCore::Resources

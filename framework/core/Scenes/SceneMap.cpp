@@ -58,12 +58,14 @@ void SceneMap::Deserialize(const nlohmann::json& json) {
     }
 }
 
-void SceneMap::OnAfterDeserialize() { m_Indexes = internal::BuildPathGuidIndex(m_Values, "[SceneMap]"); }
+void SceneMap::OnAfterDeserialize() {
+    m_Indexes = internal::BuildPathGuidIndex(m_Values.size(), internal::RowKeys(m_Values), "[SceneMap]");
+}
 
 SceneMapValue SceneMap::Lookup(const std::string& key) const {
-    auto it = m_Indexes.find(key);
-    if (it == m_Indexes.end()) return {};
-    return m_Values[static_cast<size_t>(it->second)];
+    const int row = internal::FindPathGuid(m_Indexes, key, internal::RowKeys(m_Values));
+    if (row < 0) return {};
+    return m_Values[static_cast<size_t>(row)];
 }
 
 } // namespace VumoCore::Scenes

@@ -8,8 +8,8 @@
 #include "engine/core/ScriptableObject.h"
 #include "framework/core/Scenes/SceneReference.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace VumoCore::Scenes {
@@ -55,7 +55,7 @@ private:
     SceneMapValue Lookup(const std::string& key) const;
 
     std::vector<SceneMapValue> m_Values;
-    std::unordered_map<std::string, int> m_Indexes;
+    std::vector<std::uint32_t> m_Indexes; // see internal/PathGuidIndex.h
 };
 
 } // namespace VumoCore::Scenes

@@ -58,6 +58,14 @@ protected:
 
 TEST_F(GhostRooms, ADoorFadesSwitchesRoomsAndHoldsInputAfterTheSwitch) {
     engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
+    // No victims: one who greets the ghost frees the input when his greeting ends, and when he
+    // gets to it depends on how fast his animations load in the background.
+    const std::vector<std::string> names = RoomsHandler::victimNames;
+    RoomsHandler::victimNames.clear();
+    struct Restore {
+        const std::vector<std::string>& names;
+        ~Restore() { RoomsHandler::victimNames = names; }
+    } restore{names};
     engine::SceneManager::LoadScene(SceneNames::Base);
     Seconds(0.5);
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
