@@ -46,12 +46,16 @@ function(pipkin_module name)
     # which keeps the loader's symbol lookups at start few. Each library marks its public classes
     # and functions with <TARGET>_API from <folder>/Export.h, written into the build tree.
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # Each function and datum in a section of its own, so that an executable built from these
+    # objects (pipkin_link_modules) keeps only what it reaches.
+    target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${M_DIR})
     string(TOUPPER ${name} upper)
     generate_export_header(${name} BASE_NAME ${upper} EXPORT_MACRO_NAME ${upper}_API
       EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/exports/${folder}/Export.h)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    set_target_properties(${name} PROPERTIES PIPKIN_MODULE ON)
     pipkin_warnings(${name})
   else()
     add_library(${name} INTERFACE)
@@ -71,5 +75,121 @@ function(pipkin_module name)
       WORKING_DIRECTORY ${workdir})
     # The test environment (offscreen video, no sound device, the built package) is set by
     # pipkin_testing when the test starts; see engine/testing/TestEnvironment.cpp.
+  endif()
+endfunction()
+
+# pipkin_link_modules(<executable> [START_ORDER <file>] <module>...)
+# Builds the given modules, and every module they use, into the executable itself from the object
+# files of their shared libraries (compiled once for both), bottom layer first so that their static
+# initializers run in the order the loader runs the libraries' (a library's after those it uses).
+# Every object file is linked, so self-registering types and entry points stay, but the linker drops
+# the functions and data nothing reaches, and the start has no libraries of ours to map, relocate
+# and bind. The tests, tools and benchmarks keep the shared libraries. The modules are gathered
+# once every folder has been read, when their link lists are complete.
+# START_ORDER names a list of the functions the start runs (tools/start_order.py writes it): they
+# are placed side by side at the front of the code, so the pages the start reads (the kernel maps
+# a file's pages around each one touched) hold start code rather than code that waits for later.
+function(pipkin_link_modules target)
+  cmake_parse_arguments(L "" "START_ORDER" "" ${ARGN})
+  if(L_START_ORDER)
+    _pipkin_start_order(${target} ${L_START_ORDER})
+  endif()
+  # The executable's own functions are placed like the modules'.
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+  # (a deferred call reads its arguments when it runs, so they are written into it now)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_link_modules ${target} ${L_UNPARSED_ARGUMENTS})")
+endfunction()
+
+# Writes the linker script that gathers the listed functions into one output section ahead of the
+# rest of the code (added to the default script with INSERT). A function is in .text.<name>, its
+# part the compiler judged cold in .text.unlikely.<name> (listed as <name>.cold), a copy made for
+# constant or reduced arguments (<name>.constprop.0, .isra.0, ...) in either; a complete-object
+# constructor or destructor (C1, D1) shares the section of its base-object twin (C2, D2).
+function(_pipkin_start_order target names_file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
+  file(STRINGS ${names_file} names REGEX "^[^#]")
+  set(lines "")
+  foreach(name ${names})
+    set(patterns "")
+    string(REGEX REPLACE "([CD])1([EI])" "\\12\\2" twin "${name}")
+    set(variants ${name})
+    if(NOT twin STREQUAL name)
+      list(APPEND variants ${twin})
+    endif()
+    foreach(n ${variants})
+      if(n MATCHES "^(.*)\\.cold$")
+        string(APPEND patterns " .text.unlikely.${CMAKE_MATCH_1}")
+      else()
+        string(APPEND patterns " .text.${n} .text.hot.${n}")
+        if(n MATCHES "\\.")
+          string(APPEND patterns " .text.unlikely.${n}")
+        endif()
+      endif()
+    endforeach()
+    string(APPEND lines "    *(${patterns})\n")
+  endforeach()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-start-order.ld)
+  file(CONFIGURE OUTPUT ${script} CONTENT "SECTIONS\n{\n  .text.start :\n  {\n    *(.text.startup .text.startup.*)\n${lines}  }\n}\nINSERT BEFORE .text;\n" @ONLY)
+  target_link_options(${target} PRIVATE "LINKER:-T,${script}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+function(_pipkin_link_modules target)
+  set_property(GLOBAL PROPERTY _PIPKIN_SEEN "")
+  set_property(GLOBAL PROPERTY _PIPKIN_ORDER "")
+  set_property(GLOBAL PROPERTY _PIPKIN_OTHERS "")
+  foreach(m ${ARGN})
+    _pipkin_visit(${m})
+  endforeach()
+  get_property(order GLOBAL PROPERTY _PIPKIN_ORDER)
+  get_property(others GLOBAL PROPERTY _PIPKIN_OTHERS)
+  # The executable's own files come last, as its initializers ran after the libraries'.
+  get_target_property(own ${target} SOURCES)
+  set(objects "")
+  foreach(m ${order})
+    list(APPEND objects $<TARGET_OBJECTS:${m}>)
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${objects} ${own})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
+  target_link_libraries(${target} PRIVATE ${others})
+  # Unreached sections are dropped; the relative relocations (vtables, tables of pointers) are
+  # packed into bitmaps, a word for up to 63 pointers, rather than a 24-byte entry per pointer.
+  target_link_options(${target} PRIVATE "LINKER:--as-needed" "LINKER:--gc-sections" "LINKER:-O1"
+    "LINKER:-z,pack-relative-relocs")
+endfunction()
+
+# Walks one link item for pipkin_link_modules: a module of ours joins the order after the modules
+# it uses; an interface target of ours passes on to what it names; anything else (outside
+# libraries, flags) is linked as it is.
+function(_pipkin_visit item)
+  if(NOT TARGET ${item})
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_OTHERS ${item})
+    return()
+  endif()
+  get_property(seen GLOBAL PROPERTY _PIPKIN_SEEN)
+  if(item IN_LIST seen)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY _PIPKIN_SEEN ${item})
+  get_target_property(imported ${item} IMPORTED)
+  get_target_property(type ${item} TYPE)
+  get_target_property(module ${item} PIPKIN_MODULE)
+  if(module)
+    get_target_property(deps ${item} LINK_LIBRARIES)
+  elseif(NOT imported AND type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(deps ${item} INTERFACE_LINK_LIBRARIES)
+  else()
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_OTHERS ${item})
+    return()
+  endif()
+  if(NOT deps)
+    set(deps "")
+  endif()
+  foreach(d ${deps})
+    _pipkin_visit(${d})
+  endforeach()
+  if(module)
+    set_property(GLOBAL APPEND PROPERTY _PIPKIN_ORDER ${item})
   endif()
 endfunction()
