@@ -7,10 +7,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SystemLibrary.h"
 
 #include <libsecret/secret.h>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -30,23 +29,18 @@ struct SecretLibrary {
     bool loaded() const { return lookup && store && clear && free && errorFree; }
 };
 
-template <class F>
-void Bind(void* handle, F& fn, const char* name) {
-    fn = reinterpret_cast<F>(dlsym(handle, name));
-}
-
 // Null when libsecret cannot be opened: the secrets then go to the file.
 const SecretLibrary* Secret() {
     static SecretLibrary lib;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* h = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* h = engine::OpenSystemLibrary("libsecret-1.so.0");
         if (!h) return;
-        Bind(h, lib.lookup, "secret_password_lookup_sync");
-        Bind(h, lib.store, "secret_password_store_sync");
-        Bind(h, lib.clear, "secret_password_clear_sync");
-        Bind(h, lib.free, "secret_password_free");
-        Bind(h, lib.errorFree, "g_error_free");
+        engine::BindSystemFunction(h, lib.lookup, "secret_password_lookup_sync");
+        engine::BindSystemFunction(h, lib.store, "secret_password_store_sync");
+        engine::BindSystemFunction(h, lib.clear, "secret_password_clear_sync");
+        engine::BindSystemFunction(h, lib.free, "secret_password_free");
+        engine::BindSystemFunction(h, lib.errorFree, "g_error_free");
     });
     return lib.loaded() ? &lib : nullptr;
 }

@@ -10,6 +10,7 @@
 // name ends in the library's own function. When libcrypto cannot be opened the calls fail the way
 // OpenSSL's report failure: null contexts and ciphers, 0 (-1 for a decoding) for results.
 #include "engine/io/Export.h"
+#include "engine/io/SystemLibrary.h"
 
 #include <openssl/evp.h>
 #include <openssl/opensslv.h>
@@ -45,38 +46,33 @@ struct Library {
     decltype(&::RAND_bytes) rand_bytes = nullptr;
 };
 
-template <class F>
-void Bind(void* handle, F& fn, const char* name) {
-    fn = reinterpret_cast<F>(dlsym(handle, name));
-}
-
 const Library& Crypto() {
     static Library lib;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* h = dlopen("libcrypto.so." PIPKIN_STRINGIFY(OPENSSL_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
+        void* h = engine::OpenSystemLibrary("libcrypto.so." PIPKIN_STRINGIFY(OPENSSL_VERSION_MAJOR));
         if (!h) {
             std::fprintf(stderr, "libcrypto could not be opened (%s): digests and ciphers fail\n", dlerror());
             return;
         }
         Library l;
-        Bind(h, l.md_ctx_new, "EVP_MD_CTX_new");
-        Bind(h, l.md_ctx_free, "EVP_MD_CTX_free");
-        Bind(h, l.md5, "EVP_md5");
-        Bind(h, l.digest_init, "EVP_DigestInit_ex");
-        Bind(h, l.digest_update, "EVP_DigestUpdate");
-        Bind(h, l.digest_final, "EVP_DigestFinal_ex");
-        Bind(h, l.cipher_ctx_new, "EVP_CIPHER_CTX_new");
-        Bind(h, l.cipher_ctx_free, "EVP_CIPHER_CTX_free");
-        Bind(h, l.cipher_set_padding, "EVP_CIPHER_CTX_set_padding");
-        Bind(h, l.aes_128_cbc, "EVP_aes_128_cbc");
-        Bind(h, l.cipher_init, "EVP_CipherInit_ex");
-        Bind(h, l.cipher_update, "EVP_CipherUpdate");
-        Bind(h, l.cipher_final, "EVP_CipherFinal_ex");
-        Bind(h, l.encode_block, "EVP_EncodeBlock");
-        Bind(h, l.decode_block, "EVP_DecodeBlock");
-        Bind(h, l.pbkdf2_hmac_sha1, "PKCS5_PBKDF2_HMAC_SHA1");
-        Bind(h, l.rand_bytes, "RAND_bytes");
+        engine::BindSystemFunction(h, l.md_ctx_new, "EVP_MD_CTX_new");
+        engine::BindSystemFunction(h, l.md_ctx_free, "EVP_MD_CTX_free");
+        engine::BindSystemFunction(h, l.md5, "EVP_md5");
+        engine::BindSystemFunction(h, l.digest_init, "EVP_DigestInit_ex");
+        engine::BindSystemFunction(h, l.digest_update, "EVP_DigestUpdate");
+        engine::BindSystemFunction(h, l.digest_final, "EVP_DigestFinal_ex");
+        engine::BindSystemFunction(h, l.cipher_ctx_new, "EVP_CIPHER_CTX_new");
+        engine::BindSystemFunction(h, l.cipher_ctx_free, "EVP_CIPHER_CTX_free");
+        engine::BindSystemFunction(h, l.cipher_set_padding, "EVP_CIPHER_CTX_set_padding");
+        engine::BindSystemFunction(h, l.aes_128_cbc, "EVP_aes_128_cbc");
+        engine::BindSystemFunction(h, l.cipher_init, "EVP_CipherInit_ex");
+        engine::BindSystemFunction(h, l.cipher_update, "EVP_CipherUpdate");
+        engine::BindSystemFunction(h, l.cipher_final, "EVP_CipherFinal_ex");
+        engine::BindSystemFunction(h, l.encode_block, "EVP_EncodeBlock");
+        engine::BindSystemFunction(h, l.decode_block, "EVP_DecodeBlock");
+        engine::BindSystemFunction(h, l.pbkdf2_hmac_sha1, "PKCS5_PBKDF2_HMAC_SHA1");
+        engine::BindSystemFunction(h, l.rand_bytes, "RAND_bytes");
         lib = l;
     });
     return lib;

@@ -7,6 +7,8 @@
 // library. The library's names stay inside this library (see the version script beside
 // CMakeLists.txt), so libcurl's own calls never land here. When libcurl cannot be opened, the
 // calls fail as libcurl's do on a failed allocation: null handles and error codes.
+#include "engine/io/SystemLibrary.h"
+
 #include <curl/curl.h>
 
 #include <dlfcn.h>
@@ -46,47 +48,42 @@ struct Library {
     void (*free)(void*) = nullptr;
 };
 
-template <class F>
-void Bind(void* handle, F& fn, const char* name) {
-    fn = reinterpret_cast<F>(dlsym(handle, name));
-}
-
 const Library& Curl() {
     static Library lib;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* h = engine::OpenSystemLibrary("libcurl.so.4");
         if (!h) {
             std::fprintf(stderr, "libcurl could not be opened (%s): web requests fail\n", dlerror());
             return;
         }
         Library l;
         l.handle = h;
-        Bind(h, l.global_init, "curl_global_init");
-        Bind(h, l.easy_init, "curl_easy_init");
-        Bind(h, l.easy_cleanup, "curl_easy_cleanup");
-        Bind(h, l.easy_reset, "curl_easy_reset");
-        Bind(h, l.easy_setopt, "curl_easy_setopt");
-        Bind(h, l.easy_getinfo, "curl_easy_getinfo");
-        Bind(h, l.easy_perform, "curl_easy_perform");
-        Bind(h, l.easy_strerror, "curl_easy_strerror");
-        Bind(h, l.slist_append, "curl_slist_append");
-        Bind(h, l.slist_free_all, "curl_slist_free_all");
-        Bind(h, l.multi_init, "curl_multi_init");
-        Bind(h, l.multi_cleanup, "curl_multi_cleanup");
-        Bind(h, l.multi_add_handle, "curl_multi_add_handle");
-        Bind(h, l.multi_remove_handle, "curl_multi_remove_handle");
-        Bind(h, l.multi_perform, "curl_multi_perform");
-        Bind(h, l.multi_wait, "curl_multi_wait");
-        Bind(h, l.multi_info_read, "curl_multi_info_read");
-        Bind(h, l.multi_strerror, "curl_multi_strerror");
-        Bind(h, l.version, "curl_version");
-        Bind(h, l.url, "curl_url");
-        Bind(h, l.url_cleanup, "curl_url_cleanup");
-        Bind(h, l.url_get, "curl_url_get");
-        Bind(h, l.url_set, "curl_url_set");
-        Bind(h, l.url_strerror, "curl_url_strerror");
-        Bind(h, l.free, "curl_free");
+        engine::BindSystemFunction(h, l.global_init, "curl_global_init");
+        engine::BindSystemFunction(h, l.easy_init, "curl_easy_init");
+        engine::BindSystemFunction(h, l.easy_cleanup, "curl_easy_cleanup");
+        engine::BindSystemFunction(h, l.easy_reset, "curl_easy_reset");
+        engine::BindSystemFunction(h, l.easy_setopt, "curl_easy_setopt");
+        engine::BindSystemFunction(h, l.easy_getinfo, "curl_easy_getinfo");
+        engine::BindSystemFunction(h, l.easy_perform, "curl_easy_perform");
+        engine::BindSystemFunction(h, l.easy_strerror, "curl_easy_strerror");
+        engine::BindSystemFunction(h, l.slist_append, "curl_slist_append");
+        engine::BindSystemFunction(h, l.slist_free_all, "curl_slist_free_all");
+        engine::BindSystemFunction(h, l.multi_init, "curl_multi_init");
+        engine::BindSystemFunction(h, l.multi_cleanup, "curl_multi_cleanup");
+        engine::BindSystemFunction(h, l.multi_add_handle, "curl_multi_add_handle");
+        engine::BindSystemFunction(h, l.multi_remove_handle, "curl_multi_remove_handle");
+        engine::BindSystemFunction(h, l.multi_perform, "curl_multi_perform");
+        engine::BindSystemFunction(h, l.multi_wait, "curl_multi_wait");
+        engine::BindSystemFunction(h, l.multi_info_read, "curl_multi_info_read");
+        engine::BindSystemFunction(h, l.multi_strerror, "curl_multi_strerror");
+        engine::BindSystemFunction(h, l.version, "curl_version");
+        engine::BindSystemFunction(h, l.url, "curl_url");
+        engine::BindSystemFunction(h, l.url_cleanup, "curl_url_cleanup");
+        engine::BindSystemFunction(h, l.url_get, "curl_url_get");
+        engine::BindSystemFunction(h, l.url_set, "curl_url_set");
+        engine::BindSystemFunction(h, l.url_strerror, "curl_url_strerror");
+        engine::BindSystemFunction(h, l.free, "curl_free");
         lib = l;
     });
     return lib;

@@ -11,6 +11,8 @@
 // to open with the reason.
 #include "engine/video/internal/FfmpegLibrary.h"
 
+#include "engine/io/SystemLibrary.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -63,8 +65,7 @@ struct Library {
 
 template <class F>
 void Bind(void* handle, F& fn, const char* name, std::string& error) {
-    fn = reinterpret_cast<F>(dlsym(handle, name));
-    if (!fn && error.empty()) error = std::string("FFmpeg has no ") + name;
+    if (!engine::BindSystemFunction(handle, fn, name) && error.empty()) error = std::string("FFmpeg has no ") + name;
 }
 
 const Library& Ffmpeg() {
@@ -72,13 +73,11 @@ const Library& Ffmpeg() {
     static std::once_flag once;
     std::call_once(once, [] {
         // Each library's own needs come with it; the handles stay open for the process's life.
-        void* util = dlopen(PIPKIN_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-        void* codec =
-            util ? dlopen(PIPKIN_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL) : nullptr;
+        void* util = engine::OpenSystemLibrary(PIPKIN_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR));
+        void* codec = util ? engine::OpenSystemLibrary(PIPKIN_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR)) : nullptr;
         void* format =
-            codec ? dlopen(PIPKIN_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL) : nullptr;
-        void* scale =
-            format ? dlopen(PIPKIN_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL) : nullptr;
+            codec ? engine::OpenSystemLibrary(PIPKIN_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)) : nullptr;
+        void* scale = format ? engine::OpenSystemLibrary(PIPKIN_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR)) : nullptr;
         Library l;
         if (!scale) {
             const char* why = dlerror();
