@@ -234,12 +234,11 @@ bool ResourceMap::DeserializeText(std::string_view json) {
 
 void ResourceMap::OnAfterDeserialize() {
     m_Indexes = internal::BuildPathGuidIndex(
-        m_Rows.size(), [this](std::uint32_t ref) { return Text(ref >> 1, ref & 1); }, "[ResourceMap]");
+        m_Rows.size(), [this](std::uint32_t ref) { return IndexKey(ref); }, "[ResourceMap]");
 }
 
 ResourceMapValue ResourceMap::Lookup(const std::string& key) const {
-    const int row =
-        internal::FindPathGuid(m_Indexes, key, [this](std::uint32_t ref) { return Text(ref >> 1, ref & 1); });
+    const int row = internal::FindPathGuid(m_Indexes, key, [this](std::uint32_t ref) { return IndexKey(ref); });
     if (row < 0) return {};
     return ValueAt(static_cast<size_t>(row));
 }

@@ -72,6 +72,8 @@ private:
         const Row& r = m_Rows[row];
         return std::string_view(m_Text).substr(r.at[field], r.size[field]);
     }
+    // The key an index reference names (see internal/PathGuidIndex.h): a row's path or GUID.
+    std::string_view IndexKey(std::uint32_t ref) const { return Text(ref >> 1, static_cast<int>(ref & 1)); }
     static void AddRow(std::string& text, std::vector<Row>& rows, const ResourceMapValue& value);
     void Pack(const std::vector<ResourceMapValue>& values);
 
