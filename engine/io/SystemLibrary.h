@@ -4,6 +4,11 @@
 
 #include <dlfcn.h>
 
+// The text of a macro's expansion: a version number for a library's file name, or the versioned
+// name a library's header gives a function ("ucol_open" -> "ucol_open_72").
+#define PIPKIN_MACRO_TEXT_OF(x) #x
+#define PIPKIN_MACRO_TEXT(x) PIPKIN_MACRO_TEXT_OF(x)
+
 namespace engine {
 
 // Opens the library for this process's own lookups; null when it cannot be opened (dlerror()

@@ -8,6 +8,7 @@
 #include "screens/widgets/ButtonLongPress.h"
 #include "screens/widgets/DownloadSpinner.h"
 
+#include "framework/core/Localization/CultureLibrary.h"
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 
@@ -25,9 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
 
@@ -355,20 +354,38 @@ void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& field
 
 // [SECTION] The list ---------------------------------------------------------------------------------
 
-void ContentDownloadListModule::SortByName(std::vector<std::shared_ptr<IContentModel>>& models) {
+namespace {
+
+// The collator of the language tag ("de", "pt-BR"), else of the root locale; null without one.
+UCollator* OpenCollator(const std::string& languageTag) {
+    const VumoLocalization::CultureLibrary& lib = VumoLocalization::Culture();
+    if (!lib.available()) return nullptr;
+    char id[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
-    const auto& locale = VumoLocalization::Locale::Current();
-    std::unique_ptr<icu::Collator> collator(
-        icu::Collator::createInstance(icu::Locale::forLanguageTag(locale.Identifier(), status), status));
-    if (U_FAILURE(status) || !collator) {
+    uloc_forLanguageTag(languageTag.c_str(), id, sizeof id, nullptr, &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) id[0] = '\0';
+    for (const char* locale : {static_cast<const char*>(id), ""}) {
         status = U_ZERO_ERROR;
-        collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        UCollator* collator = lib.collatorOpen(locale, &status);
+        if (U_SUCCESS(status) && collator) return collator;
+        if (collator) lib.collatorClose(collator);
     }
+    return nullptr;
+}
+
+} // namespace
+
+void ContentDownloadListModule::SortByName(std::vector<std::shared_ptr<IContentModel>>& models) {
+    // Names sort by their bytes where ICU's collation is missing.
+    const VumoLocalization::CultureLibrary& lib = VumoLocalization::Culture();
+    std::unique_ptr<UCollator, decltype(lib.collatorClose)> collator(
+        OpenCollator(VumoLocalization::Locale::Current().Identifier()), lib.collatorClose);
     std::stable_sort(models.begin(), models.end(), [&](const auto& a, const auto& b) {
-        if (!collator) return a->LocalizedName() < b->LocalizedName();
+        const std::string x = a->LocalizedName(), y = b->LocalizedName();
+        if (!collator) return x < y;
         UErrorCode s = U_ZERO_ERROR;
-        return collator->compare(icu::UnicodeString::fromUTF8(a->LocalizedName()),
-                                 icu::UnicodeString::fromUTF8(b->LocalizedName()), s) == UCOL_LESS;
+        return lib.compareUtf8(collator.get(), x.data(), static_cast<int32_t>(x.size()), y.data(),
+                               static_cast<int32_t>(y.size()), &s) == UCOL_LESS;
     });
 }
 

@@ -21,9 +21,6 @@
 #include <cstdio>
 #include <mutex>
 
-#define PIPKIN_STRINGIFY2(x) #x
-#define PIPKIN_STRINGIFY(x) PIPKIN_STRINGIFY2(x)
-
 namespace {
 
 struct Library {
@@ -50,7 +47,7 @@ const Library& Crypto() {
     static Library lib;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* h = engine::OpenSystemLibrary("libcrypto.so." PIPKIN_STRINGIFY(OPENSSL_VERSION_MAJOR));
+        void* h = engine::OpenSystemLibrary("libcrypto.so." PIPKIN_MACRO_TEXT(OPENSSL_VERSION_MAJOR));
         if (!h) {
             std::fprintf(stderr, "libcrypto could not be opened (%s): digests and ciphers fail\n", dlerror());
             return;

@@ -1,4 +1,5 @@
-// DateTimeUtil: fixed date texts by hand, culture-aware texts through ICU's date formatting.
+// DateTimeUtil: fixed date texts by hand, culture-aware texts through ICU's date formatting (its
+// C interface, from the library opened on first use; see CultureLibrary).
 //
 // [SECTION] Fixed forms
 // [SECTION] General parser
@@ -7,12 +8,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "framework/core/Localization/CultureLibrary.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
+#include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
 #include <cctype>
@@ -159,20 +158,58 @@ std::string OffsetText(const DateTime& date, int digits) {
     return out;
 }
 
+// The text an ICU function writes into a buffer: `write(buffer, capacity, status)` gives the
+// length, and is called again with room enough when the first buffer was too small. Empty on a
+// failure.
+template <class Write>
+icu::UnicodeString ReadText(Write&& write) {
+    icu::UnicodeString text;
+    int32_t capacity = 128;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar* buffer = text.getBuffer(capacity);
+        const int32_t length = buffer ? write(buffer, capacity, &status) : 0;
+        const bool done = U_SUCCESS(status) && length <= capacity;
+        text.releaseBuffer(done ? length : 0);
+        if (done || status != U_BUFFER_OVERFLOW_ERROR) break;
+        capacity = length + 1;
+    }
+    return text;
+}
+
+// A date format of the ICU locale ID ("de_DE"; "" for the root locale); null when none opens.
+struct DateFormatCloser {
+    void operator()(UDateFormat* f) const { VumoLocalization::Culture().dateFormatClose(f); }
+};
+using DateFormatPtr = std::unique_ptr<UDateFormat, DateFormatCloser>;
+
+DateFormatPtr OpenStyledFormat(UDateFormatStyle dateStyle, UDateFormatStyle timeStyle, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    DateFormatPtr f(VumoLocalization::Culture().dateFormatOpen(timeStyle, dateStyle, locale.c_str(), nullptr, 0,
+                                                               nullptr, 0, &status));
+    if (U_FAILURE(status)) f.reset();
+    return f;
+}
+
+// The culture's pattern for the styles ("dd.MM.yy" for a short German date); empty without one.
+icu::UnicodeString StyledPattern(UDateFormatStyle dateStyle, UDateFormatStyle timeStyle, const std::string& locale) {
+    DateFormatPtr f = OpenStyledFormat(dateStyle, timeStyle, locale);
+    if (!f) return {};
+    return ReadText([&](UChar* buffer, int32_t capacity, UErrorCode* status) {
+        return VumoLocalization::Culture().dateFormatPattern(f.get(), false, buffer, capacity, status);
+    });
+}
+
 struct CultureData {
-    icu::Locale locale;
+    std::string locale; // an ICU locale ID
     icu::UnicodeString dateSeparator;
     icu::UnicodeString timeSeparator;
 };
 
-CultureData MakeCulture(const icu::Locale& locale) {
+CultureData MakeCulture(const std::string& locale) {
     CultureData c{locale, u"/", u":"};
-    std::unique_ptr<icu::DateFormat> d(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
-    std::unique_ptr<icu::DateFormat> t(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
-    icu::UnicodeString p;
-    if (auto* sd = dynamic_cast<icu::SimpleDateFormat*>(d.get())) c.dateSeparator = SeparatorOf(sd->toPattern(p), u"/");
-    p.remove();
-    if (auto* st = dynamic_cast<icu::SimpleDateFormat*>(t.get())) c.timeSeparator = SeparatorOf(st->toPattern(p), u":");
+    c.dateSeparator = SeparatorOf(StyledPattern(UDAT_SHORT, UDAT_NONE, locale), u"/");
+    c.timeSeparator = SeparatorOf(StyledPattern(UDAT_NONE, UDAT_SHORT, locale), u":");
     return c;
 }
 
@@ -266,33 +303,32 @@ icu::UnicodeString ConvertCustomPattern(const std::u16string& f, const DateTime&
 }
 
 // A one-letter standard format: an ICU pattern for the culture, or a fixed invariant pattern.
-icu::UnicodeString StandardPattern(char16_t c, const icu::Locale& locale, bool& universal) {
-    auto styled = [&](int dateStyle, int timeStyle) {
-        std::unique_ptr<icu::DateFormat> f(icu::DateFormat::createDateTimeInstance(
-            static_cast<icu::DateFormat::EStyle>(dateStyle), static_cast<icu::DateFormat::EStyle>(timeStyle), locale));
-        icu::UnicodeString p;
-        if (auto* s = dynamic_cast<icu::SimpleDateFormat*>(f.get())) s->toPattern(p);
-        return p;
+icu::UnicodeString StandardPattern(char16_t c, const std::string& locale, bool& universal) {
+    auto styled = [&](UDateFormatStyle dateStyle, UDateFormatStyle timeStyle) {
+        return StyledPattern(dateStyle, timeStyle, locale);
     };
     auto skeleton = [&](const char16_t* sk) {
+        const VumoLocalization::CultureLibrary& lib = VumoLocalization::Culture();
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::DateTimePatternGenerator> g(icu::DateTimePatternGenerator::createInstance(locale, status));
-        if (U_FAILURE(status)) throw FormatException("No culture data for the pattern.");
-        icu::UnicodeString p = g->getBestPattern(icu::UnicodeString(sk), status);
-        if (U_FAILURE(status)) throw FormatException("No culture data for the pattern.");
+        std::unique_ptr<UDateTimePatternGenerator, decltype(lib.patternGeneratorClose)> g(
+            lib.patternGeneratorOpen(locale.c_str(), &status), lib.patternGeneratorClose);
+        if (U_FAILURE(status) || !g) throw FormatException("No culture data for the pattern.");
+        icu::UnicodeString p = ReadText([&](UChar* buffer, int32_t capacity, UErrorCode* st) {
+            return lib.bestPattern(g.get(), sk, -1, buffer, capacity, st);
+        });
+        if (p.isEmpty()) throw FormatException("No culture data for the pattern.");
         return p;
     };
-    const int none = icu::DateFormat::kNone;
     switch (c) {
-    case u'd': return styled(icu::DateFormat::kShort, none);
-    case u'D': return styled(icu::DateFormat::kFull, none);
-    case u't': return styled(none, icu::DateFormat::kShort);
-    case u'T': return styled(none, icu::DateFormat::kMedium);
-    case u'f': return styled(icu::DateFormat::kFull, icu::DateFormat::kShort);
-    case u'F': return styled(icu::DateFormat::kFull, icu::DateFormat::kMedium);
-    case u'g': return styled(icu::DateFormat::kShort, icu::DateFormat::kShort);
-    case u'G': return styled(icu::DateFormat::kShort, icu::DateFormat::kMedium);
-    case u'U': universal = true; return styled(icu::DateFormat::kFull, icu::DateFormat::kMedium);
+    case u'd': return styled(UDAT_SHORT, UDAT_NONE);
+    case u'D': return styled(UDAT_FULL, UDAT_NONE);
+    case u't': return styled(UDAT_NONE, UDAT_SHORT);
+    case u'T': return styled(UDAT_NONE, UDAT_MEDIUM);
+    case u'f': return styled(UDAT_FULL, UDAT_SHORT);
+    case u'F': return styled(UDAT_FULL, UDAT_MEDIUM);
+    case u'g': return styled(UDAT_SHORT, UDAT_SHORT);
+    case u'G': return styled(UDAT_SHORT, UDAT_MEDIUM);
+    case u'U': universal = true; return styled(UDAT_FULL, UDAT_MEDIUM);
     case u'm':
     case u'M': return skeleton(u"MMMMd");
     case u'y':
@@ -307,7 +343,7 @@ icu::UnicodeString StandardPattern(char16_t c, const icu::Locale& locale, bool& 
     }
 }
 
-std::string FormatInCulture(const DateTime& date, std::string_view format, const icu::Locale& requested) {
+std::string FormatInCulture(const DateTime& date, std::string_view format, const std::string& requested) {
     std::u16string f;
     {
         icu::UnicodeString u =
@@ -315,13 +351,13 @@ std::string FormatInCulture(const DateTime& date, std::string_view format, const
         f.assign(u.getBuffer(), u.getBuffer() + u.length());
     }
     if (f.empty()) f = u"G";
-    icu::Locale locale = requested;
+    std::string locale = requested;
     DateTime value = date;
     icu::UnicodeString pattern;
     if (f.size() == 1) {
         bool universal = false;
         if (f[0] == u'r' || f[0] == u'R' || f[0] == u's' || f[0] == u'u' || f[0] == u'o' || f[0] == u'O')
-            locale = icu::Locale::getRoot();
+            locale.clear(); // the root locale
         pattern = StandardPattern(f[0], locale, universal);
         if (universal) value = date.ToUniversalTime();
         if (f[0] == u'o' || f[0] == u'O') {
@@ -336,15 +372,26 @@ std::string FormatInCulture(const DateTime& date, std::string_view format, const
         if (f[0] == u'%' && f.size() == 2) f.erase(0, 1);
         pattern = ConvertCustomPattern(f, value, MakeCulture(locale));
     }
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(pattern, locale, status);
-    if (U_FAILURE(status)) throw FormatException(std::string("Bad date pattern: ") + u_errorName(status));
+    const VumoLocalization::CultureLibrary& lib = VumoLocalization::Culture();
     // The clock value is written as it is: format it as universal time in a zone without offset.
-    formatter.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/GMT"));
+    UErrorCode status = U_ZERO_ERROR;
+    DateFormatPtr formatter(lib.dateFormatOpen(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), u"Etc/GMT", -1,
+                                               pattern.getBuffer(), pattern.length(), &status));
+    if (U_FAILURE(status) || !formatter) throw FormatException(std::string("Bad date pattern: ") + u_errorName(status));
     const UDate millis = static_cast<UDate>(value.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
-    icu::UnicodeString text;
-    formatter.format(millis, text);
-    return ToUtf8(text);
+    return ToUtf8(ReadText([&](UChar* buffer, int32_t capacity, UErrorCode* st) {
+        return lib.dateFormatFormat(formatter.get(), millis, buffer, capacity, nullptr, st);
+    }));
+}
+
+// The ICU locale ID of a language tag ("de-DE" -> "de_DE"); the root locale's ("") for a tag that
+// does not read.
+std::string LocaleIdOf(const std::string& languageTag) {
+    char id[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = uloc_forLanguageTag(languageTag.c_str(), id, sizeof id, nullptr, &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+    return std::string(id, static_cast<size_t>(n));
 }
 
 std::string CapitalizeFirst(const std::string& text) {
@@ -423,14 +470,14 @@ std::string DateTimeUtil::CultureForLanguage(std::string_view id) {
 
 std::string DateTimeUtil::ToLocalizedString(const DateTime& date, std::string_view activeLanguageIdentifier,
                                             std::string_view dateTimeFormat, bool capitalizeFirstLetter) {
+    // Without ICU's culture data a date reads in the fixed form.
+    if (!VumoLocalization::Culture().available()) return ToString(date);
     std::string text;
     try {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale culture = icu::Locale::forLanguageTag(CultureForLanguage(activeLanguageIdentifier), status);
-        text = FormatInCulture(date, dateTimeFormat, culture);
+        text = FormatInCulture(date, dateTimeFormat, LocaleIdOf(CultureForLanguage(activeLanguageIdentifier)));
     } catch (const std::exception& e) {
         engine::Debug::LogError(e.what());
-        text = FormatInCulture(date, dateTimeFormat, icu::Locale::getDefault());
+        text = FormatInCulture(date, dateTimeFormat, uloc_getDefault());
     }
     if (capitalizeFirstLetter && !text.empty()) text = CapitalizeFirst(text);
     return text;
