@@ -66,6 +66,8 @@ engine::Ref<engine::Mesh> Build(const SoftBackdropColours& c) {
     mesh->SetVertices(std::move(vertices));
     mesh->SetColors32(std::move(colours));
     mesh->SetTriangles(triangles);
+    // Nothing reads the grid back: its arrays go once it is on the GPU.
+    mesh->UploadMeshData(true);
     return mesh;
 }
 
