@@ -21,6 +21,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -303,10 +304,10 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
 
     const char* t = tables.data();
     const std::string_view pool(t + (stringsAt - kHeaderSize), stringsSize);
-    auto text = [&](const char* at, std::string& out) {
+    auto text = [&](const char* at, std::string_view& out) {
         std::uint32_t offset = ReadU32(at), length = ReadU32(at + 4);
         if (std::uint64_t(offset) + length > pool.size()) return false;
-        out.assign(pool.substr(offset, length));
+        out = pool.substr(offset, length);
         return true;
     };
 
@@ -325,56 +326,101 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             if (!seen.emplace(AsciiLower(pathOf(i)), std::string(kindOf(i))).second) return i;
         return -1;
     };
-    result->m_Entries.reserve(entryCount);
+
+    // Until the text block is laid out, the texts are views into the tables read above.
+    std::vector<std::string_view> paths(entryCount), kinds(entryCount);
+    result->m_Entries.resize(entryCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         const char* e = t + (entriesAt - kHeaderSize) + std::uint64_t(i) * kEntrySize;
-        BundleEntry entry;
+        BundleEntry& entry = result->m_Entries[i];
         entry.index = i;
         const std::string where = "entry " + std::to_string(i);
-        if (!text(e, entry.path) || !IsValidPath(entry.path)) return IoResult::Fail(where + " has a bad path");
-        if (!text(e + 8, entry.kind) || !IsValidKind(entry.kind)) return IoResult::Fail(where + " has a bad kind");
+        if (!text(e, paths[i]) || !IsValidPath(paths[i])) return IoResult::Fail(where + " has a bad path");
+        if (!text(e + 8, kinds[i]) || !IsValidKind(kinds[i])) return IoResult::Fail(where + " has a bad kind");
         entry.offset = ReadU64(e + 16);
         entry.size = ReadU64(e + 24);
         entry.crc = ReadU32(e + 32);
-        entry.flags = ReadU32(e + 36);
+        const std::uint32_t entryFlags = ReadU32(e + 36);
         if (entry.offset < dataOffset || entry.offset > fileSize || entry.size > fileSize - entry.offset)
-            return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
-        if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
-            return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        result->m_Entries.push_back(std::move(entry));
+            return IoResult::Fail(where + " (" + std::string(paths[i]) + ") lies outside the data area");
+        if (entryFlags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
+            return IoResult::Fail(where + " has unknown flags " + Hex(entryFlags));
+        entry.flags = static_cast<std::uint8_t>(entryFlags);
     }
-    const auto& entries = result->m_Entries;
     const std::int64_t duplicate = firstDuplicate(
-        entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; },
-        [&](std::uint32_t i) -> std::string_view { return entries[i].kind; });
+        entryCount, [&](std::uint32_t i) { return paths[i]; }, [&](std::uint32_t i) { return kinds[i]; });
     if (duplicate >= 0) {
-        const auto& e = entries[static_cast<std::size_t>(duplicate)];
-        return IoResult::Fail("duplicate entry " + e.path + " (" + e.kind + ")");
+        const auto i = static_cast<std::size_t>(duplicate);
+        return IoResult::Fail("duplicate entry " + std::string(paths[i]) + " (" + std::string(kinds[i]) + ")");
     }
 
-    result->m_ResourceRows.reserve(resourceCount);
+    std::vector<std::string_view> rowPaths(resourceCount);
+    result->m_ResourceRows.resize(resourceCount);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
-        std::string path;
-        if (!text(r, path) || !IsValidPath(path))
+        if (!text(r, rowPaths[i]) || !IsValidPath(rowPaths[i]))
             return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
-        std::uint32_t index = ReadU32(r + 8);
-        if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        result->m_ResourceRows.emplace_back(std::move(path), index);
+        const std::uint32_t index = ReadU32(r + 8);
+        if (index >= entryCount)
+            return IoResult::Fail("resource row " + std::string(rowPaths[i]) + " names a missing entry");
+        result->m_ResourceRows[i].entry = index;
+        result->m_ResourceRows[i].length = static_cast<std::uint16_t>(rowPaths[i].size());
     }
-    const auto& rows = result->m_ResourceRows;
+    auto& rows = result->m_ResourceRows;
     const std::int64_t duplicateRow = firstDuplicate(
-        resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; },
-        [&](std::uint32_t i) -> std::string_view { return entries[rows[i].second].kind; });
+        resourceCount, [&](std::uint32_t i) { return rowPaths[i]; },
+        [&](std::uint32_t i) { return kinds[rows[i].entry]; });
     if (duplicateRow >= 0) {
-        const auto& row = rows[static_cast<std::size_t>(duplicateRow)];
-        return IoResult::Fail("duplicate resource " + row.first + " (" + entries[row.second].kind + ")");
+        const auto i = static_cast<std::size_t>(duplicateRow);
+        return IoResult::Fail("duplicate resource " + std::string(rowPaths[i]) + " (" +
+                              std::string(kinds[rows[i].entry]) + ")");
     }
-    result->m_ByPath = SortedRows(entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; });
-    result->m_ByName =
-        SortedRows(entryCount, [&](std::uint32_t i) { return NameOf(std::string_view(entries[i].path)); });
-    result->m_ByResource =
-        SortedRows(resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; });
+
+    // The text block: each distinct kind, then each path once (the entries of a path are
+    // neighbours in a table sorted by path), then the resource paths not found in their entry's path.
+    std::string block;
+    std::unordered_map<std::string_view, std::uint32_t> interned;
+    std::vector<std::uint32_t> kindAt(entryCount), pathAt(entryCount);
+    for (std::uint32_t i = 0; i < entryCount; ++i) {
+        auto [at, added] = interned.emplace(kinds[i], static_cast<std::uint32_t>(block.size()));
+        if (added) block += kinds[i];
+        kindAt[i] = at->second;
+    }
+    for (std::uint32_t i = 0; i < entryCount; ++i) {
+        if (i > 0 && paths[i] == paths[i - 1]) {
+            pathAt[i] = pathAt[i - 1];
+            continue;
+        }
+        if (block.size() + paths[i].size() > std::numeric_limits<std::uint32_t>::max())
+            return IoResult::Fail("the tables' texts are too large");
+        pathAt[i] = static_cast<std::uint32_t>(block.size());
+        block += paths[i];
+    }
+    for (std::uint32_t i = 0; i < resourceCount; ++i) {
+        const std::size_t inPath = paths[rows[i].entry].find(rowPaths[i]);
+        if (inPath != std::string_view::npos) {
+            rows[i].textAt = pathAt[rows[i].entry] + static_cast<std::uint32_t>(inPath);
+            continue;
+        }
+        if (block.size() + rowPaths[i].size() > std::numeric_limits<std::uint32_t>::max())
+            return IoResult::Fail("the tables' texts are too large");
+        rows[i].textAt = static_cast<std::uint32_t>(block.size());
+        block += rowPaths[i];
+    }
+    result->m_Text = std::make_unique<char[]>(block.size());
+    std::memcpy(result->m_Text.get(), block.data(), block.size());
+    for (std::uint32_t i = 0; i < entryCount; ++i) {
+        BundleEntry& entry = result->m_Entries[i];
+        entry.m_Path = result->m_Text.get() + pathAt[i];
+        entry.m_PathLength = static_cast<std::uint16_t>(paths[i].size());
+        entry.m_KindBack = pathAt[i] - kindAt[i];
+        entry.m_KindLength = static_cast<std::uint8_t>(kinds[i].size());
+    }
+
+    const auto& entries = result->m_Entries;
+    result->m_ByPath = SortedRows(entryCount, [&](std::uint32_t i) { return entries[i].path(); });
+    result->m_ByName = SortedRows(entryCount, [&](std::uint32_t i) { return NameOf(entries[i].path()); });
+    result->m_ByResource = SortedRows(resourceCount, [&](std::uint32_t i) { return rowPaths[i]; });
     if (!scanData) {
         std::uint32_t folded = tablesCrc;
         if (!FoldDataCrc(result->m_Entries, dataOffset, fileSize, folded) || folded != bodyCrc)
@@ -400,21 +446,22 @@ std::string BundleFile::StripExtension(std::string_view path) {
 }
 
 BundleFile::Run BundleFile::PathRun(std::string_view assetPath) const {
-    auto range = FindRun(m_ByPath, assetPath, [&](std::uint32_t i) -> std::string_view { return m_Entries[i].path; });
+    auto range = FindRun(m_ByPath, assetPath, [&](std::uint32_t i) { return m_Entries[i].path(); });
     return {range.first, range.second, false};
 }
 BundleFile::Run BundleFile::NameRun(std::string_view name) const {
-    auto range = FindRun(m_ByName, name, [&](std::uint32_t i) { return NameOf(std::string_view(m_Entries[i].path)); });
+    auto range = FindRun(m_ByName, name, [&](std::uint32_t i) { return NameOf(m_Entries[i].path()); });
     return {range.first, range.second, false};
 }
 BundleFile::Run BundleFile::ResourceRun(std::string_view resourcePath) const {
-    auto range = FindRun(m_ByResource, resourcePath,
-                         [&](std::uint32_t i) -> std::string_view { return m_ResourceRows[i].first; });
+    auto range = FindRun(m_ByResource, resourcePath, [&](std::uint32_t i) {
+        return std::string_view(m_Text.get() + m_ResourceRows[i].textAt, m_ResourceRows[i].length);
+    });
     return {range.first, range.second, true};
 }
 
 const BundleEntry& BundleFile::At(const Run& run, const std::uint32_t* at) const {
-    return m_Entries[run.resourceRows ? m_ResourceRows[*at].second : *at];
+    return m_Entries[run.resourceRows ? m_ResourceRows[*at].entry : *at];
 }
 
 const BundleEntry* BundleFile::Pick(const Run& run, std::string_view kind) const {
@@ -425,7 +472,7 @@ const BundleEntry* BundleFile::Pick(const Run& run, std::string_view kind) const
         return &At(run, run.begin);
     }
     for (const std::uint32_t* i = run.begin; i != run.end; ++i)
-        if (At(run, i).kind == kind) return &At(run, i);
+        if (At(run, i).kind() == kind) return &At(run, i);
     return nullptr;
 }
 
@@ -457,15 +504,15 @@ IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::string& bytes) con
     // A copy of an entry is fine; an entry of another bundle is not.
     const BundleEntry* own = entry.index < m_Entries.size() ? &m_Entries[entry.index] : nullptr;
     if (!own || own->offset != entry.offset || own->size != entry.size || own->crc != entry.crc ||
-        own->path != entry.path)
+        own->path() != entry.path())
         return IoResult::Fail("Bundle " + m_Source + ": the entry does not belong to this bundle");
     std::string data;
     if (IoResult r = m_Data->ReadAt(own->offset, own->size, data); !r)
-        return IoResult::Fail("Bundle " + m_Source + ": could not read " + entry.path + " (" + entry.kind +
-                              "): " + r.error());
+        return IoResult::Fail("Bundle " + m_Source + ": could not read " + std::string(entry.path()) + " (" +
+                              std::string(entry.kind()) + "): " + r.error());
     if (Crc32::Compute(data) != own->crc)
-        return IoResult::Fail("Bundle " + m_Source + ": " + entry.path + " (" + entry.kind +
-                              ") is corrupt (checksum mismatch)");
+        return IoResult::Fail("Bundle " + m_Source + ": " + std::string(entry.path()) + " (" +
+                              std::string(entry.kind()) + ") is corrupt (checksum mismatch)");
     bytes = std::move(data);
     return IoResult::Ok();
 }

@@ -72,14 +72,14 @@ TEST(BundleFile, FindsWhatWasWrittenByPathNameAndResourcePathInAnyCase) {
     EXPECT_TRUE(file->hasResourceIndex());
 
     EXPECT_EQ(Read(*file, file->Find("assets/games/FOO/_resources_/X.PNG", "texture")), kPng);
-    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png")->kind, "texture") << "no kind: the main object";
-    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "sprite")->kind, "sprite");
+    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png")->kind(), "texture") << "no kind: the main object";
+    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "sprite")->kind(), "sprite");
     EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "audio"), nullptr);
     EXPECT_EQ(file->FindAll("Assets/Games/Foo/_Resources_/x.png").size(), 2u);
     EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x"), nullptr);
 
     EXPECT_EQ(Read(*file, file->FindByName("X", "texture")), kPng);
-    EXPECT_EQ(file->FindByName("audiomanagersettings")->kind, "object");
+    EXPECT_EQ(file->FindByName("audiomanagersettings")->kind(), "object");
     EXPECT_EQ(file->FindAllByName("x").size(), 2u);
 
     EXPECT_EQ(Read(*file, file->FindResource("vumoaudio/audiomanagersettings")),
