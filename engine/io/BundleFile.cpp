@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <ranges>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,28 +58,35 @@ std::string_view NameOf(std::string_view path) {
     return name;
 }
 
-// Row numbers 0..count-1 sorted by their key's lower case, ties in row order. A table the writer
-// sorted by that key (its paths) is in order already and is only checked.
+// Row numbers 0..count-1 sorted by their key's lower case, ties in row order; empty when the
+// rows are in that order already, as a table the writer sorted by that key is (its paths, its
+// resource paths), so that such a table costs no index.
 template <typename KeyOf>
 std::vector<std::uint32_t> SortedRows(std::uint32_t count, KeyOf keyOf) {
+    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
+    bool inOrder = true;
+    for (std::uint32_t i = 1; i < count && inOrder; ++i) inOrder = !less(i, i - 1);
+    if (inOrder) return {};
     std::vector<std::uint32_t> rows(count);
     for (std::uint32_t i = 0; i < count; ++i) rows[i] = i;
-    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
-    if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
+    std::stable_sort(rows.begin(), rows.end(), less);
     return rows;
 }
 
-// The run of sorted rows whose key matches, in row order.
+// The positions [first, last) in key order of the rows whose key matches; the row at a position
+// is order[position], or the position itself when order is empty.
 template <typename KeyOf>
-std::pair<const std::uint32_t*, const std::uint32_t*> FindRun(const std::vector<std::uint32_t>& sorted,
-                                                              std::string_view key, KeyOf keyOf) {
-    auto first = std::lower_bound(sorted.begin(), sorted.end(), key, [&](std::uint32_t row, std::string_view k) {
-        return CompareLower(keyOf(row), k) < 0;
-    });
-    auto last = std::upper_bound(first, sorted.end(), key, [&](std::string_view k, std::uint32_t row) {
-        return CompareLower(k, keyOf(row)) < 0;
-    });
-    return {sorted.data() + (first - sorted.begin()), sorted.data() + (last - sorted.begin())};
+std::pair<std::uint32_t, std::uint32_t> FindRun(const std::vector<std::uint32_t>& order, std::uint32_t count,
+                                                std::string_view key, KeyOf keyOf) {
+    auto keyAt = [&](std::uint32_t position) { return keyOf(order.empty() ? position : order[position]); };
+    const auto positions = std::views::iota(std::uint32_t{0}, count);
+    auto first = std::ranges::partition_point(
+        positions, [&](std::uint32_t position) { return CompareLower(keyAt(position), key) < 0; });
+    auto last =
+        std::ranges::partition_point(std::ranges::subrange(first, positions.end()),
+                                     [&](std::uint32_t position) { return CompareLower(keyAt(position), key) <= 0; });
+    return {static_cast<std::uint32_t>(first - positions.begin()),
+            static_cast<std::uint32_t>(last - positions.begin())};
 }
 
 } // namespace
@@ -446,39 +454,43 @@ std::string BundleFile::StripExtension(std::string_view path) {
 }
 
 BundleFile::Run BundleFile::PathRun(std::string_view assetPath) const {
-    auto range = FindRun(m_ByPath, assetPath, [&](std::uint32_t i) { return m_Entries[i].path(); });
-    return {range.first, range.second, false};
+    const auto count = static_cast<std::uint32_t>(m_Entries.size());
+    auto [first, last] = FindRun(m_ByPath, count, assetPath, [&](std::uint32_t i) { return m_Entries[i].path(); });
+    return {&m_ByPath, first, last, false};
 }
 BundleFile::Run BundleFile::NameRun(std::string_view name) const {
-    auto range = FindRun(m_ByName, name, [&](std::uint32_t i) { return NameOf(m_Entries[i].path()); });
-    return {range.first, range.second, false};
+    const auto count = static_cast<std::uint32_t>(m_Entries.size());
+    auto [first, last] = FindRun(m_ByName, count, name, [&](std::uint32_t i) { return NameOf(m_Entries[i].path()); });
+    return {&m_ByName, first, last, false};
 }
 BundleFile::Run BundleFile::ResourceRun(std::string_view resourcePath) const {
-    auto range = FindRun(m_ByResource, resourcePath, [&](std::uint32_t i) {
+    const auto count = static_cast<std::uint32_t>(m_ResourceRows.size());
+    auto [first, last] = FindRun(m_ByResource, count, resourcePath, [&](std::uint32_t i) {
         return std::string_view(m_Text.get() + m_ResourceRows[i].textAt, m_ResourceRows[i].length);
     });
-    return {range.first, range.second, true};
+    return {&m_ByResource, first, last, true};
 }
 
-const BundleEntry& BundleFile::At(const Run& run, const std::uint32_t* at) const {
-    return m_Entries[run.resourceRows ? m_ResourceRows[*at].entry : *at];
+const BundleEntry& BundleFile::At(const Run& run, std::uint32_t position) const {
+    const std::uint32_t row = run.order->empty() ? position : (*run.order)[position];
+    return m_Entries[run.resourceRows ? m_ResourceRows[row].entry : row];
 }
 
 const BundleEntry* BundleFile::Pick(const Run& run, std::string_view kind) const {
-    if (run.begin == run.end) return nullptr;
+    if (run.first == run.last) return nullptr;
     if (kind.empty()) {
-        for (const std::uint32_t* i = run.begin; i != run.end; ++i)
-            if (At(run, i).flags & BundleEntry::kMainAsset) return &At(run, i);
-        return &At(run, run.begin);
+        for (std::uint32_t p = run.first; p != run.last; ++p)
+            if (At(run, p).flags & BundleEntry::kMainAsset) return &At(run, p);
+        return &At(run, run.first);
     }
-    for (const std::uint32_t* i = run.begin; i != run.end; ++i)
-        if (At(run, i).kind() == kind) return &At(run, i);
+    for (std::uint32_t p = run.first; p != run.last; ++p)
+        if (At(run, p).kind() == kind) return &At(run, p);
     return nullptr;
 }
 
 std::vector<const BundleEntry*> BundleFile::All(const Run& run) const {
     std::vector<const BundleEntry*> out;
-    for (const std::uint32_t* i = run.begin; i != run.end; ++i) out.push_back(&At(run, i));
+    for (std::uint32_t p = run.first; p != run.last; ++p) out.push_back(&At(run, p));
     return out;
 }
 

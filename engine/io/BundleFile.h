@@ -156,16 +156,17 @@ private:
     BundleFile();
     static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
                           bool scanData = true);
-    // The entries a key names: a run of one of the sorted indexes below.
+    // The entries a key names: the positions [first, last) of one of the sorted indexes below.
     struct Run {
-        const std::uint32_t* begin = nullptr;
-        const std::uint32_t* end = nullptr;
-        bool resourceRows = false; // the run holds resource rows, not entries
+        const std::vector<std::uint32_t>* order = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        bool resourceRows = false; // the index orders resource rows, not entries
     };
     Run PathRun(std::string_view assetPath) const;
     Run NameRun(std::string_view name) const;
     Run ResourceRun(std::string_view resourcePath) const;
-    const BundleEntry& At(const Run& run, const std::uint32_t* at) const;
+    const BundleEntry& At(const Run& run, std::uint32_t position) const;
     const BundleEntry* Pick(const Run& run, std::string_view kind) const;
     std::vector<const BundleEntry*> All(const Run& run) const;
 
@@ -187,7 +188,8 @@ private:
     std::vector<ResourceRow> m_ResourceRows;
     // Entry numbers sorted by lower-case path, by lower-case name, and resource row numbers by
     // lower-case resource path; ties keep table order. Four bytes a row where maps of strings
-    // took a few hundred (the built-in resources have thousands of rows, read at the start).
+    // took a few hundred (the built-in resources have thousands of rows, read at the start), and
+    // none for a table in that order already (BundleWriter sorts entries and rows by path).
     std::vector<std::uint32_t> m_ByPath;
     std::vector<std::uint32_t> m_ByName;
     std::vector<std::uint32_t> m_ByResource;
