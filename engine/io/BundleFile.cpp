@@ -385,38 +385,35 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     }
 
     // The text block: each distinct kind, then each path once (the entries of a path are
-    // neighbours in a table sorted by path), then the resource paths not found in their entry's path.
-    std::string block;
+    // neighbours in a table sorted by path), then the resource paths not found in their entry's
+    // path. Laid out first, then written once at its final size.
+    std::vector<std::string_view> pieces;
+    std::uint64_t blockSize = 0;
+    auto place = [&](std::string_view piece) {
+        const auto at = static_cast<std::uint32_t>(blockSize);
+        pieces.push_back(piece);
+        blockSize += piece.size();
+        return at;
+    };
     std::unordered_map<std::string_view, std::uint32_t> interned;
     std::vector<std::uint32_t> kindAt(entryCount), pathAt(entryCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
-        auto [at, added] = interned.emplace(kinds[i], static_cast<std::uint32_t>(block.size()));
-        if (added) block += kinds[i];
+        auto [at, added] = interned.try_emplace(kinds[i]);
+        if (added) at->second = place(kinds[i]);
         kindAt[i] = at->second;
     }
-    for (std::uint32_t i = 0; i < entryCount; ++i) {
-        if (i > 0 && paths[i] == paths[i - 1]) {
-            pathAt[i] = pathAt[i - 1];
-            continue;
-        }
-        if (block.size() + paths[i].size() > std::numeric_limits<std::uint32_t>::max())
-            return IoResult::Fail("the tables' texts are too large");
-        pathAt[i] = static_cast<std::uint32_t>(block.size());
-        block += paths[i];
-    }
+    for (std::uint32_t i = 0; i < entryCount; ++i)
+        pathAt[i] = i > 0 && paths[i] == paths[i - 1] ? pathAt[i - 1] : place(paths[i]);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const std::size_t inPath = paths[rows[i].entry].find(rowPaths[i]);
-        if (inPath != std::string_view::npos) {
-            rows[i].textAt = pathAt[rows[i].entry] + static_cast<std::uint32_t>(inPath);
-            continue;
-        }
-        if (block.size() + rowPaths[i].size() > std::numeric_limits<std::uint32_t>::max())
-            return IoResult::Fail("the tables' texts are too large");
-        rows[i].textAt = static_cast<std::uint32_t>(block.size());
-        block += rowPaths[i];
+        rows[i].textAt = inPath != std::string_view::npos ? pathAt[rows[i].entry] + static_cast<std::uint32_t>(inPath)
+                                                          : place(rowPaths[i]);
     }
-    result->m_Text = std::make_unique<char[]>(block.size());
-    std::memcpy(result->m_Text.get(), block.data(), block.size());
+    // Offsets into the block are 32-bit (a writer's pool is, and the block holds less).
+    if (blockSize > std::numeric_limits<std::uint32_t>::max()) return IoResult::Fail("the tables' texts are too large");
+    result->m_Text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(blockSize));
+    char* out = result->m_Text.get();
+    for (std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         BundleEntry& entry = result->m_Entries[i];
         entry.m_Path = result->m_Text.get() + pathAt[i];
