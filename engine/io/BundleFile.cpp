@@ -154,6 +154,8 @@ std::string Hex(std::uint32_t v) {
 
 // [SECTION] Opening and checking
 
+static_assert(sizeof(BundleEntry) == 40, "the built-in resources keep thousands of entries from the start");
+
 BundleFile::BundleFile() = default;
 BundleFile::~BundleFile() = default;
 

@@ -174,8 +174,8 @@ private:
     std::string m_Source;
     std::uint64_t m_FileSize = 0;
     bool m_HasResourceIndex = false;
-    // Every text of the tables once: the distinct kinds, then the entries' paths (one for the
-    // entries of a path), then any resource path that is not part of its entry's path.
+    // Every text of the tables once: the distinct kinds, then each path (shared by the entries
+    // of that path), then any resource path that is not part of its entry's path.
     std::unique_ptr<char[]> m_Text;
     std::vector<BundleEntry> m_Entries;
     // A resource row's path is text of m_Text, most often inside its entry's path
