@@ -13,6 +13,7 @@
 #include "engine/io/BundleFile.h"
 #include "engine/io/Crc32.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -49,15 +50,15 @@ void Seal(std::string& b) {
 }
 
 bool SameEntry(const BundleEntry& a, const BundleEntry& b) {
-    return a.index == b.index && a.path == b.path && a.kind == b.kind && a.flags == b.flags && a.offset == b.offset &&
-           a.size == b.size && a.crc == b.crc;
+    return a.index == b.index && a.path() == b.path() && a.kind() == b.kind() && a.flags == b.flags &&
+           a.offset == b.offset && a.size == b.size && a.crc == b.crc;
 }
 
 void CheckLookups(const BundleFile& file) {
     for (const BundleEntry& e : file.entries()) {
-        if (file.Find(e.path, e.kind) != &e) pipkin::fuzz::Fail("an entry is not found by its path and kind");
+        if (file.Find(e.path(), e.kind()) != &e) pipkin::fuzz::Fail("an entry is not found by its path and kind");
         bool byName = false;
-        for (const BundleEntry* n : file.FindAllByName(BundleFile::AssetName(e.path))) byName |= n == &e;
+        for (const BundleEntry* n : file.FindAllByName(BundleFile::AssetName(e.path()))) byName |= n == &e;
         if (!byName) pipkin::fuzz::Fail("an entry is not found by its name");
         std::string bytes;
         if (file.ReadEntry(e, bytes) && bytes.size() != e.size) pipkin::fuzz::Fail("an entry read back short");
@@ -92,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fileOk = static_cast<bool>(BundleFile::Open(path, onDisk));
     if (memoryOk != fileOk) pipkin::fuzz::Fail("the file and memory readers disagree");
     if (!memoryOk) return 0;
-    if (inMemory->entries().size() != onDisk->entries().size() || inMemory->resourceRows() != onDisk->resourceRows() ||
+    if (inMemory->entries().size() != onDisk->entries().size() ||
+        !std::ranges::equal(inMemory->resourceRows(), onDisk->resourceRows()) ||
         inMemory->hasResourceIndex() != onDisk->hasResourceIndex())
         pipkin::fuzz::Fail("the file and memory readers read different tables");
     for (std::size_t i = 0; i < inMemory->entries().size(); ++i)

@@ -187,7 +187,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> out;
     if (!m_Store) return out;
     for (auto& e : m_Store->file()->entries()) {
-        if (out.empty() || out.back() != e.path) out.push_back(e.path);
+        if (out.empty() || out.back() != e.path()) out.emplace_back(e.path());
     }
     return out;
 }
@@ -196,7 +196,7 @@ std::vector<std::string> AssetBundle::GetAllScenePaths() const {
     std::vector<std::string> out;
     if (!m_Store) return out;
     for (auto& e : m_Store->file()->entries())
-        if (e.kind == "scene") out.push_back(e.path);
+        if (e.kind() == "scene") out.emplace_back(e.path());
     return out;
 }
 

@@ -30,8 +30,8 @@ Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
         return nullptr;
     }
     AssetImportContext ctx;
-    ctx.path = entry.path;
-    ctx.kind = entry.kind;
+    ctx.path = entry.path();
+    ctx.kind = entry.kind();
     ctx.loadDependency = [this](std::string_view path, const Type& type) {
         return Load(path, type, Lookup::PathOrName);
     };
@@ -56,7 +56,7 @@ Ref<Object> AssetStore::Load(std::string_view key, const Type& type, Lookup look
     std::string lastError;
     for (const BundleEntry* e : candidates) {
         // Skip kinds that cannot give the wanted type without importing them.
-        if (wanted.IsGameObject() && e->kind != "template") continue;
+        if (wanted.IsGameObject() && e->kind() != "template") continue;
         std::string err;
         Ref<Object> obj = Import(*e, &err);
         if (!obj) {

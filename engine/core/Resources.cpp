@@ -81,7 +81,7 @@ std::vector<Ref<Object>> Resources::LoadAllImpl(std::string_view folder, const T
     if (!store) return out;
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    for (auto& [resourcePath, index] : store->file()->resourceRows()) {
+    for (const auto& [resourcePath, index] : store->file()->resourceRows()) {
         if (resourcePath.size() <= prefix.size() || resourcePath.compare(0, prefix.size(), prefix) != 0) continue;
         if (resourcePath.find('/', prefix.size()) != std::string::npos) continue;
         for (auto& o : store->LoadAll(resourcePath, type, AssetStore::Lookup::ResourcePath)) {

@@ -18,9 +18,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <ranges>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -56,28 +58,35 @@ std::string_view NameOf(std::string_view path) {
     return name;
 }
 
-// Row numbers 0..count-1 sorted by their key's lower case, ties in row order. A table the writer
-// sorted by that key (its paths) is in order already and is only checked.
+// Row numbers 0..count-1 sorted by their key's lower case, ties in row order; empty when the
+// rows are in that order already, as a table the writer sorted by that key is (its paths, its
+// resource paths), so that such a table costs no index.
 template <typename KeyOf>
 std::vector<std::uint32_t> SortedRows(std::uint32_t count, KeyOf keyOf) {
+    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
+    bool inOrder = true;
+    for (std::uint32_t i = 1; i < count && inOrder; ++i) inOrder = !less(i, i - 1);
+    if (inOrder) return {};
     std::vector<std::uint32_t> rows(count);
     for (std::uint32_t i = 0; i < count; ++i) rows[i] = i;
-    auto less = [&](std::uint32_t a, std::uint32_t b) { return CompareLower(keyOf(a), keyOf(b)) < 0; };
-    if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
+    std::stable_sort(rows.begin(), rows.end(), less);
     return rows;
 }
 
-// The run of sorted rows whose key matches, in row order.
+// The positions [first, last) in key order of the rows whose key matches; the row at a position
+// is order[position], or the position itself when order is empty.
 template <typename KeyOf>
-std::pair<const std::uint32_t*, const std::uint32_t*> FindRun(const std::vector<std::uint32_t>& sorted,
-                                                              std::string_view key, KeyOf keyOf) {
-    auto first = std::lower_bound(sorted.begin(), sorted.end(), key, [&](std::uint32_t row, std::string_view k) {
-        return CompareLower(keyOf(row), k) < 0;
-    });
-    auto last = std::upper_bound(first, sorted.end(), key, [&](std::string_view k, std::uint32_t row) {
-        return CompareLower(k, keyOf(row)) < 0;
-    });
-    return {sorted.data() + (first - sorted.begin()), sorted.data() + (last - sorted.begin())};
+std::pair<std::uint32_t, std::uint32_t> FindRun(const std::vector<std::uint32_t>& order, std::uint32_t count,
+                                                std::string_view key, KeyOf keyOf) {
+    auto keyAt = [&](std::uint32_t position) { return keyOf(order.empty() ? position : order[position]); };
+    const auto positions = std::views::iota(std::uint32_t{0}, count);
+    auto first = std::ranges::partition_point(
+        positions, [&](std::uint32_t position) { return CompareLower(keyAt(position), key) < 0; });
+    auto last =
+        std::ranges::partition_point(std::ranges::subrange(first, positions.end()),
+                                     [&](std::uint32_t position) { return CompareLower(keyAt(position), key) <= 0; });
+    return {static_cast<std::uint32_t>(first - positions.begin()),
+            static_cast<std::uint32_t>(last - positions.begin())};
 }
 
 } // namespace
@@ -144,6 +153,8 @@ std::string Hex(std::uint32_t v) {
 } // namespace
 
 // [SECTION] Opening and checking
+
+static_assert(sizeof(BundleEntry) == 40, "the built-in resources keep thousands of entries from the start");
 
 BundleFile::BundleFile() = default;
 BundleFile::~BundleFile() = default;
@@ -303,10 +314,10 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
 
     const char* t = tables.data();
     const std::string_view pool(t + (stringsAt - kHeaderSize), stringsSize);
-    auto text = [&](const char* at, std::string& out) {
+    auto text = [&](const char* at, std::string_view& out) {
         std::uint32_t offset = ReadU32(at), length = ReadU32(at + 4);
         if (std::uint64_t(offset) + length > pool.size()) return false;
-        out.assign(pool.substr(offset, length));
+        out = pool.substr(offset, length);
         return true;
     };
 
@@ -325,56 +336,98 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
             if (!seen.emplace(AsciiLower(pathOf(i)), std::string(kindOf(i))).second) return i;
         return -1;
     };
-    result->m_Entries.reserve(entryCount);
+
+    // Until the text block is laid out, the texts are views into the tables read above.
+    std::vector<std::string_view> paths(entryCount), kinds(entryCount);
+    result->m_Entries.resize(entryCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
         const char* e = t + (entriesAt - kHeaderSize) + std::uint64_t(i) * kEntrySize;
-        BundleEntry entry;
+        BundleEntry& entry = result->m_Entries[i];
         entry.index = i;
         const std::string where = "entry " + std::to_string(i);
-        if (!text(e, entry.path) || !IsValidPath(entry.path)) return IoResult::Fail(where + " has a bad path");
-        if (!text(e + 8, entry.kind) || !IsValidKind(entry.kind)) return IoResult::Fail(where + " has a bad kind");
+        if (!text(e, paths[i]) || !IsValidPath(paths[i])) return IoResult::Fail(where + " has a bad path");
+        if (!text(e + 8, kinds[i]) || !IsValidKind(kinds[i])) return IoResult::Fail(where + " has a bad kind");
         entry.offset = ReadU64(e + 16);
         entry.size = ReadU64(e + 24);
         entry.crc = ReadU32(e + 32);
-        entry.flags = ReadU32(e + 36);
+        const std::uint32_t entryFlags = ReadU32(e + 36);
         if (entry.offset < dataOffset || entry.offset > fileSize || entry.size > fileSize - entry.offset)
-            return IoResult::Fail(where + " (" + entry.path + ") lies outside the data area");
-        if (entry.flags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
-            return IoResult::Fail(where + " has unknown flags " + Hex(entry.flags));
-        result->m_Entries.push_back(std::move(entry));
+            return IoResult::Fail(where + " (" + std::string(paths[i]) + ") lies outside the data area");
+        if (entryFlags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
+            return IoResult::Fail(where + " has unknown flags " + Hex(entryFlags));
+        entry.flags = static_cast<std::uint8_t>(entryFlags);
     }
-    const auto& entries = result->m_Entries;
     const std::int64_t duplicate = firstDuplicate(
-        entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; },
-        [&](std::uint32_t i) -> std::string_view { return entries[i].kind; });
+        entryCount, [&](std::uint32_t i) { return paths[i]; }, [&](std::uint32_t i) { return kinds[i]; });
     if (duplicate >= 0) {
-        const auto& e = entries[static_cast<std::size_t>(duplicate)];
-        return IoResult::Fail("duplicate entry " + e.path + " (" + e.kind + ")");
+        const auto i = static_cast<std::size_t>(duplicate);
+        return IoResult::Fail("duplicate entry " + std::string(paths[i]) + " (" + std::string(kinds[i]) + ")");
     }
 
-    result->m_ResourceRows.reserve(resourceCount);
+    std::vector<std::string_view> rowPaths(resourceCount);
+    result->m_ResourceRows.resize(resourceCount);
     for (std::uint32_t i = 0; i < resourceCount; ++i) {
         const char* r = t + (resourcesAt - kHeaderSize) + std::uint64_t(i) * kResourceRowSize;
-        std::string path;
-        if (!text(r, path) || !IsValidPath(path))
+        if (!text(r, rowPaths[i]) || !IsValidPath(rowPaths[i]))
             return IoResult::Fail("resource row " + std::to_string(i) + " has a bad path");
-        std::uint32_t index = ReadU32(r + 8);
-        if (index >= entryCount) return IoResult::Fail("resource row " + path + " names a missing entry");
-        result->m_ResourceRows.emplace_back(std::move(path), index);
+        const std::uint32_t index = ReadU32(r + 8);
+        if (index >= entryCount)
+            return IoResult::Fail("resource row " + std::string(rowPaths[i]) + " names a missing entry");
+        result->m_ResourceRows[i].entry = index;
+        result->m_ResourceRows[i].length = static_cast<std::uint16_t>(rowPaths[i].size());
     }
-    const auto& rows = result->m_ResourceRows;
+    auto& rows = result->m_ResourceRows;
     const std::int64_t duplicateRow = firstDuplicate(
-        resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; },
-        [&](std::uint32_t i) -> std::string_view { return entries[rows[i].second].kind; });
+        resourceCount, [&](std::uint32_t i) { return rowPaths[i]; },
+        [&](std::uint32_t i) { return kinds[rows[i].entry]; });
     if (duplicateRow >= 0) {
-        const auto& row = rows[static_cast<std::size_t>(duplicateRow)];
-        return IoResult::Fail("duplicate resource " + row.first + " (" + entries[row.second].kind + ")");
+        const auto i = static_cast<std::size_t>(duplicateRow);
+        return IoResult::Fail("duplicate resource " + std::string(rowPaths[i]) + " (" +
+                              std::string(kinds[rows[i].entry]) + ")");
     }
-    result->m_ByPath = SortedRows(entryCount, [&](std::uint32_t i) -> std::string_view { return entries[i].path; });
-    result->m_ByName =
-        SortedRows(entryCount, [&](std::uint32_t i) { return NameOf(std::string_view(entries[i].path)); });
-    result->m_ByResource =
-        SortedRows(resourceCount, [&](std::uint32_t i) -> std::string_view { return rows[i].first; });
+
+    // The text block: each distinct kind, then each path once (the entries of a path are
+    // neighbours in a table sorted by path), then the resource paths not found in their entry's
+    // path. Laid out first, then written once at its final size.
+    std::vector<std::string_view> pieces;
+    std::uint64_t blockSize = 0;
+    auto place = [&](std::string_view piece) {
+        const auto at = static_cast<std::uint32_t>(blockSize);
+        pieces.push_back(piece);
+        blockSize += piece.size();
+        return at;
+    };
+    std::unordered_map<std::string_view, std::uint32_t> interned;
+    std::vector<std::uint32_t> kindAt(entryCount), pathAt(entryCount);
+    for (std::uint32_t i = 0; i < entryCount; ++i) {
+        auto [at, added] = interned.try_emplace(kinds[i]);
+        if (added) at->second = place(kinds[i]);
+        kindAt[i] = at->second;
+    }
+    for (std::uint32_t i = 0; i < entryCount; ++i)
+        pathAt[i] = i > 0 && paths[i] == paths[i - 1] ? pathAt[i - 1] : place(paths[i]);
+    for (std::uint32_t i = 0; i < resourceCount; ++i) {
+        const std::size_t inPath = paths[rows[i].entry].find(rowPaths[i]);
+        rows[i].textAt = inPath != std::string_view::npos ? pathAt[rows[i].entry] + static_cast<std::uint32_t>(inPath)
+                                                          : place(rowPaths[i]);
+    }
+    // Offsets into the block are 32-bit (a writer's pool is, and the block holds less).
+    if (blockSize > std::numeric_limits<std::uint32_t>::max()) return IoResult::Fail("the tables' texts are too large");
+    result->m_Text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(blockSize));
+    char* out = result->m_Text.get();
+    for (std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+    for (std::uint32_t i = 0; i < entryCount; ++i) {
+        BundleEntry& entry = result->m_Entries[i];
+        entry.m_Path = result->m_Text.get() + pathAt[i];
+        entry.m_PathLength = static_cast<std::uint16_t>(paths[i].size());
+        entry.m_KindBack = pathAt[i] - kindAt[i];
+        entry.m_KindLength = static_cast<std::uint8_t>(kinds[i].size());
+    }
+
+    const auto& entries = result->m_Entries;
+    result->m_ByPath = SortedRows(entryCount, [&](std::uint32_t i) { return entries[i].path(); });
+    result->m_ByName = SortedRows(entryCount, [&](std::uint32_t i) { return NameOf(entries[i].path()); });
+    result->m_ByResource = SortedRows(resourceCount, [&](std::uint32_t i) { return rowPaths[i]; });
     if (!scanData) {
         std::uint32_t folded = tablesCrc;
         if (!FoldDataCrc(result->m_Entries, dataOffset, fileSize, folded) || folded != bodyCrc)
@@ -400,38 +453,43 @@ std::string BundleFile::StripExtension(std::string_view path) {
 }
 
 BundleFile::Run BundleFile::PathRun(std::string_view assetPath) const {
-    auto range = FindRun(m_ByPath, assetPath, [&](std::uint32_t i) -> std::string_view { return m_Entries[i].path; });
-    return {range.first, range.second, false};
+    const auto count = static_cast<std::uint32_t>(m_Entries.size());
+    auto [first, last] = FindRun(m_ByPath, count, assetPath, [&](std::uint32_t i) { return m_Entries[i].path(); });
+    return {&m_ByPath, first, last, false};
 }
 BundleFile::Run BundleFile::NameRun(std::string_view name) const {
-    auto range = FindRun(m_ByName, name, [&](std::uint32_t i) { return NameOf(std::string_view(m_Entries[i].path)); });
-    return {range.first, range.second, false};
+    const auto count = static_cast<std::uint32_t>(m_Entries.size());
+    auto [first, last] = FindRun(m_ByName, count, name, [&](std::uint32_t i) { return NameOf(m_Entries[i].path()); });
+    return {&m_ByName, first, last, false};
 }
 BundleFile::Run BundleFile::ResourceRun(std::string_view resourcePath) const {
-    auto range = FindRun(m_ByResource, resourcePath,
-                         [&](std::uint32_t i) -> std::string_view { return m_ResourceRows[i].first; });
-    return {range.first, range.second, true};
+    const auto count = static_cast<std::uint32_t>(m_ResourceRows.size());
+    auto [first, last] = FindRun(m_ByResource, count, resourcePath, [&](std::uint32_t i) {
+        return std::string_view(m_Text.get() + m_ResourceRows[i].textAt, m_ResourceRows[i].length);
+    });
+    return {&m_ByResource, first, last, true};
 }
 
-const BundleEntry& BundleFile::At(const Run& run, const std::uint32_t* at) const {
-    return m_Entries[run.resourceRows ? m_ResourceRows[*at].second : *at];
+const BundleEntry& BundleFile::At(const Run& run, std::uint32_t position) const {
+    const std::uint32_t row = run.order->empty() ? position : (*run.order)[position];
+    return m_Entries[run.resourceRows ? m_ResourceRows[row].entry : row];
 }
 
 const BundleEntry* BundleFile::Pick(const Run& run, std::string_view kind) const {
-    if (run.begin == run.end) return nullptr;
+    if (run.first == run.last) return nullptr;
     if (kind.empty()) {
-        for (const std::uint32_t* i = run.begin; i != run.end; ++i)
-            if (At(run, i).flags & BundleEntry::kMainAsset) return &At(run, i);
-        return &At(run, run.begin);
+        for (std::uint32_t p = run.first; p != run.last; ++p)
+            if (At(run, p).flags & BundleEntry::kMainAsset) return &At(run, p);
+        return &At(run, run.first);
     }
-    for (const std::uint32_t* i = run.begin; i != run.end; ++i)
-        if (At(run, i).kind == kind) return &At(run, i);
+    for (std::uint32_t p = run.first; p != run.last; ++p)
+        if (At(run, p).kind() == kind) return &At(run, p);
     return nullptr;
 }
 
 std::vector<const BundleEntry*> BundleFile::All(const Run& run) const {
     std::vector<const BundleEntry*> out;
-    for (const std::uint32_t* i = run.begin; i != run.end; ++i) out.push_back(&At(run, i));
+    for (std::uint32_t p = run.first; p != run.last; ++p) out.push_back(&At(run, p));
     return out;
 }
 
@@ -457,15 +515,15 @@ IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::string& bytes) con
     // A copy of an entry is fine; an entry of another bundle is not.
     const BundleEntry* own = entry.index < m_Entries.size() ? &m_Entries[entry.index] : nullptr;
     if (!own || own->offset != entry.offset || own->size != entry.size || own->crc != entry.crc ||
-        own->path != entry.path)
+        own->path() != entry.path())
         return IoResult::Fail("Bundle " + m_Source + ": the entry does not belong to this bundle");
     std::string data;
     if (IoResult r = m_Data->ReadAt(own->offset, own->size, data); !r)
-        return IoResult::Fail("Bundle " + m_Source + ": could not read " + entry.path + " (" + entry.kind +
-                              "): " + r.error());
+        return IoResult::Fail("Bundle " + m_Source + ": could not read " + std::string(entry.path()) + " (" +
+                              std::string(entry.kind()) + "): " + r.error());
     if (Crc32::Compute(data) != own->crc)
-        return IoResult::Fail("Bundle " + m_Source + ": " + entry.path + " (" + entry.kind +
-                              ") is corrupt (checksum mismatch)");
+        return IoResult::Fail("Bundle " + m_Source + ": " + std::string(entry.path()) + " (" +
+                              std::string(entry.kind()) + ") is corrupt (checksum mismatch)");
     bytes = std::move(data);
     return IoResult::Ok();
 }

@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,17 +55,37 @@ namespace engine {
 
 class BundleOpenJob;
 
+// One entry of a bundle's table. Its texts are views into the text block of the BundleFile it
+// came from, so an entry (or a copy of one) is valid as long as that file is open.
 struct BundleEntry {
     static constexpr std::uint32_t kMainAsset = 1u << 0; // the object a bare load of the path gives
     static constexpr std::uint32_t kGenerated = 1u << 1; // made by the build, not from a content file
 
     std::uint32_t index = 0;
-    std::string path;
-    std::string kind;
-    std::uint32_t flags = 0;
+    std::uint32_t crc = 0;
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
-    std::uint32_t crc = 0;
+    std::uint8_t flags = 0;
+
+    std::string_view path() const { return {m_Path, m_PathLength}; }
+    std::string_view kind() const { return {m_Path - m_KindBack, m_KindLength}; }
+
+private:
+    friend class BundleFile;
+    // Forty bytes an entry: the built-in resources hold thousands, all kept from the start. The
+    // kind's text lies m_KindBack bytes before the path's, as the file's kinds come first in its
+    // text block.
+    std::uint8_t m_KindLength = 0;
+    std::uint16_t m_PathLength = 0;
+    std::uint32_t m_KindBack = 0;
+    const char* m_Path = nullptr;
+};
+
+// One row of a bundle's resource index: a built-in resource path and the entry it names.
+struct BundleResourceRow {
+    std::string_view path;
+    std::uint32_t entryIndex = 0;
+    bool operator==(const BundleResourceRow&) const = default;
 };
 
 class ENGINE_IO_API BundleFile {
@@ -116,8 +137,13 @@ public:
     // By built-in resource path; empty without a resource index.
     const BundleEntry* FindResource(std::string_view resourcePath, std::string_view kind = {}) const;
     std::vector<const BundleEntry*> FindResources(std::string_view resourcePath) const;
-    // Every resource path of the index with the entry it names, in table order.
-    const std::vector<std::pair<std::string, std::uint32_t>>& resourceRows() const { return m_ResourceRows; }
+    // Every resource path of the index with the entry it names, in table order (a range of
+    // BundleResourceRow values).
+    auto resourceRows() const {
+        return m_ResourceRows | std::views::transform([this](const ResourceRow& row) {
+                   return BundleResourceRow{std::string_view(m_Text.get() + row.textAt, row.length), row.entry};
+               });
+    }
 
     // The bytes of one of this file's entries (or a copy of one), checked against its CRC.
     // Safe to call from several threads.
@@ -130,16 +156,17 @@ private:
     BundleFile();
     static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
                           bool scanData = true);
-    // The entries a key names: a run of one of the sorted indexes below.
+    // The entries a key names: the positions [first, last) of one of the sorted indexes below.
     struct Run {
-        const std::uint32_t* begin = nullptr;
-        const std::uint32_t* end = nullptr;
-        bool resourceRows = false; // the run holds resource rows, not entries
+        const std::vector<std::uint32_t>* order = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        bool resourceRows = false; // the index orders resource rows, not entries
     };
     Run PathRun(std::string_view assetPath) const;
     Run NameRun(std::string_view name) const;
     Run ResourceRun(std::string_view resourcePath) const;
-    const BundleEntry& At(const Run& run, const std::uint32_t* at) const;
+    const BundleEntry& At(const Run& run, std::uint32_t position) const;
     const BundleEntry* Pick(const Run& run, std::string_view kind) const;
     std::vector<const BundleEntry*> All(const Run& run) const;
 
@@ -147,11 +174,22 @@ private:
     std::string m_Source;
     std::uint64_t m_FileSize = 0;
     bool m_HasResourceIndex = false;
+    // Every text of the tables once: the distinct kinds, then each path (shared by the entries
+    // of that path), then any resource path that is not part of its entry's path.
+    std::unique_ptr<char[]> m_Text;
     std::vector<BundleEntry> m_Entries;
-    std::vector<std::pair<std::string, std::uint32_t>> m_ResourceRows;
+    // A resource row's path is text of m_Text, most often inside its entry's path
+    // ("Assets/A/Resources/B/x.asset" names "B/x").
+    struct ResourceRow {
+        std::uint32_t textAt = 0;
+        std::uint32_t entry = 0;
+        std::uint16_t length = 0;
+    };
+    std::vector<ResourceRow> m_ResourceRows;
     // Entry numbers sorted by lower-case path, by lower-case name, and resource row numbers by
     // lower-case resource path; ties keep table order. Four bytes a row where maps of strings
-    // took a few hundred (the built-in resources have thousands of rows, read at the start).
+    // took a few hundred (the built-in resources have thousands of rows, read at the start), and
+    // none for a table in that order already (BundleWriter sorts entries and rows by path).
     std::vector<std::uint32_t> m_ByPath;
     std::vector<std::uint32_t> m_ByName;
     std::vector<std::uint32_t> m_ByResource;

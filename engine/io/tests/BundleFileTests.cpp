@@ -72,14 +72,14 @@ TEST(BundleFile, FindsWhatWasWrittenByPathNameAndResourcePathInAnyCase) {
     EXPECT_TRUE(file->hasResourceIndex());
 
     EXPECT_EQ(Read(*file, file->Find("assets/games/FOO/_resources_/X.PNG", "texture")), kPng);
-    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png")->kind, "texture") << "no kind: the main object";
-    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "sprite")->kind, "sprite");
+    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png")->kind(), "texture") << "no kind: the main object";
+    EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "sprite")->kind(), "sprite");
     EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x.png", "audio"), nullptr);
     EXPECT_EQ(file->FindAll("Assets/Games/Foo/_Resources_/x.png").size(), 2u);
     EXPECT_EQ(file->Find("Assets/Games/Foo/_Resources_/x"), nullptr);
 
     EXPECT_EQ(Read(*file, file->FindByName("X", "texture")), kPng);
-    EXPECT_EQ(file->FindByName("audiomanagersettings")->kind, "object");
+    EXPECT_EQ(file->FindByName("audiomanagersettings")->kind(), "object");
     EXPECT_EQ(file->FindAllByName("x").size(), 2u);
 
     EXPECT_EQ(Read(*file, file->FindResource("vumoaudio/audiomanagersettings")),
@@ -333,5 +333,111 @@ TEST(BundleFile, OpeningTablesOnlyChecksTablesAndLeavesEntriesToTheirReads) {
         EXPECT_EQ(Read(*file, file->FindResource("VumoAudio/AudioManagerSettings")),
                   "{\"$type\":\"VumoAudio.AudioManagerSettings\"}")
             << c.what;
+    }
+}
+
+namespace {
+
+// The bytes with the entry table in the given order (position i holds entry order[i]) and the
+// resource rows reversed, each row naming its entry's new position; resealed.
+std::string Reordered(const std::string& bytes, const std::vector<std::uint32_t>& order) {
+    std::string out = bytes;
+    const std::uint32_t entries = ReadU32(bytes.data() + 24), rows = ReadU32(bytes.data() + 28);
+    std::vector<std::uint32_t> newPosition(entries);
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        out.replace(BundleFile::kHeaderSize + i * BundleFile::kEntrySize, BundleFile::kEntrySize,
+                    bytes.substr(BundleFile::kHeaderSize + order[i] * BundleFile::kEntrySize, BundleFile::kEntrySize));
+        newPosition[order[i]] = i;
+    }
+    const std::size_t rowsAt = BundleFile::kHeaderSize + entries * BundleFile::kEntrySize;
+    for (std::uint32_t i = 0; i < rows; ++i) {
+        const std::size_t from = rowsAt + (rows - 1 - i) * BundleFile::kResourceRowSize;
+        out.replace(rowsAt + i * BundleFile::kResourceRowSize, BundleFile::kResourceRowSize,
+                    bytes.substr(from, BundleFile::kResourceRowSize));
+        PutU32(out, rowsAt + i * BundleFile::kResourceRowSize + 8, newPosition[ReadU32(bytes.data() + from + 8)]);
+    }
+    Reseal(out);
+    return out;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+// A short path and a long one carrying two kinds, resource paths inside their entry's path and
+// outside it: each is found in any case, with the tables as the writer orders them and out of
+// that order (the long path's entries apart, so that the lookups go through real indexes).
+TEST(BundleFile, FindsShortAndLongPathsAndEveryResourcePathWhateverTheTablesOrder) {
+    const std::string frames = "Frames/" + std::string(80, 'g') + "/Wave";
+    const std::string longPath = "Assets/Games/Foo/_Resources_/Ghost/" + frames + ".mesh";
+    BundleWriter w;
+    ASSERT_TRUE(w.Add("a.txt", "text", "short", BundleEntry::kMainAsset).ok());
+    ASSERT_TRUE(w.Add(longPath, "mesh", "long mesh", BundleEntry::kMainAsset).ok());
+    ASSERT_TRUE(w.Add(longPath, "texture", "long texture").ok());
+    ASSERT_TRUE(w.Add("Assets/Sounds/click.ogg", "audio", "click", BundleEntry::kMainAsset).ok());
+    ASSERT_TRUE(w.AddResource("a", "a.txt", "text").ok());
+    ASSERT_TRUE(w.AddResource(frames, longPath, "texture").ok());
+    ASSERT_TRUE(w.AddResource("Ghost/Wave", longPath, "mesh").ok()); // not part of its entry's path
+    ASSERT_TRUE(w.AddResource("UI/Click", "Assets/Sounds/click.ogg", "audio").ok());
+    std::string written;
+    ASSERT_TRUE(w.Build(written).ok());
+
+    enum class By { Path, Name, Resource };
+    struct Lookup {
+        By by;
+        std::string key;
+        const char* kind;
+        const char* bytes;
+    };
+    const Lookup lookups[] = {
+        {By::Path, "A.TXT", "", "short"},
+        {By::Path, Upper(longPath), "", "long mesh"},
+        {By::Path, longPath, "texture", "long texture"},
+        {By::Path, "assets/sounds/CLICK.ogg", "audio", "click"},
+        {By::Name, "A", "", "short"},
+        {By::Name, "wave", "texture", "long texture"},
+        {By::Name, "Click", "", "click"},
+        {By::Resource, "a", "", "short"},
+        {By::Resource, Upper(frames), "", "long texture"},
+        {By::Resource, "ghost/wave", "", "long mesh"},
+        {By::Resource, "ui/click", "audio", "click"},
+    };
+    struct Layout {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> rowPaths; // resourceRows() in table order
+    };
+    const Layout layouts[] = {
+        {"as written", written, {"a", frames, "Ghost/Wave", "UI/Click"}},
+        {"out of order", Reordered(written, {1, 0, 3, 2}), {"UI/Click", "Ghost/Wave", frames, "a"}},
+    };
+    for (const Layout& layout : layouts) {
+        std::unique_ptr<BundleFile> file;
+        ASSERT_TRUE(BundleFile::OpenMemory(layout.bytes, file).ok()) << layout.what;
+        for (const Lookup& l : lookups) {
+            const BundleEntry* entry = l.by == By::Path   ? file->Find(l.key, l.kind)
+                                       : l.by == By::Name ? file->FindByName(l.key, l.kind)
+                                                          : file->FindResource(l.key, l.kind);
+            EXPECT_EQ(Read(*file, entry), l.bytes) << layout.what << ": " << l.key << " (" << l.kind << ")";
+        }
+        EXPECT_EQ(file->FindAll(longPath).size(), 2u) << layout.what;
+        EXPECT_EQ(file->FindAllByName("WAVE").size(), 2u) << layout.what;
+        EXPECT_EQ(file->FindResource("ghost/wave", "texture"), nullptr) << layout.what;
+        EXPECT_EQ(file->Find("a.tx"), nullptr) << layout.what;
+
+        std::vector<std::string> rowPaths;
+        for (const auto& [path, entryIndex] : file->resourceRows()) {
+            rowPaths.emplace_back(path);
+            ASSERT_LT(entryIndex, file->entries().size()) << layout.what;
+            EXPECT_EQ(file->FindResource(path, file->entries()[entryIndex].kind()), &file->entries()[entryIndex])
+                << layout.what << ": " << path;
+        }
+        EXPECT_EQ(rowPaths, layout.rowPaths) << layout.what;
+        for (const BundleEntry& e : file->entries())
+            EXPECT_EQ(file->Find(Upper(std::string(e.path())), e.kind()), &e) << layout.what << ": " << e.path();
     }
 }

@@ -141,11 +141,11 @@ TEST_F(BuiltFixture, BundlesOpenYieldTheirAssetsAndMatchTheCatalogue) {
     for (const auto& [path, kind] : kinds) {
         const engine::BundleEntry* entry = brasko->Find(path);
         ASSERT_NE(entry, nullptr) << path;
-        EXPECT_EQ(entry->kind, kind) << path;
+        EXPECT_EQ(entry->kind(), kind) << path;
     }
     EXPECT_EQ(brasko->Find("Assets/Games/Brasko/_Scenes_/Room.scene"), nullptr) << "the deeper bundle folder wins";
     auto sceneBundle = Open(m_Out / "StreamingAssets/brasko_scenes");
-    EXPECT_EQ(sceneBundle->Find("Assets/Games/Brasko/_Scenes_/Room.scene")->kind, "scene");
+    EXPECT_EQ(sceneBundle->Find("Assets/Games/Brasko/_Scenes_/Room.scene")->kind(), "scene");
 }
 
 TEST_F(BuiltFixture, AFlippedByteOrACutInABuiltBundleIsRefused) {
@@ -223,7 +223,7 @@ TEST_F(BuiltFixture, EachScopeGetsItsScopedMaps) {
 TEST_F(BuiltFixture, BuiltInResourcesHoldTheUnbundledResourceFiles) {
     EXPECT_EQ(ReadEntry(*m_Resources, m_Resources->FindResource("VumoAudio/AudioManagerSettings", "object")),
               ReadFile(Fixture() / "Assets/Framework/VumoAudio/Resources/VumoAudio/AudioManagerSettings.asset.json"));
-    EXPECT_EQ(m_Resources->FindResource("Strings/en")->kind, "text");
+    EXPECT_EQ(m_Resources->FindResource("Strings/en")->kind(), "text");
 
     std::uint32_t width = 0, height = 0;
     ASSERT_TRUE(pipkin::content::ReadPngSize(
@@ -457,7 +457,7 @@ TEST(ContentBuilder, TheProjectContentBuilds) {
     ASSERT_TRUE(report.ok()) << Errors(report);
     auto core = Open(out / "StreamingAssets/pipkin_core");
     ASSERT_NE(core, nullptr);
-    EXPECT_EQ(core->Find("Assets/Pipkin/Core/PipkinPip.svg")->kind, "texture");
+    EXPECT_EQ(core->Find("Assets/Pipkin/Core/PipkinPip.svg")->kind(), "texture");
 
     auto resources = Open(out / "Resources.bundle");
     ordered_json map = Resource(*resources, "ResourceMap");
@@ -485,7 +485,7 @@ TEST(ContentBuilder, GeneratedFoldersJoinTheProjectAndTheirMeshFilesMustRead) {
     ASSERT_TRUE(report.ok()) << Errors(report);
     auto bundle = Open(out / "StreamingAssets/brasko");
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(bundle->Find("Assets/Games/Brasko/Generated/Hop_0000.mesh")->kind, "mesh");
+    EXPECT_EQ(bundle->Find("Assets/Games/Brasko/Generated/Hop_0000.mesh")->kind(), "mesh");
     auto resources = Open(out / "Resources.bundle");
     EXPECT_NE(
         Row(Resource(*resources, "Brasko/ScopedResourceMap")["m_Values"], "ScopedPath", "MeshAnimations/Hop.asset"),
