@@ -23,8 +23,9 @@ bool AssetStore::Contains(std::string_view key, Lookup lookup) const { return !C
 Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
     auto it = m_Imported.find(entry.index);
     if (it != m_Imported.end() && it->second) return it->second;
-    std::string bytes;
-    IoResult read = m_File->ReadEntry(entry, bytes);
+    // Read straight into what the importers take: a table can be megabytes.
+    std::vector<uint8_t> data;
+    IoResult read = m_File->ReadEntry(entry, data);
     if (!read) {
         if (error) *error = read.error();
         return nullptr;
@@ -35,8 +36,6 @@ Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
     ctx.loadDependency = [this](std::string_view path, const Type& type) {
         return Load(path, type, Lookup::PathOrName);
     };
-    std::vector<uint8_t> data(bytes.begin(), bytes.end());
-    std::string().swap(bytes); // the import holds the bytes once, not twice (a table can be megabytes)
     Ref<Object> obj = AssetImporters::Import(data, ctx);
     if (!obj) {
         if (error) *error = ctx.error;

@@ -97,8 +97,15 @@ class BundleFile::Source {
 public:
     virtual ~Source() = default;
     virtual std::uint64_t size() const = 0;
+    // Reads exactly length bytes at offset into out, which has room for them.
+    virtual IoResult ReadInto(std::uint64_t offset, std::uint64_t length, char* out) const = 0;
     // Reads exactly length bytes at offset into out (resized).
-    virtual IoResult ReadAt(std::uint64_t offset, std::uint64_t length, std::string& out) const = 0;
+    template <class Bytes>
+    IoResult ReadAt(std::uint64_t offset, std::uint64_t length, Bytes& out) const {
+        if (length > std::numeric_limits<std::size_t>::max() / 2) return IoResult::Fail("entry too large");
+        out.resize(static_cast<std::size_t>(length));
+        return ReadInto(offset, length, reinterpret_cast<char*>(out.data()));
+    }
 };
 
 namespace {
@@ -107,9 +114,9 @@ class MemorySource final : public BundleFile::Source {
 public:
     explicit MemorySource(std::string bytes) : m_Bytes(std::move(bytes)) {}
     std::uint64_t size() const override { return m_Bytes.size(); }
-    IoResult ReadAt(std::uint64_t offset, std::uint64_t length, std::string& out) const override {
+    IoResult ReadInto(std::uint64_t offset, std::uint64_t length, char* out) const override {
         if (offset > m_Bytes.size() || length > m_Bytes.size() - offset) return IoResult::Fail("read past the end");
-        out.assign(m_Bytes, static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+        std::memcpy(out, m_Bytes.data() + offset, static_cast<std::size_t>(length));
         return IoResult::Ok();
     }
 
@@ -122,13 +129,11 @@ public:
     FileSource(int fd, std::uint64_t size) : m_Fd(fd), m_Size(size) {}
     ~FileSource() override { ::close(m_Fd); }
     std::uint64_t size() const override { return m_Size; }
-    IoResult ReadAt(std::uint64_t offset, std::uint64_t length, std::string& out) const override {
-        if (length > std::numeric_limits<std::size_t>::max() / 2) return IoResult::Fail("entry too large");
-        out.resize(static_cast<std::size_t>(length));
+    IoResult ReadInto(std::uint64_t offset, std::uint64_t length, char* out) const override {
         std::uint64_t done = 0;
         while (done < length) {
-            ssize_t n = ::pread(m_Fd, out.data() + done, static_cast<std::size_t>(length - done),
-                                static_cast<off_t>(offset + done));
+            ssize_t n =
+                ::pread(m_Fd, out + done, static_cast<std::size_t>(length - done), static_cast<off_t>(offset + done));
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return IoResult::Fail(std::string("read failed: ") + std::strerror(errno));
@@ -511,17 +516,26 @@ std::vector<const BundleEntry*> BundleFile::FindResources(std::string_view resou
 }
 
 IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::string& bytes) const {
+    return ReadEntryInto(entry, bytes);
+}
+
+IoResult BundleFile::ReadEntry(const BundleEntry& entry, std::vector<std::uint8_t>& bytes) const {
+    return ReadEntryInto(entry, bytes);
+}
+
+template <class Bytes>
+IoResult BundleFile::ReadEntryInto(const BundleEntry& entry, Bytes& bytes) const {
     bytes.clear();
     // A copy of an entry is fine; an entry of another bundle is not.
     const BundleEntry* own = entry.index < m_Entries.size() ? &m_Entries[entry.index] : nullptr;
     if (!own || own->offset != entry.offset || own->size != entry.size || own->crc != entry.crc ||
         own->path() != entry.path())
         return IoResult::Fail("Bundle " + m_Source + ": the entry does not belong to this bundle");
-    std::string data;
+    Bytes data;
     if (IoResult r = m_Data->ReadAt(own->offset, own->size, data); !r)
         return IoResult::Fail("Bundle " + m_Source + ": could not read " + std::string(entry.path()) + " (" +
                               std::string(entry.kind()) + "): " + r.error());
-    if (Crc32::Compute(data) != own->crc)
+    if (Crc32::Compute(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())) != own->crc)
         return IoResult::Fail("Bundle " + m_Source + ": " + std::string(entry.path()) + " (" +
                               std::string(entry.kind()) + ") is corrupt (checksum mismatch)");
     bytes = std::move(data);

@@ -148,12 +148,15 @@ public:
     // The bytes of one of this file's entries (or a copy of one), checked against its CRC.
     // Safe to call from several threads.
     IoResult ReadEntry(const BundleEntry& entry, std::string& bytes) const;
+    IoResult ReadEntry(const BundleEntry& entry, std::vector<std::uint8_t>& bytes) const;
 
     // Where the bytes come from: memory or an open file (defined in BundleFile.cpp).
     class Source;
 
 private:
     BundleFile();
+    template <class Bytes>
+    IoResult ReadEntryInto(const BundleEntry& entry, Bytes& bytes) const;
     static IoResult Parse(std::unique_ptr<Source> source, std::unique_ptr<BundleFile>& file, const Progress& progress,
                           bool scanData = true);
     // The entries a key names: the positions [first, last) of one of the sorted indexes below.

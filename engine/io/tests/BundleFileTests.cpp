@@ -239,6 +239,16 @@ TEST(BundleFile, ReadingAnEntryWhoseBytesChangedIsRefused) {
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.error().find("x.png"), std::string::npos) << result.error();
     EXPECT_TRUE(read.empty());
+    // Read as bytes for an importer, the same way; the untouched entries read as they were.
+    std::vector<std::uint8_t> data{1, 2, 3};
+    result = file->ReadEntry(*file->Find("Assets/Games/Foo/_Resources_/x.png", "texture"), data);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error().find("x.png"), std::string::npos) << result.error();
+    EXPECT_TRUE(data.empty());
+    const BundleEntry* settings = file->FindResource("VumoAudio/AudioManagerSettings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(file->ReadEntry(*settings, data).ok());
+    EXPECT_EQ(std::string(data.begin(), data.end()), Read(*file, settings));
 }
 
 TEST(BundleFile, NamesAssetsByFileNameWithoutExtension) {

@@ -213,8 +213,11 @@ private:
 } // namespace
 
 bool ResourceMap::DeserializeText(std::string_view json) {
-    // Rows are packed as they are read, so no row list is held beside the packed one.
+    // Rows are packed as they are read, so no row list is held beside the packed one. Their texts
+    // are a part of the JSON text, so a block of its size never grows or moves; the pages it
+    // leaves unwritten are never paged in, where growing and then shrinking it copied it thrice.
     std::string text;
+    text.reserve(json.size());
     std::vector<Row> rows;
     RowReader reader([&](const ResourceMapValue& v) { AddRow(text, rows, v); },
                      [&] {
@@ -225,7 +228,6 @@ bool ResourceMap::DeserializeText(std::string_view json) {
     if (!reader.error.empty()) throw std::runtime_error(reader.error);
     if (!read || reader.syntaxError) return false;
     if (reader.valuesWrong) throw std::runtime_error("\"m_Values\" must be an array");
-    text.shrink_to_fit();
     rows.shrink_to_fit();
     m_Text = std::move(text);
     m_Rows = std::move(rows);
