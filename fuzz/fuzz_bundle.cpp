@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (memoryOk != fileOk) pipkin::fuzz::Fail("the file and memory readers disagree");
     if (!memoryOk) return 0;
     if (inMemory->entries().size() != onDisk->entries().size() ||
-        !std::ranges::equal(inMemory->resourceRows(), onDisk->resourceRows()) ||
+        !std::equal(inMemory->resourceRows().begin(), inMemory->resourceRows().end(), onDisk->resourceRows().begin(),
+                    onDisk->resourceRows().end()) ||
         inMemory->hasResourceIndex() != onDisk->hasResourceIndex())
         pipkin::fuzz::Fail("the file and memory readers read different tables");
     for (std::size_t i = 0; i < inMemory->entries().size(); ++i)

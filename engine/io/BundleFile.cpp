@@ -18,7 +18,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
-#include <ranges>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,14 +78,20 @@ template <typename KeyOf>
 std::pair<std::uint32_t, std::uint32_t> FindRun(const std::vector<std::uint32_t>& order, std::uint32_t count,
                                                 std::string_view key, KeyOf keyOf) {
     auto keyAt = [&](std::uint32_t position) { return keyOf(order.empty() ? position : order[position]); };
-    const auto positions = std::views::iota(std::uint32_t{0}, count);
-    auto first = std::ranges::partition_point(
-        positions, [&](std::uint32_t position) { return CompareLower(keyAt(position), key) < 0; });
-    auto last =
-        std::ranges::partition_point(std::ranges::subrange(first, positions.end()),
-                                     [&](std::uint32_t position) { return CompareLower(keyAt(position), key) <= 0; });
-    return {static_cast<std::uint32_t>(first - positions.begin()),
-            static_cast<std::uint32_t>(last - positions.begin())};
+    // The first position in [from, count) whose key is not before the key (strictly: not at or
+    // before it); keys ascend with the position.
+    auto boundary = [&](std::uint32_t from, bool strictly) {
+        std::uint32_t low = from, high = count;
+        while (low < high) {
+            const std::uint32_t mid = low + (high - low) / 2;
+            const int c = CompareLower(keyAt(mid), key);
+            if (c < 0 || (strictly && c == 0)) low = mid + 1;
+            else high = mid;
+        }
+        return low;
+    };
+    const std::uint32_t first = boundary(0, false);
+    return {first, boundary(first, true)};
 }
 
 } // namespace

@@ -46,7 +46,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,13 +136,9 @@ public:
     // By built-in resource path; empty without a resource index.
     const BundleEntry* FindResource(std::string_view resourcePath, std::string_view kind = {}) const;
     std::vector<const BundleEntry*> FindResources(std::string_view resourcePath) const;
-    // Every resource path of the index with the entry it names, in table order (a range of
-    // BundleResourceRow values).
-    auto resourceRows() const {
-        return m_ResourceRows | std::views::transform([this](const ResourceRow& row) {
-                   return BundleResourceRow{std::string_view(m_Text.get() + row.textAt, row.length), row.entry};
-               });
-    }
+    // Every resource path of the index with the entry it names, in table order.
+    class ResourceRows;
+    ResourceRows resourceRows() const;
 
     // The bytes of one of this file's entries (or a copy of one), checked against its CRC.
     // Safe to call from several threads.
@@ -197,5 +192,46 @@ private:
     std::vector<std::uint32_t> m_ByName;
     std::vector<std::uint32_t> m_ByResource;
 };
+
+// The resource rows of a BundleFile as BundleResourceRow values (valid while the file is open).
+class BundleFile::ResourceRows {
+public:
+    class Iterator {
+    public:
+        using value_type = BundleResourceRow;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        BundleResourceRow operator*() const {
+            return {std::string_view(m_Text + m_Row->textAt, m_Row->length), m_Row->entry};
+        }
+        Iterator& operator++() {
+            ++m_Row;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_Row;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_Row == other.m_Row; }
+
+    private:
+        friend class ResourceRows;
+        Iterator(const char* text, const ResourceRow* row) : m_Text(text), m_Row(row) {}
+        const char* m_Text = nullptr;
+        const ResourceRow* m_Row = nullptr;
+    };
+    Iterator begin() const { return {m_Text, m_Rows.data()}; }
+    Iterator end() const { return {m_Text, m_Rows.data() + m_Rows.size()}; }
+    std::size_t size() const { return m_Rows.size(); }
+
+private:
+    friend class BundleFile;
+    ResourceRows(const char* text, const std::vector<ResourceRow>& rows) : m_Text(text), m_Rows(rows) {}
+    const char* m_Text;
+    const std::vector<ResourceRow>& m_Rows;
+};
+
+inline BundleFile::ResourceRows BundleFile::resourceRows() const { return {m_Text.get(), m_ResourceRows}; }
 
 } // namespace engine
