@@ -7,8 +7,16 @@
 
 namespace engine {
 
+namespace {
+// What a Ref's test asks, inline: these run for every sprite in every drawn frame.
+bool Alive(const Object* o) { return o && !o->IsDestroyed(); }
+} // namespace
+
 uint64_t SpriteRenderer::externalVersion() const {
-    return m_Sprite && m_Sprite->texture() ? m_Sprite->texture()->contentVersion() : 0;
+    const Sprite* s = m_Sprite.get();
+    if (!Alive(s)) return 0;
+    const Texture2D* t = s->texture().get();
+    return Alive(t) ? t->contentVersion() : 0;
 }
 
 namespace {
@@ -69,7 +77,7 @@ Bounds SpriteRenderer::localBounds() const {
 
 bool SpriteRenderer::PrepareForRender() {
     Sprite* s = m_Sprite.get();
-    if (!s || s->IsDestroyed() || !s->texture()) return false;
+    if (!s || s->IsDestroyed() || !Alive(s->texture().get())) return false;
     if (!RefreshMatrix()) return true;
     const Matrix4x4& m = cachedMatrix();
     const Vector3 origin(m[3]), ax(m[0]), ay(m[1]);
@@ -100,8 +108,8 @@ bool SpriteRenderer::PrepareForRender() {
 
 void SpriteRenderer::CollectDraws(const Camera&, render_internal::DrawList& out) {
     Material* mat = firstMaterial();
-    if (!mat || mat->IsDestroyed() || !m_Sprite) return;
-    render_internal::DrawSource s;
+    if (!mat || mat->IsDestroyed() || !Alive(m_Sprite.get())) return;
+    render_internal::DrawSource& s = out.emplace_back();
     s.material = mat;
     s.mainTexture = m_Sprite->texture().get();
     s.vertices = m_World;
@@ -111,7 +119,6 @@ void SpriteRenderer::CollectDraws(const Camera&, render_internal::DrawList& out)
     s.vertexVersion = drawVersion();
     s.quad = true;
     s.whiteVertexColors = m_Color.r >= 1.0f && m_Color.g >= 1.0f && m_Color.b >= 1.0f && m_Color.a >= 1.0f;
-    out.push_back(s);
 }
 
 } // namespace engine

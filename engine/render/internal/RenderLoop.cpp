@@ -54,9 +54,10 @@ struct RendererAccess {
         h = Mix(h, r.m_BlockVersion);
         h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(r.m_SortingOrder)) << 32 |
                        static_cast<uint32_t>(r.m_SortingLayer));
-        for (const auto& m : r.m_Materials) {
-            h = Mix(h, reinterpret_cast<uintptr_t>(m.get()));
-            if (m) h = Mix(h, m->version());
+        for (const auto& ref : r.m_Materials) {
+            const Material* m = ref.get();
+            h = Mix(h, reinterpret_cast<uintptr_t>(m));
+            if (Alive(m)) h = Mix(h, m->version());
         }
         return h;
     }
@@ -73,7 +74,7 @@ struct RendererAccess {
                 }
         };
         for (const auto& m : r.m_Materials)
-            if (m) add(m->sheet());
+            if (Alive(m.get())) add(m->sheet());
         if (!r.m_Block.isEmpty()) add(r.m_Block.sheet());
         if (count != 1) only = nullptr;
         return h;
@@ -81,9 +82,10 @@ struct RendererAccess {
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
     // the new state, and reports the old and new areas when they differ. When only the texels of
     // its one texture changed, in known parts it can place, only those parts are reported.
-    // Returns whether the renderer draws (prepared, on an object).
+    // Returns whether the renderer draws (prepared, on an object). In a frame already known to
+    // be drawn whole (`whole`) nothing is compared: the new state is only remembered.
     template <class Damage>
-    static bool Track(Renderer& r, Damage&& damage) {
+    static bool Track(Renderer& r, bool whole, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
@@ -91,20 +93,22 @@ struct RendererAccess {
         const Texture* texture = nullptr;
         const uint64_t stamp = shown ? WithTextures(r, base, texture) : 0;
         const Bounds& painted = r.paintedBounds();
-        if (shown == r.m_Shown &&
-            (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
-            return shown;
-        static std::vector<RectInt> texels;
-        static std::vector<Bounds> boxes;
-        const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture && base == r.m_ShownBase &&
-                             layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
-                             texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
-                             r.TexelRegionsInWorld(*texture, texels, boxes);
-        if (inParts) {
-            for (const Bounds& box : boxes) damage(box, layer);
-        } else {
-            if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
-            if (shown) damage(painted, layer);
+        if (!whole) {
+            if (shown == r.m_Shown &&
+                (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
+                return shown;
+            static std::vector<RectInt> texels;
+            static std::vector<Bounds> boxes;
+            const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture &&
+                                 base == r.m_ShownBase && layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
+                                 texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
+                                 r.TexelRegionsInWorld(*texture, texels, boxes);
+            if (inParts) {
+                for (const Bounds& box : boxes) damage(box, layer);
+            } else {
+                if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
+                if (shown) damage(painted, layer);
+            }
         }
         r.m_Shown = shown;
         r.m_ShownStamp = stamp;
@@ -131,6 +135,8 @@ struct RendererAccess {
     }
 
 private:
+    // What a Ref's test asks, without a call into the core library for each of many renderers.
+    static bool Alive(const Object* o) { return o && !o->IsDestroyed(); }
     static uint64_t Mix(uint64_t h, uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         return h * 0xFF51AFD7ED558CCDull;
@@ -300,6 +306,12 @@ constexpr size_t kMaxBatchVertices = 65536;
 
 struct Frustum {
     Vector4 planes[6];
+    // A view-projection that maps each world axis onto its own clip axis without perspective
+    // (an orthographic camera looking straight down an axis, unrotated about it) sees a world
+    // box: `lo` to `hi`, grown by a hair so that rounding never leaves out what the planes let
+    // in. Anything else is tested against the planes.
+    bool boxed = false;
+    Vector3 lo{0}, hi{0};
 };
 
 Frustum FrustumOf(const Matrix4x4& vp) {
@@ -311,10 +323,37 @@ Frustum FrustumOf(const Matrix4x4& vp) {
     f.planes[3] = m[3] - m[1];
     f.planes[4] = m[3] + m[2];
     f.planes[5] = m[3] - m[2];
+    // Clip axis k of a world point is vp[k][k] * p[k] + vp[3][k], and w is the constant vp[3][3]:
+    // the view is where each lies within [-w, w].
+    const float w = vp[3][3];
+    bool boxed = w > 0;
+    for (int c = 0; c < 3 && boxed; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (r != c && vp[c][r] != 0.0f) boxed = false;
+    for (int k = 0; k < 3 && boxed; ++k) {
+        const float a = vp[k][k], t = vp[3][k];
+        if (!(std::fabs(a) > 0.0f) || !std::isfinite(a) || !std::isfinite(t)) {
+            boxed = false;
+            break;
+        }
+        const float e0 = (-w - t) / a, e1 = (w - t) / a;
+        const float lo = std::min(e0, e1), hi = std::max(e0, e1);
+        const float margin = 1e-5f * (std::fabs(lo) + std::fabs(hi));
+        f.lo[k] = lo - margin;
+        f.hi[k] = hi + margin;
+    }
+    f.boxed = boxed;
     return f;
 }
 
 bool Touches(const Frustum& f, const Bounds& b) {
+    if (f.boxed) {
+        const Vector3& c = b.center;
+        const Vector3& e = b.extents;
+        // Written as the planes' rejection, so that a box with a NaN in it touches as it does there.
+        return !(c.x + e.x < f.lo.x || c.x - e.x > f.hi.x || c.y + e.y < f.lo.y || c.y - e.y > f.hi.y ||
+                 c.z + e.z < f.lo.z || c.z - e.z > f.hi.z);
+    }
     for (const Vector4& p : f.planes) {
         const Vector3 n(p);
         float r = std::fabs(n.x) * b.extents.x + std::fabs(n.y) * b.extents.y + std::fabs(n.z) * b.extents.z;
@@ -383,7 +422,8 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     size_t first = total, last = 0, changed = 0;
     if (!whole) {
         size_t at = 0;
-        for (size_t i = 0; i < slots.size(); ++i) {
+        // Once half the vertices changed the buffer is replaced whole: no need to look further.
+        for (size_t i = 0; i < slots.size() && changed * 2 < total; ++i) {
             const size_t end = at + static_cast<size_t>(slots[i].count);
             if (!SameSlot(slots[i], c.slots[i])) {
                 first = std::min(first, at);
@@ -793,11 +833,25 @@ struct GatherView {
     Vector3 camRow{0}; // view z of a world point = dot + camW
     float camW = 0;
     Vector3 camPos{0};
+    // The camera's replacement material by layer, when it has any.
+    bool replaces = false;
+    Material* replacements[32] = {};
+    // The last material and texture met, with what the items take of them: runs of renderers
+    // drawn alike ask once.
+    mutable const Material* lastMaterial = nullptr;
+    mutable int lastQueue = 0;
+    mutable int64_t lastMaterialId = 0;
+    mutable const Texture* lastTexture = nullptr;
+    mutable int64_t lastTextureId = 0;
 };
 
 GatherView GatherViewOf(const Camera& camera, const ViewMatrices& vm) {
     GatherView v;
     v.camera = &camera;
+    for (int layer = 0; layer < 32; ++layer) {
+        v.replacements[layer] = camera.ReplacementMaterialFor(layer);
+        v.replaces = v.replaces || v.replacements[layer];
+    }
     v.frustum = FrustumOf(vm.viewProjection);
     v.mask = static_cast<uint32_t>(camera.cullingMask());
     v.ortho = camera.orthographic();
@@ -822,7 +876,7 @@ void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& 
     RendererAccess::Collect(r, *v.camera, s.sources);
     if (s.sources.size() == first) return;
     // A camera's replacement shader stands in for the renderer's materials in this camera only.
-    Material* replacement = v.camera->ReplacementMaterialFor(go.layer());
+    Material* replacement = v.replaces ? v.replacements[go.layer() & 31] : nullptr;
     if (replacement)
         for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
     const Bounds& b = RendererAccess::WorldBounds(r);
@@ -835,9 +889,17 @@ void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& 
     }
     for (size_t i = first; i < s.sources.size(); ++i) {
         const DrawSource& src = s.sources[i];
-        s.items.push_back({static_cast<int>(i), &r, src.material->renderQueue(), r.sortingLayerID(), r.sortingOrder(),
-                           depth, r.GetInstanceID(), src.material->GetInstanceID(),
-                           src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r.HasPropertyBlock(),
+        if (src.material != v.lastMaterial) {
+            v.lastMaterial = src.material;
+            v.lastQueue = src.material->renderQueue();
+            v.lastMaterialId = src.material->GetInstanceID();
+        }
+        if (src.mainTexture != v.lastTexture) {
+            v.lastTexture = src.mainTexture;
+            v.lastTextureId = src.mainTexture ? src.mainTexture->GetInstanceID() : 0;
+        }
+        s.items.push_back({static_cast<int>(i), &r, v.lastQueue, r.sortingLayerID(), r.sortingOrder(), depth,
+                           r.GetInstanceID(), v.lastMaterialId, v.lastTextureId, r.HasPropertyBlock(),
                            replacement != nullptr});
     }
 }
@@ -1108,7 +1170,7 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
     size_t i = 0;
     for (; i < renderers.size() && !(earlyCamera && damage.all()); ++i) {
         FetchRenderersAhead(renderers, i);
-        RendererAccess::Track(*renderers[i], area);
+        RendererAccess::Track(*renderers[i], damage.all(), area);
     }
     if (i < renderers.size()) {
         view = GatherViewOf(*earlyCamera, ViewMatricesOf(*earlyCamera));
@@ -1119,7 +1181,7 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
         for (; i < renderers.size(); ++i) {
             FetchRenderersAhead(renderers, i);
             Renderer* r = renderers[i];
-            if (!RendererAccess::Track(*r, area)) continue;
+            if (!RendererAccess::Track(*r, true, area)) continue;
             GameObject* go = r->gameObjectPtr();
             if ((view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
             if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
