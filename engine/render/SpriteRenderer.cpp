@@ -96,12 +96,22 @@ bool SpriteRenderer::PrepareForRender() {
             m_World[i].color = m_Tint;
         }
     }
-    for (size_t i = 0; i < 4; ++i) m_World[i].position = origin + c.alongX[i] + c.alongY[i];
-    Vector3 mn = m_World[0].position, mx = mn;
-    for (size_t i = 1; i < 4; ++i) {
-        mn = glm::min(mn, m_World[i].position);
-        mx = glm::max(mx, m_World[i].position);
+    // In plain floats kept in registers for the box: the same sums as the vector form, and
+    // glm's min and max.
+    auto lo = [](float a, float b) { return b < a ? b : a; };
+    auto hi = [](float a, float b) { return a < b ? b : a; };
+    float x[4], y[4], z[4];
+#pragma GCC unroll 4
+    for (size_t i = 0; i < 4; ++i) {
+        x[i] = origin.x + c.alongX[i].x + c.alongY[i].x;
+        y[i] = origin.y + c.alongX[i].y + c.alongY[i].y;
+        z[i] = origin.z + c.alongX[i].z + c.alongY[i].z;
+        m_World[i].position = Vector3(x[i], y[i], z[i]);
     }
+    const Vector3 mn(lo(lo(lo(x[0], x[1]), x[2]), x[3]), lo(lo(lo(y[0], y[1]), y[2]), y[3]),
+                     lo(lo(lo(z[0], z[1]), z[2]), z[3]));
+    const Vector3 mx(hi(hi(hi(x[0], x[1]), x[2]), x[3]), hi(hi(hi(y[0], y[1]), y[2]), y[3]),
+                     hi(hi(hi(z[0], z[1]), z[2]), z[3]));
     m_WorldBounds.SetMinMax(mn, mx);
     return true;
 }

@@ -283,19 +283,22 @@ LoopState& L() {
 // the renderer, then its object, then the object's transform.
 // Forced inline: GCC otherwise takes a function of prefetches alone for one without effects and
 // drops its calls.
-[[gnu::always_inline]] inline void FetchAhead(const void* p, size_t bytes) {
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
+// Unrolled: a loop here costs more than the prefetches it issues.
+template <size_t Bytes>
+[[gnu::always_inline]] inline void FetchAhead(const void* p) {
+#pragma GCC unroll 16
+    for (size_t at = 0; at < Bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
 }
 
 [[gnu::always_inline]] inline void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
     constexpr size_t kStep = 8;
     const size_t n = list.size();
-    if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
+    if (i + 3 * kStep < n) FetchAhead<640>(list[i + 3 * kStep]);
     if (i + 2 * kStep < n)
-        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead(go, sizeof(GameObject));
+        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead<sizeof(GameObject)>(go);
     if (i + kStep < n)
         if (GameObject* go = list[i + kStep]->gameObjectPtr())
-            if (Transform* t = go->transformPtr()) FetchAhead(t, sizeof(Transform));
+            if (Transform* t = go->transformPtr()) FetchAhead<sizeof(Transform)>(t);
 }
 
 // Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
@@ -346,7 +349,8 @@ Frustum FrustumOf(const Matrix4x4& vp) {
     return f;
 }
 
-bool Touches(const Frustum& f, const Bounds& b) {
+// Inlined into the loops over every renderer.
+[[gnu::always_inline]] inline bool Touches(const Frustum& f, const Bounds& b) {
     if (f.boxed) {
         const Vector3& c = b.center;
         const Vector3& e = b.extents;
@@ -390,6 +394,19 @@ struct FrameCache {
     uint64_t lastUsed = 0;   // drawn frame (epoch) of the last render
 };
 
+// Copies a slot's vertices to `out` and returns the end. Quads are most of what is copied: their
+// four vertices go by plain assignments, which cost less than a call to memcpy.
+inline BatchVertex* CopySlot(const FrameCacheSlot& slot, BatchVertex* out) {
+    if (slot.count == 4) {
+        out[0] = slot.data[0];
+        out[1] = slot.data[1];
+        out[2] = slot.data[2];
+        out[3] = slot.data[3];
+        return out + 4;
+    }
+    return std::copy(slot.data, slot.data + slot.count, out);
+}
+
 bool SameSlot(const FrameCacheSlot& now, const FrameCacheSlot& before) {
     return now.version != 0 && now.data == before.data && now.version == before.version && now.count == before.count;
 }
@@ -399,7 +416,7 @@ void UploadSlots(LoopState& s, FrameCache& c, size_t total) {
     std::vector<BatchVertex>& all = s.uploadVertices;
     all.resize(total);
     BatchVertex* out = all.data();
-    for (const auto& slot : s.slots) out = std::copy(slot.data, slot.data + slot.count, out);
+    for (const auto& slot : s.slots) out = CopySlot(slot, out);
     UploadFrameVertices(c.buffers, all.data(), total);
 }
 
@@ -439,15 +456,14 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     if (whole && total > 0) {
         BatchVertex* out = MapNewFrameVertices(c.buffers, total);
         if (out)
-            for (const auto& slot : slots) out = std::copy(slot.data, slot.data + slot.count, out);
+            for (const auto& slot : slots) out = CopySlot(slot, out);
         if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
     } else if (!whole && first < last) {
         BatchVertex* out = MapFrameVertices(c.buffers, first, last - first);
         if (out) {
             size_t at = 0;
             for (size_t i = 0; i < slots.size() && at < last; ++i) {
-                if (at >= first && !SameSlot(slots[i], c.slots[i]))
-                    std::copy(slots[i].data, slots[i].data + slots[i].count, out + (at - first));
+                if (at >= first && !SameSlot(slots[i], c.slots[i])) CopySlot(slots[i], out + (at - first));
                 at += static_cast<size_t>(slots[i].count);
             }
         }
@@ -871,7 +887,7 @@ ViewMatrices ViewMatricesOf(const Camera& camera) {
 
 // Adds a renderer's draws to the gathered sources and items: one prepared, in the camera's
 // layers and in its view.
-void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
+[[gnu::always_inline]] inline void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
     const size_t first = s.sources.size();
     RendererAccess::Collect(r, *v.camera, s.sources);
     if (s.sources.size() == first) return;
@@ -1003,7 +1019,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         // The renderers' order: what the walk above added comes first.
         const uint32_t n = static_cast<uint32_t>(s.items.size()), own = n - static_cast<uint32_t>(firstOwn);
         s.order.resize(n);
-        for (uint32_t i = 0; i < n; ++i) s.order[i] = i < own ? static_cast<uint32_t>(firstOwn) + i : i - own;
+        for (uint32_t i = 0; i < own; ++i) s.order[i] = static_cast<uint32_t>(firstOwn) + i;
+        for (uint32_t i = own; i < n; ++i) s.order[i] = i - own;
         // Sort: queue first; opaque grouped by material and texture, near to far; transparent by
         // sorting layer and order, far to near.
         auto before = [&](uint32_t ia, uint32_t ib) {
