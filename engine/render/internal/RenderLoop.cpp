@@ -82,10 +82,11 @@ struct RendererAccess {
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
     // the new state, and reports the old and new areas when they differ. When only the texels of
     // its one texture changed, in known parts it can place, only those parts are reported.
-    // Returns whether the renderer draws (prepared, on an object). In a frame already known to
-    // be drawn whole (`whole`) nothing is compared: the new state is only remembered.
+    // Returns the renderer's object when it draws (prepared, on an object), else null. In a frame
+    // already known to be drawn whole (`whole`) nothing is compared: the new state is only
+    // remembered. Inlined into the loops over every renderer.
     template <class Damage>
-    static bool Track(Renderer& r, bool whole, Damage&& damage) {
+    [[gnu::always_inline]] static GameObject* Track(Renderer& r, bool whole, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
@@ -96,7 +97,7 @@ struct RendererAccess {
         if (!whole) {
             if (shown == r.m_Shown &&
                 (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
-                return shown;
+                return shown ? go : nullptr;
             static std::vector<RectInt> texels;
             static std::vector<Bounds> boxes;
             const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture &&
@@ -117,7 +118,7 @@ struct RendererAccess {
         r.m_ShownTextureVersion = texture ? texture->contentVersion() : 0;
         r.m_ShownLayer = layer;
         r.m_ShownBounds = painted;
-        return shown;
+        return shown ? go : nullptr;
     }
 
     // What the renderer showed in the last drawn frame, in one number (see Track).
@@ -1198,8 +1199,8 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
         for (; i < renderers.size(); ++i) {
             FetchRenderersAhead(renderers, i);
             Renderer* r = renderers[i];
-            if (!RendererAccess::Track(*r, true, area)) continue;
-            GameObject* go = r->gameObjectPtr();
+            GameObject* go = RendererAccess::Track(*r, true, area);
+            if (!go) continue;
             if ((view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
             if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
             early.inView.push_back(r);
