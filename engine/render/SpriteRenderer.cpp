@@ -5,11 +5,19 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
 // What a Ref's test asks, inline: these run for every sprite in every drawn frame.
 bool Alive(const Object* o) { return o && !o->IsDestroyed(); }
+// Bit for bit, which costs less than comparing floats one by one: corners made from the same bits
+// are the same corners.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 } // namespace
 
 uint64_t SpriteRenderer::externalVersion() const {
@@ -82,7 +90,8 @@ bool SpriteRenderer::PrepareForRender() {
     const Matrix4x4& m = cachedMatrix();
     const Vector3 origin(m[3]), ax(m[0]), ay(m[1]);
     Corners& c = m_Corners;
-    if (c.sprite != s || c.ax != ax || c.ay != ay || c.tint != m_Tint || c.flipX != m_FlipX || c.flipY != m_FlipY) {
+    if (c.sprite != s || !SameBits(c.ax, ax) || !SameBits(c.ay, ay) || !SameBits(c.tint, m_Tint) ||
+        c.flipX != m_FlipX || c.flipY != m_FlipY) {
         c = {s, ax, ay, m_Tint, m_FlipX, m_FlipY, {}, {}};
         const Vector3 normal = glm::normalize(glm::cross(ax, ay) * -1.0f);
         const float fx = m_FlipX ? -1.0f : 1.0f, fy = m_FlipY ? -1.0f : 1.0f;
