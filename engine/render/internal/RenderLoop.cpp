@@ -48,7 +48,7 @@ struct RendererAccess {
     static const PropertySheet& Block(const Renderer& r) { return r.m_Block.sheet(); }
     static const Matrix4x4& Matrix(const Renderer& r) { return r.cachedMatrix(); }
     // Everything a renderer's picture depends on besides its bounds and layer, in one number.
-    static uint64_t Stamp(const Renderer& r) {
+    [[gnu::always_inline]] static uint64_t Stamp(const Renderer& r) {
         uint64_t h = Mix(0x9E3779B97F4A7C15ull, r.m_DrawVersion);
         h = Mix(h, r.externalVersion());
         h = Mix(h, r.m_BlockVersion);
@@ -63,7 +63,7 @@ struct RendererAccess {
     }
     // The stamp with the contents of the materials' textures mixed in; `only` is the one texture
     // the materials draw with, when there is exactly one (and no property block).
-    static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
+    [[gnu::always_inline]] static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
         only = nullptr;
         int count = r.m_Block.isEmpty() ? 0 : 2;
         auto add = [&](const PropertySheet& sheet) {
