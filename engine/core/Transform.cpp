@@ -7,6 +7,7 @@
 #include "engine/core/internal/SceneRegistry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -48,8 +49,19 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (m_WorldDirty) {
-        Matrix4x4 local = TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        if (m_Parent) {
+            m_LocalToWorld = m_Parent->localToWorldMatrix() * TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+            m_BasisKnown = false;
+        } else if (m_BasisKnown && std::memcmp(&m_BasisRotation, &m_LocalRotation, sizeof(Quaternion)) == 0 &&
+                   std::memcmp(&m_BasisScale, &m_LocalScale, sizeof(Vector3)) == 0) {
+            // Only moved: the rotation and scale columns are those TRS gave last time.
+            m_LocalToWorld[3] = Vector4(m_LocalPosition, 1.0f);
+        } else {
+            m_LocalToWorld = TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+            m_BasisRotation = m_LocalRotation;
+            m_BasisScale = m_LocalScale;
+            m_BasisKnown = true;
+        }
         m_WorldDirty = false;
     }
     return m_LocalToWorld;

@@ -110,6 +110,11 @@ private:
     std::vector<std::shared_ptr<GameObject>> m_Children;
     mutable Matrix4x4 m_LocalToWorld{1};
     mutable bool m_WorldDirty = true;
+    // For a root, the rotation and scale its matrix's first three columns were made from (bit for
+    // bit): a root that only moved sets just the last column.
+    mutable bool m_BasisKnown = false;
+    mutable Quaternion m_BasisRotation{1, 0, 0, 0};
+    mutable Vector3 m_BasisScale{1};
     bool m_HasChanged = true;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -33,6 +36,57 @@ TEST_F(TransformTest, WorldPoseComposesParentChain) {
     ExpectNear(ct->TransformVector({1, 0, 0}), {0, 2, 0});
     ct->SetPosition({0, 0, 0});
     ExpectNear(ct->localPosition(), {0, 5, 0});
+}
+
+// A root that only moved reuses its matrix's rotation and scale: after every step of moving,
+// turning, scaling and re-parenting, the matrix is exactly the one made afresh from the pose.
+TEST_F(TransformTest, MatrixMatchesTheFreshPoseAfterEveryKindOfChange) {
+    auto parent = GameObject::Create("P");
+    parent->transform()->SetPosition({5, -2, 1});
+    parent->transform()->SetLocalRotation(Quat::Euler(0, 30, 0));
+    auto go = GameObject::Create("T");
+    Transform* t = go->transformPtr();
+    const std::function<void()> steps[] = {
+        [&] {
+            t->SetLocalPosition({1, 2, 3});
+        },
+        [&] {
+            t->SetLocalPosition({-4, 0.5f, 3});
+        },
+        [&] { t->SetLocalRotation(Quat::Euler(10, 20, 30)); },
+        [&] {
+            t->SetLocalPosition({7, 7, 7});
+        },
+        [&] {
+            t->SetLocalScale({2, 3, 4});
+        },
+        [&] {
+            t->SetLocalPosition({0, 0, 0});
+        },
+        [&] { t->SetParent(parent->transformPtr(), false); },
+        [&] {
+            t->SetLocalPosition({1, 1, 1});
+        },
+        [&] { t->SetParent(nullptr, false); },
+        [&] {
+            t->SetLocalPosition({2, 1, 1});
+        },
+        [&] {
+            t->SetLocalScale({1, 1, 1});
+        },
+        [&] {
+            t->SetLocalPositionAndRotation({3, 1, 1}, Quat::identity);
+        },
+        [&] {
+            t->SetLocalPosition({3, 9, 1});
+        },
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        Matrix4x4 fresh = TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (Transform* p = t->parentPtr()) fresh = p->localToWorldMatrix() * fresh;
+        EXPECT_EQ(std::memcmp(&t->localToWorldMatrix(), &fresh, sizeof(Matrix4x4)), 0) << "after step " << i;
+    }
 }
 
 TEST_F(TransformTest, ReparentKeepsWorldOrLocalPose) {

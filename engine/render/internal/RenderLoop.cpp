@@ -48,21 +48,22 @@ struct RendererAccess {
     static const PropertySheet& Block(const Renderer& r) { return r.m_Block.sheet(); }
     static const Matrix4x4& Matrix(const Renderer& r) { return r.cachedMatrix(); }
     // Everything a renderer's picture depends on besides its bounds and layer, in one number.
-    static uint64_t Stamp(const Renderer& r) {
+    [[gnu::always_inline]] static uint64_t Stamp(const Renderer& r) {
         uint64_t h = Mix(0x9E3779B97F4A7C15ull, r.m_DrawVersion);
         h = Mix(h, r.externalVersion());
         h = Mix(h, r.m_BlockVersion);
         h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(r.m_SortingOrder)) << 32 |
                        static_cast<uint32_t>(r.m_SortingLayer));
-        for (const auto& m : r.m_Materials) {
-            h = Mix(h, reinterpret_cast<uintptr_t>(m.get()));
-            if (m) h = Mix(h, m->version());
+        for (const auto& ref : r.m_Materials) {
+            const Material* m = ref.get();
+            h = Mix(h, reinterpret_cast<uintptr_t>(m));
+            if (Alive(m)) h = Mix(h, m->version());
         }
         return h;
     }
     // The stamp with the contents of the materials' textures mixed in; `only` is the one texture
     // the materials draw with, when there is exactly one (and no property block).
-    static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
+    [[gnu::always_inline]] static uint64_t WithTextures(const Renderer& r, uint64_t h, const Texture*& only) {
         only = nullptr;
         int count = r.m_Block.isEmpty() ? 0 : 2;
         auto add = [&](const PropertySheet& sheet) {
@@ -73,7 +74,7 @@ struct RendererAccess {
                 }
         };
         for (const auto& m : r.m_Materials)
-            if (m) add(m->sheet());
+            if (Alive(m.get())) add(m->sheet());
         if (!r.m_Block.isEmpty()) add(r.m_Block.sheet());
         if (count != 1) only = nullptr;
         return h;
@@ -81,9 +82,11 @@ struct RendererAccess {
     // Compares what the renderer shows now with what the last drawn frame showed, remembers
     // the new state, and reports the old and new areas when they differ. When only the texels of
     // its one texture changed, in known parts it can place, only those parts are reported.
-    // Returns whether the renderer draws (prepared, on an object).
+    // Returns the renderer's object when it draws (prepared, on an object), else null. In a frame
+    // already known to be drawn whole (`whole`) nothing is compared: the new state is only
+    // remembered. Inlined into the loops over every renderer.
     template <class Damage>
-    static bool Track(Renderer& r, Damage&& damage) {
+    [[gnu::always_inline]] static GameObject* Track(Renderer& r, bool whole, Damage&& damage) {
         GameObject* go = r.gameObjectPtr();
         const bool shown = go && r.PrepareForRender();
         const int layer = go ? go->layer() : 0;
@@ -91,20 +94,22 @@ struct RendererAccess {
         const Texture* texture = nullptr;
         const uint64_t stamp = shown ? WithTextures(r, base, texture) : 0;
         const Bounds& painted = r.paintedBounds();
-        if (shown == r.m_Shown &&
-            (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
-            return shown;
-        static std::vector<RectInt> texels;
-        static std::vector<Bounds> boxes;
-        const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture && base == r.m_ShownBase &&
-                             layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
-                             texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
-                             r.TexelRegionsInWorld(*texture, texels, boxes);
-        if (inParts) {
-            for (const Bounds& box : boxes) damage(box, layer);
-        } else {
-            if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
-            if (shown) damage(painted, layer);
+        if (!whole) {
+            if (shown == r.m_Shown &&
+                (!shown || (stamp == r.m_ShownStamp && layer == r.m_ShownLayer && painted == r.m_ShownBounds)))
+                return shown ? go : nullptr;
+            static std::vector<RectInt> texels;
+            static std::vector<Bounds> boxes;
+            const bool inParts = shown && r.m_Shown && texture && texture == r.m_ShownTexture &&
+                                 base == r.m_ShownBase && layer == r.m_ShownLayer && painted == r.m_ShownBounds &&
+                                 texture->ChangedRegionsSince(r.m_ShownTextureVersion, texels) &&
+                                 r.TexelRegionsInWorld(*texture, texels, boxes);
+            if (inParts) {
+                for (const Bounds& box : boxes) damage(box, layer);
+            } else {
+                if (r.m_Shown) damage(r.m_ShownBounds, r.m_ShownLayer);
+                if (shown) damage(painted, layer);
+            }
         }
         r.m_Shown = shown;
         r.m_ShownStamp = stamp;
@@ -113,7 +118,7 @@ struct RendererAccess {
         r.m_ShownTextureVersion = texture ? texture->contentVersion() : 0;
         r.m_ShownLayer = layer;
         r.m_ShownBounds = painted;
-        return shown;
+        return shown ? go : nullptr;
     }
 
     // What the renderer showed in the last drawn frame, in one number (see Track).
@@ -131,6 +136,8 @@ struct RendererAccess {
     }
 
 private:
+    // What a Ref's test asks, without a call into the core library for each of many renderers.
+    static bool Alive(const Object* o) { return o && !o->IsDestroyed(); }
     static uint64_t Mix(uint64_t h, uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         return h * 0xFF51AFD7ED558CCDull;
@@ -277,19 +284,22 @@ LoopState& L() {
 // the renderer, then its object, then the object's transform.
 // Forced inline: GCC otherwise takes a function of prefetches alone for one without effects and
 // drops its calls.
-[[gnu::always_inline]] inline void FetchAhead(const void* p, size_t bytes) {
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
+// Unrolled: a loop here costs more than the prefetches it issues.
+template <size_t Bytes>
+[[gnu::always_inline]] inline void FetchAhead(const void* p) {
+#pragma GCC unroll 16
+    for (size_t at = 0; at < Bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
 }
 
 [[gnu::always_inline]] inline void FetchRenderersAhead(const std::vector<Renderer*>& list, size_t i) {
     constexpr size_t kStep = 8;
     const size_t n = list.size();
-    if (i + 3 * kStep < n) FetchAhead(list[i + 3 * kStep], 640);
+    if (i + 3 * kStep < n) FetchAhead<640>(list[i + 3 * kStep]);
     if (i + 2 * kStep < n)
-        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead(go, sizeof(GameObject));
+        if (GameObject* go = list[i + 2 * kStep]->gameObjectPtr()) FetchAhead<sizeof(GameObject)>(go);
     if (i + kStep < n)
         if (GameObject* go = list[i + kStep]->gameObjectPtr())
-            if (Transform* t = go->transformPtr()) FetchAhead(t, sizeof(Transform));
+            if (Transform* t = go->transformPtr()) FetchAhead<sizeof(Transform)>(t);
 }
 
 // Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
@@ -300,6 +310,12 @@ constexpr size_t kMaxBatchVertices = 65536;
 
 struct Frustum {
     Vector4 planes[6];
+    // A view-projection that maps each world axis onto its own clip axis without perspective
+    // (an orthographic camera looking straight down an axis, unrotated about it) sees a world
+    // box: `lo` to `hi`, grown by a hair so that rounding never leaves out what the planes let
+    // in. Anything else is tested against the planes.
+    bool boxed = false;
+    Vector3 lo{0}, hi{0};
 };
 
 Frustum FrustumOf(const Matrix4x4& vp) {
@@ -311,10 +327,38 @@ Frustum FrustumOf(const Matrix4x4& vp) {
     f.planes[3] = m[3] - m[1];
     f.planes[4] = m[3] + m[2];
     f.planes[5] = m[3] - m[2];
+    // Clip axis k of a world point is vp[k][k] * p[k] + vp[3][k], and w is the constant vp[3][3]:
+    // the view is where each lies within [-w, w].
+    const float w = vp[3][3];
+    bool boxed = w > 0;
+    for (int c = 0; c < 3 && boxed; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (r != c && vp[c][r] != 0.0f) boxed = false;
+    for (int k = 0; k < 3 && boxed; ++k) {
+        const float a = vp[k][k], t = vp[3][k];
+        if (!(std::fabs(a) > 0.0f) || !std::isfinite(a) || !std::isfinite(t)) {
+            boxed = false;
+            break;
+        }
+        const float e0 = (-w - t) / a, e1 = (w - t) / a;
+        const float lo = std::min(e0, e1), hi = std::max(e0, e1);
+        const float margin = 1e-5f * (std::fabs(lo) + std::fabs(hi));
+        f.lo[k] = lo - margin;
+        f.hi[k] = hi + margin;
+    }
+    f.boxed = boxed;
     return f;
 }
 
-bool Touches(const Frustum& f, const Bounds& b) {
+// Inlined into the loops over every renderer.
+[[gnu::always_inline]] inline bool Touches(const Frustum& f, const Bounds& b) {
+    if (f.boxed) {
+        const Vector3& c = b.center;
+        const Vector3& e = b.extents;
+        // Written as the planes' rejection, so that a box with a NaN in it touches as it does there.
+        return !(c.x + e.x < f.lo.x || c.x - e.x > f.hi.x || c.y + e.y < f.lo.y || c.y - e.y > f.hi.y ||
+                 c.z + e.z < f.lo.z || c.z - e.z > f.hi.z);
+    }
     for (const Vector4& p : f.planes) {
         const Vector3 n(p);
         float r = std::fabs(n.x) * b.extents.x + std::fabs(n.y) * b.extents.y + std::fabs(n.z) * b.extents.z;
@@ -351,6 +395,19 @@ struct FrameCache {
     uint64_t lastUsed = 0;   // drawn frame (epoch) of the last render
 };
 
+// Copies a slot's vertices to `out` and returns the end. Quads are most of what is copied: their
+// four vertices go by plain assignments, which cost less than a call to memcpy.
+inline BatchVertex* CopySlot(const FrameCacheSlot& slot, BatchVertex* out) {
+    if (slot.count == 4) {
+        out[0] = slot.data[0];
+        out[1] = slot.data[1];
+        out[2] = slot.data[2];
+        out[3] = slot.data[3];
+        return out + 4;
+    }
+    return std::copy(slot.data, slot.data + slot.count, out);
+}
+
 bool SameSlot(const FrameCacheSlot& now, const FrameCacheSlot& before) {
     return now.version != 0 && now.data == before.data && now.version == before.version && now.count == before.count;
 }
@@ -360,7 +417,7 @@ void UploadSlots(LoopState& s, FrameCache& c, size_t total) {
     std::vector<BatchVertex>& all = s.uploadVertices;
     all.resize(total);
     BatchVertex* out = all.data();
-    for (const auto& slot : s.slots) out = std::copy(slot.data, slot.data + slot.count, out);
+    for (const auto& slot : s.slots) out = CopySlot(slot, out);
     UploadFrameVertices(c.buffers, all.data(), total);
 }
 
@@ -383,7 +440,8 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     size_t first = total, last = 0, changed = 0;
     if (!whole) {
         size_t at = 0;
-        for (size_t i = 0; i < slots.size(); ++i) {
+        // Once half the vertices changed the buffer is replaced whole: no need to look further.
+        for (size_t i = 0; i < slots.size() && changed * 2 < total; ++i) {
             const size_t end = at + static_cast<size_t>(slots[i].count);
             if (!SameSlot(slots[i], c.slots[i])) {
                 first = std::min(first, at);
@@ -399,15 +457,14 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
     if (whole && total > 0) {
         BatchVertex* out = MapNewFrameVertices(c.buffers, total);
         if (out)
-            for (const auto& slot : slots) out = std::copy(slot.data, slot.data + slot.count, out);
+            for (const auto& slot : slots) out = CopySlot(slot, out);
         if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
     } else if (!whole && first < last) {
         BatchVertex* out = MapFrameVertices(c.buffers, first, last - first);
         if (out) {
             size_t at = 0;
             for (size_t i = 0; i < slots.size() && at < last; ++i) {
-                if (at >= first && !SameSlot(slots[i], c.slots[i]))
-                    std::copy(slots[i].data, slots[i].data + slots[i].count, out + (at - first));
+                if (at >= first && !SameSlot(slots[i], c.slots[i])) CopySlot(slots[i], out + (at - first));
                 at += static_cast<size_t>(slots[i].count);
             }
         }
@@ -793,11 +850,25 @@ struct GatherView {
     Vector3 camRow{0}; // view z of a world point = dot + camW
     float camW = 0;
     Vector3 camPos{0};
+    // The camera's replacement material by layer, when it has any.
+    bool replaces = false;
+    Material* replacements[32] = {};
+    // The last material and texture met, with what the items take of them: runs of renderers
+    // drawn alike ask once.
+    mutable const Material* lastMaterial = nullptr;
+    mutable int lastQueue = 0;
+    mutable int64_t lastMaterialId = 0;
+    mutable const Texture* lastTexture = nullptr;
+    mutable int64_t lastTextureId = 0;
 };
 
 GatherView GatherViewOf(const Camera& camera, const ViewMatrices& vm) {
     GatherView v;
     v.camera = &camera;
+    for (int layer = 0; layer < 32; ++layer) {
+        v.replacements[layer] = camera.ReplacementMaterialFor(layer);
+        v.replaces = v.replaces || v.replacements[layer];
+    }
     v.frustum = FrustumOf(vm.viewProjection);
     v.mask = static_cast<uint32_t>(camera.cullingMask());
     v.ortho = camera.orthographic();
@@ -817,12 +888,12 @@ ViewMatrices ViewMatricesOf(const Camera& camera) {
 
 // Adds a renderer's draws to the gathered sources and items: one prepared, in the camera's
 // layers and in its view.
-void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
+[[gnu::always_inline]] inline void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
     const size_t first = s.sources.size();
     RendererAccess::Collect(r, *v.camera, s.sources);
     if (s.sources.size() == first) return;
     // A camera's replacement shader stands in for the renderer's materials in this camera only.
-    Material* replacement = v.camera->ReplacementMaterialFor(go.layer());
+    Material* replacement = v.replaces ? v.replacements[go.layer() & 31] : nullptr;
     if (replacement)
         for (size_t k = first; k < s.sources.size(); ++k) s.sources[k].material = replacement;
     const Bounds& b = RendererAccess::WorldBounds(r);
@@ -835,9 +906,17 @@ void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& 
     }
     for (size_t i = first; i < s.sources.size(); ++i) {
         const DrawSource& src = s.sources[i];
-        s.items.push_back({static_cast<int>(i), &r, src.material->renderQueue(), r.sortingLayerID(), r.sortingOrder(),
-                           depth, r.GetInstanceID(), src.material->GetInstanceID(),
-                           src.mainTexture ? src.mainTexture->GetInstanceID() : 0, r.HasPropertyBlock(),
+        if (src.material != v.lastMaterial) {
+            v.lastMaterial = src.material;
+            v.lastQueue = src.material->renderQueue();
+            v.lastMaterialId = src.material->GetInstanceID();
+        }
+        if (src.mainTexture != v.lastTexture) {
+            v.lastTexture = src.mainTexture;
+            v.lastTextureId = src.mainTexture ? src.mainTexture->GetInstanceID() : 0;
+        }
+        s.items.push_back({static_cast<int>(i), &r, v.lastQueue, r.sortingLayerID(), r.sortingOrder(), depth,
+                           r.GetInstanceID(), v.lastMaterialId, v.lastTextureId, r.HasPropertyBlock(),
                            replacement != nullptr});
     }
 }
@@ -941,7 +1020,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         // The renderers' order: what the walk above added comes first.
         const uint32_t n = static_cast<uint32_t>(s.items.size()), own = n - static_cast<uint32_t>(firstOwn);
         s.order.resize(n);
-        for (uint32_t i = 0; i < n; ++i) s.order[i] = i < own ? static_cast<uint32_t>(firstOwn) + i : i - own;
+        for (uint32_t i = 0; i < own; ++i) s.order[i] = static_cast<uint32_t>(firstOwn) + i;
+        for (uint32_t i = own; i < n; ++i) s.order[i] = i - own;
         // Sort: queue first; opaque grouped by material and texture, near to far; transparent by
         // sorting layer and order, far to near.
         auto before = [&](uint32_t ia, uint32_t ib) {
@@ -1108,7 +1188,7 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
     size_t i = 0;
     for (; i < renderers.size() && !(earlyCamera && damage.all()); ++i) {
         FetchRenderersAhead(renderers, i);
-        RendererAccess::Track(*renderers[i], area);
+        RendererAccess::Track(*renderers[i], damage.all(), area);
     }
     if (i < renderers.size()) {
         view = GatherViewOf(*earlyCamera, ViewMatricesOf(*earlyCamera));
@@ -1119,8 +1199,8 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
         for (; i < renderers.size(); ++i) {
             FetchRenderersAhead(renderers, i);
             Renderer* r = renderers[i];
-            if (!RendererAccess::Track(*r, area)) continue;
-            GameObject* go = r->gameObjectPtr();
+            GameObject* go = RendererAccess::Track(*r, true, area);
+            if (!go) continue;
             if ((view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
             if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
             early.inView.push_back(r);

@@ -234,6 +234,65 @@ TEST_F(RenderLoopTest, VisibleMeansDrawnBySomeCameraInTheLastDrawnFrame) {
     EXPECT_FALSE(inView->isVisible());
 }
 
+// Cameras looking straight down an axis cull with a box, others with the frustum's planes: both
+// keep a sprite that reaches into the view by a fraction of a pixel and drop one just past it,
+// and a turned or perspective camera drops what only its view's bounding box would hold.
+TEST_F(RenderLoopTest, CullingKeepsWhatReachesTheViewWhateverTheCamerasTurnOrProjection) {
+    struct Case {
+        const char* name;
+        Vector3 cameraAt, cameraEuler;
+        bool orthographic;
+        Vector3 sprite; // a 0.5 x 0.5 square; the straight view is x in [-3, 3], y in [-2, 2]
+        bool visible;
+    };
+    const Case cases[] = {
+        {"straight, right edge inside", {0, 0, -10}, {0, 0, 0}, true, {3.2f, 0, 0}, true},
+        {"straight, right edge past", {0, 0, -10}, {0, 0, 0}, true, {3.3f, 0, 0}, false},
+        {"straight, bottom edge inside", {0, 0, -10}, {0, 0, 0}, true, {1, -2.2f, 0}, true},
+        {"straight, bottom edge past", {0, 0, -10}, {0, 0, 0}, true, {1, -2.3f, 0}, false},
+        {"straight, before the far plane", {0, 0, -10}, {0, 0, 0}, true, {0, 0, 89.9f}, true},
+        {"straight, past the far plane", {0, 0, -10}, {0, 0, 0}, true, {0, 0, 90.1f}, false},
+        {"straight, behind the near plane", {0, 0, -10}, {0, 0, 0}, true, {0, 0, -9.95f}, false},
+        {"moved, left edge inside", {50, 20, -10}, {0, 0, 0}, true, {46.8f, 20, 0}, true},
+        {"moved, left edge past", {50, 20, -10}, {0, 0, 0}, true, {46.7f, 20, 0}, false},
+        {"looking back, edge inside", {0, 0, 10}, {0, 180, 0}, true, {3.2f, 0, 0}, true},
+        {"looking back, edge past", {0, 0, 10}, {0, 180, 0}, true, {3.3f, 0, 0}, false},
+        {"turned, in its view", {0, 0, -10}, {0, 0, 45}, true, {0, 2.8f, 0}, true},
+        {"turned, only in the view's box", {0, 0, -10}, {0, 0, 45}, true, {3.2f, 3.2f, 0}, false},
+        {"perspective, edge inside", {0, 0, -10}, {0, 0, 0}, false, {8.8f, 0, 0}, true},
+        {"perspective, edge past", {0, 0, -10}, {0, 0, 0}, false, {9.0f, 0, 0}, false},
+        {"perspective, nearer and out", {0, 0, -10}, {0, 0, 0}, false, {8.8f, 0, -5}, false},
+    };
+    auto s = SolidSprite({255, 255, 255}); // 0.5 x 0.5 units
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cam = MakeCamera();
+        cam->transform()->SetPosition(c.cameraAt);
+        cam->transform()->SetEulerAngles(c.cameraEuler);
+        cam->SetOrthographic(c.orthographic);
+        cam->SetFieldOfView(60); // at z = 0, 10 units away: x in [-8.66, 8.66]
+        auto r = MakeSprite(s, c.sprite);
+        Frames(1);
+        EXPECT_EQ(r->isVisible(), c.visible);
+        Object::DestroyImmediate(r->gameObject());
+        Object::DestroyImmediate(cam->gameObject());
+    }
+}
+
+// A sprite reaching into the straight view by a fraction of a pixel is drawn there.
+TEST_F(RenderLoopTest, ASpriteAtTheViewsEdgeDrawsItsPartInside) {
+    MakeCamera(); // 16 pixels a unit; x in [-3, 3]
+    auto s = SolidSprite({255, 255, 255});
+    MakeSprite(s, {3.2f, 0, 0});  // left edge at 2.95: the last column's centre (2.97) is covered
+    MakeSprite(s, {-1, 2.2f, 0}); // bottom edge at 1.95: the top row's centre (1.97) is covered
+    Frames(1);
+    const Image img = ScreenImage();
+    EXPECT_EQ(PixelAt(img, kWidth - 1, kHeight / 2), Color32(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(img, kWidth - 2, kHeight / 2), Color32(0, 0, 0, 255));
+    EXPECT_EQ(PixelAt(img, 32, kHeight - 1), Color32(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(img, 32, kHeight - 2), Color32(0, 0, 0, 255));
+}
+
 TEST_F(RenderLoopTest, BoundsAreWorldSpaceAndEmptyWithoutSomethingToDraw) {
     auto s = SolidSprite({255, 255, 255}); // 0.5 x 0.5 units
     auto r = MakeSprite(s, {3, 4, 5});
