@@ -121,7 +121,7 @@ public:
     std::uint64_t size() const override { return m_Bytes.size(); }
     IoResult ReadInto(std::uint64_t offset, std::uint64_t length, char* out) const override {
         if (offset > m_Bytes.size() || length > m_Bytes.size() - offset) return IoResult::Fail("read past the end");
-        std::memcpy(out, m_Bytes.data() + offset, static_cast<std::size_t>(length));
+        if (length > 0) std::memcpy(out, m_Bytes.data() + offset, static_cast<std::size_t>(length)); // out may be null
         return IoResult::Ok();
     }
 

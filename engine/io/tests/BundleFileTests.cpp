@@ -249,6 +249,10 @@ TEST(BundleFile, ReadingAnEntryWhoseBytesChangedIsRefused) {
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(file->ReadEntry(*settings, data).ok());
     EXPECT_EQ(std::string(data.begin(), data.end()), Read(*file, settings));
+    const BundleEntry* empty = file->Find("Assets/Empty.txt");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(file->ReadEntry(*empty, data).ok());
+    EXPECT_TRUE(data.empty());
 }
 
 TEST(BundleFile, NamesAssetsByFileNameWithoutExtension) {
