@@ -26,8 +26,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <unicode/uloc.h>
-
 #include <algorithm>
 
 namespace VumoParentsArea {
@@ -360,12 +358,9 @@ namespace {
 UCollator* OpenCollator(const std::string& languageTag) {
     const VumoLocalization::CultureLibrary& lib = VumoLocalization::Culture();
     if (!lib.available()) return nullptr;
-    char id[ULOC_FULLNAME_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    uloc_forLanguageTag(languageTag.c_str(), id, sizeof id, nullptr, &status);
-    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) id[0] = '\0';
-    for (const char* locale : {static_cast<const char*>(id), ""}) {
-        status = U_ZERO_ERROR;
+    const std::string id = VumoLocalization::LocaleIdOf(languageTag);
+    for (const char* locale : {id.c_str(), ""}) {
+        UErrorCode status = U_ZERO_ERROR;
         UCollator* collator = lib.collatorOpen(locale, &status);
         if (U_SUCCESS(status) && collator) return collator;
         if (collator) lib.collatorClose(collator);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/SystemLibrary.h"
 
+#include <unicode/uloc.h>
 #include <unicode/uversion.h>
 
 #include <dlfcn.h>
@@ -40,6 +41,14 @@ const CultureLibrary& Culture() {
         return l;
     }();
     return library;
+}
+
+std::string LocaleIdOf(const std::string& languageTag) {
+    char id[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = uloc_forLanguageTag(languageTag.c_str(), id, sizeof id, nullptr, &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+    return std::string(id, static_cast<size_t>(n));
 }
 
 } // namespace VumoLocalization

@@ -10,6 +10,8 @@
 #include <unicode/udat.h>
 #include <unicode/udatpg.h>
 
+#include <string>
+
 namespace VumoLocalization {
 
 struct CultureLibrary {
@@ -30,5 +32,9 @@ struct CultureLibrary {
 
 // Opened and bound on the first call, from any thread.
 FRAMEWORK_CORE_API const CultureLibrary& Culture();
+
+// The ICU locale ID of a language tag ("de-DE" -> "de_DE"); the root locale's ("") for a tag that
+// does not read. From ICU's common part, which is linked.
+FRAMEWORK_CORE_API std::string LocaleIdOf(const std::string& languageTag);
 
 } // namespace VumoLocalization

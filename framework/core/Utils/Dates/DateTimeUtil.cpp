@@ -384,16 +384,6 @@ std::string FormatInCulture(const DateTime& date, std::string_view format, const
     }));
 }
 
-// The ICU locale ID of a language tag ("de-DE" -> "de_DE"); the root locale's ("") for a tag that
-// does not read.
-std::string LocaleIdOf(const std::string& languageTag) {
-    char id[ULOC_FULLNAME_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = uloc_forLanguageTag(languageTag.c_str(), id, sizeof id, nullptr, &status);
-    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
-    return std::string(id, static_cast<size_t>(n));
-}
-
 std::string CapitalizeFirst(const std::string& text) {
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
     if (u.isEmpty()) return text;
@@ -474,7 +464,8 @@ std::string DateTimeUtil::ToLocalizedString(const DateTime& date, std::string_vi
     if (!VumoLocalization::Culture().available()) return ToString(date);
     std::string text;
     try {
-        text = FormatInCulture(date, dateTimeFormat, LocaleIdOf(CultureForLanguage(activeLanguageIdentifier)));
+        text = FormatInCulture(date, dateTimeFormat,
+                               VumoLocalization::LocaleIdOf(CultureForLanguage(activeLanguageIdentifier)));
     } catch (const std::exception& e) {
         engine::Debug::LogError(e.what());
         text = FormatInCulture(date, dateTimeFormat, uloc_getDefault());
