@@ -162,12 +162,15 @@ Measured Measure(const Prepared& p, Metrics& metrics, int basePx, float fontSize
             int e = count;
             if (wrapWidth > 0) {
                 float width = 0;
-                int lastBreak = -1;
                 for (int i = s; i < count; ++i) {
-                    if (i > s && flag(i, ShapedParagraph::kBreakBefore) && flag(i, ShapedParagraph::kClusterStart))
-                        lastBreak = i;
                     width += m.adv[para.start + i];
                     if (flag(i, ShapedParagraph::kWhitespace) || width <= wrapWidth + kFitSlack) continue;
+                    // The line ends at its last break opportunity, looked for only now that the
+                    // line is too long.
+                    int lastBreak = i;
+                    while (lastBreak > s &&
+                           !(flag(lastBreak, ShapedParagraph::kClusterStart) && para.shaped->BreakBefore(lastBreak)))
+                        --lastBreak;
                     if (lastBreak > s) {
                         e = lastBreak;
                     } else {

@@ -32,9 +32,13 @@ bool IsKana(char32_t cp) {
 }
 
 UBreakIterator* BreakerFor(const std::u32string& text) {
-    thread_local Breaker root("en"), japanese("ja@lw=phrase");
-    const bool kana = std::any_of(text.begin(), text.end(), IsKana);
-    return kana && japanese.it ? japanese.it : root.it;
+    // Each is opened when first needed: the phrase rules bring their own data.
+    if (std::any_of(text.begin(), text.end(), IsKana)) {
+        thread_local Breaker japanese("ja@lw=phrase");
+        if (japanese.it) return japanese.it;
+    }
+    thread_local Breaker root("en");
+    return root.it;
 }
 
 } // namespace

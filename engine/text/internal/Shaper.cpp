@@ -187,6 +187,11 @@ void ShapeRun(ShapedParagraph& p, ShapedRun& run, hb_script_t script) {
 
 } // namespace
 
+bool ShapedParagraph::BreakBefore(int i) const {
+    std::call_once(m_BreaksFound, [this] { m_Breaks = BreakOpportunities(text); });
+    return m_Breaks[static_cast<size_t>(i)] != 0;
+}
+
 int ShapedParagraph::RunOf(int i) const {
     auto it = std::upper_bound(runs.begin(), runs.end(), i, [](int v, const ShapedRun& r) { return v < r.end; });
     return it == runs.end() ? static_cast<int>(runs.size()) - 1 : static_cast<int>(it - runs.begin());
@@ -204,11 +209,8 @@ std::shared_ptr<const ShapedParagraph> ShapeParagraph(FontData& font, const std:
 
     ResolveBidi(*p, bidi);
     const auto scripts = ResolveScripts(p->text);
-    const auto breaks = BreakOpportunities(p->text);
-    for (int i = 0; i < n; ++i) {
-        if (breaks[i]) p->flags[i] |= ShapedParagraph::kBreakBefore;
+    for (int i = 0; i < n; ++i)
         if (IsWhitespace(source[i])) p->flags[i] |= ShapedParagraph::kWhitespace;
-    }
 
     // Fallback clusters: a base character with the marks and joiners that follow it.
     FaceChoice previous;

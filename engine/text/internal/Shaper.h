@@ -1,6 +1,7 @@
 // Shaping one paragraph (text between hard line breaks) with the faces of a font: bidi
 // levels from FriBidi, runs split by level, script and face, a face chosen per cluster
-// from the fallback chain, HarfBuzz for glyphs and positions, ICU for break opportunities.
+// from the fallback chain, HarfBuzz for glyphs and positions, ICU for break opportunities
+// (found only once a line of the paragraph is too long for its box).
 // The result is in em units, independent of pixel size, so one shaping serves every size
 // that layout and best fit try.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,16 +40,23 @@ struct ShapedParagraph {
     FriBidiParType baseDirection = FRIBIDI_PAR_LTR;
     bool reorder = false;        // true when some level is odd, so lines need visual reordering
     std::vector<float> advance;  // em per character (a cluster's advance shared evenly)
-    std::vector<uint8_t> flags;  // kClusterStart | kBreakBefore | kWhitespace
+    std::vector<uint8_t> flags;  // kClusterStart | kWhitespace
     std::vector<ShapedRun> runs; // logical order
 
     static constexpr uint8_t kClusterStart = 1;
-    static constexpr uint8_t kBreakBefore = 2; // a line may start at this character
     static constexpr uint8_t kWhitespace = 4;
 
     bool rightToLeft() const { return baseDirection == FRIBIDI_PAR_RTL; }
     // The run holding character i.
     int RunOf(int i) const;
+    // Whether a line may start at character i (see BreakOpportunities). They are found on the
+    // first call, from any thread: most text fits its box on one line and never asks, and then
+    // the line breaking rules and their data are neither run nor paged in.
+    bool BreakBefore(int i) const;
+
+private:
+    mutable std::once_flag m_BreaksFound;
+    mutable std::vector<uint8_t> m_Breaks;
 };
 
 // `styles` holds a FontStyle per character. With `bidi` false the text is taken as already

@@ -35,6 +35,8 @@ Data Data::FromParts(const std::string& languageCode, const std::string& scriptC
 }
 
 bool Data::IsValid(const std::string& identifier) {
+    // (an empty one, as a machine without a language setting gives, is answered without a throw)
+    if (identifier.empty()) return false;
     try {
         Parse(identifier);
         return true;

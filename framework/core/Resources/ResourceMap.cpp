@@ -67,10 +67,17 @@ void ResourceMap::AddRow(std::string& text, std::vector<Row>& rows, const Resour
     Row& row = rows.emplace_back();
     int field = 0;
     for (const std::string* s : {&value.AssetPath, &value.Guid, &value.AssetBundleName, &value.ResourcePath}) {
-        if (text.size() + s->size() > UINT32_MAX) throw std::length_error("the resource map's texts exceed 4 GB");
-        row.at[field] = static_cast<std::uint32_t>(text.size());
         row.size[field] = static_cast<std::uint32_t>(s->size());
-        text += *s;
+        // A resource path is mostly a part of its asset path ("Assets/.../Resources/<path>.asset"):
+        // it is kept as that part rather than a second time.
+        const size_t inPath = field == 3 && !s->empty() ? value.AssetPath.rfind(*s) : std::string::npos;
+        if (inPath != std::string::npos) {
+            row.at[field] = row.at[0] + static_cast<std::uint32_t>(inPath);
+        } else {
+            if (text.size() + s->size() > UINT32_MAX) throw std::length_error("the resource map's texts exceed 4 GB");
+            row.at[field] = static_cast<std::uint32_t>(text.size());
+            text += *s;
+        }
         ++field;
     }
 }

@@ -59,6 +59,15 @@ TEST_F(ResourceMapTextTest, ReadsTheRowsTheParsedTreeGives) {
             {"AssetPath": "Assets/A/x.asset", "Guid": "00aa", "AssetBundleName": "", "ResourcePath": "X"},
             {"AssetPath": "Assets/B/\u00e9t\u00e9 \"q\".png", "Guid": "11bb", "AssetBundleName": "b", "ResourcePath": ""}
         ])"),
+        // Resource paths inside their asset paths (kept as a part of them), the whole path, a part
+        // found twice, and paths that are not a part.
+        Doc(R"(, "m_Values": [
+            {"AssetPath": "Assets/G/Resources/Sub/thing.asset", "Guid": "01", "ResourcePath": "Sub/thing"},
+            {"AssetPath": "Assets/G/Resources/a/a.png", "Guid": "02", "ResourcePath": "a"},
+            {"AssetPath": "same", "Guid": "03", "ResourcePath": "same"},
+            {"AssetPath": "Assets/G/Resources/b.asset", "Guid": "04", "ResourcePath": "Resources/c"},
+            {"AssetPath": "", "Guid": "05", "ResourcePath": "elsewhere"}
+        ])"),
         // Missing and null fields are empty; unknown fields, even nested ones, are skipped.
         Doc(R"(, "m_Values": [{"Guid": "22cc", "AssetPath": null, "Extra": {"AssetPath": "no", "m_Values": [1]}},
                               {"Other": [["AssetPath"], {"Guid": "deep"}], "ResourcePath": "R"}])"),
