@@ -105,7 +105,8 @@ endfunction()
 # rest of the code (added to the default script with INSERT). A function is in .text.<name>, its
 # part the compiler judged cold in .text.unlikely.<name> (listed as <name>.cold), a copy made for
 # constant or reduced arguments (<name>.constprop.0, .isra.0, ...) in either; a complete-object
-# constructor or destructor (C1, D1) shares the section of its base-object twin (C2, D2).
+# constructor or destructor (C1, D1) shares the section of its base-object twin (C2, D2), and a
+# thunk that adjusts `this` for a base class (_ZThn16_<name>) the section of the function it calls.
 function(_pipkin_start_order target names_file)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
   file(STRINGS ${names_file} names REGEX "^[^#]")
@@ -116,6 +117,9 @@ function(_pipkin_start_order target names_file)
     set(variants ${name})
     if(NOT twin STREQUAL name)
       list(APPEND variants ${twin})
+    endif()
+    if(name MATCHES "^_ZT(hn?[0-9]+|vn?[0-9]+_n?[0-9]+)_(.+)$")
+      list(APPEND variants _Z${CMAKE_MATCH_2})
     endif()
     foreach(n ${variants})
       if(n MATCHES "^(.*)\\.cold$")
