@@ -71,8 +71,6 @@ void Clock::SetUtcNow(TimePoint t) {
     c.manualUtc = t;
 }
 
-double Time::timeAsDouble() { return s_InFixedStep ? s_FixedTime : s_Time; }
-float Time::deltaTime() { return s_InFixedStep ? s_FixedDelta : static_cast<float>(s_Delta); }
 float Time::realtimeSinceStartup() { return static_cast<float>(Clock::Realtime()); }
 double Time::realtimeSinceStartupAsDouble() { return Clock::Realtime(); }
 

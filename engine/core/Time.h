@@ -13,8 +13,8 @@ namespace engine {
 class ENGINE_CORE_API Time {
 public:
     static float time() { return static_cast<float>(timeAsDouble()); }
-    static double timeAsDouble();
-    static float deltaTime();
+    static double timeAsDouble() { return s_InFixedStep ? s_FixedTime : s_Time; }
+    static float deltaTime() { return s_InFixedStep ? s_FixedDelta : static_cast<float>(s_Delta); }
     static float unscaledTime() { return static_cast<float>(s_UnscaledTime); }
     static double unscaledTimeAsDouble() { return s_UnscaledTime; }
     static float unscaledDeltaTime() { return static_cast<float>(s_UnscaledDelta); }

@@ -23,6 +23,7 @@ struct ENGINE_RENDER_API RenderStats {
     uint64_t framesSkipped = 0;  // frames where nothing visible changed
     uint64_t framesPartial = 0;  // drawn frames that redrew only the parts of the screen that changed
     uint64_t totalDrawCalls = 0; // including manual camera renders and immediate drawing
+    uint64_t depthClears = 0;    // cameras' depth clears done (left undone while nothing uses depth)
 
     // The renderer's counters.
     static const RenderStats& Get();

@@ -94,14 +94,15 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
             GraphicsDevice::SetDepth(false, d.zTest, false);
         } else {
             // GL writes depth only while testing, so an "always" test that writes stays enabled.
-            GraphicsDevice::SetDepth(d.zTest != CompareFunction::Disabled &&
-                                         (d.zTest != CompareFunction::Always || d.zWrite),
-                                     d.zTest, d.zWrite);
+            const bool test = d.zTest != CompareFunction::Disabled && (d.zTest != CompareFunction::Always || d.zWrite);
+            if (test) GraphicsDevice::PayDepthClear();
+            GraphicsDevice::SetDepth(test, d.zTest, d.zWrite);
             if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
         }
         GraphicsDevice::SetCull(d.cull);
     } else {
         GraphicsDevice::SetBlend(BlendMode::Opaque);
+        if (!g_View.overlay) GraphicsDevice::PayDepthClear();
         GraphicsDevice::SetDepth(!g_View.overlay, CompareFunction::LessEqual, !g_View.overlay);
         GraphicsDevice::SetCull(CullMode::Off);
         if (!g_View.overlay) g_DepthClear = false;

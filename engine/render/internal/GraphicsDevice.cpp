@@ -3,6 +3,7 @@
 
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <vector>
@@ -36,6 +37,8 @@ struct State {
     CompareFunction depthFunc = CompareFunction::LessEqual;
     CullMode cull = CullMode::Off;
     int vx = -1, vy = -1, vw = -1, vh = -1;
+    // Framebuffers whose depth clear is owed (see OweDepthClear).
+    std::vector<GLuint> owedDepth;
 
     RenderStats stats;
 };
@@ -83,6 +86,7 @@ void GraphicsDevice::OnContextCreated() {
         s.pending.clear(); // handles of an older context
     }
     s.screenFbo = 0;
+    s.owedDepth.clear();
     InvalidateState();
 }
 
@@ -93,6 +97,7 @@ void GraphicsDevice::OnContextDestroyed() {
     std::lock_guard lock(s.releaseMutex);
     s.pending.clear();
     s.screenFbo = 0;
+    s.owedDepth.clear();
 }
 
 bool GraphicsDevice::HasContext() { return S().hasContext; }
@@ -113,7 +118,10 @@ void GraphicsDevice::Release(Kind kind, GpuHandle& handle) {
         }
         if (kind == Kind::Program && s.program == h.id) s.program = 0;
         if (kind == Kind::VertexArray && s.vao == h.id) s.vao = 0;
-        if (kind == Kind::Framebuffer && s.fbo == h.id) s.fbo = static_cast<GLuint>(-1);
+        if (kind == Kind::Framebuffer) {
+            if (s.fbo == h.id) s.fbo = static_cast<GLuint>(-1);
+            std::erase(s.owedDepth, h.id);
+        }
         DeleteNow(kind, h.id);
         return;
     }
@@ -228,6 +236,44 @@ void GraphicsDevice::SetCull(CullMode mode) {
         glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
     }
     s.cull = mode;
+}
+
+namespace {
+GLuint BoundFramebuffer() {
+    auto& s = S();
+    if (s.fbo != static_cast<GLuint>(-1)) return s.fbo;
+    GLint fbo = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
+    return static_cast<GLuint>(fbo);
+}
+} // namespace
+
+void GraphicsDevice::OweDepthClear() {
+    auto& s = S();
+    const GLuint fbo = BoundFramebuffer();
+    if (std::find(s.owedDepth.begin(), s.owedDepth.end(), fbo) == s.owedDepth.end()) s.owedDepth.push_back(fbo);
+}
+
+bool GraphicsDevice::DepthClearOwed() {
+    auto& s = S();
+    return !s.owedDepth.empty() &&
+           std::find(s.owedDepth.begin(), s.owedDepth.end(), BoundFramebuffer()) != s.owedDepth.end();
+}
+
+void GraphicsDevice::PayDepthClear() {
+    auto& s = S();
+    if (s.owedDepth.empty()) return;
+    const auto it = std::find(s.owedDepth.begin(), s.owedDepth.end(), BoundFramebuffer());
+    if (it == s.owedDepth.end()) return;
+    s.owedDepth.erase(it);
+    // The whole buffer, whatever part of it is being drawn.
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (scissor) glDisable(GL_SCISSOR_TEST);
+    SetDepth(false, CompareFunction::Always, true);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    ++s.stats.depthClears;
 }
 
 void GraphicsDevice::InvalidateState() {

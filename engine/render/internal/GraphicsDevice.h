@@ -62,6 +62,14 @@ public:
     static void SetBlend(BlendMode mode);
     static void SetDepth(bool test, CompareFunction func, bool write);
     static void SetCull(CullMode mode);
+    // A clear of the bound framebuffer's whole depth buffer, to the far value, left undone until
+    // something tests or writes depth there (PayDepthClear): 2D scenes never do, and the clear is
+    // a pass over the whole target. Until then the depth buffer counts as cleared, so a clear of
+    // part of it is not needed either (DepthClearOwed).
+    static void OweDepthClear();
+    static bool DepthClearOwed();
+    // Does the bound framebuffer's owed depth clear, if any; before a draw that uses depth.
+    static void PayDepthClear();
     // Forgets the cache (after code outside the renderer touched GL state).
     static void InvalidateState();
 

@@ -960,7 +960,17 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     // A partial redraw keeps the scissor for the whole camera; otherwise it holds only the
     // clear of a camera that covers part of its target.
     if (clip) glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-    if (clear) {
+    // The clear GL is asked for: a depth clear waits until something uses depth
+    // (GraphicsDevice::OweDepthClear). Only a clear of the whole target can wait; one of a part is
+    // not needed while one is owed.
+    GLbitfield clearNow = clear;
+    if (clear & GL_DEPTH_BUFFER_BIT) {
+        const bool whole = !clip && x <= 0 && y <= 0 && x + w >= tw && y + h >= th;
+        if (whole) GraphicsDevice::OweDepthClear();
+        if (whole || GraphicsDevice::DepthClearOwed()) clearNow &= ~static_cast<GLbitfield>(GL_DEPTH_BUFFER_BIT);
+        else ++GraphicsDevice::stats().depthClears;
+    }
+    if (clearNow) {
         const bool partial = !clip && (x > 0 || y > 0 || x + w < tw || y + h < th);
         if (partial) {
             glEnable(GL_SCISSOR_TEST);
@@ -970,7 +980,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClearDepth(1.0);
         GraphicsDevice::SetDepth(false, CompareFunction::Always, true);
-        glClear(clear);
+        glClear(clearNow);
         if (partial) glDisable(GL_SCISSOR_TEST);
     }
 

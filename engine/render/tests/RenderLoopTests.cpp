@@ -435,3 +435,42 @@ TEST_F(RenderLoopTest, UntintedSpritesLookTheSameThroughTheWhiteColourVariant) {
     EXPECT_TRUE(d.sameSize);
     EXPECT_EQ(d.maxDifference, 0);
 }
+
+// A camera's depth clear is left undone while nothing draws with depth, and done before the first
+// draw that does: a quad behind where a depth-writing quad stood frames ago still shows.
+TEST_F(RenderLoopTest, ADepthClearWaitsForTheFirstDrawThatUsesDepth) {
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "partial redraws" : "whole frames");
+        Display::SetPartialRedraws(partial);
+        auto camera = MakeCamera();
+        auto sprite = MakeSprite(SolidSprite({0, 0, 255}), {1.5f, 1.5f, 0});
+        auto red = MakeRef<Material>(Shader::Find("Unlit/Color"));
+        red->SetColor(Color::red());
+        auto green = MakeRef<Material>(Shader::Find("Unlit/Color"));
+        green->SetColor(Color::green());
+        auto nearQuad = MakeQuad(red, {0, 0, -5}, 1.5f);
+        auto farQuad = MakeQuad(green, {0, 0, 5}, 1.5f);
+        farQuad->gameObject()->SetActive(false);
+
+        Frames(1);
+        EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(255, 0, 0, 255));
+        const uint64_t clears = RenderStats::Get().depthClears;
+        EXPECT_GE(clears, 1u) << "the red quad writes depth";
+
+        nearQuad->gameObject()->SetActive(false);
+        Frames(1);
+        EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(0, 0, 0, 255));
+        if (!partial) {
+            EXPECT_EQ(RenderStats::Get().depthClears, clears) << "only a sprite drew: no depth clear";
+        }
+
+        farQuad->gameObject()->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), Color32(0, 255, 0, 255)) << "not hidden by the red quad's old depth";
+        EXPECT_GT(RenderStats::Get().depthClears, clears);
+
+        for (const Ref<Component>& c : std::vector<Ref<Component>>{camera, sprite, nearQuad, farQuad})
+            Object::DestroyImmediate(c->gameObject());
+    }
+    Display::SetPartialRedraws(true);
+}
