@@ -108,6 +108,9 @@ void GL::Clear(bool clearDepth, bool clearColor, const engine::Color& bg, float 
     if (!GraphicsDevice::CanIssueCommands()) return;
     GLbitfield bits = (clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (clearColor ? GL_COLOR_BUFFER_BIT : 0);
     if (!bits) return;
+    // An owed clear of the whole depth buffer comes first: this one may cover only a part, or
+    // clear to another value.
+    if (clearDepth) GraphicsDevice::PayDepthClear();
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glClearDepth(depth);
     GraphicsDevice::SetDepth(false, CompareFunction::Always, true);

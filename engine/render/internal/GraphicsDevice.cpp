@@ -53,7 +53,11 @@ void DeleteNow(GraphicsDevice::Kind kind, GLuint id) {
     case GraphicsDevice::Kind::Texture: glDeleteTextures(1, &id); break;
     case GraphicsDevice::Kind::Buffer: glDeleteBuffers(1, &id); break;
     case GraphicsDevice::Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-    case GraphicsDevice::Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    case GraphicsDevice::Kind::Framebuffer:
+        // A new framebuffer given the same name owes nothing.
+        std::erase(S().owedDepth, id);
+        glDeleteFramebuffers(1, &id);
+        break;
     case GraphicsDevice::Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
     case GraphicsDevice::Kind::Program: glDeleteProgram(id); break;
     }
@@ -118,10 +122,7 @@ void GraphicsDevice::Release(Kind kind, GpuHandle& handle) {
         }
         if (kind == Kind::Program && s.program == h.id) s.program = 0;
         if (kind == Kind::VertexArray && s.vao == h.id) s.vao = 0;
-        if (kind == Kind::Framebuffer) {
-            if (s.fbo == h.id) s.fbo = static_cast<GLuint>(-1);
-            std::erase(s.owedDepth, h.id);
-        }
+        if (kind == Kind::Framebuffer && s.fbo == h.id) s.fbo = static_cast<GLuint>(-1);
         DeleteNow(kind, h.id);
         return;
     }
