@@ -247,24 +247,23 @@ GLuint BoundFramebuffer() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
     return static_cast<GLuint>(fbo);
 }
+
+// The bound framebuffer's entry among those owing a depth clear, or the end.
+std::vector<GLuint>::iterator OwedEntry() {
+    auto& owed = S().owedDepth;
+    return owed.empty() ? owed.end() : std::find(owed.begin(), owed.end(), BoundFramebuffer());
+}
 } // namespace
 
 void GraphicsDevice::OweDepthClear() {
-    auto& s = S();
-    const GLuint fbo = BoundFramebuffer();
-    if (std::find(s.owedDepth.begin(), s.owedDepth.end(), fbo) == s.owedDepth.end()) s.owedDepth.push_back(fbo);
+    if (OwedEntry() == S().owedDepth.end()) S().owedDepth.push_back(BoundFramebuffer());
 }
 
-bool GraphicsDevice::DepthClearOwed() {
-    auto& s = S();
-    return !s.owedDepth.empty() &&
-           std::find(s.owedDepth.begin(), s.owedDepth.end(), BoundFramebuffer()) != s.owedDepth.end();
-}
+bool GraphicsDevice::DepthClearOwed() { return OwedEntry() != S().owedDepth.end(); }
 
 void GraphicsDevice::PayDepthClear() {
     auto& s = S();
-    if (s.owedDepth.empty()) return;
-    const auto it = std::find(s.owedDepth.begin(), s.owedDepth.end(), BoundFramebuffer());
+    const auto it = OwedEntry();
     if (it == s.owedDepth.end()) return;
     s.owedDepth.erase(it);
     // The whole buffer, whatever part of it is being drawn.
