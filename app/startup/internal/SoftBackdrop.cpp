@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace PipkinApp {
 
@@ -16,7 +17,23 @@ namespace {
 
 // Reaches beyond a portrait phone's view as the other start-up backdrops do.
 constexpr float kHalfWidth = 14.0f, kHalfHeight = 18.0f;
-constexpr int kColumns = 84, kRows = 108;
+// The glow changes slowly: a column every two thirds of a unit and a row every unit show it as
+// smoothly as a finer grid would. The hill's edge is sharper, so rows are three to a unit across
+// the band where it lies (its ridge stays within -3.95..-2.65 and blends 0.7 either side).
+constexpr int kColumns = 42;
+constexpr float kBandBottom = -6.0f, kBandTop = -1.0f;
+constexpr int kRowsPerUnitInBand = 3;
+
+// The rows' heights from bottom to top.
+std::vector<float> RowHeights() {
+    std::vector<float> rows;
+    for (float y = -kHalfHeight; y < kBandBottom; y += 1.0f) rows.push_back(y);
+    const int bandRows = static_cast<int>(kBandTop - kBandBottom) * kRowsPerUnitInBand;
+    for (int i = 0; i < bandRows; ++i)
+        rows.push_back(kBandBottom + (kBandTop - kBandBottom) * static_cast<float>(i) / bandRows);
+    for (float y = kBandTop; y <= kHalfHeight; y += 1.0f) rows.push_back(y);
+    return rows;
+}
 
 engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -43,20 +60,21 @@ engine::Color32 ColourAt(const SoftBackdropColours& c, float x, float y) {
 }
 
 engine::Ref<engine::Mesh> Build(const SoftBackdropColours& c) {
+    const std::vector<float> heights = RowHeights();
+    const int rows = static_cast<int>(heights.size()) - 1;
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Color32> colours;
-    vertices.reserve((kColumns + 1) * (kRows + 1));
+    vertices.reserve(static_cast<size_t>(kColumns + 1) * heights.size());
     colours.reserve(vertices.capacity());
-    for (int row = 0; row <= kRows; ++row)
+    for (const float y : heights)
         for (int column = 0; column <= kColumns; ++column) {
             const float x = -kHalfWidth + 2.0f * kHalfWidth * static_cast<float>(column) / kColumns;
-            const float y = -kHalfHeight + 2.0f * kHalfHeight * static_cast<float>(row) / kRows;
             vertices.emplace_back(x, y, 0.0f);
             colours.push_back(ColourAt(c, x, y));
         }
     std::vector<int> triangles;
-    triangles.reserve(kColumns * kRows * 6);
-    for (int row = 0; row < kRows; ++row)
+    triangles.reserve(static_cast<size_t>(kColumns) * rows * 6);
+    for (int row = 0; row < rows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             const int a = row * (kColumns + 1) + column, b = a + 1, d = a + kColumns + 1, e = d + 1;
             triangles.insert(triangles.end(), {a, d, b, b, d, e});
@@ -73,7 +91,20 @@ engine::Ref<engine::Mesh> Build(const SoftBackdropColours& c) {
 
 } // namespace
 
-engine::Ref<engine::Mesh> SoftBackdropMesh(const SoftBackdropColours& colours) { return Build(colours); }
+engine::Ref<engine::Mesh> SoftBackdropMesh(const SoftBackdropColours& colours) {
+    // The bootstrap and the intro show the same backdrop, one right after the other: they share
+    // the mesh while either holds it, rather than keeping two copies on the GPU.
+    static SoftBackdropColours lastColours;
+    static engine::WeakRef<engine::Mesh> last;
+    engine::Ref<engine::Mesh> mesh = last.Lock();
+    if (mesh && lastColours.middle == colours.middle && lastColours.edge == colours.edge &&
+        lastColours.hill == colours.hill)
+        return mesh;
+    mesh = Build(colours);
+    last = mesh;
+    lastColours = colours;
+    return mesh;
+}
 
 engine::Ref<engine::GameObject> AddSoftBackdrop(const engine::Ref<engine::Transform>& parent,
                                                 const SoftBackdropColours& colours) {

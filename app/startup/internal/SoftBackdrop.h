@@ -4,6 +4,8 @@
 // the bootstrap and of the intro already shows the full, shaded picture instead of a flat colour.
 #pragma once
 
+#include "app/Export.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -16,8 +18,9 @@ struct SoftBackdropColours {
     engine::Color32 hill{0xF2, 0xC9, 0x9C};   // the shade of the low hill at the bottom
 };
 
-// The mesh alone, a few thousand vertices made in well under a millisecond, reaching well beyond any window's view.
-engine::Ref<engine::Mesh> SoftBackdropMesh(const SoftBackdropColours& colours = {});
+// The mesh alone, about two thousand vertices made in well under a millisecond, reaching well
+// beyond any window's view. While the last one made is alive, a backdrop of its colours shares it.
+APP_API engine::Ref<engine::Mesh> SoftBackdropMesh(const SoftBackdropColours& colours = {});
 
 // A child of parent, behind the scene's art (z = 8), drawn with the start-up art material.
 engine::Ref<engine::GameObject> AddSoftBackdrop(const engine::Ref<engine::Transform>& parent,
