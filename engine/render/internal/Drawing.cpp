@@ -10,6 +10,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::render_internal {
@@ -25,7 +26,40 @@ struct StreamBuffers {
     GpuHandle vao, vbo, ibo;
 };
 StreamBuffers g_Stream;
-GpuHandle g_QuadIndices; // 0 1 2 2 3 0 for each of kMaxFrameQuads quads
+// 0 1 2 2 3 0 for each of g_QuadCapacity quads, in 16 bits: kMaxFrameQuads quads have 65536
+// vertices, and the draw adds its first vertex to each index. Made as large as the frames need,
+// so a screen of a few quads does not hold the indices of sixteen thousand.
+GpuHandle g_QuadIndices;
+int g_QuadCapacity = 0;
+static_assert(kMaxFrameQuads * 4 <= 65536);
+
+// Makes the shared quad indices hold at least `quads` quads. Every frame's quad vertex array
+// names the same buffer, so growing its store serves them all.
+void ReserveQuadIndices(int quads) {
+    const uint32_t gen = GraphicsDevice::generation();
+    if (!g_QuadIndices.Valid()) {
+        GLuint id = 0;
+        glGenBuffers(1, &id);
+        g_QuadIndices = {id, gen};
+        g_QuadCapacity = 0;
+    }
+    if (quads <= g_QuadCapacity) return;
+    int capacity = 256;
+    while (capacity < quads) capacity *= 2;
+    capacity = std::min(capacity, kMaxFrameQuads);
+    std::vector<uint16_t> idx(static_cast<size_t>(capacity) * 6);
+    for (int q = 0; q < capacity; ++q) {
+        const auto v = static_cast<uint16_t>(q * 4);
+        uint16_t* o = &idx[static_cast<size_t>(q) * 6];
+        o[0] = v, o[1] = static_cast<uint16_t>(v + 1), o[2] = static_cast<uint16_t>(v + 2);
+        o[3] = static_cast<uint16_t>(v + 2), o[4] = static_cast<uint16_t>(v + 3), o[5] = v;
+    }
+    glBindBuffer(GL_COPY_WRITE_BUFFER, g_QuadIndices.id);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    g_QuadCapacity = capacity;
+}
 
 void MakeBuffers(StreamBuffers& b) {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -188,21 +222,7 @@ void MakeFrameBuffers(FrameBuffers& b) {
     b.vao = {vao, gen};
     b.quadVao = {quadVao, gen};
     b.capacity = 0;
-    if (!g_QuadIndices.Valid()) {
-        std::vector<uint32_t> idx(static_cast<size_t>(kMaxFrameQuads) * 6);
-        for (uint32_t q = 0; q < static_cast<uint32_t>(kMaxFrameQuads); ++q) {
-            const uint32_t v = q * 4;
-            uint32_t* o = &idx[static_cast<size_t>(q) * 6];
-            o[0] = v, o[1] = v + 1, o[2] = v + 2, o[3] = v + 2, o[4] = v + 3, o[5] = v;
-        }
-        GLuint quads = 0;
-        glGenBuffers(1, &quads);
-        g_QuadIndices = {quads, gen};
-        glBindBuffer(GL_COPY_WRITE_BUFFER, quads);
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-    }
+    ReserveQuadIndices(1);
     // One vertex buffer, two element buffers: index lists of the frame, or the shared quads.
     for (GLuint array : {vao, quadVao}) {
         GraphicsDevice::BindVertexArray(array);
@@ -262,8 +282,9 @@ void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, 
 
 void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads) {
     if (quads <= 0 || quads > kMaxFrameQuads || !FrameBuffersReady(b)) return;
+    ReserveQuadIndices(quads);
     GraphicsDevice::BindVertexArray(b.quadVao.id);
-    glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr, firstVertex);
+    glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, firstVertex);
     GraphicsDevice::CountDraw(quads * 4);
 }
 
@@ -303,6 +324,7 @@ void ReleaseStreamBuffers() {
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.vbo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_Stream.ibo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, g_QuadIndices);
+    g_QuadCapacity = 0;
     g_Bound = nullptr;
     g_PassMaterial.reset();
 }

@@ -122,6 +122,32 @@ TEST_F(RenderLoopTest, SpritesOfOneTextureDrawInOneCall) {
     EXPECT_EQ(st.vertices, 200);
 }
 
+// A batch of more quads than any frame before it held, and not at the start of the frame's
+// vertices: every quad is drawn.
+TEST_F(RenderLoopTest, AFrameOfMoreQuadsThanBeforeDrawsEveryOne) {
+    MakeCamera();
+    // One sprite a pixel (16 pixels a unit).
+    auto tex = MakeRef<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    tex->SetPixels32(std::vector<Color32>(4, Color32{255, 0, 0, 255}));
+    tex->Apply(false);
+    auto pixel = Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 32.0f);
+    auto at = [](int x, int y) { return Vector3(-3.0f + (x + 0.5f) / 16, -2.0f + (y + 0.5f) / 16, 0); };
+    for (int x = 0; x < 3; ++x) MakeSprite(pixel, at(x, 0));
+    Frames(1);
+    // Then the whole screen, behind a sprite of another texture that is drawn first.
+    MakeSprite(SolidSprite({0, 255, 0}), {0, 0, 5});
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = y == 0 ? 3 : 0; x < kWidth; ++x) MakeSprite(pixel, at(x, y));
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().drawCalls, 2);
+    const Image img = ScreenImage();
+    int unpainted = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (PixelAt(img, x, y) != Color32(255, 0, 0, 255)) ++unpainted;
+    EXPECT_EQ(unpainted, 0);
+}
+
 TEST_F(RenderLoopTest, BatchesBreakWhereTheTextureChangesInDrawingOrder) {
     MakeCamera();
     auto red = SolidSprite({255, 0, 0});
