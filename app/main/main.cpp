@@ -68,6 +68,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/CodePages.h"
 #include "engine/io/Lockstep.h"
 #include "engine/render/Display.h"
 #include "engine/render/FramePacer.h"
@@ -282,6 +283,11 @@ int main(int argc, char** argv) {
                                  "--screenshot shot.png\n");
         return 1;
     }
+
+    // Loading the GL driver (a software one brings a whole compiler) and the start so far touched
+    // code pages all over the libraries, which stay mapped though most never run again: about a
+    // quarter of the process's memory. Only the code that runs from here on is faulted back in.
+    engine::ReleaseCodePages();
 
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
