@@ -287,7 +287,8 @@ int main(int argc, char** argv) {
     // Loading the GL driver (a software one brings a whole compiler) and the start so far touched
     // code pages all over the libraries, which stay mapped though most never run again: about a
     // quarter of the process's memory. Only the code that runs from here on is faulted back in.
-    engine::ReleaseCodePages();
+    // On a thread of its own: the first frame need not wait the few milliseconds it takes.
+    std::thread([] { (void)engine::ReleaseCodePages(); }).detach();
 
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
