@@ -2,7 +2,8 @@
 // its own component (a velocity, wrapping at the screen edges), drawn headless at 1280x720 on
 // whatever GL the machine has (Mesa's llvmpipe here). 20 warm-up frames, then 120 timed frames
 // until the GPU has finished the last. Prints, besides the counts, the processor time the engine's
-// own thread spent per frame (the rasterizer's threads aside) and, last, frame_ms=<mean>.
+// own thread spent per frame (the rasterizer's threads and the driver's submission thread aside)
+// and, last, frame_ms=<mean>.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

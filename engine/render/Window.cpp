@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -39,6 +41,18 @@ bool EnvWantsOffscreen() {
 bool IsInvisibleDriver(const char* driver) {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
            std::strcmp(driver, "evdev") == 0;
+}
+
+// Asks Mesa's GL drivers for their submission thread: GL calls are then queued, and the driver's
+// own work on a draw (for the software rasterizer: the vertex shading and binning of every
+// triangle) runs beside the engine thread instead of on it. The software rasterizer's threads then
+// leave two cores to those two. What the environment says already wins. Read when the driver
+// loads, so it must come before the video subsystem starts.
+void AskForDriverThread() {
+    if (std::getenv("mesa_glthread")) return;
+    setenv("mesa_glthread", "true", 0);
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 3 && !std::getenv("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
 }
 
 // Room left around a window for its title bar and borders, and for a desktop's panels.
@@ -84,6 +98,7 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
     if ((settings.orientation == WindowOrientation::Portrait) == (w > h)) std::swap(w, h);
 
     if (m_Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    AskForDriverThread();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("SDL video could not start: ") + SDL_GetError();
@@ -308,14 +323,9 @@ void Window::HandleEvent(const SDL_Event& ev) {
 void Window::Present() {
     if (!m_Window) return;
     if (m_Headless) {
-        // Nothing to show. Behave like a double-buffered swap: the GPU may still be drawing this
-        // frame while the next one is prepared, but not the one before it.
+        // Nothing to show. The frame is sent on; BeforeDrawing waits as a swap would.
         glFlush();
-        if (m_PreviousFrame) {
-            glClientWaitSync(static_cast<GLsync>(m_PreviousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
-        }
-        m_PreviousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        m_FrameToFence = true;
         return;
     }
     if (m_CopiesToWindow) {
@@ -339,9 +349,26 @@ void Window::PresentRegions(const std::vector<RectInt>& regions) {
     for (const RectInt& r : regions) render_internal::CopyBackBufferToWindow(r.x, r.y, r.width, r.height);
 }
 
+void Window::BeforeDrawing() {
+    if (!m_Headless || !m_FrameToFence || !m_Context) return;
+    // Behave like a double-buffered swap: the GPU may still be drawing the last presented frame
+    // while this one is drawn, but not the one before it. The fence is set here rather than at
+    // the present, and only now waited for, because each call that answers (a fence is one)
+    // waits until the driver's thread has caught up: here it has had the frame's update and the
+    // renderers' preparation to do so.
+    m_FrameToFence = false;
+    GLsync last = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (m_PreviousFrame) {
+        glClientWaitSync(static_cast<GLsync>(m_PreviousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+    }
+    m_PreviousFrame = last;
+}
+
 void Window::WaitForGpu() {
     if (!m_Context) return;
     glFinish();
+    m_FrameToFence = false;
     if (m_PreviousFrame) {
         glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
         m_PreviousFrame = nullptr;

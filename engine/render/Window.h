@@ -79,8 +79,12 @@ public:
     bool closeRequested() const { return m_CloseRequested; }
 
     // Shows the drawn frame (the renderer calls this at the end of a drawn frame). Like a swap,
-    // it lets the GPU finish one frame while the next is prepared, and waits for the one before.
+    // it lets the GPU finish one frame while the next is prepared; headless, the wait for the one
+    // before comes in BeforeDrawing.
     void Present();
+    // The renderer is about to draw a frame: headless, waits until the GPU has finished the
+    // frame before the last presented one.
+    void BeforeDrawing();
     // Shows the drawn frame where only these parts (pixels, origin at the lower left) changed
     // since the last present.
     void PresentRegions(const std::vector<RectInt>& regions);
@@ -111,7 +115,8 @@ private:
     bool m_OwnsVideo = false;
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
-    void* m_PreviousFrame = nullptr; // fence of the last presented headless frame
+    void* m_PreviousFrame = nullptr; // fence of the frame before the last presented headless one
+    bool m_FrameToFence = false;     // a headless frame was presented and has no fence yet
 };
 
 } // namespace engine

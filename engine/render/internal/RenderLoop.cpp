@@ -1372,6 +1372,7 @@ bool DrawChanges(bool whole) {
     FindChanges(damage, w, h);
     if (damage.empty()) return false;
     if (damage.all()) ++s.wholeFrames;
+    if (Window* window = Window::main()) window->BeforeDrawing();
     DrawAllCameras(damage.all() ? nullptr : &damage.rects());
     if (damage.all()) {
         s.presentAll = true;

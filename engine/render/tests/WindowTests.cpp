@@ -4,6 +4,10 @@
 
 #include "engine/input/Screen.h"
 
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 using namespace engine;
 using namespace engine::testing;
 
@@ -72,4 +76,46 @@ TEST(WindowFit, AWindowTooBigForTheUsableAreaShrinksKeepingItsShape) {
         EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h << " in " << c.usableW << "x" << c.usableH;
         EXPECT_NEAR(static_cast<double>(w) / h, static_cast<double>(c.w) / c.h, 0.01);
     }
+}
+
+// The driver's own submission thread is asked for before the driver loads, and the software
+// rasterizer leaves a core each to the engine's thread and the driver's; what the environment says
+// already wins. Runs in a process of its own under ctest: the settings are put back all the same.
+TEST(WindowDriverThread, TheWindowAsksForItUnlessTheEnvironmentSaysAlready) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::string rasterizers = cores > 3 ? std::to_string(cores - 2) : "";
+    struct Case {
+        const char* glthread;   // set before the window is made; null: unset
+        const char* rasterizer; // LP_NUM_THREADS before
+        std::string wantGlthread, wantRasterizer;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "true", rasterizers},
+        {"false", nullptr, "false", ""},
+        {nullptr, "3", "true", "3"},
+    };
+    auto value = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    const std::string glthreadBefore = value("mesa_glthread"), rasterizerBefore = value("LP_NUM_THREADS");
+    auto put = [](const char* name, const char* v) {
+        if (v && *v) setenv(name, v, 1);
+        else unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        Window::Destroy();
+        put("mesa_glthread", c.glthread);
+        put("LP_NUM_THREADS", c.rasterizer);
+        WindowSettings s;
+        s.width = 32;
+        s.height = 32;
+        s.headless = true;
+        ASSERT_NE(Window::Create(s), nullptr);
+        EXPECT_EQ(value("mesa_glthread"), c.wantGlthread) << (c.glthread ? c.glthread : "unset");
+        EXPECT_EQ(value("LP_NUM_THREADS"), c.wantRasterizer) << (c.rasterizer ? c.rasterizer : "unset");
+    }
+    Window::Destroy();
+    put("mesa_glthread", glthreadBefore.c_str());
+    put("LP_NUM_THREADS", rasterizerBefore.c_str());
 }
