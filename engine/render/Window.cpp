@@ -322,6 +322,7 @@ void Window::HandleEvent(const SDL_Event& ev) {
 
 void Window::Present() {
     if (!m_Window) return;
+    ++m_FramesPresented;
     if (m_Headless) {
         // Nothing to show. The frame is sent on; BeforeDrawing waits as a swap would.
         glFlush();
@@ -361,14 +362,17 @@ void Window::BeforeDrawing() {
     if (m_PreviousFrame) {
         glClientWaitSync(static_cast<GLsync>(m_PreviousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
         glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+        m_FramesFinished = std::max(m_FramesFinished, m_PreviousFrameNumber);
     }
     m_PreviousFrame = last;
+    m_PreviousFrameNumber = m_FramesPresented;
 }
 
 void Window::WaitForGpu() {
     if (!m_Context) return;
     glFinish();
     m_FrameToFence = false;
+    m_FramesFinished = m_FramesPresented;
     if (m_PreviousFrame) {
         glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
         m_PreviousFrame = nullptr;

@@ -22,6 +22,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     void PresentRegions(const std::vector<RectInt>& regions);
     // Blocks until the GPU has finished everything asked of it (for measurements and tools).
     void WaitForGpu();
+    // Frames presented so far, and how many of them the GPU is known to have finished. Only a
+    // headless window knows (from its waits in BeforeDrawing); in a window the swap keeps that
+    // to itself, and `knowsFinishedFrames` is false.
+    uint64_t framesPresented() const { return m_FramesPresented; }
+    uint64_t framesFinished() const { return m_FramesFinished; }
+    bool knowsFinishedFrames() const { return m_Headless && m_Context; }
 
     SDL_Window* sdlWindow() const { return m_Window; }
 
@@ -115,8 +122,11 @@ private:
     bool m_OwnsVideo = false;
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
-    void* m_PreviousFrame = nullptr; // fence of the frame before the last presented headless one
-    bool m_FrameToFence = false;     // a headless frame was presented and has no fence yet
+    void* m_PreviousFrame = nullptr;    // fence of the frame before the last presented headless one
+    uint64_t m_PreviousFrameNumber = 0; // which presented frame m_PreviousFrame follows
+    uint64_t m_FramesPresented = 0;
+    uint64_t m_FramesFinished = 0;
+    bool m_FrameToFence = false; // a headless frame was presented and has no fence yet
 };
 
 } // namespace engine

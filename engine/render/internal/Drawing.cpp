@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
 #include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/ShaderProgram.h"
 
@@ -211,8 +212,19 @@ void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* in
 
 namespace {
 
+// Points both of the frame's vertex arrays at its vertex buffer.
+void PointArraysAtVertices(FrameBuffers& b) {
+    for (GLuint array : {b.vao.id, b.quadVao.id}) {
+        GraphicsDevice::BindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+        SetVertexLayout();
+    }
+}
+
 void MakeFrameBuffers(FrameBuffers& b) {
     const uint32_t gen = GraphicsDevice::generation();
+    b.ring = nullptr;
+    b.ringTried = false;
     GLuint ids[2] = {0, 0}, vao = 0, quadVao = 0;
     glGenBuffers(2, ids);
     glGenVertexArrays(1, &vao);
@@ -271,12 +283,94 @@ bool UnmapFrameVertices(FrameBuffers& b) {
     return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
+namespace {
+
+// Gives the buffer a ring of `capacity` vertices a store, mapped for good; false (the buffer as
+// it was) when the driver cannot.
+bool MakeRing(FrameBuffers& b, size_t capacity) {
+    const auto bytes = static_cast<GLsizeiptr>(capacity * sizeof(BatchVertex) * kFrameRingStores);
+    const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    glBindBuffer(GL_ARRAY_BUFFER, id);
+    glBufferStorage(GL_ARRAY_BUFFER, bytes, nullptr, flags);
+    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, flags);
+    if (!mapped) {
+        glDeleteBuffers(1, &id);
+        return false;
+    }
+    // The old store goes once the draws still reading it are done (the driver sees to that).
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
+    b.vbo = {id, GraphicsDevice::generation()};
+    PointArraysAtVertices(b);
+    b.ring = static_cast<BatchVertex*>(mapped);
+    b.capacity = capacity;
+    b.store = kFrameRingStores - 1;
+    for (uint64_t& f : b.storeFrame) f = 0;
+    return true;
+}
+
+// A ring that cannot grow gives way to a plain buffer, empty.
+void DropRing(FrameBuffers& b) {
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    b.vbo = {id, GraphicsDevice::generation()};
+    PointArraysAtVertices(b);
+    b.ring = nullptr;
+    b.capacity = 0;
+}
+
+} // namespace
+
+bool UsesRing(const FrameBuffers& b) { return b.ring != nullptr && b.vbo.Valid(); }
+
+BatchVertex* NextRingStore(FrameBuffers& b, size_t count, bool& emptied) {
+    emptied = false;
+    if (count == 0 || !FrameBuffersReady(b)) return nullptr;
+    const Window* window = Window::main();
+    if (!b.ring) {
+        // Tried once: a buffer that holds its vertices plainly keeps doing so.
+        if (!b.ringWanted || b.ringTried || !window || !window->knowsFinishedFrames() ||
+            !(epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage")))
+            return nullptr;
+        b.ringTried = true;
+        if (!MakeRing(b, count)) return nullptr;
+        emptied = true;
+    } else if (count > b.capacity) {
+        if (!MakeRing(b, std::max(count, b.capacity + b.capacity / 2))) {
+            DropRing(b);
+            return nullptr;
+        }
+        emptied = true;
+    }
+    const uint64_t frame = window ? window->framesPresented() + 1 : 0;
+    const uint64_t finished = window ? window->framesFinished() : 0;
+    const int next = (b.store + 1) % kFrameRingStores;
+    // Every store may still be read (the buffer was drawn from more often than frames were
+    // finished): wait for the GPU rather than write under a draw.
+    if (b.storeFrame[next] > finished) {
+        glFinish();
+        for (uint64_t& f : b.storeFrame) f = 0;
+    }
+    b.store = next;
+    b.storeFrame[next] = frame;
+    return b.ring + static_cast<size_t>(next) * b.capacity;
+}
+
+namespace {
+// The first vertex of the store the draws read.
+GLint StoreBase(const FrameBuffers& b) {
+    return b.ring ? static_cast<GLint>(static_cast<size_t>(b.store) * b.capacity) : 0;
+}
+} // namespace
+
 void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount) {
     if (indexCount <= 0 || !FrameBuffersReady(b)) return;
     GraphicsDevice::BindVertexArray(b.vao.id);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsBaseVertex(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, StoreBase(b));
     GraphicsDevice::CountDraw(vertexCount);
 }
 
@@ -284,7 +378,7 @@ void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads) {
     if (quads <= 0 || quads > kMaxFrameQuads || !FrameBuffersReady(b)) return;
     ReserveQuadIndices(quads);
     GraphicsDevice::BindVertexArray(b.quadVao.id);
-    glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, firstVertex);
+    glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, StoreBase(b) + firstVertex);
     GraphicsDevice::CountDraw(quads * 4);
 }
 
@@ -294,6 +388,8 @@ void ReleaseFrameBuffers(FrameBuffers& b) {
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.ibo);
     b.capacity = 0;
+    b.ring = nullptr;
+    b.ringTried = false;
 }
 
 void DrawMesh(Mesh& mesh, int subMesh) {

@@ -60,9 +60,21 @@ void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* in
 // The world-space vertices of a camera's batchable sources, in a buffer of their own that may
 // outlive the frame (a camera keeps its own, so what did not move is not uploaded again);
 // batches draw from it with index lists alone, and runs of quads with the shared quad indices.
+//
+// Where the window knows which frames the GPU has finished (headless), a buffer that asks for
+// it holds a ring of stores mapped for good instead: each render writes into a store no frame
+// on the GPU still reads, with no call into the driver, so the vertices can be written while the
+// driver's thread is still busy with the frame before.
+inline constexpr int kFrameRingStores = 3;
 struct FrameBuffers {
     GpuHandle vao, quadVao, vbo, ibo;
-    size_t capacity = 0; // vertices the buffer holds
+    size_t capacity = 0;     // vertices the buffer holds (with a ring, each of its stores)
+    bool ringWanted = false; // set by the owner before the first use
+    bool ringTried = false;
+    BatchVertex* ring = nullptr; // the mapped stores, one after the other
+    int store = 0;               // the store the draws read
+    // The frame each store was last written for (Window::framesPresented() + 1 at the time).
+    uint64_t storeFrame[kFrameRingStores] = {};
 };
 // Replaces the whole buffer.
 void UploadFrameVertices(FrameBuffers& b, const BatchVertex* vertices, size_t count);
@@ -75,6 +87,11 @@ BatchVertex* MapNewFrameVertices(FrameBuffers& b, size_t count);
 BatchVertex* MapFrameVertices(FrameBuffers& b, size_t first, size_t count);
 // False when the store was lost while mapped (its vertices are then undefined).
 bool UnmapFrameVertices(FrameBuffers& b);
+// With a ring: the next store, holding at least `count` vertices, made the one the draws read;
+// `emptied` says the ring was made anew and no store holds what it held. Null without a ring,
+// where the calls above serve. A ring never falls back to them.
+BatchVertex* NextRingStore(FrameBuffers& b, size_t count, bool& emptied);
+bool UsesRing(const FrameBuffers& b);
 void DrawFrameIndexed(FrameBuffers& b, const uint32_t* indices, int indexCount, int vertexCount);
 // Draws `quads` quads whose vertices start at `firstVertex`, each as triangles 0 1 2 and 2 3 0.
 void DrawFrameQuads(FrameBuffers& b, int firstVertex, int quads);

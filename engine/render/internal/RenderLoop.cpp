@@ -243,6 +243,8 @@ struct LoopState {
     bool swapPending = false;
     bool drewLast = false; // the last render phase drew a frame
     bool fresh = false;
+    // The window's wait before a drawn frame (Window::BeforeDrawing) is still to come.
+    bool frameStartOwed = false;
     bool partialRedraws = true;
     uint64_t epoch = 0;
     Camera* current = nullptr;
@@ -305,6 +307,17 @@ template <size_t Bytes>
 // Batches are cut at this many vertices, which bounds the index lists and keeps runs of quads
 // within the shared quad indices.
 constexpr size_t kMaxBatchVertices = 65536;
+
+// The window's wait before a drawn frame comes just before the frame's first clear or draw
+// rather than at its start: every call that waits for the driver's thread (the wait is one) finds
+// it idle afterwards, so what a camera can do before drawing (gathering, laying out vertices) is
+// done while the driver still works on the frame before.
+void PayFrameStart() {
+    auto& s = L();
+    if (!s.frameStartOwed) return;
+    s.frameStartOwed = false;
+    if (Window* window = Window::main()) window->BeforeDrawing();
+}
 
 // [SECTION] Camera
 
@@ -391,8 +404,10 @@ void ForEachListener(Camera& camera, Fn fn) {
 struct FrameCache {
     using Slot = FrameCacheSlot;
     FrameBuffers buffers;
-    std::vector<Slot> slots; // what the buffer holds, in drawing order
-    uint64_t lastUsed = 0;   // drawn frame (epoch) of the last render
+    std::vector<Slot> slots; // what the buffer holds, in drawing order (without a ring)
+    // With a ring of stores (FrameBuffers), what each store holds.
+    std::vector<Slot> storeSlots[kFrameRingStores];
+    uint64_t lastUsed = 0; // drawn frame (epoch) of the last render
 };
 
 // Copies a slot's vertices to `out` and returns the end. Quads are most of what is copied: their
@@ -435,20 +450,42 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         slots.push_back({src.vertices, src.vertexVersion, src.vertexCount});
         total += static_cast<size_t>(src.vertexCount);
     }
+    bool emptied = false;
+    if (BatchVertex* out = NextRingStore(c.buffers, total, emptied)) {
+        // The store was last written a few renders ago: what changed since then is written.
+        std::vector<FrameCacheSlot>& held = c.storeSlots[c.buffers.store];
+        if (emptied)
+            for (auto& h : c.storeSlots) h.clear();
+        const bool same = keep && held.size() == slots.size();
+        size_t heldAt = 0, at = 0;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            // A source left alone is where it was unless one before it changed its count.
+            if (same && heldAt == at && SameSlot(slots[i], held[i])) out += slots[i].count;
+            else out = CopySlot(slots[i], out);
+            at += static_cast<size_t>(slots[i].count);
+            if (same) heldAt += static_cast<size_t>(held[i].count);
+        }
+        held.swap(slots);
+        return;
+    }
+    // A ring with nothing to draw: its stores keep what they hold.
+    if (UsesRing(c.buffers)) return;
     bool whole = !keep || c.slots.size() != slots.size() || c.buffers.capacity != total || !c.buffers.vbo.Valid();
     // The span of the vertices that changed, and how many did.
     size_t first = total, last = 0, changed = 0;
     if (!whole) {
-        size_t at = 0;
+        size_t at = 0, heldAt = 0;
         // Once half the vertices changed the buffer is replaced whole: no need to look further.
         for (size_t i = 0; i < slots.size() && changed * 2 < total; ++i) {
             const size_t end = at + static_cast<size_t>(slots[i].count);
-            if (!SameSlot(slots[i], c.slots[i])) {
+            // A source left alone is where it was unless one before it changed its count.
+            if (heldAt != at || !SameSlot(slots[i], c.slots[i])) {
                 first = std::min(first, at);
                 last = end;
                 changed += static_cast<size_t>(slots[i].count);
             }
             at = end;
+            heldAt += static_cast<size_t>(c.slots[i].count);
         }
         // Most of the buffer new: it is replaced whole, which hands the driver fresh storage
         // instead of making it wait for the frames still drawing from the old one.
@@ -463,9 +500,12 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         BatchVertex* out = MapFrameVertices(c.buffers, first, last - first);
         if (out) {
             size_t at = 0;
+            size_t heldAt = 0;
             for (size_t i = 0; i < slots.size() && at < last; ++i) {
-                if (at >= first && !SameSlot(slots[i], c.slots[i])) CopySlot(slots[i], out + (at - first));
+                if (at >= first && (heldAt != at || !SameSlot(slots[i], c.slots[i])))
+                    CopySlot(slots[i], out + (at - first));
                 at += static_cast<size_t>(slots[i].count);
+                heldAt += static_cast<size_t>(c.slots[i].count);
             }
         }
         if (!out || !UnmapFrameVertices(c.buffers)) UploadSlots(s, c, total);
@@ -970,7 +1010,8 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         if (whole || GraphicsDevice::DepthClearOwed()) clearNow &= ~static_cast<GLbitfield>(GL_DEPTH_BUFFER_BIT);
         else ++GraphicsDevice::stats().depthClears;
     }
-    if (clearNow) {
+    auto clearTarget = [&] {
+        if (!clearNow) return;
         const bool partial = !clip && (x > 0 || y > 0 || x + w < tw || y + h < th);
         if (partial) {
             glEnable(GL_SCISSOR_TEST);
@@ -982,6 +1023,12 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         GraphicsDevice::SetDepth(false, CompareFunction::Always, true);
         glClear(clearNow);
         if (partial) glDisable(GL_SCISSOR_TEST);
+    };
+    // A redraw of a part may draw a kept picture before its own draws: it waits and clears first.
+    // A render of the whole view clears once its vertices are laid out.
+    if (clip) {
+        PayFrameStart();
+        clearTarget();
     }
 
     const ViewMatrices saved = viewMatrices();
@@ -1074,7 +1121,10 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     FrameCache* cache = nullptr;
     if (!clip) {
         auto& slot = s.frameCaches[camera.GetInstanceID()];
-        if (!slot) slot = std::make_unique<FrameCache>();
+        if (!slot) {
+            slot = std::make_unique<FrameCache>();
+            slot->buffers.ringWanted = true;
+        }
         cache = slot.get();
     } else {
         if (!s.scratchFrame) s.scratchFrame = std::make_unique<FrameCache>();
@@ -1083,6 +1133,13 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     cache->lastUsed = s.epoch;
     // With partial redraws off everything is drawn afresh, vertices too: the reference picture.
     LayOutFrameVertices(s, *cache, !clip && s.partialRedraws);
+    if (!clip) {
+        PayFrameStart();
+        // Gathering may have bound another target (a renderer preparing a texture).
+        BindTargetOf(camera);
+        GraphicsDevice::SetViewport(x, y, w, h);
+        clearTarget();
+    }
 
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
     DrawItems(s, cache->buffers, clip ? &clipSpace : nullptr);
@@ -1234,6 +1291,7 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
 // [SECTION] Frame hooks
 
 void ClearScreen() {
+    PayFrameStart();
     GraphicsDevice::BindFramebuffer(GraphicsDevice::screenFramebuffer());
     int w = 0, h = 0;
     ScreenSize(w, h);
@@ -1247,6 +1305,7 @@ void ClearScreen() {
 void DrawOverlays() {
     // Handlers may add or remove overlays.
     const std::vector<Overlay> overlays = L().overlays;
+    if (!overlays.empty()) PayFrameStart();
     for (const Overlay& o : overlays) {
         try {
             o.draw();
@@ -1339,6 +1398,7 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
     }
     glDisable(GL_SCISSOR_TEST);
     BindActiveTarget();
+    PayFrameStart();
     // Vertices of cameras that have not drawn for a while (about ten seconds of drawn frames).
     auto& caches = L().frameCaches;
     for (auto it = caches.begin(); it != caches.end();) {
@@ -1372,7 +1432,7 @@ bool DrawChanges(bool whole) {
     FindChanges(damage, w, h);
     if (damage.empty()) return false;
     if (damage.all()) ++s.wholeFrames;
-    if (Window* window = Window::main()) window->BeforeDrawing();
+    s.frameStartOwed = true;
     DrawAllCameras(damage.all() ? nullptr : &damage.rects());
     if (damage.all()) {
         s.presentAll = true;

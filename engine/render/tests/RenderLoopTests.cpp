@@ -353,6 +353,33 @@ TEST_F(RenderLoopTest, DisabledCameraRendersIntoItsTargetOnlyWhenAsked) {
     EXPECT_EQ(read(), Color32(0, 255, 0, 255));
 }
 
+TEST_F(RenderLoopTest, ACameraRenderedMoreOftenThanFramesFinishDrawsEachPictureFromItsOwnVertices) {
+    // Six renders into six squares of one texture before anything is read back: each must show
+    // the sprite where it stood for it, though the camera's vertices are written again for every
+    // render while the earlier ones may still be drawing.
+    auto cam = MakeCamera("Photo", 1.0f, Color::black());
+    cam->SetEnabled(false);
+    auto picture = MakeRef<RenderTexture>(96, 16, 16);
+    cam->SetTargetTexture(picture);
+    auto sprite = MakeSprite(SolidSprite({255, 0, 0}), {0, 0, 0});
+    for (int i = 0; i < 6; ++i) {
+        cam->SetRect(Rect(static_cast<float>(i) / 6, 0, 1.0f / 6, 1));
+        // Four pixels wide, across the square's middle rows, 2.4 pixels further each time.
+        sprite->transform()->SetPosition({-0.6f + 0.3f * static_cast<float>(i), 0, 0});
+        cam->Render();
+    }
+    RenderTexture::SetActive(picture);
+    auto tex = MakeRef<Texture2D>(96, 16, TextureFormat::RGBA32, false);
+    tex->ReadPixels(Rect(0, 0, 96, 16), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    for (int i = 0; i < 6; ++i) {
+        int firstRed = -1;
+        for (int x = 0; x < 16 && firstRed < 0; ++x)
+            if (Color32(tex->GetPixel(16 * i + x, 8)).r > 128) firstRed = x;
+        EXPECT_NEAR(firstRed, 1.2f + 2.4f * static_cast<float>(i), 1.0f) << "render " << i;
+    }
+}
+
 TEST_F(RenderLoopTest, PostRenderListenersDrawOnTheCamerasPicture) {
     auto rt = MakeRef<RenderTexture>(16, 16, 0);
     auto cam = MakeCamera("Photo", 1.0f, Color::black());

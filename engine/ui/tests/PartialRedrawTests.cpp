@@ -113,6 +113,18 @@ Ref<Texture2D> FilmTexture() {
     return go->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture().As<Texture2D>();
 }
 
+// A line of world text in the default font, like the stage's sign.
+Ref<TextMesh> WorldText(const std::string& name, const std::string& text, Vector3 at) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto t = go->AddComponent<TextMesh>();
+    t->SetFont(Text::GetDefaultFont());
+    t->SetFontSize(24);
+    t->SetCharacterSize(0.4f);
+    t->SetText(text);
+    return t;
+}
+
 struct Scene {
     const char* name;
     // Changes made before frame `frame` (0 .. kFrames - 1).
@@ -123,6 +135,22 @@ struct Scene {
 std::ostream& operator<<(std::ostream& os, const Scene& s) { return os << s.name; }
 
 const Scene kScenes[] = {
+    // Three texts one behind another draw from one run of the frame's vertices; the outer two
+    // trade lengths, so the middle one, unchanged, sits elsewhere in the run from one frame to
+    // the next. Every frame is drawn whole, from the vertices kept since earlier frames.
+    {"texts trading lengths around one that stays, drawn whole",
+     [](Stage& s, int f) {
+         if (f == 0) {
+             WorldText("Text A", "ab", {-5, -4, 3});
+             WorldText("Text X", "xy", {-3, -4, 2.5f});
+             WorldText("Text B", "def", {-1, -4, 2});
+         }
+         const bool odd = f % 2 == 1;
+         GameObject::Find("Text A")->GetComponent<TextMesh>()->SetText(odd ? "abc" : "ab");
+         GameObject::Find("Text B")->GetComponent<TextMesh>()->SetText(odd ? "de" : "def");
+         Display::RequestRedraw();
+     },
+     false},
     {"a sprite moving over others and off the screen",
      [](Stage& s, int f) {
          s.ball->transform()->SetPosition({-6.0f + 0.9f * static_cast<float>(f), 0.3f * static_cast<float>(f % 3), 0});
