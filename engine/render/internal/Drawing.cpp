@@ -212,11 +212,14 @@ void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* in
 
 namespace {
 
-// Points both of the frame's vertex arrays at its vertex buffer.
-void PointArraysAtVertices(FrameBuffers& b) {
+// Makes `id` the frame's vertex buffer, under both of its vertex arrays; the old one goes once
+// the draws still reading it are done (the driver sees to that).
+void ReplaceVertexBuffer(FrameBuffers& b, GLuint id) {
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
+    b.vbo = {id, GraphicsDevice::generation()};
     for (GLuint array : {b.vao.id, b.quadVao.id}) {
         GraphicsDevice::BindVertexArray(array);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo.id);
+        glBindBuffer(GL_ARRAY_BUFFER, id);
         SetVertexLayout();
     }
 }
@@ -299,10 +302,7 @@ bool MakeRing(FrameBuffers& b, size_t capacity) {
         glDeleteBuffers(1, &id);
         return false;
     }
-    // The old store goes once the draws still reading it are done (the driver sees to that).
-    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
-    b.vbo = {id, GraphicsDevice::generation()};
-    PointArraysAtVertices(b);
+    ReplaceVertexBuffer(b, id);
     b.ring = static_cast<BatchVertex*>(mapped);
     b.capacity = capacity;
     b.store = kFrameRingStores - 1;
@@ -312,11 +312,9 @@ bool MakeRing(FrameBuffers& b, size_t capacity) {
 
 // A ring that cannot grow gives way to a plain buffer, empty.
 void DropRing(FrameBuffers& b) {
-    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, b.vbo);
     GLuint id = 0;
     glGenBuffers(1, &id);
-    b.vbo = {id, GraphicsDevice::generation()};
-    PointArraysAtVertices(b);
+    ReplaceVertexBuffer(b, id);
     b.ring = nullptr;
     b.capacity = 0;
 }

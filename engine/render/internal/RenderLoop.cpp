@@ -427,6 +427,12 @@ bool SameSlot(const FrameCacheSlot& now, const FrameCacheSlot& before) {
     return now.version != 0 && now.data == before.data && now.version == before.version && now.count == before.count;
 }
 
+// A source's vertices already in place: the same ones, starting where they started (a source
+// before it whose count changed moves it).
+bool InPlace(const FrameCacheSlot& now, size_t at, const FrameCacheSlot& before, size_t heldAt) {
+    return at == heldAt && SameSlot(now, before);
+}
+
 // Fills the buffer whole from the slots, without mapping it.
 void UploadSlots(LoopState& s, FrameCache& c, size_t total) {
     std::vector<BatchVertex>& all = s.uploadVertices;
@@ -459,8 +465,7 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         const bool same = keep && held.size() == slots.size();
         size_t heldAt = 0, at = 0;
         for (size_t i = 0; i < slots.size(); ++i) {
-            // A source left alone is where it was unless one before it changed its count.
-            if (same && heldAt == at && SameSlot(slots[i], held[i])) out += slots[i].count;
+            if (same && InPlace(slots[i], at, held[i], heldAt)) out += slots[i].count;
             else out = CopySlot(slots[i], out);
             at += static_cast<size_t>(slots[i].count);
             if (same) heldAt += static_cast<size_t>(held[i].count);
@@ -478,8 +483,7 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
         // Once half the vertices changed the buffer is replaced whole: no need to look further.
         for (size_t i = 0; i < slots.size() && changed * 2 < total; ++i) {
             const size_t end = at + static_cast<size_t>(slots[i].count);
-            // A source left alone is where it was unless one before it changed its count.
-            if (heldAt != at || !SameSlot(slots[i], c.slots[i])) {
+            if (!InPlace(slots[i], at, c.slots[i], heldAt)) {
                 first = std::min(first, at);
                 last = end;
                 changed += static_cast<size_t>(slots[i].count);
@@ -502,8 +506,7 @@ void LayOutFrameVertices(LoopState& s, FrameCache& c, bool keep) {
             size_t at = 0;
             size_t heldAt = 0;
             for (size_t i = 0; i < slots.size() && at < last; ++i) {
-                if (at >= first && (heldAt != at || !SameSlot(slots[i], c.slots[i])))
-                    CopySlot(slots[i], out + (at - first));
+                if (at >= first && !InPlace(slots[i], at, c.slots[i], heldAt)) CopySlot(slots[i], out + (at - first));
                 at += static_cast<size_t>(slots[i].count);
                 heldAt += static_cast<size_t>(c.slots[i].count);
             }
