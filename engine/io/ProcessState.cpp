@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 struct Entry {
+    std::string scope;
     ProcessState::Stage stage;
     std::string name;
     std::function<void()> reset;
@@ -40,9 +41,13 @@ std::vector<Entry> Ordered() {
 } // namespace
 
 bool ProcessState::Register(Stage stage, std::string name, std::function<void()> reset) {
+    return Register(std::string(), stage, std::move(name), std::move(reset));
+}
+
+bool ProcessState::Register(std::string scope, Stage stage, std::string name, std::function<void()> reset) {
     Registry& r = State();
     std::lock_guard lock(r.mutex);
-    r.entries.push_back({stage, std::move(name), std::move(reset)});
+    r.entries.push_back({std::move(scope), stage, std::move(name), std::move(reset)});
     return true;
 }
 
@@ -50,9 +55,21 @@ void ProcessState::ResetAll() {
     for (const Entry& e : Ordered()) e.reset();
 }
 
+void ProcessState::ResetScope(std::string_view scope) {
+    for (const Entry& e : Ordered())
+        if (e.scope == scope) e.reset();
+}
+
 std::vector<std::string> ProcessState::Names() {
     std::vector<std::string> names;
     for (const Entry& e : Ordered()) names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string> ProcessState::Names(std::string_view scope) {
+    std::vector<std::string> names;
+    for (const Entry& e : Ordered())
+        if (e.scope == scope) names.push_back(e.name);
     return names;
 }
 
