@@ -13,7 +13,9 @@ import re
 import subprocess
 import sys
 
-# Bottom first. A file may include files of its own layer and of the layers before it.
+# Bottom first. A file may include files of its own layer and of the layers before it. This is the
+# one list of layers: the top-level CMakeLists.txt reads its folders in this order (one quoted
+# folder each; its comments hold no double quotes), so the libraries' front doors run in it too.
 LAYERS = [
     "engine",
     "platform",
