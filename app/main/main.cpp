@@ -42,6 +42,7 @@
 // unless --no-lockstep: each frame waits for the work on other threads it would otherwise miss,
 // and real time moves by 1/60 s a frame, so the same frame sees the same state under any load.
 // Headless mode is only ever asked for: without a display and without --headless the app says so and exits with code 1.
+#include "app/main/RegisterLibraries.h"
 #include "app/startup/AppStartup.h"
 #include "app/startup/TapScript.h"
 
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
     // an arena of its own keeps what it freed there; the start's loading worker alone added 3 MB
     // to the peak that way.
     mallopt(M_ARENA_MAX, 1);
+    PipkinMain::RegisterLibraries();
     Options options;
     if (!Parse(argc, argv, options)) return 2;
     // A scripted run in lockstep: the frame waits for work on other threads where it would go on
