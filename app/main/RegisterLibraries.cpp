@@ -4,6 +4,8 @@
 // built from (pipkin_check_front_doors in cmake/PipkinModule.cmake).
 #include "app/main/RegisterLibraries.h"
 
+#include "accounts/RegisterAccounts.h"
+#include "app/RegisterApp.h"
 #include "engine/anim/RegisterEngineAnim.h"
 #include "engine/audio/RegisterEngineAudio.h"
 #include "engine/core/RegisterEngineCore.h"
@@ -15,16 +17,14 @@
 #include "engine/text/RegisterEngineText.h"
 #include "engine/ui/RegisterEngineUi.h"
 #include "engine/video/RegisterEngineVideo.h"
-#include "platform/RegisterPlatform.h"
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
-#include "screens/RegisterScreens.h"
-#include "hosting/RegisterHosting.h"
-#include "app/RegisterApp.h"
-#include "menu/RegisterMenu.h"
 #include "games/ghost_house/Game.h"
-#include "accounts/RegisterAccounts.h"
+#include "hosting/RegisterHosting.h"
+#include "menu/RegisterMenu.h"
 #include "parents_area/RegisterParentsArea.h"
+#include "platform/RegisterPlatform.h"
+#include "screens/RegisterScreens.h"
 #if PIPKIN_DEVELOPER_TOOLS
 #include "devtools/RegisterDevtools.h"
 #endif
