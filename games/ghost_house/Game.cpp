@@ -6,7 +6,7 @@
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
-#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 
 #include <utility>
 
