@@ -14,12 +14,12 @@
 
 namespace {
 
-struct Run {
+struct AppRun {
     int code = -1;
     std::string output;
 };
 
-Run RunApp(const std::string& arguments) {
+AppRun RunApp(const std::string& arguments) {
     engine::testing::TempDir home("pipkin-help");
     const auto log = home / "log.txt";
     const std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' '" + std::string(PIPKIN_EXECUTABLE) + "' " +
@@ -44,7 +44,7 @@ int LinesStartingWith(const std::string& output, const std::string& word) {
 }
 
 TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
-    const Run run = RunApp("--help");
+    const AppRun run = RunApp("--help");
     ASSERT_EQ(run.code, 0) << run.output;
     const std::vector<std::string> listed = {
         "URL",
@@ -74,10 +74,10 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
 
 TEST(CommandLineHelp, EndsTheLaunchBeforeAnyWindowAndAnUnknownSwitchPointsToIt) {
     // No display and no --headless: a start would fail to open its window; the help does not try.
-    const Run help = RunApp("-h");
+    const AppRun help = RunApp("-h");
     EXPECT_EQ(help.code, 0) << help.output;
     EXPECT_EQ(help.output.find("could not open the window"), std::string::npos) << help.output;
-    const Run unknown = RunApp("--no-such-switch");
+    const AppRun unknown = RunApp("--no-such-switch");
     EXPECT_EQ(unknown.code, 2) << unknown.output;
     EXPECT_NE(unknown.output.find("unknown argument '--no-such-switch' (try --help)"), std::string::npos)
         << unknown.output;
