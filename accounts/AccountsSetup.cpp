@@ -1,4 +1,4 @@
-// Puts the family accounts in place of the screen layer's stand-ins when this library is loaded:
+// Puts the family accounts in place of the screen layer's stand-ins, first in the accounts' front door:
 // the account model, the remote flow configuration, the grown-up gate, the update prompt, the invite-friends share,
 // the contact form, onboarding, and the shared sign-in file when its folder, pass phrase and salt are configured.
 #include "accounts/flows/AccountContactUsCoordinator.h"
@@ -18,8 +18,8 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kInstalled = [] {
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void PutAccountsInPlace() {
     AccountModel::InstallAccountModel();
     DefineFlowOperation::Install();
     IStoreFactory::DefaultRegistrations().push_back([](IStoreFactory& factory) {
@@ -34,8 +34,6 @@ const bool kInstalled = [] {
     SharedKeychainUtil::ConfigureSharedFileFromEnvironment();
     AccountsDeveloperPage::Install();
     AccountDeviceLog::InstallAsDefault();
-    return true;
-}();
-} // namespace
+}
 
 } // namespace VumoStore::Accounts

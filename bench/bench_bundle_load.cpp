@@ -4,6 +4,8 @@
 // it. Compared, as throughput, with a plain read of the same file into memory.
 // Needs engine (core, io), framework_core (asset bundles). Prints
 // bundle_load_vs_plain_read=<plain read time / bundle load time> on its last line.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/AssetBundles/AssetBundleMap.h"
@@ -107,6 +109,7 @@ double EngineOpen(const fs::path& file) {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     const fs::path root = fs::temp_directory_path() / ("pipkin-bench-bundle-" + std::to_string(::getpid()));
     const fs::path package = root / "package";
     fs::create_directories(package / "StreamingAssets");

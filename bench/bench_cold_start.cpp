@@ -6,6 +6,8 @@
 // cold_start_to_title_ms=<median>.
 //
 //   bench_cold_start [path/to/pipkin]
+#include "engine/testing/LinkedLibraries.h"
+
 #include "AppRunBench.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     using namespace app_run_bench;
     return MedianOfOnboardedRuns(argc, argv, PIPKIN_APP, "pipkin-cold-start", "cold_start_to_title_ms",
                                  [](const std::string& app, const std::filesystem::path& home, int run) {

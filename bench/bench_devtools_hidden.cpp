@@ -2,6 +2,8 @@
 // clock: the capture inside three log calls, its frame hook (frame-rate sampling, the memory
 // window's unload check) and its GUI pass (hand-over, toast expiry). Needs devtools.
 // Prints devtools_hidden_ms_per_frame=<mean>.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "devtools/DevUI.h"
 #include "devtools/FrameRateStatsWindow.h"
 #include "devtools/MemoryStatsWindow.h"
@@ -26,6 +28,7 @@ double ThreadCpuSeconds() {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     std::filesystem::path home = std::filesystem::temp_directory_path() / "pipkin-bench-devtools";
     std::filesystem::create_directories(home);
     setenv("PIPKIN_HOME", home.c_str(), 1);

@@ -4,6 +4,8 @@
 // catalogue; each round removes the download again. In the same run `curl` fetches the same two
 // files from the same server into a file. Needs hosting, content_build and the test support
 // (the HTTP server). Prints download_vs_curl=<curl's median time / the downloader's> last.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "HostingBench.h"
 
 #include "hosting/downloader/AssetHostSettings.h"
@@ -21,6 +23,7 @@ using namespace hosting_bench;
 using VumoContentDownloader::DownloadState;
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     RunFolder root("pipkin-bench-download");
     const fs::path package = BuildPackageWithPayload(root.path, 50u << 20);
     if (package.empty()) return 1;

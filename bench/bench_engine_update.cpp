@@ -7,6 +7,8 @@
 // With N it prints engine_ms_per_frame=<mean> for N objects. Without, it measures 10,000 and
 // 50,000 objects, each in a fresh process so that neither run inherits the other's heap, and
 // prints both figures and, last, how many times the 10,000 cost the 50,000 one is (linear is 5).
+#include "engine/testing/LinkedLibraries.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -90,6 +92,7 @@ double MeasureApart(int objects) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     if (argc > 1) {
         const int objects = std::atoi(argv[1]);
         if (objects <= 0) {

@@ -4,6 +4,8 @@
 // none so that only the loading road itself is measured. Each round leaves the game again.
 // Needs hosting, content_build and the test support (a temporary home). Prints
 // enter_game_ms=<median of the rounds> on its last line.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "HostingBench.h"
 
 #include "hosting/project/ProjectOptions.h"
@@ -19,6 +21,7 @@ using PipkinApp::Project::ProjectNavigator;
 using State = PipkinApp::Project::ProjectNavigatorState;
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     RunFolder root("pipkin-bench-enter");
     const fs::path package = BuildPackageWithPayload(root.path, 20u << 20);
     if (package.empty()) return 1;

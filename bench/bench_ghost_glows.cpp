@@ -5,6 +5,8 @@
 // ghost-house art.
 // Usage: bench_ghost_glows [art folder]
 // Prints one line per picture, the rooms', the lamps' and the ghost's sums, then glow_triangles=<total>.
+#include "engine/testing/LinkedLibraries.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +56,7 @@ long Triangles(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     const fs::path art = argc > 1 ? fs::path(argv[1]) : fs::path(PIPKIN_GHOST_HOUSE_ART_DIR);
     std::vector<fs::path> files;
     std::error_code ec;

@@ -7,6 +7,8 @@
 // processor time of the main thread and of the whole process (the rasterizer's threads
 // included) per frame, the median draw calls and vertices of those frames, the victim's run with its own figures, the
 // process's peak memory, and last ghost_cpu_ms_per_frame=<median time of a frame with the ghost moving>.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "games/ghost_house/core/Events.h"
 #include "games/ghost_house/core/GameScenes.h"
 #include "games/ghost_house/core/Messenger.h"
@@ -100,6 +102,7 @@ Wispen::VictimContainer* TheVictim() {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "pipkin-bench-ghost-house";
     std::filesystem::create_directories(home);
     ::setenv("PIPKIN_HOME", home.c_str(), 1);

@@ -8,6 +8,8 @@
 //   greeting on an interface canvas, still, and one small figure in a corner that bounces with
 //   eight poses a second and tells the loop when its next pose is due. Prints, last,
 //   animated_corner_cores=<cores used, all threads>.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -143,6 +145,7 @@ double Run(const char* name, double seconds) {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowSettings settings;
     settings.headless = true;

@@ -8,6 +8,8 @@
 // still phase also reports how many frames it drew, which should be none once the row has come to
 // rest.
 // Needs engine, framework, hosting, app, menu. Prints menu_cpu_ms_per_frame=<median> last.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "GlDrawingTime.h"
 
 #include "app/startup/AppStartup.h"
@@ -44,6 +46,7 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::WindowSettings settings;

@@ -4,6 +4,8 @@
 // until the GPU has finished the last. Prints, besides the counts, the processor time the engine's
 // own thread spent per frame (the rasterizer's threads and the driver's submission thread aside)
 // and, last, frame_ms=<mean>.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,6 +54,7 @@ public:
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;

@@ -4,6 +4,8 @@
 // compiled shaders). Eleven runs; prints first_frame_ms=<median>.
 //
 //   bench_start [path/to/pipkin]
+#include "engine/testing/LinkedLibraries.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -50,6 +52,7 @@ double RunOnce(const std::string& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     const std::string app = argc > 1 ? argv[1] : PIPKIN_APP;
     RunOnce(app); // the first run brings the files into the page cache
     std::vector<double> runs;

@@ -7,6 +7,8 @@
 // Needs: vector, engine (render), pipkin_testing (PNG reading), rsvg-convert.
 // Usage: bench_svg_fidelity [fixture folder] [--save <folder>]  (--save writes ours|rsvg of each miss)
 // Prints one line per miss, then svg_match_share=<share of matching files> on the last line.
+#include "engine/testing/LinkedLibraries.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     fs::path folder = PIPKIN_SVG_FIDELITY_FIXTURES;
     fs::path save;
     for (int i = 1; i < argc; ++i) {

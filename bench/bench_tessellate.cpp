@@ -2,6 +2,8 @@
 // with a stroke (a third dashed, a third with round joins), tessellated one scene per path
 // and realised into triangles. Needs: vector.
 // Prints the per-path distribution, then tessellate_us_per_path=<mean> on the last line.
+#include "engine/testing/LinkedLibraries.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -71,6 +73,7 @@ std::shared_ptr<Scene> MakePath(Lcg& rng, int index) {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     constexpr int kPaths = 1000;
     TessellationOptions options;
     options.SetStepDistance(100);

@@ -6,6 +6,8 @@
 // menu_after_tap_ms=<median>.
 //
 //   bench_title_to_menu [path/to/pipkin]
+#include "engine/testing/LinkedLibraries.h"
+
 #include "AppRunBench.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     using namespace app_run_bench;
     return MedianOfOnboardedRuns(
         argc, argv, PIPKIN_APP, "pipkin-title-to-menu", "menu_after_tap_ms",

@@ -5,6 +5,8 @@
 // open is closed again before the next; the first one (which also reads and builds the template)
 // is reported on its own.
 // Needs engine, framework (localization, resources), screens. Prints view_open_ms=<median> last.
+#include "engine/testing/LinkedLibraries.h"
+
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/StoreFacade.h"
@@ -50,6 +52,7 @@ void Frame() {
 } // namespace
 
 int main() {
+    PipkinRegisterLinkedLibraries();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::WindowSettings settings;

@@ -10,12 +10,16 @@ function(pipkin_warnings target)
   endif()
 endfunction()
 
-# pipkin_module(<target> DIR <folder> [RECURSIVE] [DEPS ...] [TEST_DEPS ...])
+# pipkin_module(<target> DIR <folder> [RECURSIVE] [TEST_SUPPORT] [DEPS ...] [TEST_DEPS ...])
 # Makes one shared library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
 # .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
 # tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest.
+# Every library but test support (TEST_SUPPORT) has one front door, Register<Target>() with the
+# target's name in CamelCase (engine_core: RegisterEngineCore), declared in
+# <folder>/Register<Target>.h (a game's is games/<game>/Game.h). The libraries are put in layer
+# order as they are made here, bottom first, and their front doors are called in that order.
 function(pipkin_module name)
-  cmake_parse_arguments(M "RECURSIVE" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "RECURSIVE;TEST_SUPPORT" "DIR" "DEPS;TEST_DEPS" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -36,8 +40,6 @@ function(pipkin_module name)
     file(GLOB tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp)
   endif()
   if(srcs)
-    # Shared, so that every object file is present: types, importers, template builders and
-    # start-up entry points register themselves from static initializers in their own files.
     add_library(${name} SHARED ${srcs})
     # A library's calls to its own functions are bound when it is linked, not looked up by name
     # by the loader at start (data, type information and inline variables stay shared).
@@ -56,6 +58,18 @@ function(pipkin_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/exports)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     set_target_properties(${name} PROPERTIES PIPKIN_MODULE ON)
+    if(NOT M_TEST_SUPPORT)
+      string(REPLACE "_" ";" words ${name})
+      set(door Register)
+      foreach(word ${words})
+        string(SUBSTRING ${word} 0 1 first)
+        string(SUBSTRING ${word} 1 -1 rest)
+        string(TOUPPER ${first} first)
+        string(APPEND door ${first}${rest})
+      endforeach()
+      set_target_properties(${name} PROPERTIES PIPKIN_FRONT_DOOR ${door})
+      set_property(GLOBAL APPEND PROPERTY PIPKIN_LAYER_ORDER ${name})
+    endif()
     pipkin_warnings(${name})
   else()
     add_library(${name} INTERFACE)
@@ -69,7 +83,8 @@ function(pipkin_module name)
     endif()
     add_executable(${name}_tests ${tests})
     pipkin_warnings(${name}_tests)
-    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} pipkin_testing GTest::gmock GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} pipkin_testing pipkin_test_main GTest::gmock GTest::gtest)
+    pipkin_register_linked_libraries(${name}_tests)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${workdir})
@@ -78,13 +93,107 @@ function(pipkin_module name)
   endif()
 endfunction()
 
+# pipkin_register_linked_libraries(<executable>)
+# Writes for the executable (a test binary, benchmark, fuzz target or tool, which links the shared
+# libraries) a source defining PipkinRegisterLinkedLibraries() (engine/testing/LinkedLibraries.h):
+# it calls the front door of every library of ours the executable links, directly or through
+# others, in layer order, bottom first. The test main calls it before any test; a benchmark, fuzz
+# target or tool first thing. A library without its front door fails the link. The list is made
+# once every folder has been read, when the link lists are complete.
+function(pipkin_register_linked_libraries target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_write_linked_libraries ${target})")
+endfunction()
+
+# The libraries of ours with a front door that <target> links, directly or through others, in layer
+# order, into <out> (gathered as pipkin_link_modules gathers its modules).
+function(_pipkin_linked_libraries target out)
+  set_property(GLOBAL PROPERTY _PIPKIN_SEEN "")
+  set_property(GLOBAL PROPERTY _PIPKIN_ORDER "")
+  set_property(GLOBAL PROPERTY _PIPKIN_OTHERS "")
+  get_target_property(items ${target} LINK_LIBRARIES)
+  foreach(item ${items})
+    _pipkin_visit(${item})
+  endforeach()
+  get_property(linked GLOBAL PROPERTY _PIPKIN_ORDER)
+  get_property(layers GLOBAL PROPERTY PIPKIN_LAYER_ORDER)
+  set(ordered "")
+  foreach(m ${layers})
+    if(m IN_LIST linked)
+      list(APPEND ordered ${m})
+    endif()
+  endforeach()
+  set(${out} ${ordered} PARENT_SCOPE)
+endfunction()
+
+function(_pipkin_write_linked_libraries target)
+  _pipkin_linked_libraries(${target} libraries)
+  set(declarations "")
+  set(calls "")
+  foreach(m ${libraries})
+    get_target_property(door ${m} PIPKIN_FRONT_DOOR)
+    string(APPEND declarations "void ${door}(); // ${m}\n")
+    string(APPEND calls "    ${door}();\n")
+  endforeach()
+  set(file ${PROJECT_BINARY_DIR}/linked-libraries/${target}.cpp)
+  file(CONFIGURE OUTPUT ${file} CONTENT "// Written by the build (pipkin_register_linked_libraries in cmake/PipkinModule.cmake): the front
+// doors of the libraries ${target} links, in layer order.
+${declarations}
+void PipkinRegisterLinkedLibraries() {
+${calls}}
+" @ONLY)
+  target_sources(${target} PRIVATE ${file})
+endfunction()
+
+# pipkin_check_front_doors(<executable> <file>)
+# The app calls its libraries' front doors from a file written by hand (<file>), where they are read
+# in order: configuring fails when the file does not call, one a line and in layer order, the front
+# door of every library the executable is built from.
+function(pipkin_check_front_doors target file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _pipkin_check_front_doors ${target} [[${file}]])")
+endfunction()
+
+function(_pipkin_check_front_doors target file)
+  get_property(modules TARGET ${target} PROPERTY PIPKIN_LINKED_MODULES)
+  set(expected "")
+  get_property(layers GLOBAL PROPERTY PIPKIN_LAYER_ORDER)
+  foreach(m ${layers})
+    if(m IN_LIST modules)
+      get_target_property(door ${m} PIPKIN_FRONT_DOOR)
+      list(APPEND expected ${door})
+    endif()
+  endforeach()
+  # (a call between "#if" and "#endif" counts only when its library is built in)
+  file(STRINGS ${file} lines REGEX "^([ ]+Register[A-Za-z]+\\(\\);|#if|#endif)")
+  set(called "")
+  set(optional OFF)
+  foreach(line ${lines})
+    if(line MATCHES "^#if")
+      set(optional ON)
+    elseif(line MATCHES "^#endif")
+      set(optional OFF)
+    else()
+      string(REGEX REPLACE "^[ ]+(Register[A-Za-z]+)\\(\\);.*$" "\\1" door "${line}")
+      if(NOT optional OR door IN_LIST expected)
+        list(APPEND called ${door})
+      endif()
+    endif()
+  endforeach()
+  if(NOT called STREQUAL expected)
+    string(REPLACE ";" " " expected "${expected}")
+    string(REPLACE ";" " " called "${called}")
+    message(FATAL_ERROR "${file} must call the front doors of the libraries ${target} is built from, in "
+      "layer order:\n  ${expected}\nbut calls:\n  ${called}")
+  endif()
+endfunction()
+
 # pipkin_link_modules(<executable> [START_ORDER <file>] <module>...)
 # Builds the given modules, and every module they use, into the executable itself from the object
-# files of their shared libraries (compiled once for both), bottom layer first so that their static
-# initializers run in the order the loader runs the libraries' (a library's after those it uses).
-# Every object file is linked, so self-registering types and entry points stay, but the linker drops
-# the functions and data nothing reaches, and the start has no libraries of ours to map, relocate
-# and bind. The tests, tools and benchmarks keep the shared libraries. The modules are gathered
+# files of their shared libraries (compiled once for both), bottom layer first. The linker drops the
+# functions and data that main (through the front doors) does not reach, and the start has no
+# libraries of ours to map, relocate and bind. The tests, tools and benchmarks keep the shared libraries. The modules are gathered
 # once every folder has been read, when their link lists are complete.
 # START_ORDER names a list of the functions the start runs (tools/start_order.py writes it): they
 # are placed side by side at the front of the code, so the pages the start reads (the kernel maps
@@ -148,7 +257,8 @@ function(_pipkin_link_modules target)
   endforeach()
   get_property(order GLOBAL PROPERTY _PIPKIN_ORDER)
   get_property(others GLOBAL PROPERTY _PIPKIN_OTHERS)
-  # The executable's own files come last, as its initializers ran after the libraries'.
+  set_property(TARGET ${target} PROPERTY PIPKIN_LINKED_MODULES ${order})
+  # The executable's own files come last.
   get_target_property(own ${target} SOURCES)
   set(objects "")
   foreach(m ${order})

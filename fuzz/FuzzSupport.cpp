@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/core/Debug.h"
+#include "engine/testing/LinkedLibraries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ void RemoveHome() {
 
 void Prepare() {
     if (!HomeFolder().empty()) return;
+    PipkinRegisterLinkedLibraries();
     engine::Debug::SetPrintEnabled(false);
     // In memory where the system has a memory file system: a target may write a file per input.
     std::error_code ec;

@@ -2,6 +2,8 @@
 // project's own writers, so the seeds are what the app really reads. tools/fuzz.sh --seeds runs
 // it (with sox for the sound seeds); the text seeds are written by hand.
 // Usage: fuzz_seed_corpus <source root> <corpus folder>
+#include "engine/testing/LinkedLibraries.h"
+
 #include "engine/io/BundleFile.h"
 #include "engine/io/BundleWriter.h"
 #include "engine/render/Mesh.h"
@@ -157,6 +159,7 @@ void StringTables(const fs::path& source) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
     if (argc != 3) {
         std::fprintf(stderr, "usage: fuzz_seed_corpus <source root> <corpus folder>\n");
         return 2;

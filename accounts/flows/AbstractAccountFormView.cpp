@@ -14,9 +14,8 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<AccountFormViewBase>(), true);
-}
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAbstractAccountFormView() { ViewTemplate::RegisterComponent<AccountFormViewBase>(); }
 
 void AccountFormViewBase::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(FormBottomMeshGraphic);

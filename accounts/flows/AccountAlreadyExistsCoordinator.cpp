@@ -14,8 +14,10 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountAlreadyExistsCoordinator() { ReferenceableViewAttribute::Mark<AccountAlreadyExistsView>(); }
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountAlreadyExistsView>(), true);
 
 void Track(const char* action) {
     VumoCore::Analytics::AnalyticsService::TrackEvent("Account Exists Result", {{"Action", action}});

@@ -24,11 +24,16 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountContactUsCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountContactUsView>();
+    ReferenceableViewAttribute::Mark<ErrorContactUsMissingDescriptionView>();
+    ReferenceableViewAttribute::Mark<ErrorContactUsMissingQuestionView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSystemDownView>(true);
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountContactUsView>(),
-                          ReferenceableViewAttribute::Mark<ErrorContactUsMissingDescriptionView>(),
-                          ReferenceableViewAttribute::Mark<ErrorContactUsMissingQuestionView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSystemDownView>(true), true);
+
 using VumoLocalization::LocalizationUtil;
 using IssueType = AccountContactUsForm::IssueType;
 

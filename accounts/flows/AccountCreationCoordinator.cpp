@@ -25,8 +25,10 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountCreationCoordinator() { ReferenceableViewAttribute::Mark<AccountCreationView>(); }
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountCreationView>(), true);
 
 const char* CreationErrorName(AccountCreationOperationError error) {
     switch (error) {

@@ -12,9 +12,10 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountDataCollectionView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountDataCollectionView>(), true);
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountDataCollectionCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountDataCollectionView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountDataCollectionView>();
 }
 
 std::optional<std::string> ErrorAccountDataCollectionView::GetBodyText() {

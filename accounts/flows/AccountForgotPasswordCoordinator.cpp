@@ -21,9 +21,8 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountCheckEmailView>(), true);
-}
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountForgotPasswordCoordinator() { ReferenceableViewAttribute::Mark<AccountCheckEmailView>(); }
 
 void AccountCheckEmailView::ApplyLocalization() {
     ActionView::ApplyLocalization();

@@ -17,9 +17,13 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountGetStartedCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountGetStartedView>();
+    ReferenceableViewAttribute::Mark<AccountGetStartedKnownUserView>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountGetStartedView>(),
-                          ReferenceableViewAttribute::Mark<AccountGetStartedKnownUserView>(), true);
 
 // The preview tools' do-nothing actions, one pair for every view.
 const engine::Action& DummyAction() {

@@ -17,10 +17,15 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountRequestDeletionCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountRequestDeletionView>();
+    ReferenceableViewAttribute::Mark<AccountRequestDeletionCompleteView>();
+    ViewTemplate::RegisterComponent<AccountRequestDeletionViewBase>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountRequestDeletionView>(),
-                          ReferenceableViewAttribute::Mark<AccountRequestDeletionCompleteView>(),
-                          ViewTemplate::RegisterComponent<AccountRequestDeletionViewBase>(), true);
+
 constexpr const char* kIssueType = "AccountDeletion";
 } // namespace
 

@@ -17,12 +17,11 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSignInEmailView>(),
-                          ReferenceableViewAttribute::Mark<AccountAboutMopsleAccountsView>(true), true);
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountSignInCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountSignInEmailView>();
+    ReferenceableViewAttribute::Mark<AccountAboutMopsleAccountsView>(true);
 }
-
-// [SECTION] E-mail screen
 
 void AccountSignInEmailView::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractAccountFormView::OnAfterInstantiate(map);

@@ -30,13 +30,18 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountSignInOneTimePasscodeCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountSignInOneTimePasscodeView>();
+    ReferenceableViewAttribute::Mark<AccountSignInFromPreviousOneTimePasscodeView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSignInMissingOneTimePasscodeView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSignInInvalidOneTimePasscodeView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSignInExpiredOneTimePasscodeView>();
+    ReferenceableViewAttribute::Mark<ErrorPasscodeTooManyAttemptsView>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSignInOneTimePasscodeView>(),
-                          ReferenceableViewAttribute::Mark<AccountSignInFromPreviousOneTimePasscodeView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSignInMissingOneTimePasscodeView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSignInInvalidOneTimePasscodeView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSignInExpiredOneTimePasscodeView>(),
-                          ReferenceableViewAttribute::Mark<ErrorPasscodeTooManyAttemptsView>(), true);
+
 using VumoLocalization::LocalizationUtil;
 } // namespace
 

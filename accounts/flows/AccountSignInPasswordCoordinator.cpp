@@ -21,10 +21,14 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountSignInPasswordCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountSignInPasswordView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSignInMissingPasswordView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountSignInInvalidPasswordView>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSignInPasswordView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSignInMissingPasswordView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountSignInInvalidPasswordView>(), true);
 
 void Bind(AbstractAccountFormView& view, const engine::Ref<engine::Button>& button, const engine::Action* action,
           bool hideWithout = false) {

@@ -12,8 +12,11 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountSignOutCoordinator() { ReferenceableViewAttribute::Mark<AccountSignOutConfirmView>(); }
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSignOutConfirmView>(), true);
+
 using VumoLocalization::LocalizationUtil;
 } // namespace
 

@@ -24,8 +24,13 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountSingleSignOnCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountSingleSignOnConfirmationView>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountSingleSignOnConfirmationView>(), true);
+
 using VumoLocalization::LocalizationUtil;
 } // namespace
 

@@ -6,9 +6,8 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountStatusView>(), true);
-}
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountStatusView() { ReferenceableViewAttribute::Mark<AccountStatusView>(); }
 
 std::optional<std::string> AccountStatusView::GetBodyText() {
     using VumoLocalization::LocalizationUtil;

@@ -14,10 +14,15 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountUpdateCoordinator() {
+    ReferenceableViewAttribute::Mark<AccountMigrationUpdateEmailView>();
+    ReferenceableViewAttribute::Mark<AccountMigrationSetPasswordView>();
+    ReferenceableViewAttribute::Mark<AccountMigrationCompletedView>();
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<AccountMigrationUpdateEmailView>(),
-                          ReferenceableViewAttribute::Mark<AccountMigrationSetPasswordView>(),
-                          ReferenceableViewAttribute::Mark<AccountMigrationCompletedView>(), true);
+
 using VumoLocalization::LocalizationUtil;
 
 void SetText(const engine::Ref<engine::Text>& text, const char* key, const char* defaultText) {

@@ -12,16 +12,21 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterAccountViews() {
+    ReferenceableViewAttribute::Mark<ErrorAccountMissingEmailView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountInvalidEmailView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountCreationMissingPasswordView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountCreationInvalidPasswordView>();
+    ReferenceableViewAttribute::Mark<ErrorAccountCreationConfirmPolicyAndTermsView>();
+    ReferenceableViewAttribute::Mark<AccountTroubleConnectingFullscreenErrorView>(true);
+    ReferenceableViewAttribute::Mark<AccountAboutBundleAccountsView>(true);
+    ReferenceableViewAttribute::Mark<AccountCreatePitchView>(true);
+    ReferenceableViewAttribute::Mark<AccountCreatePitchForcedView>(true);
+}
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<ErrorAccountMissingEmailView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountInvalidEmailView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountCreationMissingPasswordView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountCreationInvalidPasswordView>(),
-                          ReferenceableViewAttribute::Mark<ErrorAccountCreationConfirmPolicyAndTermsView>(),
-                          ReferenceableViewAttribute::Mark<AccountTroubleConnectingFullscreenErrorView>(true),
-                          ReferenceableViewAttribute::Mark<AccountAboutBundleAccountsView>(true),
-                          ReferenceableViewAttribute::Mark<AccountCreatePitchView>(true),
-                          ReferenceableViewAttribute::Mark<AccountCreatePitchForcedView>(true), true);
+
 using VumoLocalization::LocalizationUtil;
 } // namespace
 

@@ -14,9 +14,8 @@
 
 namespace VumoStore::Accounts {
 
-namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<WelcomeToAppView>(), true);
-} // namespace
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterOnboardingCoordinator() { ReferenceableViewAttribute::Mark<WelcomeToAppView>(); }
 
 // [SECTION] Post-onboarding
 

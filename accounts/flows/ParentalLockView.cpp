@@ -17,9 +17,13 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterParentalLockView() {
+    ViewTemplate::RegisterComponent<ParentalLockView>();
+    ReferenceableViewAttribute::Mark<AgeVerificationParentalLockView>();
+}
+
 namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<ParentalLockView>(),
-                          ReferenceableViewAttribute::Mark<AgeVerificationParentalLockView>(), true);
 
 constexpr const char* kEmptyDigit = "\xC2\xB7"; // a middle dot
 constexpr float kShakeStep = 0.05f;

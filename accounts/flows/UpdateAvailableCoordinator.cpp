@@ -16,8 +16,10 @@
 
 namespace VumoStore::Accounts {
 
+// Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
+void RegisterUpdateAvailableCoordinator() { ReferenceableViewAttribute::Mark<UpdateAvailableView>(); }
+
 namespace {
-const bool kRegistered = (ReferenceableViewAttribute::Mark<UpdateAvailableView>(), true);
 
 UpdateVersion FromJson(const nlohmann::json* json) {
     UpdateVersion v;

@@ -13,10 +13,17 @@ namespace VumoBundleUserMigration {
 
 namespace {
 using VumoStore::ReferenceableViewAttribute;
-const bool kRegistered = (ReferenceableViewAttribute::Mark<BundleUserMigrationGetStartedView>(),
-                          ReferenceableViewAttribute::Mark<BundleUserMigrationLegacyAppInfoView>(),
-                          ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesNotAcceptedView>(),
-                          ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesView>(), true);
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterBundleUserMigrationViews() {
+    ReferenceableViewAttribute::Mark<BundleUserMigrationGetStartedView>();
+    ReferenceableViewAttribute::Mark<BundleUserMigrationLegacyAppInfoView>();
+    ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesNotAcceptedView>();
+    ReferenceableViewAttribute::Mark<BundleUserMigrationUpdatedPoliciesView>();
+}
+
+namespace {
 
 // The address of a policy link: the view's own when it has one, else the configured one; only a
 // web address counts, so no link is offered when neither is set (nothing leaves the device).

@@ -20,9 +20,8 @@ namespace VumoProductPromo {
 
 using State = DownloadedBundleSubsState;
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<DownloadedBundleSubsApp>(), true);
-} // namespace
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterDownloadedBundleSubsApp() { engine::TypeRegistry::Register<DownloadedBundleSubsApp>(); }
 
 State DownloadedBundleSubsProductStateResolver::ResolveState() {
     if (!ProductStoreResolver.IsCurrentPlatformSupported()) return State::Info;

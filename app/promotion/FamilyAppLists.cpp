@@ -15,12 +15,15 @@
 
 namespace VumoProductPromo {
 
-namespace {
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterFamilyAppLists() {
+    engine::TypeRegistry::Register<HampraApp>();
+    engine::TypeRegistry::Register<HampraAppsController>();
+    engine::TypeRegistry::Register<DownloadedAppsAppsController>();
+    engine::TypeRegistry::Register<DownloadedBundleSubsAppsController>();
+}
 
-const bool kRegistered =
-    (engine::TypeRegistry::Register<HampraApp>(), engine::TypeRegistry::Register<HampraAppsController>(),
-     engine::TypeRegistry::Register<DownloadedAppsAppsController>(),
-     engine::TypeRegistry::Register<DownloadedBundleSubsAppsController>(), true);
+namespace {
 
 void TrackResult(const std::string& context, const std::string& action) {
     VumoStore::StoreAnalytics::TrackEvent(ProductPromoAnalytics::Event_ProductPromoResults,

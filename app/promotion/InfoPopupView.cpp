@@ -4,8 +4,7 @@
 
 namespace PipkinBundle::Store {
 
-namespace {
-const bool kRegistered = VumoStore::ReferenceableViewAttribute::Mark<InfoPopupView>();
-} // namespace
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterInfoPopupView() { VumoStore::ReferenceableViewAttribute::Mark<InfoPopupView>(); }
 
 } // namespace PipkinBundle::Store

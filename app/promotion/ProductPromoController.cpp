@@ -30,13 +30,14 @@
 
 namespace VumoProductPromo {
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterProductPromoController() {
     engine::TypeRegistry::Register<ProductPromoButton>();
     engine::TypeRegistry::Register<ProductPromoController>();
     engine::TypeRegistry::Register<ProductPromoSceneController>();
-    return true;
-}();
+}
+
+namespace {
 
 void Place(const engine::Ref<engine::Transform>& t, engine::Vector2 p) {
     if (!t) return;

@@ -18,7 +18,13 @@ namespace {
 engine::Ref<ProductPromoSettings> s_Settings;
 bool s_SettingsForTesting = false;
 
-const bool kRegistered = (engine::TypeRegistry::Register<ProductPromoSettings>(), true);
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterProductPromoDefinition() { engine::TypeRegistry::Register<ProductPromoSettings>(); }
+
+namespace {
+
 const bool kReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion settings", [] {
         s_Settings = nullptr;

@@ -17,14 +17,15 @@
 
 namespace VumoProductPromo {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<BackgroundPageAudioComponent>(),
-                          engine::TypeRegistry::Register<SoloAudioPlayerComponent>(),
-                          engine::TypeRegistry::Register<SoloAudioClipComponent>(),
-                          engine::TypeRegistry::Register<ProductPromoCanvasUIFollower>(),
-                          engine::TypeRegistry::Register<ProductPromoButtonAnimation>(),
-                          engine::TypeRegistry::Register<ParentGateURLLinkComponent>(), true);
-} // namespace
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterProductPromoPageComponents() {
+    engine::TypeRegistry::Register<BackgroundPageAudioComponent>();
+    engine::TypeRegistry::Register<SoloAudioPlayerComponent>();
+    engine::TypeRegistry::Register<SoloAudioClipComponent>();
+    engine::TypeRegistry::Register<ProductPromoCanvasUIFollower>();
+    engine::TypeRegistry::Register<ProductPromoButtonAnimation>();
+    engine::TypeRegistry::Register<ParentGateURLLinkComponent>();
+}
 
 // ---- background page audio ----
 

@@ -9,14 +9,12 @@
 
 namespace VumoProductPromo {
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterProductPromoScroll() {
     engine::TypeRegistry::Register<ProductPromoFocusComponent>();
     engine::TypeRegistry::Register<ProductPromoScrollViewTouchAreaObserver>();
     engine::TypeRegistry::Register<ProductPromoFocusTouchAreaObserver>();
-    return true;
-}();
-} // namespace
+}
 
 float ProductPromoFocusComponent::HalfHeight() {
     if (!m_RectTransform) m_RectTransform = GetComponent<engine::RectTransform>();

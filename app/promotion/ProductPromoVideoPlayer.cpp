@@ -9,9 +9,8 @@
 
 namespace VumoProductPromo {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ProductPromoVideoPlayer>(), true);
-} // namespace
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterProductPromoVideoPlayer() { engine::TypeRegistry::Register<ProductPromoVideoPlayer>(); }
 
 float ProductPromoVideoPlayer::VideoSizeRatio() const {
     return m_VideoHeight == 0 ? 1.0f : static_cast<float>(m_VideoWidth) / static_cast<float>(m_VideoHeight);

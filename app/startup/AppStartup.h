@@ -20,8 +20,8 @@ public:
         std::string showView;
     };
     static void Register(const Options& options);
-    // Parts of the app above its own library (the home menu) hand in their registration when
-    // their library loads; Register runs each of them after the app's own.
+    // Parts of the app above its own library (the home menu) hand in their registration from
+    // their front door; Register runs each of them after the app's own.
     static bool AddPart(void (*registerPart)());
     static std::string FirstScene();
     static const Options& options();

@@ -24,14 +24,15 @@ namespace PipkinBundle::Store::CrossAppNavigation {
 using VumoStore::StoreBundlesAppName;
 using VumoStore::StoreBundlesAppUtil;
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterCrossAppNavigation() {
     VumoStore::ReferenceableViewAttribute::Mark<CrossAppNavigationView>();
     engine::TypeRegistry::Register<CrossAppNavigationProduct>();
     engine::TypeRegistry::Register<CrossAppNavigationController>();
     engine::TypeRegistry::Register<CrossAppNavigationBannerController>();
-    return true;
-}();
+}
+
+namespace {
 
 void SetTouchEnabled(bool enabled) {
     if (auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance()) dispatcher->SetEnabled(enabled);

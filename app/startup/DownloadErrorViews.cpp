@@ -12,12 +12,19 @@ namespace PipkinBundle::Store {
 
 namespace {
 using VumoStore::ReferenceableViewAttribute;
-const bool kRegistered = (ReferenceableViewAttribute::Mark<ErrorDownloadingView>(),
-                          ReferenceableViewAttribute::Mark<ErrorDownloadingLostInternetView>(),
-                          ReferenceableViewAttribute::Mark<ErrorDownloadingLostWifiView>(),
-                          ReferenceableViewAttribute::Mark<ErrorDownloadingNoInternetView>(),
-                          ReferenceableViewAttribute::Mark<ErrorDownloadingNoSpaceLeftView>(),
-                          ReferenceableViewAttribute::Mark<ErrorDownloadingNoWifiView>(), true);
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterDownloadErrorViews() {
+    ReferenceableViewAttribute::Mark<ErrorDownloadingView>();
+    ReferenceableViewAttribute::Mark<ErrorDownloadingLostInternetView>();
+    ReferenceableViewAttribute::Mark<ErrorDownloadingLostWifiView>();
+    ReferenceableViewAttribute::Mark<ErrorDownloadingNoInternetView>();
+    ReferenceableViewAttribute::Mark<ErrorDownloadingNoSpaceLeftView>();
+    ReferenceableViewAttribute::Mark<ErrorDownloadingNoWifiView>();
+}
+
+namespace {
 
 std::string Localized(const char* key, const char* fallback) {
     return VumoLocalization::LocalizationUtil::GetString(key, fallback);

@@ -21,11 +21,16 @@ namespace PipkinBundle::App::Services {
 
 namespace {
 engine::Ref<PipkinBundleServicesManager> s_Instance;
-const bool kRegistered = [] {
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterPipkinBundleServicesManager() {
     engine::TypeRegistry::Register<PipkinBundleServicesManager>();
     engine::TypeRegistry::Register<AppDevUI>();
-    return true;
-}();
+}
+
+namespace {
+
 const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: the services manager",
                                                    [] { s_Instance = nullptr; });
 } // namespace

@@ -60,14 +60,6 @@ namespace DeepLinks = PipkinBundle::App::DeepLinks;
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::TypeRegistry::Register<BootstrapSceneController>();
-    engine::TypeRegistry::Register<IntroSceneController>();
-    engine::TypeRegistry::Register<OnboardingSceneController>();
-    engine::TypeRegistry::Register<TitleSceneController>();
-    return true;
-}();
-
 void StartServices() {
     if (auto manager = PipkinBundleServicesManager::Instance()) manager->InitializeServices();
 }
@@ -418,7 +410,6 @@ public:
 private:
     engine::Ref<engine::Texture2D> m_Shown;
 };
-const bool kBackdropRegistered = (engine::TypeRegistry::Register<TitleBackdropVideo>(), true);
 
 // The start button's face follows the button's pulse, but only when the film behind it shows a
 // new picture (or when there is no film to wait for, or the button bounces under a finger):
@@ -447,7 +438,6 @@ private:
     long long m_Frame = -1;
     bool m_Followed = false;
 };
-const bool kFollowerRegistered = (engine::TypeRegistry::Register<FilmFrameFollower>(), true);
 
 // The promotion button's mesh-animated face, shown the same way: its animators run on their own
 // clock with their layers undrawn, and a face of its own takes the current picture of the playing
@@ -488,7 +478,20 @@ private:
     engine::Ref<engine::MeshFilter> m_Shown;
     long long m_Frame = -1;
 };
-const bool kMeshFollowerRegistered = (engine::TypeRegistry::Register<FilmFrameMeshFollower>(), true);
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterStartupSceneTypes() {
+    engine::TypeRegistry::Register<BootstrapSceneController>();
+    engine::TypeRegistry::Register<IntroSceneController>();
+    engine::TypeRegistry::Register<OnboardingSceneController>();
+    engine::TypeRegistry::Register<TitleSceneController>();
+    engine::TypeRegistry::Register<TitleBackdropVideo>();
+    engine::TypeRegistry::Register<FilmFrameFollower>();
+    engine::TypeRegistry::Register<FilmFrameMeshFollower>();
+}
+
+namespace {
 
 void BuildBootstrap(engine::Scene) {
     auto root = engine::GameObject::Create("Bootstrap");

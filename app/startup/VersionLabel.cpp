@@ -14,7 +14,12 @@ namespace {
 
 const Color kInk = Color32(0x3B, 0x2F, 0x4A);
 const Color kPanel = Color32(0xFF, 0xF4, 0xDF, 0xE6);
-const bool kRegistered = (TypeRegistry::Register<VersionLabel>(), true);
+} // namespace
+
+// Called by RegisterApp() (app/RegisterApp.cpp).
+void RegisterVersionLabel() { TypeRegistry::Register<VersionLabel>(); }
+
+namespace {
 
 Ref<RectTransform> MakeRect(const std::string& name, const Ref<Transform>& parent) {
     auto go = GameObject::Create(name);

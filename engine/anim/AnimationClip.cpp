@@ -83,8 +83,7 @@ void AnimationClip::Deserialize(const nlohmann::json& json) {
     }
 }
 
-namespace {
-const bool kRegistered = (TypeRegistry::Register<AnimationClip>(), true);
-} // namespace
+// Called by RegisterEngineAnim() (engine/anim/RegisterEngineAnim.cpp).
+void RegisterAnimationClip() { TypeRegistry::Register<AnimationClip>(); }
 
 } // namespace engine

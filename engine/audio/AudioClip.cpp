@@ -120,11 +120,12 @@ Ref<Object> ImportAudioClip(const std::vector<std::uint8_t>& bytes, AssetImportC
     return Ref<Object>(clip);
 }
 
-[[maybe_unused]] const bool s_Registered = [] {
-    TypeRegistry::Register<AudioClip>();
-    return AssetImporters::Register("audio", &ImportAudioClip);
-}();
-
 } // namespace
+
+// Called by RegisterEngineAudio() (engine/audio/RegisterEngineAudio.cpp).
+void RegisterAudioClip() {
+    TypeRegistry::Register<AudioClip>();
+    AssetImporters::Register("audio", &ImportAudioClip);
+}
 
 } // namespace engine

@@ -20,8 +20,7 @@ bool AudioListener::pause() { return AudioEngine::ListenerPause(); }
 
 void AudioListener::SetPause(bool paused) { AudioEngine::SetListenerPause(paused); }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (TypeRegistry::Register<AudioListener>(), true);
-}
+// Called by RegisterEngineAudio() (engine/audio/RegisterEngineAudio.cpp).
+void RegisterAudioListener() { TypeRegistry::Register<AudioListener>(); }
 
 } // namespace engine

@@ -14,11 +14,13 @@ namespace engine {
 
 namespace {
 // Mixer assets load wherever mixers are used (AudioMixerLoader.h describes the kind "mixer").
-[[maybe_unused]] const bool s_Registered = [] {
-    TypeRegistry::Register<AudioMixer>();
-    return AssetImporters::Register("mixer", &AudioMixerLoader::Import);
-}();
 } // namespace
+
+// Called by RegisterEngineAudio() (engine/audio/RegisterEngineAudio.cpp).
+void RegisterAudioMixer() {
+    TypeRegistry::Register<AudioMixer>();
+    AssetImporters::Register("mixer", &AudioMixerLoader::Import);
+}
 
 AudioMixer::AudioMixer(Passkey, std::shared_ptr<audio_internal::MixerCore> core, std::string name)
     : Object(std::move(name)), m_Core(std::move(core)) {}

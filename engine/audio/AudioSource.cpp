@@ -298,8 +298,7 @@ void AudioSource::UpdateSpatial(const AudioListener* listener) {
     ForEachVoice([&](AudioVoice& v, float) { v.SetSpatial(gain, pan); });
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (TypeRegistry::Register<AudioSource>(), true);
-}
+// Called by RegisterEngineAudio() (engine/audio/RegisterEngineAudio.cpp).
+void RegisterAudioSource() { TypeRegistry::Register<AudioSource>(); }
 
 } // namespace engine

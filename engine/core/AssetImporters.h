@@ -1,7 +1,7 @@
 // Asset importers: how bytes stored in a bundle (or the built-in resources) become engine objects.
 // Each asset kind ("texture", "mesh", "material", "audio", "text", "object", "template", ...) has
-// one importer, registered by the module that owns the type, usually from a static initializer
-// in the type's own source file (it is linked whenever the type is used).
+// one importer, registered by the library that owns the type, from its front door (in a function
+// beside the type).
 #pragma once
 
 #include "engine/core/Export.h"

@@ -214,11 +214,12 @@ Ref<Object> ImportMaterial(const std::vector<uint8_t>& bytes, AssetImportContext
     return mat;
 }
 
-const bool s_Registered = [] {
-    TypeRegistry::Register<Material>();
-    return AssetImporters::Register("material", &ImportMaterial);
-}();
-
 } // namespace
+
+// Called by RegisterEngineRender() (engine/render/RegisterEngineRender.cpp).
+void RegisterMaterial() {
+    TypeRegistry::Register<Material>();
+    AssetImporters::Register("material", &ImportMaterial);
+}
 
 } // namespace engine

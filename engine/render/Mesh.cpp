@@ -569,11 +569,12 @@ Ref<Object> ImportMesh(const std::vector<uint8_t>& bytes, AssetImportContext& ct
     return mesh;
 }
 
-const bool s_Registered = [] {
-    TypeRegistry::Register<Mesh>();
-    return AssetImporters::Register("mesh", &ImportMesh);
-}();
-
 } // namespace
+
+// Called by RegisterEngineRender() (engine/render/RegisterEngineRender.cpp).
+void RegisterMesh() {
+    TypeRegistry::Register<Mesh>();
+    AssetImporters::Register("mesh", &ImportMesh);
+}
 
 } // namespace engine

@@ -104,11 +104,12 @@ Ref<Object> ImportSprite(const std::vector<uint8_t>& bytes, AssetImportContext& 
     return sprite;
 }
 
-const bool s_Registered = [] {
-    TypeRegistry::Register<Sprite>();
-    return AssetImporters::Register("sprite", &ImportSprite);
-}();
-
 } // namespace
+
+// Called by RegisterEngineRender() (engine/render/RegisterEngineRender.cpp).
+void RegisterSprite() {
+    TypeRegistry::Register<Sprite>();
+    AssetImporters::Register("sprite", &ImportSprite);
+}
 
 } // namespace engine

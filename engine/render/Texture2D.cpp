@@ -483,11 +483,12 @@ Ref<Object> ImportTexture(const std::vector<uint8_t>& bytes, AssetImportContext&
     return tex;
 }
 
-const bool s_Registered = [] {
-    TypeRegistry::Register<Texture2D>();
-    return AssetImporters::Register("texture", &ImportTexture);
-}();
-
 } // namespace
+
+// Called by RegisterEngineRender() (engine/render/RegisterEngineRender.cpp).
+void RegisterTexture2D() {
+    TypeRegistry::Register<Texture2D>();
+    AssetImporters::Register("texture", &ImportTexture);
+}
 
 } // namespace engine

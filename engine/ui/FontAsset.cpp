@@ -9,9 +9,8 @@
 
 namespace engine {
 
-namespace {
-const bool kRegistered = (TypeRegistry::Register<FontAsset>(), true);
-} // namespace
+// Called by RegisterEngineUi() (engine/ui/RegisterEngineUi.cpp).
+void RegisterFontAsset() { TypeRegistry::Register<FontAsset>(); }
 
 void FontAsset::SetFontNames(std::vector<std::string> names) {
     m_FontNames = std::move(names);

@@ -50,11 +50,12 @@ Ref<Object> ImportVideoClip(const std::vector<uint8_t>& bytes, AssetImportContex
     return Ref<Object>(clip);
 }
 
-[[maybe_unused]] const bool s_Registered = [] {
-    TypeRegistry::Register<VideoClip>();
-    return AssetImporters::Register("video", &ImportVideoClip);
-}();
-
 } // namespace
+
+// Called by RegisterEngineVideo() (engine/video/RegisterEngineVideo.cpp).
+void RegisterVideoClip() {
+    TypeRegistry::Register<VideoClip>();
+    AssetImporters::Register("video", &ImportVideoClip);
+}
 
 } // namespace engine

@@ -208,8 +208,7 @@ void VideoPlayer::DrawIntoTarget() {
     RenderTexture::SetActive(previous);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (TypeRegistry::Register<VideoPlayer>(), true);
-}
+// Called by RegisterEngineVideo() (engine/video/RegisterEngineVideo.cpp).
+void RegisterVideoPlayer() { TypeRegistry::Register<VideoPlayer>(); }
 
 } // namespace engine

@@ -19,8 +19,10 @@ namespace VumoContentDownloader {
 using Internal::DownloaderAdaptor;
 using Internal::DownloadItem;
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterDownloader() { engine::TypeRegistry::Register<Downloader>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<Downloader>(), true);
 
 engine::Ref<Downloader>& Held() {
     static auto* held = new engine::Ref<Downloader>();

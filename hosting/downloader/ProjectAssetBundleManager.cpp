@@ -14,8 +14,11 @@ namespace PipkinBundle::App::AssetBundles {
 
 using VumoCore::AssetBundles::AssetBundleReference;
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterProjectAssetBundleManager() { engine::TypeRegistry::Register<ProjectAssetBundleManager>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ProjectAssetBundleManager>(), true);
+
 engine::Ref<ProjectAssetBundleManager>& Held() {
     static auto* held = new engine::Ref<ProjectAssetBundleManager>();
     return *held;

@@ -11,8 +11,11 @@
 
 namespace PipkinApp::Project {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterBackButtonController() { engine::TypeRegistry::Register<BackButtonController>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<BackButtonController>(), true);
+
 engine::Ref<BackButtonController>& Held() {
     static auto* held = new engine::Ref<BackButtonController>();
     return *held;

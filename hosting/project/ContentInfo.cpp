@@ -11,8 +11,11 @@
 
 namespace PipkinApp::Content {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterContentInfo() { engine::TypeRegistry::Register<AssetBundlesContentInfo>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<AssetBundlesContentInfo>(), true);
+
 using Analytics::ContentAnalyticsService;
 } // namespace
 

@@ -9,8 +9,10 @@
 
 namespace PipkinApp::Content {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterDynamicsManager() { engine::TypeRegistry::Register<DynamicsManager>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<DynamicsManager>(), true);
 
 engine::Ref<DynamicsManager>& Default() {
     static auto* held = new engine::Ref<DynamicsManager>();

@@ -4,8 +4,8 @@
 
 #include "engine/core/TypeOf.h"
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Wispen::ContentInfo>();
     engine::TypeRegistry::Register<Tinkra::ContentInfo>();
     engine::TypeRegistry::Register<Feldra::ContentInfo>();
@@ -15,6 +15,4 @@ const bool kRegistered = [] {
     engine::TypeRegistry::Register<Pawlo::ContentInfo>();
     engine::TypeRegistry::Register<Brasko::ContentInfo>();
     engine::TypeRegistry::Register<Maroki::ContentInfo>();
-    return true;
-}();
-} // namespace
+}

@@ -11,8 +11,8 @@
 #include "engine/core/TypeOf.h"
 #include "engine/input/Screen.h"
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterGlueComponents() {
     engine::TypeRegistry::Register<AotTypeEnforcer>();
     engine::TypeRegistry::Register<AutoScalePanel>();
     engine::TypeRegistry::Register<AndroidPanelStretch>();
@@ -21,8 +21,9 @@ const bool kRegistered = [] {
     engine::TypeRegistry::Register<LabSceneDirector>();
     engine::TypeRegistry::Register<UIDisabler>();
     engine::TypeRegistry::Register<IntroSceneActivator>();
-    return true;
-}();
+}
+
+namespace {
 
 bool ScreenChanged(int& width, int& height) {
     if (engine::Screen::width() == width && engine::Screen::height() == height) return false;

@@ -7,9 +7,8 @@
 
 namespace PipkinApp::Content {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<GraphicsSettings>(), true);
-}
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterGraphicsSettings() { engine::TypeRegistry::Register<GraphicsSettings>(); }
 
 void GraphicsSettings::Deserialize(const nlohmann::json& j) {
     internal::Read(j, "m_ContentInfo", m_ContentInfo);

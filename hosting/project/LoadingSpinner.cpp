@@ -87,10 +87,13 @@ Ref<engine::GameObject> BuildSpinnerTemplate(const nlohmann::json& params, engin
     return root;
 }
 
-const bool kBuilderRegistered = (LoadingSpinner::RegisterTemplateBuilder(), true);
-const bool kTypeRegistered = (engine::TypeRegistry::Register<LoadingSpinner>(), true);
-
 } // namespace
+
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterLoadingSpinner() {
+    LoadingSpinner::RegisterTemplateBuilder();
+    engine::TypeRegistry::Register<LoadingSpinner>();
+}
 
 LoadingSpinner::LoadingSpinner(const LoadingSpinner& other)
     : VumoNavigation::LoadingIndicator(other), UpdateProgressImpl(other.UpdateProgressImpl),
@@ -102,7 +105,6 @@ void LoadingSpinner::RegisterTemplateBuilder() {
 }
 
 Ref<LoadingSpinner> LoadingSpinner::Create() {
-    (void)kBuilderRegistered;
     RegisterTemplateBuilder();
     auto reference = VumoCore::Resources::ResourceReference::Create(kTemplateGuid);
     auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);

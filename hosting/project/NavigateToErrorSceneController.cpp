@@ -17,8 +17,10 @@ namespace PipkinApp::Project {
 
 using PipkinApp::Content::ContentLoaderError;
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterNavigateToErrorSceneController() { engine::TypeRegistry::Register<NavigateToErrorSceneController>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<NavigateToErrorSceneController>(), true);
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -10,8 +10,10 @@
 
 namespace PipkinApp::Content {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterPhysics2DSettings() { engine::TypeRegistry::Register<Physics2DSettings>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<Physics2DSettings>(), true);
 
 engine::Ref<Physics2DSettings>& Default() {
     static auto* held = new engine::Ref<Physics2DSettings>();

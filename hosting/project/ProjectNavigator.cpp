@@ -30,8 +30,10 @@ using PipkinApp::Content::ContentLoaderError;
 using VumoNavigation::SceneNavigator;
 using VumoNavigation::SceneTransition;
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterProjectNavigator() { engine::TypeRegistry::Register<ProjectNavigator>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ProjectNavigator>(), true);
 
 Ref<ProjectNavigator>& Held() {
     static auto* held = new Ref<ProjectNavigator>();

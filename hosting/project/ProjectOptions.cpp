@@ -11,14 +11,15 @@
 
 namespace PipkinApp::Project {
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterProjectOptions() {
     engine::TypeRegistry::Register<ContentLibrary>();
     engine::TypeRegistry::Register<ProjectInfo>();
     VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<BundleProjectOptions>();
     VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<StandaloneProjectOptions>();
-    return true;
-}();
+}
+
+namespace {
 
 engine::Ref<ProjectInfo>& Cached() {
     static auto* held = new engine::Ref<ProjectInfo>();

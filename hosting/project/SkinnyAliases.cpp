@@ -11,8 +11,11 @@
 
 namespace PipkinApp::Project {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterSkinnyAliases() { engine::TypeRegistry::Register<SkinnyAliases>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SkinnyAliases>(), true);
+
 std::string Join(const std::string& a, const std::string& b) { return (std::filesystem::path(a) / b).string(); }
 } // namespace
 

@@ -8,8 +8,10 @@
 
 namespace PipkinApp::Content {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterTagManager() { engine::TypeRegistry::Register<TagManager>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<TagManager>(), true);
 
 engine::Ref<TagManager>& Default() {
     static auto* held = new engine::Ref<TagManager>();

@@ -8,8 +8,10 @@
 
 namespace PipkinApp::Content {
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterTimeManager() { engine::TypeRegistry::Register<TimeManager>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<TimeManager>(), true);
 
 engine::Ref<TimeManager>& Default() {
     static auto* held = new engine::Ref<TimeManager>();

@@ -14,14 +14,12 @@
 
 namespace PipkinApp::UI {
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterUIButton() {
     engine::TypeRegistry::Register<UIButton>();
     engine::TypeRegistry::Register<UIManager>();
     engine::TypeRegistry::Register<ReplacementReference>();
-    return true;
-}();
-} // namespace
+}
 
 UIButton::UIButton(const UIButton& other)
     : CustomUIElement(other), m_Corner(other.m_Corner), m_IconImage(other.m_IconImage),

@@ -11,9 +11,8 @@
 
 namespace PipkinApp::Scenes {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<IntroSceneController>(), true);
-}
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterIntroSceneController() { engine::TypeRegistry::Register<IntroSceneController>(); }
 
 IntroSceneController::IntroSceneController(const IntroSceneController& other)
     : SimpleFlowSceneController(other), m_BrandAudio(other.m_BrandAudio), m_IntroAnimator(other.m_IntroAnimator),

@@ -27,8 +27,10 @@ namespace PipkinApp::Scenes {
 
 using engine::Ref;
 
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterSkinnyAppSceneController() { engine::TypeRegistry::Register<SkinnyAppSceneController>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SkinnyAppSceneController>(), true);
 
 // The child of that name, or a new one.
 Ref<engine::GameObject> Child(const Ref<engine::Transform>& parent, const std::string& name) {

@@ -14,13 +14,11 @@ namespace PipkinApp::Scenes {
 
 using engine::Ref;
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterTitleSceneController() {
     engine::TypeRegistry::Register<TitleSceneController>();
     engine::TypeRegistry::Register<TitleSceneTouchAreaObserver>();
-    return true;
-}();
-} // namespace
+}
 
 TitleSceneController::TitleSceneController(const TitleSceneController& other)
     : SimpleFlowSceneController(other), m_Music(other.m_Music), m_ContentInfo(other.m_ContentInfo) {}

@@ -8,9 +8,8 @@
 
 namespace PipkinBundle::Utils {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAudioAnimator>(), true);
-}
+// Called by RegisterHosting() (hosting/RegisterHosting.cpp).
+void RegisterMeshAudioAnimator() { engine::TypeRegistry::Register<MeshAudioAnimator>(); }
 
 void MeshAudioAnimator::OnMeshAnimatorPlay(const engine::Ref<VumoMesh::MeshAnimator>& animator) {
     m_Animation = GetNextAudioAnimation();

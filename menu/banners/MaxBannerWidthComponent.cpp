@@ -21,8 +21,7 @@ engine::Routine MaxBannerWidthComponent::Resize(int run) {
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, m_MaxWidth);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MaxBannerWidthComponent>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMaxBannerWidthComponent() { engine::TypeRegistry::Register<MaxBannerWidthComponent>(); }
 
 } // namespace PipkinBundle::Menu::Banners

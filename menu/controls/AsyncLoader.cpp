@@ -69,8 +69,7 @@ void AsyncLoader::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_NotificationRoot);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<AsyncLoader>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterAsyncLoader() { engine::TypeRegistry::Register<AsyncLoader>(); }
 
 } // namespace PipkinBundle::Menu::View::Loading

@@ -51,8 +51,7 @@ float EaseCurve::EvaluateCurve(CurveType curve, EasingType easing, float a, floa
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<EaseCurve>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterEaseCurve() { engine::TypeRegistry::Register<EaseCurve>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

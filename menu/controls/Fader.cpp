@@ -57,8 +57,7 @@ void Fader::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_Curve);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<Fader>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterFader() { engine::TypeRegistry::Register<Fader>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -114,10 +114,12 @@ void EnableOnScreen::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_Target);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered =
-    (engine::TypeRegistry::Register<ImageFadeable>(), engine::TypeRegistry::Register<MenuModuleWidgetFadeable>(),
-     engine::TypeRegistry::Register<ImageScaler>(), engine::TypeRegistry::Register<EnableOnScreen>(), true);
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterImageControls() {
+    engine::TypeRegistry::Register<ImageFadeable>();
+    engine::TypeRegistry::Register<MenuModuleWidgetFadeable>();
+    engine::TypeRegistry::Register<ImageScaler>();
+    engine::TypeRegistry::Register<EnableOnScreen>();
 }
 
 } // namespace PipkinBundle::Menu::View::Controls

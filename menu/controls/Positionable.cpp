@@ -131,13 +131,11 @@ void PositionableAnimator::Update() {
     if (auto* mover = Mover()) mover->UpdatePosition();
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = [] {
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterPositionable() {
     engine::TypeRegistry::Register<Positionable>();
     engine::TypeRegistry::Register<CurvePositionable>();
     engine::TypeRegistry::Register<PositionableAnimator>();
-    return true;
-}();
 }
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -46,12 +46,10 @@ void ScaleableBouncer::Update() {
     if (m_Scaleable) m_Scaleable->UpdateScale();
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = [] {
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterScaleable() {
     engine::TypeRegistry::Register<Scaleable>();
     engine::TypeRegistry::Register<ScaleableBouncer>();
-    return true;
-}();
 }
 
 } // namespace PipkinBundle::Menu::View::Controls

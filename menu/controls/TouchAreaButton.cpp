@@ -41,8 +41,7 @@ void TouchAreaButton::Update() {
 
 void TouchAreaButton::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(m_Scaleable); }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<TouchAreaButton>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterTouchAreaButton() { engine::TypeRegistry::Register<TouchAreaButton>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

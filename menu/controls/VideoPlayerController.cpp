@@ -113,8 +113,7 @@ void VideoPlayerController::OnAfterInstantiate(const engine::CloneMap& map) {
     VideoRenderTexture = nullptr;
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<VideoPlayerController>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterVideoPlayerController() { engine::TypeRegistry::Register<VideoPlayerController>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -62,8 +62,7 @@ void ContentMenuModuleInfo::OnBeforeSerialize() {
     if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f) m_ViewAssets.m_IconBackgroundColor = {0, 1, 0, 1};
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<ContentMenuModuleInfo>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterContentMenuModuleInfo() { engine::TypeRegistry::Register<ContentMenuModuleInfo>(); }
 
 } // namespace PipkinBundle::Menu::Modules

@@ -41,14 +41,12 @@ void StringPlayerPrefEligibilityRuleInfo::Deserialize(const nlohmann::json& j) {
     m_DefaultValue = StringField(j, "m_DefaultValue");
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = [] {
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterEligibilityRuleAssets() {
     engine::TypeRegistry::Register<DateEligibilityRuleInfo>();
     engine::TypeRegistry::Register<IntPlayerPrefEligibilityRuleInfo>();
     engine::TypeRegistry::Register<FloatPlayerPrefEligibilityRuleInfo>();
     engine::TypeRegistry::Register<StringPlayerPrefEligibilityRuleInfo>();
-    return true;
-}();
 }
 
 } // namespace PipkinBundle::Menu::EligibilityRules

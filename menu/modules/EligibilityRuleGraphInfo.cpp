@@ -55,8 +55,7 @@ void EligibilityRuleGraphInfo::Deserialize(const nlohmann::json& j) {
     }
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<EligibilityRuleGraphInfo>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterEligibilityRuleGraphInfo() { engine::TypeRegistry::Register<EligibilityRuleGraphInfo>(); }
 
 } // namespace PipkinBundle::Menu::EligibilityRules

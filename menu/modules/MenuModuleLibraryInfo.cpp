@@ -56,8 +56,7 @@ void MenuModuleLibraryInfo::Deserialize(const nlohmann::json& j) {
     }
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleLibraryInfo>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuModuleLibraryInfo() { engine::TypeRegistry::Register<MenuModuleLibraryInfo>(); }
 
 } // namespace PipkinBundle::Menu::Modules

@@ -244,8 +244,7 @@ void MenuController::OnDownloadError(DownloadError error) {
     DownloadErrorAction.Invoke(error);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuController>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuController() { engine::TypeRegistry::Register<MenuController>(); }
 
 } // namespace PipkinBundle::Menu

@@ -161,8 +161,7 @@ void MenuDevUI::OnDrawDevUI() {
     }
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuDevUI>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuDevUI() { engine::TypeRegistry::Register<MenuDevUI>(); }
 
 } // namespace PipkinBundle::Menu

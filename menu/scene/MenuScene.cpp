@@ -485,9 +485,8 @@ void RegisterMenuScene() {
                                         "PipkinBundle.Menu.Scene.MenuSceneController");
 }
 
-namespace {
-// The menu is part of the app as soon as its library is linked: the app's start-up registers it.
-[[maybe_unused]] const bool s_Registered = PipkinApp::AppStartup::AddPart(&RegisterMenuScene);
-} // namespace
+// The menu is part of the app once its front door has run: the app's start-up registers it.
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuWithAppStartup() { PipkinApp::AppStartup::AddPart(&RegisterMenuScene); }
 
 } // namespace PipkinBundle::Menu::Scene

@@ -99,8 +99,7 @@ void MenuSceneController::Start() {
     engine::Application::SetTargetFrameRate(60);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuSceneController>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuSceneController() { engine::TypeRegistry::Register<MenuSceneController>(); }
 
 } // namespace PipkinBundle::Menu::Scene

@@ -178,8 +178,7 @@ void MenuStoreController::SignOutAction() {
     NotifyStoreClose();
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuStoreController>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuStoreController() { engine::TypeRegistry::Register<MenuStoreController>(); }
 
 } // namespace PipkinBundle::Menu

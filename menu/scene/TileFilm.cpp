@@ -73,7 +73,5 @@ void TileFilm::Register() {
 
 } // namespace PipkinBundle::Menu::Scene
 
-namespace {
-[[maybe_unused]] const bool s_Registered =
-    (engine::TypeRegistry::Register<PipkinBundle::Menu::Scene::TileFilm>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterTileFilm() { engine::TypeRegistry::Register<PipkinBundle::Menu::Scene::TileFilm>(); }

@@ -189,12 +189,10 @@ void MenuView::OnIconTapped(Ref<engine::GameObject> icon) {
                               icon.get());
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = [] {
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuView() {
     engine::TypeRegistry::Register<MenuViewIcon>();
     engine::TypeRegistry::Register<MenuView>();
-    return true;
-}();
 }
 
 } // namespace PipkinBundle::Menu::View

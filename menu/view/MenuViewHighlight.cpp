@@ -207,8 +207,7 @@ void MenuViewHighlight::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_BlockerMeshFilter);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuViewHighlight>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuViewHighlight() { engine::TypeRegistry::Register<MenuViewHighlight>(); }
 
 } // namespace PipkinBundle::Menu::View

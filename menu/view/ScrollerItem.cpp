@@ -128,8 +128,7 @@ void ScrollerItem::OnTouchUp(engine::Ref<VumoTouch::TouchArea>, VumoTouch::Touch
     if (touch && touch->IsTap()) WasTapped.Invoke(this);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<ScrollerItem>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterScrollerItem() { engine::TypeRegistry::Register<ScrollerItem>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -304,8 +304,7 @@ void WrappedScroller::OnDisable() {
     m_DragTouchAreaObserver->TouchCancelledDelegate = nullptr;
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<WrappedScroller>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterWrappedScroller() { engine::TypeRegistry::Register<WrappedScroller>(); }
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -32,8 +32,7 @@ void CancelButton::OnDisable() {
 
 void CancelButton::OnPointerClick(engine::PointerEventData&) { OnResigned.Invoke(this); }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<CancelButton>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterCancelButton() { engine::TypeRegistry::Register<CancelButton>(); }
 
 } // namespace PipkinBundle::Menu::View::Widget

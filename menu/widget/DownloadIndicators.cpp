@@ -59,8 +59,7 @@ void DownloadRadialProgressBar::SetAlpha(float alpha) {
     if (material->HasProperty("_Alpha")) material->SetFloat("_Alpha", alpha);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<DownloadRadialProgressBar>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterDownloadIndicators() { engine::TypeRegistry::Register<DownloadRadialProgressBar>(); }
 
 } // namespace PipkinBundle::Menu::View::Widget

@@ -52,8 +52,7 @@ void MenuModuleButton::OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>&
     Touch = nullptr;
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleButton>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuModuleButton() { engine::TypeRegistry::Register<MenuModuleButton>(); }
 
 } // namespace PipkinBundle::Menu::View::Widget

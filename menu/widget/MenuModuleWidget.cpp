@@ -183,8 +183,7 @@ void MenuModuleWidget::ResignCancelButton() {
     if (m_CancelShown) OnMenuModuleWidgetCancelButtonResigned.Invoke(this);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleWidget>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuModuleWidget() { engine::TypeRegistry::Register<MenuModuleWidget>(); }
 
 } // namespace PipkinBundle::Menu::View

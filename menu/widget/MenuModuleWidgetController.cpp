@@ -232,8 +232,7 @@ engine::Routine MenuModuleWidgetController::HideErrorIconAfterDelay() {
     if (DownloadItem) ShowDownloadStateIcon(DownloadItem->State());
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleWidgetController>(), true);
-}
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuModuleWidgetController() { engine::TypeRegistry::Register<MenuModuleWidgetController>(); }
 
 } // namespace PipkinBundle::Menu::View

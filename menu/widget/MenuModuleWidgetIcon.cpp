@@ -289,9 +289,10 @@ void MenuModuleWidgetTransition::ResetTransition() {
 
 void MenuModuleWidgetTransition::OnDestroy() { StopAll(); }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<MenuModuleWidgetIcon>(),
-                                            engine::TypeRegistry::Register<MenuModuleWidgetTransition>(), true);
+// Called by RegisterMenu() (menu/RegisterMenu.cpp).
+void RegisterMenuModuleWidgetIcon() {
+    engine::TypeRegistry::Register<MenuModuleWidgetIcon>();
+    engine::TypeRegistry::Register<MenuModuleWidgetTransition>();
 }
 
 } // namespace PipkinBundle::Menu::View::Widget

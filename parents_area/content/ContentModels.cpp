@@ -319,9 +319,7 @@ int PipkinProjectContentModelDataProvider::GetTotalDownloadedContentSize() {
     return size;
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered =
-    VumoStore::ViewTemplate::RegisterComponent<PipkinProjectContentModelDataProvider>();
-}
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterContentModels() { VumoStore::ViewTemplate::RegisterComponent<PipkinProjectContentModelDataProvider>(); }
 
 } // namespace VumoParentsArea

@@ -253,17 +253,20 @@ void RequestAccountDeletionButtonDataProvider::ApplyTemplateFields(const nlohman
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<UrlButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<InviteFriendsButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountCreateAccountButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountSignOutButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<RequestAccountDeletionButtonDataProvider>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterButtonProviders() {
+    ViewTemplate::RegisterComponent<UrlButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<ContactUsButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<NavigateToContentButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<ReviewUsButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<InviteFriendsButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<ReviewUsFeatureFlag>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountSignInButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountCreateAccountButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountSignOutButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<RequestAccountDeletionButtonDataProvider>();
+}
 
 } // namespace VumoParentsArea

@@ -76,9 +76,10 @@ engine::Ref<ParentsAreaConfig> ParentsAreaConfig::Instance() {
 void ParentsAreaConfig::ResetForTesting() { Held() = nullptr; }
 void ParentsAreaConfig::SetInstanceForTesting(engine::Ref<ParentsAreaConfig> config) { Held() = std::move(config); }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = VumoStore::ViewTemplate::RegisterComponent<ConfigElement>() &&
-                                           VumoStore::ViewTemplate::RegisterComponent<ParentsAreaConfig>();
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterConfigElement() {
+    VumoStore::ViewTemplate::RegisterComponent<ConfigElement>() &&
+        VumoStore::ViewTemplate::RegisterComponent<ParentsAreaConfig>();
 }
 
 } // namespace VumoParentsArea

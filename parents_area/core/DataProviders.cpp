@@ -255,22 +255,25 @@ void PlayerPrefDropdownDataProvider::ApplyTemplateFields(const nlohmann::json& f
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<StoreServicesDataProvider>() &&
-    ViewTemplate::RegisterComponent<StoreModelDataProvider>() &&
-    ViewTemplate::RegisterComponent<ParentsAreaViewServicesDataProvider>() &&
-    ViewTemplate::RegisterComponent<TabServicesDataProvider>() &&
-    ViewTemplate::RegisterComponent<PrimaryTextDataProvider>() &&
-    ViewTemplate::RegisterComponent<SecondaryTextDataProvider>() &&
-    ViewTemplate::RegisterComponent<DeepLinkDataProvider>() &&
-    ViewTemplate::RegisterComponent<PrefabNameDataProvider>() &&
-    ViewTemplate::RegisterComponent<TabButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<BooleanPlayerPrefToggleDataProvider>() &&
-    ViewTemplate::RegisterComponent<PlayerPrefDropdownDataProvider>() &&
-    ViewTemplate::RegisterComponent<ContentDefinitionDataProvider>() &&
-    ViewTemplate::RegisterComponent<ContentLocalizedNamePrimaryTextDataProvider>() &&
-    ViewTemplate::RegisterComponent<IsUserSignedInDataProvider>() &&
-    ViewTemplate::RegisterComponent<VerticalContainerOffsetDataProvider>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterDataProviders() {
+    ViewTemplate::RegisterComponent<StoreServicesDataProvider>() &&
+        ViewTemplate::RegisterComponent<StoreModelDataProvider>() &&
+        ViewTemplate::RegisterComponent<ParentsAreaViewServicesDataProvider>() &&
+        ViewTemplate::RegisterComponent<TabServicesDataProvider>() &&
+        ViewTemplate::RegisterComponent<PrimaryTextDataProvider>() &&
+        ViewTemplate::RegisterComponent<SecondaryTextDataProvider>() &&
+        ViewTemplate::RegisterComponent<DeepLinkDataProvider>() &&
+        ViewTemplate::RegisterComponent<PrefabNameDataProvider>() &&
+        ViewTemplate::RegisterComponent<TabButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<BooleanPlayerPrefToggleDataProvider>() &&
+        ViewTemplate::RegisterComponent<PlayerPrefDropdownDataProvider>() &&
+        ViewTemplate::RegisterComponent<ContentDefinitionDataProvider>() &&
+        ViewTemplate::RegisterComponent<ContentLocalizedNamePrimaryTextDataProvider>() &&
+        ViewTemplate::RegisterComponent<IsUserSignedInDataProvider>() &&
+        ViewTemplate::RegisterComponent<VerticalContainerOffsetDataProvider>();
+}
 
 } // namespace VumoParentsArea

@@ -145,15 +145,18 @@ void PlatformFeatureFlag::ApplyTemplateFields(const nlohmann::json& fields, cons
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<BooleanPlayerPrefsFeatureFlag>() &&
-                                           ViewTemplate::RegisterComponent<AccountSignedInFeatureFlag>() &&
-                                           ViewTemplate::RegisterComponent<DateRestrictionFeatureFlag>() &&
-                                           ViewTemplate::RegisterComponent<PlatformFeatureFlag>() &&
-                                           ViewTemplate::RegisterComponent<EventSender>() &&
-                                           ViewTemplate::RegisterComponent<EventSenderProxy>() &&
-                                           ViewTemplate::RegisterComponent<DownloadedContentCountChangedReceiver>() &&
-                                           ViewTemplate::RegisterComponent<SampleEventReceiver>() &&
-                                           ViewTemplate::RegisterComponent<OtherSampleEventReceiver>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterFeatureFlags() {
+    ViewTemplate::RegisterComponent<BooleanPlayerPrefsFeatureFlag>() &&
+        ViewTemplate::RegisterComponent<AccountSignedInFeatureFlag>() &&
+        ViewTemplate::RegisterComponent<DateRestrictionFeatureFlag>() &&
+        ViewTemplate::RegisterComponent<PlatformFeatureFlag>() && ViewTemplate::RegisterComponent<EventSender>() &&
+        ViewTemplate::RegisterComponent<EventSenderProxy>() &&
+        ViewTemplate::RegisterComponent<DownloadedContentCountChangedReceiver>() &&
+        ViewTemplate::RegisterComponent<SampleEventReceiver>() &&
+        ViewTemplate::RegisterComponent<OtherSampleEventReceiver>();
+}
 
 } // namespace VumoParentsArea

@@ -243,12 +243,10 @@ void ParentsAreaStoreSetup::Init() {
         };
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = [] {
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterParentsAreaCoordinator() {
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, &ParentsAreaStoreSetup::Init,
                                         "VumoParentsArea.ParentsAreaStoreSetup");
-    return true;
-}();
-} // namespace
+}
 
 } // namespace VumoParentsArea

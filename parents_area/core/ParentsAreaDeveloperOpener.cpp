@@ -52,7 +52,10 @@ void Open(const std::string& deepLink, bool answerGate) {
     facade->OpenAndGoToParentsArea("Developer", nullptr, nullptr, nullptr, nullptr, deepLink);
 }
 
-const bool s_Registered = [] {
+} // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterParentsAreaDeveloperOpener() {
     engine::TypeRegistry::Register<DeveloperGateAnswer>();
     engine::RuntimeInitialize::Register(
         engine::RuntimeInitializeLoadType::BeforeSceneLoad,
@@ -64,9 +67,6 @@ const bool s_Registered = [] {
                                                            [tab] { Open(tab, true); });
         },
         "VumoParentsArea.ParentsAreaDeveloperOpener");
-    return true;
-}();
-
-} // namespace
+}
 
 } // namespace VumoParentsArea

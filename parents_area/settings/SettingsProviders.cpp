@@ -378,24 +378,27 @@ void SettingsAccountUpdateButtonDataProvider::ApplyTemplateFields(const nlohmann
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<DownloadOverWifiOnlyToggleDataProvider>() &&
-    ViewTemplate::RegisterComponent<ShowBundlePromosToggleDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsFooterTextDataProvider>() &&
-    ViewTemplate::RegisterComponent<ActiveLanguageDataProvider>() &&
-    ViewTemplate::RegisterComponent<LanguageDropdownDataProvider>() &&
-    ViewTemplate::RegisterComponent<PermissionToggleDataProvider>() &&
-    ViewTemplate::RegisterComponent<ZintraEraseSavedProgressButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<GruvioEraseSavedProgressButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountEmailAddressDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountPasswordDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountUpdateButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountUpdateEmailButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsAccountUpdatePasswordButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<ZintraEraseSavedProgressView>() &&
-    ViewTemplate::RegisterComponent<GruvioEraseSavedProgressView>() &&
-    (VumoStore::ReferenceableViewAttribute::Mark<ZintraEraseSavedProgressView>(), true) &&
-    (VumoStore::ReferenceableViewAttribute::Mark<GruvioEraseSavedProgressView>(), true);
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterSettingsProviders() {
+    ViewTemplate::RegisterComponent<DownloadOverWifiOnlyToggleDataProvider>() &&
+        ViewTemplate::RegisterComponent<ShowBundlePromosToggleDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsFooterTextDataProvider>() &&
+        ViewTemplate::RegisterComponent<ActiveLanguageDataProvider>() &&
+        ViewTemplate::RegisterComponent<LanguageDropdownDataProvider>() &&
+        ViewTemplate::RegisterComponent<PermissionToggleDataProvider>() &&
+        ViewTemplate::RegisterComponent<ZintraEraseSavedProgressButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<GruvioEraseSavedProgressButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountEmailAddressDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountPasswordDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountUpdateButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountUpdateEmailButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsAccountUpdatePasswordButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<ZintraEraseSavedProgressView>() &&
+        ViewTemplate::RegisterComponent<GruvioEraseSavedProgressView>() &&
+        (VumoStore::ReferenceableViewAttribute::Mark<ZintraEraseSavedProgressView>(), true) &&
+        (VumoStore::ReferenceableViewAttribute::Mark<GruvioEraseSavedProgressView>(), true);
+}
 
 } // namespace VumoParentsArea

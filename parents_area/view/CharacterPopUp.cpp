@@ -179,10 +179,14 @@ void CharacterPopUpViewElement::OnAfterInstantiate(const engine::CloneMap& map) 
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<OffsetDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<CharacterPopUpDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<CharacterPopUpModule>() &&
-                                           ViewTemplate::RegisterComponent<CharacterPopUpViewElement>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterCharacterPopUp() {
+    ViewTemplate::RegisterComponent<OffsetDataProvider>() &&
+        ViewTemplate::RegisterComponent<CharacterPopUpDataProvider>() &&
+        ViewTemplate::RegisterComponent<CharacterPopUpModule>() &&
+        ViewTemplate::RegisterComponent<CharacterPopUpViewElement>();
+}
 
 } // namespace VumoParentsArea

@@ -547,7 +547,10 @@ void ContentDownloadListModule::OnAfterInstantiate(const engine::CloneMap& map) 
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = [] {
+} // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterDownloadList() {
     ViewTemplate::RegisterComponent<DownloadListViewElementDataProvider>() &&
         ViewTemplate::RegisterComponent<RefreshingDownloadContentState>() &&
         ViewTemplate::RegisterComponent<DownloadRequiredDownloadContentState>() &&
@@ -563,8 +566,6 @@ using VumoStore::ViewTemplate;
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
                                         &RemoveDownloadTooltip::ClearStaleMark,
                                         "VumoParentsArea.RemoveDownloadTooltip");
-    return true;
-}();
-} // namespace
+}
 
 } // namespace VumoParentsArea

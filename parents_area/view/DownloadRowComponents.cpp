@@ -252,8 +252,7 @@ void RemoveDownloadComponent::Place() {
         m_TooltipArrowRectTransform->SetAnchoredPosition({m_TooltipArrowRectTransform->anchoredPosition().x, y});
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = VumoStore::ViewTemplate::RegisterComponent<CircularProgressBarComponent>();
-} // namespace
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterDownloadRowComponents() { VumoStore::ViewTemplate::RegisterComponent<CircularProgressBarComponent>(); }
 
 } // namespace VumoParentsArea

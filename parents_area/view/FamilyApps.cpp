@@ -181,16 +181,19 @@ void BundleAppListHeaderWithButtonTextViewElement::OnAfterInstantiate(const engi
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<BundleAppDataProvider>() &&
-    ViewTemplate::RegisterComponent<BundleAppListViewElement>() &&
-    ViewTemplate::RegisterComponent<DownloadedAppStateChangedReceiver>() &&
-    ViewTemplate::RegisterComponent<BundleAppIOSOnlyDataProvider>() &&
-    ViewTemplate::RegisterComponent<BundleAppListModule>() &&
-    ViewTemplate::RegisterComponent<BundleAppListHeaderModule>() &&
-    ViewTemplate::RegisterComponent<BundleFooterModule>() &&
-    ViewTemplate::RegisterComponent<BundleAppListHeaderViewElement>() &&
-    ViewTemplate::RegisterComponent<BundleAppListHeaderWithButtonTextViewElement>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterFamilyApps() {
+    ViewTemplate::RegisterComponent<BundleAppDataProvider>() &&
+        ViewTemplate::RegisterComponent<BundleAppListViewElement>() &&
+        ViewTemplate::RegisterComponent<DownloadedAppStateChangedReceiver>() &&
+        ViewTemplate::RegisterComponent<BundleAppIOSOnlyDataProvider>() &&
+        ViewTemplate::RegisterComponent<BundleAppListModule>() &&
+        ViewTemplate::RegisterComponent<BundleAppListHeaderModule>() &&
+        ViewTemplate::RegisterComponent<BundleFooterModule>() &&
+        ViewTemplate::RegisterComponent<BundleAppListHeaderViewElement>() &&
+        ViewTemplate::RegisterComponent<BundleAppListHeaderWithButtonTextViewElement>();
+}
 
 } // namespace VumoParentsArea

@@ -194,13 +194,17 @@ void SettingsStatusTextViewElement::OnAfterInstantiate(const engine::CloneMap& m
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<MeshGraphicDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<SpriteGraphicDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>() &&
-                                           ViewTemplate::RegisterComponent<GraphicViewElement>() &&
-                                           ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>() &&
-                                           ViewTemplate::RegisterComponent<SettingsStatusTextViewElement>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterGraphicMultiplexer() {
+    ViewTemplate::RegisterComponent<MeshGraphicDataProvider>() &&
+        ViewTemplate::RegisterComponent<SpriteGraphicDataProvider>() &&
+        ViewTemplate::RegisterComponent<GraphicMultiplexerComponent>() &&
+        ViewTemplate::RegisterComponent<GraphicViewElement>() &&
+        ViewTemplate::RegisterComponent<GraphicTextButtonViewElement>() &&
+        ViewTemplate::RegisterComponent<SettingsStatusTextViewElement>();
+}
 
 void GameRowViewElement::PaintGame() {
     ShowIcon(AppIconGraphicalAsset, m_GameIconMeshGraphic, m_GameIconImage);

@@ -309,14 +309,18 @@ void ToggleComponent::OnAfterInstantiate(const engine::CloneMap& map) {
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<HeaderAnimationBaseComponent>() &&
-                                           ViewTemplate::RegisterComponent<HeaderCollapseAnimation>() &&
-                                           ViewTemplate::RegisterComponent<HeaderExpandAnimation>() &&
-                                           ViewTemplate::RegisterComponent<TabViewElementAnimation>() &&
-                                           ViewTemplate::RegisterComponent<TabScrollRectComponent>() &&
-                                           ViewTemplate::RegisterComponent<DropdownBlockerComponent>() &&
-                                           ViewTemplate::RegisterComponent<DropdownListOptionComponent>() &&
-                                           ViewTemplate::RegisterComponent<ToggleComponent>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterHeaderAnimations() {
+    ViewTemplate::RegisterComponent<HeaderAnimationBaseComponent>() &&
+        ViewTemplate::RegisterComponent<HeaderCollapseAnimation>() &&
+        ViewTemplate::RegisterComponent<HeaderExpandAnimation>() &&
+        ViewTemplate::RegisterComponent<TabViewElementAnimation>() &&
+        ViewTemplate::RegisterComponent<TabScrollRectComponent>() &&
+        ViewTemplate::RegisterComponent<DropdownBlockerComponent>() &&
+        ViewTemplate::RegisterComponent<DropdownListOptionComponent>() &&
+        ViewTemplate::RegisterComponent<ToggleComponent>();
+}
 
 } // namespace VumoParentsArea

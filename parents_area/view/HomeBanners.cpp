@@ -142,15 +142,18 @@ void BannerViewElement::OnAfterInstantiate(const engine::CloneMap& map) {
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<BannerPriorityDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<HomeBannerModule>() &&
-                                           ViewTemplate::RegisterComponent<BannerViewElement>() &&
-                                           ViewTemplate::RegisterComponent<ColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<PrimaryTextColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<SecondaryTextColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<TextUnderlineColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<ButtonHighlightColorDataProvider>() &&
-                                           ViewTemplate::RegisterComponent<DropdownSelectedTextColorDataProvider>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterHomeBanners() {
+    ViewTemplate::RegisterComponent<BannerPriorityDataProvider>() &&
+        ViewTemplate::RegisterComponent<HomeBannerModule>() && ViewTemplate::RegisterComponent<BannerViewElement>() &&
+        ViewTemplate::RegisterComponent<ColorDataProvider>() &&
+        ViewTemplate::RegisterComponent<PrimaryTextColorDataProvider>() &&
+        ViewTemplate::RegisterComponent<SecondaryTextColorDataProvider>() &&
+        ViewTemplate::RegisterComponent<TextUnderlineColorDataProvider>() &&
+        ViewTemplate::RegisterComponent<ButtonHighlightColorDataProvider>() &&
+        ViewTemplate::RegisterComponent<DropdownSelectedTextColorDataProvider>();
+}
 
 } // namespace VumoParentsArea

@@ -37,9 +37,12 @@ void HomeFooterButtonViewElement::OnAfterInstantiate(const engine::CloneMap& map
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered = ViewTemplate::RegisterComponent<HomeButtonsModule>() &&
-                                           ViewTemplate::RegisterComponent<HomeFooterModule>() &&
-                                           ViewTemplate::RegisterComponent<HomeFooterButtonViewElement>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterHomeTab() {
+    ViewTemplate::RegisterComponent<HomeButtonsModule>() && ViewTemplate::RegisterComponent<HomeFooterModule>() &&
+        ViewTemplate::RegisterComponent<HomeFooterButtonViewElement>();
+}
 
 } // namespace VumoParentsArea

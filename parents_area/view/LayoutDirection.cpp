@@ -77,8 +77,7 @@ void ApplyLayoutDirection(const engine::Ref<engine::Transform>& root, bool right
     if (root) Apply(root, rightToLeft);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<LayoutDirectionMark>(), true);
-} // namespace
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterLayoutDirection() { engine::TypeRegistry::Register<LayoutDirectionMark>(); }
 
 } // namespace VumoParentsArea

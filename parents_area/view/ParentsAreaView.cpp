@@ -343,9 +343,10 @@ void ParentsAreaView::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_ViewCanvasGroup);
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = VumoStore::ViewTemplate::RegisterComponent<ParentsAreaView>() &&
-                                           (VumoStore::ReferenceableViewAttribute::Mark<ParentsAreaView>(), true);
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterParentsAreaView() {
+    VumoStore::ViewTemplate::RegisterComponent<ParentsAreaView>() &&
+        (VumoStore::ReferenceableViewAttribute::Mark<ParentsAreaView>(), true);
 }
 
 } // namespace VumoParentsArea

@@ -389,19 +389,22 @@ engine::Action ProgressiveDisclosureMoreInfoButtonDataProvider::ClickAction() {
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoView>() &&
-    (VumoStore::ReferenceableViewAttribute::Mark<ProgressiveDisclosureMoreInfoView>(), true) &&
-    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>() &&
-    ViewTemplate::RegisterComponent<ProgressiveDisclosureListViewElementDataProvider>() &&
-    ViewTemplate::RegisterComponent<ProgressiveDisclosureContentExistsFeatureFlag>() &&
-    ViewTemplate::RegisterComponent<AddProgressiveDisclosureContentState>() &&
-    ViewTemplate::RegisterComponent<AddedProgressiveDisclosureContentState>() &&
-    ViewTemplate::RegisterComponent<ContentProgressiveDisclosureHeader>() &&
-    ViewTemplate::RegisterComponent<ContentProgressiveDisclosureViewElement>() &&
-    ViewTemplate::RegisterComponent<ContentProgressiveDisclosureListModule>() &&
-    ViewTemplate::RegisterComponent<ContentFooterModule>() &&
-    ViewTemplate::RegisterComponent<ContentFooterProgressiveDisclosureTextDataProvider>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterProgressiveDisclosure() {
+    ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoView>() &&
+        (VumoStore::ReferenceableViewAttribute::Mark<ProgressiveDisclosureMoreInfoView>(), true) &&
+        ViewTemplate::RegisterComponent<ProgressiveDisclosureMoreInfoButtonDataProvider>() &&
+        ViewTemplate::RegisterComponent<ProgressiveDisclosureListViewElementDataProvider>() &&
+        ViewTemplate::RegisterComponent<ProgressiveDisclosureContentExistsFeatureFlag>() &&
+        ViewTemplate::RegisterComponent<AddProgressiveDisclosureContentState>() &&
+        ViewTemplate::RegisterComponent<AddedProgressiveDisclosureContentState>() &&
+        ViewTemplate::RegisterComponent<ContentProgressiveDisclosureHeader>() &&
+        ViewTemplate::RegisterComponent<ContentProgressiveDisclosureViewElement>() &&
+        ViewTemplate::RegisterComponent<ContentProgressiveDisclosureListModule>() &&
+        ViewTemplate::RegisterComponent<ContentFooterModule>() &&
+        ViewTemplate::RegisterComponent<ContentFooterProgressiveDisclosureTextDataProvider>();
+}
 
 } // namespace VumoParentsArea

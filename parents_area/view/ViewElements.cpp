@@ -645,24 +645,28 @@ void ContentFooterAllContentRevealedViewElement::OnAfterInstantiate(const engine
 
 namespace {
 using VumoStore::ViewTemplate;
-[[maybe_unused]] const bool s_Registered =
-    ViewTemplate::RegisterComponent<TabViewElement>() && ViewTemplate::RegisterComponent<HeaderButtonViewElement>() &&
-    ViewTemplate::RegisterComponent<TextViewElement>() && ViewTemplate::RegisterComponent<TextButtonViewElement>() &&
-    ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
-    ViewTemplate::RegisterComponent<ToggleViewElement>() &&
-    ViewTemplate::RegisterComponent<StringDropdownViewElement>() &&
-    ViewTemplate::RegisterComponent<DropdownListElementGameObjectDataProvider>() &&
-    ViewTemplate::RegisterComponent<SettingsModule>() && ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
-    ViewTemplate::RegisterComponent<SettingsAdvancedModule>() &&
-    ViewTemplate::RegisterComponent<SettingsGameSettingsModule>() &&
-    ViewTemplate::RegisterComponent<SettingsLanguageModule>() &&
-    ViewTemplate::RegisterComponent<SettingsMoreOptionsModule>() &&
-    ViewTemplate::RegisterComponent<SettingsPermissionsModule>() &&
-    ViewTemplate::RegisterComponent<SettingsFooterModule>() &&
-    ViewTemplate::RegisterComponent<UnderConstructionModule>() &&
-    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedViewElement>() &&
-    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedContentTextDataProvider>() &&
-    ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
 } // namespace
+
+// Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
+void RegisterViewElements() {
+    ViewTemplate::RegisterComponent<TabViewElement>() && ViewTemplate::RegisterComponent<HeaderButtonViewElement>() &&
+        ViewTemplate::RegisterComponent<TextViewElement>() &&
+        ViewTemplate::RegisterComponent<TextButtonViewElement>() &&
+        ViewTemplate::RegisterComponent<TextWithTextButtonViewElement>() &&
+        ViewTemplate::RegisterComponent<ToggleViewElement>() &&
+        ViewTemplate::RegisterComponent<StringDropdownViewElement>() &&
+        ViewTemplate::RegisterComponent<DropdownListElementGameObjectDataProvider>() &&
+        ViewTemplate::RegisterComponent<SettingsModule>() && ViewTemplate::RegisterComponent<SettingsAccountModule>() &&
+        ViewTemplate::RegisterComponent<SettingsAdvancedModule>() &&
+        ViewTemplate::RegisterComponent<SettingsGameSettingsModule>() &&
+        ViewTemplate::RegisterComponent<SettingsLanguageModule>() &&
+        ViewTemplate::RegisterComponent<SettingsMoreOptionsModule>() &&
+        ViewTemplate::RegisterComponent<SettingsPermissionsModule>() &&
+        ViewTemplate::RegisterComponent<SettingsFooterModule>() &&
+        ViewTemplate::RegisterComponent<UnderConstructionModule>() &&
+        ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedViewElement>() &&
+        ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedContentTextDataProvider>() &&
+        ViewTemplate::RegisterComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
+}
 
 } // namespace VumoParentsArea

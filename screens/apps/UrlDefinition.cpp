@@ -6,9 +6,13 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterUrlDefinition() {
+    engine::TypeRegistry::Register<UrlDefinition>();
+    engine::TypeRegistry::Register<DeepLinkDefinition>();
+}
+
 namespace {
-const bool kRegistered =
-    (engine::TypeRegistry::Register<UrlDefinition>(), engine::TypeRegistry::Register<DeepLinkDefinition>(), true);
 
 std::string Text(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);

@@ -20,9 +20,13 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterInteractiveCarousel() {
+    ViewTemplate::RegisterComponent<InteractiveCarousel>();
+    ViewTemplate::RegisterComponent<VerticalInteractiveCarousel>();
+}
+
 namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<InteractiveCarousel>(),
-                          ViewTemplate::RegisterComponent<VerticalInteractiveCarousel>(), true);
 
 int Mod(int a, int n) { return n > 0 ? ((a % n) + n) % n : 0; }
 } // namespace

@@ -8,11 +8,12 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<SerializedPageProviderComponent>(),
-                          ViewTemplate::RegisterComponent<SerializedSupportedPlatformPageProviderComponent>(),
-                          ViewTemplate::RegisterComponent<ScaleResizerComponent>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterPageProviders() {
+    ViewTemplate::RegisterComponent<SerializedPageProviderComponent>();
+    ViewTemplate::RegisterComponent<SerializedSupportedPlatformPageProviderComponent>();
+    ViewTemplate::RegisterComponent<ScaleResizerComponent>();
+}
 
 void SerializedPageProviderComponent::ApplyTemplateFields(const nlohmann::json& fields,
                                                           const TemplateReferences& references) {

@@ -12,9 +12,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<RootViewController>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterRootViewController() { ViewTemplate::RegisterComponent<RootViewController>(); }
 
 RootViewController::RootViewController(const RootViewController& other)
     : engine::Component(other), m_CanvasRoot(other.m_CanvasRoot), m_Camera(other.m_Camera) {}

@@ -4,7 +4,8 @@
 #include "engine/core/TypeOf.h"
 
 namespace VumoStore {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<StoreLocalizationSceneController>(), true);
-} // namespace
+
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterStoreLocalizationSceneController() { engine::TypeRegistry::Register<StoreLocalizationSceneController>(); }
+
 } // namespace VumoStore

@@ -12,9 +12,13 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterStorePrefs() {
+    engine::TypeRegistry::Register<StorePrefs>();
+    engine::TypeRegistry::Register<StorePrefs_Generated>();
+}
+
 namespace {
-const bool kRegistered =
-    (engine::TypeRegistry::Register<StorePrefs>(), engine::TypeRegistry::Register<StorePrefs_Generated>(), true);
 
 engine::Ref<StorePrefs> s_Instance;
 engine::Ref<StorePrefs_Generated> s_Generated;

@@ -4,7 +4,8 @@
 #include "engine/core/TypeOf.h"
 
 namespace VumoStore {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(), true);
-} // namespace
+
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterSubmoduleInfo() { engine::TypeRegistry::Register<SubmoduleInfo>(); }
+
 } // namespace VumoStore

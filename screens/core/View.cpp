@@ -17,8 +17,10 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterView() { ViewTemplate::RegisterComponent<View>(); }
+
 namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<View>();
 
 // The languages the font fix knows, and those of them drawn in the zero-glyph font. Searched,
 // not matched whole: the anchors bind only to the first and the last alternative.

@@ -5,9 +5,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<ViewListener>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterViewListener() { ViewTemplate::RegisterComponent<ViewListener>(); }
 
 void ViewListener::OnViewWillAppear(const engine::Ref<View>& view, bool isAnimated) {
     if (ViewWillAppearImpl) ViewWillAppearImpl(view, isAnimated);

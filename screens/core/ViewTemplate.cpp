@@ -463,9 +463,10 @@ void AddComponents(const Pending& p, const References& refs, Pass pass, bool ski
     }
 }
 
-const bool kBuilderRegistered = (ViewTemplate::Register(), true);
-
 } // namespace
+
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterViewTemplate() { ViewTemplate::Register(); }
 
 engine::Color TemplateReferences::ParseColor(const json& value, engine::Color fallback) {
     if (!value.is_string()) return fallback;
@@ -503,7 +504,6 @@ const ViewTemplate::ComponentMaker* ViewTemplate::FindComponentMaker(const std::
 }
 
 void ViewTemplate::Register() {
-    (void)kBuilderRegistered;
     if (!engine::TemplateRegistry::Has(BuilderName))
         engine::TemplateRegistry::Register(BuilderName, &ViewTemplate::Build);
 }

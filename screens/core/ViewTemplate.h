@@ -77,7 +77,7 @@ public:
 class SCREENS_API ViewTemplate {
 public:
     static constexpr const char* BuilderName = "VumoStore.ViewTemplate";
-    // Registers the builder with the engine (also done when the library loads).
+    // Registers the builder with the engine (also done by the screen layer's front door).
     static void Register();
     // Builds a tree from a template's JSON; null with context.error set when it is malformed.
     static engine::Ref<engine::GameObject> Build(const nlohmann::json& params, engine::AssetImportContext& context);

@@ -2,9 +2,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<DropDownFormItem>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterDropDownFormItem() { ViewTemplate::RegisterComponent<DropDownFormItem>(); }
 
 void DropDownFormItem::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_Item);

@@ -12,8 +12,15 @@ namespace VumoStore {
 namespace {
 using VumoLocalization::LocalizationUtil;
 
-const bool kRegistered =
-    (ViewTemplate::RegisterComponent<FormInput>(), ViewTemplate::RegisterComponent<FormEmailInput>(), true);
+} // namespace
+
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFormInput() {
+    ViewTemplate::RegisterComponent<FormInput>();
+    ViewTemplate::RegisterComponent<FormEmailInput>();
+}
+
+namespace {
 
 template <class Kind>
 void ApplyPlaceholder(const engine::Ref<engine::Text>& placeholder,

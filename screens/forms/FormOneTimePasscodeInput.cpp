@@ -9,10 +9,11 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<FormOneTimePasscodeInput>(),
-                          ViewTemplate::RegisterComponent<OneTimePasscodeCharacter>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFormOneTimePasscodeInput() {
+    ViewTemplate::RegisterComponent<FormOneTimePasscodeInput>();
+    ViewTemplate::RegisterComponent<OneTimePasscodeCharacter>();
+}
 
 void OneTimePasscodeCharacter::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     if (auto t = references.Component<engine::Text>(fields, "m_Text")) m_Text = t;

@@ -12,9 +12,8 @@ namespace VumoStore {
 
 using VumoLocalization::LocalizationUtil;
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<FormPasswordInput>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFormPasswordInput() { ViewTemplate::RegisterComponent<FormPasswordInput>(); }
 
 void FormPasswordInput::OnAfterInstantiate(const engine::CloneMap& map) {
     AbstractFormInput::OnAfterInstantiate(map);

@@ -10,9 +10,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<FormTextAreaInput>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFormTextAreaInput() { ViewTemplate::RegisterComponent<FormTextAreaInput>(); }
 
 void FormTextAreaInput::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     m_RequiresInputForValidation = fields.value("m_RequiresInputForValidation", m_RequiresInputForValidation);

@@ -100,8 +100,7 @@ void ParentsAreaButtonController::OnTouchUp(const engine::Ref<VumoTouch::TouchAr
     if (touch && touch->IsTap() && (!area || area->HitTest(touch))) OnIconClicked();
 }
 
-namespace {
-[[maybe_unused]] const bool s_Registered = (engine::TypeRegistry::Register<ParentsAreaButtonController>(), true);
-}
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterParentsAreaButtonController() { engine::TypeRegistry::Register<ParentsAreaButtonController>(); }
 
 } // namespace VumoParentsArea

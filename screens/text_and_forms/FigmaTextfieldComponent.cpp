@@ -9,9 +9,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<FigmaTextfieldComponent>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFigmaTextfieldComponent() { ViewTemplate::RegisterComponent<FigmaTextfieldComponent>(); }
 
 const FigmaTextfieldComponent::FontSizeToPadding* FigmaTextfieldComponent::EntryFor(int fontSize) const {
     const FontSizeToPadding* best = nullptr;

@@ -18,10 +18,11 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<FormInputNavigation>(),
-                          ViewTemplate::RegisterComponent<DisableScrollOnFormFocus>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterFormInputNavigation() {
+    ViewTemplate::RegisterComponent<FormInputNavigation>();
+    ViewTemplate::RegisterComponent<DisableScrollOnFormFocus>();
+}
 
 // [SECTION] Keyboard
 

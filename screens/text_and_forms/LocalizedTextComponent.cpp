@@ -13,10 +13,11 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<LocalizedTextComponent>(),
-                          ViewTemplate::RegisterComponent<LocalizedFontSize>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterLocalizedTextComponent() {
+    ViewTemplate::RegisterComponent<LocalizedTextComponent>();
+    ViewTemplate::RegisterComponent<LocalizedFontSize>();
+}
 
 // [LocalizedTextComponent]
 

@@ -11,9 +11,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<TextSizeFitter>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterTextSizeFitter() { ViewTemplate::RegisterComponent<TextSizeFitter>(); }
 
 engine::Action TextSizeFitter::Callback() {
     if (!m_Callback) m_Callback = engine::Action([this] { Invalidate(); });

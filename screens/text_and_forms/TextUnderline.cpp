@@ -8,8 +8,10 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterTextUnderline() { ViewTemplate::RegisterComponent<TextUnderline>(); }
+
 namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<TextUnderline>();
 
 float SquaredDistance(const engine::Vector4& a, const engine::Vector4& b) {
     engine::Vector4 d = a - b;

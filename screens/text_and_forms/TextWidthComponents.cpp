@@ -9,11 +9,12 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<TextMinMaxConstraint>(),
-                          ViewTemplate::RegisterComponent<MatchLayoutElementWidthToTextWidthComponent>(),
-                          ViewTemplate::RegisterComponent<SetMinWidthToPreferredWidth>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterTextWidthComponents() {
+    ViewTemplate::RegisterComponent<TextMinMaxConstraint>();
+    ViewTemplate::RegisterComponent<MatchLayoutElementWidthToTextWidthComponent>();
+    ViewTemplate::RegisterComponent<SetMinWidthToPreferredWidth>();
+}
 
 void TextMinMaxConstraint::OnEnable() {
     if (!m_TextField) m_TextField = GetComponent<engine::Text>();

@@ -7,9 +7,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<TruncateTextWithEllipsis>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterTruncateTextWithEllipsis() { ViewTemplate::RegisterComponent<TruncateTextWithEllipsis>(); }
 
 void TruncateTextWithEllipsis::Awake() {
     m_Text = GetComponent<engine::Text>();

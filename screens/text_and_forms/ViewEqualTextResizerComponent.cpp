@@ -13,9 +13,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<ViewEqualTextResizerComponent>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterViewEqualTextResizerComponent() { ViewTemplate::RegisterComponent<ViewEqualTextResizerComponent>(); }
 
 // [TextElementData]
 

@@ -14,10 +14,11 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered =
-    (ViewTemplate::RegisterComponent<ActionViewBase>(), ViewTemplate::RegisterComponent<ActionView>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterActionView() {
+    ViewTemplate::RegisterComponent<ActionViewBase>();
+    ViewTemplate::RegisterComponent<ActionView>();
+}
 
 // [ActionViewBase]
 

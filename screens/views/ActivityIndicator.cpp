@@ -11,13 +11,14 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered =
-    (ViewTemplate::RegisterComponent<ActivityIndicator>(), ViewTemplate::RegisterComponent<ActivityIndicatorViewBase>(),
-     ReferenceableViewAttribute::Mark<ActivityIndicatorView>(),
-     ReferenceableViewAttribute::Mark<ActivityIndicatorConnectingView>(),
-     ReferenceableViewAttribute::Mark<ActivityIndicatorSigningOutView>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterActivityIndicator() {
+    ViewTemplate::RegisterComponent<ActivityIndicator>();
+    ViewTemplate::RegisterComponent<ActivityIndicatorViewBase>();
+    ReferenceableViewAttribute::Mark<ActivityIndicatorView>();
+    ReferenceableViewAttribute::Mark<ActivityIndicatorConnectingView>();
+    ReferenceableViewAttribute::Mark<ActivityIndicatorSigningOutView>();
+}
 
 void ActivityIndicator::SetDots(std::vector<engine::Ref<engine::Graphic>> dots, engine::Color inactive,
                                 std::vector<engine::Color> lit) {

@@ -9,9 +9,13 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterAnimatedView() {
+    ViewTemplate::RegisterComponent<AnimatedView>();
+    ViewTemplate::RegisterComponent<BackgroundView>();
+}
+
 namespace {
-const bool kRegistered =
-    (ViewTemplate::RegisterComponent<AnimatedView>(), ViewTemplate::RegisterComponent<BackgroundView>(), true);
 
 engine::Routine OneFrame() { co_await engine::NextFrame(); }
 } // namespace

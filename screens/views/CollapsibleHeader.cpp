@@ -7,9 +7,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<CollapsibleHeader>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterCollapsibleHeader() { ViewTemplate::RegisterComponent<CollapsibleHeader>(); }
 
 void CollapsibleHeader::Start() {
     m_RectTransform = transform().As<engine::RectTransform>();

@@ -9,13 +9,17 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterErrorViews() {
+    ReferenceableViewAttribute::Mark<ErrorNoInternetView>();
+    ReferenceableViewAttribute::Mark<ErrorNoInternetRetryView>();
+    ReferenceableViewAttribute::Mark<ErrorTroubleConnectingView>();
+    ReferenceableViewAttribute::Mark<ErrorGenericView>();
+    ReferenceableViewAttribute::Mark<ErrorContactUsView>();
+    ReferenceableViewAttribute::Mark<WebErrorView>();
+}
+
 namespace {
-const bool kRegistered =
-    (ReferenceableViewAttribute::Mark<ErrorNoInternetView>(),
-     ReferenceableViewAttribute::Mark<ErrorNoInternetRetryView>(),
-     ReferenceableViewAttribute::Mark<ErrorTroubleConnectingView>(),
-     ReferenceableViewAttribute::Mark<ErrorGenericView>(), ReferenceableViewAttribute::Mark<ErrorContactUsView>(),
-     ReferenceableViewAttribute::Mark<WebErrorView>(), true);
 
 WebErrorView::CaptureRequestMaker s_CaptureRequestFunc;
 const bool kReset = internal::ResettableState::Add([] { s_CaptureRequestFunc = nullptr; });

@@ -7,9 +7,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<RightToLeftMirror>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterRightToLeftMirror() { ViewTemplate::RegisterComponent<RightToLeftMirror>(); }
 
 bool RightToLeftMirror::IsRightToLeft(std::string_view code) {
     auto base = code.substr(0, code.find_first_of("-_"));

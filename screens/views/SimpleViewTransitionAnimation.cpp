@@ -7,8 +7,10 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterSimpleViewTransitionAnimation() { ViewTemplate::RegisterComponent<SimpleViewTransitionAnimation>(); }
+
 namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<SimpleViewTransitionAnimation>();
 
 engine::Routine OneFrame() { co_await engine::NextFrame(); }
 } // namespace

@@ -15,9 +15,13 @@
 
 namespace VumoStore {
 
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterViewAnimations() {
+    ViewTemplate::RegisterComponent<AnimateToNormalizedY>();
+    ViewTemplate::RegisterComponent<AnimateToTopOfKeyboard>();
+}
+
 namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<AnimateToNormalizedY>(),
-                          ViewTemplate::RegisterComponent<AnimateToTopOfKeyboard>(), true);
 
 std::function<engine::Rect(float)> DefaultKeyboardRect() {
     return [](float scaleFactor) {

@@ -6,9 +6,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<ButtonLongPress>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterButtonLongPress() { ViewTemplate::RegisterComponent<ButtonLongPress>(); }
 
 void ButtonLongPress::OnPointerDown(engine::PointerEventData&) {
     m_IsPressing = true;

@@ -13,9 +13,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<DownloadSpinner>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterDownloadSpinner() { ViewTemplate::RegisterComponent<DownloadSpinner>(); }
 
 void DownloadSpinner::Start() {
     CreateRing();

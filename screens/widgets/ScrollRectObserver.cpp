@@ -9,10 +9,11 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<ScrollRectObserver>(),
-                          ViewTemplate::RegisterComponent<PassThroughDragHandler>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterScrollRectObserver() {
+    ViewTemplate::RegisterComponent<ScrollRectObserver>();
+    ViewTemplate::RegisterComponent<PassThroughDragHandler>();
+}
 
 engine::Ref<engine::ScrollRect> ScrollRectObserver::ScrollRect() {
     if (!m_ScrollRect) m_ScrollRect = GetComponent<engine::ScrollRect>();

@@ -10,9 +10,8 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = ViewTemplate::RegisterComponent<Shake>();
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterShake() { ViewTemplate::RegisterComponent<Shake>(); }
 
 void Shake::DoShake() { StartCoroutine(ShakeRoutine()); }
 

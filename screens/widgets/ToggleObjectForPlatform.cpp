@@ -10,11 +10,12 @@
 
 namespace VumoStore {
 
-namespace {
-const bool kRegistered = (ViewTemplate::RegisterComponent<ToggleObjectForPlatform>(),
-                          ViewTemplate::RegisterComponent<ToggleObjectForMinimumOSVersion>(),
-                          ViewTemplate::RegisterComponent<SetGraphicColorOnToggleValueChanged>(), true);
-} // namespace
+// Called by RegisterScreens() (screens/RegisterScreens.cpp).
+void RegisterToggleObjectForPlatform() {
+    ViewTemplate::RegisterComponent<ToggleObjectForPlatform>();
+    ViewTemplate::RegisterComponent<ToggleObjectForMinimumOSVersion>();
+    ViewTemplate::RegisterComponent<SetGraphicColorOnToggleValueChanged>();
+}
 
 bool ToggleObjectForPlatform::IsPlatformSupported(VumoPlatform::Platform platform) const {
     return std::find(m_SupportedPlatforms.begin(), m_SupportedPlatforms.end(), platform) != m_SupportedPlatforms.end();

@@ -13,7 +13,9 @@ import re
 import subprocess
 import sys
 
-# Bottom first. A file may include files of its own layer and of the layers before it.
+# Bottom first. A file may include files of its own layer and of the layers before it. This is the
+# one list of layers: the top-level CMakeLists.txt reads its folders in this order (one quoted
+# folder each; its comments hold no double quotes), so the libraries' front doors run in it too.
 LAYERS = [
     "engine",
     "platform",
@@ -36,6 +38,8 @@ LAYERS = [
     "accounts",
     "parents_area",
     "devtools",
+    # The executable: it assembles every layer above, calling their front doors in this order.
+    "app/main",
     # Benchmarks measure and fuzz targets feed whatever they name.
     "bench",
     "fuzz",
@@ -55,24 +59,24 @@ EXCEPTIONS = [
     ("framework/core/tests/", "tools/content_build/",
      "the framework core's delivery and resource tests run on packages made by the real content build, "
      "so that what they read is what the app ships; only test code includes it, never the library"),
-    ("app/main/", "devtools/",
-     "the executable's entry assembles every layer: it starts the developer overlay under --developer; "
-     "the app's library never includes it"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
 def layer_of(path):
-    """(layer index, sibling name or None) for a repository path, or None when unknown."""
-    for i, layer in enumerate(LAYERS):
-        if path == layer or path.startswith(layer + "/"):
-            sibling = None
-            if layer in SIBLINGS:
-                rest = path[len(layer) + 1:].split("/")
-                sibling = rest[0] if len(rest) > 1 else None
-            return i, sibling
-    return None
+    """(layer index, sibling name or None) for a repository path, or None when unknown. A folder
+    listed inside another's (app/main in app) is a layer of its own."""
+    found = [(len(layer), i) for i, layer in enumerate(LAYERS) if path == layer or path.startswith(layer + "/")]
+    if not found:
+        return None
+    _, i = max(found)
+    layer = LAYERS[i]
+    sibling = None
+    if layer in SIBLINGS:
+        rest = path[len(layer) + 1:].split("/")
+        sibling = rest[0] if len(rest) > 1 else None
+    return i, sibling
 
 
 def is_test_code(path):

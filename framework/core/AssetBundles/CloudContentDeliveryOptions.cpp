@@ -9,10 +9,10 @@
 
 namespace VumoCore::AssetBundles {
 
-namespace {
-const bool kRegistered =
-    (VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<CloudContentDeliveryOptions>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterCloudContentDeliveryOptions() {
+    VumoPlatform::PlatformSettingsPrefab::RegisterSettingsComponent<CloudContentDeliveryOptions>();
+}
 
 CloudContentDeliveryOptions::~CloudContentDeliveryOptions() = default;
 

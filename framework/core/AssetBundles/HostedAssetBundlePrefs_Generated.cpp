@@ -10,8 +10,10 @@
 
 namespace VumoCore::AssetBundles {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterHostedAssetBundlePrefs_Generated() { engine::TypeRegistry::Register<HostedAssetBundlePrefs_Generated>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<HostedAssetBundlePrefs_Generated>(), true);
 
 engine::Ref<HostedAssetBundlePrefs_Generated>& Held() {
     static auto* held = new engine::Ref<HostedAssetBundlePrefs_Generated>();

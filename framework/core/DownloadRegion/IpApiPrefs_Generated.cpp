@@ -9,8 +9,10 @@
 
 namespace VumoCore::DownloadRegion {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterIpApiPrefs_Generated() { engine::TypeRegistry::Register<IpApiPrefs_Generated>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<IpApiPrefs_Generated>(), true);
 
 engine::Ref<IpApiPrefs_Generated>& Held() {
     static auto* held = new engine::Ref<IpApiPrefs_Generated>();

@@ -9,8 +9,11 @@
 
 namespace VumoCore::Git {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterGitHooksSettings() { engine::TypeRegistry::Register<GitHooksSettings>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<GitHooksSettings>(), true);
+
 engine::Ref<GitHooksSettings> _Instance;
 } // namespace
 

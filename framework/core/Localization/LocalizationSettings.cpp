@@ -12,8 +12,11 @@
 
 namespace VumoLocalization {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizationSettings() { engine::TypeRegistry::Register<LocalizationSettings>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizationSettings>(), true);
+
 engine::Ref<LocalizationSettings> _Instance;
 } // namespace
 

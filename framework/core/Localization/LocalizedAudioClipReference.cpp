@@ -2,7 +2,8 @@
 #include "framework/core/Localization/LocalizedAudioClipReference.h"
 
 namespace VumoLocalization {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedAudioClipReference>(), true);
-} // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedAudioClipReference() { engine::TypeRegistry::Register<LocalizedAudioClipReference>(); }
+
 } // namespace VumoLocalization

@@ -2,7 +2,8 @@
 #include "framework/core/Localization/LocalizedMeshReference.h"
 
 namespace VumoLocalization {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedMeshReference>(), true);
-} // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedMeshReference() { engine::TypeRegistry::Register<LocalizedMeshReference>(); }
+
 } // namespace VumoLocalization

@@ -3,9 +3,11 @@
 #include "framework/core/Localization/LocalizedResourceReference.h"
 
 namespace VumoLocalization {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedResourceReference<engine::Object>>(
-                              "VumoLocalization.LocalizedResourceReference"),
-                          true);
-} // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedObjectReferences() {
+    engine::TypeRegistry::Register<LocalizedResourceReference<engine::Object>>(
+        "VumoLocalization.LocalizedResourceReference");
+}
+
 } // namespace VumoLocalization

@@ -2,7 +2,8 @@
 #include "framework/core/Localization/LocalizedPrefabReference.h"
 
 namespace VumoLocalization {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedPrefabReference>(), true);
-} // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedPrefabReference() { engine::TypeRegistry::Register<LocalizedPrefabReference>(); }
+
 } // namespace VumoLocalization

@@ -7,9 +7,8 @@
 
 namespace VumoLocalization {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedStringDefinition>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedStringDefinition() { engine::TypeRegistry::Register<LocalizedStringDefinition>(); }
 
 void LocalizedStringDefinition::Deserialize(const nlohmann::json& json) {
     m_Key = json.value("m_Key", std::string());

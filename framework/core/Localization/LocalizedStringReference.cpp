@@ -13,10 +13,8 @@
 
 namespace VumoLocalization {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedStringReference>(), true);
-
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterLocalizedStringReference() { engine::TypeRegistry::Register<LocalizedStringReference>(); }
 
 bool LocalizedStringReference::IsKeyExtern(const std::string& key) {
     const std::string tag = ExternTag;

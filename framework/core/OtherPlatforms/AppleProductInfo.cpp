@@ -29,12 +29,10 @@ void tvOSProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImp
     UrlScheme = VumoCore::internal::StringField(fields, "UrlScheme");
 }
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterAppleProductInfo() {
     PlatformSettingsPrefab::RegisterSettingsComponent<iOSProductInfo>();
     PlatformSettingsPrefab::RegisterSettingsComponent<tvOSProductInfo>();
-    return true;
-}();
-} // namespace
+}
 
 } // namespace VumoPlatform

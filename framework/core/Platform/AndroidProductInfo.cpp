@@ -27,13 +27,11 @@ void AmazonProductInfo::OnValidate() {
     if (!m_UrlScheme.empty()) SetUrlScheme(m_UrlScheme);
 }
 
-namespace {
-const bool kRegistered = [] {
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterAndroidProductInfo() {
     PlatformSettingsPrefab::RegisterSettingsComponent<AndroidProductInfo>();
     PlatformSettingsPrefab::RegisterSettingsComponent<GooglePlayProductInfo>();
     PlatformSettingsPrefab::RegisterSettingsComponent<AmazonProductInfo>();
-    return true;
-}();
-} // namespace
+}
 
 } // namespace VumoPlatform

@@ -11,8 +11,10 @@
 
 namespace VumoPlatform {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterCloudConnectOptions() { engine::TypeRegistry::Register<CloudConnectOptions>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<CloudConnectOptions>(), true);
 
 bool NotEmpty(const std::string& value, std::string& error) {
     if (value.empty()) {

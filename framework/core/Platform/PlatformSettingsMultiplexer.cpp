@@ -45,12 +45,12 @@ engine::Ref<engine::GameObject> BuildMultiplexer(const nlohmann::json& params, e
     return go;
 }
 
-const bool kRegistered = [] {
-    engine::TemplateRegistry::Register("VumoPlatform.PlatformSettingsMultiplexer", &BuildMultiplexer);
-    return true;
-}();
-
 } // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterPlatformSettingsMultiplexer() {
+    engine::TemplateRegistry::Register("VumoPlatform.PlatformSettingsMultiplexer", &BuildMultiplexer);
+}
 
 engine::Ref<PlatformSettingsPrefab> PlatformSettingsMultiplexer::PlatformSettingsPrefabDictionary::Get(
     const engine::Ref<PlatformVariant>& variant) const {

@@ -45,12 +45,12 @@ engine::Ref<engine::GameObject> BuildSettings(const nlohmann::json& params, engi
     return go;
 }
 
-const bool kRegistered = [] {
-    engine::TemplateRegistry::Register("VumoPlatform.PlatformSettingsPrefab", &BuildSettings);
-    return true;
-}();
-
 } // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterPlatformSettingsPrefab() {
+    engine::TemplateRegistry::Register("VumoPlatform.PlatformSettingsPrefab", &BuildSettings);
+}
 
 PlatformSettingsPrefab::~PlatformSettingsPrefab() = default;
 

@@ -6,9 +6,8 @@
 
 namespace VumoPlatform {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<PlatformVariant>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterPlatformVariant() { engine::TypeRegistry::Register<PlatformVariant>(); }
 
 PlatformVariant::~PlatformVariant() = default;
 

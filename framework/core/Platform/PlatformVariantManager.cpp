@@ -29,12 +29,12 @@ engine::Ref<engine::GameObject> BuildManager(const nlohmann::json& params, engin
     return go;
 }
 
-const bool kRegistered = [] {
-    engine::TemplateRegistry::Register("VumoPlatform.PlatformVariantManager", &BuildManager);
-    return true;
-}();
-
 } // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterPlatformVariantManager() {
+    engine::TemplateRegistry::Register("VumoPlatform.PlatformVariantManager", &BuildManager);
+}
 
 PlatformVariantManager::~PlatformVariantManager() = default;
 

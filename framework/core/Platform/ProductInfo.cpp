@@ -48,8 +48,7 @@ void ProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportC
                                     .As<VumoPlatform::CloudConnectOptions>();
 }
 
-namespace {
-const bool kRegistered = (PlatformSettingsPrefab::RegisterSettingsComponent<ProductInfo>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterProductInfo() { PlatformSettingsPrefab::RegisterSettingsComponent<ProductInfo>(); }
 
 } // namespace VumoPlatform

@@ -6,7 +6,7 @@
 namespace VumoPlatform {
 SubmoduleInfo::~SubmoduleInfo() = default;
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterSubmoduleInfo() { engine::TypeRegistry::Register<SubmoduleInfo>(); }
+
 } // namespace VumoPlatform

@@ -17,9 +17,8 @@
 
 namespace VumoCore::Resources {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ResourceMap>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterResourceMap() { engine::TypeRegistry::Register<ResourceMap>(); }
 
 engine::Ref<ResourceMap> ResourceMap::Instance() {
     auto map = engine::Resources::Load<ResourceMap>("ResourceMap");

@@ -8,9 +8,8 @@
 
 namespace VumoCore::Resources {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ResourceReference>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterResourceReference() { engine::TypeRegistry::Register<ResourceReference>(); }
 
 std::string ResourceReference::AssetBundleName() const { return ResourceMap::GetAssetBundleName(m_Guid); }
 std::string ResourceReference::AssetPath() const { return ResourceMap::GetAssetPath(m_Guid); }

@@ -11,9 +11,8 @@
 
 namespace VumoCore::Scenes {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SceneMap>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterSceneMap() { engine::TypeRegistry::Register<SceneMap>(); }
 
 engine::Ref<SceneMap> SceneMap::Instance() {
     auto map = engine::Resources::Load<SceneMap>("SceneMap");

@@ -14,8 +14,10 @@
 
 namespace VumoScopedAssetMaps {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterScopedAssetMap() { engine::TypeRegistry::Register<ScopedAssetMap>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<ScopedAssetMap>(), true);
 
 ScopedAssetMap::Table& SceneTable() {
     static auto* table = new ScopedAssetMap::Table();

@@ -10,9 +10,8 @@
 
 namespace VumoCore::Submodules {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleMap>(), true);
-} // namespace
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterSubmoduleMap() { engine::TypeRegistry::Register<SubmoduleMap>(); }
 
 engine::Ref<SubmoduleMap> SubmoduleMap::Instance() {
     auto map = engine::Resources::Load<SubmoduleMap>("SubmoduleMap");

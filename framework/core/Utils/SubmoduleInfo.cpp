@@ -4,7 +4,8 @@
 #include "engine/core/TypeOf.h"
 
 namespace VumoUtils {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(), true);
-} // namespace
+
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterSubmoduleInfo() { engine::TypeRegistry::Register<SubmoduleInfo>(); }
+
 } // namespace VumoUtils

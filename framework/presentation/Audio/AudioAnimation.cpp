@@ -10,9 +10,8 @@
 
 namespace VumoAudio {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<AudioAnimation>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterAudioAnimation() { engine::TypeRegistry::Register<AudioAnimation>(); }
 
 void AudioAnimation::SetElements(std::vector<AudioAnimationElement> elements) {
     m_Elements = std::move(elements);
@@ -40,7 +39,6 @@ std::vector<AudioAnimationElement> AudioAnimation::ElementsAt(int frameIndex) {
 }
 
 void AudioAnimation::Deserialize(const nlohmann::json& json) {
-    (void)kRegistered;
     std::vector<AudioAnimationElement> elements;
     if (auto it = json.find("m_Elements"); it != json.end() && it->is_array()) {
         for (const auto& j : *it) {

@@ -13,15 +13,13 @@ namespace VumoAudio {
 
 using engine::Ref;
 
-namespace {
-const bool kEntryPoint =
-    (engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
-                                         &AudioManager::InitializeOnLoad, "VumoAudio.AudioManager.InitializeOnLoad"),
-     true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterAudioManager() {
+    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
+                                        &AudioManager::InitializeOnLoad, "VumoAudio.AudioManager.InitializeOnLoad");
+}
 
 Ref<AudioManager> AudioManager::Instance() {
-    (void)kEntryPoint;
     if (s_State == AudioManagerState::Quit) return nullptr;
     if (!s_Instance) s_Instance = engine::Object::FindObjectOfType<AudioManager>();
     if (!s_Instance) {

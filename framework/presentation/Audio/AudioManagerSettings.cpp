@@ -8,9 +8,8 @@
 
 namespace VumoAudio {
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<AudioManagerSettings>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterAudioManagerSettings() { engine::TypeRegistry::Register<AudioManagerSettings>(); }
 
 engine::Ref<AudioManagerSettings> AudioManagerSettings::GetCustomSettings() {
     return engine::Resources::Load<AudioManagerSettings>("VumoAudio/AudioManagerSettings");
@@ -21,7 +20,6 @@ engine::Ref<AudioManagerSettings> AudioManagerSettings::GetDefaultSettings() {
 }
 
 engine::Ref<AudioManagerSettings> AudioManagerSettings::Instance() {
-    (void)kRegistered;
     if (!_Instance) _Instance = GetCustomSettings();
     if (!_Instance) _Instance = GetDefaultSettings();
     if (!_Instance) _Instance = engine::ScriptableObject::CreateInstance<AudioManagerSettings>();

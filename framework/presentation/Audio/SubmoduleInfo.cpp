@@ -7,8 +7,11 @@
 #include "engine/core/TypeOf.h"
 
 namespace VumoAudio {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(),
-                          engine::TypeRegistry::Register<AudioClipProcessorSettings>(), true);
-} // namespace
+
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterSubmoduleInfo() {
+    engine::TypeRegistry::Register<SubmoduleInfo>();
+    engine::TypeRegistry::Register<AudioClipProcessorSettings>();
+}
+
 } // namespace VumoAudio

@@ -318,13 +318,12 @@ void CircleWipeTransition::RegisterTemplateBuilder() {
     }
 }
 
-namespace {
-const bool kBuilderRegistered =
-    (engine::TemplateRegistry::Register(CircleWipeTransition::kTemplateBuilder, &BuildCircleWipeTemplate), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterCircleWipeTransition() {
+    engine::TemplateRegistry::Register(CircleWipeTransition::kTemplateBuilder, &BuildCircleWipeTemplate);
+}
 
 Ref<CircleWipeTransition> CircleWipeTransition::Create() {
-    (void)kBuilderRegistered;
     RegisterTemplateBuilder();
     return internal::CopyOfTemplate<CircleWipeTransition>(kTemplateGuid);
 }

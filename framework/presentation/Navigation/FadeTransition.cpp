@@ -44,12 +44,10 @@ void FadeTransition::RegisterTemplateBuilder() {
         engine::TemplateRegistry::Register(kTemplateBuilder, &BuildFadeTemplate);
 }
 
-namespace {
-const bool kBuilderRegistered = (FadeTransition::RegisterTemplateBuilder(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterFadeTransition() { FadeTransition::RegisterTemplateBuilder(); }
 
 Ref<FadeTransition> FadeTransition::Create() {
-    (void)kBuilderRegistered;
     RegisterTemplateBuilder();
     return internal::CopyOfTemplate<FadeTransition>(kTemplateGuid);
 }

@@ -10,9 +10,10 @@
 
 namespace VumoPaths {
 
-namespace {
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterPathData() { engine::TypeRegistry::Register<PathData>(); }
 
-const bool kRegistered = (engine::TypeRegistry::Register<PathData>(), true);
+namespace {
 
 engine::Vector2 ReadPoint(const nlohmann::json& j) {
     if (j.is_array() && j.size() >= 2) return {j[0].get<float>(), j[1].get<float>()};
@@ -31,7 +32,6 @@ const nlohmann::json& Array(const nlohmann::json& j, const char* name) {
 } // namespace
 
 void PathData::Deserialize(const nlohmann::json& json) {
-    (void)kRegistered;
     Vertices.clear();
     Tangents.clear();
     Distances.clear();

@@ -4,7 +4,8 @@
 #include "engine/core/TypeOf.h"
 
 namespace VumoPhoto {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<SubmoduleInfo>(), true);
-} // namespace
+
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterSubmoduleInfo() { engine::TypeRegistry::Register<SubmoduleInfo>(); }
+
 } // namespace VumoPhoto

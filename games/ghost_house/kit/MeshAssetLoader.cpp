@@ -16,8 +16,6 @@ namespace Wispen {
 
 namespace {
 
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAnimationAssetObject>("Wispen.MeshAnimationAsset"), true);
-
 struct Loaded {
     std::map<std::string, engine::Ref<MeshAnimationAssetObject>> byName;
     bool scopeLoadedHere = false;

@@ -3,4 +3,11 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) { return pipkin::content::RunCommandLine(argc, argv, std::cout, std::cerr); }
+// The front doors of the libraries the tool links, in layer order (written by the build:
+// pipkin_register_linked_libraries in cmake/PipkinModule.cmake).
+void PipkinRegisterLinkedLibraries();
+
+int main(int argc, char** argv) {
+    PipkinRegisterLinkedLibraries();
+    return pipkin::content::RunCommandLine(argc, argv, std::cout, std::cerr);
+}

@@ -9,8 +9,10 @@
 
 namespace VumoUtils {
 
+// Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
+void RegisterAndroidStorageSettings() { engine::TypeRegistry::Register<AndroidStorageSettings>(); }
+
 namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<AndroidStorageSettings>(), true);
 
 engine::Ref<AndroidStorageSettings>& Held() {
     static engine::Ref<AndroidStorageSettings> held;

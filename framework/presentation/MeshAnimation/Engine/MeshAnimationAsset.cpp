@@ -56,8 +56,7 @@ void MeshAnimationAsset::Deserialize(const nlohmann::json& json) {
     m_Meshes = LinksFromJson<MeshAsset>(json, "m_Meshes");
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAnimationAsset>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMeshAnimationAsset() { engine::TypeRegistry::Register<MeshAnimationAsset>(); }
 
 } // namespace VumoEngine

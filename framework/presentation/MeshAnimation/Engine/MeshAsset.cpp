@@ -32,8 +32,7 @@ void MeshAsset::Deserialize(const nlohmann::json& json) {
     m_Mesh = it == json.end() ? AssetLink<engine::Mesh>() : AssetLink<engine::Mesh>::FromJson(*it);
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAsset>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMeshAsset() { engine::TypeRegistry::Register<MeshAsset>(); }
 
 } // namespace VumoEngine

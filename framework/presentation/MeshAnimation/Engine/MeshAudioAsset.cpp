@@ -93,8 +93,7 @@ void MeshAudioAsset::Clear() {
     m_BindingList.reset();
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAudioAsset>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMeshAudioAsset() { engine::TypeRegistry::Register<MeshAudioAsset>(); }
 
 } // namespace VumoEngine

@@ -5,8 +5,11 @@
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationAtlas.h"
 
 namespace VumoMesh {
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<LocalizedMeshAnimationReference>(),
-                          engine::TypeRegistry::Register<MeshAnimationAtlas>(), true);
-} // namespace
+
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterLocalizedMeshAnimationReference() {
+    engine::TypeRegistry::Register<LocalizedMeshAnimationReference>();
+    engine::TypeRegistry::Register<MeshAnimationAtlas>();
+}
+
 } // namespace VumoMesh

@@ -51,8 +51,7 @@ void MarkerAnimation::Deserialize(const nlohmann::json& json) {
     m_Version = StringField(json, "m_Version");
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MarkerAnimation>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMarkerAnimation() { engine::TypeRegistry::Register<MarkerAnimation>(); }
 
 } // namespace VumoMesh

@@ -104,8 +104,7 @@ void MeshAnimation::Deserialize(const nlohmann::json& json) {
     m_Version = VumoCore::internal::StringField(json, "m_Version");
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAnimation>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMeshAnimation() { engine::TypeRegistry::Register<MeshAnimation>(); }
 
 } // namespace VumoMesh

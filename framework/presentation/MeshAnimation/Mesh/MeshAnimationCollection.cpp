@@ -59,8 +59,7 @@ void MeshAnimationCollection::Deserialize(const nlohmann::json& json) {
     m_HasPending = true;
 }
 
-namespace {
-const bool kRegistered = (engine::TypeRegistry::Register<MeshAnimationCollection>(), true);
-} // namespace
+// Called by RegisterFrameworkPresentation() (framework/presentation/RegisterFrameworkPresentation.cpp).
+void RegisterMeshAnimationCollection() { engine::TypeRegistry::Register<MeshAnimationCollection>(); }
 
 } // namespace VumoMesh

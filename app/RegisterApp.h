@@ -1,0 +1,9 @@
+// The front door of the app's library (app): RegisterApp() adds what the library brings to the
+// program's registries. The app (app/main/RegisterLibraries.cpp) and every test, benchmark and tool
+// that links the library call it once, after the front doors of the libraries below it.
+#pragma once
+
+#include "app/Export.h"
+
+// Registers the library's parts; a second call does nothing.
+APP_API void RegisterApp();

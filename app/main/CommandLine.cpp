@@ -1,0 +1,173 @@
+// The command line: each switch is parsed here and listed, one line each, by --help.
+#include "app/main/CommandLine.h"
+
+#include <cstdlib>
+
+namespace PipkinMain {
+
+namespace {
+
+// The lines of --help: what the switches and the environment variables do.
+constexpr const char* kHelp[] = {
+    "usage: pipkin [switches] [URL]",
+    "",
+    "  URL                       a link of the app's scheme (pipkin://open?navigateto=menu/Wispen); a running app is",
+    "                            handed it and this launch ends, otherwise the app starts with it",
+    "  --headless                draw on SDL's offscreen driver, without a window (60 frames unless --frames)",
+    "  --frames N                run N frames of 1/60 s, then exit",
+    "  --screenshot FILE.png     write what the screen shows in the last frame as a PNG",
+    "  --screenshot-every N DIR  with --frames: also write every N-th frame as DIR/frame-NNNNN.png",
+    "  --portrait                open a portrait window rather than a landscape one",
+    "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
+    "  --phone-safe-area         give the window a phone's notch and rounded-corner insets",
+    "  --show-view TYPE          with --developer: open one of the shell's screens at start "
+    "(VumoStore.ErrorGenericView)",
+    "  --asset-host URL          the games download from the file server at URL, not the bundles packaged with the app",
+    "  --enter-scene NAME        open a scene by name once the app has started (Main: the ghost house)",
+    "  --taps F:X,Y[>X2,Y2][/H];...  with --frames: a scripted finger down at frame F at window pixel X,Y (held H",
+    "                            frames, or dragged to X2,Y2 over H); an end may be @TAG, the object tagged TAG",
+    "  --time-scale S[@F]        with --frames: game time S times as fast (0.125-16) from frame F on",
+    "  --seed N                  start the shared random numbers from N, for the same chances every run",
+    "  --no-lockstep             with --frames: frames do not wait for work on other threads",
+    "  --help, -h                print this list",
+    "",
+    "environment:",
+    "  PIPKIN_HOME=DIR           every per-user folder (saves, preferences, caches) under DIR",
+    "  LANGUAGE=xx               the app's language (de, ar, ja, ...), as the desktop's",
+    "  PIPKIN_CAPTURE_SCREENS=DIR  with --developer: picture every screen in every language into DIR, then quit",
+    "  PIPKIN_SUPPORT_SERVICE_URL=URL  with --developer: where the console's Export uploads a bug report",
+    "  PIPKIN_SERVICES_CONFIG=FILE  the grown-up's services.json that turns the web services on",
+    "  PIPKIN_PACKAGE_DIR=DIR    the built package to run (the build's own by default)",
+};
+
+// A whole number from min to max, or false.
+bool WholeNumber(const char* text, long min, long max, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end && end != text && !*end && out >= min && out <= max;
+}
+
+} // namespace
+
+void PrintHelp(std::FILE* out) {
+    for (const char* line : kHelp) std::fprintf(out, "%s\n", line);
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", name);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--portrait") {
+            o.portrait = true;
+        } else if (a == "--developer") {
+            o.developer = true;
+        } else if (a == "--phone-safe-area") {
+            o.phoneSafeArea = true;
+        } else if (a == "--frames") {
+            const char* v = value("--frames");
+            if (!v) return false;
+            long n = 0;
+            if (!WholeNumber(v, 0, 1000000, n)) {
+                std::fprintf(stderr, "--frames wants a whole number, got '%s'\n", v);
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--time-scale") {
+            const char* v = value("--time-scale");
+            if (!v) return false;
+            char* end = nullptr;
+            const float scale = std::strtof(v, &end);
+            long from = 0;
+            if (end && *end == '@') from = std::strtol(end + 1, &end, 10);
+            if (!end || *end || !(scale >= 0.125f && scale <= 16.0f) || from < 0 || from > 1000000) {
+                std::fprintf(stderr, "--time-scale wants a number from 0.125 to 16 and maybe @frame, got '%s'\n", v);
+                return false;
+            }
+            o.timeScale = scale;
+            o.timeScaleFrom = static_cast<int>(from);
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return false;
+            if (!WholeNumber(v, 0, 0x7fffffffL, o.seed)) {
+                std::fprintf(stderr, "--seed wants a whole number, got '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--show-view") {
+            const char* v = value("--show-view");
+            if (!v) return false;
+            o.showView = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (a == "--screenshot-every") {
+            const char* n = value("--screenshot-every");
+            if (!n) return false;
+            const char* dir = value("--screenshot-every");
+            if (!dir) return false;
+            long every = 0;
+            if (!WholeNumber(n, 1, 1000000, every)) {
+                std::fprintf(stderr, "--screenshot-every wants a whole number of frames and a folder, got '%s'\n", n);
+                return false;
+            }
+            o.shotEvery = static_cast<int>(every);
+            o.shotDir = dir;
+        } else if (a == "--asset-host") {
+            const char* v = value("--asset-host");
+            if (!v) return false;
+            o.assetHost = v;
+        } else if (a == "--enter-scene") {
+            const char* v = value("--enter-scene");
+            if (!v) return false;
+            o.enterScene = v;
+        } else if (a == "--taps") {
+            const char* v = value("--taps");
+            if (!v) return false;
+            std::string error;
+            if (!PipkinApp::ParseTouchScript(v, o.taps, error)) {
+                std::fprintf(
+                    stderr, "--taps wants F:X,Y[/H] or F:X,Y>X2,Y2/H items (an end may be @TAG) separated by ';': %s\n",
+                    error.c_str());
+                return false;
+            }
+        } else if (a == "--no-lockstep") {
+            o.lockstep = false;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+            return true;
+        } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
+            o.url = a;
+        } else {
+            std::fprintf(stderr, "unknown argument '%s' (try --help)\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.headless && o.frames < 0) o.frames = 60;
+    if (o.shotEvery > 0 && o.frames < 0) {
+        std::fprintf(stderr, "--screenshot-every needs --frames\n");
+        return false;
+    }
+    if (o.timeScale != 1.0f && o.frames < 0) {
+        std::fprintf(stderr, "--time-scale needs --frames\n");
+        return false;
+    }
+    if (!o.taps.empty() && o.frames < 0) {
+        std::fprintf(stderr, "--taps needs --frames\n");
+        return false;
+    }
+    if (!o.showView.empty() && !o.developer) {
+        std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace PipkinMain

@@ -1,0 +1,40 @@
+// The command line: the switches `pipkin --help` lists, read into Options.
+#pragma once
+
+#include "app/startup/TapScript.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace PipkinMain {
+
+struct Options {
+    bool headless = false;
+    bool portrait = false;
+    bool developer = false;
+    bool phoneSafeArea = false;
+    int frames = -1;
+    bool lockstep = true;
+    float timeScale = 1.0f;
+    int timeScaleFrom = 0;
+    long seed = -1;
+    std::string screenshot;
+    int shotEvery = 0;
+    std::string shotDir;
+    std::string enterScene;
+    std::string assetHost;
+    std::string showView;
+    std::string url;
+    std::vector<PipkinApp::ScriptedTouch> taps;
+    bool help = false;
+};
+
+// Reads the arguments; false (after saying why on stderr) when they cannot be run. --help only
+// sets help.
+bool ParseCommandLine(int argc, char** argv, Options& options);
+
+// Every switch and the environment variables worth knowing, one line each.
+void PrintHelp(std::FILE* out);
+
+} // namespace PipkinMain

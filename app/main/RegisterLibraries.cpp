@@ -1,0 +1,61 @@
+// The order in which the program is assembled: each library's front door, one a line, bottom layer
+// first (the order of LAYERS in tools/ci/check_includes.py, and of the engine's libraries in
+// engine/CMakeLists.txt). Configuring checks this list against the libraries the executable is
+// built from (pipkin_check_front_doors in cmake/PipkinModule.cmake).
+#include "app/main/RegisterLibraries.h"
+
+#include "accounts/RegisterAccounts.h"
+#include "app/RegisterApp.h"
+#include "engine/anim/RegisterEngineAnim.h"
+#include "engine/audio/RegisterEngineAudio.h"
+#include "engine/core/RegisterEngineCore.h"
+#include "engine/input/RegisterEngineInput.h"
+#include "engine/io/RegisterEngineIo.h"
+#include "engine/net/RegisterEngineNet.h"
+#include "engine/physics/RegisterEnginePhysics.h"
+#include "engine/render/RegisterEngineRender.h"
+#include "engine/text/RegisterEngineText.h"
+#include "engine/ui/RegisterEngineUi.h"
+#include "engine/video/RegisterEngineVideo.h"
+#include "framework/core/RegisterFrameworkCore.h"
+#include "framework/presentation/RegisterFrameworkPresentation.h"
+#include "games/ghost_house/Game.h"
+#include "hosting/RegisterHosting.h"
+#include "menu/RegisterMenu.h"
+#include "parents_area/RegisterParentsArea.h"
+#include "platform/RegisterPlatform.h"
+#include "screens/RegisterScreens.h"
+#if PIPKIN_DEVELOPER_TOOLS
+#include "devtools/RegisterDevtools.h"
+#endif
+
+namespace PipkinMain {
+
+void RegisterLibraries() {
+    RegisterEngineIo();
+    RegisterEngineCore();
+    RegisterEngineText();
+    RegisterEngineAudio();
+    RegisterEngineInput();
+    RegisterEngineRender();
+    RegisterEngineAnim();
+    RegisterEngineUi();
+    RegisterEngineNet();
+    RegisterEnginePhysics();
+    RegisterEngineVideo();
+    RegisterPlatform();
+    RegisterFrameworkCore();
+    RegisterFrameworkPresentation();
+    RegisterScreens();
+    RegisterHosting();
+    RegisterApp();
+    RegisterMenu();
+    RegisterGamesGhostHouse();
+    RegisterAccounts();
+    RegisterParentsArea();
+#if PIPKIN_DEVELOPER_TOOLS
+    RegisterDevtools();
+#endif
+}
+
+} // namespace PipkinMain

@@ -1,0 +1,140 @@
+// Starting the app: lockstep for scripted runs, a link handed over, the app's start-up and the
+// engine, --enter-scene, and the developer overlay (behind --developer or the corner hold).
+#include "app/main/Start.h"
+
+#include "app/startup/AppStartup.h"
+
+#include "platform/DeeplinkHandler.h"
+#include "platform/UrlOpener.h"
+
+#if PIPKIN_DEVELOPER_TOOLS
+#include "devtools/BugReporter.h"
+#include "devtools/DevToolsSetup.h"
+#include "devtools/DevUI.h"
+#include "devtools/DevUICornerWatch.h"
+#include "devtools/FrameRateStatsWindow.h"
+
+#include "engine/ui/DeveloperGui.h"
+#endif
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/Lockstep.h"
+#include "engine/render/Window.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace PipkinMain {
+
+namespace {
+
+using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
+
+#if PIPKIN_DEVELOPER_TOOLS
+// The overlay: shown at start with --developer, otherwise made once a grown-up holds the top-left
+// corner for 20 s.
+void StartDeveloperTools(const Options& options) {
+    if (options.developer) {
+        if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
+            VumoDebug::BugReporter::SetServiceBaseUrl(support);
+        VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+        VumoDebug::DevToolsSetup::Install(overlay);
+        // A developer's picture run of every screen in every language, into the folder given;
+        // like a screen shown with --show-view, the screens are pictured without the overlay.
+        const char* captureFolder = std::getenv("PIPKIN_CAPTURE_SCREENS");
+        if (captureFolder && *captureFolder) {
+            VumoDebug::DevToolsSetup::CaptureAllScreens(overlay, captureFolder);
+        } else if (options.showView.empty()) {
+            overlay.SetState(VumoDebug::DevUI::State::Visible);
+            for (const char* client : {"Frame Rate Stats", "Memory Stats", "Disk Space"})
+                overlay.SetClientEnabled(client, true);
+            overlay.frameRateWindow().StartSampling(1.0f / 60.0f);
+        }
+    } else {
+        // Without --developer the overlay is not made at all until a grown-up holds the top-left
+        // corner for 20 s; then it shows its ":-)" button as the overlay's own hold would.
+        VumoDebug::DevUICornerWatch::Install([] {
+            if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
+                VumoDebug::BugReporter::SetServiceBaseUrl(support);
+            engine::DeveloperGui::SetEnabled(true);
+            VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
+            VumoDebug::DevToolsSetup::Install(overlay);
+            overlay.SetState(VumoDebug::DevUI::State::Button);
+        });
+    }
+}
+#endif
+
+} // namespace
+
+void PrepareRun(const Options& options) {
+    // A scripted run in lockstep: the frame waits for work on other threads where it would go on
+    // without it, and the real-time clock moves by the fixed step (from here, before anything
+    // reads it), so that a loaded machine sees the same frames as a quiet one.
+    if (options.frames >= 0 && options.lockstep) {
+        engine::Lockstep::SetEnabled(true);
+        engine::Clock::SetManual(true);
+        // Without a device sound would run on wall time (when a voice ends, what waits for it goes
+        // on); here the frame loop renders it, 1/60 s a frame.
+        if (options.headless) engine::AudioEngine::SetManualRender(true);
+    }
+}
+
+bool HandOverLink(const Options& options) {
+    // A running app takes the link as a phone's running app does: this launch only hands it over.
+    if (!options.url.empty() && DeeplinkHandlerActivity::HandOver(options.url)) {
+        std::printf("pipkin: the link went to the running app\n");
+        return true;
+    }
+    if (!options.url.empty()) DeeplinkHandlerActivity::SetLaunchUrl(options.url);
+    DeeplinkHandlerActivity::Listen();
+    return false;
+}
+
+bool StartApp(const Options& options) {
+    PipkinApp::AppStartup::Options startup;
+    startup.developerMode = options.developer;
+    startup.phoneSafeArea = options.phoneSafeArea;
+    startup.assetHost = options.assetHost;
+    startup.showView = options.showView;
+    // Store pages and web links open in the desktop's browser, except in headless runs.
+    platform::UrlOpener::SetLaunchEnabled(!options.headless);
+    if (options.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(options.seed));
+    PipkinApp::AppStartup::Register(startup);
+    engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
+    if (!options.enterScene.empty()) {
+        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
+            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
+            return false;
+        }
+        // Once the first scene has come in, as a child's tap on a game would.
+        static bool entered = false;
+        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [scene = options.enterScene] {
+            if (!entered && engine::Engine::frameNumber() >= 2) {
+                entered = true;
+                engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Single);
+            }
+        });
+    }
+#if PIPKIN_DEVELOPER_TOOLS
+    StartDeveloperTools(options);
+#endif
+    return true;
+}
+
+void StopApp() {
+    engine::Engine::Quit();
+#if PIPKIN_DEVELOPER_TOOLS
+    VumoDebug::DevUI::Destroy();
+    VumoDebug::BugReporter::Destroy();
+#endif
+    DeeplinkHandlerActivity::StopListening();
+    engine::Window::Destroy();
+}
+
+} // namespace PipkinMain

@@ -1,0 +1,5 @@
+// The engine's files, bundles, stored settings and process state: the library registers nothing today; its front door
+// is here so that every library is assembled the same way and a part added later has its place.
+#include "engine/io/RegisterEngineIo.h"
+
+void RegisterEngineIo() {}

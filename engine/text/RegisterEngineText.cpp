@@ -1,0 +1,5 @@
+// The engine's text shaping and layout: the library registers nothing today; its front door is here so
+// that every library is assembled the same way and a part added later has its place.
+#include "engine/text/RegisterEngineText.h"
+
+void RegisterEngineText() {}

@@ -1,0 +1,5 @@
+// The content build: the library registers nothing today; its front door is here so
+// that every library is assembled the same way and a part added later has its place.
+#include "tools/content_build/RegisterContentBuild.h"
+
+void RegisterContentBuild() {}
