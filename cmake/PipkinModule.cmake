@@ -13,7 +13,8 @@ endfunction()
 # pipkin_module(<target> DIR <folder> [RECURSIVE] [TEST_SUPPORT] [DEPS ...] [TEST_DEPS ...])
 # Makes one shared library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
 # .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
-# tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest.
+# tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest
+# (unless PIPKIN_TESTS is off).
 # Every library but test support (TEST_SUPPORT) has one front door, Register<Target>() with the
 # target's name in CamelCase (engine_core: RegisterEngineCore), declared in
 # <folder>/Register<Target>.h (a game's is games/<game>/Game.h). The libraries are put in layer
@@ -76,7 +77,7 @@ function(pipkin_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
-  if(tests)
+  if(tests AND PIPKIN_TESTS)
     set(workdir ${M_DIR})
     if(EXISTS ${M_DIR}/tests)
       set(workdir ${M_DIR}/tests)
