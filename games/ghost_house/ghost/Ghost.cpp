@@ -2,16 +2,16 @@
 // the snake's scare, listening, hints and the end of a session.
 #include "games/ghost_house/ghost/Ghost.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/core/Spawner.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/RoomCameras.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/kit/DepthHandler.h"
-#include "games/ghost_house/kit/RoomCameras.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioClip.h"

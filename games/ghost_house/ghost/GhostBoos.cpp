@@ -1,11 +1,11 @@
 // The ghost's animations: idle and giggle, the three boos and their follow-ups, being spotted,
 // success, the open mouth, eating and the power-ups with their particles and sounds.
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 

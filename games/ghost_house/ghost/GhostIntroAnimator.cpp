@@ -1,6 +1,6 @@
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"

@@ -1,10 +1,10 @@
 // Doors and the room switch they start.
 #include "games/ghost_house/house/Doors.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 

@@ -1,10 +1,10 @@
 // The climbing victim and the run-out-of-door figure.
 #include "games/ghost_house/house/Figures.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HouseEvents.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/GameObject.h"

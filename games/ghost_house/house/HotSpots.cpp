@@ -1,10 +1,10 @@
 // Hot spots: the invitation while the ghost is dragged over, hiding, coming out and the hidden boo.
 #include "games/ghost_house/house/HotSpots.h"
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
-#include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/DepthObject.h"
 #include "games/ghost_house/kit/TouchInputParser.h"

@@ -1,6 +1,6 @@
 #include "games/ghost_house/kit/ButtonContainer.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 

@@ -1,8 +1,8 @@
 #include "games/ghost_house/kit/LightComponents.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 
 #include "engine/anim/Animation.h"

@@ -1,9 +1,9 @@
 #include "games/ghost_house/victims/Move.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/Messenger.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/kit/PathFinder.h"
+#include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Messenger.h"
+#include "games/ghost_house/house/PathFinder.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

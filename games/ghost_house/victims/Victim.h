@@ -18,8 +18,8 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/victims/Move.h"
 #include "games/ghost_house/victims/VictimAnimations.h"
 

@@ -1,7 +1,7 @@
 #include "games/ghost_house/victims/VictimAnimations.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/Component.h"
