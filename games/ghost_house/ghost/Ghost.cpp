@@ -12,6 +12,7 @@
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioClip.h"
@@ -42,12 +43,14 @@ std::vector<engine::Ref<engine::Renderer>> RenderersOf(engine::GameObject& go) {
 void GhostContainer::Awake() {
     myTransform = transform().get();
     instance = this;
+    current = this;
     listenReady = true;
     Spawner::listenReady = [] { return listenReady; };
 }
 
 void GhostContainer::ResetStatics() {
     instance = nullptr;
+    current = nullptr;
     listenReady = true;
     cameFrom.clear();
     FoodContainer::touchingFoods.clear();
@@ -55,6 +58,7 @@ void GhostContainer::ResetStatics() {
 
 void GhostContainer::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (current == this) current = nullptr;
 }
 
 void GhostContainer::OnEnable() {
@@ -156,8 +160,8 @@ void GhostContainer::SetTouchCallbacks() {
 
 void GhostContainer::Start() {
     UpdateScreenBounds();
-    ghostAnimInstance = GhostAnimations::Load(RoomsHandler::isLowMemoryDevice);
-    if (RoomsHandler::isLowMemoryDevice) {
+    ghostAnimInstance = GhostAnimations::Load(DeviceMemory::isLow);
+    if (DeviceMemory::isLow) {
         std::vector<engine::Ref<engine::Transform>> doomed;
         std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
             for (int i = 0; i < t.childCount(); ++i) {
@@ -301,15 +305,6 @@ float GhostContainer::GetTouchOffset() const {
     return movementComponent ? movementComponent->GetScreenAndHeightRelativeOffset() : 0.0f;
 }
 
-int GhostContainer::AddMoveHook(PublicDelegateWithTouch hook) {
-    m_MoveHooks.emplace_back(++m_NextHook, std::move(hook));
-    return m_NextHook;
-}
-
-void GhostContainer::RemoveMoveHook(int id) {
-    std::erase_if(m_MoveHooks, [id](const auto& h) { return h.first == id; });
-}
-
 void GhostContainer::PlaceAt(engine::Vector3 p) {
     if (movementComponent) movementComponent->ForcePosition(p);
     else myTransform->SetPosition(p);
@@ -336,9 +331,7 @@ void GhostContainer::TryMove(const VirtualTouch::VTouchPtr& touch) {
     if (IsActive(spottedAnimator.get())) animationBusy = false;
     StopForcingDepth();
     if (tiltGhost) tiltGhost->StopForceTilt();
-    // (a copy: a hook may detach itself)
-    auto hooks = m_MoveHooks;
-    for (auto& [id, hook] : hooks) hook(touch);
+    RunMoveHooks(touch);
 }
 
 void GhostContainer::ReleaseGhost(const VirtualTouch::VTouchPtr& touch) {

@@ -16,6 +16,7 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -47,7 +48,7 @@ class ZoomOnBooCamera;
 // The power-ups food gives; NONE is the ghost without one.
 enum class FoodType { CHILI = 0, PLUM = 1, SODA = 2, NONE = 3 };
 
-class GAMES_GHOST_HOUSE_API GhostContainer : public Container {
+class GAMES_GHOST_HOUSE_API GhostContainer : public HouseGhost {
 public:
     using PublicDelegate = std::function<void()>;
     using PublicDelegateWithTouch = std::function<void(const VirtualTouch::VTouchPtr&)>;
@@ -58,9 +59,6 @@ public:
     static inline bool listenReady = true;
     // The frames are drawn in the rig's pixels, 100 to a unit.
     static constexpr float kFramePixelsToUnits = 0.01f;
-    // The room the ghost left through a door: with no arrival point of the door's name in the next
-    // room, it comes out of the door that leads back there.
-    static inline std::string cameFrom;
     // Forgets the ghost of a game left or restarted, and what it was doing (food in hand too).
     static void ResetStatics();
 
@@ -83,7 +81,6 @@ public:
     engine::AudioSource* effectsAudioSource = nullptr; // one-shot sounds (the creaking door)
     std::vector<engine::Ref<engine::AudioClip>> sodaFlySounds, creakingDoorClips;
     float doorTransitionSpeed = 2;
-    std::string moveToTransformName;
     float afterFadeDelay = 1;
     float afterSpotDisableButtonDelay = 2;
     float moveOutOfGreetSpeed = 6;
@@ -102,19 +99,11 @@ public:
     // Notifications for the boo button.
     PublicDelegate FarFromVictim, CloseToVictimAndVisible, CloseToVictimAndHidden;
 
-    // State others read and set.
-    bool transitioning = false;
-
-    // Called with the dragging touch after every accepted drag step; returns an id to remove it.
-    int AddMoveHook(PublicDelegateWithTouch hook);
-    void RemoveMoveHook(int id);
-
     float GetTouchOffset() const;
-    float fingerOffset() const { return GetTouchOffset(); }
+    float fingerOffset() const override { return GetTouchOffset(); }
     void CheckVisibleWhenSpotted();
     void AnimateIdle();
     void AddScaredVictim(const std::string& victimName);
-    void UpdateDoorName(std::string name) { moveToTransformName = std::move(name); }
     void OnEatingStart();
     bool IsEatReady() const;
     bool IsAnimationBusy() const { return animationBusy; }
@@ -124,7 +113,7 @@ public:
     bool IsBooing() const { return isBooing; }
     bool IsEating() const { return eating; }
     bool TouchLocked() const;
-    DepthHandler* GetDepthHandler() const { return depthComponent.get(); }
+    DepthHandler* GetDepthHandler() const override { return depthComponent.get(); }
     MoveSmooth* movement() const { return movementComponent.get(); }
     FoodType foodState() const { return foodstate; }
     void SetFoodState(FoodType t) { foodstate = t; }
@@ -134,7 +123,6 @@ public:
     const AnimateQueued* Player(const std::string& name) const;
     bool dragged() const { return m_Dragged; }
     bool hidden() const { return isHidden; }
-    bool listening = false;
     engine::Vector3 target() const { return movementComponent ? movementComponent->target() : engine::Vector3(0.0f); }
     void PlaceAt(engine::Vector3 p);
 
@@ -265,8 +253,6 @@ private:
     bool m_AnimationCut = false; // put away in the middle of an animation
     int m_Nearness = -1;         // the last notification: 0 far, 1 close and visible, 2 close and hidden
     void NotifyNearness();
-    std::vector<std::pair<int, PublicDelegateWithTouch>> m_MoveHooks;
-    int m_NextHook = 0;
 };
 
 } // namespace Wispen

@@ -7,6 +7,7 @@
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioClip.h"
@@ -126,7 +127,7 @@ engine::Routine GhostContainer::Giggle() {
 void GhostContainer::AnimateIdle() {
     if (!idleAnimator || animationBusy || (giggleAnimator && giggleAnimator->IsPlaying())) return;
     AnimateQueued* chosen = idleAnimator.get();
-    if (!RoomsHandler::isLowMemoryDevice && depthComponent && depthComponent->IsOrigoBehindOther() &&
+    if (!DeviceMemory::isLow && depthComponent && depthComponent->IsOrigoBehindOther() &&
         timeSinceGiggle >= giggleAgainAfterTime && giggleAnimator && giggleAnimator->HasAnimations()) {
         timeSinceGiggle = 0;
         StopCoroutine("Giggle");
@@ -210,7 +211,7 @@ void GhostContainer::AfterMediumBoo() {
     isBooing = false;
     StopForcingDepth();
     PostAnimationDelegate = nullptr;
-    if (RoomsHandler::isLowMemoryDevice) return;
+    if (DeviceMemory::isLow) return;
     PostAnimationDelegate = [this] { AnimateIdle(); };
     StartAnimationCoroutine(afterMediumBooAnimator.get(), false);
 }
@@ -219,7 +220,7 @@ void GhostContainer::AfterBigBoo() {
     isBooing = false;
     StopForcingDepth();
     PostAnimationDelegate = nullptr;
-    if (RoomsHandler::isLowMemoryDevice) return;
+    if (DeviceMemory::isLow) return;
     PostAnimationDelegate = [this] { AnimateIdle(); };
     StartAnimationCoroutine(afterBigBooAnimator.get(), false);
 }

@@ -3,12 +3,13 @@
 #include "games/ghost_house/house/RoomsHandler.h"
 
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/SceneNames.h"
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
-#include "games/ghost_house/scenes/GameScenes.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -50,8 +51,8 @@ std::string RoomsHandler::CurrentRoomName() {
 
 std::string RoomsHandler::PowerUpFor(const std::string& room) {
     if (room == LIVINGROOM) return "PlumBowl";
-    if (room == NURSERY) return isLowMemoryDevice ? "" : "Soda";
-    if (room == KITCHEN) return isLowMemoryDevice ? "" : "ChiliBowl";
+    if (room == NURSERY) return DeviceMemory::isLow ? "" : "Soda";
+    if (room == KITCHEN) return DeviceMemory::isLow ? "" : "ChiliBowl";
     return {};
 }
 

@@ -53,7 +53,6 @@ public:
     static inline std::string startRoom = "Attic";
     static inline RoomsHandler* RHandler = nullptr;
     static inline bool setupGame = false;
-    static inline bool isLowMemoryDevice = false;
     static inline bool shouldLoadAdjacentRooms = false;
     static inline CRoom* activeRoom = nullptr;
     static inline bool finishedTutorial = false;

@@ -4,6 +4,7 @@
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 
 #include "engine/core/Debug.h"
@@ -25,7 +26,7 @@ engine::Ref<engine::GameObject> DefaultVictimTemplate(const std::string& name) {
 
 bool Forbidden(const std::string& name) {
     if (name.empty() || name == RoomsHandler::dontSpawnThisVictim) return true;
-    return !VictimMetaData::AllowedOn(name, RoomsHandler::isLowMemoryDevice);
+    return !VictimMetaData::AllowedOn(name, DeviceMemory::isLow);
 }
 
 } // namespace
@@ -118,7 +119,7 @@ engine::GameObject* Spawner::Spawn(bool autoSpawn) {
 }
 
 void Spawner::SpawnAuto(float delay) {
-    if (RoomsHandler::isLowMemoryDevice) return;
+    if (DeviceMemory::isLow) return;
     StopCoroutine("SpawnAutoDelayed");
     StartCoroutine("SpawnAutoDelayed", SpawnAutoDelayed(delay));
 }

@@ -29,6 +29,7 @@
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
+#include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/scenes/GameFlow.h"
@@ -671,6 +672,7 @@ void BuildRoomAt() {
 struct Registrar {
     Registrar() {
         RoomsHandler::loadPowerUpTemplate = &PowerUpTemplate;
+        AnimateQueued::teethAllowed = [] { return RoomsHandler::CurrentRoomName() == RoomsHandler::TOILET; };
         RegisterGameScene(SceneNames::Main, &BuildMain);
         RegisterGameScene(SceneNames::Intro, &BuildIntro);
         RegisterGameScene(SceneNames::Start, &BuildStart);

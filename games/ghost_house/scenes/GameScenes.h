@@ -5,6 +5,8 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/SceneNames.h"
+
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -16,13 +18,6 @@ class Transform;
 } // namespace engine
 
 namespace Wispen {
-
-namespace SceneNames {
-inline constexpr const char* Main = "Main";
-inline constexpr const char* Intro = "Intro";
-inline constexpr const char* Start = "Start";
-inline constexpr const char* Base = "Base";
-} // namespace SceneNames
 
 // "Assets/Games/Wispen/Content/_Scenes_/<name>.scene", in the game's scene bundle.
 std::string ScenePath(std::string_view name);

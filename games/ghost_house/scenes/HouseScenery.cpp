@@ -9,6 +9,7 @@
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/SmallHouseObjects.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
@@ -182,7 +183,7 @@ struct LureSteps {
     AnimListPtr body, light;
 };
 LureSteps RiggedLureSteps(const std::string& object, const char* step, bool glow) {
-    const std::string name = "Lure_" + object + "_" + step + (RoomsHandler::isLowMemoryDevice ? "_LowMem" : "");
+    const std::string name = "Lure_" + object + "_" + step + (DeviceMemory::isLow ? "_LowMem" : "");
     const MeshAnimationAsset* body = MeshAssetLoader::LoadAnimationAsset(name);
     if (!body) return {};
     return {List(body),

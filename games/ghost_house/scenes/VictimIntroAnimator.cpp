@@ -4,6 +4,7 @@
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
 
@@ -32,7 +33,7 @@ void VictimIntroAnimatorContainer::OnEnable() {
 void VictimIntroAnimatorContainer::OnDisable() { RemoveAllListeners(); }
 
 engine::Routine VictimIntroAnimatorContainer::Opening() {
-    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) RoomsHandler::isLowMemoryDevice = true;
+    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) DeviceMemory::isLow = true;
     if (introGhostTransform)
         ghostIntroAnimatorContainer =
             introGhostTransform->gameObject()->GetComponent<GhostIntroAnimatorContainer>().get();

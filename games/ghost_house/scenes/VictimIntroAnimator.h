@@ -8,6 +8,7 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 
 #include "engine/core/Math.h"
 
@@ -24,7 +25,7 @@ struct MeshAnimationAsset;
 
 class GAMES_GHOST_HOUSE_API VictimIntroAnimatorContainer : public Container {
 public:
-    static constexpr int kLowMemoryMegabytes = 383;
+    static constexpr int kLowMemoryMegabytes = DeviceMemory::kLowMegabytes;
     static constexpr float kFadeTime = 1.25f;
     static constexpr float kGoalScale = 1.5f;
     static constexpr float kFlyTime = 0.4f;

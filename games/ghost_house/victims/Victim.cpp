@@ -12,6 +12,7 @@
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
@@ -172,7 +173,7 @@ void VictimContainer::SetupBasics() {
 }
 
 void VictimContainer::BuildMovers() {
-    const bool runningWalk = forbidWalkAnimations && RoomsHandler::isLowMemoryDevice;
+    const bool runningWalk = forbidWalkAnimations && DeviceMemory::isLow;
     const float wx = runningWalk ? runSpeedX : walkSpeedX, wy = runningWalk ? runSpeedY : walkSpeedY;
     const float mx = runningWalk ? runSpeedXMultiplier * noWalkAnimSpeedMultiplier : walkSpeedXMultiplier;
     const float my = runningWalk ? noWalkAnimSpeedMultiplier * runSpeedYMultiplier : walkSpeedYMultiplier;
@@ -199,7 +200,7 @@ void VictimContainer::BuildMovers() {
 engine::Routine VictimContainer::StartSequence() {
     victimName = VMD::currentVictim;
     engine::Debug::Log("victim start: " + victimName);
-    if (victimName == "twins" && RoomsHandler::isLowMemoryDevice) enterRoomOffset *= 4.375f;
+    if (victimName == "twins" && DeviceMemory::isLow) enterRoomOffset *= 4.375f;
     for (const auto& animator : GetComponentsInChildren<MeshAnimator>()) {
         if (animator->gameObject()->GetComponent<MatchingMeshAnimator>()) continue;
         outsideViewRenderer = animator->gameObject()->GetComponent<engine::Renderer>().get();
@@ -478,7 +479,7 @@ void VictimContainer::TryIdle() {
     ShiftLightDepth(false);
     state = VictimState::DEFAULT;
     PostAnimationDelegate = [this] { CheckAssetBundleFinishedThenLure(); };
-    if (RoomsHandler::isLowMemoryDevice || !nervous) {
+    if (DeviceMemory::isLow || !nervous) {
         StartAnimationCoroutine(anims.idleAnimator, -1);
         return;
     }
@@ -540,7 +541,7 @@ void VictimContainer::MoveToTransform(const StoreTransforms::Array& spots) {
         if (!passed) destinations.push_back(p);
     }
     if (destinations.empty()) destinations.push_back(XY(myTransform));
-    const float speed = forbidWalkAnimations && RoomsHandler::isLowMemoryDevice ? 1.0f : lureSpeedMultiplier;
+    const float speed = forbidWalkAnimations && DeviceMemory::isLow ? 1.0f : lureSpeedMultiplier;
     walk->ReachedDestination = nullptr;
     StartWalk(*walk, destinations, speed);
 }
@@ -581,7 +582,7 @@ void VictimContainer::StopMovingIfMoving() {
 
 void VictimContainer::QueueInteractAnimations(InteractiveObjectContainer* object) {
     auto* lure = dynamic_cast<LureContainer*>(object);
-    const bool low = RoomsHandler::isLowMemoryDevice;
+    const bool low = DeviceMemory::isLow;
     std::vector<std::string> names;
     if (!lure) {
         names = {VMD::SIT_PROFILE_LEFT,
@@ -1136,7 +1137,7 @@ void VictimContainer::RunOutForGood(const std::string& enteredRoom) {
     // left, or none)
     const std::string current = enteredRoom.empty() ? RoomsHandler::CurrentRoomName() : enteredRoom;
     RoomsHandler::SetVictimsInRooms({}, victimName, current, {}, RoomsHandler::victimNames);
-    if (!RoomsHandler::isLowMemoryDevice && startRunOut) {
+    if (!DeviceMemory::isLow && startRunOut) {
         DoorContainer* door = GetValidVictimDoor(fromRoomName, {});
         if (!door) door = GetValidVictimDoor({}, fromRoomName);
         if (door) {
@@ -1215,7 +1216,7 @@ void VictimContainer::ResetVictim() {
     if (depthComponent) depthComponent->InitDepth();
     if (leftRoomFirst) {
         if (lightAnimationContainer) lightAnimationContainer->Activate();
-        if (RoomsHandler::isLowMemoryDevice) TryIdle();
+        if (DeviceMemory::isLow) TryIdle();
         else AnimateNormalRoomPanting();
     } else {
         WalkIn(at);

@@ -9,6 +9,7 @@
 #include "games/ghost_house/house/InteractiveObject.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/victims/Move.h"
 #include "games/ghost_house/victims/Victim.h"
@@ -194,7 +195,7 @@ engine::Routine VictimInteractionAdapter::SoundAfter(float seconds, bool bed) {
 }
 
 std::string VictimInteractionAdapter::Room() const { return RoomsHandler::CurrentRoomName(); }
-bool VictimInteractionAdapter::LowMemory() const { return RoomsHandler::isLowMemoryDevice; }
+bool VictimInteractionAdapter::LowMemory() const { return DeviceMemory::isLow; }
 float VictimInteractionAdapter::RockingHorseOffset() const { return victim ? victim->rockingHorseOffset : 0.0f; }
 float VictimInteractionAdapter::BeforeRiseDelay() const { return victim ? victim->beforeRiseDelay : 1.0f; }
 

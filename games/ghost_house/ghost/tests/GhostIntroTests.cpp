@@ -2,6 +2,7 @@
 // device's memory, and the entrance routine lasting its animation.
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
@@ -22,10 +23,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MeshAssetLoader::EnsureScope();
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
     }
     void TearDown() override {
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         engine::SystemInfo::SetSystemMemorySize(0);
         MeshAssetLoader::ReleaseAll();
         EngineFixture::TearDown();
@@ -50,10 +51,10 @@ TEST_F(GhostIntro, ADeviceOf383MegabytesIsALowMemoryOneAndOneOf384IsNot) {
     } cases[] = {{383, true}, {384, false}, {256, true}, {4096, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.megabytes);
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         engine::SystemInfo::SetSystemMemorySize(c.megabytes);
         GhostIntroAnimatorContainer* intro = Make();
-        EXPECT_EQ(RoomsHandler::isLowMemoryDevice, c.lowMemory);
+        EXPECT_EQ(DeviceMemory::isLow, c.lowMemory);
         ASSERT_TRUE(intro->built());
         ASSERT_TRUE(intro->animations());
         EXPECT_TRUE(intro->intro()->HasAnimations());

@@ -3,6 +3,7 @@
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/house/VictimRoster.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/GameObject.h"
@@ -24,13 +25,13 @@ protected:
         MeshAssetLoader::ReleaseAll();
         VictimMetaData::vmdInstance = nullptr;
         RoomsHandler::Reset();
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         engine::Random::InitState(11);
     }
     void TearDown() override {
         VictimMetaData::vmdInstance = nullptr;
         VictimMetaData::currentVictim.clear();
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         RoomsHandler::victimNames = m_Names;
         MeshAssetLoader::ReleaseAll();
         EngineFixture::TearDown();
@@ -134,12 +135,12 @@ TEST_F(VictimData, WithTheDefaultAssetTheTwinsNeverComeOnALowMemoryDevice) {
     spawner->spawnVictims = true;
     spawner->spawnThisVictim = "twins";
     std::set<std::string> seen;
-    RoomsHandler::isLowMemoryDevice = true;
+    DeviceMemory::isLow = true;
     for (int i = 0; i < 60; ++i) seen.insert(spawner->ChooseVictim());
     EXPECT_EQ(seen.count("twins"), 0u);
     EXPECT_EQ(seen.count(""), 0u) << "another victim is drawn in their place";
     EXPECT_GE(seen.size(), 2u);
-    RoomsHandler::isLowMemoryDevice = false;
+    DeviceMemory::isLow = false;
     EXPECT_EQ(spawner->ChooseVictim(), "twins");
 }
 

@@ -12,6 +12,7 @@
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/DepthObject.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -41,7 +42,7 @@ protected:
         engine::Random::InitState(5);
         RoomsHandler::Reset();
         RoomsHandler::activeRoom = nullptr;
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         RoomsHandler::sessionEnding = false;
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
         VirtualTouch::inputBusy = false;

@@ -5,6 +5,7 @@
 
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/Lure.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 
 #include "engine/core/Transform.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         RoomsHandler::setupGame = false;
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         RealHouseFixture::TearDown();
     }
     // The name the lure's body (and glow, when it has one) is playing, "" for none, and whether the
@@ -55,7 +56,7 @@ TEST_F(LureFigures, EachLurePlaysItsIdleSwitchingAndOnAnimationsAtTheirMoments) 
     };
     for (const LureCase& c : cases) {
         SCOPED_TRACE(std::string(c.room) + " " + c.object);
-        RoomsHandler::isLowMemoryDevice = c.lowMemory;
+        DeviceMemory::isLow = c.lowMemory;
         RoomsHandler::setupGame = true; // the room alone: no victim answers the lure but the test
         engine::SceneManager::LoadScene(c.room, engine::LoadSceneMode::Additive);
         Seconds(1);

@@ -7,6 +7,7 @@
 #include "games/ghost_house/house/PathFinder.h"
 #include "games/ghost_house/house/RoomCameras.h"
 #include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -39,7 +40,7 @@ protected:
         RegisterGhostHouseScenes();
         RoomsHandler::Reset();
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         FadeQuadContainer::isBlack = true;
         VirtualTouch::inputBusy = false;
         DoorContainer::switching = false;
@@ -143,7 +144,7 @@ TEST_F(GhostRooms, PowerUpsByRoomAndMemory) {
                  {"Kitchen", true, ""},
                  {"Attic", false, ""}};
     for (auto& c : cases) {
-        RoomsHandler::isLowMemoryDevice = c.lowMemory;
+        DeviceMemory::isLow = c.lowMemory;
         EXPECT_EQ(RoomsHandler::PowerUpFor(c.room), c.powerUp) << c.room;
     }
 }

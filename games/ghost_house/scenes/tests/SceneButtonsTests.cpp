@@ -6,6 +6,7 @@
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/SmallBehaviours.h"
@@ -43,7 +44,7 @@ protected:
         Messenger::Cleanup();
         RoomsHandler::Reset();
         RoomsHandler::activeRoom = nullptr;
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         RoomsHandler::sessionEnding = false;
         VictimMetaData::currentVictim.clear();
         FadeQuadContainer::isBlack = false;
@@ -55,7 +56,7 @@ protected:
         Spawner::listenReady = nullptr;
         Spawner::walkIn = nullptr;
         RoomsHandler::activeRoom = nullptr;
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         RoomsHandler::dontSpawnThisVictim.clear();
         VictimMetaData::currentVictim.clear();
         FadeQuadContainer::isBlack = true;
@@ -139,7 +140,7 @@ TEST_F(GhostScene, StartingAButtonMarksSmallDevicesLowOnMemory) {
         engine::SystemInfo::SetSystemMemorySize(megabytes);
         GameObject::Create("Button")->AddComponent<CountingButton>();
         Frames(1);
-        EXPECT_EQ(RoomsHandler::isLowMemoryDevice, low) << megabytes;
+        EXPECT_EQ(DeviceMemory::isLow, low) << megabytes;
     }
 }
 
@@ -275,7 +276,7 @@ TEST_F(GhostScene, VictimSpawnerHonoursTheRoomTheBarredVictimAndMissingTemplates
     EXPECT_TRUE(VictimMetaData::currentVictim.empty());
 
     // Names that may all not come (barred, or left out on small devices) give no victim, not a hang.
-    RoomsHandler::isLowMemoryDevice = true;
+    DeviceMemory::isLow = true;
     VictimMetaData::vmdInstance = engine::ScriptableObject::CreateInstance<VictimMetaData>();
     VictimMetaData::vmdInstance->lowMemForbiddenVictims = {"ghostly"};
     spawner->spawnThisVictim.clear();

@@ -5,6 +5,7 @@
 
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
 #include "games/ghost_house/scenes/VictimIntroAnimator.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         engine::SystemInfo::ResetForTesting();
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         HouseFixture::TearDown();
     }
     // The title's pieces; the intro ghost's entrance lasts 2 s.
@@ -73,11 +74,11 @@ protected:
 
 TEST_F(HouseTitle, ADeviceWith383MegabytesOrLessCountsAsLowOnMemory) {
     for (int mb : {383, 384}) {
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         engine::SystemInfo::SetSystemMemorySize(mb);
         Build(false);
         Frames(2);
-        EXPECT_EQ(RoomsHandler::isLowMemoryDevice, mb == 383) << mb;
+        EXPECT_EQ(DeviceMemory::isLow, mb == 383) << mb;
         intro->gameObject()->SetActive(false);
     }
 }

@@ -17,6 +17,7 @@
 #include "games/ghost_house/house/Lure.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -653,7 +654,7 @@ TEST_F(GhostVictims, LowOnMemoryTheVictimPlaysTheLowMemoryCopiesAndMayRunWhereIt
          {Case{false, false, 0.27f, "teenager_WalkingRight"}, Case{true, false, 0.27f, "teenager_WalkingRight_LowMem"},
           Case{true, true, 2.2f, "teenager_RunningRight_LowMem"}}) {
         SCOPED_TRACE(std::string(c.lowMemory ? "low memory" : "enough memory") + (c.forbidWalk ? ", no walk" : ""));
-        RoomsHandler::isLowMemoryDevice = c.lowMemory;
+        DeviceMemory::isLow = c.lowMemory;
         auto victimTemplate = Spawner::loadVictimTemplate("teenager");
         ASSERT_TRUE(victimTemplate);
         victimTemplate->GetComponent<VictimContainer>()->forbidWalkAnimations = c.forbidWalk;
@@ -675,7 +676,7 @@ TEST_F(GhostVictims, LowOnMemoryTheVictimPlaysTheLowMemoryCopiesAndMayRunWhereIt
         Frames(2);
         victimTemplate->GetComponent<VictimContainer>()->forbidWalkAnimations = false;
     }
-    RoomsHandler::isLowMemoryDevice = false;
+    DeviceMemory::isLow = false;
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -3,6 +3,7 @@
 // (the newest wins) and animations that never load.
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/victims/VictimAnimations.h"
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         engine::Debug::RemoveHook(hook);
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         cache.reset();
         MeshAssetLoader::ReleaseAll();
         EngineFixture::TearDown();
@@ -160,7 +161,7 @@ TEST_F(GhostVictimAnimations, OnlyTheNewestWaitingRequestRunsAndAMissingAnimatio
 
 TEST_F(GhostVictimAnimations, LowMemoryDevicesLoadOnlyLowMemoryAssets) {
     // Low-memory copies: thinner frames, one variant, no nervous face; what has none is not loaded.
-    RoomsHandler::isLowMemoryDevice = true;
+    DeviceMemory::isLow = true;
     FirstRoutine({"WalkingLeft"});
     ASSERT_TRUE(FramesUntil([&] { return cache->idleAnimator != nullptr; }));
     EXPECT_EQ(cache->idleAnimator->AnimationsCount(), 1) << "only the first idle";

@@ -5,6 +5,7 @@
 #include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/house/PathFinder.h"
 #include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/victims/Move.h"
 
 #include "engine/core/GameObject.h"
@@ -31,7 +32,7 @@ protected:
         host = walker->AddComponent<Host>();
     }
     void TearDown() override {
-        RoomsHandler::isLowMemoryDevice = false;
+        DeviceMemory::isLow = false;
         Messenger::Cleanup();
         EngineFixture::TearDown();
     }
@@ -132,7 +133,7 @@ TEST_F(GhostVictimMove, PathWalksStartBeforeOrPastThePointsAndRunOnAfterTheLast)
     EXPECT_EQ(walker->transform()->position(), stopped);
 
     // No breath stops on a low-memory device.
-    RoomsHandler::isLowMemoryDevice = true;
+    DeviceMemory::isLow = true;
     walker->transform()->SetPosition({0, 0, 0});
     host->StartCoroutine(move.DoPathMove(0.0f, {a, b, c, d}, 1.0f));
     ASSERT_TRUE(FramesUntil([&] { return finals == 2; }));
