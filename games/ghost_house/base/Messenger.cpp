@@ -1,7 +1,9 @@
 // Messenger: the event table, signature checks and the printed listing.
 #include "games/ghost_house/base/Messenger.h"
+#include "games/ghost_house/base/Statics.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 #include <map>
 #include <set>
@@ -26,6 +28,10 @@ Table& table() {
     static Table t;
     return t;
 }
+
+// Every listener of a game left goes (but the permanent names): the next visit's objects add theirs.
+const bool kReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                   "messenger: the event table", [] { Messenger::Cleanup(); });
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +35,10 @@
 namespace Wispen {
 
 namespace {
+const bool kReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "ghost: the ghost and what it holds", [] { GhostContainer::ResetStatics(); });
+
 std::vector<engine::Ref<engine::Renderer>> RenderersOf(engine::GameObject& go) {
     return go.GetComponentsInChildren<engine::Renderer>(true);
 }

@@ -4,6 +4,7 @@
 
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/base/SceneNames.h"
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/DeviceMemory.h"
@@ -19,10 +20,19 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 
 namespace Wispen {
+
+namespace {
+// A visit sets the game up once; the next visit does so again. The rest of the rooms' state (the
+// victims per room, the tutorial, the start room, the clock) lives on into the next visit.
+const bool kVisitReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "rooms: the visit's set-up",
+                                   [] { RoomsHandler::setupGame = false; });
+} // namespace
 
 const std::vector<std::string>& RoomsHandler::AllRooms() {
     static const std::vector<std::string> rooms{BEDROOM,       NURSERY,       LIVINGROOM,  KITCHEN,     TOILET, ATTIC,

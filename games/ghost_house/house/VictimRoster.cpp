@@ -13,8 +13,6 @@ namespace Wispen {
 
 namespace {
 
-const bool kRegistered = (engine::TypeRegistry::Register<VictimMetaData>("Wispen.VictimMetaData"), true);
-
 // A list of names from the asset; a field that is missing or not a list keeps the default.
 void ReadNames(const nlohmann::json& j, const char* field, std::vector<std::string>& out) {
     auto it = j.find(field);

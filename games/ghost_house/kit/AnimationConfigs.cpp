@@ -14,11 +14,6 @@ namespace Wispen {
 
 namespace {
 
-const bool kRegistered =
-    (engine::TypeRegistry::Register<GhostAnimations>("Wispen.GhostAnimations"),
-     engine::TypeRegistry::Register<AnimationListObject>("Wispen.AnimationListObject"),
-     engine::TypeRegistry::Register<AnimationReferenceObject>("Wispen.AnimationReferenceObject"), true);
-
 std::vector<std::string> Names(const nlohmann::json& j, const char* field) {
     std::vector<std::string> out;
     if (auto it = j.find(field); it != j.end()) {

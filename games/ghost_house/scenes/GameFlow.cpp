@@ -3,6 +3,7 @@
 #include "games/ghost_house/scenes/GameFlow.h"
 
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/RoomsHandler.h"
@@ -47,20 +48,21 @@ engine::Routine MainSceneStarter::Run() {
         engine::SceneManager::LoadSceneAsync(m_SceneName, engine::LoadSceneMode::Additive);
         co_return;
     }
-    RoomsHandler::setupGame = false;
-    if (VirtualTouch::VTHandler) {
-        auto handler = VirtualTouch::VTHandler->gameObject();
-        VirtualTouch::VTHandler = nullptr;
-        engine::Object::Destroy(handler);
-    }
-    VirtualTouch::ClearDelegates();
-    // (left mid-zoom or mid-greeting, the input is free again for the next visit)
-    VirtualTouch::inputBusy = false;
-    GhostContainer::ResetStatics();
-    Messenger::Cleanup();
-    MeshAssetLoader::ReleaseAll();
+    // The game's statics, each put back by the reset registered beside it; what a visit leaves for
+    // the next (the victims per room, the tutorial, the start room, the clock) stays.
+    ResetStatics();
     if (m_DelayableSceneController) m_DelayableSceneController->SetActive(true);
     ShellBridge::NavigateToProject();
+}
+
+// A new game inside the visit -------------------------------------------------------------------
+
+void StartAgain(const std::string& startRoom) {
+    RoomsHandler::Reset();
+    RoomsHandler::startRoom = startRoom;
+    VictimMetaData::currentVictim.clear();
+    DepthHandler::ClearAllDepthHandlers();
+    GhostContainer::ResetStatics();
 }
 
 // Intro ------------------------------------------------------------------------------------------
@@ -180,14 +182,9 @@ void PauseHandler::OnApplicationPause(bool paused) {
 void PauseHandler::ShowWhiteScreen() { engine::Debug::Log("No Andrdoid implementation"); }
 
 void PauseHandler::DidShowWhiteScreen(const std::string&) {
-    RoomsHandler::Reset();
-    RoomsHandler::startRoom = RoomsHandler::ATTIC;
-    DepthHandler::ClearAllDepthHandlers();
+    StartAgain(RoomsHandler::ATTIC);
     RoomsHandler::wasReset = true;
     VirtualTouch::inputBusy = false;
-    RoomsHandler::finishedTutorial = false;
-    VictimMetaData::currentVictim.clear();
-    GhostContainer::ResetStatics();
     engine::SceneManager::LoadSceneAsync(SceneNames::Intro, engine::LoadSceneMode::Single);
 }
 

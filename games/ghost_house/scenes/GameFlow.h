@@ -24,6 +24,11 @@ namespace Wispen {
 
 class MainSceneController : public VumoNavigation::SceneController {};
 
+// A new game inside the visit, from `startRoom` (the restart entry point and the reset button):
+// the rooms handler's game state, the victim to come, the depth handlers and the ghost are put
+// back. The statics of the visit itself stay (ResetStatics puts those back as the game is left).
+GAMES_GHOST_HOUSE_API void StartAgain(const std::string& startRoom);
+
 class GAMES_GHOST_HOUSE_API MainSceneStarter : public engine::Component {
 public:
     std::string m_SceneName = "Intro";

@@ -697,9 +697,4 @@ void RegisterGameScene(std::string_view name, void (*build)()) {
 
 void RegisterGhostHouseScenes() { Registrar registrar; }
 
-namespace {
-// Registered when the game's library loads, so the app can open "Main" by name.
-const bool kRegistered = (RegisterGhostHouseScenes(), true);
-} // namespace
-
 } // namespace Wispen

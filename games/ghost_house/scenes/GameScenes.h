@@ -1,6 +1,6 @@
-// The ghost-house game's scenes: their names, the asset paths they are registered under, and the
-// registration of their builders with the engine (done when the game's library loads, so the
-// shell can open "Main" by name).
+// The ghost-house game's scenes: the asset paths they are registered under, and the registration of
+// their builders with the engine (the game's front door, Game.h, runs it, so the shell can open
+// "Main" by name). Their names are in base/SceneNames.h.
 #pragma once
 
 #include "games/ghost_house/Export.h"
@@ -28,7 +28,8 @@ void RegisterGameScene(std::string_view name, void (*build)());
 // The ghost as the house uses it (in Base, under `parent`).
 GAMES_GHOST_HOUSE_API engine::Ref<engine::GameObject> BuildGhost(const engine::Ref<engine::Transform>& parent);
 
-// Registers all of the game's scenes (again after a test forgot the registrations).
+// Registers all of the game's scenes and hands the floors below the callbacks the scenes fill in
+// (again after a test forgot the registrations).
 GAMES_GHOST_HOUSE_API void RegisterGhostHouseScenes();
 
 } // namespace Wispen

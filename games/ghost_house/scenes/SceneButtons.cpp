@@ -130,12 +130,7 @@ engine::Routine StartButtonContainer::Load(float waitTime) {
 }
 
 bool ResetButtonContainer::PostAnimation() {
-    RoomsHandler::Reset();
-    RoomsHandler::startRoom = startRoom;
-    VictimMetaData::currentVictim.clear();
-    DepthHandler::ClearAllDepthHandlers();
-    RoomsHandler::sessionEnding = false;
-    GhostContainer::ResetStatics();
+    StartAgain(startRoom);
     LoadLevel();
     if (resetButton) RoomsHandler::wasReset = true;
     return true;

@@ -5,9 +5,11 @@
 
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/base/Messenger.h"
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
+#include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
@@ -39,6 +41,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 
@@ -92,6 +95,14 @@ TEST_F(GhostHosted, EnteredFromTheShellPlayedAndLeftByItsHomeButtonTwice) {
     ASSERT_TRUE(navigator);
     auto wispen = Wispen();
     ASSERT_TRUE(wispen);
+    // A static of the game's own, reset the one way every static of the game is: the leave puts
+    // it back once.
+    static int probeResets = 0;
+    static const bool probe = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                             "test: a static of the game", [] { ++probeResets; });
+    ASSERT_TRUE(probe);
+    const int listeners = Messenger::TotalListenerCount();
+    float clockAtLeave = 0.0f;
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
         ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
@@ -111,12 +122,26 @@ TEST_F(GhostHosted, EnteredFromTheShellPlayedAndLeftByItsHomeButtonTwice) {
         EXPECT_TRUE(RoomsHandler::RHandler->CountingGameTime());
         const float counted = RoomsHandler::totalGameTime;
         EXPECT_GT(counted, 0.0f);
+        EXPECT_GT(counted, clockAtLeave) << "the clock goes on from the last visit";
         Frames(30);
         EXPECT_GT(RoomsHandler::totalGameTime, counted);
         const int left = ShellBridge::timesLeft;
+        const int resetsBefore = probeResets;
         ui->OnHomeButtonClick();
         ASSERT_TRUE(FramesUntil([&] { return ShellBridge::timesLeft == left + 1; }, 30.0));
         ASSERT_TRUE(WaitFor(State::Project));
+        clockAtLeave = RoomsHandler::totalGameTime;
+        // The one reset path ran once, and put back what a visit must not leave behind ...
+        EXPECT_EQ(probeResets, resetsBefore + 1);
+        EXPECT_FALSE(RoomsHandler::setupGame) << "the next visit sets the game up again";
+        EXPECT_FALSE(GhostContainer::instance);
+        EXPECT_FALSE(HouseGhost::current);
+        EXPECT_EQ(VirtualTouch::delegateCount(), 0);
+        EXPECT_FALSE(VirtualTouch::inputBusy);
+        EXPECT_EQ(Messenger::TotalListenerCount(), listeners);
+        // ... and kept what it leaves for the next.
+        EXPECT_EQ(RoomsHandler::startRoom, RoomsHandler::HALLWAY_NORTH);
+        EXPECT_TRUE(RoomsHandler::finishedTutorial);
         EXPECT_FALSE(VirtualTouch::VTHandler) << "the touch handler goes with the game";
         bool atHome = false;
         for (const auto& loaded : engine::SceneManager::GetLoadedScenes()) {
