@@ -9,13 +9,28 @@
 // object or powered up; a boo at the snake is small. Food gives a power-up (plum, soda, chili)
 // with its own particles, sounds and large boo, kept until the next large boo.
 //
-// [SECTION] Set-up and events       Ghost.cpp
-// [SECTION] Animations, boos, food  GhostBoos.cpp
+// The container holds the ghost's set-up, its figure (areas, movement, depth, renderers, sounds,
+// particles) and its animation players with their runner; each concern of its behaviour is a
+// part it owns:
+//   set-up, events and the players' runner                           Ghost.cpp, GhostPlayers.cpp
+//   GhostDragging   touch, drag, release, bounds, peeking              GhostDragging.h
+//   GhostRoomMoves  doors, room switches, the dark attic               GhostRoomMoves.h
+//   GhostHiding     hot spots, being spotted, the snake                GhostHiding.h
+//   GhostListening  listening for a newcomer, hints                    GhostListening.h
+//   GhostBoos       the boos and their follow-ups, the cheer           GhostBoos.h
+//   GhostFood       the mouth, eating and power-ups                    GhostFood.h
+// The parts reach the ghost's figure and state through the container.
 #pragma once
 
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/ghost/GhostBoos.h"
+#include "games/ghost_house/ghost/GhostDragging.h"
+#include "games/ghost_house/ghost/GhostFood.h"
+#include "games/ghost_house/ghost/GhostHiding.h"
+#include "games/ghost_house/ghost/GhostListening.h"
+#include "games/ghost_house/ghost/GhostRoomMoves.h"
 #include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/DepthHandler.h"
@@ -101,11 +116,11 @@ public:
 
     float GetTouchOffset() const;
     float fingerOffset() const override { return GetTouchOffset(); }
-    void CheckVisibleWhenSpotted();
+    void CheckVisibleWhenSpotted() { hiding.CheckVisibleWhenSpotted(); }
     void AnimateIdle();
-    void AddScaredVictim(const std::string& victimName);
-    void OnEatingStart();
-    bool IsEatReady() const;
+    void AddScaredVictim(const std::string& victimName) { boos.AddScaredVictim(victimName); }
+    void OnEatingStart() { food.OnEatingStart(); }
+    bool IsEatReady() const { return food.IsEatReady(); }
     bool IsAnimationBusy() const { return animationBusy; }
     bool IsHidden() const { return isHidden; }
     bool IsListening() const { return listening; }
@@ -138,73 +153,29 @@ public:
     void LockTouch(bool locked);
 
 private:
-    // [SECTION] Set-up and events
+    friend class GhostBoos;
+    friend class GhostFood;
+    friend class GhostHiding;
+    friend class GhostListening;
+    friend class GhostDragging;
+    friend class GhostRoomMoves;
+
+    // Set-up and events.
     void AddListeners();
     void SetTouchCallbacks();
-    void SetMaxScale(const VirtualTouch::VTouchPtr& touch);
-    void TryMove(const VirtualTouch::VTouchPtr& touch);
-    void ReleaseGhost(const VirtualTouch::VTouchPtr& touch);
-    void ForceReleaseGhost();
-    void ForceReleaseTouch();
-    void PeekOut();
-    void MoveSmoothToPos(engine::Vector3 target, float speed);
-    void DoMoveToBooPosition();
-    engine::Vector3 ClampPositionInScreen(engine::Vector3 p) const;
-    void GoToHotSpot(engine::Transform* spot, bool tutorial);
-    void ShowGhost();
-    void SwitchRenderers(bool on);
-    void StartRoomTransition(engine::Vector3 target, float speed);
-    void ForceToDoor();
-    void PreSwitchRoom();
-    void HideInDarkAttic();
-    void PostSwitchedRoom();
-    void SetMovementBounds();
-    void StopForcingDepth();
     void UpdateScareArea();
-    void GetSpotted(engine::Transform* spot);
-    void MoveToPostSpotPosition(engine::Transform* spot, float delay);
-    void GetRektBySnake(engine::Vector3 target, float delay);
-    void Listen();
-    void ResetListen();
-    void BroadcastSpawn();
-    void QueueHintDisplay(bool second);
-    void HintStep();
-    void EnableGhost();
-    void GoIntoView();
     void SessionEnd();
-    engine::Routine SetHoldScaleDelayed();
-    engine::Routine SetHiddenFalseDelayed();
-    engine::Routine HideRendererDelayed(float seconds);
-    engine::Routine GlideOutOfDoor(float delay);
-    engine::Routine PostSpot(engine::Transform* spot, float delay);
-    engine::Routine SnakeRoutine(engine::Vector3 target, float delay);
-    engine::Routine ListenEnd();
     engine::Routine Delayed(float seconds, std::function<void()> then);
 
-    // [SECTION] Animations, boos, food
+    // The animation players and their runner.
     void BuildPlayers();
     std::unique_ptr<AnimateQueued> MakePlayer(const AnimationNames& set) const;
     std::unique_ptr<AnimateQueued> TestLoadAnim(const AnimationNames& set, const std::vector<std::string>& names);
     void StartAnimationCoroutine(AnimateQueued* player, bool broadcast);
     engine::Routine Animating(float seconds);
     engine::Routine Giggle();
-    void OnBooButtonPressed(bool isVictim);
-    void AfterDistantBoo();
-    void AfterMediumBoo();
-    void AfterBigBoo();
-    void AnimateBigBoo();
-    void AnimateSpotted();
-    void AnimateSuccess();
-    void OpenMouth();
-    void KeepMouthOpen();
-    void CloseMouth();
-    void Eat(FoodType type);
-    void PostEat();
     void PlayMoveSound();
-    void Fart(int frame);
     void OnChangeHorizontalDirection(MoveSmooth::HorizontalDirection direction);
-    void SwitchParticles(FoodType type, bool on);
-    engine::Routine PlaySodaSoundLater(float seconds);
     bool IsActive(const AnimateQueued* p) const { return p && activeAnimator == p; }
 
     TouchInputParser* touchInputParser = nullptr;
@@ -231,15 +202,12 @@ private:
     std::map<FoodType, std::vector<engine::ParticleSystem*>*> floatParticlesDictionary;
     std::map<FoodType, AnimateQueued*> booAnimatorDictionary;
     FoodType foodstate = FoodType::NONE;
-    engine::Transform* hotSpotTransform = nullptr;
-    bool tutorialHotSpot = false;
     bool isHidden = false;
     bool hintDisplayQueued = false;
     bool wasVisibleLastFrame = false;
     float timeSinceGiggle = 1000;
     bool hasClimibingVictimListener = false, hasLeftScreenListener = false;
     bool isBooing = false;
-    bool recentlyFarted = false;
     bool displayedHelp = false;
     bool eating = false;
     std::vector<std::string> scaredVictims;
@@ -253,6 +221,14 @@ private:
     bool m_AnimationCut = false; // put away in the middle of an animation
     int m_Nearness = -1;         // the last notification: 0 far, 1 close and visible, 2 close and hidden
     void NotifyNearness();
+
+    // The parts, one concern each.
+    GhostDragging dragging{*this};
+    GhostRoomMoves roomMoves{*this};
+    GhostHiding hiding{*this};
+    GhostListening listenAndHint{*this};
+    GhostBoos boos{*this};
+    GhostFood food{*this};
 };
 
 } // namespace Wispen
