@@ -6,27 +6,17 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/kit/VirtualTouch.h"
-
-#include "engine/core/Math.h"
-#include "engine/core/Routine.h"
+#include "games/ghost_house/base/ContainerPart.h"
 
 #include <string>
-
-namespace engine {
-class Transform;
-}
 
 namespace Wispen {
 
 class GhostContainer;
-enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostBoos {
+class GAMES_GHOST_HOUSE_API GhostBoos : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostBoos(GhostContainer& ghost) : v(ghost) {}
-    GhostBoos(const GhostBoos&) = delete;
-    GhostBoos& operator=(const GhostBoos&) = delete;
+    using ContainerPart::ContainerPart;
 
     void OnBooButtonPressed(bool isVictim);
     void AnimateSpotted();
@@ -38,8 +28,6 @@ private:
     void AfterDistantBoo();
     void AfterMediumBoo();
     void AfterBigBoo();
-
-    GhostContainer& v;
 };
 
 } // namespace Wispen

@@ -6,27 +6,19 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/ContainerPart.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
-#include <string>
-
-namespace engine {
-class Transform;
-}
-
 namespace Wispen {
 
 class GhostContainer;
-enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostDragging {
+class GAMES_GHOST_HOUSE_API GhostDragging : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostDragging(GhostContainer& ghost) : v(ghost) {}
-    GhostDragging(const GhostDragging&) = delete;
-    GhostDragging& operator=(const GhostDragging&) = delete;
+    using ContainerPart::ContainerPart;
 
     void SetMaxScale(const VirtualTouch::VTouchPtr& touch);
     void TryMove(const VirtualTouch::VTouchPtr& touch);
@@ -42,8 +34,6 @@ public:
 
 private:
     engine::Routine SetHoldScaleDelayed();
-
-    GhostContainer& v;
 };
 
 } // namespace Wispen

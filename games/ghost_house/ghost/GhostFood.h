@@ -5,27 +5,18 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/base/ContainerPart.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-
-#include <string>
-
-namespace engine {
-class Transform;
-}
 
 namespace Wispen {
 
 class GhostContainer;
 enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostFood {
+class GAMES_GHOST_HOUSE_API GhostFood : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostFood(GhostContainer& ghost) : v(ghost) {}
-    GhostFood(const GhostFood&) = delete;
-    GhostFood& operator=(const GhostFood&) = delete;
+    using ContainerPart::ContainerPart;
 
     void OpenMouth();
     void CloseMouth();
@@ -40,7 +31,6 @@ private:
     void KeepMouthOpen();
     void PostEat();
 
-    GhostContainer& v;
     bool recentlyFarted = false;
 };
 

@@ -6,12 +6,10 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/base/ContainerPart.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-
-#include <string>
 
 namespace engine {
 class Transform;
@@ -20,13 +18,10 @@ class Transform;
 namespace Wispen {
 
 class GhostContainer;
-enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostHiding {
+class GAMES_GHOST_HOUSE_API GhostHiding : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostHiding(GhostContainer& ghost) : v(ghost) {}
-    GhostHiding(const GhostHiding&) = delete;
-    GhostHiding& operator=(const GhostHiding&) = delete;
+    using ContainerPart::ContainerPart;
 
     void GoToHotSpot(engine::Transform* spot, bool tutorial);
     void ShowGhost();
@@ -42,7 +37,6 @@ private:
     engine::Routine PostSpot(engine::Transform* spot, float delay);
     engine::Routine SnakeRoutine(engine::Vector3 target, float delay);
 
-    GhostContainer& v;
     // The hot spot the ghost is in, and whether it is the tutorial's.
     engine::Transform* hotSpotTransform = nullptr;
     bool tutorialHotSpot = false;

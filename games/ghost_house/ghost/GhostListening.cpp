@@ -1,36 +1,18 @@
 // GhostListening: listening for a newcomer and the hints.
 #include "games/ghost_house/ghost/GhostListening.h"
 
-#include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Events.h"
-#include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/ghost/internal/GhostRenderers.h"
-#include "games/ghost_house/house/Doors.h"
-#include "games/ghost_house/house/RoomCameras.h"
-#include "games/ghost_house/house/RoomsHandler.h"
-#include "games/ghost_house/house/Spawner.h"
-#include "games/ghost_house/kit/DepthHandler.h"
-#include "games/ghost_house/kit/DeviceMemory.h"
-#include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeOf.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Wispen {
 

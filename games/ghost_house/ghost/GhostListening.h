@@ -5,27 +5,17 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/base/ContainerPart.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-
-#include <string>
-
-namespace engine {
-class Transform;
-}
 
 namespace Wispen {
 
 class GhostContainer;
-enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostListening {
+class GAMES_GHOST_HOUSE_API GhostListening : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostListening(GhostContainer& ghost) : v(ghost) {}
-    GhostListening(const GhostListening&) = delete;
-    GhostListening& operator=(const GhostListening&) = delete;
+    using ContainerPart::ContainerPart;
 
     void Listen();
     void ResetListen();
@@ -35,8 +25,6 @@ public:
 private:
     void BroadcastSpawn();
     engine::Routine ListenEnd();
-
-    GhostContainer& v;
 };
 
 } // namespace Wispen

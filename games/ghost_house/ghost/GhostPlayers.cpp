@@ -1,19 +1,13 @@
 // The ghost's animation players (built from its animation sets, the low-memory ones left out) and
 // their runner: one plays at a time, its post-animation callback runs as it ends; idle and giggle;
 // and, as it flies, the soda's fizz and the plum's puff turning with it.
-#include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
-#include "games/ghost_house/ghost/GhostEvents.h"
-#include "games/ghost_house/ghost/ZoomOnBooCamera.h"
-#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/DeviceMemory.h"
-#include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -6,27 +6,18 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/base/ContainerPart.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
-#include <string>
-
-namespace engine {
-class Transform;
-}
-
 namespace Wispen {
 
 class GhostContainer;
-enum class FoodType;
 
-class GAMES_GHOST_HOUSE_API GhostRoomMoves {
+class GAMES_GHOST_HOUSE_API GhostRoomMoves : public ContainerPart<GhostContainer> {
 public:
-    explicit GhostRoomMoves(GhostContainer& ghost) : v(ghost) {}
-    GhostRoomMoves(const GhostRoomMoves&) = delete;
-    GhostRoomMoves& operator=(const GhostRoomMoves&) = delete;
+    using ContainerPart::ContainerPart;
 
     void StartRoomTransition(engine::Vector3 target, float speed);
     void ForceToDoor();
@@ -38,7 +29,6 @@ public:
     void GoIntoView();
 
 private:
-    GhostContainer& v;
 };
 
 } // namespace Wispen

@@ -6,17 +6,17 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/ContainerPart.h"
+
 #include "engine/core/Routine.h"
 
 namespace Wispen {
 
 class VictimContainer;
 
-class GAMES_GHOST_HOUSE_API VictimHints {
+class GAMES_GHOST_HOUSE_API VictimHints : public ContainerPart<VictimContainer> {
 public:
-    explicit VictimHints(VictimContainer& victim) : v(victim) {}
-    VictimHints(const VictimHints&) = delete;
-    VictimHints& operator=(const VictimHints&) = delete;
+    using ContainerPart::ContainerPart;
 
     void StartHelpTimers();
     void GoToTutorialPoint();
@@ -26,8 +26,6 @@ private:
     engine::Routine StartSecondHintTimerOnceVisible();
     engine::Routine DisplayHelpAfterTime(float factor);
     engine::Routine WaitForTutorialThreshold();
-
-    VictimContainer& v;
 };
 
 } // namespace Wispen

@@ -6,6 +6,7 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/ContainerPart.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 
 #include "engine/core/Math.h"
@@ -20,11 +21,9 @@ class InteractiveObjectContainer;
 class Move;
 class VictimContainer;
 
-class GAMES_GHOST_HOUSE_API VictimMovement {
+class GAMES_GHOST_HOUSE_API VictimMovement : public ContainerPart<VictimContainer> {
 public:
-    explicit VictimMovement(VictimContainer& victim) : v(victim) {}
-    VictimMovement(const VictimMovement&) = delete;
-    VictimMovement& operator=(const VictimMovement&) = delete;
+    using ContainerPart::ContainerPart;
 
     // Idling, strolling and lures.
     void TryIdle();
@@ -71,7 +70,6 @@ private:
     void TryMoveAnimAgain(MoveAnimDelegate again, float speed);
     engine::Routine MoveAnimAgainNextFrame(MoveAnimDelegate again, float speed, int index);
 
-    VictimContainer& v;
     int moveAnimAgainIndex = 0;
 };
 

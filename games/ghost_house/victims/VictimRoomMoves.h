@@ -7,6 +7,8 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/ContainerPart.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -26,11 +28,9 @@ class DoorContainer;
 class PathPoint;
 class VictimContainer;
 
-class GAMES_GHOST_HOUSE_API VictimRoomMoves {
+class GAMES_GHOST_HOUSE_API VictimRoomMoves : public ContainerPart<VictimContainer> {
 public:
-    explicit VictimRoomMoves(VictimContainer& victim) : v(victim) {}
-    VictimRoomMoves(const VictimRoomMoves&) = delete;
-    VictimRoomMoves& operator=(const VictimRoomMoves&) = delete;
+    using ContainerPart::ContainerPart;
 
     void WalkIn(engine::Vector3 spawnerPos);
     void RequestWalkIn(engine::Vector2 destination);
@@ -60,7 +60,6 @@ private:
     void RunOutForGood(const std::string& enteredRoom);
     engine::Ref<engine::GameObject> MakeRunOutFigure() const;
 
-    VictimContainer& v;
     bool leftRoomFirst = false;
     bool destroying = false;
     std::vector<PathPoint*> lePath;

@@ -2,33 +2,17 @@
 #include "games/ghost_house/victims/VictimScares.h"
 
 #include "games/ghost_house/base/CBArea.h"
-#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/InteractiveObject.h"
-#include "games/ghost_house/house/Lure.h"
-#include "games/ghost_house/house/PathFinder.h"
-#include "games/ghost_house/house/RoomCameras.h"
-#include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/house/VictimRoster.h"
-#include "games/ghost_house/kit/DepthHandler.h"
-#include "games/ghost_house/kit/DeviceMemory.h"
-#include "games/ghost_house/kit/MeshAnimator.h"
-#include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
 #include "games/ghost_house/victims/internal/VictimPlaces.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,8 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/base/ContainerPart.h"
+
 #include "engine/core/Routine.h"
 
 #include <vector>
@@ -19,11 +21,9 @@ namespace Wispen {
 
 class VictimContainer;
 
-class GAMES_GHOST_HOUSE_API VictimScares {
+class GAMES_GHOST_HOUSE_API VictimScares : public ContainerPart<VictimContainer> {
 public:
-    explicit VictimScares(VictimContainer& victim) : v(victim) {}
-    VictimScares(const VictimScares&) = delete;
-    VictimScares& operator=(const VictimScares&) = delete;
+    using ContainerPart::ContainerPart;
 
     void GetNervous(engine::Transform* scareSource, int scareLevel);
     void ResetNervousity();
@@ -54,7 +54,6 @@ private:
     void DoHallwayPanting();
     void AfterHallwayPanting();
 
-    VictimContainer& v;
     std::vector<engine::Transform*> nervousObjects;
     float curSpeedMultiply = 1.5f;
     float overrideSpeedMultiplier = 1.5f;
