@@ -9,15 +9,15 @@
 // process's peak memory, and last ghost_cpu_ms_per_frame=<median time of a frame with the ghost moving>.
 #include "engine/testing/LinkedLibraries.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/GameScenes.h"
-#include "games/ghost_house/core/Messenger.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/scenes/GameScenes.h"
 #include "games/ghost_house/victims/Victim.h"
 
 #include "engine/core/Engine.h"

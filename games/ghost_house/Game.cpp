@@ -1,25 +1,28 @@
-// The ghost house: what the game registers, in the order it is registered.
+// The ghost house's front door: what the game registers, in the order it does so.
 #include "games/ghost_house/Game.h"
 
-#include "games/ghost_house/core/GameScenes.h"
-#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/scenes/GameScenes.h"
 
 #include "engine/core/TypeOf.h"
 
-#include <utility>
-
 void RegisterGamesGhostHouse() {
     static bool registered = false;
-    if (std::exchange(registered, true)) return;
-    using namespace Wispen;
-    // The scenes, so that the app can open "Main" by name.
-    RegisterGhostHouseScenes();
-    // The types of the game's assets.
-    engine::TypeRegistry::Register<VictimMetaData>("Wispen.VictimMetaData");
-    engine::TypeRegistry::Register<GhostAnimations>("Wispen.GhostAnimations");
-    engine::TypeRegistry::Register<AnimationListObject>("Wispen.AnimationListObject");
-    engine::TypeRegistry::Register<AnimationReferenceObject>("Wispen.AnimationReferenceObject");
-    engine::TypeRegistry::Register<MeshAnimationAssetObject>("Wispen.MeshAnimationAsset");
+    if (registered) return;
+    registered = true;
+
+    // The configuration assets of the game's scope: the mesh animations, the ghost's animation
+    // sets and lists, and the victims' metadata.
+    using engine::TypeRegistry;
+    TypeRegistry::Register<Wispen::MeshAnimationAssetObject>("Wispen.MeshAnimationAsset");
+    TypeRegistry::Register<Wispen::GhostAnimations>("Wispen.GhostAnimations");
+    TypeRegistry::Register<Wispen::AnimationListObject>("Wispen.AnimationListObject");
+    TypeRegistry::Register<Wispen::AnimationReferenceObject>("Wispen.AnimationReferenceObject");
+    TypeRegistry::Register<Wispen::VictimMetaData>("Wispen.VictimMetaData");
+
+    // The scenes ("Main", "Intro", "Start", "Base" and the rooms), so that the shell opens "Main" by
+    // name, and the callbacks the scenes hand the floors below them.
+    Wispen::RegisterGhostHouseScenes();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Include direction: a folder uses only folders before it, a game never includes another game,
-and only test code includes test support.
+inside a game a floor uses only the floors below it, and only test code includes test support.
 
 Every tracked .cpp and .h is read; each `#include "..."` that names a file of the tree (from the
 repository root, or beside the including file) is checked against the table below. A file in a
@@ -48,6 +48,17 @@ LAYERS = [
 # Folders whose sub-folders sit side by side and must not include one another.
 SIBLINGS = {"games": "a game never includes another game"}
 
+# Inside a game (games/<game>/), floors bottom first, as between layers: a file may include files of
+# its own floor and of the floors before it. "features" stands for the game's feature folders,
+# listed bottom first in GAME_FEATURES; "front door" for Game.h and Game.cpp beside them. A
+# floor's tests/ folder belongs to the floor. Any other sub-folder of a game is an error.
+GAME_FLOORS = ["base", "kit", "features", "scenes", "front door"]
+GAME_FEATURES = {"ghost_house": ["house", "ghost", "victims"]}
+GAME_FRONT_DOOR = ["Game.h", "Game.cpp"]
+# The only files of a game that include hosting/ (the shell): its front door and its bridge back
+# (test code, which hosts the game in the app, may too).
+GAME_HOSTING = GAME_FRONT_DOOR + ["scenes/ShellBridge.h", "scenes/ShellBridge.cpp"]
+
 # Test support: only test code (files under a tests/ folder) and other test support include it.
 TEST_SUPPORT = ["engine/testing"]
 
@@ -84,6 +95,49 @@ def is_test_code(path):
     return "/tests/" in "/" + path or any(path.startswith(s + "/") for s in TEST_SUPPORT + TEST_CODE)
 
 
+def game_floor(path):
+    """(game, floor index, floor name) of a file inside games/<game>/, or (game, None, why) when the
+    game or its sub-folder has no floor; None outside the games."""
+    parts = path.split("/")
+    if parts[0] != "games" or len(parts) < 3:
+        return None
+    game, rest = parts[1], parts[2:]
+    if game not in GAME_FEATURES:
+        return game, None, f"the game {game} has no feature list in GAME_FEATURES"
+    if len(rest) == 1:
+        if rest[0] in GAME_FRONT_DOOR:
+            return game, len(GAME_FEATURES[game]) + 3, "front door"
+        return game, None, f"only {' and '.join(GAME_FRONT_DOOR)} stand beside the floors of games/{game}"
+    names = GAME_FLOORS[:2] + GAME_FEATURES[game] + GAME_FLOORS[3:4]
+    if rest[0] in names:
+        return game, names.index(rest[0]), rest[0]
+    return game, None, f"games/{game}/{rest[0]} is no floor of the game (floors: {', '.join(names)})"
+
+
+def game_floor_problems(src, includes):
+    """The floor-plan problems of one file inside a game: its own floor unknown, an include of a
+    floor above its own, an include of hosting/ by a file that is not the front door or the
+    shell bridge. `includes` holds (line, included path) pairs."""
+    own = game_floor(src)
+    if own is None:
+        return []
+    game, floor, name = own
+    if floor is None:
+        return [f"{src}: {name}"]
+    rel = src[len(f"games/{game}/"):]
+    problems = []
+    for line, dst in includes:
+        where = f"{src}:{line}: includes {dst}"
+        if dst.startswith("hosting/") and rel not in GAME_HOSTING and not is_test_code(src):
+            problems.append(f"{where}: only {', '.join(GAME_HOSTING)} of a game include hosting/")
+        theirs = game_floor(dst)
+        if theirs is None or theirs[0] != game or theirs[1] is None:
+            continue  # outside the game (the layers judge it), or reported with the file itself
+        if theirs[1] > floor:
+            problems.append(f"{where}: the floor {name} of games/{game} comes before {theirs[2]} and may not use it")
+    return problems
+
+
 def excepted(src, dst):
     return any(src.startswith(a) and dst.startswith(b) for a, b, _ in EXCEPTIONS)
 
@@ -101,6 +155,7 @@ def main():
             continue
         with open(os.path.join(root, src), encoding="utf-8", errors="replace") as f:
             text = f.read()
+        resolved = []
         for m in INCLUDE.finditer(text):
             name = m.group(1)
             line = text.count("\n", 0, m.start()) + 1
@@ -111,6 +166,7 @@ def main():
                 dst = beside
             else:
                 continue  # a system or generated header
+            resolved.append((line, dst))
             where = f"{src}:{line}: includes {dst}"
             if excepted(src, dst):
                 used_exceptions.add(next(i for i, (a, b, _) in enumerate(EXCEPTIONS)
@@ -128,6 +184,7 @@ def main():
                               "and may not use it")
             elif dst_layer[0] == src_layer[0] and src_layer[1] and dst_layer[1] and src_layer[1] != dst_layer[1]:
                 errors.append(f"{where}: {SIBLINGS[LAYERS[src_layer[0]]]}")
+        errors.extend(game_floor_problems(src, resolved))
     for i, (a, b, _) in enumerate(EXCEPTIONS):
         if i not in used_exceptions:
             errors.append(f"exception {a} -> {b} is no longer needed: remove it from the table")

@@ -1,7 +1,7 @@
 // The boo button's levels, press, re-enabling and heartbeat.
 #include "games/ghost_house/ghost/BooButton.h"
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/kit/TouchInputParser.h"

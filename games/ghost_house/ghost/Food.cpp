@@ -1,10 +1,10 @@
 // Food items and the bowls that hand them out.
 #include "games/ghost_house/ghost/Food.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/core/GameObject.h"

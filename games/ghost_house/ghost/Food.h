@@ -7,7 +7,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MoveSmooth.h"

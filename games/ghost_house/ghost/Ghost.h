@@ -9,13 +9,29 @@
 // object or powered up; a boo at the snake is small. Food gives a power-up (plum, soda, chili)
 // with its own particles, sounds and large boo, kept until the next large boo.
 //
-// [SECTION] Set-up and events       Ghost.cpp
-// [SECTION] Animations, boos, food  GhostBoos.cpp
+// The container holds the ghost's set-up, its figure (areas, movement, depth, renderers, sounds,
+// particles) and its animation players with their runner; each concern of its behaviour is a
+// part it owns:
+//   set-up, events and the players' runner                           Ghost.cpp, GhostPlayers.cpp
+//   GhostDragging   touch, drag, release, bounds, peeking              GhostDragging.h
+//   GhostRoomMoves  doors, room switches, the dark attic               GhostRoomMoves.h
+//   GhostHiding     hot spots, being spotted, the snake                GhostHiding.h
+//   GhostListening  listening for a newcomer, hints                    GhostListening.h
+//   GhostBoos       the boos and their follow-ups, the cheer           GhostBoos.h
+//   GhostFood       the mouth, eating and power-ups                    GhostFood.h
+// The parts reach the ghost's figure and state through the container.
 #pragma once
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/ghost/GhostBoos.h"
+#include "games/ghost_house/ghost/GhostDragging.h"
+#include "games/ghost_house/ghost/GhostFood.h"
+#include "games/ghost_house/ghost/GhostHiding.h"
+#include "games/ghost_house/ghost/GhostListening.h"
+#include "games/ghost_house/ghost/GhostRoomMoves.h"
+#include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/LightComponents.h"
@@ -47,7 +63,7 @@ class ZoomOnBooCamera;
 // The power-ups food gives; NONE is the ghost without one.
 enum class FoodType { CHILI = 0, PLUM = 1, SODA = 2, NONE = 3 };
 
-class GAMES_GHOST_HOUSE_API GhostContainer : public Container {
+class GAMES_GHOST_HOUSE_API GhostContainer : public HouseGhost {
 public:
     using PublicDelegate = std::function<void()>;
     using PublicDelegateWithTouch = std::function<void(const VirtualTouch::VTouchPtr&)>;
@@ -58,9 +74,6 @@ public:
     static inline bool listenReady = true;
     // The frames are drawn in the rig's pixels, 100 to a unit.
     static constexpr float kFramePixelsToUnits = 0.01f;
-    // The room the ghost left through a door: with no arrival point of the door's name in the next
-    // room, it comes out of the door that leads back there.
-    static inline std::string cameFrom;
     // Forgets the ghost of a game left or restarted, and what it was doing (food in hand too).
     static void ResetStatics();
 
@@ -83,7 +96,6 @@ public:
     engine::AudioSource* effectsAudioSource = nullptr; // one-shot sounds (the creaking door)
     std::vector<engine::Ref<engine::AudioClip>> sodaFlySounds, creakingDoorClips;
     float doorTransitionSpeed = 2;
-    std::string moveToTransformName;
     float afterFadeDelay = 1;
     float afterSpotDisableButtonDelay = 2;
     float moveOutOfGreetSpeed = 6;
@@ -102,21 +114,13 @@ public:
     // Notifications for the boo button.
     PublicDelegate FarFromVictim, CloseToVictimAndVisible, CloseToVictimAndHidden;
 
-    // State others read and set.
-    bool transitioning = false;
-
-    // Called with the dragging touch after every accepted drag step; returns an id to remove it.
-    int AddMoveHook(PublicDelegateWithTouch hook);
-    void RemoveMoveHook(int id);
-
     float GetTouchOffset() const;
-    float fingerOffset() const { return GetTouchOffset(); }
-    void CheckVisibleWhenSpotted();
+    float fingerOffset() const override { return GetTouchOffset(); }
+    void CheckVisibleWhenSpotted() { hiding.CheckVisibleWhenSpotted(); }
     void AnimateIdle();
-    void AddScaredVictim(const std::string& victimName);
-    void UpdateDoorName(std::string name) { moveToTransformName = std::move(name); }
-    void OnEatingStart();
-    bool IsEatReady() const;
+    void AddScaredVictim(const std::string& victimName) { boos.AddScaredVictim(victimName); }
+    void OnEatingStart() { food.OnEatingStart(); }
+    bool IsEatReady() const { return food.IsEatReady(); }
     bool IsAnimationBusy() const { return animationBusy; }
     bool IsHidden() const { return isHidden; }
     bool IsListening() const { return listening; }
@@ -124,7 +128,7 @@ public:
     bool IsBooing() const { return isBooing; }
     bool IsEating() const { return eating; }
     bool TouchLocked() const;
-    DepthHandler* GetDepthHandler() const { return depthComponent.get(); }
+    DepthHandler* GetDepthHandler() const override { return depthComponent.get(); }
     MoveSmooth* movement() const { return movementComponent.get(); }
     FoodType foodState() const { return foodstate; }
     void SetFoodState(FoodType t) { foodstate = t; }
@@ -134,7 +138,6 @@ public:
     const AnimateQueued* Player(const std::string& name) const;
     bool dragged() const { return m_Dragged; }
     bool hidden() const { return isHidden; }
-    bool listening = false;
     engine::Vector3 target() const { return movementComponent ? movementComponent->target() : engine::Vector3(0.0f); }
     void PlaceAt(engine::Vector3 p);
 
@@ -150,73 +153,29 @@ public:
     void LockTouch(bool locked);
 
 private:
-    // [SECTION] Set-up and events
+    friend class GhostBoos;
+    friend class GhostFood;
+    friend class GhostHiding;
+    friend class GhostListening;
+    friend class GhostDragging;
+    friend class GhostRoomMoves;
+
+    // Set-up and events.
     void AddListeners();
     void SetTouchCallbacks();
-    void SetMaxScale(const VirtualTouch::VTouchPtr& touch);
-    void TryMove(const VirtualTouch::VTouchPtr& touch);
-    void ReleaseGhost(const VirtualTouch::VTouchPtr& touch);
-    void ForceReleaseGhost();
-    void ForceReleaseTouch();
-    void PeekOut();
-    void MoveSmoothToPos(engine::Vector3 target, float speed);
-    void DoMoveToBooPosition();
-    engine::Vector3 ClampPositionInScreen(engine::Vector3 p) const;
-    void GoToHotSpot(engine::Transform* spot, bool tutorial);
-    void ShowGhost();
-    void SwitchRenderers(bool on);
-    void StartRoomTransition(engine::Vector3 target, float speed);
-    void ForceToDoor();
-    void PreSwitchRoom();
-    void HideInDarkAttic();
-    void PostSwitchedRoom();
-    void SetMovementBounds();
-    void StopForcingDepth();
     void UpdateScareArea();
-    void GetSpotted(engine::Transform* spot);
-    void MoveToPostSpotPosition(engine::Transform* spot, float delay);
-    void GetRektBySnake(engine::Vector3 target, float delay);
-    void Listen();
-    void ResetListen();
-    void BroadcastSpawn();
-    void QueueHintDisplay(bool second);
-    void HintStep();
-    void EnableGhost();
-    void GoIntoView();
     void SessionEnd();
-    engine::Routine SetHoldScaleDelayed();
-    engine::Routine SetHiddenFalseDelayed();
-    engine::Routine HideRendererDelayed(float seconds);
-    engine::Routine GlideOutOfDoor(float delay);
-    engine::Routine PostSpot(engine::Transform* spot, float delay);
-    engine::Routine SnakeRoutine(engine::Vector3 target, float delay);
-    engine::Routine ListenEnd();
     engine::Routine Delayed(float seconds, std::function<void()> then);
 
-    // [SECTION] Animations, boos, food
+    // The animation players and their runner.
     void BuildPlayers();
     std::unique_ptr<AnimateQueued> MakePlayer(const AnimationNames& set) const;
     std::unique_ptr<AnimateQueued> TestLoadAnim(const AnimationNames& set, const std::vector<std::string>& names);
     void StartAnimationCoroutine(AnimateQueued* player, bool broadcast);
     engine::Routine Animating(float seconds);
     engine::Routine Giggle();
-    void OnBooButtonPressed(bool isVictim);
-    void AfterDistantBoo();
-    void AfterMediumBoo();
-    void AfterBigBoo();
-    void AnimateBigBoo();
-    void AnimateSpotted();
-    void AnimateSuccess();
-    void OpenMouth();
-    void KeepMouthOpen();
-    void CloseMouth();
-    void Eat(FoodType type);
-    void PostEat();
     void PlayMoveSound();
-    void Fart(int frame);
     void OnChangeHorizontalDirection(MoveSmooth::HorizontalDirection direction);
-    void SwitchParticles(FoodType type, bool on);
-    engine::Routine PlaySodaSoundLater(float seconds);
     bool IsActive(const AnimateQueued* p) const { return p && activeAnimator == p; }
 
     TouchInputParser* touchInputParser = nullptr;
@@ -243,15 +202,12 @@ private:
     std::map<FoodType, std::vector<engine::ParticleSystem*>*> floatParticlesDictionary;
     std::map<FoodType, AnimateQueued*> booAnimatorDictionary;
     FoodType foodstate = FoodType::NONE;
-    engine::Transform* hotSpotTransform = nullptr;
-    bool tutorialHotSpot = false;
     bool isHidden = false;
     bool hintDisplayQueued = false;
     bool wasVisibleLastFrame = false;
     float timeSinceGiggle = 1000;
     bool hasClimibingVictimListener = false, hasLeftScreenListener = false;
     bool isBooing = false;
-    bool recentlyFarted = false;
     bool displayedHelp = false;
     bool eating = false;
     std::vector<std::string> scaredVictims;
@@ -265,8 +221,14 @@ private:
     bool m_AnimationCut = false; // put away in the middle of an animation
     int m_Nearness = -1;         // the last notification: 0 far, 1 close and visible, 2 close and hidden
     void NotifyNearness();
-    std::vector<std::pair<int, PublicDelegateWithTouch>> m_MoveHooks;
-    int m_NextHook = 0;
+
+    // The parts, one concern each.
+    GhostDragging dragging{*this};
+    GhostRoomMoves roomMoves{*this};
+    GhostHiding hiding{*this};
+    GhostListening listenAndHint{*this};
+    GhostBoos boos{*this};
+    GhostFood food{*this};
 };
 
 } // namespace Wispen

@@ -2,7 +2,7 @@
 // game's shared names (core/Events.h), which hold the names the ghost shares with the house.
 #pragma once
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/Events.h"
 
 namespace Wispen::GhostEvents {
 

@@ -1,6 +1,7 @@
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
@@ -9,8 +10,8 @@
 namespace Wispen {
 
 void GhostIntroAnimatorContainer::Start() {
-    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) RoomsHandler::isLowMemoryDevice = true;
-    m_List = LoadScopedObject(RoomsHandler::isLowMemoryDevice ? "GhostIntro_LowMem.asset" : "GhostIntro.asset",
+    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) DeviceMemory::isLow = true;
+    m_List = LoadScopedObject(DeviceMemory::isLow ? "GhostIntro_LowMem.asset" : "GhostIntro.asset",
                               engine::Type::Of<AnimationListObject>())
                  .As<AnimationListObject>();
     if (!m_List) return;

@@ -4,7 +4,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightComponents.h"
 

@@ -1,11 +1,11 @@
 // The zoom camera: scare, greeting, listen and eat zooms, the shake, the darkening and the return.
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostEvents.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/audio/AudioSource.h"

@@ -7,8 +7,8 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/core/HouseUnits.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/base/HouseUnits.h"
 
 #include "engine/core/Math.h"
 

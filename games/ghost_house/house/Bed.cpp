@@ -1,10 +1,10 @@
 // The bed: follows its two lures (the bed lamps and the ceiling light) and the victim's arrival.
 #include "games/ghost_house/house/Bed.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/Lure.h"
+#include "games/ghost_house/house/VictimRoster.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

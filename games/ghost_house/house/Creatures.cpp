@@ -1,9 +1,9 @@
 // The snake's reactions and eating, and the spider on its thread.
 #include "games/ghost_house/house/Creatures.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/HouseEvents.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MoveSmooth.h"
 #include "games/ghost_house/kit/TouchInputParser.h"

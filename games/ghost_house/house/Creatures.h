@@ -8,7 +8,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
 #include "engine/core/Math.h"

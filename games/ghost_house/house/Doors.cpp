@@ -1,10 +1,10 @@
 // Doors and the room switch they start.
 #include "games/ghost_house/house/Doors.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/ghost/Ghost.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/house/HouseGhost.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
@@ -30,7 +30,7 @@ engine::Routine SwitchRoom::SwitchRoomDelayed() {
     const std::string from = RoomsHandler::CurrentRoomName();
     if (myRoom) engine::Object::Destroy(myRoom->gameObject());
     LightCamera::EnableRender(false);
-    GhostContainer::cameFrom = goToThisTransformName;
+    HouseGhost::cameFrom = goToThisTransformName;
     RoomsHandler::ForceLoadRoom(levelToLoad);
 }
 
@@ -58,7 +58,7 @@ void DoorContainer::OnDisable() {
          {Events::ReleaseGhost, Events::BooButtonPressed, Events::StartEatingProcess, Events::GhostForceReleased})
         RemoveListener(e);
     // (the ghost may have gone first when the game closes)
-    if (m_Ghost && m_Ghost == GhostContainer::instance && m_MoveHook) m_Ghost->RemoveMoveHook(m_MoveHook);
+    if (m_Ghost && m_Ghost == HouseGhost::current && m_MoveHook) m_Ghost->RemoveMoveHook(m_MoveHook);
     m_MoveHook = 0;
     m_Ghost = nullptr;
     m_Requested = false;
@@ -66,7 +66,7 @@ void DoorContainer::OnDisable() {
 
 engine::Routine DoorContainer::FindGhost() {
     while (!m_Ghost) {
-        m_Ghost = GhostContainer::instance;
+        m_Ghost = HouseGhost::current;
         if (m_Ghost) break;
         co_await engine::WaitForSeconds(0.1f);
     }
@@ -75,7 +75,7 @@ engine::Routine DoorContainer::FindGhost() {
 
 void DoorContainer::AttachToGhost() {
     m_MoveHook = m_Ghost->AddMoveHook([this](const VirtualTouch::VTouchPtr& t) { CheckContainsTouch(t); });
-    GhostContainer* ghost = m_Ghost;
+    HouseGhost* ghost = m_Ghost;
     m_ContainsTouch = std::make_unique<ContainsTouch>(myTransform, GetCBArea("AreaForLerpColor"),
                                                       [ghost] { return ghost->fingerOffset(); });
     m_ContainsTouch->TouchEnteredCallback = [this] { Lerp(); };
@@ -105,7 +105,7 @@ void DoorContainer::LerpBackwardsIfEndColor() {
 }
 
 void DoorContainer::CheckGhostInsideOnRelease(const VirtualTouch::VTouchPtr& touch) {
-    if (!m_Ghost) m_Ghost = GhostContainer::instance;
+    if (!m_Ghost) m_Ghost = HouseGhost::current;
     if (switching || m_Requested || !m_Ghost || !m_SwitchArea) return;
     // The point the ghost floats at: above the finger by the ghost's offset (its own place when
     // let go without a finger).

@@ -6,7 +6,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 #include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MoveSmooth.h"
@@ -23,7 +23,7 @@ namespace Wispen {
 
 class CRoom;
 class TouchInputParser;
-class GhostContainer;
+class HouseGhost;
 
 // How a door leaves its room (a plain object the door owns and drives).
 class SwitchRoom {
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<ContainsTouch> m_ContainsTouch;
     std::unique_ptr<LerpMaterialColor> m_Highlight;
     CBArea* m_SwitchArea = nullptr;
-    GhostContainer* m_Ghost = nullptr;
+    HouseGhost* m_Ghost = nullptr;
     int m_MoveHook = 0;
     bool m_Requested = false;
 };

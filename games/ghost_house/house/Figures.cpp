@@ -1,10 +1,11 @@
 // The climbing victim and the run-out-of-door figure.
 #include "games/ghost_house/house/Figures.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/HouseEvents.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/GameObject.h"
@@ -106,7 +107,7 @@ void RunOutOfDoorAnimatorContainer::Initialize(const DoorContainer& door, float 
 std::unique_ptr<AnimateQueued> RunOutOfDoorAnimatorContainer::CreateAnimateQueued(const std::string& animationName) {
     _loadedAnimList->clear();
     _loadedAnimList_Light->clear();
-    const std::string suffix = RoomsHandler::isLowMemoryDevice ? "_LowMem" : "";
+    const std::string suffix = DeviceMemory::isLow ? "_LowMem" : "";
     if (MeshAssetLoader::AnimationExists(animationName + suffix)) {
         if (auto* a = MeshAssetLoader::LoadAnimationAsset(animationName + suffix)) _loadedAnimList->push_back(a);
         if (MeshAssetLoader::AnimationExists(animationName + "_Light" + suffix))

@@ -1,10 +1,10 @@
 // Hot spots: the invitation while the ghost is dragged over, hiding, coming out and the hidden boo.
 #include "games/ghost_house/house/HotSpots.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/ghost/Ghost.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/Doors.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/DepthObject.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
@@ -54,19 +54,19 @@ void HotSpotContainer::OnDisable() {
                           Events::AnimatingGhost})
         RemoveListener(e);
     // (the ghost may have gone first when the game closes)
-    if (ghost && ghost == GhostContainer::instance && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
+    if (ghost && ghost == HouseGhost::current && m_MoveHook) ghost->RemoveMoveHook(m_MoveHook);
     m_MoveHook = 0;
     ghost = nullptr;
 }
 
 engine::Routine HotSpotContainer::FindGhost() {
     while (!ghost) {
-        ghost = GhostContainer::instance;
+        ghost = HouseGhost::current;
         if (ghost) break;
         co_await engine::WaitForSeconds(0.1f);
     }
     m_MoveHook = ghost->AddMoveHook([this](const VirtualTouch::VTouchPtr& t) { CheckContainsTouch(t); });
-    GhostContainer* g = ghost;
+    HouseGhost* g = ghost;
     containsTouch = std::make_unique<ContainsTouch>(myTransform, releaseArea, [g] { return g->fingerOffset(); });
     containsTouch->TouchEnteredCallback = [this] { AnimateRevealHotSpot(); };
     containsTouch->TouchExitedCallback = [this] { TouchExited(); };
@@ -105,7 +105,7 @@ void HotSpotContainer::CheckGhostStillThere() {
 }
 
 void HotSpotContainer::CheckGhostInside(const VirtualTouch::VTouchPtr& touch) {
-    if (!ghost) ghost = GhostContainer::instance;
+    if (!ghost) ghost = HouseGhost::current;
     auto cam = engine::Camera::main();
     if (!cam || !releaseArea || !touch || !ghost) return;
     engine::Vector3 p = cam->ScreenToWorldPoint(touch->position);

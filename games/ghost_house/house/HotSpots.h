@@ -6,7 +6,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
@@ -18,7 +18,7 @@
 namespace Wispen {
 
 class DepthObjectContainer;
-class GhostContainer;
+class HouseGhost;
 class TouchInputParser;
 
 class GAMES_GHOST_HOUSE_API HotSpotContainer : public Container {
@@ -87,7 +87,7 @@ private:
     CBArea* releaseArea = nullptr;
     TouchInputParser* interactTouch = nullptr;
     DepthObjectContainer* depthObjectContainer = nullptr;
-    GhostContainer* ghost = nullptr;
+    HouseGhost* ghost = nullptr;
     int m_MoveHook = 0;
     bool containsGhost = false;
     std::unique_ptr<ContainsTouch> containsTouch;

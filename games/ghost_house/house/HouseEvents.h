@@ -3,7 +3,7 @@
 // signatures; a listener of another signature is refused by the messenger with a logged error.
 #pragma once
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/Events.h"
 
 namespace Wispen::Events {
 

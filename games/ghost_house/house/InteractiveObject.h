@@ -6,7 +6,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 
 #include "engine/core/Math.h"
 

@@ -2,10 +2,10 @@
 // bucket, the hot spot inside and the touch (taps, swipes and a press parser beside a drag one).
 #include "games/ghost_house/house/Lure.h"
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/HouseEvents.h"
-#include "games/ghost_house/kit/CBArea.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VumoEvents.h"

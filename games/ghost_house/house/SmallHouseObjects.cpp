@@ -1,9 +1,9 @@
 // The roof hatch, the tutorial lamp, lightning, the heartbeat and the instruction hint.
 #include "games/ghost_house/house/SmallHouseObjects.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/house/HouseEvents.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 

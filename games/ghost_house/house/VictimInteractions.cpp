@@ -1,9 +1,9 @@
 // The victim's interactions with the object it reached.
 #include "games/ghost_house/house/VictimInteractions.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/Lure.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
 namespace Wispen {

@@ -1,6 +1,6 @@
 #include "games/ghost_house/kit/ButtonContainer.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
@@ -15,7 +15,7 @@ namespace Wispen {
 
 void ButtonContainer::Start() {
     myTransform = transform().get();
-    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) RoomsHandler::isLowMemoryDevice = true;
+    if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) DeviceMemory::isLow = true;
     if (auto parser = GetComponent<TouchInputParser>()) {
         touchInputParser = parser.get();
         parser->OnPick = [this](const VirtualTouch::VTouchPtr& t, bool inside) { OnPick(t, inside); };

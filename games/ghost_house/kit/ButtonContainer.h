@@ -7,7 +7,8 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ struct MeshAnimationAsset;
 class GAMES_GHOST_HOUSE_API ButtonContainer : public Container {
 public:
     using StartButtonContainerDelegate = std::function<bool()>;
-    static constexpr int kLowMemoryMegabytes = 383;
+    static constexpr int kLowMemoryMegabytes = DeviceMemory::kLowMegabytes;
 
     StartButtonContainerDelegate PreAnimationDelegate;
     StartButtonContainerDelegate PostAnimationDelegate;

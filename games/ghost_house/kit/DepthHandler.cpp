@@ -1,7 +1,7 @@
 #include "games/ghost_house/kit/DepthHandler.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Container.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
+#include "games/ghost_house/base/Container.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "games/ghost_house/kit/EdgePosition.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/kit/DrawingCamera.h"
 
 #include "engine/core/Debug.h"

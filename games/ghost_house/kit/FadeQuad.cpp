@@ -1,6 +1,6 @@
 #include "games/ghost_house/kit/FadeQuad.h"
 
-#include "games/ghost_house/core/Events.h"
+#include "games/ghost_house/base/Events.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"

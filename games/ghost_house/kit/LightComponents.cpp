@@ -1,8 +1,7 @@
 #include "games/ghost_house/kit/LightComponents.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/DepthHandler.h"
 
 #include "engine/anim/Animation.h"
@@ -139,7 +138,7 @@ const MeshAnimationAsset* AnimateQueued::At(const AnimListPtr& list, size_t i) c
 
 void AnimateQueued::Animate(int frame) {
     if (!HasAnimations()) return;
-    const bool toilet = RoomsHandler::CurrentRoomName() == RoomsHandler::TOILET;
+    const bool toilet = teethAllowed && teethAllowed();
     auto teeth = [](const MeshAnimationAsset* a) { return a && a->name.find("Teeth") != std::string::npos; };
     if (!toilet && std::all_of(animations->begin(), animations->end(), teeth)) return;
     size_t index;

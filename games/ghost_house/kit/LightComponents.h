@@ -89,6 +89,10 @@ protected:
 // Picks one animation of a list at random and plays it with its light and face layers.
 class GAMES_GHOST_HOUSE_API AnimateQueued : public LightAnimationComponent {
 public:
+    // Whether the animations whose names hold "Teeth" may play where the figure is now (the house
+    // hands in its answer: in the toilet only). Unset, they never play.
+    static inline std::function<bool()> teethAllowed;
+
     AnimateQueued(const std::vector<const MeshAnimationAsset*>& array, engine::Transform* t, bool loop = false,
                   float speed = 1.0f);
     AnimateQueued(const MeshAnimationAsset* one, engine::Transform* t, bool loop = false);

@@ -1,5 +1,6 @@
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/kit/LightComponents.h"
 
 #include "framework/core/Resources/AssetLinkLoader.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Type.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Mesh.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,11 @@
 namespace Wispen {
 
 namespace {
+
+// The animations loaded for a visit, and the game's scope if it was loaded here, are let go with it.
+const bool kReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
+                                   "mesh assets: the visit's animations", [] { MeshAssetLoader::ReleaseAll(); });
 
 struct Loaded {
     std::map<std::string, engine::Ref<MeshAnimationAssetObject>> byName;

@@ -1,8 +1,8 @@
 // TouchInputParser: area and depth competitions, slot claims and the two gesture parsers.
 #include "games/ghost_house/kit/TouchInputParser.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/kit/CBArea.h"
+#include "games/ghost_house/base/CBArea.h"
+#include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/DrawingCamera.h"
 
 #include "engine/core/Time.h"

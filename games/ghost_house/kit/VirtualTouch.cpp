@@ -1,11 +1,28 @@
 // VirtualTouch: the per-frame touch records and the two passes over the parsers.
 #include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/base/Statics.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/ProcessState.h"
 
 namespace Wispen {
+
+namespace {
+// The handler goes with the game (the next visit's first parser makes a new one), and with it the
+// parsers' passes; input left busy mid-zoom or mid-greeting is free again.
+const bool kReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
+                                                   "touch: the handler and its parsers", [] {
+                                                       if (VirtualTouch::VTHandler) {
+                                                           auto handler = VirtualTouch::VTHandler->gameObject();
+                                                           VirtualTouch::VTHandler = nullptr;
+                                                           engine::Object::Destroy(handler);
+                                                       }
+                                                       VirtualTouch::ClearDelegates();
+                                                       VirtualTouch::inputBusy = false;
+                                                   });
+} // namespace
 
 std::vector<VirtualTouch::PassPair>& VirtualTouch::Passes() {
     static std::vector<PassPair> passes;

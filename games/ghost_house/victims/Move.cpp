@@ -1,9 +1,10 @@
 #include "games/ghost_house/victims/Move.h"
 
-#include "games/ghost_house/core/Events.h"
-#include "games/ghost_house/core/Messenger.h"
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/kit/PathFinder.h"
+#include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Messenger.h"
+#include "games/ghost_house/house/PathFinder.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -278,7 +279,7 @@ engine::Routine Move::DoPathMove(float timeBase, std::vector<PathPoint*> destina
             co_await engine::NextFrame();
         }
         if (stamp != pathMovingStamp) co_return;
-        if (!RoomsHandler::isLowMemoryDevice && point->pantingPoint && engine::Random::value() < pantingChance) {
+        if (!DeviceMemory::isLow && point->pantingPoint && engine::Random::value() < pantingChance) {
             saveMoveDelegate = nullptr;
             panting = true;
             if (PantingDelegate) PantingDelegate();

@@ -10,18 +10,26 @@
 // It talks to the ghost, the house's objects, the cameras and the boo button through the game's
 // messenger; every listener it adds is its own and goes with it.
 //
-// [SECTION] Set-up, runner and hints
-// [SECTION] Movement and lures
-// [SECTION] Scares and nervousness
-// [SECTION] Room transitions
+// The container holds the victim's set-up, its figure (areas, animators, movers, touch) and the
+// runner of its animations; each concern of its behaviour is a part it owns, with the state that
+// concern keeps:
+//   VictimMovement   walks and runs, idling, strolls, lures and the way back   VictimMovement.h
+//   VictimScares     nervousness, scares, the run out, greetings, panting        VictimScares.h
+//   VictimRoomMoves  walking in, leaving the screen, corridors, running off     VictimRoomMoves.h
+//   VictimHints      the child's hints and the attic's tutorial walk            VictimHints.h
+// The parts reach the victim's figure through the container; the interface below forwards to them.
 #pragma once
 
 #include "games/ghost_house/Export.h"
 
-#include "games/ghost_house/core/Container.h"
-#include "games/ghost_house/core/RoomsHandler.h"
+#include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/victims/Move.h"
 #include "games/ghost_house/victims/VictimAnimations.h"
+#include "games/ghost_house/victims/VictimHints.h"
+#include "games/ghost_house/victims/VictimMovement.h"
+#include "games/ghost_house/victims/VictimRoomMoves.h"
+#include "games/ghost_house/victims/VictimScares.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -99,7 +107,6 @@ class GAMES_GHOST_HOUSE_API VictimContainer : public Container {
 public:
     using VictimContainerDelegate = std::function<void()>;
     using VictimContainerDelegateFloat = std::function<void(float)>;
-    using MoveAnimDelegate = void (VictimContainer::*)(float);
 
     VictimContainer();
     VictimContainer(const VictimContainer& other);
@@ -150,9 +157,9 @@ public:
 
     // [SECTION] Interface
     bool IsRunningOutFromRoom() const { return state == VictimState::SUPER_SCARED || state == VictimState::OFF_SCREEN; }
-    void WalkIn(engine::Vector3 spawnerPos);
-    void ResetVictim();
-    bool IsNervous() const { return nervous; }
+    void WalkIn(engine::Vector3 spawnerPos) { roomMoves.WalkIn(spawnerPos); }
+    void ResetVictim() { roomMoves.ResetVictim(); }
+    bool IsNervous() const { return scares.nervous; }
     void InjectAnimationToLoadAsync(const std::string& name) { anims.InjectAnimationToLoadAsync(name); }
     void InjectAnimationToLoadAsync(const std::vector<std::string>& names) { anims.InjectAnimationToLoadAsync(names); }
     void LoadNewRoomSpecificAnims() { anims.LoadNewRoomSpecificAnims(); }
@@ -166,15 +173,15 @@ public:
     Move* walkMover() const { return walk.get(); }
     Move* runMover() const { return run.get(); }
     Move* backTrackMover() const { return backTrack.get(); }
-    StoreTransforms& LureStore() { return storeLureObjects; }
-    const std::vector<engine::Vector2>& BackTrackPositions() const { return backTrackPositions; }
+    StoreTransforms& LureStore() { return movement.storeLureObjects; }
+    const std::vector<engine::Vector2>& BackTrackPositions() const { return movement.backTrackPositions; }
     VictimLightAnimatorContainer* LightTrigger() const { return lightAnimationContainer; }
     TouchInputParser* TouchParser() const { return touchInputParser; }
-    int ChasedToNewRoomCount() const { return chasedToNewRoomCount; }
+    int ChasedToNewRoomCount() const { return roomMoves.chasedToNewRoomCount; }
     bool StoppedByZoom() const { return stoppedByZoom; }
     bool StartSequenceDone() const { return startDone; }
-    const std::string& GoingToRoomName() const { return goingToRoomName; }
-    float DistanceToGhost() const { return distanceToGhost; }
+    const std::string& GoingToRoomName() const { return roomMoves.goingToRoomName; }
+    float DistanceToGhost() const { return scares.distanceToGhost; }
 
     // The runner.
     void StartAnimationCoroutine(const std::shared_ptr<LightAnimationComponent>& animator, float customTime);
@@ -182,25 +189,25 @@ public:
     void StopAnimation();
     void StartDelay(float seconds);
 
-    // [SECTION] Movement and lures (also used by the house's objects)
-    void TryIdle();
-    void CheckAssetBundleFinishedThenLure();
-    void CheckLureObjects();
-    void WalkToDestination(engine::Vector2 destination);
-    void StopMoving();
-    void StopMovingIfMoving();
-    void QueueInteractAnimations(InteractiveObjectContainer* object);
+    // Movement and lures (also used by the house's objects).
+    void TryIdle() { movement.TryIdle(); }
+    void CheckAssetBundleFinishedThenLure() { movement.CheckAssetBundleFinishedThenLure(); }
+    void CheckLureObjects() { movement.CheckLureObjects(); }
+    void WalkToDestination(engine::Vector2 destination) { movement.WalkToDestination(destination); }
+    void StopMoving() { movement.StopMoving(); }
+    void StopMovingIfMoving() { movement.StopMovingIfMoving(); }
+    void QueueInteractAnimations(InteractiveObjectContainer* object) { movement.QueueInteractAnimations(object); }
     void ShiftLightDepth(bool behind);
     void SetTouchArea(CBArea* area);
     CBArea* StandArea() const { return standArea; }
 
-    // [SECTION] Scares
-    void GetNervous(engine::Transform* scareSource, int scareLevel);
-    void OnCloseVisibleBoo();
-    void OnHiddenBoo();
-    void AnimateGreetGhost();
-    void AnimateNormalRoomPanting();
-    void ResetNervousity();
+    // Scares.
+    void GetNervous(engine::Transform* scareSource, int scareLevel) { scares.GetNervous(scareSource, scareLevel); }
+    void OnCloseVisibleBoo() { scares.OnCloseVisibleBoo(); }
+    void OnHiddenBoo() { scares.OnHiddenBoo(); }
+    void AnimateGreetGhost() { scares.AnimateGreetGhost(); }
+    void AnimateNormalRoomPanting() { scares.AnimateNormalRoomPanting(); }
+    void ResetNervousity() { scares.ResetNervousity(); }
 
     // Engine calls.
     void Awake() override;
@@ -210,7 +217,12 @@ public:
     void Update() override;
 
 private:
-    // [SECTION] Set-up, runner and hints
+    friend class VictimHints;
+    friend class VictimMovement;
+    friend class VictimRoomMoves;
+    friend class VictimScares;
+
+    // Set-up, touch and the runner.
     engine::Routine StartSequence();
     void SetupBasics();
     void BuildMovers();
@@ -220,95 +232,21 @@ private:
     void DisableTouch();
     engine::Routine Animating(float delay);
     engine::Routine Delay(float seconds);
-    void StartHelpTimers();
-    engine::Routine StartFirstHintTimerOnceVisible();
-    engine::Routine StartSecondHintTimerOnceVisible();
-    engine::Routine DisplayHelpAfterTime(float factor);
-    void GoToTutorialPoint();
-    engine::Routine WaitForTutorialThreshold();
     void StopCompletely();
     void ResumeAfterStop();
     bool IsBodyVisible() const;
     bool ActiveRoomHasPathPoints() const;
     void AddListeners();
 
-    // [SECTION] Movement and lures
-    bool ShouldBackTrack() const;
-    void MoveToTransform(const StoreTransforms::Array& spots);
-    void WalkToRandomX();
-    void StoreTransformAndReact(InteractiveObjectContainer* lure);
-    void StoreTransformLowPrio(InteractiveObjectContainer* lure);
-    void RemoveTransform(const StoreTransforms::Array& spots);
-    std::vector<InteractiveObjectContainer*> StoreTurnedOnInteractiveObjects(std::vector<std::string>& forceLoad);
-    void GoToTurnedOnInteractiveObjects(const std::vector<InteractiveObjectContainer*>& objects);
-    void StoreForBackTrack(engine::Vector2 position);
-    void UnloadBackTrack(engine::Vector2 position);
-    void WalkRight(float speed);
-    void WalkLeft(float speed);
-    void WalkUp(float speed);
-    void WalkDown(float speed);
-    void RunRight(float speed);
-    void RunLeft(float speed);
-    void RunUp(float speed);
-    void RunDown(float speed);
-    void WalkDirection(int index, float speed, MoveAnimDelegate again);
-    void RunDirection(int index, float speed, MoveAnimDelegate again);
-    void TryMoveAnimAgain(MoveAnimDelegate again, float speed);
-    engine::Routine MoveAnimAgainNextFrame(MoveAnimDelegate again, float speed, int index);
-    void SetRunMoverActions();
-    void SetWalkMoverActions();
-    void StartWalk(Move& mover, std::vector<engine::Vector2> destinations, float speed);
-
-    // [SECTION] Scares and nervousness
-    void CalculateNervosity(engine::Transform* scareSource);
-    engine::Routine MediumScareDelayed();
-    void DoMediumScare();
-    void AfterScare();
-    engine::Routine AfterScareDelayed();
-    engine::Routine BigScareDelayed();
-    void DoBigScare();
-    void RunOut();
-    void AfterGreet();
-    void BroadcastSpotPosition(engine::Transform* spot, float delay);
-    void AdjustRunSpeedToGhost();
-    void SpeedMultiply(float factor);
-    void AnimateHallwayPanting();
-    void DoHallwayPanting();
-    void AfterHallwayPanting();
-
-    // [SECTION] Room transitions
-    DoorContainer* GetValidVictimDoor(const std::string& ignoreThis, const std::string& findThis) const;
-    engine::Routine ActivateThingsAfterPassingDoor(DoorContainer* door);
-    void VictimWentOffScreen();
-    engine::Routine AutoSetVictims(float waitTime);
-    void OnPreSwitchRoom(CRoom* goToRoom);
-    void OnSwitchedRoom();
-    void StartRunningInCorridor();
-    void OnFadeToBlack();
-    void DoneFading(bool isBlack);
-    void OnLeaveRoom() { leftRoomFirst = true; }
-    void MoveToAnotherRoomAndDestroy(const std::string& notThisRoom);
-    void RunOutForGood(const std::string& enteredRoom);
-    engine::Ref<engine::GameObject> MakeRunOutFigure() const;
-    void RequestWalkIn(engine::Vector2 destination);
-
     VictimAnimations anims;
     std::shared_ptr<LightAnimationComponent> activeAnimator;
-    StoreTransforms storeLureObjects;
     std::unique_ptr<PathFinder> pathFinder;
     GhostContainer* ghostContainer = nullptr;
     std::unique_ptr<Move> walk, backTrack, run;
     // In house units per second: the victim's table speeds, scaled (set as its start begins).
     float walkSpeedX = 1, walkSpeedY = 1, runSpeedX = 4, runSpeedY = 1;
-    std::vector<engine::Vector2> backTrackPositions;
     engine::Transform* edgeLeft = nullptr;
     engine::Transform* edgeRight = nullptr;
-    bool nervous = false;
-    std::vector<engine::Transform*> nervousObjects;
-    bool foundInteractiveObjectOnStart = false;
-    int chasedToNewRoomCount = 0;
-    int maxNumberOfChases = 3;
-    float distanceToGhost = 0;
     bool stoppedByZoom = false;
     bool inTutorialHotspotMessageAssigned = false;
     VictimLightAnimatorContainer* lightAnimationContainer = nullptr;
@@ -325,22 +263,17 @@ private:
     engine::Renderer* outsideViewRenderer = nullptr;
     engine::AudioSource* sitAudio = nullptr;
     float noWalkAnimSpeedMultiplier = 0.6f;
-    std::string goingToRoomName;
-    bool leftRoomFirst = false;
-    std::vector<PathPoint*> lePath;
     std::string victimName;
-    int moveAnimAgainIndex = 0;
     VictimState testState = VictimState::DEFAULT;
-    float curSpeedMultiply = 1.5f;
-    float overrideSpeedMultiplier = 1.5f;
-    float addSpeedMultiply = 0.5f;
     std::map<engine::Renderer*, bool> rendererDictionary;
-    std::string spawnRoomName;
-    std::string fromRoomName;
     std::unique_ptr<DepthHandler> depthComponent;
     bool startDone = false;
-    bool destroying = false;
-    std::optional<engine::Vector2> pendingWalkIn;
+
+    // The parts, one concern each.
+    VictimMovement movement{*this};
+    VictimScares scares{*this};
+    VictimRoomMoves roomMoves{*this};
+    VictimHints hints{*this};
 };
 
 } // namespace Wispen

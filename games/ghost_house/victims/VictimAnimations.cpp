@@ -1,7 +1,8 @@
 #include "games/ghost_house/victims/VictimAnimations.h"
 
-#include "games/ghost_house/core/RoomsHandler.h"
-#include "games/ghost_house/core/VictimRoster.h"
+#include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/house/VictimRoster.h"
+#include "games/ghost_house/kit/DeviceMemory.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ VictimAnimations::VictimAnimations(engine::Component& owner, engine::Transform* 
     FillMakeAnimsDict();
 }
 
-bool VictimAnimations::LowMemory() { return RoomsHandler::isLowMemoryDevice; }
+bool VictimAnimations::LowMemory() { return DeviceMemory::isLow; }
 
 std::string VictimAnimations::GetLowMemExtension() { return LowMemory() ? "_LowMem" : ""; }
 

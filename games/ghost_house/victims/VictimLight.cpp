@@ -1,7 +1,7 @@
 #include "games/ghost_house/victims/VictimLight.h"
 
+#include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/ghost/Ghost.h"
-#include "games/ghost_house/kit/CBArea.h"
 
 #include "engine/core/GameObject.h"
 
