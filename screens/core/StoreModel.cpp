@@ -3,18 +3,19 @@
 #include "screens/core/CoroutineRunner.h"
 #include "screens/core/StoreContext.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 std::function<void(const nlohmann::json&)> s_ApplyABTestList;
-const bool kReset = internal::ResettableState::Add([] { s_ApplyABTestList = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: A/B test list hook",
+                                                   [] { s_ApplyABTestList = nullptr; });
 
 std::string Key(const char* key) { return PlayerPrefsUtil::AppendPlayerPrefsPrefix(key); }
 

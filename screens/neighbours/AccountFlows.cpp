@@ -4,7 +4,8 @@
 #include "screens/core/StoreAnalytics.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/StoreSessionService.h"
-#include "screens/core/internal/ResettableState.h"
+
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
@@ -12,7 +13,7 @@ namespace {
 bool s_HasPassedParentalLock = false;
 engine::Event<> s_ParentalLockPassedAction;
 std::shared_ptr<ParentalLockCoordinator> s_Waiting;
-const bool kReset = internal::ResettableState::Add([] {
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: grown-up gate", [] {
     s_HasPassedParentalLock = false;
     s_ParentalLockPassedAction.Clear();
     s_Waiting.reset();

@@ -1,14 +1,15 @@
 #include "screens/neighbours/AccountSettings.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "framework/core/Platform/PlatformUtil.h"
+
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 std::string s_Prefix;
-const bool kReset = internal::ResettableState::Add([] { s_Prefix.clear(); });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                   "screens: preference key prefix", [] { s_Prefix.clear(); });
 
 std::string Text(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);

@@ -1,9 +1,8 @@
 #include "screens/neighbours/DeveloperTools.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoDebug {
 
@@ -13,11 +12,12 @@ ConsoleGroupSlot::Sink& TheSink() {
     static auto* sink = new ConsoleGroupSlot::Sink();
     return *sink;
 }
-const bool kReset = VumoStore::internal::ResettableState::Add([] {
-    if (s_Instance) s_Instance->RemoveLogHook();
-    s_Instance = nullptr;
-    TheSink() = nullptr;
-});
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: console group slot", [] {
+        if (s_Instance) s_Instance->RemoveLogHook();
+        s_Instance = nullptr;
+        TheSink() = nullptr;
+    });
 } // namespace
 
 engine::Ref<ConsoleGroupSlot> ConsoleGroupSlot::Instance() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 using namespace VumoStore;
 
@@ -28,10 +29,7 @@ public:
 class StoreModelTest : public screens_test::ScreensFixture {
 protected:
     // What a new process sees: the preferences as last saved.
-    static void Relaunch() {
-        engine::PlayerPrefs::ResetForTesting();
-        internal::ResettableState::ResetAll();
-    }
+    static void Relaunch() { engine::ProcessState::ResetAll(); }
     static std::string Key(const char* key) { return PlayerPrefsUtil::AppendPlayerPrefsPrefix(key); }
 };
 

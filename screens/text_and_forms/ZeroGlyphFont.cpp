@@ -1,17 +1,17 @@
 #include "screens/text_and_forms/ZeroGlyphFont.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 
+#include "engine/io/ProcessState.h"
 #include "engine/ui/FontAsset.h"
 
 namespace VumoStore {
 
 namespace {
 engine::Ref<engine::FontAsset> s_Instance;
-const bool kReset = internal::ResettableState::Add([] { s_Instance = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: zero-glyph font",
+                                                   [] { s_Instance = nullptr; });
 } // namespace
 
 std::shared_ptr<engine::Font> ZeroGlyphFont::Instance() {

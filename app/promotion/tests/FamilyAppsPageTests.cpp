@@ -52,7 +52,6 @@ class FamilyAppsPageTest : public pipkin_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1280, 720);
         platform::UrlOpener::ClearRequestedUrls();
         platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
@@ -63,7 +62,6 @@ protected:
         RenderTest::TearDown();
         PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting({});
         platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
-        VumoStore::internal::ResettableState::ResetAll();
         pipkin_test::ResetShellForTesting();
     }
     static std::string Current() {
