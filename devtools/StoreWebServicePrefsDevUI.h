@@ -6,7 +6,7 @@
 
 #include "devtools/Export.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include <memory>
 #include <optional>

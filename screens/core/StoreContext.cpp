@@ -1,6 +1,6 @@
 #include "screens/core/StoreContext.h"
 
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/ProcessState.h"

@@ -3,9 +3,9 @@
 #include "screens/carousel/InteractiveCarousel.h"
 #include "screens/core/View.h"
 #include "screens/forms/FormInput.h"
+#include "screens/forms/FormInputNavigation.h"
 #include "screens/forms/FormOneTimePasscodeInput.h"
 #include "screens/forms/FormPasswordInput.h"
-#include "screens/text_and_forms/FormInputNavigation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -2,8 +2,9 @@
 // count behind the first app run, reachability checks, the last update version shown, and the
 // data fetch with a completed and a failed flow definition (which falls back to the offline one
 // and counts as expired).
+#include "screens/core/AccountSettings.h"
 #include "screens/core/StoreModel.h"
-#include "screens/neighbours/AccountSettings.h"
+#include "screens/defaults/AccountModel.h"
 
 #include "ScreensTestSupport.h"
 

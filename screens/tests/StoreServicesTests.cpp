@@ -1,8 +1,8 @@
 // The service locator (keyed by the registration type, first registration kept, lookups that
 // never throw) and the log contexts that group the screen layer's lines in the developer console.
+#include "screens/core/ConsoleGroupSlot.h"
 #include "screens/core/StoreContext.h"
 #include "screens/core/StoreServices.h"
-#include "screens/neighbours/DeveloperTools.h"
 
 #include "engine/io/ProcessState.h"
 

@@ -18,8 +18,8 @@
 #include "app/startup/StartupScenes.h"
 #include "app/startup/tests/ShellTestReset.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Scenes/SceneMap.h"

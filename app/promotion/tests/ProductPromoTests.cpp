@@ -15,10 +15,10 @@
 #include "app/promotion/ProductPromoScroll.h"
 #include "app/promotion/ProductPromoVideoPlayer.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"

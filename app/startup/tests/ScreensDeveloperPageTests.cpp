@@ -7,7 +7,7 @@
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/StoreServices.h"
-#include "screens/text_and_forms/ZeroGlyphFont.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 #include "screens/views/ActionView.h"
 #include "screens/views/ActivityIndicator.h"
 

@@ -31,14 +31,14 @@
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
+#include "screens/core/AccountFlows.h"
+#include "screens/core/IAccountModel.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
-#include "screens/neighbours/AccountModel.h"
 #include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/core/Localization/Locale.h"

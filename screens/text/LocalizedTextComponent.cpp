@@ -1,6 +1,6 @@
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 
-#include "screens/text_and_forms/TextUtil.h"
+#include "screens/text/TextUtil.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"

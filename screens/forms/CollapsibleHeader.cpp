@@ -1,6 +1,6 @@
-#include "screens/views/CollapsibleHeader.h"
+#include "screens/forms/CollapsibleHeader.h"
 
-#include "screens/text_and_forms/FormInputNavigation.h"
+#include "screens/forms/FormInputNavigation.h"
 #include "screens/views/ViewAnimations.h"
 
 #include "engine/ui/RectTransform.h"

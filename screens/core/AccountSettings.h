@@ -1,7 +1,7 @@
-// Stand-in for what the screen layer uses of the family accounts' settings until the accounts
-// exist: the prefix of the layer's preference keys, the setting groups the screen configuration
-// holds (kept as their authored JSON, for the accounts to read), the web-service settings with
-// their product line, and the offline copies of the remote flow definition.
+// What the screen layer holds of the family accounts' settings: the prefix of the layer's
+// preference keys, the setting groups the screen configuration holds (kept as their authored
+// JSON, for the accounts to read), the web-service settings with their product line, and the
+// offline copies of the remote flow definition.
 #pragma once
 
 #include "screens/Export.h"

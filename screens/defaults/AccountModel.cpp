@@ -1,8 +1,7 @@
-#include "screens/neighbours/AccountModel.h"
+#include "screens/defaults/AccountModel.h"
 
 #include "screens/core/CoroutineRunner.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -29,10 +28,6 @@ void AccountModel::SetShouldDisplayGetStarted(bool value) {
 DefineFlowOperation::DefineFlowOperation(std::string url)
     : m_Url(std::move(url)), m_StartFrame(engine::Engine::frameNumber()) {}
 
-std::string DefineFlowOperation::GetUrl(const std::string& serverUrl, const std::string& platform) {
-    return serverUrl + "/config/flow?platform=" + platform;
-}
-
 OperationState DefineFlowOperation::State() const {
     if (m_State == OperationState::Running && engine::Engine::frameNumber() > m_StartFrame)
         m_State = OperationState::Error;
@@ -43,14 +38,10 @@ void DefineFlowOperation::Cancel() {
     if (m_State == OperationState::Running) m_State = OperationState::Error;
 }
 
-InternetReachabilityOperation::InternetReachabilityOperation() : m_StartFrame(engine::Engine::frameNumber()) {}
+engine::Ref<IAccountModel> MakeDefaultAccountModel() { return engine::MakeRef<AccountModel>(); }
 
-OperationState InternetReachabilityOperation::State() const {
-    if (m_State == OperationState::Running && engine::Engine::frameNumber() > m_StartFrame) {
-        m_IsReachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-        m_State = OperationState::Complete;
-    }
-    return m_State;
+std::shared_ptr<IDefineFlowOperation> MakeDefaultDefineFlowOperation(std::string url) {
+    return std::make_shared<DefineFlowOperation>(std::move(url));
 }
 
 } // namespace VumoStore

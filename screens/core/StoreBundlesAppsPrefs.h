@@ -7,8 +7,8 @@
 
 #include "screens/Export.h"
 
-#include "screens/apps/StoreBundlesAppName.h"
-#include "screens/apps/UrlDefinition.h"
+#include "screens/core/StoreBundlesAppName.h"
+#include "screens/core/UrlDefinition.h"
 
 #include "framework/core/Localization/LocalizedStringDefinition.h"
 #include "framework/core/Platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/ZeroGlyphFont.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 
 #include "framework/core/Resources/ResourceReference.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"

@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/TextSizeUtil.h"
+#include "screens/text/TextSizeUtil.h"
 
 #include "engine/text/TextGenerator.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "screens/apps/StoreBundlesAppsPrefs.h"
+#include "screens/core/StoreBundlesAppsPrefs.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Platform/PlatformUtil.h"

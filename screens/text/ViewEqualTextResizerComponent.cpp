@@ -1,6 +1,6 @@
-#include "screens/text_and_forms/ViewEqualTextResizerComponent.h"
+#include "screens/text/ViewEqualTextResizerComponent.h"
 
-#include "screens/text_and_forms/TextUnderline.h"
+#include "screens/text/TextUnderline.h"
 
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"

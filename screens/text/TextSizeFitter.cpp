@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/TextSizeFitter.h"
+#include "screens/text/TextSizeFitter.h"
 
 #include "screens/core/ViewTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "screens/neighbours/AccountFlows.h"
+#include "screens/core/AccountFlows.h"
 
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/StoreAnalytics.h"

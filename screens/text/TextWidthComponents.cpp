@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/TextWidthComponents.h"
+#include "screens/text/TextWidthComponents.h"
 
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"

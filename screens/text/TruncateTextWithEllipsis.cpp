@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/TruncateTextWithEllipsis.h"
+#include "screens/text/TruncateTextWithEllipsis.h"
 
 #include "engine/text/TextGenerator.h"
 #include "engine/text/Utf8.h"

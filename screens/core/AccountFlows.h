@@ -1,10 +1,11 @@
-// Stand-ins for the family accounts' flows that the app facade opens, until the accounts exist.
-// Each is a Coordinator with the actions its opener sets; an action left unset is skipped. They
-// show no screens: the grown-up gate passes at once when it was passed before in this run (and
-// is not forced), otherwise it waits for Pass(), Cancel() or Fail() (the developer overlay and
-// the tests answer it), with the gate's analytics; the others do nothing until one of their
-// actions is invoked through them. The onboarding flow installs the session-inactivity action and,
-// having no screens, exits at once.
+// The family accounts' flows as the app facade opens them: each a Coordinator with the actions its
+// opener sets; an action left unset is skipped. The accounts (accounts/) put their own flows, with
+// their screens, in place of these through the store factory. Without them the flows show no
+// screens: the grown-up gate passes at once when it was passed before in this run (and is not
+// forced), otherwise it waits for Pass(), Cancel() or Fail() (the developer overlay and the tests
+// answer it), with the gate's analytics; the others do nothing until one of their actions is
+// invoked through them. The onboarding flow installs the session-inactivity action and, having no
+// screens, exits at once.
 #pragma once
 
 #include "screens/Export.h"

@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/FigmaTextfieldComponent.h"
+#include "screens/text/FigmaTextfieldComponent.h"
 
 #include "screens/core/ViewTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/FormInputNavigation.h"
+#include "screens/forms/FormInputNavigation.h"
 
 #include "screens/core/View.h"
 #include "screens/forms/AbstractFormInput.h"

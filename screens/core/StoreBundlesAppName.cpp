@@ -1,4 +1,4 @@
-#include "screens/apps/StoreBundlesAppName.h"
+#include "screens/core/StoreBundlesAppName.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "screens/apps/UrlDefinition.h"
+#include "screens/core/UrlDefinition.h"
 
 #include "engine/core/TypeOf.h"
 

@@ -1,9 +1,9 @@
-#include "screens/text_and_forms/TextUtil.h"
+#include "screens/text/TextUtil.h"
 
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
-#include "screens/text_and_forms/internal/Regex.h"
+#include "screens/core/internal/Regex.h"
 
 #include "framework/core/Localization/Locale.h"
 

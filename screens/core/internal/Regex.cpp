@@ -1,4 +1,4 @@
-#include "screens/text_and_forms/internal/Regex.h"
+#include "screens/core/internal/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -1,6 +1,6 @@
-#include "screens/text_and_forms/TextUnderline.h"
+#include "screens/text/TextUnderline.h"
 
-#include "screens/text_and_forms/TextSizeUtil.h"
+#include "screens/text/TextSizeUtil.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "screens/neighbours/AccountSettings.h"
+#include "screens/core/AccountSettings.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 

@@ -1,4 +1,4 @@
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
