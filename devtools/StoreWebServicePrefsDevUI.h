@@ -14,9 +14,7 @@
 #include <vector>
 
 namespace VumoDebug {
-inline namespace Overlay {
 class DevUI;
-}
 } // namespace VumoDebug
 
 namespace VumoStore {
