@@ -3,7 +3,7 @@
 // window pause and resume the app, focus follows the window, closing quits.
 //
 //   pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer]
-//          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] [--enter-scene NAME]
+//          [--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL]
 //          [--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]
 //
 // URL is a link of the app's scheme ("pipkin://open?navigateto=menu/Wispen"), as a desktop
@@ -21,9 +21,6 @@
 // from a static file server (or CDN) at URL instead of loading the bundles packaged with the app.
 // --show-view (with --developer) opens one of the shell's screens at start (for example
 // VumoStore.ErrorGenericView), as the developer overlay's page of screens would, without the overlay.
-// --enter-scene opens a scene by name once the app has started (developers reach a game with it,
-// "--enter-scene Main" for the ghost house, until the game is hosted from its tile); leaving the
-// game comes back to the first scene.
 //
 // --taps (with --frames) scripts a finger: "F:X,Y" taps at window pixel X,Y (origin top left)
 // by putting the finger down at frame F and lifting it at frame F+2 ("F:X,Y/H": after H frames,
@@ -66,7 +63,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/CodePages.h"
 #include "engine/io/Lockstep.h"
@@ -102,7 +98,6 @@ struct Options {
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;
-    std::string enterScene;
     std::string assetHost;
     std::string showView;
     std::string url;
@@ -185,10 +180,6 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--asset-host");
             if (!v) return false;
             o.assetHost = v;
-        } else if (a == "--enter-scene") {
-            const char* v = value("--enter-scene");
-            if (!v) return false;
-            o.enterScene = v;
         } else if (a == "--taps") {
             const char* v = value("--taps");
             if (!v) return false;
@@ -204,7 +195,6 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--help" || a == "-h") {
             std::printf("usage: pipkin [--headless] [--frames N] [--screenshot FILE.png] [--portrait] [--developer] "
                         "[--screenshot-every N DIR] [--phone-safe-area] [--show-view TYPE] [--asset-host URL] "
-                        "[--enter-scene NAME] "
                         "[--taps F:X,Y[>X2,Y2][/H];...] [--time-scale S[@F]] [--seed N] [--no-lockstep] [URL]\n");
             std::exit(0);
         } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
@@ -300,20 +290,6 @@ int main(int argc, char** argv) {
     if (options.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(options.seed));
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
-    if (!options.enterScene.empty()) {
-        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
-            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
-            return 2;
-        }
-        // Once the first scene has come in, as a child's tap on a game would.
-        static int entered = 0;
-        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [&options] {
-            if (entered == 0 && engine::Engine::frameNumber() >= 2) {
-                entered = 1;
-                engine::SceneManager::LoadScene(options.enterScene, engine::LoadSceneMode::Single);
-            }
-        });
-    }
 #if PIPKIN_DEVELOPER_TOOLS
     if (options.developer) {
         if (const char* support = std::getenv("PIPKIN_SUPPORT_SERVICE_URL"))
