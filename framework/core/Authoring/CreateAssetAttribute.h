@@ -2,7 +2,7 @@
 // type, with the new asset's name.
 #pragma once
 
-#include "framework/core/Menu/MenuAttribute.h"
+#include "framework/core/Authoring/MenuAttribute.h"
 
 namespace VumoCore::Menu {
 

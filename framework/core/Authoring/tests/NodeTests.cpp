@@ -1,5 +1,5 @@
 // Node: finding and creating menu entries by path.
-#include "framework/core/Menu/Node.h"
+#include "framework/core/Authoring/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The resource map's authoring-tool lookups, which the app refuses.
-#include "framework/core/Resources/ResourceMapEditorAdaptor.h"
+#include "framework/core/Authoring/ResourceMapEditorAdaptor.h"
 
 #include "framework/core/Exceptions.h"
 

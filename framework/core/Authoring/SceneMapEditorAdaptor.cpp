@@ -1,5 +1,5 @@
 // The scene map's authoring-tool lookups, which the app refuses.
-#include "framework/core/Scenes/SceneMapEditorAdaptor.h"
+#include "framework/core/Authoring/SceneMapEditorAdaptor.h"
 
 #include "framework/core/Exceptions.h"
 

@@ -1,7 +1,7 @@
 // FolderAttribute: a folder of the authoring tool's menus.
 #pragma once
 
-#include "framework/core/Menu/MenuAttribute.h"
+#include "framework/core/Authoring/MenuAttribute.h"
 
 namespace VumoCore::Menu {
 

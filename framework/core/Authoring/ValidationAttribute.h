@@ -2,7 +2,7 @@
 // enabled. Its sort key is always 0.
 #pragma once
 
-#include "framework/core/Menu/MenuAttribute.h"
+#include "framework/core/Authoring/MenuAttribute.h"
 
 namespace VumoCore::Menu {
 

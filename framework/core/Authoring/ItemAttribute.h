@@ -1,7 +1,7 @@
 // ItemAttribute: an item of the authoring tool's menus, with an optional hot key (see Key).
 #pragma once
 
-#include "framework/core/Menu/MenuAttribute.h"
+#include "framework/core/Authoring/MenuAttribute.h"
 
 namespace VumoCore::Menu {
 

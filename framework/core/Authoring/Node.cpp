@@ -1,5 +1,5 @@
 // Node: path walks over the menu tree.
-#include "framework/core/Menu/Node.h"
+#include "framework/core/Authoring/Node.h"
 
 namespace VumoCore::Menu {
 
