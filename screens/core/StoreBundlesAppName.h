@@ -5,6 +5,7 @@
 #include "screens/Export.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ enum class StoreBundlesAppName : std::int32_t {
 
 // The value's name ("Pipkin"); the number as text for values outside the list.
 SCREENS_API std::string ToString(StoreBundlesAppName name);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(StoreBundlesAppName name, std::ostream* os) { *os << ToString(name); }
 SCREENS_API bool TryParseStoreBundlesAppName(std::string_view text, StoreBundlesAppName& name);
 
 class SCREENS_API StoreBundlesAppNameHelper {
