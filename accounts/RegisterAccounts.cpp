@@ -19,7 +19,6 @@ void RegisterAccountSignInOneTimePasscodeCoordinator();
 void RegisterAccountSignInPasswordCoordinator();
 void RegisterAccountSignOutCoordinator();
 void RegisterAccountSingleSignOnCoordinator();
-void RegisterAccountStatusView();
 void RegisterAccountUpdateCoordinator();
 void RegisterAccountViews();
 void RegisterOnboardingCoordinator();
@@ -44,7 +43,6 @@ void RegisterAccounts() {
     VumoStore::Accounts::RegisterAccountSignInPasswordCoordinator();
     VumoStore::Accounts::RegisterAccountSignOutCoordinator();
     VumoStore::Accounts::RegisterAccountSingleSignOnCoordinator();
-    VumoStore::Accounts::RegisterAccountStatusView();
     VumoStore::Accounts::RegisterAccountUpdateCoordinator();
     VumoStore::Accounts::RegisterAccountViews();
     VumoStore::Accounts::RegisterOnboardingCoordinator();

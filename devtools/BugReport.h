@@ -12,9 +12,7 @@
 
 namespace VumoDebug {
 
-inline namespace Overlay {
 class DevUI;
-}
 
 class DEVTOOLS_API BugReport {
 public:

@@ -15,9 +15,7 @@
 
 namespace VumoDebug {
 
-inline namespace Overlay {
 class DevUI;
-}
 
 // The failure the "Null Reference" buttons raise in place of a real null dereference.
 class NullReferenceException : public std::runtime_error {

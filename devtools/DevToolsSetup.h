@@ -6,9 +6,7 @@
 #include "devtools/Export.h"
 
 namespace VumoDebug {
-inline namespace Overlay {
 class DevUI;
-}
 
 class DEVTOOLS_API DevToolsSetup {
 public:

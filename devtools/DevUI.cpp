@@ -30,7 +30,7 @@
 
 #include "framework/presentation/Layout/ScreenUtility.h"
 #include "framework/presentation/Touch/TouchDispatcher.h"
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include <imgui.h>
 #include <nlohmann/json.hpp>

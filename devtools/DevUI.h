@@ -41,11 +41,6 @@ class FrameRateStatsWindow;
 class MemoryStatsWindow;
 class LowDiskSpaceWindow;
 
-// The overlay's own namespace inside VumoDebug keeps its linker names apart from the screen
-// layer's interim stand-in of the same name, which lives in the same process until it is
-// replaced by this one.
-inline namespace Overlay {
-
 class DEVTOOLS_API DevUI {
 public:
     enum class State { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
@@ -306,5 +301,4 @@ private:
     std::unique_ptr<LowDiskSpaceWindow> m_LowDisk;
 };
 
-} // namespace Overlay
 } // namespace VumoDebug

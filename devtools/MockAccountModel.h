@@ -8,7 +8,7 @@
 
 #include "devtools/MockAccountOperations.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include <memory>
 #include <optional>

@@ -17,9 +17,7 @@
 #include <vector>
 
 namespace VumoDebug {
-inline namespace Overlay {
 class DevUI;
-}
 } // namespace VumoDebug
 
 namespace VumoStore::Dev {

@@ -6,7 +6,7 @@
 
 #include "devtools/Export.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include <memory>
 #include <optional>
@@ -14,9 +14,7 @@
 #include <vector>
 
 namespace VumoDebug {
-inline namespace Overlay {
 class DevUI;
-}
 } // namespace VumoDebug
 
 namespace VumoStore {

@@ -12,9 +12,7 @@
 #include <string>
 
 namespace VumoDebug {
-inline namespace Overlay {
 class DevUI;
-}
 
 class DEVTOOLS_API TextLabelPage : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "engine/core/AssetBundle.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ enum class AssetDeliveryErrorCode {
 };
 // The member name ("BundleUnavailable").
 PLATFORM_API std::string_view ToString(AssetDeliveryErrorCode code);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(AssetDeliveryErrorCode code, std::ostream* os) { *os << ToString(code); }
 
 enum class AssetDeliveryStatus { Pending, Retrieving, Available, Loading, Loaded, Failed };
 

@@ -3,7 +3,7 @@
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/ReferenceableViewAttribute.h"
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Localization/LocalizationUtil.h"

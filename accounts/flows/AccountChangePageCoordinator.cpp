@@ -3,11 +3,11 @@
 #include "accounts/flows/AccountFlowSupport.h"
 #include "accounts/model/AccountModel.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActivityIndicator.h"
 #include "screens/views/ErrorViews.h"
 

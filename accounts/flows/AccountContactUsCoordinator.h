@@ -11,11 +11,11 @@
 #include "accounts/flows/AbstractAccountFormView.h"
 #include "accounts/flows/AccountFormFields.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/ViewLoader.h"
 #include "screens/forms/FormInput.h"
 #include "screens/forms/FormTextAreaInput.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActionView.h"
 
 #include <functional>

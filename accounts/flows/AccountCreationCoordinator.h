@@ -14,9 +14,9 @@
 #include "accounts/flows/AccountFormFields.h"
 #include "accounts/flows/AccountViews.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/forms/FormInput.h"
 #include "screens/forms/FormPasswordInput.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include <string>
 

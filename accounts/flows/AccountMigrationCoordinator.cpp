@@ -5,11 +5,11 @@
 #include "accounts/flows/AccountViews.h"
 #include "accounts/model/AccountModel.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/views/ActivityIndicator.h"
 
 namespace VumoStore::Accounts {

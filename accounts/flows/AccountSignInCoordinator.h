@@ -12,8 +12,8 @@
 #include "accounts/flows/AccountViews.h"
 #include "accounts/web/AccountEndpoints.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/forms/FormInput.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "screens/core/IStoreModel.h"
 #include "screens/core/ReferenceableViewAttribute.h"
 #include "screens/core/StoreAnalytics.h"
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 #include "screens/views/ActivityIndicator.h"
 #include "screens/views/ErrorViews.h"
 

@@ -1,7 +1,7 @@
 #include "accounts/flows/AccountViews.h"
 
 #include "screens/core/ReferenceableViewAttribute.h"
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/LocalizedStringDefinition.h"

@@ -4,7 +4,7 @@
 // screen layer's stand-in through the store factory (Install).
 #pragma once
 
-#include "screens/neighbours/AccountFlows.h"
+#include "screens/core/AccountFlows.h"
 
 namespace VumoStore {
 class IStoreFactory;

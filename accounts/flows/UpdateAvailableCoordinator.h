@@ -6,7 +6,7 @@
 
 #include "accounts/Export.h"
 
-#include "screens/neighbours/AccountFlows.h"
+#include "screens/core/AccountFlows.h"
 #include "screens/views/ActionView.h"
 
 namespace VumoStore {

@@ -12,7 +12,7 @@
 
 #include "accounts/web/AccountEndpoints.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include "engine/core/Delegate.h"
 

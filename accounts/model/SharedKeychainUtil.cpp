@@ -3,11 +3,11 @@
 #include "accounts/web/AccountOperation.h"
 
 #include "screens/core/StoreContext.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 #include "platform/SecureStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -35,7 +35,8 @@ FileState& File() {
     static FileState s;
     return s;
 }
-const bool kReset = internal::ResettableState::Add([] { File() = FileState{}; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                   "accounts: shared sign-in file", [] { File() = FileState{}; });
 
 std::filesystem::path FilePath() { return std::filesystem::path(File().folder) / SharedKeychainUtil::StorageFileName; }
 

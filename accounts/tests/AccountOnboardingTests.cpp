@@ -11,9 +11,9 @@
 #include "accounts/flows/UpdateAvailableCoordinator.h"
 #include "accounts/model/SharedKeychainUtil.h"
 
+#include "screens/core/AccountSettings.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreSessionService.h"
-#include "screens/neighbours/AccountSettings.h"
 
 #include "framework/core/Utils/Dates/DateTime.h"
 

@@ -2,8 +2,8 @@
 // minutes, and an error once cancelled.
 #pragma once
 
-#include "screens/neighbours/AccountModel.h"
-#include "screens/neighbours/AccountSettings.h"
+#include "screens/core/AccountSettings.h"
+#include "screens/core/IAccountModel.h"
 
 #include "framework/core/Utils/Dates/DateTime.h"
 

@@ -1,11 +1,11 @@
 #include "accounts/web/AccountOperation.h"
 
 #include "screens/core/StoreContext.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
@@ -35,7 +35,8 @@ const char* ToString(AccountOperationError error) {
 
 namespace {
 engine::Ref<WebServiceCoroutineRunner> s_Runner;
-const bool kReset = internal::ResettableState::Add([] { s_Runner = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                   "accounts: web-service routine runner", [] { s_Runner = nullptr; });
 
 engine::Routine DelayRoutine(float seconds, engine::Action action) {
     co_await engine::WaitForSeconds(seconds);

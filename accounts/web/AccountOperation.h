@@ -21,6 +21,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace VumoStore {
@@ -36,6 +37,9 @@ enum class AccountOperationError : int {
 };
 ACCOUNTS_API const char* ToString(AccountOperationState state);
 ACCOUNTS_API const char* ToString(AccountOperationError error);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(AccountOperationState state, std::ostream* os) { *os << ToString(state); }
+inline void PrintTo(AccountOperationError error, std::ostream* os) { *os << ToString(error); }
 
 class ACCOUNTS_API WebServiceCoroutineRunner : public engine::Component {
 public:

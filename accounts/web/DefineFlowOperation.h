@@ -7,7 +7,7 @@
 
 #include "accounts/Export.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include "engine/net/WebRequest.h"
 

@@ -23,7 +23,6 @@ constexpr const char* kHelp[] = {
     "  --show-view TYPE          with --developer: open one of the shell's screens at start "
     "(VumoStore.ErrorGenericView)",
     "  --asset-host URL          the games download from the file server at URL, not the bundles packaged with the app",
-    "  --enter-scene NAME        open a scene by name once the app has started (Main: the ghost house)",
     "  --taps F:X,Y[>X2,Y2][/H];...  with --frames: a scripted finger down at frame F at window pixel X,Y (held H",
     "                            frames, or dragged to X2,Y2 over H); an end may be @TAG, the object tagged TAG",
     "  --time-scale S[@F]        with --frames: game time S times as fast (0.125-16) from frame F on",
@@ -124,10 +123,6 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             const char* v = value("--asset-host");
             if (!v) return false;
             o.assetHost = v;
-        } else if (a == "--enter-scene") {
-            const char* v = value("--enter-scene");
-            if (!v) return false;
-            o.enterScene = v;
         } else if (a == "--taps") {
             const char* v = value("--taps");
             if (!v) return false;

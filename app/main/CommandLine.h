@@ -22,7 +22,6 @@ struct Options {
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;
-    std::string enterScene;
     std::string assetHost;
     std::string showView;
     std::string url;

@@ -1,5 +1,5 @@
 // Starting the app: lockstep for scripted runs, a link handed over, the app's start-up and the
-// engine, --enter-scene, and the developer overlay (behind --developer or the corner hold).
+// engine, and the developer overlay (behind --developer or the corner hold).
 #include "app/main/Start.h"
 
 #include "app/startup/AppStartup.h"
@@ -20,7 +20,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/Lockstep.h"
 #include "engine/render/Window.h"
@@ -107,20 +106,6 @@ bool StartApp(const Options& options) {
     if (options.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(options.seed));
     PipkinApp::AppStartup::Register(startup);
     engine::Engine::Startup(PipkinApp::AppStartup::FirstScene());
-    if (!options.enterScene.empty()) {
-        if (!engine::SceneManager::IsRegistered(options.enterScene)) {
-            std::fprintf(stderr, "pipkin: no scene '%s'\n", options.enterScene.c_str());
-            return false;
-        }
-        // Once the first scene has come in, as a child's tap on a game would.
-        static bool entered = false;
-        engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [scene = options.enterScene] {
-            if (!entered && engine::Engine::frameNumber() >= 2) {
-                entered = true;
-                engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Single);
-            }
-        });
-    }
 #if PIPKIN_DEVELOPER_TOOLS
     StartDeveloperTools(options);
 #endif

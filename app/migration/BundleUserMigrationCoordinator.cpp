@@ -2,12 +2,12 @@
 
 #include "app/migration/BundleUserMigrationViews.h"
 
+#include "screens/core/AccountFlows.h"
+#include "screens/core/IAccountModel.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
-#include "screens/neighbours/AccountFlows.h"
-#include "screens/neighbours/AccountModel.h"
 
 #include "engine/io/PlayerPrefs.h"
 #include "platform/UrlOpener.h"

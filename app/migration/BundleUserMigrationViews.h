@@ -7,7 +7,7 @@
 
 #include "app/Export.h"
 
-#include "screens/apps/UrlDefinition.h"
+#include "screens/core/UrlDefinition.h"
 #include "screens/views/ActionView.h"
 
 #include <functional>

@@ -8,8 +8,8 @@
 #include "app/Export.h"
 
 #include "screens/apps/AbstractProductStoreApps.h"
-#include "screens/apps/StoreBundlesAppName.h"
 #include "screens/core/Coordinator.h"
+#include "screens/core/StoreBundlesAppName.h"
 
 #include <memory>
 #include <optional>

@@ -15,7 +15,7 @@
 #include "app/promotion/DownloadedBundleSubsApp.h"
 
 #include "screens/apps/AbstractProductStoreApps.h"
-#include "screens/apps/StoreBundlesAppName.h"
+#include "screens/core/StoreBundlesAppName.h"
 
 #include "engine/core/Transform.h"
 

@@ -1,6 +1,7 @@
 #include "app/startup/CrossAppNavigation.h"
 
 #include "screens/apps/StoreBundlesAppUtil.h"
+#include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/IStoreFactory.h"
@@ -8,7 +9,6 @@
 #include "screens/core/StoreAnalytics.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/presentation/Touch/TouchDispatcher.h"
 

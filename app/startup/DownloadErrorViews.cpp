@@ -1,7 +1,7 @@
 #include "app/startup/DownloadErrorViews.h"
 
 #include "screens/core/ReferenceableViewAttribute.h"
-#include "screens/text_and_forms/TextUtil.h"
+#include "screens/text/TextUtil.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 

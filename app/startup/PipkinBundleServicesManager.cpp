@@ -6,8 +6,8 @@
 #include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/PipkinBundleStoreFacade.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 

@@ -3,12 +3,12 @@
 #include "app/promotion/InfoPopupView.h"
 #include "app/startup/DownloadErrorViews.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/showcase/FormShowcase.h"
 #include "screens/views/ActivityIndicator.h"
 #include "screens/views/ErrorViews.h"

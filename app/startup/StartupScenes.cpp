@@ -20,9 +20,9 @@
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ShellCamera.h"
 
+#include "screens/core/IAccountModel.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreServices.h"
-#include "screens/neighbours/AccountModel.h"
 #include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/core/Scenes/SceneMap.h"

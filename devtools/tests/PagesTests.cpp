@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/DeveloperPages.h"
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include <gtest/gtest.h>
 

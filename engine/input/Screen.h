@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 
 #include <functional>
+#include <ostream>
 
 namespace engine {
 
@@ -29,6 +30,8 @@ enum class ScreenOrientation {
 };
 
 ENGINE_INPUT_API const char* ToString(ScreenOrientation orientation);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(ScreenOrientation orientation, std::ostream* os) { *os << ToString(orientation); }
 
 // A display mode.
 struct Resolution {

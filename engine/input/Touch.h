@@ -6,12 +6,16 @@
 
 #include "engine/core/Math.h"
 
+#include <ostream>
+
 namespace engine {
 
 // The numbering is part of the contract: code stores and compares these numbers.
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 ENGINE_INPUT_API const char* ToString(TouchPhase phase);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(TouchPhase phase, std::ostream* os) { *os << ToString(phase); }
 
 class Touch {
 public:

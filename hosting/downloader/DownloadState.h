@@ -3,6 +3,8 @@
 
 #include "hosting/Export.h"
 
+#include <ostream>
+
 namespace VumoContentDownloader {
 
 enum class DownloadState {
@@ -28,5 +30,8 @@ enum class DownloadError {
 // The member names ("Queued", "LostInternet").
 HOSTING_API const char* ToString(DownloadState state);
 HOSTING_API const char* ToString(DownloadError error);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(DownloadState state, std::ostream* os) { *os << ToString(state); }
+inline void PrintTo(DownloadError error, std::ostream* os) { *os << ToString(error); }
 
 } // namespace VumoContentDownloader

@@ -3,10 +3,13 @@
 // thrown). ContentLoaderError lists the kinds; the loader never produces LoadingCancelled.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 
+#include <ostream>
 #include <string>
 
 namespace PipkinApp::Content {
@@ -21,7 +24,9 @@ enum class ContentLoaderError {
 };
 
 // The member name ("NoWifi").
-const char* ToString(ContentLoaderError error);
+HOSTING_API const char* ToString(ContentLoaderError error);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(ContentLoaderError error, std::ostream* os) { *os << ToString(error); }
 
 class IContentLoader {
 public:

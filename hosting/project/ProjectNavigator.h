@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace PipkinApp::Project {
@@ -46,7 +47,9 @@ enum class ProjectNavigatorState {
     Error = 6
 };
 
-const char* ToString(ProjectNavigatorState state);
+HOSTING_API const char* ToString(ProjectNavigatorState state);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(ProjectNavigatorState state, std::ostream* os) { *os << ToString(state); }
 
 class HOSTING_API ProjectNavigator : public engine::Component {
 public:

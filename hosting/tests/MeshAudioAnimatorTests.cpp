@@ -5,7 +5,7 @@
 #include "hosting/utils/DebugContext.h"
 #include "hosting/utils/MeshAudioAnimator.h"
 
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimator.h"

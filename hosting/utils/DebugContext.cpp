@@ -1,7 +1,7 @@
 // DebugContext: the "Pipkin" console group.
 #include "hosting/utils/DebugContext.h"
 
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include "engine/core/Application.h"
 

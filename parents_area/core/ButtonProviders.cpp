@@ -8,12 +8,12 @@
 #include "accounts/model/AccountModel.h"
 
 #include "screens/apps/AppInfoUtil.h"
+#include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
 #include "screens/core/ViewLoader.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

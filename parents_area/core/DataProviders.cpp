@@ -3,10 +3,10 @@
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 
+#include "screens/core/IAccountModel.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
-#include "screens/neighbours/AccountModel.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 

@@ -1,7 +1,7 @@
 #include "parents_area/core/FeatureFlags.h"
 
+#include "screens/core/IAccountModel.h"
 #include "screens/core/IStoreModel.h"
-#include "screens/neighbours/AccountModel.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 

@@ -5,13 +5,13 @@
 #include "parents_area/core/DataProviders.h"
 #include "parents_area/view/ParentsAreaView.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreAnalytics.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

@@ -9,12 +9,12 @@
 #include "app/startup/AppStartup.h"
 #include "app/startup/ScreensDeveloperPage.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

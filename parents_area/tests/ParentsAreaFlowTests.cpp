@@ -25,6 +25,7 @@
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/StoreFacade.h"
@@ -32,7 +33,6 @@
 #include "screens/core/StoreServices.h"
 #include "screens/core/ViewTemplate.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/tests/ScreensTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"

@@ -4,7 +4,7 @@
 
 #include "parents_area/core/FeatureFlags.h"
 
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 #include "screens/widgets/ButtonLongPress.h"
 #include "screens/widgets/DownloadSpinner.h"
 

@@ -7,8 +7,8 @@
 #include "app/bindings/InternalStore/VumoInternalStoreUtil.h"
 
 #include "screens/apps/StoreBundlesAppUtil.h"
-#include "screens/apps/StoreBundlesAppsPrefs.h"
 #include "screens/core/StoreAnalytics.h"
+#include "screens/core/StoreBundlesAppsPrefs.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

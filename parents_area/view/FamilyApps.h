@@ -10,7 +10,7 @@
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/view/ViewElements.h"
 
-#include "screens/apps/StoreBundlesAppName.h"
+#include "screens/core/StoreBundlesAppName.h"
 
 namespace engine {
 class Button;

@@ -7,7 +7,7 @@
 
 #include "screens/Export.h"
 
-#include "screens/apps/StoreBundlesAppsPrefs.h"
+#include "screens/core/StoreBundlesAppsPrefs.h"
 
 #include <vector>
 

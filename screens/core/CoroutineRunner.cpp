@@ -1,15 +1,15 @@
 #include "screens/core/CoroutineRunner.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 engine::Ref<CoroutineRunner> s_Instance;
-const bool kReset = internal::ResettableState::Add([] { s_Instance = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: coroutine runner",
+                                                   [] { s_Instance = nullptr; });
 
 engine::Routine DelayRoutine(float seconds, engine::Action action) {
     co_await engine::WaitForSeconds(seconds);

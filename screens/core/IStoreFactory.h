@@ -46,7 +46,7 @@ public:
     }
 
     // Registrations every new factory of the facade applies first: the family accounts add their
-    // flows and views over the stand-ins here.
+    // flows and views over the screen layer's own here.
     static std::vector<std::function<void(IStoreFactory&)>>& DefaultRegistrations() {
         static std::vector<std::function<void(IStoreFactory&)>> registrations;
         return registrations;

@@ -5,7 +5,7 @@
 
 #include "screens/Export.h"
 
-#include "screens/neighbours/AccountModel.h"
+#include "screens/core/IAccountModel.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,5 @@
 #include "screens/core/RootViewController.h"
 
-#include "screens/views/AnimatedView.h"
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -49,8 +47,8 @@ engine::Ref<engine::Camera> RootViewController::Camera() {
     return m_Camera;
 }
 
-engine::Ref<BackgroundView> RootViewController::Background() const {
-    return GetComponentInChildren<BackgroundView>(true);
+engine::Ref<AbstractBackgroundView> RootViewController::Background() const {
+    return GetComponentInChildren<AbstractBackgroundView>(true);
 }
 
 void RootViewController::Update() {

@@ -7,6 +7,7 @@
 
 #include "screens/Export.h"
 
+#include "screens/core/View.h"
 #include "screens/core/ViewTemplate.h"
 
 #include "engine/core/Component.h"
@@ -20,7 +21,14 @@ class Transform;
 
 namespace VumoStore {
 
-class BackgroundView;
+// The full-screen backdrop behind all views, under the root: the root makes it appear before the
+// first view and disappear after the last, with its image shown only for full-screen views. The
+// one the root's template holds is BackgroundView (views/AnimatedView.h), which fades.
+class SCREENS_API AbstractBackgroundView : public View {
+public:
+    virtual void ShowBackgroundGraphic() = 0;
+    virtual void HideBackgroundGraphic() = 0;
+};
 
 class SCREENS_API IRootViewController {
 public:
@@ -52,7 +60,7 @@ public:
     // The authored camera, else the first camera among the children (inactive too), looked up once.
     engine::Ref<engine::Camera> Camera();
     void SetCamera(engine::Ref<engine::Camera> camera) { m_Camera = std::move(camera); }
-    engine::Ref<BackgroundView> Background() const;
+    engine::Ref<AbstractBackgroundView> Background() const;
 
     engine::Routine Appear(bool animated, bool showBackground) override;
     engine::Routine Disappear(bool animated) override;

@@ -1,16 +1,16 @@
 #include "screens/core/StoreContext.h"
 
-#include "screens/core/internal/ResettableState.h"
-#include "screens/neighbours/DeveloperTools.h"
+#include "screens/core/ConsoleGroupSlot.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 engine::Ref<engine::GameObject> s_Store;
 engine::Ref<engine::GameObject> s_Analytics;
-const bool kReset = internal::ResettableState::Add([] {
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: log contexts", [] {
     s_Store = nullptr;
     s_Analytics = nullptr;
 });

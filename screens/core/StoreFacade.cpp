@@ -1,5 +1,7 @@
 #include "screens/core/StoreFacade.h"
 
+#include "screens/core/AccountFlows.h"
+#include "screens/core/AccountSettings.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/RootViewController.h"
@@ -7,8 +9,6 @@
 #include "screens/core/StoreContext.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
-#include "screens/neighbours/AccountSettings.h"
 
 #include "framework/presentation/Navigation/SceneController.h"
 #include "framework/presentation/Navigation/SceneControllerInterfaces.h"

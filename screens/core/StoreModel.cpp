@@ -3,18 +3,20 @@
 #include "screens/core/CoroutineRunner.h"
 #include "screens/core/StoreContext.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 std::function<void(const nlohmann::json&)> s_ApplyABTestList;
-const bool kReset = internal::ResettableState::Add([] { s_ApplyABTestList = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: A/B test list hook",
+                                                   [] { s_ApplyABTestList = nullptr; });
 
 std::string Key(const char* key) { return PlayerPrefsUtil::AppendPlayerPrefsPrefix(key); }
 
@@ -25,6 +27,30 @@ std::optional<bool> Flag(const char* key) {
     if (value == 0) return false;
     return std::nullopt;
 }
+
+// The flow-definition request's address on the account server.
+std::string DefineFlowUrl(const std::string& serverUrl, const std::string& platform) {
+    return serverUrl + "/config/flow?platform=" + platform;
+}
+
+// Checks reachability over a frame; the answer is the engine's network reachability.
+class InternetReachabilityOperation : public IInternetReachabilityOperation {
+public:
+    InternetReachabilityOperation() : m_StartFrame(engine::Engine::frameNumber()) {}
+    OperationState State() const override {
+        if (m_State == OperationState::Running && engine::Engine::frameNumber() > m_StartFrame) {
+            m_IsReachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+            m_State = OperationState::Complete;
+        }
+        return m_State;
+    }
+    bool IsReachable() const override { return m_IsReachable; }
+
+private:
+    long long m_StartFrame = 0;
+    mutable bool m_IsReachable = false;
+    mutable OperationState m_State = OperationState::Running;
+};
 } // namespace
 
 // [ConfigModel]
@@ -38,11 +64,11 @@ ConfigModel::DefaultCreateDefineFlowOperation() {
 std::shared_ptr<IDefineFlowOperation> ConfigModel::DefineFlow() {
     if (!m_DefineFlowOperation) {
         const std::string platform = VumoPlatform::ToString(VumoPlatform::PlatformUtil::ActivePlatform());
-        std::string url = DefineFlowOperation::GetUrl(m_ServerUrl, platform);
+        std::string url = DefineFlowUrl(m_ServerUrl, platform);
         m_DefineFlowOperation = CreateDefineFlowOperation ? CreateDefineFlowOperation(url)
                                 : DefaultCreateDefineFlowOperation()
                                     ? DefaultCreateDefineFlowOperation()(m_ServerUrl, platform)
-                                    : std::make_shared<DefineFlowOperation>(url);
+                                    : MakeDefaultDefineFlowOperation(url);
     }
     return m_DefineFlowOperation;
 }
@@ -143,7 +169,7 @@ void StoreModel::Init() {
         }
     };
     m_ConfigModel->Init();
-    m_AccountModel = CreateAccountModelFunc() ? CreateAccountModelFunc()() : engine::MakeRef<AccountModel>();
+    m_AccountModel = CreateAccountModelFunc() ? CreateAccountModelFunc()() : MakeDefaultAccountModel();
     m_AccountModel->Init();
 }
 

@@ -32,7 +32,7 @@ public:
     bool IsInitialized() const { return m_Initialized; }
 
     // Makes the flow-definition request (tests give a scripted one); when unset, the one the
-    // family accounts install, else the stand-in.
+    // family accounts install, else the default (MakeDefaultDefineFlowOperation).
     static std::function<std::shared_ptr<IDefineFlowOperation>(const std::string& serverUrl,
                                                                const std::string& platform)>&
     DefaultCreateDefineFlowOperation();
@@ -80,7 +80,7 @@ public:
     void FetchData() override;
     void FetchData(engine::ActionT<bool> onFetchComplete) override;
 
-    // Makes the account model (the family accounts install theirs; the stand-in otherwise).
+    // Makes the account model (the family accounts install theirs; MakeDefaultAccountModel otherwise).
     static std::function<engine::Ref<IAccountModel>()>& CreateAccountModelFunc();
     // Where a completed flow definition's A/B test list goes (the A/B test manager installs it).
     static std::function<void(const nlohmann::json& configuration)>& ApplyABTestListConfigurationFunc();

@@ -1,10 +1,9 @@
 #include "screens/core/StorePrefs.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,10 +21,11 @@ namespace {
 
 engine::Ref<StorePrefs> s_Instance;
 engine::Ref<StorePrefs_Generated> s_Generated;
-const bool kReset = internal::ResettableState::Add([] {
-    s_Instance = nullptr;
-    s_Generated = nullptr;
-});
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: screen configuration", [] {
+        s_Instance = nullptr;
+        s_Generated = nullptr;
+    });
 
 const nlohmann::json& Member(const nlohmann::json& json, const char* key) {
     static const nlohmann::json empty = nlohmann::json::object();

@@ -8,9 +8,9 @@
 
 #include "screens/Export.h"
 
-#include "screens/apps/StoreBundlesAppsPrefs.h"
+#include "screens/core/AccountSettings.h"
+#include "screens/core/StoreBundlesAppsPrefs.h"
 #include "screens/core/StoreViewsPrefs.h"
-#include "screens/neighbours/AccountSettings.h"
 
 #include "engine/core/ScriptableObject.h"
 

@@ -1,9 +1,9 @@
 #include "screens/core/StoreServices.h"
 
 #include "screens/core/StoreContext.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/Type.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
@@ -16,7 +16,8 @@ std::string StoreServices::ShortName(const std::type_info& type) {
 std::vector<StoreServices::Entry>& StoreServices::Services() {
     static auto* services = [] {
         auto* s = new std::vector<Entry>();
-        internal::ResettableState::Add([s] { s->clear(); });
+        engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: service locator",
+                                       [s] { s->clear(); });
         return s;
     }();
     return *services;

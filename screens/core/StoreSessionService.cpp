@@ -1,7 +1,6 @@
 #include "screens/core/StoreSessionService.h"
 
 #include "screens/core/StorePrefs.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,8 @@ namespace VumoStore {
 
 namespace {
 engine::Ref<StoreSessionService> s_Instance;
-const bool kReset = internal::ResettableState::Add([] { s_Instance = nullptr; });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: session service",
+                                                   [] { s_Instance = nullptr; });
 } // namespace
 
 engine::Ref<StoreSessionService> StoreSessionService::Instance() {

@@ -1,7 +1,7 @@
 #include "screens/core/View.h"
 
-#include "screens/text_and_forms/ZeroGlyphFont.h"
-#include "screens/text_and_forms/internal/Regex.h"
+#include "screens/core/internal/Regex.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 
 #include "framework/core/Localization/Locale.h"
 

@@ -1,16 +1,17 @@
 #include "screens/core/VumoStoreBindings.h"
 
-#include "screens/core/internal/ResettableState.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
 namespace {
 bool s_IsParentsAreaRunning = false;
 VumoStoreBindings::CreateParentsAreaCoordinator s_CreateParentsAreaCoordinatorFunc;
-const bool kReset = internal::ResettableState::Add([] {
-    s_IsParentsAreaRunning = false;
-    s_CreateParentsAreaCoordinatorFunc = nullptr;
-});
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: parents-area bindings", [] {
+        s_IsParentsAreaRunning = false;
+        s_CreateParentsAreaCoordinatorFunc = nullptr;
+    });
 } // namespace
 
 bool& VumoStoreBindings::IsParentsAreaRunning() { return s_IsParentsAreaRunning; }

@@ -1,6 +1,6 @@
 #include "screens/forms/FormTextAreaInput.h"
 
-#include "screens/text_and_forms/TextSizeUtil.h"
+#include "screens/text/TextSizeUtil.h"
 
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"

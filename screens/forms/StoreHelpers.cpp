@@ -1,6 +1,6 @@
 #include "screens/forms/StoreHelpers.h"
 
-#include "screens/text_and_forms/internal/Regex.h"
+#include "screens/core/internal/Regex.h"
 
 #include "engine/text/Utf8.h"
 

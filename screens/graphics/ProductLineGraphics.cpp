@@ -1,12 +1,12 @@
 #include "screens/graphics/ProductLineGraphics.h"
 
-#include "screens/apps/StoreBundlesAppsPrefs.h"
+#include "screens/core/AccountSettings.h"
 #include "screens/core/IStoreModel.h"
+#include "screens/core/StoreBundlesAppsPrefs.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
-#include "screens/neighbours/AccountSettings.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
 

@@ -13,7 +13,7 @@
 
 #include "screens/Export.h"
 
-#include "screens/apps/StoreBundlesAppName.h"
+#include "screens/core/StoreBundlesAppName.h"
 
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizedMeshReference.h"

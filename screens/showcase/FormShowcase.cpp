@@ -2,14 +2,14 @@
 
 #include "screens/carousel/InteractiveCarousel.h"
 #include "screens/core/View.h"
-#include "screens/core/internal/ResettableState.h"
 #include "screens/forms/FormInput.h"
+#include "screens/forms/FormInputNavigation.h"
 #include "screens/forms/FormOneTimePasscodeInput.h"
 #include "screens/forms/FormPasswordInput.h"
-#include "screens/text_and_forms/FormInputNavigation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/io/ProcessState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
@@ -41,7 +41,7 @@ State& S() {
     static State s;
     return s;
 }
-const bool kReset = internal::ResettableState::Add([] {
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: form showcase", [] {
     if (S().root) engine::Object::DestroyImmediate(S().root);
     S().root = nullptr;
     S().keyboardHeight = -1;

@@ -8,7 +8,7 @@
 
 #include "ViewsTestSupport.h"
 
-#include "screens/text_and_forms/LocalizedTextComponent.h"
+#include "screens/text/LocalizedTextComponent.h"
 
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Resources.h"

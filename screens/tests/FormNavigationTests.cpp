@@ -5,9 +5,9 @@
 #include "FormsTestSupport.h"
 
 #include "screens/forms/FormInput.h"
+#include "screens/forms/FormInputNavigation.h"
 #include "screens/forms/FormPasswordInput.h"
 #include "screens/forms/FormTextAreaInput.h"
-#include "screens/text_and_forms/FormInputNavigation.h"
 
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"

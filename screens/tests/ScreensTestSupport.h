@@ -3,8 +3,6 @@
 // to its start, a locale chosen by its preferred languages, and a few helpers for log lines.
 #pragma once
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Platform/PlatformSettingsMultiplexer.h"
@@ -31,7 +29,6 @@ protected:
         engine::Input::ResetForTesting();
         engine::Input::Install();
         engine::CanvasUpdateRegistry::Clear();
-        VumoStore::internal::ResettableState::ResetAll();
         // The platform settings are loaded again from this test's resources.
         VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
         VumoPlatform::PlatformVariantUtil::ResetForTesting();
@@ -40,7 +37,6 @@ protected:
         SetLanguages({"en"});
     }
     void TearDown() override {
-        VumoStore::internal::ResettableState::ResetAll();
         VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting();
         VumoPlatform::PlatformVariantUtil::ResetForTesting();
         VumoLocalization::Locale::ResetCurrentForTesting();

@@ -1,6 +1,7 @@
 // The facade base: what it boots and registers, in order; flows opened only while nothing runs
 // or is open; the parents area always answering; the gate before a web page; the back key; the
 // scene paused behind full views; an account fetch when the app comes back.
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/RootViewController.h"
@@ -8,7 +9,7 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
+#include "screens/defaults/AccountModel.h"
 #include "screens/views/ActivityIndicator.h"
 
 #include "ScreensTestSupport.h"

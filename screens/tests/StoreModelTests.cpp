@@ -2,13 +2,15 @@
 // count behind the first app run, reachability checks, the last update version shown, and the
 // data fetch with a completed and a failed flow definition (which falls back to the offline one
 // and counts as expired).
+#include "screens/core/AccountSettings.h"
 #include "screens/core/StoreModel.h"
-#include "screens/neighbours/AccountSettings.h"
+#include "screens/defaults/AccountModel.h"
 
 #include "ScreensTestSupport.h"
 
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
 
 using namespace VumoStore;
 
@@ -28,10 +30,7 @@ public:
 class StoreModelTest : public screens_test::ScreensFixture {
 protected:
     // What a new process sees: the preferences as last saved.
-    static void Relaunch() {
-        engine::PlayerPrefs::ResetForTesting();
-        internal::ResettableState::ResetAll();
-    }
+    static void Relaunch() { engine::ProcessState::ResetAll(); }
     static std::string Key(const char* key) { return PlayerPrefsUtil::AppendPlayerPrefsPrefix(key); }
 };
 

@@ -1,9 +1,8 @@
 // The service locator (keyed by the registration type, first registration kept, lookups that
 // never throw) and the log contexts that group the screen layer's lines in the developer console.
+#include "screens/core/ConsoleGroupSlot.h"
 #include "screens/core/StoreContext.h"
 #include "screens/core/StoreServices.h"
-#include "screens/core/internal/ResettableState.h"
-#include "screens/neighbours/DeveloperTools.h"
 
 #include "engine/io/ProcessState.h"
 
@@ -69,8 +68,7 @@ TEST_F(StoreServicesTest, TheLayersLinesAreGroupedUnderItsConsoleContexts) {
 
 TEST_F(StoreServicesTest, ALineLoggedAfterTheSlotWasDroppedByAResetReachesNoSlot) {
     StoreContext::Init();
-    // The layer's reset and the engine's drop the slot and its object without destroying them.
-    VumoStore::internal::ResettableState::ResetAll();
+    // The reset drops the slot and its object without destroying them.
     engine::ProcessState::ResetAll();
     engine::Debug::LogWarning("a line after both resets");
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "a line after both resets"), 1);

@@ -2,13 +2,13 @@
 // size for a fitter's texts, the equal-size resizer with its offsets and maximum width, ellipsis
 // truncation by width and by height, underline and strikeout placement, the text-box table, and
 // the boxes that take their width from their text.
-#include "screens/text_and_forms/FigmaTextfieldComponent.h"
-#include "screens/text_and_forms/TextSizeFitter.h"
-#include "screens/text_and_forms/TextSizeUtil.h"
-#include "screens/text_and_forms/TextUnderline.h"
-#include "screens/text_and_forms/TextWidthComponents.h"
-#include "screens/text_and_forms/TruncateTextWithEllipsis.h"
-#include "screens/text_and_forms/ViewEqualTextResizerComponent.h"
+#include "screens/text/FigmaTextfieldComponent.h"
+#include "screens/text/TextSizeFitter.h"
+#include "screens/text/TextSizeUtil.h"
+#include "screens/text/TextUnderline.h"
+#include "screens/text/TextWidthComponents.h"
+#include "screens/text/TruncateTextWithEllipsis.h"
+#include "screens/text/ViewEqualTextResizerComponent.h"
 
 #include "ScreensTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
-#include "screens/text_and_forms/LocalizedTextComponent.h"
-#include "screens/text_and_forms/TextUtil.h"
+#include "screens/text/LocalizedTextComponent.h"
+#include "screens/text/TextUtil.h"
 
 #include "ScreensTestSupport.h"
 

@@ -3,8 +3,8 @@
 // slide-out's held alpha and cubic fall, not-animated transitions, a view put back at the
 // centre, the moves that jump to their target when they have no time, and the header that
 // collapses while its form has focus.
-#include "screens/text_and_forms/FormInputNavigation.h"
-#include "screens/views/CollapsibleHeader.h"
+#include "screens/forms/CollapsibleHeader.h"
+#include "screens/forms/FormInputNavigation.h"
 #include "screens/views/ErrorViews.h"
 #include "screens/views/TransitionUtil.h"
 #include "screens/views/ViewAnimations.h"

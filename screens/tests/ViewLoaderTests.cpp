@@ -3,7 +3,7 @@
 // its built-in template, and its appearance with and without the backdrop.
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/RootViewController.h"
-#include "screens/text_and_forms/ZeroGlyphFont.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 #include "screens/views/ActivityIndicator.h"
 
 #include "ScreensTestSupport.h"

@@ -2,7 +2,7 @@
 // capture, and the per-language font fix that swaps the zero-glyph font in and out on repaint.
 #include "screens/core/View.h"
 #include "screens/core/ViewListener.h"
-#include "screens/text_and_forms/ZeroGlyphFont.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 
 #include "ScreensTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "screens/views/ActionView.h"
 
 #include "screens/core/ReferenceableViewAttribute.h"
-#include "screens/text_and_forms/TextUtil.h"
+#include "screens/text/TextUtil.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

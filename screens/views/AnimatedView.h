@@ -6,6 +6,7 @@
 
 #include "screens/Export.h"
 
+#include "screens/core/RootViewController.h"
 #include "screens/core/View.h"
 
 namespace VumoStore {
@@ -21,12 +22,12 @@ protected:
     engine::Ref<IViewTransitionAnimation> ViewTransitionAnimation();
 };
 
-class BackgroundView : public View {
+class BackgroundView : public AbstractBackgroundView {
 public:
     engine::Routine Appear(bool animated) override;
     engine::Routine Disappear(bool animated) override;
-    void ShowBackgroundGraphic();
-    void HideBackgroundGraphic();
+    void ShowBackgroundGraphic() override;
+    void HideBackgroundGraphic() override;
 };
 
 } // namespace VumoStore

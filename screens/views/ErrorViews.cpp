@@ -1,11 +1,11 @@
 #include "screens/views/ErrorViews.h"
 
 #include "screens/core/ReferenceableViewAttribute.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 
 namespace VumoStore {
 
@@ -22,7 +22,9 @@ void RegisterErrorViews() {
 namespace {
 
 WebErrorView::CaptureRequestMaker s_CaptureRequestFunc;
-const bool kReset = internal::ResettableState::Add([] { s_CaptureRequestFunc = nullptr; });
+const bool kReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: web error capture requests",
+                                   [] { s_CaptureRequestFunc = nullptr; });
 
 std::string Localized(const char* key, const char* fallback) {
     return VumoLocalization::LocalizationUtil::GetString(key, fallback);

@@ -1,10 +1,10 @@
 #include "screens/views/ViewAnimations.h"
 
 #include "screens/core/View.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/io/ProcessState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +31,8 @@ std::function<engine::Rect(float)> DefaultKeyboardRect() {
     };
 }
 std::function<engine::Rect(float)> s_KeyboardRect = DefaultKeyboardRect();
-const bool kReset = internal::ResettableState::Add([] { s_KeyboardRect = DefaultKeyboardRect(); });
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: keyboard rectangle",
+                                                   [] { s_KeyboardRect = DefaultKeyboardRect(); });
 
 // Normalized linear interpolation of rotations, along the shorter way.
 engine::Quaternion Nlerp(const engine::Quaternion& a, engine::Quaternion b, float t) {

@@ -59,6 +59,44 @@ GAME_FRONT_DOOR = ["Game.h", "Game.cpp"]
 # (test code, which hosts the game in the app, may too).
 GAME_HOSTING = GAME_FRONT_DOOR + ["scenes/ShellBridge.h", "scenes/ShellBridge.cpp"]
 
+# The screen layer's own floors, bottom first: a file of screens/<floor>/ includes files of its own
+# floor and of the floors before it; the layer's tests (screens/tests/) see every floor.
+SCREENS_FLOORS = [
+    "core",  # the locator, coordinators, views' base, configuration, the faces of the accounts' parts
+    "defaults",  # what the store model makes while the accounts have put none of theirs in place
+    "text",
+    "views",
+    "widgets",
+    "media",
+    "graphics",
+    "apps",
+    "carousel",  # over widgets
+    "forms",  # over text and views
+    "showcase",  # over carousel and forms
+    "parents",
+    "tests",
+]
+
+
+def screens_floor_problem(src, dst):
+    """Why src may not include dst by the screen layer's floors, or None (also for paths outside it)."""
+    def floor(path):
+        parts = path.split("/")
+        if parts[0] != "screens" or len(parts) < 3:
+            return None
+        return SCREENS_FLOORS.index(parts[1]) if parts[1] in SCREENS_FLOORS else -1
+    s, d = floor(src), floor(dst)
+    if s is None or d is None:
+        return None
+    if s < 0:
+        return f"{src.split('/')[1]} has no place in SCREENS_FLOORS"
+    if d < 0:
+        return f"{dst.split('/')[1]} has no place in SCREENS_FLOORS"
+    if d > s:
+        return f"screens/{SCREENS_FLOORS[s]} comes before screens/{SCREENS_FLOORS[d]} and may not use it"
+    return None
+
+
 # Test support: only test code (files under a tests/ folder) and other test support include it.
 TEST_SUPPORT = ["engine/testing"]
 
@@ -184,6 +222,8 @@ def main():
                               "and may not use it")
             elif dst_layer[0] == src_layer[0] and src_layer[1] and dst_layer[1] and src_layer[1] != dst_layer[1]:
                 errors.append(f"{where}: {SIBLINGS[LAYERS[src_layer[0]]]}")
+            elif problem := screens_floor_problem(src, dst):
+                errors.append(f"{where}: {problem}")
         errors.extend(game_floor_problems(src, resolved))
     for i, (a, b, _) in enumerate(EXCEPTIONS):
         if i not in used_exceptions:

@@ -18,8 +18,8 @@
 #include "app/startup/StartupScenes.h"
 #include "app/startup/tests/ShellTestReset.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Scenes/SceneMap.h"
@@ -52,7 +52,6 @@ class FamilyAppsPageTest : public pipkin_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1280, 720);
         platform::UrlOpener::ClearRequestedUrls();
         platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
@@ -63,7 +62,6 @@ protected:
         RenderTest::TearDown();
         PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting({});
         platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
-        VumoStore::internal::ResettableState::ResetAll();
         pipkin_test::ResetShellForTesting();
     }
     static std::string Current() {

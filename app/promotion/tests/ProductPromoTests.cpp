@@ -15,11 +15,10 @@
 #include "app/promotion/ProductPromoScroll.h"
 #include "app/promotion/ProductPromoVideoPlayer.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StorePrefs.h"
-#include "screens/core/internal/ResettableState.h"
-#include "screens/neighbours/AccountFlows.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
@@ -435,11 +434,9 @@ protected:
     void SetUp() override {
         BindingsFixture::SetUp();
         engine::AudioEngine::SetManualRender(true);
-        VumoStore::internal::ResettableState::ResetAll();
         VumoAudio::AudioManager::ResetForTesting();
     }
     void TearDown() override {
-        VumoStore::internal::ResettableState::ResetAll();
         VumoAudio::AudioManager::ResetForTesting();
         BindingsFixture::TearDown();
     }

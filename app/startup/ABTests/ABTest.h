@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace VumoABTests {
@@ -17,6 +18,8 @@ namespace VumoABTests {
 enum class CohortId : int { None = 0, A = 1, B = 2, C = 3, D = 4, NumCohorts = 5 };
 
 APP_API const char* ToString(CohortId id);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(CohortId id, std::ostream* os) { *os << ToString(id); }
 
 struct ABTestCohort {
     int weight = 0;

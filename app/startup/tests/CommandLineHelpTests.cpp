@@ -57,7 +57,6 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--phone-safe-area",
         "--show-view",
         "--asset-host",
-        "--enter-scene",
         "--taps",
         "--time-scale",
         "--seed",

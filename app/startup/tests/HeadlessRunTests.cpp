@@ -124,33 +124,6 @@ TEST(HeadlessRun, ABadDataFolderOrStoreStillReachesTheFirstScreen) {
     EXPECT_EQ(engine::testing::ReadFile(home / "corrupt" / "data" / "prefs.sqlite.corrupt"), garbage);
 }
 
-// The developer switch into a hosted game: the ghost house's road runs Main, Intro, the title and
-// Base into its first room, the attic, where the home button has faded in at the top left.
-TEST(HeadlessRun, EnterSceneOpensTheGhostHouseIntoItsFirstRoom) {
-    engine::testing::TempDir home("pipkin-enter");
-    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
-    auto shot = home / "shot.png";
-    std::string run = "PIPKIN_HOME='" + home.path().string() +
-                      "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() + "' --headless";
-    std::string cmd = run + " --frames 700 --enter-scene Main --screenshot '" + shot.string() + "' > '" +
-                      (home / "log.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(home / "log.txt");
-    std::string png = engine::testing::ReadFile(shot);
-    auto texture = engine::MakeRef<engine::Texture2D>(2, 2);
-    ASSERT_TRUE(texture->LoadImage(std::vector<uint8_t>(png.begin(), png.end())));
-    auto pixel = [&](int x, int yFromTop) { return texture->GetPixels32()[(719 - yFromTop) * 1280 + x]; };
-    const auto button = pixel(38, 84); // the cream face of the home button, left of its house
-    EXPECT_GT(button.r, 220);
-    EXPECT_GT(button.g, 210);
-    const auto wall = pixel(640, 600); // the attic's floor boards, dim at night
-    EXPECT_LT(wall.r, 140);
-    EXPECT_LT(wall.b, 120);
-
-    std::string unknown = run + " --frames 3 --enter-scene NoSuchScene > '" + (home / "log2.txt").string() + "' 2>&1";
-    EXPECT_NE(std::system(unknown.c_str()), 0);
-    EXPECT_NE(engine::testing::ReadFile(home / "log2.txt").find("no scene 'NoSuchScene'"), std::string::npos);
-}
-
 TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {
     engine::testing::TempDir home("pipkin-nodisplay");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -166,12 +139,12 @@ TEST(HeadlessRun, WithoutADisplayAndUnaskedItSaysSoAndFails) {
 }
 
 // A child's first game, played with the mouse from a fresh data folder: from the home menu into the
-// ghost house's dark attic; a tap on the lamp lights it; the ghost is dragged into the boxes, the
-// victim walks in to them, the boo button scares it (the room darkens round the boo) and it runs
-// out; the view pans on to the attic's far side, and the ghost is dragged from wherever it is then
-// through the door onto the eastern stairs. The chances (which victim comes) are fixed by the seed;
-// a few boos are pressed, as a child would, since only one that comes once the victim is close
-// enough counts.
+// ghost house's dark attic, its first room, where the home button has faded in at the top left; a
+// tap on the lamp lights it; the ghost is dragged into the boxes, the victim walks in to them, the
+// boo button scares it (the room darkens round the boo) and it runs out; the view pans on to the
+// attic's far side, and the ghost is dragged from wherever it is then through the door onto the
+// eastern stairs. The chances (which victim comes) are fixed by the seed; a few boos are pressed,
+// as a child would, since only one that comes once the victim is close enough counts.
 TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     engine::testing::TempDir home("pipkin-ghost-game");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -206,6 +179,9 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     };
     EXPECT_LT(pixel(1300, 640, 650).r, 140) << "the attic's floor in the dark";
     EXPECT_GT(pixel(2400, 640, 650).r, 200) << "and lit by the lamp";
+    const auto button = pixel(2400, 38, 84); // the cream face of the home button, left of its house
+    EXPECT_GT(button.r, 220) << "the home button has faded in";
+    EXPECT_GT(button.g, 210) << "the home button has faded in";
     bool darkened = false;
     for (int f = 2500; f <= 3300; f += 100) darkened |= pixel(f, 640, 650).r < 100;
     EXPECT_TRUE(darkened) << "the scare darkens the room";

@@ -7,8 +7,7 @@
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/StoreServices.h"
-#include "screens/core/internal/ResettableState.h"
-#include "screens/text_and_forms/ZeroGlyphFont.h"
+#include "screens/core/internal/ZeroGlyphFont.h"
 #include "screens/views/ActionView.h"
 #include "screens/views/ActivityIndicator.h"
 
@@ -42,13 +41,11 @@ protected:
         engine::Screen::ResetForTesting();
         engine::Input::ResetForTesting();
         engine::Input::Install();
-        VumoStore::internal::ResettableState::ResetAll();
         VumoLocalization::LocalizationUtil::ResetForTesting();
         VumoLocalization::LocalizationUtil::Initialize();
         engine::EventSystem::current();
     }
     void TearDown() override {
-        VumoStore::internal::ResettableState::ResetAll();
         VumoLocalization::Locale::ResetCurrentForTesting();
         VumoLocalization::LocalizationUtil::ResetForTesting();
         EngineFixture::TearDown();

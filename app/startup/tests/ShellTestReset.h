@@ -7,8 +7,6 @@
 
 #include "hosting/HostingEntryPoints.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationSettings.h"
@@ -26,8 +24,6 @@
 namespace pipkin_test {
 
 inline void ResetShellForTesting() {
-    // The screen layer's table of services, filled once the app's services have started.
-    VumoStore::internal::ResettableState::ResetAll();
     PipkinApp::Hosting::ResetForTesting();
     VumoNavigation::SceneNavigator::ResetForTesting();
     VumoTouch::TouchDispatcher::ResetForTesting();

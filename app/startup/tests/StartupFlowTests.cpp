@@ -31,15 +31,14 @@
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 
+#include "screens/core/AccountFlows.h"
+#include "screens/core/IAccountModel.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/core/internal/ResettableState.h"
-#include "screens/neighbours/AccountFlows.h"
-#include "screens/neighbours/AccountModel.h"
 #include "screens/parents/ParentsAreaButtonController.h"
 
 #include "framework/core/Localization/Locale.h"
@@ -111,7 +110,6 @@ class StartupFlowTest : public pipkin_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1280, 720);
         tracker = std::make_shared<pipkin::testing::RecordingTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
@@ -128,7 +126,6 @@ protected:
     }
     void TearDown() override {
         RenderTest::TearDown();
-        VumoStore::internal::ResettableState::ResetAll();
         pipkin_test::ResetShellForTesting();
     }
     static std::string Path(const std::string& guid) {

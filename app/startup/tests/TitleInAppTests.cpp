@@ -16,8 +16,6 @@
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectInfo.h"
 
-#include "screens/core/internal/ResettableState.h"
-
 #include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationSettings.h"
@@ -54,7 +52,6 @@ class TitleInAppTest : public pipkin_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1136, 640);
         // From the first scene, as the app starts: the bootstrap sets up what the title uses.
         pipkin_test::StartAppForTesting();
@@ -73,7 +70,6 @@ protected:
     void TearDown() override {
         Screen::SetSimulatePhoneSafeArea(false);
         RenderTest::TearDown();
-        VumoStore::internal::ResettableState::ResetAll();
         pipkin_test::ResetShellForTesting();
     }
     static std::string Current() {

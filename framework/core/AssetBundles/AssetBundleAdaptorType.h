@@ -6,6 +6,7 @@
 #include "framework/core/Export.h"
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ using AdaptorTypeSet = std::set<AssetBundleAdaptorType>;
 
 // The member name; the number as text for a value outside the enumeration.
 FRAMEWORK_CORE_API std::string ToString(AssetBundleAdaptorType type);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(AssetBundleAdaptorType type, std::ostream* os) { *os << ToString(type); }
 // Exact, case-sensitive member names only.
 bool TryParseAdaptorType(std::string_view name, AssetBundleAdaptorType& type);
 // Every member in enumeration order.

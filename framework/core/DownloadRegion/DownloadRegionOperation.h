@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace VumoCore::DownloadRegion {
@@ -22,6 +23,8 @@ namespace VumoCore::DownloadRegion {
 enum class OperationStatus { Unknown = 0, Running = 1, Complete = 2 };
 enum class DownloadRegion { Unknown = 0, Restricted = 1, NotRestricted = 2 };
 FRAMEWORK_CORE_API std::string ToString(DownloadRegion region);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(DownloadRegion region, std::ostream* os) { *os << ToString(region); }
 
 // The geolocation service's answer.
 struct IpApiResponseJson {

@@ -5,6 +5,7 @@
 #include "framework/core/Export.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ enum class Platform : std::int32_t {
 
 // The member name ("GooglePlay"); the number as text for a value outside the enumeration.
 FRAMEWORK_CORE_API std::string ToString(Platform platform);
+// A failed test's message names the value (GoogleTest's printer looks for PrintTo).
+inline void PrintTo(Platform platform, std::ostream* os) { *os << ToString(platform); }
 // Exact, case-sensitive member names only.
 FRAMEWORK_CORE_API bool TryParsePlatform(std::string_view name, Platform& platform);
 // Every member in ascending order.

@@ -30,7 +30,6 @@
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
-#include "screens/core/internal/ResettableState.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
@@ -64,21 +63,15 @@ namespace {
 
 class MenuInAppTest : public pipkin_test::RenderTest {
 protected:
-    // The menu starts the app's services, which boot the screen layer: its table of services is
-    // put back around each case, as the engine's state is.
     void SetUp() override {
         RenderTest::SetUp();
-        VumoStore::internal::ResettableState::ResetAll();
         window->SetSize(1280, 720);
         Input::Install();
         PipkinApp::AppStartup::Register(StartupOptions()); // the menu's scene with it
         Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(3);
     }
-    void TearDown() override {
-        RenderTest::TearDown();
-        VumoStore::internal::ResettableState::ResetAll();
-    }
+    void TearDown() override { RenderTest::TearDown(); }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
     void Mouse(Uint32 type, Vector2 p) {
         SDL_Event e{};

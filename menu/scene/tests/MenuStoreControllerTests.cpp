@@ -7,13 +7,13 @@
 
 #include "app/startup/DownloadErrorViews.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
-#include "screens/neighbours/AccountFlows.h"
 #include "screens/tests/ScreensTestSupport.h"
 #include "screens/views/ActivityIndicator.h"
 

@@ -1,0 +1,74 @@
+#include "screens/core/AccountSettings.h"
+
+#include "framework/core/Platform/PlatformUtil.h"
+
+#include "engine/io/ProcessState.h"
+
+namespace VumoStore {
+
+namespace {
+std::string s_Prefix;
+const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                   "screens: preference key prefix", [] { s_Prefix.clear(); });
+
+std::string Text(const nlohmann::json& json, const char* key) {
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+} // namespace
+
+void PlayerPrefsUtil::SetPlayerPrefsPrefix(const std::string& prefix) {
+    if (s_Prefix.empty()) s_Prefix = prefix;
+}
+
+const std::string& PlayerPrefsUtil::Prefix() {
+    static const std::string fallback = DefaultPrefix;
+    return s_Prefix.empty() ? fallback : s_Prefix;
+}
+
+std::string PlayerPrefsUtil::AppendPlayerPrefsPrefix(const std::string& key) {
+    std::string out = key;
+    const std::string& prefix = Prefix();
+    for (size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + prefix.size()))
+        out.replace(at, 3, prefix);
+    return out;
+}
+
+StoreDefineFlow StoreDefineFlow::FromJson(const nlohmann::json& json) {
+    StoreDefineFlow flow;
+    if (!json.is_object()) return flow;
+    if (auto it = json.find("settings"); it != json.end()) flow.SettingsFlow = *it;
+    if (auto it = json.find("updateVersion"); it != json.end()) flow.UpdateVersionFlow = *it;
+    if (auto it = json.find("abTests"); it != json.end()) flow.ABTestListConfiguration = *it;
+    return flow;
+}
+
+void StoreWebServicePrefs::Deserialize(const nlohmann::json& json) {
+    if (!json.is_object()) return;
+    m_ServerUrl = Text(json, "m_ServerUrl");
+    m_ClientId = Text(json, "m_ClientId");
+    m_ProductLine = Text(json, "m_ProductLine");
+}
+
+StoreDefineFlow StoreOfflineWebConfigsPrefs::GetOfflineDefineFlow() const {
+    for (const auto& config : m_Configs)
+        if (config.platform == VumoPlatform::PlatformUtil::ActivePlatform()) return config.defineFlow;
+    return {};
+}
+
+void StoreOfflineWebConfigsPrefs::Deserialize(const nlohmann::json& json) {
+    m_Configs.clear();
+    auto list = json.is_object() ? json.find("m_Configs") : json.end();
+    if (list == json.end() || !list->is_array()) return;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        PlatformConfig config;
+        VumoPlatform::Platform platform;
+        if (VumoPlatform::TryParsePlatform(Text(entry, "m_Platform"), platform)) config.platform = platform;
+        if (auto flow = entry.find("m_DefineFlow"); flow != entry.end())
+            config.defineFlow = StoreDefineFlow::FromJson(*flow);
+        m_Configs.push_back(std::move(config));
+    }
+}
+
+} // namespace VumoStore
