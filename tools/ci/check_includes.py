@@ -103,13 +103,6 @@ TEST_SUPPORT = ["engine/testing"]
 # Folders that hold nothing but test code: benchmarks and fuzz targets may use test support.
 TEST_CODE = ["bench", "fuzz"]
 
-# Known upward includes: (including path prefix, included path prefix, why it is allowed).
-EXCEPTIONS = [
-    ("framework/core/tests/", "tools/content_build/",
-     "the framework core's delivery and resource tests run on packages made by the real content build, "
-     "so that what they read is what the app ships; only test code includes it, never the library"),
-]
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -176,16 +169,11 @@ def game_floor_problems(src, includes):
     return problems
 
 
-def excepted(src, dst):
-    return any(src.startswith(a) and dst.startswith(b) for a, b, _ in EXCEPTIONS)
-
-
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
     files = subprocess.run(["git", "-C", root, "ls-files", "*.cpp", "*.h"], check=True, capture_output=True,
                            text=True).stdout.split()
     errors = []
-    used_exceptions = set()
     for src in files:
         src_layer = layer_of(src)
         if src_layer is None:
@@ -206,10 +194,6 @@ def main():
                 continue  # a system or generated header
             resolved.append((line, dst))
             where = f"{src}:{line}: includes {dst}"
-            if excepted(src, dst):
-                used_exceptions.add(next(i for i, (a, b, _) in enumerate(EXCEPTIONS)
-                                         if src.startswith(a) and dst.startswith(b)))
-                continue
             if is_test_code(dst) and not is_test_code(src):
                 errors.append(f"{where}: only test code includes test support")
                 continue
@@ -225,9 +209,6 @@ def main():
             elif problem := screens_floor_problem(src, dst):
                 errors.append(f"{where}: {problem}")
         errors.extend(game_floor_problems(src, resolved))
-    for i, (a, b, _) in enumerate(EXCEPTIONS):
-        if i not in used_exceptions:
-            errors.append(f"exception {a} -> {b} is no longer needed: remove it from the table")
     for e in errors:
         print(e)
     print(f"include directions: {len(files)} files, {len(errors)} problems")

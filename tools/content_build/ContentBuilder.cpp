@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <ostream>
 #include <thread>
 
@@ -230,6 +231,15 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             options.generatedDirs.emplace_back(argv[++i]);
         } else if (arg == "--report" && i + 1 < argc) {
             report = argv[++i];
+        } else if (arg == "--threads" && i + 1 < argc) {
+            // (0, the default: one per processor)
+            char* end = nullptr;
+            const unsigned long threads = std::strtoul(argv[++i], &end, 10);
+            if (*end != '\0' || threads > 256) {
+                err << "pipkin_content_build: --threads takes a count from 0 to 256\n";
+                bad = true;
+            }
+            options.threads = static_cast<unsigned>(threads);
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--strict") {
@@ -250,7 +260,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     if (bad || options.contentDir.empty() || options.outDir.empty()) {
         err << "usage: pipkin_content_build --content <content dir> --out <package dir> [--generated <dir>]... "
-               "[--strict] [--quiet]\n";
+               "[--threads N] [--strict] [--quiet]\n";
         return 2;
     }
     BuildReport result = BuildContent(options);

@@ -3,9 +3,11 @@
 
 #include "engine/io/ProcessState.h"
 #include "engine/testing/TempDir.h"
-#include "tools/content_build/ContentBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace pipkin::testing {
 
@@ -26,10 +28,13 @@ void TestContent::SetSubmodules(const nlohmann::json& submodules) { Write("submo
 std::filesystem::path TestContent::Build() {
     m_Packages.push_back(std::make_unique<engine::testing::TempDir>("pipkin-package"));
     const auto& out = m_Packages.back()->path();
-    pipkin::content::BuildReport report = pipkin::content::BuildContent({root(), out, 2});
-    std::string errors;
-    for (const auto& e : report.errors) errors += e.file + ": " + e.message + "\n";
-    EXPECT_TRUE(report.ok()) << errors;
+    // The content build tool itself, as the build runs it for the app's package (on two threads:
+    // tests run side by side).
+    const auto log = m_Content->path() / "content-build.log";
+    const std::string command = std::string("'") + PIPKIN_CONTENT_BUILD_TOOL + "' --content '" + root().string() +
+                                "' --out '" + out.string() + "' --threads 2 --quiet > '" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << engine::testing::ReadFile(log);
     return out;
 }
 
