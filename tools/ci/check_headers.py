@@ -4,7 +4,7 @@
 For each header a one-line translation unit (`#include "<header>"`, twice, so a missing
 `#pragma once` shows as well) is compiled with the include folders, language standard and warnings
 of the build, which come from the build's compile_commands.json. Objects go under
-<build>/header_check/, through ccache when there is one, so a rerun compiles only what changed.
+<build>/header_check/, through the build's ccache set-up when it has one, so a rerun compiles only what changed.
 
 Usage: check_headers.py <build-dir> [--jobs N] [--filter REGEX]   (exit 1 when any header fails)
 """
@@ -14,7 +14,6 @@ import json
 import os
 import re
 import shlex
-import shutil
 import subprocess
 import sys
 
@@ -22,13 +21,15 @@ WARNINGS = ["-Wall", "-Wextra", "-Wno-unused-parameter", "-Werror"]
 
 
 def build_flags(build_dir):
-    """Compiler and the include folders and common definitions every target of the build uses."""
+    """The build's compiler launcher (its ccache set-up, <build>/ccache, or nothing), its compiler, and
+    the include folders and common definitions every target of the build uses."""
     with open(os.path.join(build_dir, "compile_commands.json")) as f:
         commands = json.load(f)
+    launcher = [os.path.join(build_dir, "ccache")] if os.path.exists(os.path.join(build_dir, "ccache")) else []
     compiler, includes, defines, std = None, [], [], "-std=c++20"
     for entry in commands:
         args = shlex.split(entry["command"])
-        # A compiler launcher (ccache) may come first.
+        # (a launcher, where one is listed, comes first)
         args = [a for a in args if os.path.basename(a) != "ccache"]
         compiler = compiler or args[0]
         i = 1
@@ -50,7 +51,7 @@ def build_flags(build_dir):
             if pair and pair not in includes:
                 includes.append(pair)
             i += 1
-    return compiler, [x for p in includes for x in p] + defines + [std]
+    return launcher, compiler, [x for p in includes for x in p] + defines + [std]
 
 
 def check(header, root, out_dir, command):
@@ -73,8 +74,7 @@ def main():
     a = parser.parse_args()
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
     build_dir = os.path.abspath(a.build_dir)
-    compiler, flags = build_flags(build_dir)
-    launcher = [shutil.which("ccache")] if shutil.which("ccache") else []
+    launcher, compiler, flags = build_flags(build_dir)
     command = launcher + [compiler] + flags + ["-I", root, "-O0"] + WARNINGS
     headers = [h for h in subprocess.run(["git", "-C", root, "ls-files", "*.h"], check=True, capture_output=True,
                                          text=True).stdout.split() if re.search(a.filter, h)]
