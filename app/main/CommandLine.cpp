@@ -19,6 +19,7 @@ constexpr const char* kHelp[] = {
     "  --screenshot-every N DIR  with --frames: also write every N-th frame as DIR/frame-NNNNN.png",
     "  --portrait                open a portrait window rather than a landscape one",
     "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
+    "                            with its pages (without the switch, the top-left corner held 20 s opens it)",
     "  --phone-safe-area         give the window a phone's notch and rounded-corner insets",
     "  --show-view TYPE          with --developer: open one of the shell's screens at start "
     "(VumoStore.ErrorGenericView)",
@@ -37,6 +38,12 @@ constexpr const char* kHelp[] = {
     "  PIPKIN_SUPPORT_SERVICE_URL=URL  with --developer: where the console's Export uploads a bug report",
     "  PIPKIN_SERVICES_CONFIG=FILE  the grown-up's services.json that turns the web services on",
     "  PIPKIN_PACKAGE_DIR=DIR    the built package to run (the build's own by default)",
+    "  PIPKIN_ACCOUNT_SERVER=URL  the family-account service (tools/account_server/README.md); none by default",
+    "  PIPKIN_NETWORK=carrier|none  pretend the desktop's network is a phone's carrier network, or absent",
+    "  PIPKIN_INSTALLED_APPS=a,b  the sibling apps that count as installed",
+    "  PIPKIN_SHARED_TOKEN_DIR, _PASSPHRASE, _SALT  all three set: the sibling apps' shared sign-in file",
+    "  mesa_glthread, LP_NUM_THREADS  asked for by the app (the driver's GL thread; the rasterizer two cores",
+    "                            short of the machine) unless set: mesa_glthread=false runs without it",
 };
 
 // A whole number from min to max, or false.
