@@ -21,8 +21,8 @@ constexpr const char* kHelp[] = {
     "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
     "                            with its pages (without the switch, the top-left corner held 20 s opens it)",
     "  --phone-safe-area         give the window a phone's notch and rounded-corner insets",
-    "  --show-view TYPE          with --developer: open one of the shell's screens at start "
-    "(VumoStore.ErrorGenericView)",
+    "  --show-view TYPE          with --developer: open one of the shell's screens at start",
+    "                            (VumoStore.ErrorGenericView, VumoParentsArea.ParentsAreaView/Tab.Account)",
     "  --asset-host URL          the games download from the file server at URL, not the bundles packaged with the app",
     "  --taps F:X,Y[>X2,Y2][/H];...  with --frames: a scripted finger down at frame F at window pixel X,Y (held H",
     "                            frames, or dragged to X2,Y2 over H); an end may be @TAG, the object tagged TAG",
