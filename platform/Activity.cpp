@@ -9,13 +9,13 @@
 namespace platform {
 
 namespace {
-std::shared_ptr<Activity>& Current() {
+std::shared_ptr<Activity>& CurrentActivity() {
     static auto* current = new std::shared_ptr<Activity>(std::make_shared<Activity>("MainActivity"));
     return *current;
 }
 } // namespace
 
-std::shared_ptr<Activity> Activity::currentActivity() { return Current(); }
+std::shared_ptr<Activity> Activity::currentActivity() { return CurrentActivity(); }
 
 void Activity::MoveTaskToBack() {
     ++m_MovedToBack;
@@ -29,12 +29,12 @@ void Activity::StartActivity(const Intent& intent) {
     engine::Debug::Log("[Activity] " + m_Name + " starts " + intent.action + " (the desktop has no such page)");
 }
 
-void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { Current() = std::move(activity); }
+void Activity::SetCurrentActivity(std::shared_ptr<Activity> activity) { CurrentActivity() = std::move(activity); }
 
 } // namespace platform
 
 namespace {
-const bool kProcessStateReset =
+const bool kActivityReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: current activity", [] {
         platform::Activity::SetCurrentActivity(std::make_shared<platform::Activity>("MainActivity"));
     });

@@ -6,17 +6,17 @@
 namespace platform {
 
 namespace {
-std::shared_ptr<IConnectivity>& Current() {
+std::shared_ptr<IConnectivity>& CurrentConnectivity() {
     static auto* current = new std::shared_ptr<IConnectivity>();
     if (!*current) *current = MakePlatformConnectivity();
     return *current;
 }
 } // namespace
 
-engine::NetworkReachability Connectivity::Reachability() { return Current()->Reachability(); }
+engine::NetworkReachability Connectivity::Reachability() { return CurrentConnectivity()->Reachability(); }
 
 void Connectivity::SetImplementation(std::shared_ptr<IConnectivity> implementation) {
-    Current() = std::move(implementation);
+    CurrentConnectivity() = std::move(implementation);
 }
 
 void Connectivity::Install() {
@@ -26,7 +26,7 @@ void Connectivity::Install() {
 } // namespace platform
 
 namespace {
-const bool kProcessStateReset =
+const bool kConnectivityReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: connectivity",
                                    [] { platform::Connectivity::SetImplementation(nullptr); });
 } // namespace

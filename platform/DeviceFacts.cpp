@@ -4,17 +4,17 @@
 namespace platform::vumodeviceinfo {
 
 namespace {
-std::shared_ptr<IDeviceFacts>& Current() {
+std::shared_ptr<IDeviceFacts>& CurrentDeviceFacts() {
     static auto* current = new std::shared_ptr<IDeviceFacts>();
     if (!*current) *current = MakePlatformDeviceFacts();
     return *current;
 }
 } // namespace
 
-IDeviceFacts& DeviceFacts::Get() { return *Current(); }
+IDeviceFacts& DeviceFacts::Get() { return *CurrentDeviceFacts(); }
 
 void DeviceFacts::SetImplementation(std::shared_ptr<IDeviceFacts> implementation) {
-    Current() = std::move(implementation);
+    CurrentDeviceFacts() = std::move(implementation);
 }
 
 } // namespace platform::vumodeviceinfo

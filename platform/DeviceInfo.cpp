@@ -8,17 +8,17 @@
 namespace platform::vumodeviceinfo {
 
 namespace {
-struct State {
+struct DeviceInfoState {
     std::mutex mutex;
     std::shared_ptr<IDeviceInfo> implementation;
     bool listRead = false;
     std::vector<std::string> installed;
 };
-State& S() {
-    static auto* s = new State();
+DeviceInfoState& DeviceInfoGlobals() {
+    static auto* s = new DeviceInfoState();
     return *s;
 }
-void ReadEnvironment(State& s) {
+void ReadEnvironment(DeviceInfoState& s) {
     if (s.listRead) return;
     s.listRead = true;
     if (const char* env = std::getenv("PIPKIN_INSTALLED_APPS")) {
@@ -32,28 +32,28 @@ void ReadEnvironment(State& s) {
 std::vector<App> DeviceInfo::CheckAppsAvailability(std::vector<App> apps) {
     std::shared_ptr<IDeviceInfo> implementation;
     {
-        std::lock_guard lock(S().mutex);
-        if (!S().implementation) S().implementation = MakePlatformDeviceInfo();
-        implementation = S().implementation;
+        std::lock_guard lock(DeviceInfoGlobals().mutex);
+        if (!DeviceInfoGlobals().implementation) DeviceInfoGlobals().implementation = MakePlatformDeviceInfo();
+        implementation = DeviceInfoGlobals().implementation;
     }
     return implementation->CheckAppsAvailability(std::move(apps));
 }
 
 void DeviceInfo::SetInstalledApps(std::vector<std::string> identifiers) {
-    std::lock_guard lock(S().mutex);
-    S().listRead = true;
-    S().installed = std::move(identifiers);
+    std::lock_guard lock(DeviceInfoGlobals().mutex);
+    DeviceInfoGlobals().listRead = true;
+    DeviceInfoGlobals().installed = std::move(identifiers);
 }
 
 std::vector<std::string> DeviceInfo::InstalledApps() {
-    std::lock_guard lock(S().mutex);
-    ReadEnvironment(S());
-    return S().installed;
+    std::lock_guard lock(DeviceInfoGlobals().mutex);
+    ReadEnvironment(DeviceInfoGlobals());
+    return DeviceInfoGlobals().installed;
 }
 
 void DeviceInfo::SetImplementation(std::shared_ptr<IDeviceInfo> implementation) {
-    std::lock_guard lock(S().mutex);
-    S().implementation = std::move(implementation);
+    std::lock_guard lock(DeviceInfoGlobals().mutex);
+    DeviceInfoGlobals().implementation = std::move(implementation);
 }
 
 } // namespace platform::vumodeviceinfo

@@ -5,7 +5,7 @@
 namespace platform::vumoutils {
 
 namespace {
-std::shared_ptr<IDiskUtil>& Current() {
+std::shared_ptr<IDiskUtil>& CurrentDiskUtil() {
     static auto* current = new std::shared_ptr<IDiskUtil>();
     if (!*current) *current = MakePlatformDiskUtil();
     return *current;
@@ -13,17 +13,21 @@ std::shared_ptr<IDiskUtil>& Current() {
 } // namespace
 
 std::int64_t DiskUtil::_GetAvailableBytes(bool externalStorage) {
-    return Current()->_GetAvailableBytes(externalStorage);
+    return CurrentDiskUtil()->_GetAvailableBytes(externalStorage);
 }
 
-std::int64_t DiskUtil::_GetTotalBytes(bool externalStorage) { return Current()->_GetTotalBytes(externalStorage); }
+std::int64_t DiskUtil::_GetTotalBytes(bool externalStorage) {
+    return CurrentDiskUtil()->_GetTotalBytes(externalStorage);
+}
 
-void DiskUtil::SetImplementation(std::shared_ptr<IDiskUtil> implementation) { Current() = std::move(implementation); }
+void DiskUtil::SetImplementation(std::shared_ptr<IDiskUtil> implementation) {
+    CurrentDiskUtil() = std::move(implementation);
+}
 
 } // namespace platform::vumoutils
 
 namespace {
-const bool kProcessStateReset =
-    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: disk",
-                                   [] { platform::vumoutils::DiskUtil::SetImplementation(nullptr); });
+const bool kDiskUtilReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: disk", [] {
+    platform::vumoutils::DiskUtil::SetImplementation(nullptr);
+});
 } // namespace

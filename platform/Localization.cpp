@@ -5,7 +5,7 @@
 namespace platform::VumoLocalization {
 
 namespace {
-std::shared_ptr<ILocalization>& Current() {
+std::shared_ptr<ILocalization>& CurrentLocalization() {
     static auto* current = new std::shared_ptr<ILocalization>();
     if (!*current) *current = MakePlatformLocalization();
     return *current;
@@ -13,17 +13,17 @@ std::shared_ptr<ILocalization>& Current() {
 } // namespace
 
 std::string Localization::_VumoLocalization_currentLocaleJson() {
-    return Current()->_VumoLocalization_currentLocaleJson();
+    return CurrentLocalization()->_VumoLocalization_currentLocaleJson();
 }
 
 void Localization::SetImplementation(std::shared_ptr<ILocalization> implementation) {
-    Current() = std::move(implementation);
+    CurrentLocalization() = std::move(implementation);
 }
 
 } // namespace platform::VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocalizationReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: localization",
                                    [] { platform::VumoLocalization::Localization::SetImplementation(nullptr); });
 } // namespace

@@ -21,14 +21,14 @@ struct DispatcherState {
     std::thread::id mainThread;
     bool installed = false;
 };
-DispatcherState& State() {
+DispatcherState& DispatcherGlobals() {
     static auto* s = new DispatcherState();
     return *s;
 }
 } // namespace
 
 void MainThreadDispatcher::Install() {
-    DispatcherState& s = State();
+    DispatcherState& s = DispatcherGlobals();
     {
         std::lock_guard lock(s.mutex);
         if (s.installed) return;
@@ -38,7 +38,7 @@ void MainThreadDispatcher::Install() {
     engine::Engine::AddPhaseHook(
         engine::FramePhase::BeforeUpdate, [] { Drain(); }, -50);
     engine::Engine::AddWakeCheck([] {
-        DispatcherState& st = State();
+        DispatcherState& st = DispatcherGlobals();
         std::lock_guard lock(st.mutex);
         return st.queue.empty() ? std::numeric_limits<double>::infinity() : 0.0;
     });
@@ -46,7 +46,7 @@ void MainThreadDispatcher::Install() {
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
     if (!work) return;
-    DispatcherState& s = State();
+    DispatcherState& s = DispatcherGlobals();
     {
         std::lock_guard lock(s.mutex);
         s.queue.push_back(std::move(work));
@@ -56,7 +56,7 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
 }
 
 void MainThreadDispatcher::Drain() {
-    DispatcherState& s = State();
+    DispatcherState& s = DispatcherGlobals();
     std::vector<std::function<void()>> work;
     {
         std::lock_guard lock(s.mutex);
@@ -72,13 +72,13 @@ void MainThreadDispatcher::Drain() {
 }
 
 bool MainThreadDispatcher::IsMainThread() {
-    DispatcherState& s = State();
+    DispatcherState& s = DispatcherGlobals();
     std::lock_guard lock(s.mutex);
     return s.installed && s.mainThread == std::this_thread::get_id();
 }
 
 std::size_t MainThreadDispatcher::PendingCount() {
-    DispatcherState& s = State();
+    DispatcherState& s = DispatcherGlobals();
     std::lock_guard lock(s.mutex);
     return s.queue.size();
 }
@@ -86,9 +86,9 @@ std::size_t MainThreadDispatcher::PendingCount() {
 } // namespace platform
 
 namespace {
-const bool kProcessStateReset =
+const bool kMainThreadDispatcherReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: main-thread queue", [] {
-        std::lock_guard lock(platform::State().mutex);
-        platform::State().queue.clear();
+        std::lock_guard lock(platform::DispatcherGlobals().mutex);
+        platform::DispatcherGlobals().queue.clear();
     });
 } // namespace

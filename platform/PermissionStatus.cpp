@@ -5,7 +5,7 @@
 namespace platform::vumoutils {
 
 namespace {
-std::shared_ptr<IPermissionStatus>& Current() {
+std::shared_ptr<IPermissionStatus>& CurrentPermissionStatus() {
     static auto* current = new std::shared_ptr<IPermissionStatus>();
     if (!*current) *current = MakePlatformPermissionStatus();
     return *current;
@@ -13,26 +13,26 @@ std::shared_ptr<IPermissionStatus>& Current() {
 } // namespace
 
 bool PermissionStatus::_IsPermissionGranted(Activity* activity, const std::string& permission) {
-    return Current()->_IsPermissionGranted(activity, permission);
+    return CurrentPermissionStatus()->_IsPermissionGranted(activity, permission);
 }
 
 bool PermissionStatus::_HasAskedForPermission(Activity* activity, const std::string& permission) {
-    return Current()->_HasAskedForPermission(activity, permission);
+    return CurrentPermissionStatus()->_HasAskedForPermission(activity, permission);
 }
 
 void PermissionStatus::_AskForPermission(Activity* activity, const std::string& permission,
                                          std::shared_ptr<IPermissionListener> listener) {
-    Current()->_AskForPermission(activity, permission, std::move(listener));
+    CurrentPermissionStatus()->_AskForPermission(activity, permission, std::move(listener));
 }
 
 void PermissionStatus::SetImplementation(std::shared_ptr<IPermissionStatus> implementation) {
-    Current() = std::move(implementation);
+    CurrentPermissionStatus() = std::move(implementation);
 }
 
 } // namespace platform::vumoutils
 
 namespace {
-const bool kProcessStateReset =
+const bool kPermissionStatusReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: permissions",
                                    [] { platform::vumoutils::PermissionStatus::SetImplementation(nullptr); });
 } // namespace

@@ -30,7 +30,7 @@ void PlayAssetPackRequest::Finish(AssetDeliveryErrorCode error) {
 }
 
 namespace {
-std::shared_ptr<IPlayAssetDelivery>& Current() {
+std::shared_ptr<IPlayAssetDelivery>& CurrentPlayAssetDelivery() {
     static auto* current = new std::shared_ptr<IPlayAssetDelivery>();
     if (!*current) *current = MakePlatformPlayAssetDelivery();
     return *current;
@@ -38,28 +38,30 @@ std::shared_ptr<IPlayAssetDelivery>& Current() {
 } // namespace
 
 bool PlayAssetDelivery::IsDownloaded(const std::string& assetPackName) {
-    return Current()->IsDownloaded(assetPackName);
+    return CurrentPlayAssetDelivery()->IsDownloaded(assetPackName);
 }
 
 std::shared_ptr<PlayAssetPackRequest> PlayAssetDelivery::RetrieveAssetPackAsync(const std::string& assetPackName) {
-    return Current()->RetrieveAssetPackAsync(assetPackName);
+    return CurrentPlayAssetDelivery()->RetrieveAssetPackAsync(assetPackName);
 }
 
 std::shared_ptr<PlayAssetBundleRequest> PlayAssetDelivery::RetrieveAssetBundleAsync(
     const std::string& assetBundleName) {
-    return Current()->RetrieveAssetBundleAsync(assetBundleName);
+    return CurrentPlayAssetDelivery()->RetrieveAssetBundleAsync(assetBundleName);
 }
 
-void PlayAssetDelivery::AttemptCancel(PlayAssetPackRequest& request) { Current()->AttemptCancel(request); }
+void PlayAssetDelivery::AttemptCancel(PlayAssetPackRequest& request) {
+    CurrentPlayAssetDelivery()->AttemptCancel(request);
+}
 
 void PlayAssetDelivery::SetImplementation(std::shared_ptr<IPlayAssetDelivery> implementation) {
-    Current() = std::move(implementation);
+    CurrentPlayAssetDelivery() = std::move(implementation);
 }
 
 } // namespace platform
 
 namespace {
-const bool kProcessStateReset =
+const bool kPlayAssetDeliveryReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: asset-pack delivery",
                                    [] { platform::PlayAssetDelivery::SetImplementation(nullptr); });
 } // namespace

@@ -7,21 +7,21 @@
 namespace platform::savescreenshot {
 
 namespace {
-std::shared_ptr<ISaveScreenshot>& Current() {
+std::shared_ptr<ISaveScreenshot>& CurrentSaveScreenshot() {
     static auto* current = new std::shared_ptr<ISaveScreenshot>();
     return *current;
 }
 } // namespace
 
 std::shared_ptr<ISaveScreenshot> SaveScreenshot::instance() {
-    auto& current = Current();
+    auto& current = CurrentSaveScreenshot();
     if (!current) current = MakePlatformSaveScreenshot();
     if (!current) throw PluginException("com.vumovumo.savescreenshot.SaveScreenshot is not available");
     return current;
 }
 
 void SaveScreenshot::SetImplementation(std::shared_ptr<ISaveScreenshot> implementation) {
-    Current() = std::move(implementation);
+    CurrentSaveScreenshot() = std::move(implementation);
 }
 
 bool SaveScreenshot::IsPlainFileName(const std::string& name) {
@@ -34,7 +34,7 @@ bool SaveScreenshot::IsPlainFileName(const std::string& name) {
 } // namespace platform::savescreenshot
 
 namespace {
-const bool kProcessStateReset =
+const bool kSaveScreenshotReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "platform: screenshot saving",
                                    [] { platform::savescreenshot::SaveScreenshot::SetImplementation(nullptr); });
 } // namespace

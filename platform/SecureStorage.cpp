@@ -16,18 +16,18 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct SecureStorageState {
     std::mutex mutex;
     std::shared_ptr<ISecureStorage> implementation;
 };
-State& S() {
-    static auto* s = new State();
+SecureStorageState& SecureStorageGlobals() {
+    static auto* s = new SecureStorageState();
     return *s;
 }
 std::shared_ptr<ISecureStorage> Implementation() {
-    std::lock_guard lock(S().mutex);
-    if (!S().implementation) S().implementation = MakePlatformSecureStorage();
-    return S().implementation;
+    std::lock_guard lock(SecureStorageGlobals().mutex);
+    if (!SecureStorageGlobals().implementation) SecureStorageGlobals().implementation = MakePlatformSecureStorage();
+    return SecureStorageGlobals().implementation;
 }
 
 class FileSecureStorage final : public ISecureStorage {
@@ -88,8 +88,8 @@ void SecureStorage::Delete(const std::string& name) { Implementation()->Delete(n
 std::string SecureStorage::Kind() { return Implementation()->Kind(); }
 
 void SecureStorage::SetImplementation(std::shared_ptr<ISecureStorage> implementation) {
-    std::lock_guard lock(S().mutex);
-    S().implementation = std::move(implementation);
+    std::lock_guard lock(SecureStorageGlobals().mutex);
+    SecureStorageGlobals().implementation = std::move(implementation);
 }
 
 } // namespace platform

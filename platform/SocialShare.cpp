@@ -4,7 +4,7 @@
 namespace platform::vumosocialshare {
 
 namespace {
-std::shared_ptr<ISocialShare>& Current() {
+std::shared_ptr<ISocialShare>& CurrentSocialShare() {
     static auto* current = new std::shared_ptr<ISocialShare>();
     if (!*current) *current = MakePlatformSocialShare();
     return *current;
@@ -13,11 +13,11 @@ std::shared_ptr<ISocialShare>& Current() {
 
 void SocialShareUtil::_SocialShare_Share(const std::string& url, const std::string& text,
                                          std::function<void(bool)> onComplete) {
-    Current()->_SocialShare_Share(url, text, std::move(onComplete));
+    CurrentSocialShare()->_SocialShare_Share(url, text, std::move(onComplete));
 }
 
 void SocialShareUtil::SetImplementation(std::shared_ptr<ISocialShare> implementation) {
-    Current() = std::move(implementation);
+    CurrentSocialShare() = std::move(implementation);
 }
 
 } // namespace platform::vumosocialshare

@@ -8,14 +8,14 @@
 namespace platform {
 
 namespace {
-struct State {
+struct UrlOpenerState {
     std::mutex mutex;
     std::shared_ptr<IUrlOpener> implementation;
     std::deque<std::string> requested;
     std::atomic<bool> launch{false};
 };
-State& S() {
-    static auto* s = new State();
+UrlOpenerState& UrlOpenerGlobals() {
+    static auto* s = new UrlOpenerState();
     return *s;
 }
 } // namespace
@@ -23,32 +23,32 @@ State& S() {
 bool UrlOpener::OpenURL(const std::string& url) {
     std::shared_ptr<IUrlOpener> implementation;
     {
-        std::lock_guard lock(S().mutex);
-        S().requested.push_back(url);
-        if (S().requested.size() > 32) S().requested.pop_front();
-        if (!S().implementation) S().implementation = MakePlatformUrlOpener();
-        implementation = S().implementation;
+        std::lock_guard lock(UrlOpenerGlobals().mutex);
+        UrlOpenerGlobals().requested.push_back(url);
+        if (UrlOpenerGlobals().requested.size() > 32) UrlOpenerGlobals().requested.pop_front();
+        if (!UrlOpenerGlobals().implementation) UrlOpenerGlobals().implementation = MakePlatformUrlOpener();
+        implementation = UrlOpenerGlobals().implementation;
     }
     return implementation->OpenURL(url);
 }
 
-void UrlOpener::SetLaunchEnabled(bool enabled) { S().launch = enabled; }
+void UrlOpener::SetLaunchEnabled(bool enabled) { UrlOpenerGlobals().launch = enabled; }
 
-bool UrlOpener::launchEnabled() { return S().launch; }
+bool UrlOpener::launchEnabled() { return UrlOpenerGlobals().launch; }
 
 std::vector<std::string> UrlOpener::RequestedUrls() {
-    std::lock_guard lock(S().mutex);
-    return {S().requested.begin(), S().requested.end()};
+    std::lock_guard lock(UrlOpenerGlobals().mutex);
+    return {UrlOpenerGlobals().requested.begin(), UrlOpenerGlobals().requested.end()};
 }
 
 void UrlOpener::ClearRequestedUrls() {
-    std::lock_guard lock(S().mutex);
-    S().requested.clear();
+    std::lock_guard lock(UrlOpenerGlobals().mutex);
+    UrlOpenerGlobals().requested.clear();
 }
 
 void UrlOpener::SetImplementation(std::shared_ptr<IUrlOpener> implementation) {
-    std::lock_guard lock(S().mutex);
-    S().implementation = std::move(implementation);
+    std::lock_guard lock(UrlOpenerGlobals().mutex);
+    UrlOpenerGlobals().implementation = std::move(implementation);
 }
 
 } // namespace platform

@@ -4,7 +4,9 @@
 #
 #   deps          Debian packages (tools/install-deps.sh)
 #   format        clang-format check of every tracked .cpp and .h (tools/ci/check_format.sh)
-#   includes      include direction between the layers (tools/ci/check_includes.py)
+#   includes      include direction between the layers (tools/ci/check_includes.py), and no name kept
+#                 to one file defined twice in a target (tools/ci/check_internal_names.py), which a
+#                 unity build would reject or, worse, bind to the other file's
 #   build         build/ with GCC, every warning an error (PIPKIN_WERROR)
 #   headers       every header compiles on its own (tools/ci/check_headers.py)
 #   ctest         every test case in a process of its own, headless
@@ -150,8 +152,16 @@ if [ "$(cut -d' ' -f1 "$logs/deps.status")" = FAILED ]; then
   exit 1
 fi
 
+# The checks that read the sources as text: both run, and the stage fails if either does.
+source_checks() {
+  local status=0
+  python3 tools/ci/check_includes.py || status=1
+  python3 tools/ci/check_internal_names.py || status=1
+  return $status
+}
+
 stage format tools/ci/check_format.sh &
-stage includes python3 tools/ci/check_includes.py &
+stage includes source_checks &
 main_pipeline
 sanitizer_pipeline
 wait

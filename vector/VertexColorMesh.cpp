@@ -241,7 +241,7 @@ Polygon LowerRegion(const GradientField& field, float level, const Rect& bounds,
     return out;
 }
 
-bool Boolean(ClipperLib::ClipType type, const PolygonList& subject, const Polygon& clip, PolygonList& out) {
+bool BooleanInto(ClipperLib::ClipType type, const PolygonList& subject, const Polygon& clip, PolygonList& out) {
     try {
         ClipperLib::Clipper clipper;
         clipper.AddPaths(subject, ClipperLib::ptSubject, true);
@@ -396,7 +396,7 @@ std::vector<Piece> CutRadialFan(const GeometryPtr& g, const GradientField& field
                 const int n = static_cast<int>(outer.size());
                 for (int j = (i + 1) * outerPer; j >= i * outerPer; --j) cell.push_back(outer[j % n]);
                 PolygonList inside;
-                if (!Boolean(ClipperLib::ctIntersection, whole, cell, inside)) return {};
+                if (!BooleanInto(ClipperLib::ctIntersection, whole, cell, inside)) return {};
                 keep(std::move(inside), bands[k]);
             }
             continue;
@@ -405,12 +405,12 @@ std::vector<Piece> CutRadialFan(const GeometryPtr& g, const GradientField& field
         PolygonList part = whole;
         if (!last) {
             PolygonList inside;
-            if (!Boolean(ClipperLib::ctIntersection, part, polygons[k + 1], inside)) return {};
+            if (!BooleanInto(ClipperLib::ctIntersection, part, polygons[k + 1], inside)) return {};
             part = std::move(inside);
         }
         if (k > 0 && !part.empty()) {
             PolygonList outside;
-            if (!Boolean(ClipperLib::ctDifference, part, polygons[k], outside)) return {};
+            if (!BooleanInto(ClipperLib::ctDifference, part, polygons[k], outside)) return {};
             part = std::move(outside);
         }
         keep(std::move(part), bands[k]);
@@ -453,8 +453,8 @@ std::vector<Piece> CutAtLevels(const GeometryPtr& g, const GradientField& field,
     for (float level : levels) {
         const Polygon lower = LowerRegion(field, level, bounds, tolerance);
         PolygonList inside, outside;
-        if (lower.size() < 3 || !Boolean(ClipperLib::ctIntersection, rest, lower, inside) ||
-            !Boolean(ClipperLib::ctDifference, rest, lower, outside))
+        if (lower.size() < 3 || !BooleanInto(ClipperLib::ctIntersection, rest, lower, inside) ||
+            !BooleanInto(ClipperLib::ctDifference, rest, lower, outside))
             return whole;
         band.hi = level;
         if (!inside.empty()) {

@@ -37,7 +37,7 @@ bool Run(Clipper& c, ClipType type, Out& out, PolyFillType fill = pftEvenOdd) {
     }
 }
 
-PolyTreePtr Boolean(const PolygonList& subject, const PolygonList& clip, ClipType type) {
+PolyTreePtr BooleanTree(const PolygonList& subject, const PolygonList& clip, ClipType type) {
     auto tree = std::make_unique<PolyTree>();
     Clipper c;
     if (AddAll(c, subject, ptSubject) && AddAll(c, clip, ptClip)) Run(c, type, *tree);
@@ -145,9 +145,11 @@ std::optional<Polygon> CreatePolygon(const Meshes::VectorMesh& mesh, const glm::
 
 // ---------------------------------------------------------------- booleans
 
-PolyTreePtr Union(const PolygonList& polys, const Polygon& polyToAdd) { return Boolean(polys, {polyToAdd}, ctUnion); }
+PolyTreePtr Union(const PolygonList& polys, const Polygon& polyToAdd) {
+    return BooleanTree(polys, {polyToAdd}, ctUnion);
+}
 PolyTreePtr Union(const PolygonList& polys, const PolygonList& polysToAdd) {
-    return Boolean(polys, polysToAdd, ctUnion);
+    return BooleanTree(polys, polysToAdd, ctUnion);
 }
 
 bool UnionIfConnected(const PolygonList& polys, const Polygon& polyToAdd, PolyTreePtr& newPolyTree) {
@@ -172,11 +174,11 @@ void Intersect(const PolygonList& polys, const Polygon& polyToAdd, PolyTree& new
 }
 
 PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove) {
-    return Boolean(polys, {polyToRemove}, ctDifference);
+    return BooleanTree(polys, {polyToRemove}, ctDifference);
 }
 
 PolyTreePtr Remove(const PolygonList& polys, const PolygonList& polysToRemove) {
-    return Boolean(polys, polysToRemove, ctDifference);
+    return BooleanTree(polys, polysToRemove, ctDifference);
 }
 
 PolyTreePtr Remove(const PolygonList& polys, const Polygon& polyToRemove, PolygonList& removedIntersection) {

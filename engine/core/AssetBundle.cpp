@@ -217,7 +217,7 @@ bool AssetBundle::ReleaseUnusedInAll() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset =
+const bool kAssetBundleReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Assets, "engine: loaded asset bundles",
                                    [] { engine::AssetBundle::UnloadAllAssetBundles(false); });
 } // namespace

@@ -14,7 +14,7 @@ Ref<Object> ImportTemplate(const std::vector<uint8_t>& bytes, AssetImportContext
 } // namespace detail
 
 namespace {
-std::map<std::string, AssetImporterFn, std::less<>>& Table() {
+std::map<std::string, AssetImporterFn, std::less<>>& ImporterTable() {
     // The core's own kinds are always present; other modules add theirs.
     static auto* t = new std::map<std::string, AssetImporterFn, std::less<>>{
         {"text", &detail::ImportTextAsset},
@@ -26,13 +26,13 @@ std::map<std::string, AssetImporterFn, std::less<>>& Table() {
 } // namespace
 
 bool AssetImporters::Register(std::string kind, AssetImporterFn fn) {
-    Table()[std::move(kind)] = std::move(fn);
+    ImporterTable()[std::move(kind)] = std::move(fn);
     return true;
 }
 
 const AssetImporterFn* AssetImporters::Find(std::string_view kind) {
-    auto it = Table().find(kind);
-    return it == Table().end() ? nullptr : &it->second;
+    auto it = ImporterTable().find(kind);
+    return it == ImporterTable().end() ? nullptr : &it->second;
 }
 
 Ref<Object> AssetImporters::Import(const std::vector<uint8_t>& bytes, AssetImportContext& context) {

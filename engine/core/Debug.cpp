@@ -16,7 +16,7 @@ struct LogState {
     LogType printLevel = LogType::Log;
     bool print = true;
 };
-LogState& State() {
+LogState& LogGlobals() {
     static LogState* s = [] {
         auto* state = new LogState(); // never destroyed: logging works during static teardown
         // The file layer below reports through the engine log from now on.
@@ -50,7 +50,7 @@ void Debug::Write(LogType type, std::string_view message) { Write(type, message,
 const Object* Debug::CurrentContext() { return t_Context; }
 
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
-    auto& s = State();
+    auto& s = LogGlobals();
     std::map<int, Hook> hooks;
     bool print;
     LogType level;
@@ -92,7 +92,7 @@ void Debug::LogWarning(std::string_view message, const Object* context) { Write(
 void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
 
 int Debug::AddHook(Hook hook) {
-    auto& s = State();
+    auto& s = LogGlobals();
     std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.hooks[id] = std::move(hook);
@@ -100,19 +100,19 @@ int Debug::AddHook(Hook hook) {
 }
 
 void Debug::RemoveHook(int id) {
-    auto& s = State();
+    auto& s = LogGlobals();
     std::lock_guard lock(s.mutex);
     s.hooks.erase(id);
 }
 
 void Debug::SetPrintLevel(LogType mostVerbose) {
-    auto& s = State();
+    auto& s = LogGlobals();
     std::lock_guard lock(s.mutex);
     s.printLevel = mostVerbose;
 }
 
 void Debug::SetPrintEnabled(bool enabled) {
-    auto& s = State();
+    auto& s = LogGlobals();
     std::lock_guard lock(s.mutex);
     s.print = enabled;
 }

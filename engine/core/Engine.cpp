@@ -194,7 +194,7 @@ void Engine::ResetForTesting(bool keepRegistrations) {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Objects, "engine: scenes, objects, routines, start-up entry points",
-    [] { engine::Engine::ResetForTesting(false); });
+const bool kEngineReset = engine::ProcessState::Register(engine::ProcessState::Stage::Objects,
+                                                         "engine: scenes, objects, routines, start-up entry points",
+                                                         [] { engine::Engine::ResetForTesting(false); });
 } // namespace

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-LayerMask::Names& Table() {
+LayerMask::Names& LayerNameTable() {
     static auto* names = new LayerMask::Names(LayerMask::BuiltinLayerNames());
     return *names;
 }
@@ -24,12 +24,12 @@ LayerMask::Names LayerMask::BuiltinLayerNames() {
 
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= LayerCount) return {};
-    return Table()[static_cast<size_t>(layer)];
+    return LayerNameTable()[static_cast<size_t>(layer)];
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    const Names& names = Table();
+    const Names& names = LayerNameTable();
     for (int i = 0; i < LayerCount; ++i)
         if (names[static_cast<size_t>(i)] == name) return i;
     return -1;
@@ -44,15 +44,15 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
     return static_cast<int>(mask);
 }
 
-const LayerMask::Names& LayerMask::layerNames() { return Table(); }
+const LayerMask::Names& LayerMask::layerNames() { return LayerNameTable(); }
 
-void LayerMask::SetLayerNames(const Names& names) { Table() = names; }
+void LayerMask::SetLayerNames(const Names& names) { LayerNameTable() = names; }
 
-void LayerMask::ResetForTesting() { Table() = BuiltinLayerNames(); }
+void LayerMask::ResetForTesting() { LayerNameTable() = BuiltinLayerNames(); }
 
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kLayerMaskReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: layer names", [] { engine::LayerMask::ResetForTesting(); });
 } // namespace

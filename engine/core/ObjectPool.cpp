@@ -174,3 +174,5 @@ ObjectPoolStats GetObjectPoolStats() {
 }
 
 } // namespace engine
+
+#undef PIPKIN_POOL_OFF // (the sources compiled after this one in a unit do not see it)

@@ -20,7 +20,7 @@ struct BuiltinState {
     std::mutex prefetchMutex;
     std::thread prefetch;
 };
-BuiltinState& State() {
+BuiltinState& BuiltinGlobals() {
     static auto* s = new BuiltinState();
     return *s;
 }
@@ -35,7 +35,7 @@ void WaitForPrefetch(BuiltinState& s) {
 }
 
 AssetStore* Store() {
-    auto& s = State();
+    auto& s = BuiltinGlobals();
     WaitForPrefetch(s);
     if (!s.opened) {
         s.opened = true;
@@ -92,17 +92,17 @@ std::vector<Ref<Object>> Resources::LoadAllImpl(std::string_view folder, const T
 }
 
 void Resources::UnloadAsset(const Ref<Object>& asset) {
-    WaitForPrefetch(State());
-    if (AssetStore* store = State().store.get()) store->Forget(asset.get());
+    WaitForPrefetch(BuiltinGlobals());
+    if (AssetStore* store = BuiltinGlobals().store.get()) store->Forget(asset.get());
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return AsyncOperation::Start([](AsyncOperation&) {
         // Releasing one object can free others it held (a material's texture), so repeat.
-        WaitForPrefetch(State());
+        WaitForPrefetch(BuiltinGlobals());
         for (int pass = 0; pass < 8; ++pass) {
             bool any = false;
-            if (AssetStore* store = State().store.get()) any |= store->ReleaseUnused();
+            if (AssetStore* store = BuiltinGlobals().store.get()) any |= store->ReleaseUnused();
             any |= AssetBundle::ReleaseUnusedInAll();
             any |= AssetStore::ReleaseUnusedOrphans();
             if (!any) break;
@@ -112,7 +112,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 }
 
 void Resources::Prefetch(std::function<void()> warm) {
-    auto& s = State();
+    auto& s = BuiltinGlobals();
     WaitForPrefetch(s);
     std::lock_guard lock(s.prefetchMutex);
     s.prefetch = std::thread([warm = std::move(warm)] {
@@ -127,7 +127,7 @@ void Resources::Prefetch(std::function<void()> warm) {
 }
 
 void Resources::SetBuiltinFile(const std::filesystem::path& path) {
-    auto& s = State();
+    auto& s = BuiltinGlobals();
     WaitForPrefetch(s);
     s.file = path;
     s.opened = false;
@@ -137,7 +137,7 @@ void Resources::SetBuiltinFile(const std::filesystem::path& path) {
 bool Resources::IsAvailable() { return Store() != nullptr; }
 
 void Resources::ResetForTesting() {
-    auto& s = State();
+    auto& s = BuiltinGlobals();
     WaitForPrefetch(s);
     s.opened = false;
     s.store.reset();
@@ -147,6 +147,6 @@ void Resources::ResetForTesting() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kResourcesReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Assets, "engine: built-in resources", [] { engine::Resources::ResetForTesting(); });
 } // namespace

@@ -38,7 +38,7 @@ Ref<Object> Type::CreateInstance() const {
 }
 
 namespace {
-std::map<std::string, const Type*, std::less<>>& Table() {
+std::map<std::string, const Type*, std::less<>>& TypeTable() {
     static std::map<std::string, const Type*, std::less<>> table;
     return table;
 }
@@ -50,14 +50,14 @@ std::mutex& TableMutex() {
 
 void TypeRegistry::Add(const Type& type, std::string_view alias) {
     std::lock_guard lock(TableMutex());
-    Table()[type.FullName()] = &type;
-    if (!alias.empty()) Table()[std::string(alias)] = &type;
+    TypeTable()[type.FullName()] = &type;
+    if (!alias.empty()) TypeTable()[std::string(alias)] = &type;
 }
 
 const Type* TypeRegistry::Find(std::string_view fullName) {
     std::lock_guard lock(TableMutex());
-    auto it = Table().find(fullName);
-    return it == Table().end() ? nullptr : it->second;
+    auto it = TypeTable().find(fullName);
+    return it == TypeTable().end() ? nullptr : it->second;
 }
 
 } // namespace engine

@@ -146,7 +146,7 @@ struct InputState {
     }
 };
 
-InputState& S() {
+InputState& InputGlobals() {
     static InputState s;
     return s;
 }
@@ -255,7 +255,7 @@ Vector2 FingerPixels(float x, float y) {
 
 void Enqueue(const QueuedEvent& e) {
     if (s_HookId < 0) Input::Install();
-    S().queue.push_back(e);
+    InputGlobals().queue.push_back(e);
 }
 
 } // namespace
@@ -352,12 +352,12 @@ void Input::InjectTouch(int finger, TouchPhase phase, Vector2 position, float pr
 namespace {
 
 bool LaneDeferred(const Lane& lane) {
-    auto& l = S().deferredLanes;
+    auto& l = InputGlobals().deferredLanes;
     return std::find(l.begin(), l.end(), lane) != l.end();
 }
 
 void Defer(const QueuedEvent& e, const Lane& lane) {
-    auto& s = S();
+    auto& s = InputGlobals();
     if (s.nextDeferred.size() >= kMaxDeferred) {
         if (!s.warnedOverflow)
             Debug::LogWarning("[Input] Too many input events held over to the next frame; dropping some.");
@@ -369,20 +369,20 @@ void Defer(const QueuedEvent& e, const Lane& lane) {
 }
 
 LiveTouch* FindTouch(int64_t device, int64_t finger) {
-    for (auto& t : S().live)
+    for (auto& t : InputGlobals().live)
         if (t.device == device && t.finger == finger) return &t;
     return nullptr;
 }
 
 bool AnyFingerDown() {
-    for (auto& t : S().live)
+    for (auto& t : InputGlobals().live)
         if (!t.ended) return true;
     return false;
 }
 
 // The smallest id not held by a live touch nor left in the previous frame.
 int AllocateFingerId() {
-    auto& s = S();
+    auto& s = InputGlobals();
     for (int id = 0;; ++id) {
         bool taken = false;
         for (auto& t : s.live) taken = taken || t.touch.fingerId() == id;
@@ -392,7 +392,7 @@ int AllocateFingerId() {
 }
 
 void BeginTouch(int64_t device, int64_t finger, Vector2 position, float pressure) {
-    auto& s = S();
+    auto& s = InputGlobals();
     LiveTouch t;
     t.device = device;
     t.finger = finger;
@@ -412,7 +412,7 @@ void BeginTouch(int64_t device, int64_t finger, Vector2 position, float pressure
 }
 
 void EndTouch(LiveTouch& t, TouchPhase phase) {
-    auto& s = S();
+    auto& s = InputGlobals();
     t.touch.SetPhase(phase);
     t.ended = true;
     float slop = kTapSlopInches * DpiOrFallback();
@@ -423,7 +423,7 @@ void EndTouch(LiveTouch& t, TouchPhase phase) {
 }
 
 void ApplyFinger(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = InputGlobals();
     Lane lane{0, e.device, e.finger};
     if (LaneDeferred(lane)) return Defer(e, lane);
     LiveTouch* t = FindTouch(e.device, e.finger);
@@ -453,7 +453,7 @@ void ApplyFinger(const QueuedEvent& e) {
 }
 
 void ApplyMouse(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = InputGlobals();
     Lane lane{1, 0, 0};
     if (LaneDeferred(lane)) return Defer(e, lane);
     if (e.kind == Kind::MouseMove) {
@@ -471,7 +471,7 @@ void ApplyMouse(const QueuedEvent& e) {
 }
 
 void ApplyKey(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = InputGlobals();
     int k = KeyIndex(e.key);
     if (k < 0) return;
     Lane lane{2, k, 0};
@@ -497,7 +497,7 @@ void Apply(const QueuedEvent& e);
 // Everything held is let go: keys and buttons go up, fingers are cancelled, including those
 // whose events wait for the next frame.
 void ApplyFocusLost() {
-    auto& s = S();
+    auto& s = InputGlobals();
     for (int k = 1; k < kKeys; ++k) {
         if (!s.keyHeld[k] && !LaneDeferred({2, k, 0})) continue;
         QueuedEvent up;
@@ -531,7 +531,7 @@ void ApplyFocusLost() {
 }
 
 void Apply(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = InputGlobals();
     switch (e.kind) {
     case Kind::FingerDown:
     case Kind::FingerMove:
@@ -559,7 +559,7 @@ void Apply(const QueuedEvent& e) {
 // [SECTION] Developer simulation -------------------------------------------------------------------
 
 void UpdateSimulatedFingers() {
-    auto& s = S();
+    auto& s = InputGlobals();
     int want = 0;
     if (s.developerSimulation && s.mouseHeld[1]) {
         for (int n = 5; n >= 1 && want == 0; --n)
@@ -582,7 +582,7 @@ void UpdateSimulatedFingers() {
 }
 
 void DeveloperKeys() {
-    auto& s = S();
+    auto& s = InputGlobals();
     if (!s.developerSimulation) return;
     if (s.keyDown[KeyIndex(KeyCode::F7)]) {
         DeviceOrientation next = DeviceOrientation::Portrait;
@@ -599,7 +599,7 @@ void DeveloperKeys() {
 
 // Phases, deltas and the list of this frame's touches, once the events are in.
 void SettleTouches() {
-    auto& s = S();
+    auto& s = InputGlobals();
     s.touches.clear();
     for (auto& t : s.live) {
         Vector2 p = t.touch.position();
@@ -620,7 +620,7 @@ void SettleTouches() {
 } // namespace
 
 void Input::BeginFrame() {
-    auto& s = S();
+    auto& s = InputGlobals();
     ++s.frame;
     s.now = Time::unscaledTimeAsDouble();
 
@@ -669,10 +669,10 @@ void Input::BeginFrame() {
 
 // [SECTION] Answers --------------------------------------------------------------------------------
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return static_cast<int>(InputGlobals().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    auto& t = S().touches;
+    auto& t = InputGlobals().touches;
     if (index >= 0 && index < static_cast<int>(t.size())) return t[index];
     Debug::LogError("[Input] GetTouch index " + std::to_string(index) + " is out of range (" +
                     std::to_string(t.size()) + " touches).");
@@ -682,19 +682,27 @@ Touch Input::GetTouch(int index) {
     return none;
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() { return InputGlobals().touches; }
 
-bool Input::touchSupported() { return S().touchSeen || S().developerSimulation || SDL_GetNumTouchDevices() > 0; }
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+bool Input::touchSupported() {
+    return InputGlobals().touchSeen || InputGlobals().developerSimulation || SDL_GetNumTouchDevices() > 0;
+}
+bool Input::multiTouchEnabled() { return InputGlobals().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { InputGlobals().multiTouch = enabled; }
 
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kMouseButtons && S().mouseHeld[button]; }
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kMouseButtons && S().mouseDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && S().mouseUp[button]; }
-Vector3 Input::mousePosition() { return Vector3(S().mousePosition, 0.0f); }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
-bool Input::mousePresent() { return S().mousePresent; }
-void Input::SetMousePresent(bool present) { S().mousePresent = present; }
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < kMouseButtons && InputGlobals().mouseHeld[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button >= 0 && button < kMouseButtons && InputGlobals().mouseDown[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button >= 0 && button < kMouseButtons && InputGlobals().mouseUp[button];
+}
+Vector3 Input::mousePosition() { return Vector3(InputGlobals().mousePosition, 0.0f); }
+Vector2 Input::mouseScrollDelta() { return InputGlobals().scroll; }
+bool Input::mousePresent() { return InputGlobals().mousePresent; }
+void Input::SetMousePresent(bool present) { InputGlobals().mousePresent = present; }
 
 namespace {
 int MouseButtonOf(KeyCode key) {
@@ -706,49 +714,49 @@ int MouseButtonOf(KeyCode key) {
 bool Input::GetKey(KeyCode key) {
     if (int b = MouseButtonOf(key); b >= 0) return GetMouseButton(b);
     int k = KeyIndex(key);
-    return k >= 0 && S().keyHeld[k];
+    return k >= 0 && InputGlobals().keyHeld[k];
 }
 
 bool Input::GetKeyDown(KeyCode key) {
     if (int b = MouseButtonOf(key); b >= 0) return GetMouseButtonDown(b);
     int k = KeyIndex(key);
-    return k >= 0 && S().keyDown[k];
+    return k >= 0 && InputGlobals().keyDown[k];
 }
 
 bool Input::GetKeyUp(KeyCode key) {
     if (int b = MouseButtonOf(key); b >= 0) return GetMouseButtonUp(b);
     int k = KeyIndex(key);
-    return k >= 0 && S().keyUp[k];
+    return k >= 0 && InputGlobals().keyUp[k];
 }
 
-const std::string& Input::inputString() { return S().text; }
-const std::string& Input::compositionString() { return S().composition; }
-int Input::compositionCursor() { return S().compositionCursor; }
+const std::string& Input::inputString() { return InputGlobals().text; }
+const std::string& Input::compositionString() { return InputGlobals().composition; }
+int Input::compositionCursor() { return InputGlobals().compositionCursor; }
 
 bool Input::anyKey() {
-    auto& s = S();
+    auto& s = InputGlobals();
     return s.keyHeld.any() || s.keyDown.any() ||
            std::find(s.mouseHeld.begin(), s.mouseHeld.end(), true) != s.mouseHeld.end() ||
            std::find(s.mouseDown.begin(), s.mouseDown.end(), true) != s.mouseDown.end();
 }
 
 bool Input::anyKeyDown() {
-    auto& s = S();
+    auto& s = InputGlobals();
     return s.keyDown.any() || std::find(s.mouseDown.begin(), s.mouseDown.end(), true) != s.mouseDown.end();
 }
 
 Vector3 Input::acceleration() {
-    auto& s = S();
+    auto& s = InputGlobals();
     if (s.shakeRemaining > 0.0f) return s.restAcceleration + Vector3(kShakeG * s.shakeSign, 0.0f, 0.0f);
     return s.restAcceleration;
 }
 
-void Input::SetAcceleration(Vector3 g) { S().restAcceleration = g; }
+void Input::SetAcceleration(Vector3 g) { InputGlobals().restAcceleration = g; }
 
-DeviceOrientation Input::deviceOrientation() { return S().deviceOrientation; }
+DeviceOrientation Input::deviceOrientation() { return InputGlobals().deviceOrientation; }
 
 void Input::SetDeviceOrientation(DeviceOrientation orientation) {
-    auto& s = S();
+    auto& s = InputGlobals();
     switch (orientation) {
     case DeviceOrientation::Portrait: s.restAcceleration = {0, -1, 0}; break;
     case DeviceOrientation::PortraitUpsideDown: s.restAcceleration = {0, 1, 0}; break;
@@ -764,14 +772,14 @@ void Input::SetDeviceOrientation(DeviceOrientation orientation) {
 }
 
 void Input::Shake(float seconds) {
-    auto& s = S();
+    auto& s = InputGlobals();
     s.shakeRemaining = std::max(seconds, 0.0f);
 }
 
-void Input::SetDeveloperSimulation(bool on) { S().developerSimulation = on; }
-bool Input::developerSimulation() { return S().developerSimulation; }
+void Input::SetDeveloperSimulation(bool on) { InputGlobals().developerSimulation = on; }
+bool Input::developerSimulation() { return InputGlobals().developerSimulation; }
 
-void Input::ResetForTesting() { S() = InputState{}; }
+void Input::ResetForTesting() { InputGlobals() = InputState{}; }
 
 const char* ToString(TouchPhase phase) {
     switch (phase) {
@@ -787,6 +795,6 @@ const char* ToString(TouchPhase phase) {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: input",
-                                                               [] { engine::Input::ResetForTesting(); });
+const bool kInputReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: input",
+                                                        [] { engine::Input::ResetForTesting(); });
 } // namespace

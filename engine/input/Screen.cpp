@@ -31,7 +31,7 @@ struct ScreenState {
     Screen::WindowRequestHandler handler;
 };
 
-ScreenState& S() {
+ScreenState& ScreenGlobals() {
     static ScreenState s;
     return s;
 }
@@ -46,7 +46,7 @@ bool IsFixed(ScreenOrientation o) {
 }
 
 bool Allowed(ScreenOrientation o) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     switch (o) {
     case ScreenOrientation::Portrait: return s.toPortrait;
     case ScreenOrientation::PortraitUpsideDown: return s.toPortraitUpsideDown;
@@ -57,7 +57,7 @@ bool Allowed(ScreenOrientation o) {
 }
 
 void SetOrientationState(ScreenOrientation o) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (s.orientation == o) return;
     s.orientation = o;
     Screen::orientationChanged.Invoke(o);
@@ -66,7 +66,7 @@ void SetOrientationState(ScreenOrientation o) {
 // Takes a size, turning the orientation when the shape changes between tall and wide.
 // Returns true when the size changed.
 bool TakeSize(int width, int height) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == s.width && height == s.height) return false;
@@ -77,14 +77,14 @@ bool TakeSize(int width, int height) {
 }
 
 void FollowShape() {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (s.width > s.height && IsPortrait(s.orientation)) SetOrientationState(ScreenOrientation::LandscapeLeft);
     else if (s.height > s.width && !IsPortrait(s.orientation)) SetOrientationState(ScreenOrientation::Portrait);
 }
 
 // Turns to a fixed orientation, swapping the size when the shape class changes.
 void RotateTo(ScreenOrientation o) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (!IsFixed(o) || o == s.orientation) return;
     bool sizeChanged = false;
     if (IsPortrait(o) != IsPortrait(s.orientation)) {
@@ -115,7 +115,7 @@ ScreenOrientation FromDevice(DeviceOrientation d) {
 // With auto-rotation on: follow the device when allowed, else leave an orientation that is no
 // longer allowed for the first one that is.
 void ApplyAutoRotation() {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (!s.autoRotation) return;
     ScreenOrientation device = FromDevice(Input::deviceOrientation());
     if (device != ScreenOrientation::Unknown && Allowed(device)) {
@@ -133,7 +133,7 @@ void ApplyAutoRotation() {
 }
 
 Rect PhoneSafeArea() {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
     float shorter = std::min(w, h);
     float notch = std::round(shorter * 0.117f);
@@ -161,22 +161,22 @@ const char* ToString(ScreenOrientation orientation) {
     }
 }
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
+int Screen::width() { return ScreenGlobals().width; }
+int Screen::height() { return ScreenGlobals().height; }
+float Screen::dpi() { return ScreenGlobals().dpi; }
 
 Rect Screen::safeArea() {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (s.simulatePhone) return PhoneSafeArea();
     if (s.reportedSafeArea) return *s.reportedSafeArea;
     return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-ScreenOrientation Screen::orientation() { return S().orientation; }
-bool Screen::autoRotation() { return S().autoRotation; }
+ScreenOrientation Screen::orientation() { return ScreenGlobals().orientation; }
+bool Screen::autoRotation() { return ScreenGlobals().autoRotation; }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (orientation == ScreenOrientation::AutoRotation) {
         s.autoRotation = true;
         ApplyAutoRotation();
@@ -190,45 +190,45 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
     RotateTo(orientation);
 }
 
-bool Screen::autorotateToPortrait() { return S().toPortrait; }
-bool Screen::autorotateToPortraitUpsideDown() { return S().toPortraitUpsideDown; }
-bool Screen::autorotateToLandscapeLeft() { return S().toLandscapeLeft; }
-bool Screen::autorotateToLandscapeRight() { return S().toLandscapeRight; }
+bool Screen::autorotateToPortrait() { return ScreenGlobals().toPortrait; }
+bool Screen::autorotateToPortraitUpsideDown() { return ScreenGlobals().toPortraitUpsideDown; }
+bool Screen::autorotateToLandscapeLeft() { return ScreenGlobals().toLandscapeLeft; }
+bool Screen::autorotateToLandscapeRight() { return ScreenGlobals().toLandscapeRight; }
 
 void Screen::SetAutorotateToPortrait(bool allowed) {
-    S().toPortrait = allowed;
+    ScreenGlobals().toPortrait = allowed;
     ApplyAutoRotation();
 }
 void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
-    S().toPortraitUpsideDown = allowed;
+    ScreenGlobals().toPortraitUpsideDown = allowed;
     ApplyAutoRotation();
 }
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
-    S().toLandscapeLeft = allowed;
+    ScreenGlobals().toLandscapeLeft = allowed;
     ApplyAutoRotation();
 }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) {
-    S().toLandscapeRight = allowed;
+    ScreenGlobals().toLandscapeRight = allowed;
     ApplyAutoRotation();
 }
 
 Resolution Screen::currentResolution() {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (s.resolution) return *s.resolution;
     return {s.width, s.height, 60};
 }
 
-bool Screen::fullScreen() { return S().fullScreen; }
+bool Screen::fullScreen() { return ScreenGlobals().fullScreen; }
 
 void Screen::SetFullScreen(bool fullScreen) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     if (s.fullScreen == fullScreen) return;
     s.fullScreen = fullScreen;
     if (s.handler) s.handler(s.width, s.height, fullScreen);
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     bool changed = TakeSize(width, height);
     bool modeChanged = s.fullScreen != fullScreen;
     s.fullScreen = fullScreen;
@@ -242,13 +242,13 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
 void Screen::SetSize(int width, int height) {
     if (!TakeSize(width, height)) return;
     FollowShape();
-    sizeChanged.Invoke(S().width, S().height);
+    sizeChanged.Invoke(ScreenGlobals().width, ScreenGlobals().height);
 }
 
-void Screen::SetDpi(float dpi) { S().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f; }
+void Screen::SetDpi(float dpi) { ScreenGlobals().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f; }
 
 void Screen::SetSafeArea(const Rect& area) {
-    auto& s = S();
+    auto& s = ScreenGlobals();
     float x0 = std::max(area.xMin(), 0.0f), y0 = std::max(area.yMin(), 0.0f);
     float x1 = std::min(area.xMax(), static_cast<float>(s.width));
     float y1 = std::min(area.yMax(), static_cast<float>(s.height));
@@ -260,15 +260,15 @@ void Screen::SetSafeArea(const Rect& area) {
     s.reportedSafeArea = Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-void Screen::SetCurrentResolution(const Resolution& resolution) { S().resolution = resolution; }
+void Screen::SetCurrentResolution(const Resolution& resolution) { ScreenGlobals().resolution = resolution; }
 
-void Screen::SetWindowRequestHandler(WindowRequestHandler handler) { S().handler = std::move(handler); }
+void Screen::SetWindowRequestHandler(WindowRequestHandler handler) { ScreenGlobals().handler = std::move(handler); }
 
-void Screen::SetSimulatePhoneSafeArea(bool on) { S().simulatePhone = on; }
-bool Screen::simulatePhoneSafeArea() { return S().simulatePhone; }
+void Screen::SetSimulatePhoneSafeArea(bool on) { ScreenGlobals().simulatePhone = on; }
+bool Screen::simulatePhoneSafeArea() { return ScreenGlobals().simulatePhone; }
 
 void Screen::ResetForTesting() {
-    S() = ScreenState{};
+    ScreenGlobals() = ScreenState{};
     sizeChanged.Clear();
     orientationChanged.Clear();
 }
@@ -278,6 +278,6 @@ void internal::ScreenFollowDevice() { ApplyAutoRotation(); }
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: screen",
-                                                               [] { engine::Screen::ResetForTesting(); });
+const bool kScreenReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: screen",
+                                                         [] { engine::Screen::ResetForTesting(); });
 } // namespace

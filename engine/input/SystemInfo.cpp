@@ -151,6 +151,6 @@ void SystemInfo::ResetForTesting() { F() = Facts{}; }
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kSystemInfoReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: system facts", [] { engine::SystemInfo::ResetForTesting(); });
 } // namespace

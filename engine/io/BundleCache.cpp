@@ -48,7 +48,7 @@ fs::path NameDir(std::string_view name) {
     return BundleCache::Root() / *encoded;
 }
 
-std::string Hex(std::uint32_t v) {
+std::string CrcHex(std::uint32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%08x", v);
     return buffer;
@@ -182,8 +182,8 @@ IoResult BundleCache::Store(std::string_view name, const Hash128& hash, std::uin
     if (IoResult r = Crc32::ComputeFile(sourceFile, actual); !r)
         return IoResult::Fail("Cannot cache " + Label(name, hash) + ": " + r.error());
     if (crc != 0 && actual != crc)
-        return IoResult::Fail("Cannot cache " + Label(name, hash) + ": CRC mismatch (expected " + Hex(crc) + ", got " +
-                              Hex(actual) + ")");
+        return IoResult::Fail("Cannot cache " + Label(name, hash) + ": CRC mismatch (expected " + CrcHex(crc) +
+                              ", got " + CrcHex(actual) + ")");
     {
         std::unique_ptr<BundleFile> file;
         if (IoResult r = BundleFile::Open(sourceFile, file); !r)
@@ -233,8 +233,8 @@ IoResult BundleCache::StoreBytes(std::string_view name, const Hash128& hash, std
     if (IoResult r = CheckTarget(name, hash, target); !r) return r;
     std::uint32_t actual = Crc32::Compute(bytes);
     if (crc != 0 && actual != crc)
-        return IoResult::Fail("Cannot cache " + Label(name, hash) + ": CRC mismatch (expected " + Hex(crc) + ", got " +
-                              Hex(actual) + ")");
+        return IoResult::Fail("Cannot cache " + Label(name, hash) + ": CRC mismatch (expected " + CrcHex(crc) +
+                              ", got " + CrcHex(actual) + ")");
     std::unique_ptr<BundleFile> file;
     if (IoResult r = BundleFile::OpenMemory(std::string(bytes), file); !r)
         return IoResult::Fail("Cannot cache " + Label(name, hash) + ": " + r.error());

@@ -154,7 +154,7 @@ private:
     std::uint64_t m_Size;
 };
 
-std::string Hex(std::uint32_t v) {
+std::string FlagsHex(std::uint32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%08x", v);
     return buffer;
@@ -278,7 +278,7 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
     const std::uint32_t flags = ReadU32(h + 36);
     const std::uint64_t dataOffset = ReadU64(h + 40);
     const std::uint32_t bodyCrc = ReadU32(h + 48);
-    if (flags & ~kHasResourceIndex) return IoResult::Fail("unknown header flags " + Hex(flags));
+    if (flags & ~kHasResourceIndex) return IoResult::Fail("unknown header flags " + FlagsHex(flags));
     if (ReadU32(h + 52) != 0 || ReadU32(h + 56) != 0) return IoResult::Fail("reserved header fields are not zero");
     if (resourceCount > 0 && !(flags & kHasResourceIndex))
         return IoResult::Fail("resource rows without a resource index");
@@ -364,7 +364,7 @@ IoResult BundleFile::Parse(std::unique_ptr<Source> source, std::unique_ptr<Bundl
         if (entry.offset < dataOffset || entry.offset > fileSize || entry.size > fileSize - entry.offset)
             return IoResult::Fail(where + " (" + std::string(paths[i]) + ") lies outside the data area");
         if (entryFlags & ~(BundleEntry::kMainAsset | BundleEntry::kGenerated))
-            return IoResult::Fail(where + " has unknown flags " + Hex(entryFlags));
+            return IoResult::Fail(where + " has unknown flags " + FlagsHex(entryFlags));
         entry.flags = static_cast<std::uint8_t>(entryFlags);
     }
     const std::int64_t duplicate = firstDuplicate(

@@ -40,7 +40,7 @@ struct PrefsState {
 };
 
 // Never destroyed: preferences may be touched from other static destructors at exit.
-PrefsState& State() {
+PrefsState& PrefsGlobals() {
     static PrefsState* state = new PrefsState();
     return *state;
 }
@@ -279,7 +279,7 @@ void EnsureLoaded(PrefsState& s) {
 }
 
 void Set(std::string_view key, Value value) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -290,7 +290,7 @@ void Set(std::string_view key, Value value) {
 
 template <typename T>
 T Get(std::string_view key, T defaultValue) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -367,14 +367,14 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value);
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     return s.values.find(key) != s.values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     auto it = s.values.find(key);
@@ -384,7 +384,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     s.values.clear();
@@ -393,7 +393,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Flush() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     if (!s.loaded || (s.dirty.empty() && !s.clearAll)) return true;
     std::string error;
@@ -412,7 +412,7 @@ bool PlayerPrefs::Flush() {
 
 void PlayerPrefs::Save() {
     {
-        PrefsState& s = State();
+        PrefsState& s = PrefsGlobals();
         std::lock_guard lock(s.mutex);
         if (s.savesHeld) return;
     }
@@ -420,19 +420,19 @@ void PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::HoldSaves(bool held) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     s.savesHeld = held;
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     return !s.dirty.empty() || s.clearAll;
 }
 
 void PlayerPrefs::ResetForTesting() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsGlobals();
     std::lock_guard lock(s.mutex);
     CloseDb(s);
     s.loaded = false;

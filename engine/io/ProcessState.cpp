@@ -19,7 +19,7 @@ struct Registry {
     std::vector<Entry> entries;
 };
 
-Registry& State() {
+Registry& ResetRegistry() {
     // Never destroyed: static initializers of any library may register before or after this
     // file's own statics, and exit may run in any order.
     static auto* registry = new Registry();
@@ -28,7 +28,7 @@ Registry& State() {
 
 // The entries in running order: by stage, and within a stage the latest registered first.
 std::vector<Entry> Ordered() {
-    Registry& r = State();
+    Registry& r = ResetRegistry();
     std::vector<Entry> list;
     {
         std::lock_guard lock(r.mutex);
@@ -45,7 +45,7 @@ bool ProcessState::Register(Stage stage, std::string name, std::function<void()>
 }
 
 bool ProcessState::Register(std::string scope, Stage stage, std::string name, std::function<void()> reset) {
-    Registry& r = State();
+    Registry& r = ResetRegistry();
     std::lock_guard lock(r.mutex);
     r.entries.push_back({std::move(scope), stage, std::move(name), std::move(reset)});
     return true;

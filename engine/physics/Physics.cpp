@@ -14,21 +14,21 @@ using physics_internal::PhysicsWorld;
 using physics_internal::QueryFilter;
 
 namespace {
-PhysicsSettings& S() { return PhysicsWorld::Settings(); }
+PhysicsSettings& Settings3D() { return PhysicsWorld::Settings(); }
 void Apply() {
     if (PhysicsWorld::Exists()) PhysicsWorld::Get().ApplySettings();
 }
 void FilterChanged() {
     if (PhysicsWorld::Exists()) PhysicsWorld::Get().MarkFilterDirty();
 }
-QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
+QueryFilter Filter3D(int layerMask, QueryTriggerInteraction triggers) {
     QueryFilter f;
     f.layerMask = layerMask;
-    f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? S().queriesHitTriggers
+    f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? Settings3D().queriesHitTriggers
                                                                    : triggers == QueryTriggerInteraction::Collide;
     return f;
 }
-std::vector<Ref<Collider>> Refs(const std::vector<Collider*>& v) {
+std::vector<Ref<Collider>> Refs3D(const std::vector<Collider*>& v) {
     std::vector<Ref<Collider>> out;
     out.reserve(v.size());
     for (Collider* c : v) out.emplace_back(std::static_pointer_cast<Collider>(c->shared_from_this()));
@@ -36,47 +36,47 @@ std::vector<Ref<Collider>> Refs(const std::vector<Collider*>& v) {
 }
 } // namespace
 
-PhysicsSettings Physics::settings() { return S(); }
+PhysicsSettings Physics::settings() { return Settings3D(); }
 void Physics::SetSettings(const PhysicsSettings& s) {
-    if (s.layerCollisionMatrix != S().layerCollisionMatrix) FilterChanged();
-    S() = s;
+    if (s.layerCollisionMatrix != Settings3D().layerCollisionMatrix) FilterChanged();
+    Settings3D() = s;
     Apply();
 }
-Vector3 Physics::gravity() { return S().gravity; }
+Vector3 Physics::gravity() { return Settings3D().gravity; }
 void Physics::SetGravity(const Vector3& g) {
-    S().gravity = g;
+    Settings3D().gravity = g;
     Apply();
 }
-int Physics::defaultSolverIterations() { return S().defaultSolverIterations; }
+int Physics::defaultSolverIterations() { return Settings3D().defaultSolverIterations; }
 void Physics::SetDefaultSolverIterations(int n) {
-    S().defaultSolverIterations = n < 1 ? 1 : n;
+    Settings3D().defaultSolverIterations = n < 1 ? 1 : n;
     Apply();
 }
-int Physics::defaultSolverVelocityIterations() { return S().defaultSolverVelocityIterations; }
+int Physics::defaultSolverVelocityIterations() { return Settings3D().defaultSolverVelocityIterations; }
 void Physics::SetDefaultSolverVelocityIterations(int n) {
-    S().defaultSolverVelocityIterations = n < 1 ? 1 : n;
+    Settings3D().defaultSolverVelocityIterations = n < 1 ? 1 : n;
     Apply();
 }
-float Physics::bounceThreshold() { return S().bounceThreshold; }
+float Physics::bounceThreshold() { return Settings3D().bounceThreshold; }
 void Physics::SetBounceThreshold(float v) {
-    S().bounceThreshold = v;
+    Settings3D().bounceThreshold = v;
     Apply();
 }
-float Physics::sleepThreshold() { return S().sleepThreshold; }
-void Physics::SetSleepThreshold(float v) { S().sleepThreshold = v; }
-float Physics::defaultContactOffset() { return S().defaultContactOffset; }
-void Physics::SetDefaultContactOffset(float v) { S().defaultContactOffset = v; }
-bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool v) { S().queriesHitTriggers = v; }
-bool Physics::queriesHitBackfaces() { return S().queriesHitBackfaces; }
-void Physics::SetQueriesHitBackfaces(bool v) { S().queriesHitBackfaces = v; }
-bool Physics::autoSyncTransforms() { return S().autoSyncTransforms; }
-void Physics::SetAutoSyncTransforms(bool v) { S().autoSyncTransforms = v; }
-SimulationMode Physics::simulationMode() { return S().simulationMode; }
-void Physics::SetSimulationMode(SimulationMode mode) { S().simulationMode = mode; }
-bool Physics::autoSimulation() { return S().simulationMode != SimulationMode::Script; }
+float Physics::sleepThreshold() { return Settings3D().sleepThreshold; }
+void Physics::SetSleepThreshold(float v) { Settings3D().sleepThreshold = v; }
+float Physics::defaultContactOffset() { return Settings3D().defaultContactOffset; }
+void Physics::SetDefaultContactOffset(float v) { Settings3D().defaultContactOffset = v; }
+bool Physics::queriesHitTriggers() { return Settings3D().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool v) { Settings3D().queriesHitTriggers = v; }
+bool Physics::queriesHitBackfaces() { return Settings3D().queriesHitBackfaces; }
+void Physics::SetQueriesHitBackfaces(bool v) { Settings3D().queriesHitBackfaces = v; }
+bool Physics::autoSyncTransforms() { return Settings3D().autoSyncTransforms; }
+void Physics::SetAutoSyncTransforms(bool v) { Settings3D().autoSyncTransforms = v; }
+SimulationMode Physics::simulationMode() { return Settings3D().simulationMode; }
+void Physics::SetSimulationMode(SimulationMode mode) { Settings3D().simulationMode = mode; }
+bool Physics::autoSimulation() { return Settings3D().simulationMode != SimulationMode::Script; }
 void Physics::SetAutoSimulation(bool v) {
-    S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
+    Settings3D().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -85,7 +85,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     const int lo = std::min(layer1, layer2), hi = std::max(layer1, layer2);
-    auto& row = S().layerCollisionMatrix[lo];
+    auto& row = Settings3D().layerCollisionMatrix[lo];
     row = ignore ? row & ~(1u << hi) : row | (1u << hi);
     FilterChanged();
 }
@@ -93,7 +93,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
     const int lo = std::min(layer1, layer2), hi = std::max(layer1, layer2);
-    return ((S().layerCollisionMatrix[lo] >> hi) & 1u) == 0;
+    return ((Settings3D().layerCollisionMatrix[lo] >> hi) & 1u) == 0;
 }
 
 void Physics::Simulate(float dt) {
@@ -110,7 +110,7 @@ void Physics::SyncTransforms() {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction t) {
     if (!PhysicsWorld::Exists()) return false; // nothing to hit before the first collider
-    auto hits = PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter(layerMask, t), true);
+    auto hits = PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter3D(layerMask, t), true);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -129,7 +129,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction t) {
     if (!PhysicsWorld::Exists()) return {};
-    return PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter(layerMask, t), false);
+    return PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter3D(layerMask, t), false);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
@@ -143,7 +143,7 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction t) {
     if (!PhysicsWorld::Exists()) return false;
-    auto hits = PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter(layerMask, t), true);
+    auto hits = PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter3D(layerMask, t), true);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -157,17 +157,18 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
                                                QueryTriggerInteraction t) {
     if (!PhysicsWorld::Exists()) return {};
-    return PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter(layerMask, t), false);
+    return PhysicsWorld::Get().SphereCastAll(ray, radius, maxDistance, Filter3D(layerMask, t), false);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                                   QueryTriggerInteraction t) {
     if (!PhysicsWorld::Exists()) return {};
-    return Refs(PhysicsWorld::Get().OverlapSphere(position, radius, Filter(layerMask, t)));
+    return Refs3D(PhysicsWorld::Get().OverlapSphere(position, radius, Filter3D(layerMask, t)));
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction t) {
-    return PhysicsWorld::Exists() && !PhysicsWorld::Get().OverlapSphere(position, radius, Filter(layerMask, t)).empty();
+    return PhysicsWorld::Exists() &&
+           !PhysicsWorld::Get().OverlapSphere(position, radius, Filter3D(layerMask, t)).empty();
 }
 
 void Physics::ResetForTesting() {
@@ -178,6 +179,6 @@ void Physics::ResetForTesting() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kPhysicsReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: 3D physics world", [] { engine::Physics::ResetForTesting(); });
 } // namespace

@@ -13,19 +13,19 @@ using physics_internal::PhysicsWorld2D;
 using physics_internal::QueryFilter2D;
 
 namespace {
-Physics2DSettings& S() { return PhysicsWorld2D::Get().settings; }
-QueryFilter2D Filter(int mask, float minDepth, float maxDepth) {
+Physics2DSettings& Settings2D() { return PhysicsWorld2D::Get().settings; }
+QueryFilter2D Filter2D(int mask, float minDepth, float maxDepth) {
     QueryFilter2D f;
     f.layerMask = mask;
     f.minDepth = minDepth;
     f.maxDepth = maxDepth;
-    f.hitTriggers = S().queriesHitTriggers;
+    f.hitTriggers = Settings2D().queriesHitTriggers;
     return f;
 }
 Ref<Collider2D> RefOf(Collider2D* c) {
     return c ? Ref<Collider2D>(std::static_pointer_cast<Collider2D>(c->shared_from_this())) : Ref<Collider2D>();
 }
-std::vector<Ref<Collider2D>> Refs(const std::vector<Collider2D*>& v) {
+std::vector<Ref<Collider2D>> Refs2D(const std::vector<Collider2D*>& v) {
     std::vector<Ref<Collider2D>> out;
     for (Collider2D* c : v) out.push_back(RefOf(c));
     return out;
@@ -40,33 +40,33 @@ b2PolygonShape Box(const Vector2& center, const Vector2& size, float angle) {
 }
 } // namespace
 
-Physics2DSettings Physics2D::settings() { return S(); }
+Physics2DSettings Physics2D::settings() { return Settings2D(); }
 void Physics2D::SetSettings(const Physics2DSettings& s) {
-    const bool matrixChanged = s.layerCollisionMatrix != S().layerCollisionMatrix;
-    S() = s;
+    const bool matrixChanged = s.layerCollisionMatrix != Settings2D().layerCollisionMatrix;
+    Settings2D() = s;
     PhysicsWorld2D::Get().ApplySettings();
     if (matrixChanged) PhysicsWorld2D::Get().RefilterAll();
 }
-Vector2 Physics2D::gravity() { return S().gravity; }
+Vector2 Physics2D::gravity() { return Settings2D().gravity; }
 void Physics2D::SetGravity(const Vector2& g) {
-    S().gravity = g;
+    Settings2D().gravity = g;
     PhysicsWorld2D::Get().ApplySettings();
 }
-int Physics2D::velocityIterations() { return S().velocityIterations; }
-void Physics2D::SetVelocityIterations(int n) { S().velocityIterations = n < 1 ? 1 : n; }
-int Physics2D::positionIterations() { return S().positionIterations; }
-void Physics2D::SetPositionIterations(int n) { S().positionIterations = n < 1 ? 1 : n; }
-bool Physics2D::queriesHitTriggers() { return S().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool v) { S().queriesHitTriggers = v; }
-bool Physics2D::queriesStartInColliders() { return S().queriesStartInColliders; }
-void Physics2D::SetQueriesStartInColliders(bool v) { S().queriesStartInColliders = v; }
-bool Physics2D::autoSyncTransforms() { return S().autoSyncTransforms; }
-void Physics2D::SetAutoSyncTransforms(bool v) { S().autoSyncTransforms = v; }
-SimulationMode Physics2D::simulationMode() { return S().simulationMode; }
-void Physics2D::SetSimulationMode(SimulationMode mode) { S().simulationMode = mode; }
-bool Physics2D::autoSimulation() { return S().simulationMode != SimulationMode::Script; }
+int Physics2D::velocityIterations() { return Settings2D().velocityIterations; }
+void Physics2D::SetVelocityIterations(int n) { Settings2D().velocityIterations = n < 1 ? 1 : n; }
+int Physics2D::positionIterations() { return Settings2D().positionIterations; }
+void Physics2D::SetPositionIterations(int n) { Settings2D().positionIterations = n < 1 ? 1 : n; }
+bool Physics2D::queriesHitTriggers() { return Settings2D().queriesHitTriggers; }
+void Physics2D::SetQueriesHitTriggers(bool v) { Settings2D().queriesHitTriggers = v; }
+bool Physics2D::queriesStartInColliders() { return Settings2D().queriesStartInColliders; }
+void Physics2D::SetQueriesStartInColliders(bool v) { Settings2D().queriesStartInColliders = v; }
+bool Physics2D::autoSyncTransforms() { return Settings2D().autoSyncTransforms; }
+void Physics2D::SetAutoSyncTransforms(bool v) { Settings2D().autoSyncTransforms = v; }
+SimulationMode Physics2D::simulationMode() { return Settings2D().simulationMode; }
+void Physics2D::SetSimulationMode(SimulationMode mode) { Settings2D().simulationMode = mode; }
+bool Physics2D::autoSimulation() { return Settings2D().simulationMode != SimulationMode::Script; }
 void Physics2D::SetAutoSimulation(bool v) {
-    S().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
+    Settings2D().simulationMode = v ? SimulationMode::FixedUpdate : SimulationMode::Script;
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -75,7 +75,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     const int lo = std::min(layer1, layer2), hi = std::max(layer1, layer2);
-    auto& row = S().layerCollisionMatrix[lo];
+    auto& row = Settings2D().layerCollisionMatrix[lo];
     row = ignore ? row & ~(1u << hi) : row | (1u << hi);
     PhysicsWorld2D::Get().RefilterAll();
 }
@@ -107,13 +107,14 @@ void Physics2D::SyncTransforms() { PhysicsWorld2D::Get().Sync(); }
 
 RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask,
                                 float minDepth, float maxDepth) {
-    auto hits = PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter(layerMask, minDepth, maxDepth), true);
+    auto hits =
+        PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter2D(layerMask, minDepth, maxDepth), true);
     return hits.empty() ? RaycastHit2D() : hits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, float distance,
                                                 int layerMask, float minDepth, float maxDepth) {
-    return PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter(layerMask, minDepth, maxDepth), false);
+    return PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter2D(layerMask, minDepth, maxDepth), false);
 }
 
 RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int layerMask, float minDepth,
@@ -128,16 +129,16 @@ RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int l
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
     return PhysicsWorld2D::Get().GetRayIntersection(ray, distance,
-                                                    Filter(layerMask, -Mathf::Infinity, Mathf::Infinity));
+                                                    Filter2D(layerMask, -Mathf::Infinity, Mathf::Infinity));
 }
 
 Ref<Collider2D> Physics2D::OverlapPoint(const Vector2& point, int layerMask, float minDepth, float maxDepth) {
-    return First(PhysicsWorld2D::Get().OverlapPoint(point, Filter(layerMask, minDepth, maxDepth)));
+    return First(PhysicsWorld2D::Get().OverlapPoint(point, Filter2D(layerMask, minDepth, maxDepth)));
 }
 
 std::vector<Ref<Collider2D>> Physics2D::OverlapPointAll(const Vector2& point, int layerMask, float minDepth,
                                                         float maxDepth) {
-    return Refs(PhysicsWorld2D::Get().OverlapPoint(point, Filter(layerMask, minDepth, maxDepth)));
+    return Refs2D(PhysicsWorld2D::Get().OverlapPoint(point, Filter2D(layerMask, minDepth, maxDepth)));
 }
 
 Ref<Collider2D> Physics2D::OverlapCircle(const Vector2& point, float radius, int layerMask, float minDepth,
@@ -151,7 +152,7 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, f
     b2CircleShape circle;
     circle.m_p = physics_internal::ToB2(point);
     circle.m_radius = std::max(radius, 0.0f);
-    return Refs(PhysicsWorld2D::Get().OverlapShape(circle, Filter(layerMask, minDepth, maxDepth)));
+    return Refs2D(PhysicsWorld2D::Get().OverlapShape(circle, Filter2D(layerMask, minDepth, maxDepth)));
 }
 
 Ref<Collider2D> Physics2D::OverlapArea(const Vector2& a, const Vector2& b, int layerMask, float minDepth,
@@ -163,7 +164,7 @@ Ref<Collider2D> Physics2D::OverlapArea(const Vector2& a, const Vector2& b, int l
 std::vector<Ref<Collider2D>> Physics2D::OverlapAreaAll(const Vector2& a, const Vector2& b, int layerMask,
                                                        float minDepth, float maxDepth) {
     const b2PolygonShape box = Box((a + b) * 0.5f, glm::abs(b - a), 0.0f);
-    return Refs(PhysicsWorld2D::Get().OverlapShape(box, Filter(layerMask, minDepth, maxDepth)));
+    return Refs2D(PhysicsWorld2D::Get().OverlapShape(box, Filter2D(layerMask, minDepth, maxDepth)));
 }
 
 Ref<Collider2D> Physics2D::OverlapBox(const Vector2& point, const Vector2& size, float angle, int layerMask,
@@ -175,7 +176,7 @@ Ref<Collider2D> Physics2D::OverlapBox(const Vector2& point, const Vector2& size,
 std::vector<Ref<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
                                                       int layerMask, float minDepth, float maxDepth) {
     const b2PolygonShape box = Box(point, size, angle);
-    return Refs(PhysicsWorld2D::Get().OverlapShape(box, Filter(layerMask, minDepth, maxDepth)));
+    return Refs2D(PhysicsWorld2D::Get().OverlapShape(box, Filter2D(layerMask, minDepth, maxDepth)));
 }
 
 void Physics2D::ResetForTesting() { PhysicsWorld2D::Get().ResetForTesting(); }
@@ -183,6 +184,6 @@ void Physics2D::ResetForTesting() { PhysicsWorld2D::Get().ResetForTesting(); }
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kPhysics2DReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: 2D physics world", [] { engine::Physics2D::ResetForTesting(); });
 } // namespace

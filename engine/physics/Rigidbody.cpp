@@ -40,7 +40,7 @@ void Rigidbody::OnDisable() { PhysicsWorld::Get().Unregister(this); }
 
 namespace {
 // The Bullet body, built first when the body joined the world since the last sync.
-btRigidBody* Live(const Rigidbody* b) {
+btRigidBody* LiveBody3D(const Rigidbody* b) {
     auto& s = b->state();
     if (!s.registered) return nullptr;
     if (!s.inWorld || s.dirty) PhysicsWorld::Get().Sync();
@@ -125,12 +125,12 @@ void Rigidbody::ApplyProperties() {
 }
 
 Vector3 Rigidbody::velocity() const {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     return b ? FromBt(b->getLinearVelocity()) : Vector3(0.0f);
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
-    if (btRigidBody* b = Live(this)) {
+    if (btRigidBody* b = LiveBody3D(this)) {
         if (m_IsKinematic) return;
         b->setLinearVelocity(ToBt(v));
         if (glm::dot(v, v) > 0) b->activate(true);
@@ -138,12 +138,12 @@ void Rigidbody::SetVelocity(const Vector3& v) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     return b ? FromBt(b->getAngularVelocity()) : Vector3(0.0f);
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
-    if (btRigidBody* b = Live(this)) {
+    if (btRigidBody* b = LiveBody3D(this)) {
         if (m_IsKinematic) return;
         b->setAngularVelocity(ToBt(w));
         if (glm::dot(w, w) > 0) b->activate(true);
@@ -171,7 +171,7 @@ void Rigidbody::ResetCenterOfMass() {
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-    if (btRigidBody* b = Live(this)) return FromBt(b->getWorldTransform().getOrigin());
+    if (btRigidBody* b = LiveBody3D(this)) return FromBt(b->getWorldTransform().getOrigin());
     Transform* t = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
     return t ? t->TransformPoint(centerOfMass()) : Vector3(0.0f);
 }
@@ -207,7 +207,7 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     if (!b || m_IsKinematic) return;
     b->activate(true);
     const btVector3 f = ToBt(force);
@@ -222,7 +222,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     if (!b || m_IsKinematic) return;
     b->activate(true);
     const btVector3 t = ToBt(torque);
@@ -239,7 +239,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     if (!b || m_IsKinematic) return;
     b->activate(true);
     const btVector3 rel = ToBt(position) - b->getWorldTransform().getOrigin();
@@ -252,18 +252,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     if (!b) return Vector3(0.0f);
     return FromBt(b->getVelocityInLocalPoint(ToBt(worldPoint) - b->getWorldTransform().getOrigin()));
 }
 
 bool Rigidbody::IsSleeping() const {
-    btRigidBody* b = Live(this);
+    btRigidBody* b = LiveBody3D(this);
     return b && !m_IsKinematic && b->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {
-    if (btRigidBody* b = Live(this)) {
+    if (btRigidBody* b = LiveBody3D(this)) {
         if (m_IsKinematic) return;
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
@@ -272,7 +272,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* b = Live(this)) b->activate(true);
+    if (btRigidBody* b = LiveBody3D(this)) b->activate(true);
 }
 
 } // namespace engine

@@ -29,7 +29,7 @@ void Rigidbody2D::OnEnable() { PhysicsWorld2D::Get().Register(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld2D::Get().Unregister(this); }
 
 namespace {
-b2Body* Live(const Rigidbody2D* b) { return PhysicsWorld2D::Get().BodyOf(const_cast<Rigidbody2D*>(b)); }
+b2Body* LiveBody2D(const Rigidbody2D* b) { return PhysicsWorld2D::Get().BodyOf(const_cast<Rigidbody2D*>(b)); }
 b2BodyType TypeOf(RigidbodyType2D t) {
     switch (t) {
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -101,21 +101,21 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D m) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetLinearVelocity()) : Vector2(0.0f);
 }
 void Rigidbody2D::SetVelocity(const Vector2& v) {
-    if (b2Body* b = Live(this)) {
+    if (b2Body* b = LiveBody2D(this)) {
         b->SetLinearVelocity(ToB2(v));
         if (glm::dot(v, v) > 0) b->SetAwake(true);
     }
 }
 float Rigidbody2D::angularVelocity() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? b->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f;
 }
 void Rigidbody2D::SetAngularVelocity(float w) {
-    if (b2Body* b = Live(this)) {
+    if (b2Body* b = LiveBody2D(this)) {
         // Box2D would still turn a body of fixed rotation that is given a spin.
         if (freezeRotation()) w = 0.0f;
         b->SetAngularVelocity(w * Mathf::Deg2Rad);
@@ -142,15 +142,15 @@ void Rigidbody2D::SetRotation(float degrees) {
         t->SetRotation(glm::normalize(Quat::AngleAxis(degrees - rotation(), Vec3::forward) * t->rotation()));
 }
 Vector2 Rigidbody2D::centerOfMass() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetLocalCenter()) : Vector2(0.0f);
 }
 Vector2 Rigidbody2D::worldCenterOfMass() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetWorldCenter()) : position();
 }
 float Rigidbody2D::inertia() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? b->GetInertia() : 0.0f;
 }
 
@@ -164,50 +164,50 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter(ToB2(force), true);
     else b->ApplyForceToCenter(ToB2(force), true);
 }
 void Rigidbody2D::AddRelativeForce(const Vector2& force, ForceMode2D mode) {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     if (!b) return;
     AddForce(FromB2(b2Mul(b->GetTransform().q, ToB2(force))), mode);
 }
 void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& position, ForceMode2D mode) {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
     else b->ApplyForce(ToB2(force), ToB2(position), true);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse) b->ApplyAngularImpulse(torque, true);
     else b->ApplyTorque(torque, true);
 }
 Vector2 Rigidbody2D::GetPoint(const Vector2& worldPoint) const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetLocalPoint(ToB2(worldPoint))) : worldPoint;
 }
 Vector2 Rigidbody2D::GetRelativePoint(const Vector2& localPoint) const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetWorldPoint(ToB2(localPoint))) : localPoint;
 }
 Vector2 Rigidbody2D::GetPointVelocity(const Vector2& worldPoint) const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b ? FromB2(b->GetLinearVelocityFromWorldPoint(ToB2(worldPoint))) : Vector2(0.0f);
 }
 
 bool Rigidbody2D::IsAwake() const {
-    b2Body* b = Live(this);
+    b2Body* b = LiveBody2D(this);
     return b && b->IsAwake();
 }
 void Rigidbody2D::Sleep() {
-    if (b2Body* b = Live(this)) b->SetAwake(false);
+    if (b2Body* b = LiveBody2D(this)) b->SetAwake(false);
 }
 void Rigidbody2D::WakeUp() {
-    if (b2Body* b = Live(this)) b->SetAwake(true);
+    if (b2Body* b = LiveBody2D(this)) b->SetAwake(true);
 }
 
 bool Rigidbody2D::IsTouching(const Ref<Collider2D>& collider) const {

@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& Registry() {
+std::vector<Renderer*>& EnabledRendererList() {
     static auto* r = new std::vector<Renderer*>();
     return *r;
 }
@@ -33,11 +33,11 @@ Renderer::~Renderer() {
     if (m_RegistryIndex >= 0) OnDisable();
 }
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return EnabledRendererList(); }
 
 void Renderer::OnEnable() {
     if (m_RegistryIndex >= 0) return;
-    auto& r = Registry();
+    auto& r = EnabledRendererList();
     m_RegistryIndex = static_cast<int>(r.size());
     r.push_back(this);
     m_GeometryDirty = true;
@@ -46,7 +46,7 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (m_RegistryIndex < 0) return;
-    auto& r = Registry();
+    auto& r = EnabledRendererList();
     // Order here means nothing (drawing ties are broken by creation order), so swap out.
     Renderer* last = r.back();
     r[static_cast<size_t>(m_RegistryIndex)] = last;

@@ -22,7 +22,7 @@ PropertyNames& Names() {
     return *n;
 }
 
-std::map<std::string, Ref<Shader>, std::less<>>& Registry() {
+std::map<std::string, Ref<Shader>, std::less<>>& ShaderRegistry() {
     static auto* r = [] {
         auto* table = new std::map<std::string, Ref<Shader>, std::less<>>();
         for (auto& desc : render_internal::BuiltinShaderDescs()) {
@@ -165,7 +165,7 @@ const std::string& Shader::IDToPropertyName(int id) {
 }
 
 Ref<Shader> Shader::Find(std::string_view name) {
-    auto& r = Registry();
+    auto& r = ShaderRegistry();
     auto it = r.find(name);
     if (it != r.end()) return it->second;
     Debug::LogError("Shader not found: " + std::string(name));
@@ -175,7 +175,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
 Ref<Shader> Shader::Register(ShaderDesc desc) {
     std::string name = desc.name;
     auto shader = MakeRef<Shader>(std::move(desc));
-    Registry()[name] = shader;
+    ShaderRegistry()[name] = shader;
     return shader;
 }
 

@@ -382,6 +382,6 @@ void Window::WaitForGpu() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kWindowReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: the window and its context", [] { engine::Window::Destroy(); });
 } // namespace

@@ -8,12 +8,12 @@
 
 #include "engine/text/FontRegistry.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/internal/FamilyNames.h"
 #include "engine/text/internal/FontData.h"
 
 #include <hb.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -129,12 +129,6 @@ void FontData::StoreShape(const std::u32string& key, std::shared_ptr<const Shape
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 int ClampSize(int size, int fallback) {
     if (size <= 0) size = fallback;
     return std::clamp(size, 1, text_internal::kMaxPixelSize);
@@ -148,8 +142,9 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Assemble(std::unique_ptr<FontData> data) {
     const auto& registry = FontRegistry::Default();
     for (const auto& fallback : registry.fallbackFamilies()) {
-        const bool present = std::any_of(data->chain.begin(), data->chain.end(),
-                                         [&](const FontData::Family& f) { return SameName(f.name, fallback); });
+        const bool present = std::any_of(data->chain.begin(), data->chain.end(), [&](const FontData::Family& f) {
+            return text_internal::SameFamilyName(f.name, fallback);
+        });
         if (present) continue;
         if (const FontFamilyFiles* files = registry.Find(fallback)) data->chain.push_back({fallback, *files, {}, {}});
     }

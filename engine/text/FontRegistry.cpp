@@ -1,21 +1,13 @@
 // The family-to-files table (see FontRegistry.h).
 #include "engine/text/FontRegistry.h"
 
+#include "engine/text/internal/FamilyNames.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace engine {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 const std::filesystem::path kTrueType = "/usr/share/fonts/truetype";
 
@@ -62,7 +54,7 @@ void FontRegistry::ResetToDefaults() {
 
 void FontRegistry::Register(std::string family, FontFamilyFiles files) {
     for (auto& e : m_Families) {
-        if (SameName(e.name, family)) {
+        if (text_internal::SameFamilyName(e.name, family)) {
             e.files = std::move(files);
             return;
         }
@@ -71,12 +63,12 @@ void FontRegistry::Register(std::string family, FontFamilyFiles files) {
 }
 
 void FontRegistry::Unregister(std::string_view family) {
-    std::erase_if(m_Families, [&](const Entry& e) { return SameName(e.name, family); });
+    std::erase_if(m_Families, [&](const Entry& e) { return text_internal::SameFamilyName(e.name, family); });
 }
 
 const FontFamilyFiles* FontRegistry::Find(std::string_view family) const {
     for (const auto& e : m_Families) {
-        if (SameName(e.name, family)) return &e.files;
+        if (text_internal::SameFamilyName(e.name, family)) return &e.files;
     }
     return nullptr;
 }

@@ -7,24 +7,24 @@
 namespace engine {
 
 namespace {
-std::vector<BaseRaycaster*>& All() {
+std::vector<BaseRaycaster*>& AllRaycasters() {
     static std::vector<BaseRaycaster*> v;
     return v;
 }
 } // namespace
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::allRaycasters() { return All(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::allRaycasters() { return AllRaycasters(); }
 
 int BaseRaycaster::sortOrderPriority() const { return INT_MIN; }
 int BaseRaycaster::renderOrderPriority() const { return INT_MIN; }
 
 void BaseRaycaster::OnEnable() {
-    auto& v = All();
+    auto& v = AllRaycasters();
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
 }
 
 void BaseRaycaster::OnDisable() {
-    auto& v = All();
+    auto& v = AllRaycasters();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 

@@ -153,7 +153,7 @@ void CanvasUpdateRegistry::Clear() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset =
+const bool kCanvasUpdateRegistryReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: canvas update registry",
                                    [] { engine::CanvasUpdateRegistry::Clear(); });
 } // namespace

@@ -28,7 +28,7 @@ struct WindowEntry {
     std::function<void()> submit;
 };
 
-struct State {
+struct GuiState {
     bool enabled = false;
     bool installed = false;
     bool frameOpen = false;
@@ -41,13 +41,13 @@ struct State {
     int nextId = 1;
     long long framesDrawn = 0;
 };
-State& S() {
-    static State s;
+GuiState& GuiGlobals() {
+    static GuiState s;
     return s;
 }
 
 void EnsureContext() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (s.context) return;
     IMGUI_CHECKVERSION();
     s.context = ImGui::CreateContext();
@@ -81,7 +81,7 @@ void EnsureContext() {
 
 // The renderer backend lives with one GL context; a new window means a new context.
 bool EnsureBackend() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (!Window::main()) return false;
     void* current = SDL_GL_GetCurrentContext();
     if (!current) return false;
@@ -127,7 +127,7 @@ void FeedInput() {
 }
 
 void BeginFrame() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (!s.enabled) return;
     EnsureContext();
     ImGui::SetCurrentContext(s.context);
@@ -139,7 +139,7 @@ void BeginFrame() {
 }
 
 void SubmitWindows() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (!s.enabled || !s.frameOpen) return;
     auto windows = s.windows; // callbacks may add or remove windows
     for (auto& w : windows) {
@@ -157,7 +157,7 @@ void SubmitWindows() {
 }
 
 void DrawFrame() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (!s.enabled || !s.frameOpen) return;
     ImGui::Render();
     s.frameOpen = false;
@@ -170,10 +170,10 @@ void DrawFrame() {
 }
 } // namespace
 
-bool DeveloperGui::enabled() { return S().enabled; }
+bool DeveloperGui::enabled() { return GuiGlobals().enabled; }
 
 void DeveloperGui::SetEnabled(bool on) {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (on == s.enabled) return;
     s.enabled = on;
     if (on) Install();
@@ -190,24 +190,24 @@ void DeveloperGui::SetEnabled(bool on) {
 }
 
 int DeveloperGui::AddWindow(std::string name, std::function<void()> submit) {
-    auto& s = S();
+    auto& s = GuiGlobals();
     int id = s.nextId++;
     s.windows.push_back({id, std::move(name), std::move(submit)});
     return id;
 }
 
 void DeveloperGui::RemoveWindow(int id) {
-    auto& w = S().windows;
+    auto& w = GuiGlobals().windows;
     w.erase(std::remove_if(w.begin(), w.end(), [id](const WindowEntry& e) { return e.id == id; }), w.end());
 }
 
-int DeveloperGui::windowCount() { return static_cast<int>(S().windows.size()); }
-bool DeveloperGui::WantsPointer() { return S().enabled && S().wantsPointer; }
-bool DeveloperGui::WantsKeyboard() { return S().enabled && S().wantsKeyboard; }
-long long DeveloperGui::framesDrawn() { return S().framesDrawn; }
+int DeveloperGui::windowCount() { return static_cast<int>(GuiGlobals().windows.size()); }
+bool DeveloperGui::WantsPointer() { return GuiGlobals().enabled && GuiGlobals().wantsPointer; }
+bool DeveloperGui::WantsKeyboard() { return GuiGlobals().enabled && GuiGlobals().wantsKeyboard; }
+long long DeveloperGui::framesDrawn() { return GuiGlobals().framesDrawn; }
 
 void DeveloperGui::Install() {
-    auto& s = S();
+    auto& s = GuiGlobals();
     if (s.installed) return;
     s.installed = true;
     // After Input's step (which runs first in this phase), before every update.
@@ -220,7 +220,7 @@ void DeveloperGui::Install() {
 
 void DeveloperGui::ResetForTesting() {
     SetEnabled(false);
-    auto& s = S();
+    auto& s = GuiGlobals();
     s.windows.clear();
     // ImGui finds the window under the pointer among those of its last frame, so a window drawn
     // in one case's last frame would take the next case's first touch: one empty frame with the
@@ -240,6 +240,6 @@ void DeveloperGui::ResetForTesting() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kDeveloperGuiReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "engine: developer GUI", [] { engine::DeveloperGui::ResetForTesting(); });
 } // namespace

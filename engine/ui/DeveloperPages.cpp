@@ -11,32 +11,32 @@
 namespace engine {
 
 namespace {
-struct Entry {
+struct PageEntry {
     DeveloperPages::Page page;
     int window = 0;
 };
-struct State {
-    std::vector<Entry> entries;
+struct PagesState {
+    std::vector<PageEntry> entries;
     int nextId = 1;
     int revision = 0;
     bool hosted = false;
 };
-State& S() {
-    static auto* s = new State();
+PagesState& PagesGlobals() {
+    static auto* s = new PagesState();
     return *s;
 }
 } // namespace
 
 int DeveloperPages::Add(std::string name, std::function<void()> body) {
-    State& s = S();
+    PagesState& s = PagesGlobals();
     int id = s.nextId++;
-    Entry entry{{id, name, std::move(body)}, 0};
+    PageEntry entry{{id, name, std::move(body)}, 0};
     // Without a host the page is a window of its own; the window asks again each frame, so a
     // host that comes later takes the page over at once.
     entry.window = DeveloperGui::AddWindow(name, [id] {
-        if (S().hosted) return;
+        if (PagesGlobals().hosted) return;
         int column = 0;
-        for (const Entry& e : S().entries) {
+        for (const PageEntry& e : PagesGlobals().entries) {
             if (e.page.id != id) {
                 ++column;
                 continue;
@@ -59,8 +59,8 @@ int DeveloperPages::Add(std::string name, std::function<void()> body) {
 }
 
 void DeveloperPages::Remove(int id) {
-    State& s = S();
-    auto found = std::find_if(s.entries.begin(), s.entries.end(), [id](const Entry& e) { return e.page.id == id; });
+    PagesState& s = PagesGlobals();
+    auto found = std::find_if(s.entries.begin(), s.entries.end(), [id](const PageEntry& e) { return e.page.id == id; });
     if (found == s.entries.end()) return;
     DeveloperGui::RemoveWindow(found->window);
     s.entries.erase(found);
@@ -69,18 +69,18 @@ void DeveloperPages::Remove(int id) {
 
 std::vector<DeveloperPages::Page> DeveloperPages::pages() {
     std::vector<Page> out;
-    for (const Entry& e : S().entries) out.push_back(e.page);
+    for (const PageEntry& e : PagesGlobals().entries) out.push_back(e.page);
     return out;
 }
 
-int DeveloperPages::revision() { return S().revision; }
-void DeveloperPages::SetHosted(bool hosted) { S().hosted = hosted; }
-bool DeveloperPages::hosted() { return S().hosted; }
+int DeveloperPages::revision() { return PagesGlobals().revision; }
+void DeveloperPages::SetHosted(bool hosted) { PagesGlobals().hosted = hosted; }
+bool DeveloperPages::hosted() { return PagesGlobals().hosted; }
 
 namespace {
-const bool kProcessStateReset = ProcessState::Register(ProcessState::Stage::Services, "engine: developer pages", [] {
+const bool kDeveloperPagesReset = ProcessState::Register(ProcessState::Stage::Services, "engine: developer pages", [] {
     // The developer GUI's own reset drops the pages' windows.
-    S() = State();
+    PagesGlobals() = PagesState();
 });
 } // namespace
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-std::vector<Selectable*>& All() {
+std::vector<Selectable*>& AllSelectables() {
     static std::vector<Selectable*> v;
     return v;
 }
@@ -27,11 +27,11 @@ Selectable::Selectable(const Selectable& other)
       m_TargetGraphic(other.m_TargetGraphic) {}
 
 Selectable::~Selectable() {
-    auto& v = All();
+    auto& v = AllSelectables();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-const std::vector<Selectable*>& Selectable::allSelectablesArray() { return All(); }
+const std::vector<Selectable*>& Selectable::allSelectablesArray() { return AllSelectables(); }
 
 void Selectable::SetInteractable(bool v) {
     if (v == m_Interactable) return;
@@ -181,7 +181,7 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    auto& v = All();
+    auto& v = AllSelectables();
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
     m_GroupsAllowInteraction = CanvasGroup::GroupsAllowInteraction(gameObjectPtr());
     if (EventSystem* es = EventSystem::currentOrNull()) {
@@ -193,7 +193,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    auto& v = All();
+    auto& v = AllSelectables();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     InstantClearState();
 }

@@ -17,7 +17,7 @@
 namespace engine {
 
 namespace {
-struct State {
+struct KeyboardState {
     std::shared_ptr<TouchScreenKeyboard> current;
     bool simulate = false;
     bool hideInput = false;
@@ -27,13 +27,14 @@ struct State {
     int sizeHandler = 0;
     bool listening = false;
 };
-State& S() {
-    static State s;
+KeyboardState& KeyboardGlobals() {
+    static KeyboardState s;
     return s;
 }
 
 float CoveredHeight() {
-    if (S().simulatedHeight >= 0) return static_cast<float>(std::min(S().simulatedHeight, Screen::height()));
+    if (KeyboardGlobals().simulatedHeight >= 0)
+        return static_cast<float>(std::min(KeyboardGlobals().simulatedHeight, Screen::height()));
     float h = static_cast<float>(Screen::height());
     bool portrait = Screen::height() > Screen::width();
     return std::round(h * (portrait ? 0.38f : 0.5f));
@@ -41,7 +42,7 @@ float CoveredHeight() {
 
 // A soft panel with rows of round keys, in the app's calm colours.
 void BuildPanel() {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     auto go = GameObject::Create("Developer Keyboard");
     Object::DontDestroyOnLoad(go);
     go->AddComponent<RectTransform>();
@@ -84,7 +85,7 @@ void BuildPanel() {
 }
 
 void SyncPanel() {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     bool show = s.simulate && TouchScreenKeyboard::visible();
     if (show && !s.panel) BuildPanel();
     if (!s.panel) return;
@@ -94,7 +95,7 @@ void SyncPanel() {
 }
 
 void Listen() {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     if (s.listening) return;
     s.listening = true;
     Screen::sizeChanged.Add([](int, int) { SyncPanel(); });
@@ -104,7 +105,7 @@ void Listen() {
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type,
                                                                bool, bool multiline, bool secure, bool,
                                                                const std::string&, int characterLimit) {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     if (s.current) s.current->m_Active = false;
     auto k = std::make_shared<TouchScreenKeyboard>();
     k->m_Text = text;
@@ -118,37 +119,37 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string
     return k;
 }
 
-bool TouchScreenKeyboard::isSupported() { return S().simulate; }
+bool TouchScreenKeyboard::isSupported() { return KeyboardGlobals().simulate; }
 
 bool TouchScreenKeyboard::visible() {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     return s.current && s.current->m_Active && s.current->m_Status == Status::Visible;
 }
 
 Rect TouchScreenKeyboard::area() {
-    if (!visible() || !S().simulate) return Rect{};
+    if (!visible() || !KeyboardGlobals().simulate) return Rect{};
     return Rect(0, 0, static_cast<float>(Screen::width()), CoveredHeight());
 }
 
-bool TouchScreenKeyboard::hideInput() { return S().hideInput; }
-void TouchScreenKeyboard::SetHideInput(bool v) { S().hideInput = v; }
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() { return S().current; }
-bool TouchScreenKeyboard::simulateOnDesktop() { return S().simulate; }
+bool TouchScreenKeyboard::hideInput() { return KeyboardGlobals().hideInput; }
+void TouchScreenKeyboard::SetHideInput(bool v) { KeyboardGlobals().hideInput = v; }
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() { return KeyboardGlobals().current; }
+bool TouchScreenKeyboard::simulateOnDesktop() { return KeyboardGlobals().simulate; }
 
 void TouchScreenKeyboard::SetSimulateOnDesktop(bool on) {
-    S().simulate = on;
+    KeyboardGlobals().simulate = on;
     SyncPanel();
 }
 
-int TouchScreenKeyboard::simulatedHeight() { return S().simulatedHeight; }
+int TouchScreenKeyboard::simulatedHeight() { return KeyboardGlobals().simulatedHeight; }
 
 void TouchScreenKeyboard::SetSimulatedHeight(int pixels) {
-    S().simulatedHeight = pixels < 0 ? -1 : pixels;
+    KeyboardGlobals().simulatedHeight = pixels < 0 ? -1 : pixels;
     SyncPanel();
 }
 
 void TouchScreenKeyboard::ResetForTesting() {
-    auto& s = S();
+    auto& s = KeyboardGlobals();
     s.simulatedHeight = -1;
     if (s.current) s.current->m_Active = false;
     s.current.reset();
@@ -199,7 +200,7 @@ void TouchScreenKeyboard::Cancel() {
 } // namespace engine
 
 namespace {
-const bool kProcessStateReset =
+const bool kKeyboardReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "engine: touch-screen keyboard",
                                    [] { engine::TouchScreenKeyboard::ResetForTesting(); });
 } // namespace

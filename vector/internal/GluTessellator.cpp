@@ -22,15 +22,11 @@ struct TessState {
     TessOutput out;
 };
 
-#ifndef CALLBACK
-#define CALLBACK
-#endif
+void GLAPIENTRY OnBegin(GLenum, void*) {}
+void GLAPIENTRY OnEdgeFlag(GLboolean, void*) {}
+void GLAPIENTRY OnEnd(void*) {}
 
-void CALLBACK OnBegin(GLenum, void*) {}
-void CALLBACK OnEdgeFlag(GLboolean, void*) {}
-void CALLBACK OnEnd(void*) {}
-
-void CALLBACK OnVertex(void* vertexData, void* polygonData) {
+void GLAPIENTRY OnVertex(void* vertexData, void* polygonData) {
     auto* state = static_cast<TessState*>(polygonData);
     state->current.push_back(static_cast<TessVertex*>(vertexData));
     if (state->current.size() < 3) return;
@@ -49,13 +45,13 @@ void CALLBACK OnVertex(void* vertexData, void* polygonData) {
     }
 }
 
-void CALLBACK OnCombine(GLdouble coords[3], void* [4], GLfloat[4], void** outData, void* polygonData) {
+void GLAPIENTRY OnCombine(GLdouble coords[3], void* [4], GLfloat[4], void** outData, void* polygonData) {
     auto* state = static_cast<TessState*>(polygonData);
     state->vertices.push_back({{coords[0], coords[1], coords[2]}});
     *outData = &state->vertices.back();
 }
 
-void CALLBACK OnError(GLenum, void* polygonData) { static_cast<TessState*>(polygonData)->out.Failed = true; }
+void GLAPIENTRY OnError(GLenum, void* polygonData) { static_cast<TessState*>(polygonData)->out.Failed = true; }
 
 struct TessDeleter {
     void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
@@ -77,7 +73,7 @@ TessOutput Tessellate(const std::vector<std::vector<glm::dvec2>>& contours, Tess
         state.out.Failed = true;
         return state.out;
     }
-    using Callback = void(CALLBACK*)();
+    using Callback = void(GLAPIENTRY*)();
     gluTessCallback(tess.get(), GLU_TESS_BEGIN_DATA, reinterpret_cast<Callback>(&OnBegin));
     gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
     gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));

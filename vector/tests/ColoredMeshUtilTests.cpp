@@ -12,7 +12,7 @@ using namespace VumoPolygon::Meshes;
 using VumoVectorGraphics::Color32;
 
 namespace {
-const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+const Color32 kRed32{255, 0, 0, 255}, kBlue32{0, 0, 255, 255};
 
 MeshPtr Quad(float x, float y, float w, float h, Color32 c, const std::string& name = "quad") {
     auto m = std::make_shared<VectorMesh>();
@@ -36,12 +36,12 @@ double AreaOfColor(const VectorMesh& m, Color32 c) {
 } // namespace
 
 TEST(ColoredMeshUtil, SplitNamesPartsByColourAndKeepsSingleColourMeshes) {
-    MeshPtr red = Quad(0, 0, 1, 1, kRed);
+    MeshPtr red = Quad(0, 0, 1, 1, kRed32);
     auto same = ColoredMeshUtil::Split(red);
     ASSERT_EQ(same.size(), 1u);
     EXPECT_EQ(same[0], red);
 
-    MeshPtr both = ColoredMeshUtil::Join({Quad(0, 0, 1, 1, kRed), Quad(2, 0, 1, 1, kBlue)}, "pair");
+    MeshPtr both = ColoredMeshUtil::Join({Quad(0, 0, 1, 1, kRed32), Quad(2, 0, 1, 1, kBlue32)}, "pair");
     auto parts = ColoredMeshUtil::Split(both);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0]->name, "pair-FF0000FF");
@@ -49,7 +49,7 @@ TEST(ColoredMeshUtil, SplitNamesPartsByColourAndKeepsSingleColourMeshes) {
     EXPECT_EQ(parts[1]->vertices.size(), 4u);
     // The blue quad whole again, wound as it came (counter-clockwise in y-up).
     ASSERT_EQ(parts[1]->triangles.size(), 6u);
-    EXPECT_NEAR(AreaOfColor(*parts[1], kBlue), 1.0, 1e-6);
+    EXPECT_NEAR(AreaOfColor(*parts[1], kBlue32), 1.0, 1e-6);
     for (size_t t = 0; t < 6; t += 3) {
         auto p = parts[1]->vertices[parts[1]->triangles[t]], q = parts[1]->vertices[parts[1]->triangles[t + 1]],
              r = parts[1]->vertices[parts[1]->triangles[t + 2]];
@@ -58,34 +58,36 @@ TEST(ColoredMeshUtil, SplitNamesPartsByColourAndKeepsSingleColourMeshes) {
 }
 
 TEST(ColoredMeshUtil, LaterMeshesCoverEarlierOnes) {
-    MeshPtr m = ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed), Quad(1, 0, 2, 2, kBlue)}, {}, "scene");
+    MeshPtr m =
+        ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed32), Quad(1, 0, 2, 2, kBlue32)}, {}, "scene");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->name, "scene");
-    EXPECT_NEAR(AreaOfColor(*m, kRed), 2.0, 1e-3); // only the left half is left
-    EXPECT_NEAR(AreaOfColor(*m, kBlue), 4.0, 1e-3);
+    EXPECT_NEAR(AreaOfColor(*m, kRed32), 2.0, 1e-3); // only the left half is left
+    EXPECT_NEAR(AreaOfColor(*m, kBlue32), 4.0, 1e-3);
 
-    MeshPtr reds = ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed), Quad(1, 0, 2, 2, kRed)}, {}, "reds");
-    EXPECT_NEAR(AreaOfColor(*reds, kRed), 6.0, 1e-3); // one region
+    MeshPtr reds =
+        ColoredMeshUtil::CombineColoredMeshes({Quad(0, 0, 2, 2, kRed32), Quad(1, 0, 2, 2, kRed32)}, {}, "reds");
+    EXPECT_NEAR(AreaOfColor(*reds, kRed32), 6.0, 1e-3); // one region
 }
 
 TEST(ColoredMeshUtil, CuttingEverythingNeverReturnsTheInput) {
-    MeshPtr target = Quad(0, 0, 1, 1, kRed);
-    MeshPtr cut = ColoredMeshUtil::RemoveMesh(target, Quad(-1, -1, 3, 3, kBlue), "cut");
+    MeshPtr target = Quad(0, 0, 1, 1, kRed32);
+    MeshPtr cut = ColoredMeshUtil::RemoveMesh(target, Quad(-1, -1, 3, 3, kBlue32), "cut");
     ASSERT_TRUE(cut);
     EXPECT_NE(cut, target);
     EXPECT_TRUE(cut->vertices.empty());
     Triangulator::PushTriangulator(std::make_shared<LegacyTriangulator>());
-    EXPECT_EQ(ColoredMeshUtil::RemoveMesh(target, Quad(-1, -1, 3, 3, kBlue), "cut"), nullptr);
+    EXPECT_EQ(ColoredMeshUtil::RemoveMesh(target, Quad(-1, -1, 3, 3, kBlue32), "cut"), nullptr);
     Triangulator::PopTriangulator();
     EXPECT_EQ(ColoredMeshUtil::RemoveMesh(target, nullptr, "cut"), target);
 }
 
 TEST(StencilledMeshUtil, KeepsTheInsideAndNamesBoth) {
-    MeshPtr art = Quad(0, 0, 4, 4, kRed, "art");
-    MeshPtr stencil = Quad(1, 1, 2, 2, kBlue, "window");
+    MeshPtr art = Quad(0, 0, 4, 4, kRed32, "art");
+    MeshPtr stencil = Quad(1, 1, 2, 2, kBlue32, "window");
     MeshPtr m = StencilledMeshUtil::CreateStencilledMesh(art, stencil);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->name, "art-window");
-    EXPECT_NEAR(AreaOfColor(*m, kRed), 4.0, 1e-3);
+    EXPECT_NEAR(AreaOfColor(*m, kRed32), 4.0, 1e-3);
     EXPECT_EQ(StencilledMeshUtil::CreateStencilledMesh(art, nullptr), nullptr);
 }

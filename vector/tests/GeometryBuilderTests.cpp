@@ -13,7 +13,7 @@ using namespace VumoVectorGraphics::VectorUtils;
 using VumoPolygon::Meshes::VectorMesh;
 
 namespace {
-const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1);
+const Color kFillRed(1, 0, 0, 1), kFillBlue(0, 0, 1, 1);
 
 glm::vec2 MinOf(const VectorMesh& m) {
     glm::vec2 mn(1e30f);
@@ -47,7 +47,8 @@ TEST(GeometryBuilder, EveryAlignmentPutsThePivotOnItsCornerOrEdge) {
 }
 
 TEST(GeometryBuilder, ACentredMeshIsPlacedAroundItsComputedBounds) {
-    GeometryList geoms{vectortest::SquareGeometry(10, 10, 4, kRed), vectortest::SquareGeometry(14, 10, 2, kBlue)};
+    GeometryList geoms{vectortest::SquareGeometry(10, 10, 4, kFillRed),
+                       vectortest::SquareGeometry(14, 10, 2, kFillBlue)};
     glm::vec2 pivot(0);
     auto mesh = BuildMeshFromGeometry(geoms, Rect::zero(), 1, Alignment::Center, pivot, 16, false);
     EXPECT_EQ(MinOf(*mesh), glm::vec2(-3, -2));
@@ -58,7 +59,7 @@ TEST(GeometryBuilder, ACentredMeshIsPlacedAroundItsComputedBounds) {
 }
 
 TEST(GeometryBuilder, GivenRectOnlyAppliesThePivot) {
-    GeometryList geoms{vectortest::SquareGeometry(10, 10, 4, kRed)};
+    GeometryList geoms{vectortest::SquareGeometry(10, 10, 4, kFillRed)};
     glm::vec2 custom(10, 5);
     auto mesh = BuildMeshFromGeometry(geoms, Rect(0, 0, 100, 100), 1, Alignment::Custom, custom, 16, false);
     EXPECT_EQ(MinOf(*mesh), glm::vec2(0, 5));
@@ -69,9 +70,9 @@ TEST(GeometryBuilder, GivenRectOnlyAppliesThePivot) {
 }
 
 TEST(GeometryBuilder, HiddenGeometryShapesTheBoundsOnly) {
-    auto hidden = vectortest::SquareGeometry(0, 0, 10, kRed);
+    auto hidden = vectortest::SquareGeometry(0, 0, 10, kFillRed);
     hidden->UsageFlags = GeometryUsageFlags::Bounds;
-    GeometryList geoms{hidden, vectortest::SquareGeometry(4, 4, 2, kBlue)};
+    GeometryList geoms{hidden, vectortest::SquareGeometry(4, 4, 2, kFillBlue)};
     glm::vec2 pivot;
     auto mesh = BuildMeshFromGeometry(geoms, Rect::zero(), 1, Alignment::BottomLeft, pivot, 16, false);
     EXPECT_EQ(mesh->vertices.size(), 4u);
@@ -79,29 +80,30 @@ TEST(GeometryBuilder, HiddenGeometryShapesTheBoundsOnly) {
 }
 
 TEST(GeometryBuilder, FlatteningCutsWhatOpaqueShapesHideAndDropsWhatTheyCover) {
-    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), vectortest::SquareGeometry(1, 0, 2, kBlue)};
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kFillRed), vectortest::SquareGeometry(1, 0, 2, kFillBlue)};
     FlattenGeometry(geoms);
     ASSERT_EQ(geoms.size(), 2u);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 2, 1e-6);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[1]), 4, 1e-6);
 
-    GeometryList covered{vectortest::SquareGeometry(1, 1, 1, kRed), vectortest::SquareGeometry(0, 0, 4, kBlue)};
+    GeometryList covered{vectortest::SquareGeometry(1, 1, 1, kFillRed), vectortest::SquareGeometry(0, 0, 4, kFillBlue)};
     FlattenGeometry(covered);
     ASSERT_EQ(covered.size(), 1u);
-    EXPECT_EQ(covered[0]->Color, kBlue);
+    EXPECT_EQ(covered[0]->Color, kFillBlue);
 
-    GeometryList touching{vectortest::SquareGeometry(0, 0, 1, kRed), vectortest::SquareGeometry(1, 0, 1, kBlue)};
+    GeometryList touching{vectortest::SquareGeometry(0, 0, 1, kFillRed),
+                          vectortest::SquareGeometry(1, 0, 1, kFillBlue)};
     FlattenGeometry(touching);
     ASSERT_EQ(touching.size(), 2u);
     EXPECT_NEAR(vectortest::TriangleArea(*touching[0]), 1, 1e-6);
 }
 
 TEST(GeometryBuilder, FlattenTranslucentOverlapBecomesABlendedPiece) {
-    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed),
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kFillRed),
                        vectortest::SquareGeometry(1, 0, 2, Color(0, 0, 1, 0.5f))};
     FlattenGeometry(geoms);
     ASSERT_EQ(geoms.size(), 3u);
-    EXPECT_EQ(geoms[0]->Color, kRed);
+    EXPECT_EQ(geoms[0]->Color, kFillRed);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 2, 1e-6);
     EXPECT_EQ(geoms[1]->Color, Color(0.5f, 0, 0.5f, 1));
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[1]), 2, 1e-6);
@@ -115,7 +117,7 @@ TEST(GeometryBuilder, FlattenLeavesWhatShowsThroughAGradient) {
     fading->SetStops({{Color(0, 0, 1, 1), 0.0f}, {Color(0, 0, 1, 0), 1.0f}});
     auto shadow = vectortest::SquareGeometry(1, 0, 2, Color::white());
     shadow->Fill = fading;
-    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kRed), shadow};
+    GeometryList geoms{vectortest::SquareGeometry(0, 0, 2, kFillRed), shadow};
     FlattenGeometry(geoms);
     ASSERT_EQ(geoms.size(), 2u);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 4, 1e-6);

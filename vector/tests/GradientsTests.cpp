@@ -9,16 +9,17 @@ using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
 
 namespace {
-const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1);
+const Color kStopRed(1, 0, 0, 1), kStopBlue(0, 0, 1, 1);
 }
 
 TEST(Gradients, SamplesBlendBetweenStopsAndHoldBeyondThem) {
-    std::vector<GradientStop> stops{{kRed, 0.2f}, {kBlue, 0.8f}};
+    std::vector<GradientStop> stops{{kStopRed, 0.2f}, {kStopBlue, 0.8f}};
     struct Case {
         float u;
         Color expected;
     };
-    const Case cases[] = {{0, kRed}, {0.5f, Color(0.5f, 0, 0.5f, 1)}, {0.8f, kBlue}, {1, kBlue}, {NAN, kBlue}};
+    const Case cases[] = {
+        {0, kStopRed}, {0.5f, Color(0.5f, 0, 0.5f, 1)}, {0.8f, kStopBlue}, {1, kStopBlue}, {NAN, kStopBlue}};
     for (const auto& c : cases) {
         Color got = SampleGradient(stops, c.u);
         EXPECT_NEAR(got.r, c.expected.r, 1e-5) << c.u;
@@ -26,8 +27,8 @@ TEST(Gradients, SamplesBlendBetweenStopsAndHoldBeyondThem) {
     }
     EXPECT_EQ(SampleGradient({}, 0.3f), Color::white());
     // Stops closer than Epsilon: no interpolation, the earlier colour.
-    std::vector<GradientStop> tight{{kRed, 0.5f}, {kBlue, 0.5000005f}};
-    EXPECT_EQ(SampleGradient(tight, 0.5000002f), kRed);
+    std::vector<GradientStop> tight{{kStopRed, 0.5f}, {kStopBlue, 0.5000005f}};
+    EXPECT_EQ(SampleGradient(tight, 0.5000002f), kStopRed);
 }
 
 TEST(Gradients, RadialAddressFromTheCentre) {
@@ -39,7 +40,7 @@ TEST(Gradients, RadialAddressFromTheCentre) {
 
 TEST(Gradients, RasterizeLinearRowsAndDegenerateWidth) {
     GradientFill g;
-    g.SetStops({{kRed, 0}, {kBlue, 1}});
+    g.SetStops({{kStopRed, 0}, {kStopBlue, 1}});
     auto texels = RasterizeGradient(g, 3, 2);
     ASSERT_EQ(texels.size(), 6u);
     EXPECT_EQ(texels[0], (Color32{255, 0, 0, 255}));

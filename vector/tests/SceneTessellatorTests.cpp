@@ -38,7 +38,7 @@ std::shared_ptr<Stroke> SolidStroke(Color c, float halfThickness) {
     return s;
 }
 
-GeometryList Tessellate(const std::shared_ptr<SceneNode>& root, const NodeOpacityMap* map = nullptr) {
+GeometryList TessellateFine(const std::shared_ptr<SceneNode>& root, const NodeOpacityMap* map = nullptr) {
     Scene scene;
     scene.SetRoot(root);
     return TessellateScene(scene, vectortest::FineOptions(), map);
@@ -64,7 +64,7 @@ TEST(SceneTessellator, HiddenNodesCountForBoundsButAreNotDrawn) {
     hidden->Children().push_back(child);
     auto shown = NodeWith(RectShape(4, 0, 1, 1, vectortest::Solid(0, 0, 1)));
     root->Children() = {hidden, shown};
-    auto geoms = Tessellate(root);
+    auto geoms = TessellateFine(root);
     ASSERT_EQ(geoms.size(), 3u);
     for (int i : {0, 1}) {
         EXPECT_FALSE(geoms[i]->IsVisibleMesh());
@@ -82,7 +82,7 @@ TEST(SceneTessellator, OpacitiesMultiplyDownTheTree) {
     parent->Children() = {child, plain};
     root->Children() = {parent};
     NodeOpacityMap map{{parent.get(), 0.5f}, {child.get(), 0.5f}, {root.get(), 0.1f}};
-    auto geoms = Tessellate(root, &map);
+    auto geoms = TessellateFine(root, &map);
     ASSERT_EQ(geoms.size(), 3u);
     EXPECT_FLOAT_EQ(geoms[0]->Color.a, 0.5f);
     EXPECT_FLOAT_EQ(geoms[1]->Color.a, 0.25f);
@@ -101,7 +101,7 @@ TEST(SceneTessellator, TranslucentNodesAreOneLayer) {
     auto root = std::make_shared<SceneNode>();
     root->Children() = {group};
     NodeOpacityMap map{{group.get(), 0.5f}};
-    auto geoms = Tessellate(root, &map);
+    auto geoms = TessellateFine(root, &map);
     double red = 0, blue = 0, green = 0, black = 0;
     for (const auto& g : geoms) {
         EXPECT_FLOAT_EQ(g->Color.a, 0.5f);
@@ -121,7 +121,7 @@ TEST(SceneTessellator, FillOpacityAppliesButSolidStrokeOpacityDoesNot) {
     auto stroke = SolidStroke(Color(0, 0, 1, 0.8f), 1);
     stroke->Fill()->SetOpacity(0.5f);
     shape->PathProps().Stroke = stroke;
-    auto geoms = Tessellate(NodeWith(shape));
+    auto geoms = TessellateFine(NodeWith(shape));
     ASSERT_EQ(geoms.size(), 2u);
     EXPECT_FLOAT_EQ(geoms[0]->Color.a, 0.5f);
     EXPECT_FLOAT_EQ(geoms[1]->Color.a, 0.8f);
@@ -132,14 +132,14 @@ TEST(SceneTessellator, StrokesNeedMoreThanEpsilonThickness) {
     for (float h : {0.000001f, 0.01f}) {
         auto shape = RectShape(0, 0, 10, 10, nullptr);
         shape->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), h);
-        EXPECT_EQ(Tessellate(NodeWith(shape)).size(), h > 0.000001f ? 1u : 0u) << h;
+        EXPECT_EQ(TessellateFine(NodeWith(shape)).size(), h > 0.000001f ? 1u : 0u) << h;
     }
 }
 
 TEST(SceneTessellator, PatternFillGivesOnlyTheStroke) {
     auto shape = RectShape(0, 0, 10, 10, std::make_shared<PatternFill>());
     shape->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);
-    auto geoms = Tessellate(NodeWith(shape));
+    auto geoms = TessellateFine(NodeWith(shape));
     ASSERT_EQ(geoms.size(), 1u);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 12 * 12 - 8 * 8, 0.05);
 }
@@ -149,7 +149,7 @@ TEST(SceneTessellator, SingleElementContourDrawsNothing) {
     shape->Contours().push_back(BezierContour{{{{0, 0}, {1, 1}, {2, 2}}}, true});
     shape->SetFill(vectortest::Solid(1, 1, 1));
     shape->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);
-    EXPECT_TRUE(Tessellate(NodeWith(shape)).empty());
+    EXPECT_TRUE(TessellateFine(NodeWith(shape)).empty());
 }
 
 TEST(SceneTessellator, ConvexFanAndTessellatorAgreeOnArea) {
@@ -158,7 +158,7 @@ TEST(SceneTessellator, ConvexFanAndTessellatorAgreeOnArea) {
         MakeCircleShape(*shape, {5, 5}, 10);
         shape->SetIsConvex(convex);
         shape->SetFill(vectortest::Solid(1, 1, 1));
-        auto geoms = Tessellate(NodeWith(shape));
+        auto geoms = TessellateFine(NodeWith(shape));
         ASSERT_EQ(geoms.size(), 1u);
         EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 314.159, 0.5) << convex;
     }
@@ -172,7 +172,7 @@ TEST(SceneTessellator, FillRulesDecideRingHoles) {
         auto fill = vectortest::Solid(1, 1, 1);
         fill->SetMode(mode);
         shape->SetFill(fill);
-        auto geoms = Tessellate(NodeWith(shape));
+        auto geoms = TessellateFine(NodeWith(shape));
         ASSERT_EQ(geoms.size(), 1u);
         EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), mode == FillMode::NonZero ? 100 : 84, 1e-3);
     }
@@ -186,7 +186,7 @@ TEST(SceneTessellator, ClipperNodesClipTheirSubtree) {
     clipped->SetClipper(clip);
     clipped->Children().push_back(NodeWith(RectShape(-10, -10, 12, 100, vectortest::Solid(1, 0, 0))));
     root->Children() = {clipped, NodeWith(RectShape(0, 0, 1, 1, vectortest::Solid(0, 1, 0)))};
-    auto geoms = Tessellate(root);
+    auto geoms = TessellateFine(root);
     ASSERT_EQ(geoms.size(), 2u);
     EXPECT_NEAR(vectortest::TriangleArea(*geoms[0]), 2 * 5, 1e-3); // x in [0, 2], y in [0, 5]
     EXPECT_EQ(geoms[0]->UnclippedBounds(), Rect(100, 0, 2, 5));    // in world space now
@@ -237,7 +237,7 @@ TEST(SceneTessellator, HugeCoordinatesAreRefusedWithoutOverflow) {
         warnings.clear();
         auto shape = RectShape(0, 0, size, size, vectortest::Solid(1, 0, 0));
         shape->PathProps().Stroke = SolidStroke(Color(0, 0, 0, 1), 1);
-        auto geoms = Tessellate(NodeWith(shape));
+        auto geoms = TessellateFine(NodeWith(shape));
         EXPECT_TRUE(geoms.empty()) << size;
         EXPECT_FALSE(warnings.empty()) << size;
     }

@@ -80,7 +80,7 @@ struct Strip {
     }
 };
 
-Strip Tessellate(const BezierContour& c, const PathProperties& p, const TessellationOptions& o) {
+Strip TessellateStroke(const BezierContour& c, const PathProperties& p, const TessellationOptions& o) {
     Strip s;
     TessellatePath(c, p, o, s.v, s.i);
     return s;
@@ -89,8 +89,8 @@ Strip Tessellate(const BezierContour& c, const PathProperties& p, const Tessella
 } // namespace
 
 TEST(StrokeTessellator, StraightChoppedLineIsOneQuadPerStep) {
-    Strip s =
-        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    Strip s = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped),
+                               StepOptions(1));
     size_t quads = s.i.size() / 6;
     EXPECT_EQ(s.i.size() % 6, 0u);
     EXPECT_GE(quads, 10u);
@@ -113,8 +113,8 @@ TEST(StrokeTessellator, MitreLimitTurnsRightAnglesIntoBevels) {
         {PathCorner::Round, 4.0f, 39.0 + 0.75}, // three arc steps: 1.5 * sin(30 degrees)
     };
     for (const auto& c : cases) {
-        Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}}, false),
-                             Props(1, PathEnding::Chop, c.corner, c.limit), StepOptions(1));
+        Strip s = TessellateStroke(Polyline({{0, 0}, {10, 0}, {10, 10}}, false),
+                                   Props(1, PathEnding::Chop, c.corner, c.limit), StepOptions(1));
         EXPECT_NEAR(s.UnionArea(), c.area, 0.02) << int(c.corner) << " limit " << c.limit;
     }
 }
@@ -133,8 +133,8 @@ TEST(StrokeTessellator, ForeseenCornerKnowsItsSides) {
 
 TEST(StrokeTessellator, HairpinAddsNoCornerGeometry) {
     // A mitre or bevel at the reversal would reach past x = 10; plain pairs stay within it.
-    Strip hairpin = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 0}}, false),
-                               Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
+    Strip hairpin = TessellateStroke(Polyline({{0, 0}, {10, 0}, {0, 0}}, false),
+                                     Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
     ASSERT_FALSE(hairpin.v.empty());
     for (auto v : hairpin.v) {
         EXPECT_LE(v.x, 10.0f + 1e-4f);
@@ -144,16 +144,17 @@ TEST(StrokeTessellator, HairpinAddsNoCornerGeometry) {
 
 TEST(StrokeTessellator, RoundCapsSampleTheirArc) {
     EXPECT_EQ(CalculateArcSteps(1, 0, 3.1415927f, StepOptions(1)), 3);
-    auto chop =
-        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped), StepOptions(1));
-    auto round =
-        Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
+    auto chop = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Chop, PathCorner::Tipped),
+                                 StepOptions(1));
+    auto round = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped),
+                                  StepOptions(1));
     EXPECT_EQ(round.v.size(), chop.v.size() + 4); // two arc points at each end
     TessellationOptions fine = vectortest::FineOptions();
-    auto smooth = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), fine);
+    auto smooth =
+        TessellateStroke(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Round, PathCorner::Tipped), fine);
     EXPECT_NEAR(smooth.UnionArea(), 20 + 3.14159265, 0.03);
-    auto square = Tessellate(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Square, PathCorner::Tipped),
-                             StepOptions(1));
+    auto square = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false), Props(1, PathEnding::Square, PathCorner::Tipped),
+                                   StepOptions(1));
     EXPECT_NEAR(square.UnionArea(), 24.0, 1e-3);
 }
 
@@ -164,15 +165,15 @@ TEST(StrokeTessellator, HugeRoundEndsAndCornersTakeAtMost256Steps) {
     EXPECT_EQ(CalculateArcSteps(20, 0, 3.1415927f, o), 16);
     EXPECT_EQ(CalculateArcSteps(45000, 0, 3.1415927f, o), 256);
     EXPECT_EQ(CalculateArcSteps(45000, 0, 6.2831855f, o), 256);
-    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {0, 5}, {10, 5}}, false),
-                         Props(45000, PathEnding::Round, PathCorner::Round), o);
+    Strip s = TessellateStroke(Polyline({{0, 0}, {10, 0}, {0, 5}, {10, 5}}, false),
+                               Props(45000, PathEnding::Round, PathCorner::Round), o);
     EXPECT_LE(s.i.size() / 3, 4u * 256u + 16u);
     EXPECT_GT(s.UnionArea(), 3.14159 * 45000.0 * 45000.0 * 0.999);
 }
 
 TEST(StrokeTessellator, ClosedOutlineHasNoCapsAndClosesOnItsFirstPair) {
-    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
-                         Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
+    Strip s = TessellateStroke(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+                               Props(1, PathEnding::Round, PathCorner::Tipped), StepOptions(1));
     ASSERT_GE(s.i.size(), 12u);
     const int n = static_cast<int>(s.v.size());
     // The last quad joins the last pair of vertices to the first, wound like the rest of the ring.
@@ -193,17 +194,18 @@ TEST(StrokeTessellator, ThickClosedOutlinesKeepEveryInnerCorner) {
     // Rounding at larger coordinates once lost the inner corner where the outline starts.
     Shape rect;
     MakeRectangleShape(rect, Rect(30, 30, 80, 100));
-    const Strip s = Tessellate(rect.Contours()[0], Props(15, PathEnding::Chop, PathCorner::Tipped), StepOptions(100));
+    const Strip s =
+        TessellateStroke(rect.Contours()[0], Props(15, PathEnding::Chop, PathCorner::Tipped), StepOptions(100));
     EXPECT_NEAR(s.UnionArea(), 110.0 * 130.0 - 50.0 * 70.0, 0.5);
     for (auto v : s.v) EXPECT_FALSE(v.x > 30.1f && v.x < 44.9f && v.y > 30.1f && v.y < 129.9f) << v.x << ", " << v.y;
 }
 
 TEST(StrokeTessellator, DashesMakeSeparatelyCappedPieces) {
-    auto chopped = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
-                              Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
+    auto chopped = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false),
+                                    Props(1, PathEnding::Chop, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
     EXPECT_NEAR(chopped.UnionArea(), 2.0 * (2 + 2 + 2 + 1), 1e-2); // dashes at 0, 3, 6 and 9
-    auto squared = Tessellate(Polyline({{0, 0}, {10, 0}}, false),
-                              Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
+    auto squared = TessellateStroke(Polyline({{0, 0}, {10, 0}}, false),
+                                    Props(0.25f, PathEnding::Square, PathCorner::Tipped, 4, {2, 1}), StepOptions(1));
     EXPECT_NEAR(squared.UnionArea(), 0.5 * (2.5 + 2.5 + 2.5 + 1.5), 1e-2); // each piece grows by h at both ends
 }
 
@@ -230,8 +232,8 @@ TEST(StrokeTessellator, StrokesCutIntoTooManyDashesAreDrawnSolid) {
     auto previous = VectorLog::SetHandler([&](LogLevel, const std::string&) { ++warnings; });
     for (const auto& c : cases) {
         warnings = 0;
-        Strip s = Tessellate(Polyline(c.points, false), Props(0.25f, PathEnding::Round, PathCorner::Round, 4, {2, 1}),
-                             contentOptions);
+        Strip s = TessellateStroke(Polyline(c.points, false),
+                                   Props(0.25f, PathEnding::Round, PathCorner::Round, 4, {2, 1}), contentOptions);
         AdjustWinding(s.v, s.i, WindingDir::CCW);
         ASSERT_LT(s.i.size() / 3, VectorClip::kMaxUnionTriangles) << c.name;
         Geometry g(s.v, s.i, Geometry::TriangleUnion::NonZero);
@@ -250,7 +252,7 @@ TEST(StrokeTessellator, ClosedDashAfterALeadingGapIsCappedNotJoined) {
     // that last dash to the first vertices (which sit 4 units along) would span the gap.
     auto props = Props(1, PathEnding::Chop, PathCorner::Beveled, 4, {6, 5});
     props.Stroke->SetPatternOffset(7);
-    Strip s = Tessellate(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), props, StepOptions(1));
+    Strip s = TessellateStroke(Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), props, StepOptions(1));
     ASSERT_FALSE(s.i.empty());
     float longest = 0;
     for (size_t k = 0; k + 2 < s.i.size(); k += 3)

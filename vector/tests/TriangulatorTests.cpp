@@ -13,7 +13,7 @@ using namespace VumoPolygon::Meshes;
 
 namespace {
 const long long U = 65536;
-ClipperLib::Path Square(long long x, long long y, long long s) {
+ClipperLib::Path SquarePath(long long x, long long y, long long s) {
     return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
 }
 
@@ -53,9 +53,9 @@ TEST(Triangulator, StackIsNeverEmpty) {
 }
 
 TEST(Triangulator, OutlineWithHoleLeavesTheHoleUncovered) {
-    ClipperLib::Path hole = Square(4 * U, 4 * U, 2 * U);
+    ClipperLib::Path hole = SquarePath(4 * U, 4 * U, 2 * U);
     std::reverse(hole.begin(), hole.end());
-    ClipperLib::Paths polys{Square(0, 0, 10 * U), hole};
+    ClipperLib::Paths polys{SquarePath(0, 0, 10 * U), hole};
     LibTessTriangulator tess;
     LegacyTriangulator ears;
     for (ITriangulator* t : std::initializer_list<ITriangulator*>{&tess, &ears}) {
@@ -68,7 +68,7 @@ TEST(Triangulator, OutlineWithHoleLeavesTheHoleUncovered) {
 }
 
 TEST(Triangulator, EarClippingWindsTheSameForEitherOrientation) {
-    ClipperLib::Path ccw = Square(0, 0, U);
+    ClipperLib::Path ccw = SquarePath(0, 0, U);
     ClipperLib::Path cw(ccw.rbegin(), ccw.rend());
     auto a = LegacyTriangulator::Triangulate(ccw), b = LegacyTriangulator::Triangulate(cw);
     ASSERT_EQ(a.size(), 6u);

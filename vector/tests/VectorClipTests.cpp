@@ -12,7 +12,9 @@ using namespace VumoVectorGraphics;
 using namespace VumoVectorGraphics::VectorUtils;
 
 namespace {
-std::vector<glm::vec2> Square(float x, float y, float s) { return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}}; }
+std::vector<glm::vec2> SquarePoints(float x, float y, float s) {
+    return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+}
 } // namespace
 
 TEST(VectorClip, FixedPointTruncatesTowardZero) {
@@ -31,8 +33,8 @@ TEST(VectorClip, FixedPointTruncatesTowardZero) {
 
 TEST(VectorClip, NestedRegionsClipToTheirOverlap) {
     VectorClip::ResetClip();
-    VectorClip::PushClip({Square(0, 0, 10)}, Matrix2D::identity());
-    VectorClip::PushClip({Square(5, 5, 10)}, Matrix2D::identity());
+    VectorClip::PushClip({SquarePoints(0, 0, 10)}, Matrix2D::identity());
+    VectorClip::PushClip({SquarePoints(5, 5, 10)}, Matrix2D::identity());
     auto big = vectortest::SquareGeometry(-100, -100, 300, Color(1, 1, 1, 1));
     big->SetWorldTransform(Matrix2D::Translate({1, 1}));
     VectorClip::ClipGeometry(*big);

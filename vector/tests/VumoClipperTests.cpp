@@ -10,7 +10,9 @@ using namespace VumoPolygon::VumoClipper;
 using ClipperLib::IntPoint;
 
 namespace {
-Polygon Square(long long x, long long y, long long s) { return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}}; }
+Polygon SquarePolygon(long long x, long long y, long long s) {
+    return {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+}
 Polygon Reversed(Polygon p) {
     std::reverse(p.begin(), p.end());
     return p;
@@ -34,25 +36,25 @@ TEST(VumoClipper, ArcToleranceScalesWithTheOffsetAndDoublesInward) {
 }
 
 TEST(VumoClipper, UnionAndRemovalGiveTheirAreasAndTouchingNeedsAnOverlap) {
-    PolygonList a{Square(0, 0, 10)};
-    auto u = Union(a, Square(5, 0, 10));
+    PolygonList a{SquarePolygon(0, 0, 10)};
+    auto u = Union(a, SquarePolygon(5, 0, 10));
     ASSERT_EQ(u->ChildCount(), 1);
     EXPECT_DOUBLE_EQ(std::fabs(VumoClipper::Area(u->Childs[0]->Contour)), 150);
-    auto d = Remove(a, Square(5, 0, 10));
+    auto d = Remove(a, SquarePolygon(5, 0, 10));
     EXPECT_DOUBLE_EQ(std::fabs(VumoClipper::Area(ToPolygonList(*d)[0])), 50);
     PolygonList cut;
-    EXPECT_EQ(Remove(a, Square(50, 50, 1), cut), nullptr);
+    EXPECT_EQ(Remove(a, SquarePolygon(50, 50, 1), cut), nullptr);
     EXPECT_TRUE(cut.empty());
-    EXPECT_TRUE(IsTouching(a, Square(9, 9, 5)));
-    EXPECT_FALSE(IsTouching(a, Square(20, 0, 5)));
+    EXPECT_TRUE(IsTouching(a, SquarePolygon(9, 9, 5)));
+    EXPECT_FALSE(IsTouching(a, SquarePolygon(20, 0, 5)));
     PolyTreePtr joined;
-    EXPECT_FALSE(UnionIfConnected(a, Square(20, 0, 5), joined));
+    EXPECT_FALSE(UnionIfConnected(a, SquarePolygon(20, 0, 5), joined));
     EXPECT_EQ(joined->ChildCount(), 0);
 }
 
 TEST(VumoClipper, InsetLeavesABandOneUnitWide) {
     const long long unit = ToFixedPoint(1);
-    auto band = Inset({Square(0, 0, 10 * unit)}, unit, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    auto band = Inset({SquarePolygon(0, 0, 10 * unit)}, unit, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     PolygonList polys = ToPolygonList(*band);
     double area = 0;
     for (const auto& p : polys) area += VumoClipper::Area(p);
@@ -60,8 +62,8 @@ TEST(VumoClipper, InsetLeavesABandOneUnitWide) {
 }
 
 TEST(VumoClipper, InsideCountsOuterBoundaryButNotHoleBoundary) {
-    Polygon outer = Square(0, 0, 10);
-    PolygonList holes{Square(4, 4, 2)};
+    Polygon outer = SquarePolygon(0, 0, 10);
+    PolygonList holes{SquarePolygon(4, 4, 2)};
     EXPECT_TRUE(IsInside({0, 5}, outer, &holes));
     EXPECT_FALSE(IsInside({4, 5}, outer, &holes));
     EXPECT_FALSE(IsInside({5, 5}, outer, &holes));
@@ -82,18 +84,18 @@ TEST(VumoClipper, RaysAndSegmentsHitAtWholePointsTruncatedTowardZero) {
     EXPECT_TRUE(IntersectSegments({-10, 0}, {-7, 3}, {-10, 1}, {-8, 0}, hit));
     EXPECT_EQ(hit.X, -9);
     EXPECT_EQ(hit.Y, 0);
-    auto nearest = IntersectSegment({-5, 5}, {15, 5}, Square(0, 0, 10));
+    auto nearest = IntersectSegment({-5, 5}, {15, 5}, SquarePolygon(0, 0, 10));
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->Intersection.X, 0);
     EXPECT_EQ(nearest->PolygonIndex0, 3);
     EXPECT_EQ(nearest->PolygonIndex1, 0); // wraps
-    EXPECT_FALSE(IntersectSegment({20, 20}, {30, 30}, Square(0, 0, 10)));
+    EXPECT_FALSE(IntersectSegment({20, 20}, {30, 30}, SquarePolygon(0, 0, 10)));
 }
 
 TEST(VumoClipper, MergeHolesBridgesIntoOneOutline) {
     // The ray from the hole's rightmost vertex (6, 4) hits the middle of the outer right edge.
-    Polygon outer = Square(0, 0, 10);
-    Polygon hole = Reversed(Square(4, 4, 2));
+    Polygon outer = SquarePolygon(0, 0, 10);
+    Polygon hole = Reversed(SquarePolygon(4, 4, 2));
     PolygonList merged;
     MergeHoles(outer, {hole}, merged);
     ASSERT_EQ(merged.size(), 1u);

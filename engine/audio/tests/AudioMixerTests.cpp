@@ -106,7 +106,7 @@ TEST_F(AudioMixerTest, ExposedFilterCutOffsShapeTheSound) {
                    Case{100, 500, 10, 0.95, 1.05},    // low tone passes the low-pass
                    Case{100, 22000, 2000, 0.0, 0.01}, // low tone under a high-pass
                    Case{8000, 22000, 2000, 0.95, 1.05}}) {
-        SCOPED_TRACE(testing::Message() << c.tone << " Hz, lp " << c.lowpass << ", hp " << c.highpass);
+        SCOPED_TRACE(::testing::Message() << c.tone << " Hz, lp " << c.lowpass << ", hp " << c.highpass);
         asset->SetFloat("LowpassCutoffFreq", c.lowpass);
         asset->SetFloat("HighpassCutoffFreq", c.highpass);
         auto v = mixer.CreateVoice();

@@ -24,7 +24,7 @@ TEST(AudioRolloff, CurvesFallWithDistanceBetweenMinAndMax) {
         {AudioRolloffMode::Custom, 15.0f, 0.25f},      {AudioRolloffMode::Custom, 40.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " at " << c.distance);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << " at " << c.distance);
         AudioRolloff r;
         r.mode = c.mode;
         r.minDistance = 2.0f;

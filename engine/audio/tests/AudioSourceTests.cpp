@@ -227,7 +227,7 @@ protected:
     Ref<AudioListener> listener;
 };
 
-struct GainCase {
+struct RolloffGainCase {
     const char* label;
     AudioRolloffMode mode;
     float blend;
@@ -235,15 +235,15 @@ struct GainCase {
     float expectedGain; // of the positioned part
 };
 // So a failing case says which one, with its values.
-void PrintTo(const GainCase& c, std::ostream* os) {
+void PrintTo(const RolloffGainCase& c, std::ostream* os) {
     *os << c.label << " (mode " << static_cast<int>(c.mode) << ", blend " << c.blend << ", distance " << c.distance
         << ", expected gain " << c.expectedGain << ")";
 }
 
-class AudioSourceRolloffTest : public AudioSourceSpatialTest, public ::testing::WithParamInterface<GainCase> {};
+class AudioSourceRolloffTest : public AudioSourceSpatialTest, public ::testing::WithParamInterface<RolloffGainCase> {};
 
 TEST_P(AudioSourceRolloffTest, GainFallsWithDistanceFromTheListener) {
-    const GainCase& c = GetParam();
+    const RolloffGainCase& c = GetParam();
     // Straight ahead: no pan, both channels alike.
     auto source = Tone(Vector3(0, 0, c.distance), c.blend, c.mode, 1.0f, 11.0f);
     Frames(1);
@@ -253,17 +253,17 @@ TEST_P(AudioSourceRolloffTest, GainFallsWithDistanceFromTheListener) {
     EXPECT_NEAR(right, expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceRolloffTest,
-                         ::testing::Values(GainCase{"LogInsideMin", AudioRolloffMode::Logarithmic, 1.0f, 0.5f, 1.0f},
-                                           GainCase{"LogAtFour", AudioRolloffMode::Logarithmic, 1.0f, 4.0f, 0.25f},
-                                           GainCase{"LogBeyondMaxHoldsItsLastGain", AudioRolloffMode::Logarithmic, 1.0f,
-                                                    50.0f, 1.0f / 11.0f},
-                                           GainCase{"LinearHalfWay", AudioRolloffMode::Linear, 1.0f, 6.0f, 0.5f},
-                                           GainCase{"LinearAtMaxIsSilent", AudioRolloffMode::Linear, 1.0f, 11.0f, 0.0f},
-                                           GainCase{"HalfBlendMixesBoth", AudioRolloffMode::Linear, 0.5f, 6.0f, 0.5f},
-                                           GainCase{"BlendZeroIgnoresDistance", AudioRolloffMode::Linear, 0.0f, 11.0f,
-                                                    0.0f}),
-                         [](const ::testing::TestParamInfo<GainCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AudioSourceRolloffTest,
+    ::testing::Values(RolloffGainCase{"LogInsideMin", AudioRolloffMode::Logarithmic, 1.0f, 0.5f, 1.0f},
+                      RolloffGainCase{"LogAtFour", AudioRolloffMode::Logarithmic, 1.0f, 4.0f, 0.25f},
+                      RolloffGainCase{"LogBeyondMaxHoldsItsLastGain", AudioRolloffMode::Logarithmic, 1.0f, 50.0f,
+                                      1.0f / 11.0f},
+                      RolloffGainCase{"LinearHalfWay", AudioRolloffMode::Linear, 1.0f, 6.0f, 0.5f},
+                      RolloffGainCase{"LinearAtMaxIsSilent", AudioRolloffMode::Linear, 1.0f, 11.0f, 0.0f},
+                      RolloffGainCase{"HalfBlendMixesBoth", AudioRolloffMode::Linear, 0.5f, 6.0f, 0.5f},
+                      RolloffGainCase{"BlendZeroIgnoresDistance", AudioRolloffMode::Linear, 0.0f, 11.0f, 0.0f}),
+    [](const ::testing::TestParamInfo<RolloffGainCase>& info) { return std::string(info.param.label); });
 
 TEST_F(AudioSourceSpatialTest, GainFollowsTheSourceAndListenerFromFrameToFrame) {
     auto source = Tone(Vector3(0, 0, 2), 1.0f, AudioRolloffMode::Logarithmic, 1.0f, 500.0f);

@@ -91,7 +91,7 @@ TEST_F(AudioVoiceTest, ZeroPitchHoldsThePositionSilently) {
     EXPECT_FLOAT_EQ(mixer.Render(1)[0], RampValue(100));
 }
 
-struct GainCase {
+struct PanGainCase {
     const char* label;
     int channels;
     float volume, pan;
@@ -99,16 +99,16 @@ struct GainCase {
     float left, right; // expected output for an input of 0.8 (left) / 0.4 (right)
 };
 // So a failing case says which one, with its values.
-void PrintTo(const GainCase& c, std::ostream* os) {
+void PrintTo(const PanGainCase& c, std::ostream* os) {
     *os << c.label << " (" << c.channels << " channels, volume " << c.volume << ", pan " << c.pan << ", blend "
         << c.blend << ", spatial gain " << c.spatialGain << ", spatial pan " << c.spatialPan << "; expected " << c.left
         << " / " << c.right << ")";
 }
 
-class VoiceGainTest : public ::testing::TestWithParam<GainCase> {};
+class VoiceGainTest : public ::testing::TestWithParam<PanGainCase> {};
 
 TEST_P(VoiceGainTest, ScalesTheChannelsByTheBalanceLaw) {
-    const GainCase& c = GetParam();
+    const PanGainCase& c = GetParam();
     Mixer mixer;
     auto v = mixer.CreateVoice();
     v->SetClip(audio_test::ConstantClip(2048, 0.8f, 0.4f, c.channels));
@@ -128,18 +128,18 @@ constexpr float kHalf = 0.70710678f; // cos(pi/4): the far side at half pan
 
 INSTANTIATE_TEST_SUITE_P(
     Laws, VoiceGainTest,
-    ::testing::Values(GainCase{"MonoCentred", 1, 1.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f},
-                      GainCase{"MonoHalfVolume", 1, 0.5f, 0.0f, 0, 1, 0, 0.4f, 0.4f},
-                      GainCase{"MonoFullRight", 1, 1.0f, 1.0f, 0, 1, 0, 0.0f, 0.8f},
-                      GainCase{"MonoFullLeft", 1, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
-                      GainCase{"MonoHalfRight", 1, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.8f},
-                      GainCase{"MonoHalfLeftHalfVolume", 1, 0.5f, -0.5f, 0, 1, 0, 0.4f, 0.4f * kHalf},
-                      GainCase{"StereoHalfRight", 2, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.4f},
-                      GainCase{"StereoFullLeft", 2, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
-                      GainCase{"Fully3D", 1, 1.0f, 0.0f, 1, 0.5f, -1.0f, 0.4f, 0.0f},
-                      GainCase{"Fully3DIgnoresStereoPan", 1, 1.0f, 1.0f, 1, 0.25f, 0.0f, 0.2f, 0.2f},
-                      GainCase{"HalfBlend", 1, 1.0f, 0.0f, 0.5f, 0.5f, 1.0f, 0.4f, 0.6f},
-                      GainCase{"VolumeClampedToOne", 1, 3.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f}),
+    ::testing::Values(PanGainCase{"MonoCentred", 1, 1.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f},
+                      PanGainCase{"MonoHalfVolume", 1, 0.5f, 0.0f, 0, 1, 0, 0.4f, 0.4f},
+                      PanGainCase{"MonoFullRight", 1, 1.0f, 1.0f, 0, 1, 0, 0.0f, 0.8f},
+                      PanGainCase{"MonoFullLeft", 1, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
+                      PanGainCase{"MonoHalfRight", 1, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.8f},
+                      PanGainCase{"MonoHalfLeftHalfVolume", 1, 0.5f, -0.5f, 0, 1, 0, 0.4f, 0.4f * kHalf},
+                      PanGainCase{"StereoHalfRight", 2, 1.0f, 0.5f, 0, 1, 0, 0.8f * kHalf, 0.4f},
+                      PanGainCase{"StereoFullLeft", 2, 1.0f, -1.0f, 0, 1, 0, 0.8f, 0.0f},
+                      PanGainCase{"Fully3D", 1, 1.0f, 0.0f, 1, 0.5f, -1.0f, 0.4f, 0.0f},
+                      PanGainCase{"Fully3DIgnoresStereoPan", 1, 1.0f, 1.0f, 1, 0.25f, 0.0f, 0.2f, 0.2f},
+                      PanGainCase{"HalfBlend", 1, 1.0f, 0.0f, 0.5f, 0.5f, 1.0f, 0.4f, 0.6f},
+                      PanGainCase{"VolumeClampedToOne", 1, 3.0f, 0.0f, 0, 1, 0, 0.8f, 0.8f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AudioVoiceTest, VolumeChangeWhilePlayingRampsOverOneBlock) {

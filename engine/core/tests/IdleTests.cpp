@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-class Host : public Component {};
+class ScheduleHost : public Component {};
 class Stepper : public Component {
 public:
     void Update() override {}
@@ -43,67 +43,68 @@ Routine WaitScaled(float s) { co_await WaitForSeconds(s); }
 
 class IdleTest : public engine::testing::EngineFixture {
 protected:
-    Ref<Host> MakeHost() { return GameObject::Create("Host")->AddComponent<Host>(); }
+    Ref<ScheduleHost> MakeHost() { return GameObject::Create("Host")->AddComponent<ScheduleHost>(); }
 };
 
 struct IdleCase {
     const char* name;
-    std::function<void(Ref<Host>)> schedule;
+    std::function<void(Ref<ScheduleHost>)> schedule;
     double expected; // infinity: nothing scheduled
 };
 
 TEST_F(IdleTest, SecondsUntilWorkFollowsWhatTheNextFramesRun) {
     const double never = std::numeric_limits<double>::infinity();
     const IdleCase cases[] = {
-        {"nothing scheduled", [](Ref<Host>) {}, never},
-        {"an update every frame", [](Ref<Host> h) { h->gameObject()->AddComponent<Stepper>(); }, 0.0},
-        {"a routine waiting for the next frame", [](Ref<Host> h) { h->StartCoroutine(WaitFrame()); }, 0.0},
-        {"a routine waiting two seconds", [](Ref<Host> h) { h->StartCoroutine(WaitScaled(2.0f)); }, 2.0},
+        {"nothing scheduled", [](Ref<ScheduleHost>) {}, never},
+        {"an update every frame", [](Ref<ScheduleHost> h) { h->gameObject()->AddComponent<Stepper>(); }, 0.0},
+        {"a routine waiting for the next frame", [](Ref<ScheduleHost> h) { h->StartCoroutine(WaitFrame()); }, 0.0},
+        {"a routine waiting two seconds", [](Ref<ScheduleHost> h) { h->StartCoroutine(WaitScaled(2.0f)); }, 2.0},
         {"the same at half speed",
-         [](Ref<Host> h) {
+         [](Ref<ScheduleHost> h) {
              Time::SetTimeScale(0.5f);
              h->StartCoroutine(WaitScaled(2.0f));
          },
          4.0},
         {"the same with time stopped",
-         [](Ref<Host> h) {
+         [](Ref<ScheduleHost> h) {
              Time::SetTimeScale(0.0f);
              h->StartCoroutine(WaitScaled(2.0f));
          },
          never},
         {"an update idle for two seconds",
-         [this](Ref<Host> h) {
+         [this](Ref<ScheduleHost> h) {
              h->gameObject()->AddComponent<Napper>();
              Frames(1);
          },
          2.0},
         {"the same at half speed",
-         [this](Ref<Host> h) {
+         [this](Ref<ScheduleHost> h) {
              h->gameObject()->AddComponent<Napper>();
              Frames(1);
              Time::SetTimeScale(0.5f);
          },
          4.0},
         {"an idle update beside a busy one",
-         [this](Ref<Host> h) {
+         [this](Ref<ScheduleHost> h) {
              h->gameObject()->AddComponent<Napper>();
              h->gameObject()->AddComponent<Stepper>();
              Frames(1);
          },
          0.0},
         {"an update whose idle time has passed",
-         [this](Ref<Host> h) {
+         [this](Ref<ScheduleHost> h) {
              auto napper = h->gameObject()->AddComponent<Napper>();
              napper->every = 0.01;
              napper->once = true;
              Frames(2);
          },
          0.0},
-        {"a delayed call", [](Ref<Host> h) { h->Invoke([] {}, 1.5f); }, 1.5},
-        {"a delayed destruction", [](Ref<Host> h) { Object::Destroy(h->gameObject(), 3.0f); }, 3.0},
-        {"a pending operation", [](Ref<Host>) { AsyncOperation::Start([](AsyncOperation&) { return false; }); }, 0.0},
+        {"a delayed call", [](Ref<ScheduleHost> h) { h->Invoke([] {}, 1.5f); }, 1.5},
+        {"a delayed destruction", [](Ref<ScheduleHost> h) { Object::Destroy(h->gameObject(), 3.0f); }, 3.0},
+        {"a pending operation", [](Ref<ScheduleHost>) { AsyncOperation::Start([](AsyncOperation&) { return false; }); },
+         0.0},
         {"the earliest of several",
-         [](Ref<Host> h) {
+         [](Ref<ScheduleHost> h) {
              h->Invoke([] {}, 1.0f);
              h->StartCoroutine(WaitScaled(0.25f));
          },

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class Host : public Component {};
+class RoutineHost : public Component {};
 
 struct Flag : CustomYieldInstruction {
     bool waiting = true;
@@ -20,9 +20,9 @@ struct Flag : CustomYieldInstruction {
 
 class RoutineTest : public engine::testing::EngineFixture {
 protected:
-    Ref<Host> MakeHost() {
+    Ref<RoutineHost> MakeHost() {
         auto go = GameObject::Create("Host");
-        return go->AddComponent<Host>();
+        return go->AddComponent<RoutineHost>();
     }
     std::vector<std::string> trace;
 };
@@ -118,7 +118,7 @@ Routine EndsAtOnce(std::vector<std::string>& trace) {
     co_return;
 }
 
-Routine WaitsOn(Host* host, std::vector<std::string>& trace) {
+Routine WaitsOn(RoutineHost* host, std::vector<std::string>& trace) {
     Coroutine inner = host->StartCoroutine(EndsAtOnce(trace));
     co_await inner;
     trace.push_back("after");
@@ -211,15 +211,15 @@ TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
     int ticks = 0;
     int calls = 0;
     {
-        Ref<Host> templateHost;
+        Ref<RoutineHost> templateHost;
         {
             TemplateScope scope;
-            templateHost = GameObject::Create("Template")->AddComponent<Host>();
+            templateHost = GameObject::Create("Template")->AddComponent<RoutineHost>();
         }
-        auto detached = MakeRef<Host>();
+        auto detached = MakeRef<RoutineHost>();
         // The template's object is already gone (only its component is held): both hosts count as
         // destroyed, and nothing reads the object that was.
-        for (Host* host : {templateHost.get(), detached.get()}) {
+        for (RoutineHost* host : {templateHost.get(), detached.get()}) {
             EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
             host->Invoke([&calls] { ++calls; }, 0.0f);
         }
@@ -233,7 +233,7 @@ TEST_F(RoutineTest, TemplatesAndDetachedComponentsScheduleNothing) {
 TEST_F(RoutineTest, ALiveTemplateStartsNothing) {
     TemplateScope scope;
     auto go = GameObject::Create("Template");
-    auto host = go->AddComponent<Host>();
+    auto host = go->AddComponent<RoutineHost>();
     int ticks = 0;
     EXPECT_TRUE(host->StartCoroutine(Forever(ticks)).IsNull());
     EXPECT_EQ(CountLogs(LogType::Error, "'Template' is inactive"), 1);
@@ -281,7 +281,7 @@ TEST_F(RoutineTest, AStepThatTakesAwayItsOnlyHeldHostFinishesSafelyAndEnds) {
         {
             auto go = GameObject::Create("Host");
             Component* host = cases[how].hostIsTransform ? static_cast<Component*>(go->transformPtr())
-                                                         : go->AddComponent<Host>().get();
+                                                         : go->AddComponent<RoutineHost>().get();
             host->StartCoroutine(TakesItsHostAway(host, how, after));
         }
         Frames(3);

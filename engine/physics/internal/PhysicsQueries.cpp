@@ -226,7 +226,7 @@ void Expand(const btCollisionObject* o, std::vector<Collider*>& out) {
     for (Collider* c : tag->body->state().children) out.push_back(c);
 }
 
-struct AabbCollect : btBroadphaseAabbCallback {
+struct AabbCollect3D : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*> objects;
     bool process(const btBroadphaseProxy* proxy) override {
         objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -234,9 +234,9 @@ struct AabbCollect : btBroadphaseAabbCallback {
     }
 };
 
-struct RayCollect : btBroadphaseRayCallback {
+struct RayCollect3D : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*> objects;
-    RayCollect(const btVector3& from, const btVector3& to) {
+    RayCollect3D(const btVector3& from, const btVector3& to) {
         btVector3 dir = to - from;
         const btScalar len = dir.length();
         dir /= len;
@@ -252,7 +252,7 @@ struct RayCollect : btBroadphaseRayCallback {
     }
 };
 
-void SortBySerial(std::vector<Collider*>& v) {
+void SortBySerial3D(std::vector<Collider*>& v) {
     std::sort(v.begin(), v.end(), [](Collider* a, Collider* b) { return a->state().serial < b->state().serial; });
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
@@ -260,11 +260,11 @@ void SortBySerial(std::vector<Collider*>& v) {
 } // namespace
 
 std::vector<Collider*> PhysicsWorld::Candidates(const btVector3& mn, const btVector3& mx, const QueryFilter& f) {
-    AabbCollect cb;
+    AabbCollect3D cb;
     m_Broadphase->aabbTest(mn, mx, cb);
     std::vector<Collider*> all, out;
     for (auto* o : cb.objects) Expand(o, all);
-    SortBySerial(all);
+    SortBySerial3D(all);
     for (Collider* c : all)
         if (Accepts(c, f)) out.push_back(c);
     return out;
@@ -277,11 +277,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     SyncIfAuto();
     const Vector3 dir = glm::normalize(ray.direction);
     const float reach = std::min(maxDistance, 1e6f);
-    RayCollect cb(ToBt(ray.origin), ToBt(ray.origin + dir * reach));
+    RayCollect3D cb(ToBt(ray.origin), ToBt(ray.origin + dir * reach));
     m_Broadphase->rayTest(ToBt(ray.origin), ToBt(ray.origin + dir * reach), cb);
     std::vector<Collider*> all;
     for (auto* o : cb.objects) Expand(o, all);
-    SortBySerial(all);
+    SortBySerial3D(all);
     for (Collider* c : all) {
         if (!Accepts(c, f)) continue;
         RaycastHit hit;
@@ -307,7 +307,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
         candidates = Candidates(ToBt(glm::min(ray.origin, end) - r), ToBt(glm::max(ray.origin, end) + r), f);
     } else {
         candidates = m_Colliders;
-        SortBySerial(candidates);
+        SortBySerial3D(candidates);
         std::erase_if(candidates, [&](Collider* c) { return !Accepts(c, f); });
     }
     for (Collider* c : candidates) {

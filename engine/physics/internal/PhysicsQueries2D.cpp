@@ -45,7 +45,7 @@ const std::vector<std::unique_ptr<b2Shape>>& PhysicsWorld2D::QueryShapes(Collide
 
 namespace {
 
-struct RayCollect : b2RayCastCallback {
+struct RayCollect2D : b2RayCastCallback {
     struct Hit {
         Collider2D* collider;
         b2Vec2 point, normal;
@@ -58,7 +58,7 @@ struct RayCollect : b2RayCastCallback {
     }
 };
 
-struct AabbCollect : b2QueryCallback {
+struct AabbCollect2D : b2QueryCallback {
     std::vector<b2Fixture*> fixtures;
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
@@ -66,7 +66,7 @@ struct AabbCollect : b2QueryCallback {
     }
 };
 
-void SortBySerial(std::vector<Collider2D*>& v) {
+void SortBySerial2D(std::vector<Collider2D*>& v) {
     std::sort(v.begin(), v.end(), [](Collider2D* a, Collider2D* b) { return a->state().serial < b->state().serial; });
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
@@ -82,7 +82,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const V
     const float length = std::min(distance, 1e5f);
     std::map<Collider2D*, RaycastHit2D> best;
     if (length > 0.0f) {
-        RayCollect cb;
+        RayCollect2D cb;
         m_World->RayCast(&cb, ToB2(origin), ToB2(origin + dir * length));
         for (auto& h : cb.hits) {
             if (!h.collider || !Accepts(h.collider, f)) continue;
@@ -121,7 +121,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const V
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapPoint(const Vector2& p, const QueryFilter2D& f) {
     SyncIfAuto();
-    AabbCollect cb;
+    AabbCollect2D cb;
     b2AABB box;
     box.lowerBound = b2Vec2(p.x - 1e-4f, p.y - 1e-4f);
     box.upperBound = b2Vec2(p.x + 1e-4f, p.y + 1e-4f);
@@ -131,7 +131,7 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPoint(const Vector2& p, const Qu
         Collider2D* c = ColliderOf(fixture);
         if (c && Accepts(c, f) && fixture->TestPoint(ToB2(p))) out.push_back(c);
     }
-    SortBySerial(out);
+    SortBySerial2D(out);
     return out;
 }
 
@@ -141,7 +141,7 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(const b2Shape& shape, cons
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    AabbCollect cb;
+    AabbCollect2D cb;
     m_World->QueryAABB(&cb, box);
     std::vector<Collider2D*> out;
     for (b2Fixture* fixture : cb.fixtures) {
@@ -155,7 +155,7 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(const b2Shape& shape, cons
             }
         }
     }
-    SortBySerial(out);
+    SortBySerial2D(out);
     return out;
 }
 

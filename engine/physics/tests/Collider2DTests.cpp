@@ -23,14 +23,14 @@ struct PointCase {
     bool inside;
 };
 
-struct ShapeCase {
+struct ShapeCase2D {
     const char* name;
     std::function<Ref<Collider2D>(GameObject&)> make;
     std::vector<PointCase> points; // for an object at (10, 0)
 };
 
 TEST_F(Collider2DTest, OverlapPointForEachShape) {
-    const ShapeCase cases[] = {
+    const ShapeCase2D cases[] = {
         {"box",
          [](GameObject& go) {
              auto c = go.AddComponent<BoxCollider2D>();

@@ -29,13 +29,13 @@ Ref<Mesh> Quad() {
     return mesh;
 }
 
-struct ShapeCase {
+struct ShapeCase3D {
     const char* name;
     std::function<Ref<Collider>(GameObject&)> make;
     float nearFace; // distance from the object's centre to the face the ray from -z meets
 };
 
-const ShapeCase kShapes[] = {
+const ShapeCase3D kShapes[] = {
     {"box",
      [](GameObject& go) {
          auto c = go.AddComponent<BoxCollider>();

@@ -25,7 +25,7 @@ struct Scratch {
     std::vector<const void*> offsets;
 };
 
-Scratch& S() {
+Scratch& ClipScratch() {
     static auto* s = new Scratch();
     return *s;
 }
@@ -52,7 +52,7 @@ uint8_t Outside(const Matrix4x4& m, const Vector3& p, float marginX, float margi
 bool DrawMeshWithin(Mesh& mesh, int subMesh, const Matrix4x4& objectToClip) {
     if (!mesh.isReadable() || mesh.vertexCount() < kMinClippedMeshVertices) return false;
     const std::vector<Vector3>& positions = mesh.vertices();
-    Scratch& s = S();
+    Scratch& s = ClipScratch();
     // A sliver of the box's size as margin: the box is a few pixels at the least, and -1..1
     // spans it, so a hundredth keeps well clear of rounding without keeping much more.
     constexpr float kMargin = 0.01f;

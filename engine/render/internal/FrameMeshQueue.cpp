@@ -51,7 +51,7 @@ void OnFrameStart() {
     RenderLoop::RequestRedraw();
 }
 
-const bool kProcessStateReset =
+const bool kFrameMeshQueueReset =
     ProcessState::Register(ProcessState::Stage::Objects, "engine: the frame's queued meshes", [] { Queue().clear(); });
 
 } // namespace

@@ -43,7 +43,7 @@ struct State {
     RenderStats stats;
 };
 
-State& S() {
+State& DeviceGlobals() {
     static State* s = new State();
     return *s;
 }
@@ -55,7 +55,7 @@ void DeleteNow(GraphicsDevice::Kind kind, GLuint id) {
     case GraphicsDevice::Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
     case GraphicsDevice::Kind::Framebuffer:
         // A new framebuffer given the same name owes nothing.
-        std::erase(S().owedDepth, id);
+        std::erase(DeviceGlobals().owedDepth, id);
         glDeleteFramebuffers(1, &id);
         break;
     case GraphicsDevice::Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
@@ -78,10 +78,12 @@ GLenum ToGL(CompareFunction f) {
 
 } // namespace
 
-bool GpuHandle::Valid() const { return id != 0 && generation == S().generation && S().hasContext; }
+bool GpuHandle::Valid() const {
+    return id != 0 && generation == DeviceGlobals().generation && DeviceGlobals().hasContext;
+}
 
 void GraphicsDevice::OnContextCreated() {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     s.hasContext = true;
     s.thread = std::this_thread::get_id();
     ++s.generation;
@@ -95,7 +97,7 @@ void GraphicsDevice::OnContextCreated() {
 }
 
 void GraphicsDevice::OnContextDestroyed() {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     s.hasContext = false;
     ++s.generation; // every handle made so far is void
     std::lock_guard lock(s.releaseMutex);
@@ -104,14 +106,16 @@ void GraphicsDevice::OnContextDestroyed() {
     s.owedDepth.clear();
 }
 
-bool GraphicsDevice::HasContext() { return S().hasContext; }
+bool GraphicsDevice::HasContext() { return DeviceGlobals().hasContext; }
 
-bool GraphicsDevice::CanIssueCommands() { return S().hasContext && S().thread == std::this_thread::get_id(); }
+bool GraphicsDevice::CanIssueCommands() {
+    return DeviceGlobals().hasContext && DeviceGlobals().thread == std::this_thread::get_id();
+}
 
-uint32_t GraphicsDevice::generation() { return S().generation; }
+uint32_t GraphicsDevice::generation() { return DeviceGlobals().generation; }
 
 void GraphicsDevice::Release(Kind kind, GpuHandle& handle) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     GpuHandle h = handle;
     handle = {};
     if (h.id == 0 || h.generation != s.generation || !s.hasContext) return;
@@ -132,7 +136,7 @@ void GraphicsDevice::Release(Kind kind, GpuHandle& handle) {
 
 void GraphicsDevice::FlushReleases() {
     if (!CanIssueCommands()) return;
-    auto& s = S();
+    auto& s = DeviceGlobals();
     std::vector<PendingRelease> list;
     {
         std::lock_guard lock(s.releaseMutex);
@@ -144,41 +148,41 @@ void GraphicsDevice::FlushReleases() {
     if (!list.empty()) InvalidateState();
 }
 
-GLuint GraphicsDevice::screenFramebuffer() { return S().screenFbo; }
-void GraphicsDevice::SetScreenFramebuffer(GLuint fbo) { S().screenFbo = fbo; }
+GLuint GraphicsDevice::screenFramebuffer() { return DeviceGlobals().screenFbo; }
+void GraphicsDevice::SetScreenFramebuffer(GLuint fbo) { DeviceGlobals().screenFbo = fbo; }
 
 void GraphicsDevice::BindFramebuffer(GLuint fbo) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.fbo == fbo) return;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     s.fbo = fbo;
 }
 
-void GraphicsDevice::ForgetFramebuffer() { S().fbo = static_cast<GLuint>(-1); }
+void GraphicsDevice::ForgetFramebuffer() { DeviceGlobals().fbo = static_cast<GLuint>(-1); }
 
 void GraphicsDevice::SetViewport(int x, int y, int w, int h) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.vx == x && s.vy == y && s.vw == w && s.vh == h) return;
     glViewport(x, y, w, h);
     s.vx = x, s.vy = y, s.vw = w, s.vh = h;
 }
 
 void GraphicsDevice::UseProgram(GLuint program) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.program == program) return;
     glUseProgram(program);
     s.program = program;
 }
 
 void GraphicsDevice::BindVertexArray(GLuint vao) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.vao == vao) return;
     glBindVertexArray(vao);
     s.vao = vao;
 }
 
 void GraphicsDevice::BindTexture(int unit, GLuint texture) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (unit < 0 || unit >= static_cast<int>(s.textures.size())) return;
     // The unit is left active, so texture parameters and uploads that follow apply to this texture.
     if (!s.known || s.activeUnit != unit) {
@@ -191,7 +195,7 @@ void GraphicsDevice::BindTexture(int unit, GLuint texture) {
 }
 
 void GraphicsDevice::SetBlend(BlendMode mode) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.blend == mode) return;
     if (mode == BlendMode::Opaque) {
         glDisable(GL_BLEND);
@@ -210,7 +214,7 @@ void GraphicsDevice::SetBlend(BlendMode mode) {
 }
 
 void GraphicsDevice::SetDepth(bool test, CompareFunction func, bool write) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (func == CompareFunction::Disabled) test = false;
     if (!s.known || s.depthTest != test) {
         if (test) glEnable(GL_DEPTH_TEST);
@@ -228,7 +232,7 @@ void GraphicsDevice::SetDepth(bool test, CompareFunction func, bool write) {
 }
 
 void GraphicsDevice::SetCull(CullMode mode) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.known && s.cull == mode) return;
     if (mode == CullMode::Off) {
         glDisable(GL_CULL_FACE);
@@ -241,7 +245,7 @@ void GraphicsDevice::SetCull(CullMode mode) {
 
 namespace {
 GLuint BoundFramebuffer() {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     if (s.fbo != static_cast<GLuint>(-1)) return s.fbo;
     GLint fbo = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
@@ -250,19 +254,19 @@ GLuint BoundFramebuffer() {
 
 // The bound framebuffer's entry among those owing a depth clear, or the end.
 std::vector<GLuint>::iterator OwedEntry() {
-    auto& owed = S().owedDepth;
+    auto& owed = DeviceGlobals().owedDepth;
     return owed.empty() ? owed.end() : std::find(owed.begin(), owed.end(), BoundFramebuffer());
 }
 } // namespace
 
 void GraphicsDevice::OweDepthClear() {
-    if (OwedEntry() == S().owedDepth.end()) S().owedDepth.push_back(BoundFramebuffer());
+    if (OwedEntry() == DeviceGlobals().owedDepth.end()) DeviceGlobals().owedDepth.push_back(BoundFramebuffer());
 }
 
-bool GraphicsDevice::DepthClearOwed() { return OwedEntry() != S().owedDepth.end(); }
+bool GraphicsDevice::DepthClearOwed() { return OwedEntry() != DeviceGlobals().owedDepth.end(); }
 
 void GraphicsDevice::PayDepthClear() {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     const auto it = OwedEntry();
     if (it == s.owedDepth.end()) return;
     s.owedDepth.erase(it);
@@ -277,7 +281,7 @@ void GraphicsDevice::PayDepthClear() {
 }
 
 void GraphicsDevice::InvalidateState() {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     s.known = false;
     if (!CanIssueCommands()) return;
     // Put GL into the cached values so that the cache is right again.
@@ -313,10 +317,10 @@ void GraphicsDevice::InvalidateState() {
     s.known = true;
 }
 
-RenderStats& GraphicsDevice::stats() { return S().stats; }
+RenderStats& GraphicsDevice::stats() { return DeviceGlobals().stats; }
 
 void GraphicsDevice::CountDraw(int vertices) {
-    auto& s = S();
+    auto& s = DeviceGlobals();
     ++s.stats.drawCalls;
     ++s.stats.totalDrawCalls;
     s.stats.vertices += vertices;

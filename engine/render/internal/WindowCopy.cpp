@@ -11,7 +11,7 @@ namespace engine::render_internal {
 bool CanCopyBackBufferToWindow() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return false;
-    Display* display = glXGetCurrentDisplay();
+    ::Display* display = glXGetCurrentDisplay(); // X11's, not the engine's Display
     GLXContext context = glXGetCurrentContext();
     if (!display || !context || !glXGetCurrentDrawable()) return false;
     int screen = 0;
@@ -20,7 +20,7 @@ bool CanCopyBackBufferToWindow() {
 }
 
 void CopyBackBufferToWindow(int x, int y, int width, int height) {
-    Display* display = glXGetCurrentDisplay();
+    ::Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (display && drawable && width > 0 && height > 0) glXCopySubBufferMESA(display, drawable, x, y, width, height);
 }

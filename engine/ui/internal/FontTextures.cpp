@@ -9,14 +9,14 @@
 namespace engine::ui_internal {
 
 namespace {
-struct Entry {
+struct FontTextureEntry {
     std::weak_ptr<Font> font;
     Ref<Texture2D> texture;
     uint64_t generation = ~0ull;
     size_t glyphs = ~size_t(0);
 };
-std::unordered_map<const Font*, Entry>& Cache() {
-    static std::unordered_map<const Font*, Entry> cache;
+std::unordered_map<const Font*, FontTextureEntry>& Cache() {
+    static std::unordered_map<const Font*, FontTextureEntry> cache;
     return cache;
 }
 } // namespace
@@ -29,8 +29,8 @@ Ref<Texture2D> FontTexture(const std::shared_ptr<Font>& font) {
         if (it->second.font.expired()) it = cache.erase(it);
         else ++it;
     }
-    Entry& e = cache[font.get()];
-    if (e.font.expired()) e = Entry{font, {}, ~0ull, ~size_t(0)};
+    FontTextureEntry& e = cache[font.get()];
+    if (e.font.expired()) e = FontTextureEntry{font, {}, ~0ull, ~size_t(0)};
     const GlyphAtlas& atlas = font->texture();
     if (!e.texture || e.generation != atlas.generation() || e.glyphs != atlas.glyphCount() ||
         e.texture->width() != atlas.width() || e.texture->height() != atlas.height()) {

@@ -120,6 +120,8 @@ const Library& Ffmpeg() {
     return lib;
 }
 
+#undef PIPKIN_SONAME // (the sources compiled after this one in a unit do not see it)
+
 } // namespace
 
 namespace engine::video_internal {

@@ -18,13 +18,13 @@ struct ServiceState {
     std::vector<std::shared_ptr<IAnalyticsEventInfoDecorator>> decorators;
 };
 
-ServiceState& State() {
+ServiceState& AnalyticsGlobals() {
     static auto* s = new ServiceState();
     return *s;
 }
 
 std::string TrackedName(const std::string& eventName) {
-    auto& decorate = State().decorateEventName;
+    auto& decorate = AnalyticsGlobals().decorateEventName;
     return decorate ? decorate(eventName) : eventName;
 }
 
@@ -35,12 +35,14 @@ std::string ValueText(const nlohmann::json& value) {
 
 } // namespace
 
-AnalyticsService::NameFunc& AnalyticsService::DecorateEventNameFunc() { return State().decorateEventName; }
-AnalyticsService::NameFunc& AnalyticsService::DecoratePropertyNameFunc() { return State().decoratePropertyName; }
+AnalyticsService::NameFunc& AnalyticsService::DecorateEventNameFunc() { return AnalyticsGlobals().decorateEventName; }
+AnalyticsService::NameFunc& AnalyticsService::DecoratePropertyNameFunc() {
+    return AnalyticsGlobals().decoratePropertyName;
+}
 
 void AnalyticsService::RegisterTracker(const std::shared_ptr<IAnalyticsTracker>& tracker) {
     if (!tracker) return;
-    auto& list = State().trackers;
+    auto& list = AnalyticsGlobals().trackers;
     if (std::find(list.begin(), list.end(), tracker) != list.end()) {
         engine::Debug::LogWarning(
             "[VumoCore.Analytics] Could not register analytics tracker, it has already been registered.");
@@ -50,13 +52,13 @@ void AnalyticsService::RegisterTracker(const std::shared_ptr<IAnalyticsTracker>&
 }
 
 void AnalyticsService::UnregisterTracker(const std::shared_ptr<IAnalyticsTracker>& tracker) {
-    auto& list = State().trackers;
+    auto& list = AnalyticsGlobals().trackers;
     list.erase(std::remove(list.begin(), list.end(), tracker), list.end());
 }
 
 void AnalyticsService::RegisterEventInfoDecorator(const std::shared_ptr<IAnalyticsEventInfoDecorator>& decorator) {
     if (!decorator) return;
-    auto& list = State().decorators;
+    auto& list = AnalyticsGlobals().decorators;
     if (std::find(list.begin(), list.end(), decorator) != list.end()) {
         engine::Debug::LogWarning(
             "[VumoCore.Analytics] Could not register analytics event info decorator, it has already been registered.");
@@ -66,13 +68,13 @@ void AnalyticsService::RegisterEventInfoDecorator(const std::shared_ptr<IAnalyti
 }
 
 void AnalyticsService::UnregisterEventInfoDecorator(const std::shared_ptr<IAnalyticsEventInfoDecorator>& decorator) {
-    auto& list = State().decorators;
+    auto& list = AnalyticsGlobals().decorators;
     list.erase(std::remove(list.begin(), list.end(), decorator), list.end());
 }
 
 EventInfo AnalyticsService::GetDecoratedEventInfo(const std::string& eventName, const EventInfo* eventInfo) {
     EventInfo info = eventInfo ? *eventInfo : EventInfo();
-    auto decorators = State().decorators;
+    auto decorators = AnalyticsGlobals().decorators;
     std::stable_sort(decorators.begin(), decorators.end(), [](const auto& a, const auto& b) {
         return a->DecorateEventInfoPriority() < b->DecorateEventInfoPriority();
     });
@@ -91,7 +93,7 @@ EventInfo AnalyticsService::GetDecoratedEventInfo(const std::string& eventName, 
 void AnalyticsService::TrackEvent(const std::string& eventName, const EventInfo* eventInfo) {
     const std::string tracked = TrackedName(eventName);
     const EventInfo info = GetDecoratedEventInfo(eventName, eventInfo);
-    auto trackers = State().trackers;
+    auto trackers = AnalyticsGlobals().trackers;
     for (auto& tracker : trackers) {
         try {
             tracker->TrackEvent(tracked, info);
@@ -104,7 +106,7 @@ void AnalyticsService::TrackEvent(const std::string& eventName, const EventInfo*
 
 void AnalyticsService::TimeEvent(const std::string& eventName) {
     const std::string tracked = TrackedName(eventName);
-    auto trackers = State().trackers;
+    auto trackers = AnalyticsGlobals().trackers;
     for (auto& tracker : trackers) {
         try {
             tracker->TimeEvent(tracked);
@@ -116,9 +118,9 @@ void AnalyticsService::TimeEvent(const std::string& eventName) {
 }
 
 void AnalyticsService::SetProperty(const std::string& propertyName, const nlohmann::json& propertyValue) {
-    auto& decorate = State().decoratePropertyName;
+    auto& decorate = AnalyticsGlobals().decoratePropertyName;
     const std::string name = decorate ? decorate(propertyName) : propertyName;
-    auto trackers = State().trackers;
+    auto trackers = AnalyticsGlobals().trackers;
     for (auto& tracker : trackers) {
         try {
             tracker->SetProperty(name, propertyValue);
@@ -130,7 +132,7 @@ void AnalyticsService::SetProperty(const std::string& propertyName, const nlohma
 }
 
 void AnalyticsService::ResetForTesting() {
-    auto& s = State();
+    auto& s = AnalyticsGlobals();
     s.decorateEventName = nullptr;
     s.decoratePropertyName = nullptr;
     s.trackers.clear();
@@ -140,7 +142,7 @@ void AnalyticsService::ResetForTesting() {
 } // namespace VumoCore::Analytics
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kAnalyticsServiceReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "framework: analytics trackers and decorators",
     [] { VumoCore::Analytics::AnalyticsService::ResetForTesting(); });
 } // namespace

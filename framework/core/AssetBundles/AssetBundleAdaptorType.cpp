@@ -7,7 +7,7 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-constexpr std::array<std::pair<AssetBundleAdaptorType, std::string_view>, 6> kNames = {{
+constexpr std::array<std::pair<AssetBundleAdaptorType, std::string_view>, 6> kAdaptorTypeNames = {{
     {AssetBundleAdaptorType::Unknown, "Unknown"},
     {AssetBundleAdaptorType::StreamingAssets, "StreamingAssets"},
     {AssetBundleAdaptorType::OnDemandResources, "OnDemandResources"},
@@ -18,13 +18,13 @@ constexpr std::array<std::pair<AssetBundleAdaptorType, std::string_view>, 6> kNa
 } // namespace
 
 std::string ToString(AssetBundleAdaptorType type) {
-    for (auto& [value, name] : kNames)
+    for (auto& [value, name] : kAdaptorTypeNames)
         if (value == type) return std::string(name);
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
 bool TryParseAdaptorType(std::string_view name, AssetBundleAdaptorType& type) {
-    for (auto& [value, text] : kNames) {
+    for (auto& [value, text] : kAdaptorTypeNames) {
         if (text == name) {
             type = value;
             return true;
@@ -36,14 +36,14 @@ bool TryParseAdaptorType(std::string_view name, AssetBundleAdaptorType& type) {
 const std::vector<AssetBundleAdaptorType>& AllAdaptorTypes() {
     static const std::vector<AssetBundleAdaptorType> all = [] {
         std::vector<AssetBundleAdaptorType> v;
-        for (auto& [value, name] : kNames) v.push_back(value);
+        for (auto& [value, name] : kAdaptorTypeNames) v.push_back(value);
         return v;
     }();
     return all;
 }
 
 AssetBundleAdaptorType AdaptorTypeFromInt(int value) {
-    for (auto& [member, name] : kNames)
+    for (auto& [member, name] : kAdaptorTypeNames)
         if (static_cast<int>(member) == value) return member;
     return AssetBundleAdaptorType::Unknown;
 }

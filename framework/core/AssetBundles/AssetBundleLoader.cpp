@@ -9,14 +9,14 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-engine::Ref<AssetBundleLoader>& Held() {
+engine::Ref<AssetBundleLoader>& HeldAssetBundleLoader() {
     static auto* held = new engine::Ref<AssetBundleLoader>();
     return *held;
 }
 } // namespace
 
 engine::Ref<AssetBundleLoader> AssetBundleLoader::Instance() {
-    auto& held = Held();
+    auto& held = HeldAssetBundleLoader();
     if (!held && !engine::Application::isQuitting()) {
         auto go = engine::GameObject::Create("AssetBundleLoader");
         held = go->AddComponent<AssetBundleLoader>();

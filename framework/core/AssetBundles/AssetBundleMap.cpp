@@ -25,7 +25,7 @@ namespace VumoCore::AssetBundles {
 
 namespace {
 
-std::unique_ptr<AssetBundleMap>& Held() {
+std::unique_ptr<AssetBundleMap>& HeldAssetBundleMap() {
     static auto* held = new std::unique_ptr<AssetBundleMap>();
     return *held;
 }
@@ -60,13 +60,13 @@ void LogChoice(const std::string& name, const std::string& reason) {
 } // namespace
 
 AssetBundleMap& AssetBundleMap::Instance() {
-    auto& held = Held();
+    auto& held = HeldAssetBundleMap();
     if (!held) held = LoadFromResourcesOrDefault();
     return *held;
 }
 
 AssetBundleMap& AssetBundleMap::Replace(std::unique_ptr<AssetBundleMap> map) {
-    auto& held = Held();
+    auto& held = HeldAssetBundleMap();
     held = map ? std::move(map) : std::make_unique<AssetBundleMap>();
     return *held;
 }
@@ -304,13 +304,13 @@ void AssetBundleMap::ResetForTesting() {
     if (subscription.service && subscription.handler)
         subscription.service->OnDownloadRegionOperationCompleteAction.Remove(subscription.handler);
     subscription = {};
-    Held().reset();
+    HeldAssetBundleMap().reset();
 }
 
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kAssetBundleMapReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: asset-bundle map",
                                    [] { VumoCore::AssetBundles::AssetBundleMap::ResetForTesting(); });
 } // namespace

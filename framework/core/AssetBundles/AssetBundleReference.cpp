@@ -11,14 +11,14 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-std::map<std::string, std::shared_ptr<AssetBundleReference>>& Registry() {
+std::map<std::string, std::shared_ptr<AssetBundleReference>>& BundleReferences() {
     static auto* registry = new std::map<std::string, std::shared_ptr<AssetBundleReference>>();
     return *registry;
 }
 } // namespace
 
 const std::map<std::string, std::shared_ptr<AssetBundleReference>>& AssetBundleReference::References() {
-    return Registry();
+    return BundleReferences();
 }
 
 AssetBundleReference::CreateAdaptorFunc& AssetBundleReference::CreateAdaptor() {
@@ -28,7 +28,7 @@ AssetBundleReference::CreateAdaptorFunc& AssetBundleReference::CreateAdaptor() {
 
 std::shared_ptr<AssetBundleReference> AssetBundleReference::FindOrCreateReference(const std::string& assetBundleName) {
     if (assetBundleName.empty()) throw ArgumentNullException("assetBundleName");
-    auto& registry = Registry();
+    auto& registry = BundleReferences();
     if (!registry.count(assetBundleName)) {
         auto handle = std::shared_ptr<AssetBundleReference>(new AssetBundleReference(assetBundleName));
         registry[assetBundleName] = handle;
@@ -39,7 +39,7 @@ std::shared_ptr<AssetBundleReference> AssetBundleReference::FindOrCreateReferenc
 
 std::shared_ptr<AssetBundleReference> AssetBundleReference::FindReference(const std::string& assetBundleName) {
     if (assetBundleName.empty()) throw ArgumentNullException("assetBundleName");
-    auto& registry = Registry();
+    auto& registry = BundleReferences();
     auto it = registry.find(assetBundleName);
     if (it == registry.end()) return nullptr;
     auto handle = it->second;
@@ -112,7 +112,7 @@ void AssetBundleReference::Release() {
 void AssetBundleReference::Dispose() {
     std::shared_ptr<AssetBundleReference> keep = shared_from_this();
     engine::Debug::LogWarning("AssetBundleReference.Dispose(): " + m_AssetBundleName);
-    auto& registry = Registry();
+    auto& registry = BundleReferences();
     if (auto it = registry.find(m_AssetBundleName); it != registry.end() && it->second.get() == this)
         registry.erase(it);
     m_AssetBundleName.clear();
@@ -126,14 +126,14 @@ void AssetBundleReference::Dispose() {
 }
 
 void AssetBundleReference::ResetForTesting() {
-    Registry().clear();
+    BundleReferences().clear();
     CreateAdaptor() = nullptr;
 }
 
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kAssetBundleReferenceReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: asset-bundle handles",
                                    [] { VumoCore::AssetBundles::AssetBundleReference::ResetForTesting(); });
 } // namespace

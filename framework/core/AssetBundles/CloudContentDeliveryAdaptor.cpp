@@ -9,7 +9,7 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-const internal::WebDownloadAdaptor::Texts kTexts{
+const internal::WebDownloadAdaptor::Texts kCloudContentDeliveryTexts{
     "[CCD] ", "[CloudContentDeliveryAdaptor]",
     "[CloudContentDeliveryAdaptor] Failed to clear cache for asset bundle name = "};
 } // namespace
@@ -24,7 +24,7 @@ std::shared_ptr<CloudContentDeliveryAdaptor> CloudContentDeliveryAdaptor::Create
 
 engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDeliveryAdaptor> self,
                                                  AssetBundleMetadata entry) {
-    if (!self->Begin(entry, kTexts)) co_return;
+    if (!self->Begin(entry, kCloudContentDeliveryTexts)) co_return;
     engine::Ref<CloudContentDeliveryOptions> options;
     try {
         options = CloudContentDeliveryOptionsUtil::GetCurrentOptions();
@@ -34,17 +34,17 @@ engine::Routine CloudContentDeliveryAdaptor::Run(std::shared_ptr<CloudContentDel
     if (!options) {
         engine::Debug::LogError("[CloudContentDeliveryAdaptor] No cloud content delivery options for asset bundle " +
                                 entry.Name());
-        self->Fail(kTexts, "Missing cloud content delivery options");
+        self->Fail(kCloudContentDeliveryTexts, "Missing cloud content delivery options");
         co_return;
     }
     std::string base = CloudContentDeliveryHostProvider::GetRequestUrl(options->ProjectId(), options->BucketId());
     if (base.empty()) {
         engine::Debug::LogError(
             "[CloudContentDeliveryAdaptor] The cloud content delivery options lack a project or bucket id");
-        self->Fail(kTexts, "Missing cloud content delivery project or bucket id");
+        self->Fail(kCloudContentDeliveryTexts, "Missing cloud content delivery project or bucket id");
         co_return;
     }
-    co_await Download(self, BundleUrl(base, entry), entry, kTexts);
+    co_await Download(self, BundleUrl(base, entry), entry, kCloudContentDeliveryTexts);
 }
 
 } // namespace VumoCore::AssetBundles

@@ -29,7 +29,7 @@ std::string CloudContentDeliveryHostProvider::GetRequestUrl(const std::string& p
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kCloudContentDeliveryHostProviderReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: content delivery host", [] {
         VumoCore::AssetBundles::CloudContentDeliveryHostProvider::HostAddress() =
             VumoCore::AssetBundles::CloudContentDeliveryHostProvider::DefaultHostAddress;

@@ -35,7 +35,7 @@ engine::Ref<CloudContentDeliveryOptions> CloudContentDeliveryOptionsUtil::GetCur
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kCloudContentDeliveryOptionsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: content delivery options", [] {
         VumoCore::AssetBundles::CloudContentDeliveryOptionsUtil::GetCurrentOptionFunc() = nullptr;
     });

@@ -9,10 +9,10 @@
 namespace VumoCore::AssetBundles {
 
 namespace {
-const internal::WebDownloadAdaptor::Texts kTexts{
+const internal::WebDownloadAdaptor::Texts kHostedAssetBundleTexts{
     "[HAB] ", "[HostedAssetBundleAdaptor]", "[HostedAssetBundleAdaptor] Failed to clear cash for asset bundle name = "};
 
-std::shared_ptr<HostedAssetBundleHostProvider>& Shared() {
+std::shared_ptr<HostedAssetBundleHostProvider>& SharedHostProvider() {
     static auto* shared = new std::shared_ptr<HostedAssetBundleHostProvider>();
     return *shared;
 }
@@ -20,7 +20,7 @@ std::shared_ptr<HostedAssetBundleHostProvider>& Shared() {
 
 std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleAdaptor::GetHostProvider(
     const engine::Ref<engine::Component>& runner) {
-    auto& shared = Shared();
+    auto& shared = SharedHostProvider();
     if (shared && shared->HasExpiredData()) {
         shared->Cancel();
         shared.reset();
@@ -33,7 +33,7 @@ std::shared_ptr<HostedAssetBundleHostProvider> HostedAssetBundleAdaptor::GetHost
     return shared;
 }
 
-void HostedAssetBundleAdaptor::ResetForTesting() { Shared().reset(); }
+void HostedAssetBundleAdaptor::ResetForTesting() { SharedHostProvider().reset(); }
 
 std::shared_ptr<HostedAssetBundleAdaptor> HostedAssetBundleAdaptor::Create(const AssetBundleMetadata& entry,
                                                                            bool downloadOnly) {
@@ -45,7 +45,7 @@ std::shared_ptr<HostedAssetBundleAdaptor> HostedAssetBundleAdaptor::Create(const
 
 engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleAdaptor> self,
                                               AssetBundleMetadata entry) {
-    if (!self->Begin(entry, kTexts)) co_return;
+    if (!self->Begin(entry, kHostedAssetBundleTexts)) co_return;
     std::shared_ptr<HostedAssetBundleHostProvider> provider;
     std::string defaultHost;
     try {
@@ -54,7 +54,7 @@ engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleA
         defaultHost = HostedAssetBundlePrefs_Generated::Instance()->DefaultHost();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[HostedAssetBundleAdaptor] ") + e.what());
-        self->Fail(kTexts, e.what());
+        self->Fail(kHostedAssetBundleTexts, e.what());
         co_return;
     }
     co_await provider;
@@ -63,16 +63,16 @@ engine::Routine HostedAssetBundleAdaptor::Run(std::shared_ptr<HostedAssetBundleA
                            : defaultHost;
     if (base.empty()) {
         engine::Debug::LogError("[HostedAssetBundleAdaptor] No asset host for asset bundle " + entry.Name());
-        self->Fail(kTexts, "No asset host");
+        self->Fail(kHostedAssetBundleTexts, "No asset host");
         co_return;
     }
-    co_await Download(self, BundleUrl(base, entry), entry, kTexts);
+    co_await Download(self, BundleUrl(base, entry), entry, kHostedAssetBundleTexts);
 }
 
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kHostedAssetBundleAdaptorReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle host provider",
                                    [] { VumoCore::AssetBundles::HostedAssetBundleAdaptor::ResetForTesting(); });
 } // namespace

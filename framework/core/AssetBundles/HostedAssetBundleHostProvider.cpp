@@ -141,7 +141,7 @@ engine::Routine HostedAssetBundleHostProvider::CancelAt(std::shared_ptr<HostedAs
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kHostedAssetBundleHostProviderReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle app facts", [] {
         VumoCore::AssetBundles::HostedAssetBundleHostProvider::CollectAppInfo() = nullptr;
     });

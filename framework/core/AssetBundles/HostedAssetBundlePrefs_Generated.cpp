@@ -15,14 +15,14 @@ void RegisterHostedAssetBundlePrefs_Generated() { engine::TypeRegistry::Register
 
 namespace {
 
-engine::Ref<HostedAssetBundlePrefs_Generated>& Held() {
+engine::Ref<HostedAssetBundlePrefs_Generated>& HeldHostedAssetBundlePrefs() {
     static auto* held = new engine::Ref<HostedAssetBundlePrefs_Generated>();
     return *held;
 }
 } // namespace
 
 engine::Ref<HostedAssetBundlePrefs_Generated> HostedAssetBundlePrefs_Generated::Instance() {
-    auto& held = Held();
+    auto& held = HeldHostedAssetBundlePrefs();
     if (!held) held = engine::Resources::Load<HostedAssetBundlePrefs_Generated>(ResourceName);
     if (!held) throw InvalidOperationException("Could not load HostedAssetBundlePrefs_Generated.");
     return held;
@@ -33,12 +33,12 @@ void HostedAssetBundlePrefs_Generated::Deserialize(const nlohmann::json& json) {
     m_HostProviderUrl = VumoCore::internal::StringField(json, "m_HostProviderUrl");
 }
 
-void HostedAssetBundlePrefs_Generated::ResetForTesting() { Held().reset(); }
+void HostedAssetBundlePrefs_Generated::ResetForTesting() { HeldHostedAssetBundlePrefs().reset(); }
 
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kHostedAssetBundlePrefsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: hosted bundle settings",
                                    [] { VumoCore::AssetBundles::HostedAssetBundlePrefs_Generated::ResetForTesting(); });
 } // namespace

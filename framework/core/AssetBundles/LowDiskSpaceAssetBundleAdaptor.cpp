@@ -68,7 +68,7 @@ void LowDiskSpaceAssetBundleAdaptor::Dispose() {
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kLowDiskSpaceAssetBundleAdaptorReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: low-disk guard", [] {
         VumoCore::AssetBundles::LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow() = nullptr;
     });

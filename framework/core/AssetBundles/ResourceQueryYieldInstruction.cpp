@@ -68,7 +68,7 @@ void ResourceQueryYieldInstruction::Dispose() {
 } // namespace VumoCore::AssetBundles
 
 namespace {
-const bool kProcessStateReset =
+const bool kResourceQueryYieldInstructionReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: on-demand tag decoration", [] {
         VumoCore::AssetBundles::ResourceQueryYieldInstruction::DecorateOdrTag() = nullptr;
     });

@@ -156,7 +156,7 @@ void DownloadRegionOperation::Complete(const std::string& regionCode, const std:
 } // namespace VumoCore::DownloadRegion
 
 namespace {
-const bool kProcessStateReset =
+const bool kDownloadRegionOperationReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: device region hook", [] {
         VumoCore::DownloadRegion::DownloadRegionOperation::GetDeviceRegionCodeFunc() = nullptr;
     });

@@ -9,14 +9,14 @@
 namespace VumoCore::DownloadRegion {
 
 namespace {
-engine::Ref<DownloadRegionService>& Held() {
+engine::Ref<DownloadRegionService>& HeldDownloadRegionService() {
     static auto* held = new engine::Ref<DownloadRegionService>();
     return *held;
 }
 } // namespace
 
 engine::Ref<DownloadRegionService> DownloadRegionService::Instance() {
-    auto& held = Held();
+    auto& held = HeldDownloadRegionService();
     if (!held) {
         auto go = engine::GameObject::Create("DownloadRegionService - Singleton");
         held = go->AddComponent<DownloadRegionService>();
@@ -26,7 +26,7 @@ engine::Ref<DownloadRegionService> DownloadRegionService::Instance() {
 }
 
 void DownloadRegionService::ResetForTesting() {
-    auto& held = Held();
+    auto& held = HeldDownloadRegionService();
     if (held) engine::Object::DestroyImmediate(held->gameObject());
     held.reset();
 }
@@ -48,7 +48,7 @@ std::shared_ptr<VumoCore::DownloadRegion::DownloadRegionOperation> DownloadRegio
 } // namespace VumoCore::DownloadRegion
 
 namespace {
-const bool kProcessStateReset =
+const bool kDownloadRegionServiceReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: download region service",
                                    [] { VumoCore::DownloadRegion::DownloadRegionService::ResetForTesting(); });
 } // namespace

@@ -14,14 +14,14 @@ void RegisterIpApiPrefs_Generated() { engine::TypeRegistry::Register<IpApiPrefs_
 
 namespace {
 
-engine::Ref<IpApiPrefs_Generated>& Held() {
+engine::Ref<IpApiPrefs_Generated>& HeldIpApiPrefs() {
     static auto* held = new engine::Ref<IpApiPrefs_Generated>();
     return *held;
 }
 } // namespace
 
 engine::Ref<IpApiPrefs_Generated> IpApiPrefs_Generated::Instance() {
-    auto& held = Held();
+    auto& held = HeldIpApiPrefs();
     if (!held) held = engine::Resources::Load<IpApiPrefs_Generated>(ResourceName);
     return held;
 }
@@ -31,12 +31,12 @@ void IpApiPrefs_Generated::Deserialize(const nlohmann::json& json) {
     m_IpApiUrl = internal::StringField(json, "m_IpApiUrl");
 }
 
-void IpApiPrefs_Generated::ResetForTesting() { Held().reset(); }
+void IpApiPrefs_Generated::ResetForTesting() { HeldIpApiPrefs().reset(); }
 
 } // namespace VumoCore::DownloadRegion
 
 namespace {
-const bool kProcessStateReset =
+const bool kIpApiPrefsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: region check settings",
                                    [] { VumoCore::DownloadRegion::IpApiPrefs_Generated::ResetForTesting(); });
 } // namespace

@@ -65,7 +65,7 @@ void EventSystemProvider::ResetForTesting() {
 } // namespace VumoCore::EventSystems
 
 namespace {
-const bool kProcessStateReset =
+const bool kEventSystemProviderReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: event system provider",
                                    [] { VumoCore::EventSystems::EventSystemProvider::ResetForTesting(); });
 } // namespace

@@ -14,7 +14,7 @@ void RegisterGitHooksSettings() { engine::TypeRegistry::Register<GitHooksSetting
 
 namespace {
 
-engine::Ref<GitHooksSettings> _Instance;
+engine::Ref<GitHooksSettings> s_GitHooksSettings;
 } // namespace
 
 engine::Ref<GitHooksSettings> GitHooksSettings::GetCustomSettings() {
@@ -26,13 +26,13 @@ engine::Ref<GitHooksSettings> GitHooksSettings::GetDefaultSettings() {
 }
 
 engine::Ref<GitHooksSettings> GitHooksSettings::Instance() {
-    if (!_Instance) _Instance = GetCustomSettings();
-    if (!_Instance) _Instance = GetDefaultSettings();
-    if (!_Instance) _Instance = engine::ScriptableObject::CreateInstance<GitHooksSettings>();
-    return _Instance;
+    if (!s_GitHooksSettings) s_GitHooksSettings = GetCustomSettings();
+    if (!s_GitHooksSettings) s_GitHooksSettings = GetDefaultSettings();
+    if (!s_GitHooksSettings) s_GitHooksSettings = engine::ScriptableObject::CreateInstance<GitHooksSettings>();
+    return s_GitHooksSettings;
 }
 
-void GitHooksSettings::ResetForTesting() { _Instance = nullptr; }
+void GitHooksSettings::ResetForTesting() { s_GitHooksSettings = nullptr; }
 
 void GitHooksSettings::Deserialize(const nlohmann::json& json) {
     m_ShouldAutoInstallGitHooks = json.value("m_ShouldAutoInstallGitHooks", true);
@@ -41,7 +41,7 @@ void GitHooksSettings::Deserialize(const nlohmann::json& json) {
 } // namespace VumoCore::Git
 
 namespace {
-const bool kProcessStateReset =
+const bool kGitHooksSettingsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: git-hook settings",
                                    [] { VumoCore::Git::GitHooksSettings::ResetForTesting(); });
 } // namespace

@@ -83,7 +83,7 @@ void Locale::ResetCurrentForTesting() { Stored() = Locale(); }
 } // namespace VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocaleReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: current locale",
                                    [] { VumoLocalization::Locale::ResetCurrentForTesting(); });
 } // namespace

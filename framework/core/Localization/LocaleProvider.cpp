@@ -118,7 +118,7 @@ Locale LocaleProvider::GetLocale() {
 } // namespace VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocaleProviderReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: locale provider",
                                    [] { VumoLocalization::LocaleProvider::ResetForTesting(); });
 } // namespace

@@ -17,7 +17,7 @@ void RegisterLocalizationSettings() { engine::TypeRegistry::Register<Localizatio
 
 namespace {
 
-engine::Ref<LocalizationSettings> _Instance;
+engine::Ref<LocalizationSettings> s_LocalizationSettings;
 } // namespace
 
 engine::Ref<LocalizationSettings> LocalizationSettings::GetCustomSettings() {
@@ -29,13 +29,14 @@ engine::Ref<LocalizationSettings> LocalizationSettings::GetDefaultSettings() {
 }
 
 engine::Ref<LocalizationSettings> LocalizationSettings::Instance() {
-    if (!_Instance) _Instance = GetCustomSettings();
-    if (!_Instance) _Instance = GetDefaultSettings();
-    if (!_Instance) _Instance = engine::ScriptableObject::CreateInstance<LocalizationSettings>();
-    return _Instance;
+    if (!s_LocalizationSettings) s_LocalizationSettings = GetCustomSettings();
+    if (!s_LocalizationSettings) s_LocalizationSettings = GetDefaultSettings();
+    if (!s_LocalizationSettings)
+        s_LocalizationSettings = engine::ScriptableObject::CreateInstance<LocalizationSettings>();
+    return s_LocalizationSettings;
 }
 
-void LocalizationSettings::ResetForTesting() { _Instance = nullptr; }
+void LocalizationSettings::ResetForTesting() { s_LocalizationSettings = nullptr; }
 
 void LocalizationSettings::Deserialize(const nlohmann::json& json) {
     m_AllowPluralizationForNonPluralizedLanguages = json.value("m_AllowPluralizationForNonPluralizedLanguages", false);
@@ -82,7 +83,7 @@ void LocalizationSettings::SetLocalizedStringReferences(std::vector<engine::Ref<
 } // namespace VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocalizationSettingsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localization settings",
                                    [] { VumoLocalization::LocalizationSettings::ResetForTesting(); });
 } // namespace

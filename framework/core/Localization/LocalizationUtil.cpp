@@ -14,8 +14,8 @@ namespace VumoLocalization {
 
 namespace {
 
-using Registry = std::map<int, std::vector<engine::Ref<LocalizedStringReference>>>;
-std::unique_ptr<Registry> s_Registry;
+using ReferencesByTable = std::map<int, std::vector<engine::Ref<LocalizedStringReference>>>;
+std::unique_ptr<ReferencesByTable> s_Registry;
 
 // Which language a lookup is for: the current locale, a language or a locale.
 using Target = std::variant<std::monostate, const Language*, const Locale*>;
@@ -59,7 +59,7 @@ void LocalizationUtil::Initialize() {
 }
 
 void LocalizationUtil::AddLocalizedStringReference(const engine::Ref<LocalizedStringReference>& table, int priority) {
-    if (!s_Registry) s_Registry = std::make_unique<Registry>();
+    if (!s_Registry) s_Registry = std::make_unique<ReferencesByTable>();
     for (auto& [p, tables] : *s_Registry) {
         for (const auto& t : tables) {
             if (t == table) {
@@ -121,7 +121,7 @@ std::string LocalizationUtil::GetPluralStringFormat(const std::string& key, cons
 } // namespace VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocalizationUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localization registry",
                                    [] { VumoLocalization::LocalizationUtil::ResetForTesting(); });
 } // namespace

@@ -20,7 +20,7 @@ struct Tables {
         PluralizationEmptyOrNotApplicableRules;
 };
 
-Tables& Shared() {
+Tables& SharedTables() {
     static Tables tables;
     return tables;
 }
@@ -96,30 +96,30 @@ LocalizedString::PluralizationEmptyOrNotApplicableRule LocalizedString::GetDefau
 }
 
 LocalizedString::PluralizationRule LocalizedString::GetPluralizationRule(const Language& language) {
-    auto& rules = Shared().PluralizationRules;
+    auto& rules = SharedTables().PluralizationRules;
     auto it = rules.find(language.Identifier());
     if (it == rules.end()) it = rules.emplace(language.Identifier(), GetDefaultPluralizationRule(language)).first;
     return it->second;
 }
 
 void LocalizedString::SetPluralizationRule(const Language& language, PluralizationRule rule) {
-    Shared().PluralizationRules[language.Identifier()] = std::move(rule);
+    SharedTables().PluralizationRules[language.Identifier()] = std::move(rule);
 }
 
 int LocalizedString::GetPluralCount(const Language& language) {
-    auto& counts = Shared().PluralCounts;
+    auto& counts = SharedTables().PluralCounts;
     auto it = counts.find(language.Identifier());
     if (it == counts.end()) it = counts.emplace(language.Identifier(), GetDefaultPluralCount(language)).first;
     return it->second;
 }
 
 void LocalizedString::SetPluralCount(const Language& language, int count) {
-    Shared().PluralCounts[language.Identifier()] = count;
+    SharedTables().PluralCounts[language.Identifier()] = count;
 }
 
 LocalizedString::PluralizationEmptyOrNotApplicableRule LocalizedString::GetPluralizationEmptyOrNotApplicableRule(
     const Language& language) {
-    auto& rules = Shared().PluralizationEmptyOrNotApplicableRules;
+    auto& rules = SharedTables().PluralizationEmptyOrNotApplicableRules;
     auto it = rules.find(language.Identifier());
     if (it == rules.end())
         it = rules.emplace(language.Identifier(), GetDefaultPluralizationEmptyOrNotApplicableRule(language)).first;
@@ -128,15 +128,15 @@ LocalizedString::PluralizationEmptyOrNotApplicableRule LocalizedString::GetPlura
 
 void LocalizedString::SetPluralizationEmptyOrNotApplicableRule(const Language& language,
                                                                PluralizationEmptyOrNotApplicableRule rule) {
-    Shared().PluralizationEmptyOrNotApplicableRules[language.Identifier()] = std::move(rule);
+    SharedTables().PluralizationEmptyOrNotApplicableRules[language.Identifier()] = std::move(rule);
 }
 
-void LocalizedString::ResetForTesting() { Shared() = Tables{}; }
+void LocalizedString::ResetForTesting() { SharedTables() = Tables{}; }
 
 } // namespace VumoLocalization
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocalizedStringReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: localized string tables",
                                    [] { VumoLocalization::LocalizedString::ResetForTesting(); });
 } // namespace

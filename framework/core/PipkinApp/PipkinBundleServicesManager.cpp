@@ -59,7 +59,7 @@ void PipkinBundleServicesManager::RegisterEntryPoints() {
 } // namespace PipkinApp
 
 namespace {
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kPipkinBundleServicesManagerReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "framework: bundle services product line and locale", [] {
         PipkinApp::PipkinBundleServicesManager::ProductLineFunc() = nullptr;
         PipkinApp::PipkinBundleServicesManager::LocaleIdentifierFunc() = nullptr;

@@ -7,7 +7,7 @@
 namespace VumoPlatform {
 
 namespace {
-constexpr std::array<std::pair<Platform, std::string_view>, 19> kNames = {{
+constexpr std::array<std::pair<Platform, std::string_view>, 19> kPlatformNames = {{
     {Platform::Unknown, "Unknown"},
     {Platform::iOS, "iOS"},
     {Platform::GooglePlay, "GooglePlay"},
@@ -31,13 +31,13 @@ constexpr std::array<std::pair<Platform, std::string_view>, 19> kNames = {{
 } // namespace
 
 std::string ToString(Platform platform) {
-    for (auto& [value, name] : kNames)
+    for (auto& [value, name] : kPlatformNames)
         if (value == platform) return std::string(name);
     return std::to_string(static_cast<std::int32_t>(platform));
 }
 
 bool TryParsePlatform(std::string_view name, Platform& platform) {
-    for (auto& [value, text] : kNames) {
+    for (auto& [value, text] : kPlatformNames) {
         if (text == name) {
             platform = value;
             return true;
@@ -49,7 +49,7 @@ bool TryParsePlatform(std::string_view name, Platform& platform) {
 const std::vector<Platform>& AllPlatformValues() {
     static const std::vector<Platform> all = [] {
         std::vector<Platform> v;
-        for (auto& [value, name] : kNames) v.push_back(value);
+        for (auto& [value, name] : kPlatformNames) v.push_back(value);
         return v;
     }();
     return all;

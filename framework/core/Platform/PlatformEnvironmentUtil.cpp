@@ -17,7 +17,7 @@ std::vector<Environment> PlatformEnvironmentUtil::AllPlatformEnvironments() {
 } // namespace VumoPlatform
 
 namespace {
-const bool kProcessStateReset =
+const bool kPlatformEnvironmentUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: supported environments", [] {
         VumoPlatform::PlatformEnvironmentUtil::DefineSupportedEnvironments() = nullptr;
     });

@@ -15,7 +15,7 @@ namespace VumoPlatform {
 
 namespace {
 
-engine::Ref<PlatformSettingsMultiplexer>& Held() {
+engine::Ref<PlatformSettingsMultiplexer>& HeldPlatformSettingsMultiplexer() {
     static auto* held = new engine::Ref<PlatformSettingsMultiplexer>();
     return *held;
 }
@@ -75,7 +75,7 @@ void PlatformSettingsMultiplexer::PlatformSettingsPrefabDictionary::Set(
 }
 
 engine::Ref<PlatformSettingsMultiplexer> PlatformSettingsMultiplexer::Instance() {
-    auto& held = Held();
+    auto& held = HeldPlatformSettingsMultiplexer();
     if (!held && !engine::Application::isQuitting()) {
         // A template object lives in no scene, so it survives scene changes as it is.
         held = engine::Resources::Load<PlatformSettingsMultiplexer>("PlatformSettingsMultiplexer");
@@ -101,12 +101,12 @@ void PlatformSettingsMultiplexer::SetPrefab(Environment environment, const engin
     m_Environments[static_cast<size_t>(index)].Set(variant, prefab);
 }
 
-void PlatformSettingsMultiplexer::ResetForTesting() { Held().reset(); }
+void PlatformSettingsMultiplexer::ResetForTesting() { HeldPlatformSettingsMultiplexer().reset(); }
 
 } // namespace VumoPlatform
 
 namespace {
-const bool kProcessStateReset =
+const bool kPlatformSettingsMultiplexerReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: platform settings",
                                    [] { VumoPlatform::PlatformSettingsMultiplexer::ResetForTesting(); });
 } // namespace

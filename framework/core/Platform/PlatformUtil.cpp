@@ -25,7 +25,7 @@ std::string PlatformUtil::AppendVersion(const std::string& value) {
 } // namespace VumoPlatform
 
 namespace {
-const bool kProcessStateReset =
+const bool kPlatformUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: supported platforms",
                                    [] { VumoPlatform::PlatformUtil::DefineSupportedPlatforms() = nullptr; });
 } // namespace

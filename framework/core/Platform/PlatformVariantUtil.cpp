@@ -8,14 +8,14 @@
 namespace VumoPlatform {
 
 namespace {
-engine::Ref<PlatformVariantManager>& Held() {
+engine::Ref<PlatformVariantManager>& HeldPlatformVariantManager() {
     static auto* held = new engine::Ref<PlatformVariantManager>();
     return *held;
 }
 } // namespace
 
 engine::Ref<PlatformVariantManager> PlatformVariantUtil::PrefabInstance() {
-    auto& held = Held();
+    auto& held = HeldPlatformVariantManager();
     if (!held) held = engine::Resources::Load<PlatformVariantManager>(_PrefabName);
     return held;
 }
@@ -25,12 +25,12 @@ engine::Ref<PlatformVariant> PlatformVariantUtil::ActivePlatformVariant() {
     return manager ? manager->ActivePlatformVariant() : engine::Ref<PlatformVariant>();
 }
 
-void PlatformVariantUtil::ResetForTesting() { Held().reset(); }
+void PlatformVariantUtil::ResetForTesting() { HeldPlatformVariantManager().reset(); }
 
 } // namespace VumoPlatform
 
 namespace {
-const bool kProcessStateReset =
+const bool kPlatformVariantUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: platform variant",
                                    [] { VumoPlatform::PlatformVariantUtil::ResetForTesting(); });
 } // namespace

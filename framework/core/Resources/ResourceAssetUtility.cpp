@@ -41,7 +41,7 @@ bool ResourceAssetUtility::IsValidResourceAsset(const std::string& path) {
 } // namespace VumoCore::Resources
 
 namespace {
-const bool kProcessStateReset =
+const bool kResourceAssetUtilityReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: resource asset check", [] {
         VumoCore::Resources::ResourceAssetUtility::IsValidResourceAssetFunc() = nullptr;
     });

@@ -9,14 +9,14 @@
 namespace VumoCore::Resources {
 
 namespace {
-engine::Ref<ResourceReferenceLoader>& Held() {
+engine::Ref<ResourceReferenceLoader>& HeldResourceReferenceLoader() {
     static auto* held = new engine::Ref<ResourceReferenceLoader>();
     return *held;
 }
 } // namespace
 
 engine::Ref<ResourceReferenceLoader> ResourceReferenceLoader::Instance() {
-    auto& held = Held();
+    auto& held = HeldResourceReferenceLoader();
     if (!held && !engine::Application::isQuitting()) {
         auto go = engine::GameObject::Create("ResourceReferenceLoader");
         held = go->AddComponent<ResourceReferenceLoader>();

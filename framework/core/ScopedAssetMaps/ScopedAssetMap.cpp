@@ -141,7 +141,7 @@ void ScopedAssetMap::ResetForTesting() {
 } // namespace VumoScopedAssetMaps
 
 namespace {
-const bool kProcessStateReset =
+const bool kScopedAssetMapReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: scoped asset maps",
                                    [] { VumoScopedAssetMaps::ScopedAssetMap::ResetForTesting(); });
 } // namespace

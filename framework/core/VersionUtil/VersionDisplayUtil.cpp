@@ -81,7 +81,7 @@ engine::Routine VersionDisplayUtil::DisplayRoutine() {
 } // namespace VumoVersionUtil
 
 namespace {
-const bool kProcessStateReset =
+const bool kVersionDisplayUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: version label drawer",
                                    [] { VumoVersionUtil::VersionDisplayUtil::DrawLabelFunc() = nullptr; });
 } // namespace

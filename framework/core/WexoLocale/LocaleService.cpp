@@ -27,7 +27,7 @@ namespace Wexo::Locale {
 
 namespace {
 
-std::unique_ptr<LocaleService>& Held() {
+std::unique_ptr<LocaleService>& HeldLocaleService() {
     static std::unique_ptr<LocaleService> held;
     return held;
 }
@@ -118,12 +118,12 @@ const std::vector<std::string>& LocaleService::rtlLanguages() {
 }
 
 LocaleService& LocaleService::Instance() {
-    auto& held = Held();
+    auto& held = HeldLocaleService();
     if (!held) held = std::make_unique<LocaleService>();
     return *held;
 }
 
-void LocaleService::RuntimeInitialization() { Held().reset(); }
+void LocaleService::RuntimeInitialization() { HeldLocaleService().reset(); }
 
 std::optional<LocaleService::Localizations> LocaleService::ParseBinaryLocalization(std::string_view bytes,
                                                                                    std::string& error) {
@@ -453,7 +453,7 @@ int LocaleService::BestFitFontSizeForText(const std::string& text, engine::Font&
 } // namespace Wexo::Locale
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocaleServiceReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: locale service",
                                    [] { Wexo::Locale::LocaleService::RuntimeInitialization(); });
 } // namespace

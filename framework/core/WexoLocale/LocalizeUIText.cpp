@@ -33,7 +33,7 @@ void LocalizeUIText::Start() {
 } // namespace Wexo::Locale
 
 namespace {
-const bool kProcessStateReset =
+const bool kLocalizeUITextReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: text setter",
                                    [] { Wexo::Locale::LocalizeUIText::SetTextFunc() = nullptr; });
 } // namespace

@@ -139,7 +139,7 @@ void AudioManager::FadeOut() { FadeVolume(-1.0f, 0.0f, 0.5f, nullptr); }
 } // namespace VumoAudio
 
 namespace {
-const bool kProcessStateReset =
+const bool kAudioManagerReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: audio manager",
                                    [] { VumoAudio::AudioManager::ResetForTesting(); });
 } // namespace

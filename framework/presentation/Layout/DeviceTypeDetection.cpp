@@ -46,7 +46,7 @@ void DeviceTypeDetection::SetPlatform(std::shared_ptr<IDeviceTypeDetectionPlatfo
 } // namespace VumoLayout
 
 namespace {
-const bool kProcessStateReset =
+const bool kDeviceTypeDetectionReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: device type detection",
                                    [] { VumoLayout::DeviceTypeDetection::SetPlatform(nullptr); });
 } // namespace

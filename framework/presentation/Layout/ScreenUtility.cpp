@@ -70,7 +70,7 @@ void ScreenUtility::SetKindleOverride(std::optional<bool> isKindle) { KindleOver
 } // namespace VumoLayout
 
 namespace {
-const bool kProcessStateReset =
+const bool kScreenUtilityReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: tablet override",
                                    [] { VumoLayout::ScreenUtility::SetKindleOverride(std::nullopt); });
 } // namespace

@@ -361,7 +361,7 @@ void SceneNavigator::RegisterSceneController(const Ref<SceneController>& sceneCo
 } // namespace VumoNavigation
 
 namespace {
-const bool kProcessStateReset =
+const bool kSceneNavigatorReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: scene navigator",
                                    [] { VumoNavigation::SceneNavigator::ResetForTesting(); });
 } // namespace

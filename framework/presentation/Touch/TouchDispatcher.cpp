@@ -163,7 +163,7 @@ void TouchDispatcher::OnApplicationQuit() { s_State = TouchDispatcherState::Quit
 } // namespace VumoTouch
 
 namespace {
-const bool kProcessStateReset =
+const bool kTouchDispatcherReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: touch dispatcher",
                                    [] { VumoTouch::TouchDispatcher::ResetForTesting(); });
 } // namespace

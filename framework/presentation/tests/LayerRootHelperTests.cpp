@@ -18,7 +18,7 @@ using VumoCore::Scenes::SceneReference;
 
 namespace {
 
-class PlainController : public SceneController {};
+class LayerRootController : public SceneController {};
 
 const pipkin_test::TestScene kFirst{"First", "22222222222222222222222222222222"};
 const pipkin_test::TestScene kLayered{"Layered", "33333333333333333333333333333333"};
@@ -33,10 +33,10 @@ protected:
         g_Rebuilds = 0;
         pipkin_test::InstallSceneMap(home(), {kFirst, kLayered});
         SceneManager::RegisterScene(kFirst.assetPath(),
-                                    [](Scene) { GameObject::Create("First")->AddComponent<PlainController>(); });
+                                    [](Scene) { GameObject::Create("First")->AddComponent<LayerRootController>(); });
         SceneManager::RegisterScene(kLayered.assetPath(), [](Scene) {
             auto root = GameObject::Create("Layered");
-            root->AddComponent<PlainController>();
+            root->AddComponent<LayerRootController>();
             auto layers = GameObject::Create("Layers");
             layers->transform()->SetParent(root->transform(), false);
             auto rootLayer = layers->AddComponent<Layer>();

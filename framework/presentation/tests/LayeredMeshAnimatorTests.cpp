@@ -29,7 +29,7 @@ using namespace VumoMesh;
 namespace {
 
 // An animation of `frames` frames and `layers` layers whose meshes are named "f<frame>l<layer>".
-Ref<MeshAnimation> MakeAnimation(int frames, int layers, int fps, const std::string& name = "Anim") {
+Ref<MeshAnimation> MakeLayeredAnimation(int frames, int layers, int fps, const std::string& name = "Anim") {
     auto animation = ScriptableObject::CreateInstance<MeshAnimation>();
     animation->SetName(name);
     std::vector<MeshAnimationFrame> fs(static_cast<size_t>(frames));
@@ -54,7 +54,7 @@ Ref<MeshAnimation> MakeAnimation(int frames, int layers, int fps, const std::str
 }
 
 // Records the observer calls as "jump 1", "play 0", "stop 3" (with the index at the call).
-struct Recorder {
+struct ObserverRecorder {
     std::vector<std::string> calls;
     bool completeAtStop = false;
     void Attach(const Ref<MeshAnimatorObserver>& o) {
@@ -93,7 +93,7 @@ protected:
         return mesh ? mesh->name() : "none";
     }
 
-    Recorder recorder;
+    ObserverRecorder recorder;
 };
 
 // [Assets] ------------------------------------------------------------------------------------
@@ -150,7 +150,7 @@ TEST_F(LayeredMeshAnimatorTest, AssetBundlePathCanBeSetOnceAndNotAfterItWasRead)
 }
 
 TEST_F(LayeredMeshAnimatorTest, MeshLookupsOutsideTheGridGiveNone) {
-    auto a = MakeAnimation(3, 2, 10);
+    auto a = MakeLayeredAnimation(3, 2, 10);
     EXPECT_EQ(a->GetMesh(2, 1)->name(), "f2l1");
     EXPECT_FALSE(a->GetMesh(3, 1));
     EXPECT_FALSE(a->GetMesh(0, 5));
@@ -161,7 +161,7 @@ TEST_F(LayeredMeshAnimatorTest, MeshLookupsOutsideTheGridGiveNone) {
 }
 
 TEST_F(LayeredMeshAnimatorTest, ReplacingFramesClearsTheVersion) {
-    auto a = MakeAnimation(2, 1, 10, "Hop");
+    auto a = MakeLayeredAnimation(2, 1, 10, "Hop");
     EXPECT_EQ(a->Version().rfind("Hop_1_2_", 0), 0u) << a->Version();
     auto same = a->Frames();
     a->SetFrames(same); // equal elements: nothing changes
@@ -171,9 +171,9 @@ TEST_F(LayeredMeshAnimatorTest, ReplacingFramesClearsTheVersion) {
 }
 
 TEST_F(LayeredMeshAnimatorTest, CollectionDropsNonesAndRepeatsAndKeepsTheFirstOfAName) {
-    auto first = MakeAnimation(1, 1, 10, "Hop");
-    auto second = MakeAnimation(1, 1, 10, "Spin");
-    auto sameName = MakeAnimation(1, 1, 10, "Hop");
+    auto first = MakeLayeredAnimation(1, 1, 10, "Hop");
+    auto second = MakeLayeredAnimation(1, 1, 10, "Spin");
+    auto sameName = MakeLayeredAnimation(1, 1, 10, "Hop");
     auto collection = ScriptableObject::CreateInstance<MeshAnimationCollection>();
     collection->SetAnimations({first, nullptr, second, first});
     ASSERT_EQ(collection->Animations().size(), 2u);
@@ -220,7 +220,7 @@ TEST_F(LayeredMeshAnimatorTest, LayerThirtyOneIsNeverInAMask) {
 // [Animator] ----------------------------------------------------------------------------------
 
 TEST_F(LayeredMeshAnimatorTest, FourFramesAtTenPerSecondStepTwoFramesPerQuarterSecondAndLoop) {
-    auto animator = MakeAnimator(MakeAnimation(4, 2, 10), true);
+    auto animator = MakeAnimator(MakeLayeredAnimation(4, 2, 10), true);
     ASSERT_EQ(animator->Layers().size(), 2u);
     EXPECT_EQ(animator->transform()->GetChild(0)->gameObject()->name(), "L0000");
     EXPECT_EQ(Shown(animator, 1), "f0l1");
@@ -241,7 +241,7 @@ TEST_F(LayeredMeshAnimatorTest, FourFramesAtTenPerSecondStepTwoFramesPerQuarterS
 }
 
 TEST_F(LayeredMeshAnimatorTest, OnceThroughRestartsFromTheEndAndStopsCompleteOnTheLastFrame) {
-    auto animator = MakeAnimator(MakeAnimation(4, 1, 10), false);
+    auto animator = MakeAnimator(MakeLayeredAnimation(4, 1, 10), false);
     animator->Jump(3);
     recorder.calls.clear();
     animator->Play(); // at the last frame: back to 0 first
@@ -259,7 +259,7 @@ TEST_F(LayeredMeshAnimatorTest, OnceThroughRestartsFromTheEndAndStopsCompleteOnT
 }
 
 TEST_F(LayeredMeshAnimatorTest, ReversePlayFromTheFirstFrameStartsAtTheLastAndStepsDown) {
-    auto animator = MakeAnimator(MakeAnimation(4, 1, 10), false);
+    auto animator = MakeAnimator(MakeLayeredAnimation(4, 1, 10), false);
     animator->Reverse();
     animator->Play();
     EXPECT_EQ(animator->CurrentIndex(), 3);
@@ -271,7 +271,7 @@ TEST_F(LayeredMeshAnimatorTest, ReversePlayFromTheFirstFrameStartsAtTheLastAndSt
 }
 
 TEST_F(LayeredMeshAnimatorTest, JumpToTheCurrentIndexReappliesMeshesWithoutNotifying) {
-    auto animator = MakeAnimator(MakeAnimation(3, 1, 10), false);
+    auto animator = MakeAnimator(MakeLayeredAnimation(3, 1, 10), false);
     animator->Layers()[0].As<MeshAnimatorLayer>()->ApplyMesh(nullptr);
     animator->Jump(0);
     EXPECT_EQ(Shown(animator, 0), "f0l0");
@@ -279,8 +279,8 @@ TEST_F(LayeredMeshAnimatorTest, JumpToTheCurrentIndexReappliesMeshesWithoutNotif
 }
 
 TEST_F(LayeredMeshAnimatorTest, IndicesAreClampedOnceThroughAndWrappedWhenLooping) {
-    auto once = MakeAnimator(MakeAnimation(5, 1, 10), false, "Once");
-    auto looping = MakeAnimator(MakeAnimation(5, 1, 10), true, "Looping");
+    auto once = MakeAnimator(MakeLayeredAnimation(5, 1, 10), false, "Once");
+    auto looping = MakeAnimator(MakeLayeredAnimation(5, 1, 10), true, "Looping");
     struct Case {
         Ref<MeshAnimator> animator;
         int index;
@@ -293,7 +293,7 @@ TEST_F(LayeredMeshAnimatorTest, IndicesAreClampedOnceThroughAndWrappedWhenLoopin
 }
 
 TEST_F(LayeredMeshAnimatorTest, FixedRateAdvancesOneTargetFrameWhateverTheDelta) {
-    auto animator = MakeAnimator(MakeAnimation(60, 1, 60), true);
+    auto animator = MakeAnimator(MakeLayeredAnimation(60, 1, 60), true);
     animator->SetFramerate(MeshAnimatorFramerate::Fixed);
     animator->Play();
     Frames(3, 0.2); // unset target rate: 1/60 s per frame
@@ -319,7 +319,7 @@ TEST_F(LayeredMeshAnimatorTest, BuildKeepsWellNamedLayerChildrenAndDestroysTheOt
     auto tooFar = addChild("L0005", true);
     auto badName = addChild("Layer2", true);
     auto plain = addChild("Decoration", false);
-    go->AddComponent<MeshAnimationSource>(MakeAnimation(2, 3, 10));
+    go->AddComponent<MeshAnimationSource>(MakeLayeredAnimation(2, 3, 10));
     auto animator = go->AddComponent<MeshAnimator>();
     ASSERT_EQ(animator->Layers().size(), 3u);
     EXPECT_EQ(animator->Layers()[2]->gameObject(), keep);
@@ -334,19 +334,19 @@ TEST_F(LayeredMeshAnimatorTest, BuildKeepsWellNamedLayerChildrenAndDestroysTheOt
 
 TEST_F(LayeredMeshAnimatorTest, ANewVersionRebuildsTheLayersAndTheSameVersionDoesNot) {
     auto go = GameObject::Create("Animator");
-    auto source = go->AddComponent<MeshAnimationSource>(MakeAnimation(2, 1, 10));
+    auto source = go->AddComponent<MeshAnimationSource>(MakeLayeredAnimation(2, 1, 10));
     auto animator = go->AddComponent<MeshAnimator>();
     ASSERT_EQ(animator->Layers().size(), 1u);
-    source->SetAnimation(MakeAnimation(2, 3, 10, "Other"));
+    source->SetAnimation(MakeLayeredAnimation(2, 3, 10, "Other"));
     EXPECT_EQ(animator->Layers().size(), 3u);
     EXPECT_FALSE(animator->Dirty());
     animator->SetLocked(true);
-    source->SetAnimation(MakeAnimation(2, 2, 10, "Third"));
+    source->SetAnimation(MakeLayeredAnimation(2, 2, 10, "Third"));
     EXPECT_EQ(animator->Layers().size(), 3u); // locked: never rebuilt
 }
 
 TEST_F(LayeredMeshAnimatorTest, DisablingStopsSteppingAndEnablingResumes) {
-    auto animator = MakeAnimator(MakeAnimation(4, 1, 10), true);
+    auto animator = MakeAnimator(MakeLayeredAnimation(4, 1, 10), true);
     animator->Play();
     Frames(1, 0.1);
     EXPECT_EQ(animator->CurrentIndex(), 1);
@@ -364,13 +364,13 @@ TEST_F(LayeredMeshAnimatorTest, DisablingStopsSteppingAndEnablingResumes) {
 TEST_F(LayeredMeshAnimatorTest, APoolDealsEachAnimatorOncePerRoundAndNeverTwiceInARow) {
     auto pool = GameObject::Create("Pool")->AddComponent<MeshAnimatorPool>();
     EXPECT_FALSE(pool->NextAnimator());
-    auto only = MakeAnimator(MakeAnimation(1, 1, 10), false, "Only");
+    auto only = MakeAnimator(MakeLayeredAnimation(1, 1, 10), false, "Only");
     pool->SetAllAnimators({only});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pool->NextAnimator(), only);
 
-    std::vector<Ref<MeshAnimator>> three = {MakeAnimator(MakeAnimation(1, 1, 10), false, "A"),
-                                            MakeAnimator(MakeAnimation(1, 1, 10), false, "B"),
-                                            MakeAnimator(MakeAnimation(1, 1, 10), false, "C")};
+    std::vector<Ref<MeshAnimator>> three = {MakeAnimator(MakeLayeredAnimation(1, 1, 10), false, "A"),
+                                            MakeAnimator(MakeLayeredAnimation(1, 1, 10), false, "B"),
+                                            MakeAnimator(MakeLayeredAnimation(1, 1, 10), false, "C")};
     pool->SetAllAnimators(three);
     std::vector<Ref<MeshAnimator>> round;
     for (int i = 0; i < 3; ++i) round.push_back(pool->NextAnimator());

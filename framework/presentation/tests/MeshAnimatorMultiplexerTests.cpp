@@ -18,7 +18,7 @@ using namespace VumoMesh;
 
 namespace {
 
-Ref<MeshAnimation> MakeAnimation(int frames) {
+Ref<MeshAnimation> MakeFramesAnimation(int frames) {
     auto animation = ScriptableObject::CreateInstance<MeshAnimation>();
     std::vector<MeshAnimationFrame> fs(static_cast<size_t>(frames));
     for (auto& f : fs) f.SetMeshes({MakeRef<Mesh>()});
@@ -41,7 +41,7 @@ protected:
         auto go = GameObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         go->SetLayer(layer);
-        go->AddComponent<MeshAnimationSource>(MakeAnimation(4));
+        go->AddComponent<MeshAnimationSource>(MakeFramesAnimation(4));
         return go->AddComponent<MeshAnimator>();
     }
     static bool On(const Ref<MeshAnimator>& a) { return a->gameObject()->activeSelf(); }

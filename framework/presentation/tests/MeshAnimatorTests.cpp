@@ -24,8 +24,10 @@
 #include <vector>
 
 using namespace engine;
-using namespace VumoEngine;
 
+// Inside the animator's own namespace rather than under a using-directive, so that its MeshAnimator
+// is the one these tests mean even where another test's directive brings in VumoMesh's.
+namespace VumoEngine {
 namespace {
 
 Ref<MeshAnimationAsset> MakeAsset(int frames, float duration) {
@@ -327,3 +329,4 @@ TEST_F(MeshAnimatorTest, TheDemoCollectionNamesTheLayeredAnimation) {
 }
 
 } // namespace
+} // namespace VumoEngine

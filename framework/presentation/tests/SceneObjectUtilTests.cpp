@@ -14,7 +14,7 @@ using namespace VumoNavigation;
 
 namespace {
 
-class PlainController : public SceneController {};
+class UtilSceneController : public SceneController {};
 
 const pipkin_test::TestScene kRoot{"Root", "11111111111111111111111111111111"};
 
@@ -24,7 +24,7 @@ protected:
         EngineFixture::SetUp();
         pipkin_test::InstallSceneMap(home(), {kRoot});
         SceneManager::RegisterScene(kRoot.assetPath(),
-                                    [](Scene) { GameObject::Create("Root")->AddComponent<PlainController>(); });
+                                    [](Scene) { GameObject::Create("Root")->AddComponent<UtilSceneController>(); });
     }
 };
 

@@ -27,9 +27,9 @@ namespace {
 std::string Id(const TouchPtr& t) { return std::to_string(t->Identifier()); }
 
 // A single-touch observer that writes "<name> <call> <finger>" lines.
-class Recorder : public ISingleTouchObserver {
+class TouchRecorder : public ISingleTouchObserver {
 public:
-    Recorder(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    TouchRecorder(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
     std::string name;
     std::vector<std::string>& log;
     bool takes = true;
@@ -47,9 +47,9 @@ public:
     void OnTouchCancelled(const TouchPtr& t) override { log.push_back(name + " cancelled " + Id(t)); }
 };
 
-class UnboundRecorder : public Recorder, public IUnboundSingleTouchObserver {
+class UnboundRecorder : public TouchRecorder, public IUnboundSingleTouchObserver {
 public:
-    using Recorder::Recorder;
+    using TouchRecorder::TouchRecorder;
     bool claimsOnMove = true;
     bool OnUnboundTouchBegan(const TouchPtr& t) override {
         log.push_back(name + " unbound-began " + Id(t));
@@ -101,7 +101,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
     std::vector<std::string> log;
-    Recorder high{"high", log}, low{"low", log}, extra{"extra", log};
+    TouchRecorder high{"high", log}, low{"low", log}, extra{"extra", log};
     UnboundRecorder picker{"picker", log};
     MultiRecorder multi{log};
     Ref<TouchDispatcher> dispatcher;
@@ -282,11 +282,11 @@ TEST_F(TouchDispatcherTest, SwitchingOffCancelsAllTouchesInOneDispatch) {
 
 TEST_F(TouchDispatcherTest, AnObserverMaySwitchTheDispatcherOffFromItsCallback) {
     // As the shell does when a tap starts a scene change.
-    struct Switcher : Recorder {
-        using Recorder::Recorder;
+    struct Switcher : TouchRecorder {
+        using TouchRecorder::TouchRecorder;
         Ref<TouchDispatcher> dispatcher;
         void OnTouchEnded(const TouchPtr& t) override {
-            Recorder::OnTouchEnded(t);
+            TouchRecorder::OnTouchEnded(t);
             dispatcher->SetEnabled(false);
         }
     } switcher{"switch", log};
@@ -318,11 +318,11 @@ TEST_F(TouchDispatcherTest, AnObserverMaySwitchTheDispatcherOffFromItsCallback) 
 TEST_F(TouchDispatcherTest, SwitchingOffBeforeAnEndIsHandedOutStillEndsThatTouch) {
     // The cancelled phase comes first: switching off there must not swallow an end that waits
     // in a later phase of the same frame.
-    struct Switcher : Recorder {
-        using Recorder::Recorder;
+    struct Switcher : TouchRecorder {
+        using TouchRecorder::TouchRecorder;
         Ref<TouchDispatcher> dispatcher;
         void OnTouchCancelled(const TouchPtr& t) override {
-            Recorder::OnTouchCancelled(t);
+            TouchRecorder::OnTouchCancelled(t);
             dispatcher->SetEnabled(false);
         }
     } switcher{"switch", log};

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using VumoTouch::Touch;
 
+// Inside the touch layer's namespace rather than under a using-declaration, so that its Touch is the
+// one these tests mean even where another test of the unit sees the engine's.
+namespace VumoTouch {
 namespace {
 
 class TouchTest : public engine::testing::EngineFixture {
@@ -58,3 +60,4 @@ TEST_F(TouchTest, TapNeedsAShortAgeAndASmallDistance) {
 }
 
 } // namespace
+} // namespace VumoTouch

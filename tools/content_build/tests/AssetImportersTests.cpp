@@ -43,8 +43,8 @@ TEST(AssetImporters, TheFileNamePicksTheImporterAndTheAssetPath) {
 
 namespace {
 
-bool Import(const std::filesystem::path& file, const std::string& bytes, const json* meta,
-            std::vector<ImportedObject>& objects, std::string& error) {
+bool ImportFile(const std::filesystem::path& file, const std::string& bytes, const json* meta,
+                std::vector<ImportedObject>& objects, std::string& error) {
     const Importer* importer = FindImporter(file.filename().string());
     EXPECT_NE(importer, nullptr);
     return importer->import({file, "Assets/" + file.filename().string(), bytes, meta}, objects, error);
@@ -70,7 +70,7 @@ TEST(AssetImporters, SvgIsRasterizedAtTheSizeTheMetaGives) {
     for (const Case& c : cases) {
         std::vector<ImportedObject> objects;
         std::string error;
-        ASSERT_TRUE(Import(dir / "wide.svg", svg, c.meta.is_null() ? nullptr : &c.meta, objects, error)) << error;
+        ASSERT_TRUE(ImportFile(dir / "wide.svg", svg, c.meta.is_null() ? nullptr : &c.meta, objects, error)) << error;
         ASSERT_EQ(objects.size(), 1u);
         EXPECT_EQ(objects[0].kind, "texture");
         std::uint32_t width = 0, height = 0;
@@ -81,7 +81,7 @@ TEST(AssetImporters, SvgIsRasterizedAtTheSizeTheMetaGives) {
     json bad = {{"svg", {{"width", -3}}}};
     std::vector<ImportedObject> objects;
     std::string error;
-    EXPECT_FALSE(Import(dir / "wide.svg", svg, &bad, objects, error));
+    EXPECT_FALSE(ImportFile(dir / "wide.svg", svg, &bad, objects, error));
     EXPECT_NE(error.find("width"), std::string::npos);
 }
 
@@ -93,7 +93,7 @@ TEST(AssetImporters, SvgWithASpriteMetaAlsoGivesASprite) {
     json meta = {{"sprite", {{"rect", {0, 0, 32, 32}}}}};
     std::vector<ImportedObject> objects;
     std::string error;
-    ASSERT_TRUE(Import(dir / "leaf.svg", svg, &meta, objects, error)) << error;
+    ASSERT_TRUE(ImportFile(dir / "leaf.svg", svg, &meta, objects, error)) << error;
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[1].kind, "sprite");
     json sprite = json::parse(objects[1].bytes);
@@ -103,6 +103,6 @@ TEST(AssetImporters, SvgWithASpriteMetaAlsoGivesASprite) {
 
     json typo = {{"sprite", {{"pivto", {0, 0}}}}};
     objects.clear();
-    EXPECT_FALSE(Import(dir / "leaf.svg", svg, &typo, objects, error));
+    EXPECT_FALSE(ImportFile(dir / "leaf.svg", svg, &typo, objects, error));
     EXPECT_NE(error.find("pivto"), std::string::npos);
 }

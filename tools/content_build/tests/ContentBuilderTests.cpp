@@ -11,6 +11,7 @@
 #include "engine/io/Hash128.h"
 #include "engine/render/Mesh.h"
 #include "engine/testing/TempDir.h"
+#include "tools/content_build/tests/ReportErrors.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
+using contenttest::Errors;
 using engine::BundleFile;
 using engine::testing::ReadFile;
 using engine::testing::SourceDir;
@@ -33,12 +35,6 @@ namespace {
 const char* kTexture = "Assets/Games/Brasko/_Resources_/Textures/dot.png";
 
 fs::path Fixture() { return SourceDir() / "tools/content_build/tests/data/fixture"; }
-
-std::string Errors(const BuildReport& report) {
-    std::string text;
-    for (const auto& e : report.errors) text += e.file + ": " + e.message + "\n";
-    return text;
-}
 
 BuildReport Build(const fs::path& content, const fs::path& out) { return BuildContent({content, out, 2}); }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
+#include "tools/content_build/tests/ReportErrors.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@ using engine::testing::TempDir;
 using engine::testing::WriteFile;
 using nlohmann::json;
 using namespace pipkin::content;
+using contenttest::Errors;
 
 namespace {
 
@@ -32,8 +34,8 @@ const char* kArt = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" heig
   <circle cx="20" cy="10" r="2" fill="#ffffff" fill-opacity="0.5"/>
 </svg>)svg";
 
-bool Import(const fs::path& dir, const std::string& name, const std::string& svg, const json& meta,
-            std::vector<ImportedObject>& objects, std::string& error) {
+bool ImportArt(const fs::path& dir, const std::string& name, const std::string& svg, const json& meta,
+               std::vector<ImportedObject>& objects, std::string& error) {
     WriteFile(dir / name, svg);
     const Importer* importer = FindImporter(name);
     EXPECT_NE(importer, nullptr);
@@ -47,12 +49,6 @@ engine::Ref<engine::Mesh> MeshOf(const ImportedObject& object) {
         engine::Mesh::Deserialize(reinterpret_cast<const uint8_t*>(object.bytes.data()), object.bytes.size(), error);
     EXPECT_TRUE(mesh) << error;
     return mesh;
-}
-
-std::string Errors(const BuildReport& report) {
-    std::string text;
-    for (const auto& e : report.errors) text += e.file + ": " + e.message + "\n";
-    return text;
 }
 
 // A content folder whose Assets/Art folder is the bundle "art".
@@ -87,7 +83,7 @@ TEST(VectorArt, MeshesSitAroundTheirPivotInWorldUnits) {
         std::vector<ImportedObject> objects;
         std::string error;
         json meta = {{"vector", c.vector}};
-        ASSERT_TRUE(Import(dir.path(), "Leaf.svg", kArt, meta, objects, error)) << error;
+        ASSERT_TRUE(ImportArt(dir.path(), "Leaf.svg", kArt, meta, objects, error)) << error;
         ASSERT_EQ(objects.size(), 1u) << c.vector.dump();
         auto mesh = MeshOf(objects[0]);
         ASSERT_TRUE(mesh);
@@ -107,7 +103,7 @@ TEST(VectorArt, MeshFramesCarryTheMeshAssetTheirAnimationLists) {
     std::vector<ImportedObject> objects;
     std::string error;
     json meta = {{"vector", {{"as", "meshframe"}, {"pixelsPerUnit", 10}, {"pivot", {0.5, 0}}}}};
-    ASSERT_TRUE(Import(dir.path(), "Hop_0002.svg", kArt, meta, objects, error)) << error;
+    ASSERT_TRUE(ImportArt(dir.path(), "Hop_0002.svg", kArt, meta, objects, error)) << error;
     ASSERT_EQ(objects.size(), 2u);
     ASSERT_TRUE(MeshOf(objects[0]));
     EXPECT_EQ(objects[1].kind, "object");
@@ -141,7 +137,7 @@ TEST(VectorArt, SpritesAreCroppedToTheirFrameAndScaled) {
         std::vector<ImportedObject> objects;
         std::string error;
         json meta = {{"vector", c.vector}};
-        ASSERT_TRUE(Import(dir.path(), "Leaf.svg", kArt, meta, objects, error)) << error;
+        ASSERT_TRUE(ImportArt(dir.path(), "Leaf.svg", kArt, meta, objects, error)) << error;
         ASSERT_EQ(objects.size(), 2u);
         EXPECT_EQ(objects[0].kind, "texture");
         std::uint32_t w = 0, h = 0;
@@ -195,7 +191,7 @@ TEST(VectorArt, BadOptionsAndBadArtAreErrorsSayingWhat) {
     for (const Case& c : cases) {
         std::vector<ImportedObject> objects;
         std::string error;
-        EXPECT_FALSE(Import(dir.path(), "Bad.svg", c.svg, c.meta, objects, error)) << c.what;
+        EXPECT_FALSE(ImportArt(dir.path(), "Bad.svg", c.svg, c.meta, objects, error)) << c.what;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
     }
 

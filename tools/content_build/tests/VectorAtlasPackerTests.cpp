@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempDir.h"
+#include "tools/content_build/tests/ReportErrors.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@ using engine::testing::TempDir;
 using engine::testing::WriteFile;
 using nlohmann::json;
 using namespace pipkin::content;
+using contenttest::Errors;
 
 namespace {
 
@@ -30,12 +32,6 @@ void WriteAtlasMember(const fs::path& content, const std::string& path, const st
     vector["as"] = "atlas";
     WriteFile(content / path, svg);
     WriteFile(content / (path + ".meta"), json{{"vector", vector}}.dump());
-}
-
-std::string Errors(const BuildReport& report) {
-    std::string text;
-    for (const auto& e : report.errors) text += e.file + ": " + e.message + "\n";
-    return text;
 }
 
 struct Member {

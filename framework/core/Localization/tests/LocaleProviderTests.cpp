@@ -15,7 +15,7 @@ using namespace VumoLocalization;
 
 namespace {
 
-class ScriptedLocalization : public platform::VumoLocalization::ILocalization {
+class ScriptedLocaleJson : public platform::VumoLocalization::ILocalization {
 public:
     std::string answer;
     bool fail = false;
@@ -25,7 +25,7 @@ public:
     }
 };
 
-std::vector<std::string> Ids(const Locale& l) {
+std::vector<std::string> ProvidedIds(const Locale& l) {
     std::vector<std::string> out;
     for (const Language& lang : l.PreferredLanguages()) out.push_back(lang.Identifier());
     return out;
@@ -35,7 +35,7 @@ class LocaleProviderTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        plugin = std::make_shared<ScriptedLocalization>();
+        plugin = std::make_shared<ScriptedLocaleJson>();
         platform::VumoLocalization::Localization::SetImplementation(plugin);
         LocaleProvider::Init();
     }
@@ -44,19 +44,19 @@ protected:
         LocaleProvider::Json stored = LocaleProvider::ReadFromPlayerPrefs();
         LocaleProvider::WriteToPlayerPrefs({stored.localeIdentifier, {id}});
     }
-    std::shared_ptr<ScriptedLocalization> plugin;
+    std::shared_ptr<ScriptedLocaleJson> plugin;
 };
 
 TEST_F(LocaleProviderTest, TheDeviceRecordGivesLocaleAndLanguagesAndAChosenLanguageLeads) {
     plugin->answer = R"({"localeIdentifier":"en-US","preferredLanguageIdentifiers":["en-US","fr-FR"]})";
     Locale l = LocaleProvider::GetLocale();
     EXPECT_EQ(l.Identifier(), "en-US");
-    EXPECT_EQ(Ids(l), (std::vector<std::string>{"en-US", "en", "fr-FR", "fr"}));
+    EXPECT_EQ(ProvidedIds(l), (std::vector<std::string>{"en-US", "en", "fr-FR", "fr"}));
 
     ChooseLanguage("de");
     l = LocaleProvider::GetLocale();
     EXPECT_EQ(l.Identifier(), "en-US") << "the stored record has no locale of its own";
-    EXPECT_EQ(Ids(l), (std::vector<std::string>{"de", "en-US", "en", "fr-FR", "fr"}));
+    EXPECT_EQ(ProvidedIds(l), (std::vector<std::string>{"de", "en-US", "en", "fr-FR", "fr"}));
     const auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(LocaleProvider::PlayerPrefsKey));
     EXPECT_EQ(stored["preferredLanguageIdentifiers"], nlohmann::json::array({"de"}));
 }
@@ -79,7 +79,7 @@ TEST_F(LocaleProviderTest, BrokenOrEmptyRecordsGiveEnUsAndEnglishOnly) {
         else LocaleProvider::ClearPlayerPrefs();
         Locale l = LocaleProvider::GetLocale();
         EXPECT_EQ(l.Identifier(), "en-US") << c.native;
-        EXPECT_EQ(Ids(l), (std::vector<std::string>{"en"})) << c.native;
+        EXPECT_EQ(ProvidedIds(l), (std::vector<std::string>{"en"})) << c.native;
         EXPECT_EQ(CountLogs(engine::LogType::Warning, "could not be read"), c.warnings) << c.native;
     }
 }
@@ -118,7 +118,7 @@ TEST_F(DesktopLocaleTest, TheDesktopsLocaleSettingsBecomeTheDeviceRecord) {
             lcMessages("LC_MESSAGES", ""), lang("LANG", c.lang);
         Locale l = LocaleProvider::GetLocale();
         EXPECT_EQ(l.Identifier(), c.locale) << c.language << "|" << c.lang;
-        EXPECT_EQ(Ids(l), c.preferred) << c.language << "|" << c.lang;
+        EXPECT_EQ(ProvidedIds(l), c.preferred) << c.language << "|" << c.lang;
     }
 }
 

@@ -13,7 +13,7 @@ using namespace VumoLocalization;
 
 namespace {
 
-std::vector<std::string> Ids(const Locale& l) {
+std::vector<std::string> PreferredIds(const Locale& l) {
     std::vector<std::string> out;
     for (const Language& lang : l.PreferredLanguages()) out.push_back(lang.Identifier());
     return out;
@@ -33,7 +33,7 @@ TEST(Locale, NormalizationAddsParentsAndEnglish) {
     for (const Case& c : cases) {
         std::vector<Language> given;
         for (const auto& id : c.given) given.emplace_back(id);
-        EXPECT_EQ(Ids(Locale(c.locale, given)), c.expected) << c.locale;
+        EXPECT_EQ(PreferredIds(Locale(c.locale, given)), c.expected) << c.locale;
     }
 }
 

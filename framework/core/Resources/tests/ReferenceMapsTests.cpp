@@ -17,7 +17,7 @@
 
 #include <unordered_set>
 
-using namespace VumoCore;
+using VumoCore::InvalidOperationException;
 using namespace VumoCore::Resources;
 using namespace VumoCore::Scenes;
 using namespace VumoCore::Submodules;
@@ -31,8 +31,8 @@ class SubmoduleInfo final : public VumoCore::Submodules::SubmoduleInfo {};
 
 namespace {
 
-const char* kBundled = "Assets/Games/A/_Resources_/Hello.txt";
-const char* kBuiltIn = "Assets/Framework/X/Resources/X/Settings.txt";
+const char* kMappedBundled = "Assets/Games/A/_Resources_/Hello.txt";
+const char* kMappedBuiltIn = "Assets/Framework/X/Resources/X/Settings.txt";
 const char* kScene = "Assets/Games/A/_Scenes_/Main.scene";
 
 class ReferenceMapsTest : public pipkin::testing::FrameworkFixture {
@@ -41,8 +41,8 @@ protected:
         FrameworkFixture::SetUp();
         engine::TypeRegistry::Register<Games::A::SubmoduleInfo>();
         engine::TypeRegistry::Register<Games::AB::SubmoduleInfo>();
-        content.Write(kBundled, "hello");
-        content.Write(kBuiltIn, "settings");
+        content.Write(kMappedBundled, "hello");
+        content.Write(kMappedBuiltIn, "settings");
         content.Write(kScene, "{}");
         content.Write("Assets/Games/AB/_Resources_/Other.txt", "other");
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
@@ -66,17 +66,17 @@ protected:
 };
 
 TEST_F(ReferenceMapsTest, ResourceMapResolvesGuidsAndPathsThroughOneIndex) {
-    const std::string bundled = GuidOf(kBundled), builtIn = GuidOf(kBuiltIn);
+    const std::string bundled = GuidOf(kMappedBundled), builtIn = GuidOf(kMappedBuiltIn);
     EXPECT_TRUE(ResourceMap::Contains(bundled));
     EXPECT_EQ(ResourceMap::GetAssetBundleName(bundled), "a");
-    EXPECT_EQ(ResourceMap::GetAssetPath(bundled), kBundled);
+    EXPECT_EQ(ResourceMap::GetAssetPath(bundled), kMappedBundled);
     EXPECT_EQ(ResourceMap::GetResourcePath(bundled), "") << "a bundled asset is not a built-in resource";
     EXPECT_EQ(ResourceMap::GetAssetBundleName(builtIn), "");
     EXPECT_EQ(ResourceMap::GetResourcePath(builtIn), "X/Settings");
 
     auto map = ResourceMap::Instance();
-    EXPECT_EQ(map->ValueForGuid(kBundled).Guid, bundled) << "a lookup by GUID also answers an asset path";
-    EXPECT_EQ(map->ValueForAssetPath(bundled).AssetPath, kBundled);
+    EXPECT_EQ(map->ValueForGuid(kMappedBundled).Guid, bundled) << "a lookup by GUID also answers an asset path";
+    EXPECT_EQ(map->ValueForAssetPath(bundled).AssetPath, kMappedBundled);
 
     auto unknown = ResourceReferenceGuidUtil::GetResourceReference("0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(ResourceMap::Contains(unknown->Guid()));
@@ -86,7 +86,7 @@ TEST_F(ReferenceMapsTest, ResourceMapResolvesGuidsAndPathsThroughOneIndex) {
     auto byPath = ResourceMap::GetResourceReference("Assets/Nowhere.txt");
     ASSERT_TRUE(byPath) << "never null";
     EXPECT_EQ(byPath->Guid(), "");
-    EXPECT_EQ(ResourceMap::GetResourceReference(kBundled)->Guid(), bundled);
+    EXPECT_EQ(ResourceMap::GetResourceReference(kMappedBundled)->Guid(), bundled);
 }
 
 TEST_F(ReferenceMapsTest, SceneMapAndScenePaths) {

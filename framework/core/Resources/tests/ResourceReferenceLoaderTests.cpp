@@ -32,9 +32,9 @@ class Absent : public engine::Component {};
 
 namespace {
 
-const char* kBundled = "Assets/Games/A/_Resources_/Textures/Dot.txt";
+const char* kLoadedBundled = "Assets/Games/A/_Resources_/Textures/Dot.txt";
 const char* kTemplate = "Assets/Games/A/_Resources_/Marker.prefab";
-const char* kBuiltIn = "Assets/Framework/X/Resources/X/Settings.txt";
+const char* kLoadedBuiltIn = "Assets/Framework/X/Resources/X/Settings.txt";
 const char* kTexture = "Assets/Games/A/_Resources_/Textures/Dot.png";
 
 // A 4 x 2 PNG: red on the bottom row, blue on the top row.
@@ -48,7 +48,7 @@ std::string DotPng() {
     return std::string(png.begin(), png.end());
 }
 
-engine::Ref<IResourceReference> Ref(const char* assetPath) {
+engine::Ref<IResourceReference> ReferenceTo(const char* assetPath) {
     return ResourceReferenceGuidUtil::GetResourceReference(engine::Md5Hex(assetPath));
 }
 
@@ -77,10 +77,10 @@ protected:
                                                go->AddComponent<LoaderTest::Marker>()->value = p.value("value", 0);
                                                return go;
                                            });
-        content.Write(std::string(kBundled).c_str(), "a dot");
+        content.Write(std::string(kLoadedBundled).c_str(), "a dot");
         content.Write("Assets/Games/A/_Resources_/Marker.prefab.json",
                       R"({"$template":"LoaderTest.Marker","value":42})");
-        content.Write(kBuiltIn, "settings");
+        content.Write(kLoadedBuiltIn, "settings");
         content.Write(kTexture, DotPng());
         content.SetBundles({{"remoteAdaptorTypes", nlohmann::json::array()},
                             {"bundles",
@@ -130,17 +130,17 @@ TEST_F(ResourceReferenceLoaderTest, BadReferencesEndWithTheirErrorText) {
 
     engine::Resources::SetBuiltinFile(home() / "none");
     engine::Debug::SetPrintEnabled(false);
-    auto noMap = ResourceReferenceLoader::Load<engine::TextAsset>(Ref(kBuiltIn));
+    auto noMap = ResourceReferenceLoader::Load<engine::TextAsset>(ReferenceTo(kLoadedBuiltIn));
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(noMap->error(), "Could not create adaptor: Could not load resource map.");
 }
 
 TEST_F(ResourceReferenceLoaderTest, BuiltInResourcesLoadAtOnceOrOverFrames) {
-    auto sync = ResourceReferenceLoader::Load<engine::TextAsset>(Ref(kBuiltIn));
+    auto sync = ResourceReferenceLoader::Load<engine::TextAsset>(ReferenceTo(kLoadedBuiltIn));
     ASSERT_TRUE(sync->isDone());
     ASSERT_EQ(sync->error(), "");
     EXPECT_EQ(sync->assetAs<engine::TextAsset>()->text(), "settings");
-    auto async = ResourceReferenceLoader::LoadAsync<engine::TextAsset>(Ref(kBuiltIn));
+    auto async = ResourceReferenceLoader::LoadAsync<engine::TextAsset>(ReferenceTo(kLoadedBuiltIn));
     EXPECT_TRUE(async->keepWaiting());
     Frames(1);
     ASSERT_TRUE(async->isDone());
@@ -149,11 +149,11 @@ TEST_F(ResourceReferenceLoaderTest, BuiltInResourcesLoadAtOnceOrOverFrames) {
 
 TEST_F(ResourceReferenceLoaderTest, ABundledAssetLoadsByGuidAndItsBundleGoesWithItsLastHolder) {
     // At once, before anyone loaded the bundle: refused without a log line.
-    auto early = ResourceReferenceLoader::Load<engine::TextAsset>(Ref(kBundled));
+    auto early = ResourceReferenceLoader::Load<engine::TextAsset>(ReferenceTo(kLoadedBundled));
     EXPECT_EQ(early->error(), "Could not load asset from asset bundle: asset bundle not loaded: a");
     EXPECT_EQ(CountLogs(engine::LogType::Error, "asset bundle not loaded"), 0);
 
-    auto async = LoadAsync<engine::TextAsset>(Ref(kBundled));
+    auto async = LoadAsync<engine::TextAsset>(ReferenceTo(kLoadedBundled));
     ASSERT_EQ(async->error(), "");
     auto dot = async->assetAs<engine::TextAsset>();
     ASSERT_TRUE(dot);
@@ -165,7 +165,7 @@ TEST_F(ResourceReferenceLoaderTest, ABundledAssetLoadsByGuidAndItsBundleGoesWith
     // While a holder keeps the bundle loaded, the synchronous load finds it.
     auto holder = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("a");
     ASSERT_TRUE(FramesUntil([&] { return holder->isDone(); }));
-    auto sync = ResourceReferenceLoader::Load<engine::TextAsset>(Ref(kBundled));
+    auto sync = ResourceReferenceLoader::Load<engine::TextAsset>(ReferenceTo(kLoadedBundled));
     ASSERT_EQ(sync->error(), "");
     EXPECT_EQ(sync->assetAs<engine::TextAsset>()->text(), "a dot");
     auto bundle = holder->assetBundle();
@@ -175,7 +175,7 @@ TEST_F(ResourceReferenceLoaderTest, ABundledAssetLoadsByGuidAndItsBundleGoesWith
 }
 
 TEST_F(ResourceReferenceLoaderTest, ATextureLoadsByGuidFromABundleOverFramesAndAtOnce) {
-    auto async = LoadAsync<engine::Texture2D>(Ref(kTexture));
+    auto async = LoadAsync<engine::Texture2D>(ReferenceTo(kTexture));
     ASSERT_EQ(async->error(), "");
     auto texture = async->assetAs<engine::Texture2D>();
     ASSERT_TRUE(texture);
@@ -186,7 +186,7 @@ TEST_F(ResourceReferenceLoaderTest, ATextureLoadsByGuidFromABundleOverFramesAndA
 
     auto holder = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("a");
     ASSERT_TRUE(FramesUntil([&] { return holder->isDone(); }));
-    auto sync = ResourceReferenceLoader::Load<engine::Texture2D>(Ref(kTexture));
+    auto sync = ResourceReferenceLoader::Load<engine::Texture2D>(ReferenceTo(kTexture));
     ASSERT_TRUE(sync->isDone()) << "finished when Load returns";
     ASSERT_EQ(sync->error(), "");
     EXPECT_EQ(sync->assetAs<engine::Texture2D>()->GetPixel(0, 0), engine::Color(1, 0, 0, 1));
@@ -194,13 +194,13 @@ TEST_F(ResourceReferenceLoaderTest, ATextureLoadsByGuidFromABundleOverFramesAndA
 }
 
 TEST_F(ResourceReferenceLoaderTest, ComponentTypesComeFromTemplatesAndAMissingComponentIsAnError) {
-    auto marker = LoadAsync<LoaderTest::Marker>(Ref(kTemplate));
+    auto marker = LoadAsync<LoaderTest::Marker>(ReferenceTo(kTemplate));
     ASSERT_EQ(marker->error(), "");
     ASSERT_TRUE(marker->assetAs<LoaderTest::Marker>());
     EXPECT_EQ(marker->assetAs<LoaderTest::Marker>()->value, 42);
 
     engine::Debug::SetPrintEnabled(false);
-    auto absent = LoadAsync<LoaderTest::Absent>(Ref(kTemplate));
+    auto absent = LoadAsync<LoaderTest::Absent>(ReferenceTo(kTemplate));
     engine::Debug::SetPrintEnabled(true);
     EXPECT_FALSE(absent->asset());
     EXPECT_EQ(absent->error(), std::string("Could not load asset from asset bundle: the template has no component of "
@@ -210,11 +210,11 @@ TEST_F(ResourceReferenceLoaderTest, ComponentTypesComeFromTemplatesAndAMissingCo
     EXPECT_EQ(CountLogs(engine::LogType::Error, "the template has no component"), 1);
 
     engine::Debug::SetPrintEnabled(false);
-    auto wrongType = LoadAsync<LoaderTest::Marker>(Ref(kBundled));
+    auto wrongType = LoadAsync<LoaderTest::Marker>(ReferenceTo(kLoadedBundled));
     engine::Debug::SetPrintEnabled(true);
     EXPECT_EQ(wrongType->error(),
-              std::string("Could not load asset from asset bundle: asset bundle name = a, asset path = ") + kBundled +
-                  ", asset type = LoaderTest.Marker");
+              std::string("Could not load asset from asset bundle: asset bundle name = a, asset path = ") +
+                  kLoadedBundled + ", asset type = LoaderTest.Marker");
 }
 
 TEST_F(ResourceReferenceLoaderTest, BundleFailuresPassThroughAndABundleBeatsTheBuiltInResources) {
@@ -230,14 +230,14 @@ TEST_F(ResourceReferenceLoaderTest, BundleFailuresPassThroughAndABundleBeatsTheB
     ASSERT_TRUE(FramesUntil([&] { return AssetBundleReference::References().empty(); }))
         << "and its handle is released";
 
-    auto both = LoadAsync<engine::TextAsset>(engine::MakeRef<FixedReference>("g", "a", kBundled, "X/Settings"));
+    auto both = LoadAsync<engine::TextAsset>(engine::MakeRef<FixedReference>("g", "a", kLoadedBundled, "X/Settings"));
     ASSERT_EQ(both->error(), "");
     EXPECT_EQ(both->assetAs<engine::TextAsset>()->text(), "a dot") << "from the bundle, not the built-in resources";
 }
 
 TEST_F(ResourceReferenceLoaderTest, WhileTheAppQuitsRequestsFinishEmpty) {
     engine::Engine::Quit();
-    auto request = ResourceReferenceLoader::LoadAsync<engine::TextAsset>(Ref(kBuiltIn));
+    auto request = ResourceReferenceLoader::LoadAsync<engine::TextAsset>(ReferenceTo(kLoadedBuiltIn));
     EXPECT_TRUE(request->isDone());
     EXPECT_FALSE(request->asset());
     EXPECT_EQ(request->error(), "");

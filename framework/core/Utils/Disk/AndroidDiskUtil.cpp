@@ -60,7 +60,7 @@ bool AndroidDiskUtil::IsAvailableDiskSpaceLow(std::int64_t requested, bool exter
 } // namespace VumoUtils
 
 namespace {
-const bool kProcessStateReset =
+const bool kAndroidDiskUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: low-disk threshold",
                                    [] { VumoUtils::AndroidDiskUtil::LowDiskSpaceThresholdFunc() = nullptr; });
 } // namespace

@@ -79,7 +79,7 @@ void AndroidPermissionUtil::ResetForTesting() { Current().reset(); }
 } // namespace VumoUtils
 
 namespace {
-const bool kProcessStateReset =
+const bool kAndroidPermissionUtilReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: permission listener",
                                    [] { VumoUtils::AndroidPermissionUtil::ResetForTesting(); });
 } // namespace

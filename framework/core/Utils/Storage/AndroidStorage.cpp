@@ -12,20 +12,20 @@
 namespace VumoUtils {
 
 namespace {
-struct Shared {
+struct StorageState {
     bool keyDerived = false;
     std::optional<AESHasher::Key> key;
     std::unique_ptr<AndroidStorageHandler> handler;
 };
 // Never destroyed: the handler may still flush while the app quits.
-Shared& State() {
-    static auto* shared = new Shared();
+StorageState& StorageGlobals() {
+    static auto* shared = new StorageState();
     return *shared;
 }
 } // namespace
 
 const std::optional<AESHasher::Key>& AndroidStorage::EncryptionKey() {
-    Shared& s = State();
+    StorageState& s = StorageGlobals();
     if (!s.keyDerived) {
         s.keyDerived = true;
         if (auto settings = AndroidStorageSettings::Instance())
@@ -41,13 +41,13 @@ std::string AndroidStorage::StorageFileName() {
 }
 
 AndroidStorageHandler& AndroidStorage::StorageHandler() {
-    Shared& s = State();
+    StorageState& s = StorageGlobals();
     if (!s.handler) s.handler = std::make_unique<AndroidStorageHandler>(EncryptionKey(), StorageFileName());
     return *s.handler;
 }
 
 void AndroidStorage::ResetForTesting() {
-    Shared& s = State();
+    StorageState& s = StorageGlobals();
     s.handler.reset();
     s.keyDerived = false;
     s.key.reset();
@@ -57,7 +57,7 @@ void AndroidStorage::ResetForTesting() {
 } // namespace VumoUtils
 
 namespace {
-const bool kProcessStateReset =
+const bool kAndroidStorageReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "framework: encrypted storage",
                                    [] { VumoUtils::AndroidStorage::ResetForTesting(); });
 } // namespace

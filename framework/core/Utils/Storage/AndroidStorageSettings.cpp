@@ -14,14 +14,14 @@ void RegisterAndroidStorageSettings() { engine::TypeRegistry::Register<AndroidSt
 
 namespace {
 
-engine::Ref<AndroidStorageSettings>& Held() {
+engine::Ref<AndroidStorageSettings>& HeldAndroidStorageSettings() {
     static engine::Ref<AndroidStorageSettings> held;
     return held;
 }
 } // namespace
 
 engine::Ref<AndroidStorageSettings> AndroidStorageSettings::Instance() {
-    auto& held = Held();
+    auto& held = HeldAndroidStorageSettings();
     if (!held) {
         held = engine::Resources::Load<AndroidStorageSettings>(ResourcePath);
         if (!held || !held->IsValid()) {
@@ -33,7 +33,7 @@ engine::Ref<AndroidStorageSettings> AndroidStorageSettings::Instance() {
     return held;
 }
 
-void AndroidStorageSettings::ResetForTesting() { Held() = nullptr; }
+void AndroidStorageSettings::ResetForTesting() { HeldAndroidStorageSettings() = nullptr; }
 
 void AndroidStorageSettings::SetValues(std::string passPhrase, std::string salt) {
     m_PassPhrase = std::move(passPhrase);

@@ -85,7 +85,7 @@ TEST(LocaleTable, EveryTruncationAndDamageIsRefusedWithAReason) {
         EXPECT_FALSE(LocaleService::ParseBinaryLocalization(bad, error));
 }
 
-class ScriptedLocalization : public platform::VumoLocalization::ILocalization {
+class ScriptedLanguages : public platform::VumoLocalization::ILocalization {
 public:
     std::vector<std::string> languages;
     std::string _VumoLocalization_currentLocaleJson() override {
@@ -99,7 +99,7 @@ class LocaleServiceTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        plugin = std::make_shared<ScriptedLocalization>();
+        plugin = std::make_shared<ScriptedLanguages>();
         platform::VumoLocalization::Localization::SetImplementation(plugin);
         VumoLocalization::LocaleProvider::Init();
         LocaleService::RuntimeInitialization();
@@ -116,7 +116,7 @@ protected:
         service.Setup();
         return service;
     }
-    std::shared_ptr<ScriptedLocalization> plugin;
+    std::shared_ptr<ScriptedLanguages> plugin;
 };
 
 TEST_F(LocaleServiceTest, TheServiceLanguageIsTheFirstDeviceLanguageTheTableHas) {

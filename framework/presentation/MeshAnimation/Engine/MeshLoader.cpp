@@ -136,7 +136,7 @@ engine::Routine MeshLoader::Loop() {
 } // namespace VumoEngine
 
 namespace {
-const bool kProcessStateReset =
+const bool kMeshLoaderReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "presentation: mesh loader",
                                    [] { VumoEngine::MeshLoader::ResetForTesting(); });
 } // namespace

@@ -9,10 +9,9 @@
 
 #include <ctime>
 
-using VumoUtils::DateTime;
-using VumoUtils::DateTimeKind;
-using VumoUtils::DateTimeUtil;
-
+// Inside the utilities' namespace rather than under using-declarations, so that DateTime is their
+// type even where another test of the unit sees the namespace VumoCore::DateTime.
+namespace VumoUtils {
 namespace {
 
 // A fixed zone nine hours ahead of universal time, so local conversions are predictable.
@@ -148,3 +147,5 @@ TEST(DateTimeUtilOffsetTest, AnOffsetIsTheOneThatHoldsOnTheDateItself) {
     tz.reset();
     tzset();
 }
+
+} // namespace VumoUtils

@@ -108,7 +108,7 @@ TEST_F(AndroidDiskUtilTest, FailingQueriesAnswerNeutralValuesAndLogTheReason) {
 }
 
 // A permission plug-in that answers when told, on a thread of its own.
-struct ScriptedPermissions : platform::vumoutils::IPermissionStatus {
+struct ScriptedDiskPermissions : platform::vumoutils::IPermissionStatus {
     std::vector<std::shared_ptr<platform::vumoutils::IPermissionListener>> listeners;
     bool fail = false;
     bool _IsPermissionGranted(platform::Activity*, const std::string&) override {
@@ -133,10 +133,10 @@ class AndroidPermissionUtilTest : public pipkin::testing::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        plugin = std::make_shared<ScriptedPermissions>();
+        plugin = std::make_shared<ScriptedDiskPermissions>();
         platform::vumoutils::PermissionStatus::SetImplementation(plugin);
     }
-    std::shared_ptr<ScriptedPermissions> plugin;
+    std::shared_ptr<ScriptedDiskPermissions> plugin;
     const std::string kWrite = "android.permission.WRITE_EXTERNAL_STORAGE";
 };
 

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class Marker : public Component {};
+class ExtensionMarker : public Component {};
 
 class ComponentExtensionsTest : public engine::testing::EngineFixture {};
 
@@ -19,14 +19,15 @@ TEST_F(ComponentExtensionsTest, BreadthFirstFindsTheSecondChildBeforeTheFirstChi
     first->transform()->SetParent(root->transform());
     second->transform()->SetParent(root->transform());
     deep->transform()->SetParent(first->transform());
-    auto deepMarker = deep->AddComponent<Marker>();
-    auto secondMarker = second->AddComponent<Marker>();
+    auto deepMarker = deep->AddComponent<ExtensionMarker>();
+    auto secondMarker = second->AddComponent<ExtensionMarker>();
     auto host = root->transform();
-    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<Marker>(*host, false, true), secondMarker);
-    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<Marker>(*host, false, false), deepMarker);
+    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<ExtensionMarker>(*host, false, true),
+              secondMarker);
+    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<ExtensionMarker>(*host, false, false), deepMarker);
     second->SetActive(false);
-    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<Marker>(*host, false, true), deepMarker);
-    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<Marker>(*host, true, true), secondMarker);
+    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<ExtensionMarker>(*host, false, true), deepMarker);
+    EXPECT_EQ(VumoUtils::ComponentExtensions::GetComponentInChildren<ExtensionMarker>(*host, true, true), secondMarker);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ScriptedPermissions : public platform::vumoutils::IPermissionStatus {
+class ScriptedStoragePermissions : public platform::vumoutils::IPermissionStatus {
 public:
     bool readGranted = true;
     std::vector<std::string> asked;
@@ -45,7 +45,7 @@ protected:
     static constexpr const char* kFile = "Mopsle/test/data/backup.dat";
     void SetUp() override {
         EngineFixture::SetUp();
-        permissions = std::make_shared<ScriptedPermissions>();
+        permissions = std::make_shared<ScriptedStoragePermissions>();
         platform::vumoutils::PermissionStatus::SetImplementation(permissions);
         key = AESHasher::GetHashKey("qN8SDTkv!VbUm~7^Tjl[;22?GU~m5wFb*jl~bc{d",
                                     ">27uUBWhUHg^}Q1RN1jpI;GAb6}%eUz<fP6[rk~G");
@@ -67,7 +67,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
     }
-    std::shared_ptr<ScriptedPermissions> permissions;
+    std::shared_ptr<ScriptedStoragePermissions> permissions;
     AESHasher::Key key{};
 };
 
