@@ -34,6 +34,7 @@
 #include "screens/core/ViewTemplate.h"
 #include "screens/core/VumoStoreBindings.h"
 #include "screens/tests/ScreensTestSupport.h"
+#include "screens/tests/StoreFacadeTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"
@@ -82,14 +83,6 @@ using VumoStore::StoreServices;
 
 namespace {
 
-class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-protected:
-    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-    }
-};
-
 struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
     std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
     void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
@@ -116,7 +109,7 @@ protected:
         PipkinBundle::App::ContentDownloader::PipkinDownloaderSetup::AddContentToDownloader();
         tracker = std::make_shared<RecordingTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
-        facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+        facade = VumoStore::StoreFacadeBase::Create<screens_test::BundleModelFacade>();
         runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
         ASSERT_TRUE(runner);
     }
@@ -194,7 +187,7 @@ protected:
     }
 
     std::shared_ptr<RecordingTracker> tracker;
-    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<screens_test::BundleModelFacade> facade;
     std::shared_ptr<VumoStore::CoordinatorRunner> runner;
     int closes = 0, continues = 0, signOuts = 0;
 };
