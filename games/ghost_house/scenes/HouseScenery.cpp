@@ -86,7 +86,7 @@ AnimListPtr List(const MeshAnimationAsset* a) {
 }
 AnimListPtr Still(const std::string& look, float duration = 1.0f) { return List(Anim(look, {look.c_str()}, duration)); }
 
-const json& Table() {
+const json& SceneryTable() {
     static json* table = [] {
         auto* t = new json(json::object());
         auto text = engine::Resources::Load<engine::TextAsset>("Objects/Objects");
@@ -105,7 +105,7 @@ const json& Table() {
 }
 
 Vector3 SizeOf(const std::string& object) {
-    const json& sizes = Table().value("sizes", json::object());
+    const json& sizes = SceneryTable().value("sizes", json::object());
     if (sizes.contains(object) && sizes[object].is_array() && sizes[object].size() == 2)
         return {sizes[object][0].get<float>(), sizes[object][1].get<float>(), 0};
     return {1, 1, 0};
@@ -347,7 +347,7 @@ void PlaceSnake(const json& e, engine::Transform* root, float floorY) {
 } // namespace
 
 void PlaceHouseObjects(const std::string& room, engine::Transform* root, const HouseSceneryArt& art) {
-    const json& rooms = Table().value("rooms", json::object());
+    const json& rooms = SceneryTable().value("rooms", json::object());
     if (!root || !rooms.contains(room) || !rooms[room].is_array()) return;
     std::map<std::string, engine::Transform*> named;
     for (const json& e : rooms[room]) {
