@@ -33,6 +33,7 @@
 #include "screens/core/StoreServices.h"
 #include "screens/core/ViewTemplate.h"
 #include "screens/core/VumoStoreBindings.h"
+#include "screens/tests/AnalyticsTestSupport.h"
 #include "screens/tests/ScreensTestSupport.h"
 #include "screens/tests/StoreFacadeTestSupport.h"
 
@@ -83,13 +84,7 @@ using VumoStore::StoreServices;
 
 namespace {
 
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
+struct RecordingTracker : screens_test::RecordingTracker {
     int Count(const std::string& name, const std::string& key = "", const std::string& value = "") const {
         int n = 0;
         for (auto& [e, info] : events)

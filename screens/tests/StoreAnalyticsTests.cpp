@@ -2,8 +2,8 @@
 // turns values into text.
 #include "screens/core/StoreAnalytics.h"
 
+#include "AnalyticsTestSupport.h"
 #include "ScreensTestSupport.h"
-#include "StoreFacadeTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"

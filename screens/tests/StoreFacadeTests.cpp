@@ -12,6 +12,7 @@
 #include "screens/defaults/AccountModel.h"
 #include "screens/views/ActivityIndicator.h"
 
+#include "AnalyticsTestSupport.h"
 #include "ScreensTestSupport.h"
 #include "StoreFacadeTestSupport.h"
 
