@@ -59,7 +59,7 @@ void OnFrame() {
     if (open) open();
 }
 
-const bool kProcessStateReset = engine::ProcessState::Register(
+const bool kCornerWatchReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "devtools: corner watch", [] { DevUICornerWatch::Uninstall(); });
 
 } // namespace

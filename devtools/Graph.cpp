@@ -142,8 +142,8 @@ float& Graph::NextWindowStartY() {
 }
 
 namespace {
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "devtools: graph rows",
-                                                   [] { Graph::NextWindowStartY() = 0; });
+const bool kGraphRowsReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "devtools: graph rows", [] { Graph::NextWindowStartY() = 0; });
 } // namespace
 
 void Graph::PlaceWindow(float screenWidth, float screenHeight) {

@@ -12,8 +12,8 @@ std::unique_ptr<TextRenderer>& Shared() {
     static auto* renderer = new std::unique_ptr<TextRenderer>();
     return *renderer;
 }
-const bool kProcessStateReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Objects, "devtools: the 3D text renderer", [] { Label::Reset(); });
+const bool kLabelReset = engine::ProcessState::Register(engine::ProcessState::Stage::Objects,
+                                                        "devtools: the 3D text renderer", [] { Label::Reset(); });
 } // namespace
 
 void Label::Draw(const std::string&, const engine::Vector3&) {}

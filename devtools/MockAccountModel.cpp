@@ -6,7 +6,7 @@ namespace VumoStore {
 
 namespace {
 template <class F>
-bool Preset(const char* name, const char* label, bool preselected, F build) {
+bool ModelPreset(const char* name, const char* label, bool preselected, F build) {
     return PresetTable::Register<MockAccountModel>(name, {label, preselected}, [build] {
         auto model = std::make_shared<MockAccountModel>();
         build(*model);
@@ -14,17 +14,17 @@ bool Preset(const char* name, const char* label, bool preselected, F build) {
     });
 }
 
-const bool kPresets[] = {
-    Preset("NoAccount", "No Account", true, [](MockAccountModel&) {}),
-    Preset("SignedIn", "Signed in", false,
-           [](MockAccountModel& m) {
-               m.WebServerConfig()->SetAccessToken(kMockToken);
-               m.WebServerConfig()->SetRefreshToken(kMockToken);
-               m.UserEmailAddress = MockAccountModel::kTestEmailAddress;
-           }),
-    Preset("AccountCreationInProgress", "Account creation in progress", false,
-           [](MockAccountModel& m) { m.IsAccountCreationInProgress = true; }),
-    Preset("KnownUser", "Known User", false, [](MockAccountModel& m) { m.IsKnownUser = true; }),
+const bool kModelPresets[] = {
+    ModelPreset("NoAccount", "No Account", true, [](MockAccountModel&) {}),
+    ModelPreset("SignedIn", "Signed in", false,
+                [](MockAccountModel& m) {
+                    m.WebServerConfig()->SetAccessToken(kMockToken);
+                    m.WebServerConfig()->SetRefreshToken(kMockToken);
+                    m.UserEmailAddress = MockAccountModel::kTestEmailAddress;
+                }),
+    ModelPreset("AccountCreationInProgress", "Account creation in progress", false,
+                [](MockAccountModel& m) { m.IsAccountCreationInProgress = true; }),
+    ModelPreset("KnownUser", "Known User", false, [](MockAccountModel& m) { m.IsKnownUser = true; }),
 };
 } // namespace
 

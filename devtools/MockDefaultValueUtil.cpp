@@ -5,31 +5,32 @@
 namespace VumoStore {
 
 namespace {
-struct Registry {
+struct PresetRegistry {
     // Declaration order across the table, kept per type.
     std::map<std::type_index, std::vector<PresetAccessor>> table;
     std::map<std::type_index, std::unique_ptr<DefaultValueProvider>> providers;
     std::vector<std::function<void(std::type_index, int)>> changed;
 };
-Registry& R() {
-    static auto* r = new Registry();
+PresetRegistry& Presets() {
+    static auto* r = new PresetRegistry();
     return *r;
 }
 // The choices last as long as the process; a test starts from the defaults again.
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "devtools: mock presets", [] {
-    R().providers.clear();
-    R().changed.clear();
-});
+const bool kPresetsReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "devtools: mock presets", [] {
+        Presets().providers.clear();
+        Presets().changed.clear();
+    });
 } // namespace
 
 bool PresetTable::Register(std::type_index type, PresetAccessor preset) {
-    R().table[type].push_back(std::move(preset));
+    Presets().table[type].push_back(std::move(preset));
     return true;
 }
 
 std::vector<PresetAccessor> PresetTable::PresetsOf(std::type_index type) {
-    auto found = R().table.find(type);
-    return found == R().table.end() ? std::vector<PresetAccessor>{} : found->second;
+    auto found = Presets().table.find(type);
+    return found == Presets().table.end() ? std::vector<PresetAccessor>{} : found->second;
 }
 
 std::vector<std::string> DefaultValueProvider::DefaultValueNames() const {
@@ -65,7 +66,7 @@ int DefaultValueProvider::GetDefaultValueIndex(const std::string& name) const {
 }
 
 DefaultValueProvider& MockDefaultValueUtil::GetDefaultValueProvider(std::type_index type) {
-    auto& providers = R().providers;
+    auto& providers = Presets().providers;
     auto found = providers.find(type);
     if (found != providers.end()) return *found->second;
     auto provider = std::make_unique<DefaultValueProvider>(type, 0);
@@ -97,7 +98,7 @@ std::shared_ptr<void> MockDefaultValueUtil::Create(std::type_index type, const s
 
 void MockDefaultValueUtil::SetDefaultValue(std::type_index type, int index) {
     GetDefaultValueProvider(type).SetSelectedIndex(index);
-    auto listeners = R().changed;
+    auto listeners = Presets().changed;
     for (auto& listener : listeners)
         if (listener) listener(type, index);
 }
@@ -108,12 +109,12 @@ void MockDefaultValueUtil::SetDefaultValue(std::type_index type, const std::stri
 }
 
 void MockDefaultValueUtil::ResetAllDefaultValueProviders() {
-    for (auto& [type, provider] : R().providers)
+    for (auto& [type, provider] : Presets().providers)
         if (provider->DefaultIndex() != provider->SelectedIndex()) provider->Reset();
 }
 
 std::vector<std::function<void(std::type_index, int)>>& MockDefaultValueUtil::OnDefaultValueChanged() {
-    return R().changed;
+    return Presets().changed;
 }
 
 } // namespace VumoStore

@@ -5,26 +5,26 @@
 namespace VumoStore {
 
 namespace {
-struct Registry {
+struct MockableRegistry {
     std::map<std::type_index, std::vector<MockablePropertyInfo>> table;
     std::map<std::type_index, std::unique_ptr<MockableType>> types;
 };
-Registry& R() {
-    static auto* r = new Registry();
+MockableRegistry& Mockables() {
+    static auto* r = new MockableRegistry();
     return *r;
 }
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "devtools: mockable types",
-                                                   [] { R().types.clear(); });
+const bool kMockablesReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "devtools: mockable types", [] { Mockables().types.clear(); });
 } // namespace
 
 bool MockableTable::Register(std::type_index owner, MockablePropertyInfo property) {
-    R().table[owner].push_back(std::move(property));
+    Mockables().table[owner].push_back(std::move(property));
     return true;
 }
 
 std::vector<MockablePropertyInfo> MockableTable::PropertiesOf(std::type_index owner) {
-    auto found = R().table.find(owner);
-    return found == R().table.end() ? std::vector<MockablePropertyInfo>{} : found->second;
+    auto found = Mockables().table.find(owner);
+    return found == Mockables().table.end() ? std::vector<MockablePropertyInfo>{} : found->second;
 }
 
 void MockableProperty::SetSelectedValueIndex(int index) {
@@ -81,15 +81,15 @@ void MockableType::Reset() {
 }
 
 MockableType& MockableTypeUtil::GetMockableType(std::type_index type) {
-    auto found = R().types.find(type);
-    if (found != R().types.end()) return *found->second;
+    auto found = Mockables().types.find(type);
+    if (found != Mockables().types.end()) return *found->second;
     return ParseMockableType(type);
 }
 
 MockableType& MockableTypeUtil::ParseMockableType(std::type_index type) {
     auto mockable = std::make_unique<MockableType>(type);
     for (const MockablePropertyInfo& info : MockableTable::PropertiesOf(type)) mockable->AddProperty(info.Name);
-    auto& slot = R().types[type];
+    auto& slot = Mockables().types[type];
     slot = std::move(mockable);
     return *slot;
 }
@@ -104,7 +104,7 @@ void MockableTypeUtil::MockValues(std::type_index type, void* object) {
 }
 
 void MockableTypeUtil::ResetAll() {
-    for (auto& [type, mockable] : R().types) mockable->Reset();
+    for (auto& [type, mockable] : Mockables().types) mockable->Reset();
 }
 
 } // namespace VumoStore

@@ -1,5 +1,6 @@
 #include "accounts/model/SharedKeychainUtil.h"
 
+#include "accounts/internal/Base64.h"
 #include "accounts/web/AccountOperation.h"
 
 #include "screens/core/StoreContext.h"
@@ -35,18 +36,10 @@ FileState& File() {
     static FileState s;
     return s;
 }
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                   "accounts: shared sign-in file", [] { File() = FileState{}; });
+const bool kSharedFileReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "accounts: shared sign-in file", [] { File() = FileState{}; });
 
 std::filesystem::path FilePath() { return std::filesystem::path(File().folder) / SharedKeychainUtil::StorageFileName; }
-
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
 
 std::optional<std::string> Unbase64(std::string text) {
     std::string clean;
@@ -251,7 +244,7 @@ std::string SharedKeychainUtil::EncryptStore(const std::map<std::string, std::st
     std::string plain = envelope.dump();
     plain.resize((plain.size() + 15) / 16 * 16, '\0');
     auto cipher = Aes(plain, key, true);
-    return "\xEF\xBB\xBF" + Base64(cipher.value_or(std::string()));
+    return "\xEF\xBB\xBF" + Accounts::internal::Base64(cipher.value_or(std::string()));
 }
 
 std::optional<std::map<std::string, std::string>> SharedKeychainUtil::DecryptStore(const std::string& fileText,

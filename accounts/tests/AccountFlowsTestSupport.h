@@ -12,6 +12,7 @@
 #include "screens/core/RootViewController.h"
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
+#include "screens/tests/AnalyticsTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"
@@ -27,13 +28,7 @@
 
 namespace accounts_test {
 
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
+struct RecordingTracker : screens_test::RecordingTracker {
     std::vector<VumoCore::Analytics::EventInfo> Named(const std::string& name) const {
         std::vector<VumoCore::Analytics::EventInfo> out;
         for (auto& [e, info] : events)

@@ -6,6 +6,7 @@
 
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
+#include "screens/tests/AnalyticsTestSupport.h"
 #include "screens/tests/ViewsTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
@@ -21,13 +22,8 @@ using Accounts::AgeVerificationStatus;
 
 namespace {
 
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
+// The events by name, and by status when one is given.
+struct GateTracker : screens_test::RecordingTracker {
     int Count(const std::string& name, const std::string& status = "") const {
         int n = 0;
         for (auto& [e, info] : events)
@@ -40,7 +36,7 @@ class GateFixture : public screens_test::ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();
-        tracker = std::make_shared<RecordingTracker>();
+        tracker = std::make_shared<GateTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
         storeFactory = engine::MakeRef<StoreFactory>(root->CanvasRoot());
         for (auto& registration : IStoreFactory::DefaultRegistrations()) registration(*storeFactory);
@@ -67,7 +63,7 @@ protected:
     void Type(const engine::Ref<AgeVerificationParentalLockView>& view, int year) {
         for (int d : {year / 1000 % 10, year / 100 % 10, year / 10 % 10, year % 10}) view->Add(d);
     }
-    std::shared_ptr<RecordingTracker> tracker;
+    std::shared_ptr<GateTracker> tracker;
     engine::Ref<StoreFactory> storeFactory;
     int passes = 0, cancels = 0, fails = 0;
 };

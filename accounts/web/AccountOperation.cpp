@@ -35,8 +35,8 @@ const char* ToString(AccountOperationError error) {
 
 namespace {
 engine::Ref<WebServiceCoroutineRunner> s_Runner;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                   "accounts: web-service routine runner", [] { s_Runner = nullptr; });
+const bool kRunnerReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "accounts: web-service routine runner", [] { s_Runner = nullptr; });
 
 engine::Routine DelayRoutine(float seconds, engine::Action action) {
     co_await engine::WaitForSeconds(seconds);

@@ -1,5 +1,6 @@
 #include "accounts/web/AccountWebServerConfig.h"
 
+#include "accounts/internal/Base64.h"
 #include "accounts/model/SharedKeychainUtil.h"
 #include "accounts/web/AccountOperation.h"
 
@@ -14,21 +15,12 @@
 #include "platform/SecureStorage.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <cstdlib>
 
 namespace VumoStore {
 
 namespace {
-
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
 
 const StoreWebServicePrefs* WebServicePrefs() {
     try {
@@ -126,7 +118,7 @@ void AccountWebServerConfig::SetRefreshToken(const std::string& token) {
 
 const std::string& AccountWebServerConfig::BasicAuthorizationToken() {
     if (!m_HasBasicAuthorizationToken) {
-        m_BasicAuthorizationToken = Base64(m_ClientId + ":" + DeviceId());
+        m_BasicAuthorizationToken = Accounts::internal::Base64(m_ClientId + ":" + DeviceId());
         m_HasBasicAuthorizationToken = true;
     }
     return m_BasicAuthorizationToken;

@@ -25,7 +25,7 @@ void RegisterProductPromoDefinition() { engine::TypeRegistry::Register<ProductPr
 
 namespace {
 
-const bool kReset =
+const bool kSettingsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion settings", [] {
         s_Settings = nullptr;
         s_SettingsForTesting = false;
@@ -39,7 +39,7 @@ std::vector<std::shared_ptr<IProductPromoRule>> RulesOf(const nlohmann::json& js
     return rules;
 }
 
-VumoCore::Scenes::SceneReference SceneOf(const nlohmann::json& json) {
+VumoCore::Scenes::SceneReference PromoSceneOf(const nlohmann::json& json) {
     const std::string scene = json.value("m_Scene", std::string());
     if (scene.size() == 32 && scene.find('/') == std::string::npos) return VumoCore::Scenes::SceneReference(scene);
     try {
@@ -86,7 +86,7 @@ std::shared_ptr<ProductPromoDefinition> ProductPromoDefinition::FromJson(const n
     if (!json.is_object()) return nullptr;
     auto definition = std::make_shared<ProductPromoDefinition>();
     definition->m_AnalyticsContext = json.value("m_AnalyticsContext", std::string());
-    definition->m_Scene = SceneOf(json);
+    definition->m_Scene = PromoSceneOf(json);
     definition->m_ButtonPrefab = json.value("m_ButtonPrefab", std::string());
     definition->m_UseCanvasSafeArea = json.value("m_UseCanvasSafeArea", true);
     definition->m_Rules = RulesOf(json);

@@ -18,7 +18,7 @@
 namespace VumoProductPromo {
 
 namespace {
-const bool kReset =
+const bool kRuleClocksReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: promotion rule clocks", [] {
         DateReachedProductPromoRule::NowTicksFunc() = nullptr;
         RegionRestrictedProductPromoRule::RegionFunc() = nullptr;

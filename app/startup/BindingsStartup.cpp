@@ -26,7 +26,7 @@ namespace PipkinApp {
 namespace {
 
 bool g_AfterGate = false;
-const bool g_Reset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
+const bool g_AfterGateReset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
 
 void StartAnalytics() {
     PipkinBundleAnalyticsService::Initialize(std::make_shared<VumoMixpanelBinding::MixpanelAnalyticsTracker>());

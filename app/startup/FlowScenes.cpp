@@ -32,13 +32,13 @@ constexpr const char* kBrandSound = "PipkinIntro/Sounds/BrandSound";
 const engine::Color32 kCream{0xFF, 0xF4, 0xDF};
 
 template <class T>
-Ref<T> Load(const char* path) {
+Ref<T> LoadFlowAsset(const char* path) {
     auto asset = engine::Resources::Load<T>(path);
     if (!asset) engine::Debug::LogError(std::string("[FlowScenes] ") + path + " is not in the built-in resources.");
     return asset;
 }
 
-VumoCore::Scenes::SceneReference SceneOf(const char* path) {
+VumoCore::Scenes::SceneReference FlowSceneOf(const char* path) {
     try {
         return VumoCore::Scenes::SceneMap::GetSceneReference(path);
     } catch (const std::exception& e) {
@@ -50,11 +50,11 @@ VumoCore::Scenes::SceneReference SceneOf(const char* path) {
 void BuildIntro(engine::Scene) {
     auto root = engine::GameObject::Create("Intro");
     auto intro = root->AddComponent<PipkinBundle::Scenes::IntroSceneController>();
-    intro->SetNextScene(SceneOf(kOnboardingScene));
-    intro->m_BrandAudio = Load<engine::AudioClip>(kBrandSound);
+    intro->SetNextScene(FlowSceneOf(kOnboardingScene));
+    intro->m_BrandAudio = LoadFlowAsset<engine::AudioClip>(kBrandSound);
     PipkinApp::Project::AddShellCamera(root->transform(), kCream);
     AddSoftBackdrop(root->transform());
-    auto animation = Load<VumoMesh::MeshAnimation>(kBrandAnimation);
+    auto animation = LoadFlowAsset<VumoMesh::MeshAnimation>(kBrandAnimation);
     if (!animation) return;
     auto brand = engine::GameObject::Create("Brand");
     brand->transform()->SetParent(root->transform(), false);

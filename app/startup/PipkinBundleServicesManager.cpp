@@ -31,8 +31,8 @@ void RegisterPipkinBundleServicesManager() {
 
 namespace {
 
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: the services manager",
-                                                   [] { s_Instance = nullptr; });
+const bool kServicesManagerReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "app: the services manager", [] { s_Instance = nullptr; });
 } // namespace
 
 engine::Ref<PipkinBundleServicesManager> PipkinBundleServicesManager::Instance() {

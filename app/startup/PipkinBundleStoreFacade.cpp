@@ -26,8 +26,8 @@ std::shared_ptr<PipkinBundleStoreFacade>& Slot() {
     return *slot;
 }
 
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "app: the store facade",
-                                                   [] { Slot().reset(); });
+const bool kStoreFacadeReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                              "app: the store facade", [] { Slot().reset(); });
 } // namespace
 
 std::shared_ptr<PipkinBundleStoreFacade> PipkinBundleStoreFacade::Instance() {

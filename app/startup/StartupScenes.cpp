@@ -352,7 +352,7 @@ void TitleSceneController::ToggleVideoAudio(bool isMuted) {
 
 namespace {
 
-VumoCore::Scenes::SceneReference SceneOf(const char* path) {
+VumoCore::Scenes::SceneReference StartupSceneOf(const char* path) {
     try {
         return VumoCore::Scenes::SceneMap::GetSceneReference(path);
     } catch (const std::exception& e) {
@@ -371,7 +371,7 @@ VumoCore::Scenes::SceneReference HomeScene() {
 }
 
 template <class T>
-Ref<T> Load(const std::string& path) {
+Ref<T> LoadStartupAsset(const std::string& path) {
     auto asset = engine::Resources::Load<T>(path);
     if (!asset) engine::Debug::LogError("[StartupScenes] " + path + " is not in the built-in resources.");
     return asset;
@@ -388,7 +388,7 @@ Ref<engine::GameObject> AddArt(const Ref<engine::Transform>& parent, const std::
                                engine::Vector3 at, float scale) {
     auto go = Child(parent, name, at);
     go->transform()->SetLocalScale(engine::Vector3(scale));
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(Load<engine::Mesh>(mesh));
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(LoadStartupAsset<engine::Mesh>(mesh));
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(PipkinApp::VertexColorArtMaterial());
     return go;
 }
@@ -497,7 +497,7 @@ void BuildBootstrap(engine::Scene) {
     auto root = engine::GameObject::Create("Bootstrap");
     auto bootstrap = root->AddComponent<BootstrapSceneController>();
     bootstrap->SetShouldPreloadNextScene(false);
-    bootstrap->SetNextScene(SceneOf(PipkinApp::kIntroScene));
+    bootstrap->SetNextScene(StartupSceneOf(PipkinApp::kIntroScene));
     PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0xFF, 0xF4, 0xDF});
     // The intro's backdrop from the first frame, so the screen is never a flat colour.
     PipkinApp::AddSoftBackdrop(root->transform());
@@ -507,7 +507,7 @@ void BuildOnboarding(engine::Scene) {
     auto root = engine::GameObject::Create("Onboarding");
     auto onboarding = root->AddComponent<OnboardingSceneController>();
     onboarding->SetShouldPreloadNextScene(false);
-    onboarding->m_TitleScene = SceneOf(PipkinApp::kTitleScene);
+    onboarding->m_TitleScene = StartupSceneOf(PipkinApp::kTitleScene);
     onboarding->m_MenuScene = HomeScene();
     onboarding->SetNextScene(onboarding->m_TitleScene);
     PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0x8F, 0xD0, 0xF2});
@@ -520,7 +520,7 @@ void BuildTitle(engine::Scene) {
     auto versionDisplay = root->AddComponent<VumoVersionUtil::VersionDisplayUtil>();
     auto title = root->AddComponent<TitleSceneController>();
     title->SetNextScene(HomeScene());
-    title->m_Music = Load<engine::AudioClip>("PipkinIntro/Sounds/TitleMusic");
+    title->m_Music = LoadStartupAsset<engine::AudioClip>("PipkinIntro/Sounds/TitleMusic");
     auto camera = PipkinApp::Project::AddShellCamera(root->transform(), engine::Color32{0x8F, 0xD0, 0xF2});
 
     // The backdrop film, behind everything.
@@ -551,13 +551,14 @@ void BuildTitle(engine::Scene) {
     // The touch shape pulses with the button; the drawn face beside it follows the film's pictures.
     auto shape = Child(button->transform(), "Face");
     shape->transform()->SetLocalScale(engine::Vector3(1.6f));
-    shape->AddComponent<engine::MeshFilter>()->SetSharedMesh(Load<engine::Mesh>("PipkinIntro/Title/StartButton"));
+    shape->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        LoadStartupAsset<engine::Mesh>("PipkinIntro/Title/StartButton"));
     auto face = AddArt(root->transform(), "StartButtonFace", "PipkinIntro/Title/StartButton", {3.4f, 0.2f, 0}, 1.6f);
     auto area = button->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = camera;
     area->Extents = {1.7f, 1.7f};
     auto observer = button->AddComponent<PipkinApp::Scenes::TitleSceneTouchAreaObserver>();
-    observer->m_Audio = Load<engine::AudioClip>("PipkinIntro/Sounds/StartSound");
+    observer->m_Audio = LoadStartupAsset<engine::AudioClip>("PipkinIntro/Sounds/StartSound");
     button->AddComponent<VumoUtils::PulseScaleBehaviour>();
     auto bounce = button->AddComponent<VumoUtils::BounceScaleBehaviour>();
     bounce->SetEnabled(false);

@@ -24,7 +24,7 @@ void RegisterDownloader() { engine::TypeRegistry::Register<Downloader>(); }
 
 namespace {
 
-engine::Ref<Downloader>& Held() {
+engine::Ref<Downloader>& HeldDownloader() {
     static auto* held = new engine::Ref<Downloader>();
     return *held;
 }
@@ -45,7 +45,7 @@ struct DisposeAtEnd {
 
 engine::Ref<Downloader> Downloader::Instance() {
     if (engine::Application::isQuitting()) return {};
-    auto& held = Held();
+    auto& held = HeldDownloader();
     if (!held) {
         auto go = engine::GameObject::Create("Downloader");
         engine::Object::DontDestroyOnLoad(go);
@@ -54,7 +54,7 @@ engine::Ref<Downloader> Downloader::Instance() {
     return held;
 }
 
-engine::Ref<Downloader> Downloader::ExistingInstance() { return Held(); }
+engine::Ref<Downloader> Downloader::ExistingInstance() { return HeldDownloader(); }
 
 std::shared_ptr<IDownloadItem> Downloader::CreateDownloadItem(std::shared_ptr<IDownloadable> downloadable) {
     if (!downloadable) return nullptr;
@@ -92,10 +92,10 @@ void Downloader::Start() { StartCoroutine(DownloadAll()); }
 void Downloader::OnDestroy() {
     for (const auto& item : m_ItemsInOrder) item->Dispose();
     StopAllCoroutines();
-    if (Held().get() == this) Held() = {};
+    if (HeldDownloader().get() == this) HeldDownloader() = {};
 }
 
-void Downloader::ResetForTesting() { Held() = {}; }
+void Downloader::ResetForTesting() { HeldDownloader() = {}; }
 
 // [SECTION] Requests ------------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 namespace VumoContentDownloader::Internal {
 
 namespace {
-std::shared_ptr<IDownloaderAdaptor>& Held() {
+std::shared_ptr<IDownloaderAdaptor>& HeldAdaptor() {
     static auto* held = new std::shared_ptr<IDownloaderAdaptor>();
     return *held;
 }
@@ -26,7 +26,7 @@ DownloaderAdaptor::Factory& DownloaderAdaptor::CreateAdaptorImpl() {
 }
 
 std::shared_ptr<IDownloaderAdaptor> DownloaderAdaptor::Adaptor() {
-    auto& held = Held();
+    auto& held = HeldAdaptor();
     if (!held && CreateAdaptorImpl()) held = CreateAdaptorImpl()();
     return held;
 }
@@ -76,7 +76,7 @@ std::shared_ptr<IDownloadReachabilityOperation> DownloaderAdaptor::CreateDownloa
 }
 
 void DownloaderAdaptor::ResetForTesting() {
-    Held().reset();
+    HeldAdaptor().reset();
     CreateAdaptorImpl() = nullptr;
     DefaultContext() = {};
 }

@@ -19,14 +19,14 @@ void RegisterProjectAssetBundleManager() { engine::TypeRegistry::Register<Projec
 
 namespace {
 
-engine::Ref<ProjectAssetBundleManager>& Held() {
+engine::Ref<ProjectAssetBundleManager>& HeldBundleManager() {
     static auto* held = new engine::Ref<ProjectAssetBundleManager>();
     return *held;
 }
 } // namespace
 
 engine::Ref<ProjectAssetBundleManager> ProjectAssetBundleManager::Instance() {
-    auto& held = Held();
+    auto& held = HeldBundleManager();
     if (!held && !engine::Application::isQuitting()) {
         auto go = engine::GameObject::Create("ProjectAssetBundleManager");
         engine::Object::DontDestroyOnLoad(go);
@@ -77,6 +77,6 @@ engine::Routine ProjectAssetBundleManager::LoadProjectAssetBundlesAsync() {
     }
 }
 
-void ProjectAssetBundleManager::ResetForTesting() { Held() = {}; }
+void ProjectAssetBundleManager::ResetForTesting() { HeldBundleManager() = {}; }
 
 } // namespace PipkinBundle::App::AssetBundles

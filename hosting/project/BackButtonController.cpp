@@ -16,7 +16,7 @@ void RegisterBackButtonController() { engine::TypeRegistry::Register<BackButtonC
 
 namespace {
 
-engine::Ref<BackButtonController>& Held() {
+engine::Ref<BackButtonController>& HeldController() {
     static auto* held = new engine::Ref<BackButtonController>();
     return *held;
 }
@@ -27,7 +27,7 @@ bool& Quitting() {
 } // namespace
 
 engine::Ref<BackButtonController> BackButtonController::Instance() {
-    auto& held = Held();
+    auto& held = HeldController();
     if (held || Quitting()) return held;
     auto go = engine::GameObject::Create("BackButtonController");
     engine::Object::DontDestroyOnLoad(go);
@@ -50,7 +50,7 @@ void BackButtonController::Update() {
 void BackButtonController::OnApplicationQuit() { Quitting() = true; }
 
 void BackButtonController::ResetForTesting() {
-    Held() = {};
+    HeldController() = {};
     Quitting() = false;
 }
 

@@ -23,7 +23,7 @@ struct Pending {
     std::function<EventInfo(bool)> loadBundles, downloadBundles, mainScene;
     int pauseHook = 0;
 };
-Pending& State() {
+Pending& PendingEvents() {
     static auto* state = new Pending();
     return *state;
 }
@@ -49,7 +49,7 @@ void SendWithStatus(const char* name, std::function<EventInfo(bool)>& pending, b
 } // namespace
 
 void ContentAnalyticsService::Initialize() {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.pauseHook) engine::Engine::RemoveLifecycleHook(s.pauseHook);
     s.pauseHook = engine::Engine::AddPauseHook([](bool paused) {
         if (paused) OnDidEnterBackground();
@@ -58,7 +58,7 @@ void ContentAnalyticsService::Initialize() {
 }
 
 void ContentAnalyticsService::OnDidEnterBackground() {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.contentExit) AnalyticsService::TrackEvent(Event_ContentExit, s.contentExit());
     SendWithStatus(Event_ContentLoadAssetBundlesExit, s.loadBundles, false);
     SendWithStatus(Event_ContentDownloadAssetBundlesExit, s.downloadBundles, false);
@@ -66,7 +66,7 @@ void ContentAnalyticsService::OnDidEnterBackground() {
 }
 
 void ContentAnalyticsService::OnWillEnterForeground() {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.contentExit) AnalyticsService::TimeEvent(Event_ContentExit);
     if (s.loadBundles) AnalyticsService::TimeEvent(Event_ContentLoadAssetBundlesExit);
     if (s.downloadBundles) AnalyticsService::TimeEvent(Event_ContentDownloadAssetBundlesExit);
@@ -74,7 +74,7 @@ void ContentAnalyticsService::OnWillEnterForeground() {
 }
 
 void ContentAnalyticsService::TrackContentStart(const std::string& name) {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.contentExit) return;
     s.contentExit = [name] {
         EventInfo info{{"Name", name}};
@@ -84,21 +84,21 @@ void ContentAnalyticsService::TrackContentStart(const std::string& name) {
 }
 
 void ContentAnalyticsService::TrackContentLoadAssetBundlesStart(const ContentInfo& contentInfo) {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.loadBundles) return;
     s.loadBundles = BundlesEvent(contentInfo);
     AnalyticsService::TimeEvent(Event_ContentLoadAssetBundlesExit);
 }
 
 void ContentAnalyticsService::TrackContentDownloadAssetBundlesStart(const ContentInfo& contentInfo) {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.downloadBundles) return;
     s.downloadBundles = BundlesEvent(contentInfo);
     AnalyticsService::TimeEvent(Event_ContentDownloadAssetBundlesExit);
 }
 
 void ContentAnalyticsService::TrackContentLoadMainSceneStart(const ContentInfo& contentInfo) {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.mainScene) return;
     std::string type = contentInfo.TypeName(), scene = contentInfo.MainScene().AssetPath();
     s.mainScene = [type, scene](bool status) {
@@ -108,7 +108,7 @@ void ContentAnalyticsService::TrackContentLoadMainSceneStart(const ContentInfo& 
 }
 
 void ContentAnalyticsService::TrackContentExit(const std::string&) {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (!s.contentExit) return;
     auto pending = std::move(s.contentExit);
     s.contentExit = nullptr;
@@ -116,17 +116,17 @@ void ContentAnalyticsService::TrackContentExit(const std::string&) {
 }
 
 void ContentAnalyticsService::TrackContentLoadAssetBundlesExit(const ContentInfo&, bool status) {
-    auto pending = std::exchange(State().loadBundles, nullptr);
+    auto pending = std::exchange(PendingEvents().loadBundles, nullptr);
     SendWithStatus(Event_ContentLoadAssetBundlesExit, pending, status);
 }
 
 void ContentAnalyticsService::TrackContentDownloadAssetBundlesExit(const ContentInfo&, bool status) {
-    auto pending = std::exchange(State().downloadBundles, nullptr);
+    auto pending = std::exchange(PendingEvents().downloadBundles, nullptr);
     SendWithStatus(Event_ContentDownloadAssetBundlesExit, pending, status);
 }
 
 void ContentAnalyticsService::TrackContentLoadMainSceneExit(const ContentInfo&, bool status) {
-    auto pending = std::exchange(State().mainScene, nullptr);
+    auto pending = std::exchange(PendingEvents().mainScene, nullptr);
     SendWithStatus(Event_ContentLoadMainSceneExit, pending, status);
 }
 
@@ -143,10 +143,10 @@ void ContentAnalyticsService::TrackAssetBundleContentError(const std::string& co
                                                                {"Error Message", errorMessage}});
 }
 
-bool ContentAnalyticsService::HasPendingContentExit() { return static_cast<bool>(State().contentExit); }
+bool ContentAnalyticsService::HasPendingContentExit() { return static_cast<bool>(PendingEvents().contentExit); }
 
 void ContentAnalyticsService::ResetForTesting() {
-    auto& s = State();
+    auto& s = PendingEvents();
     if (s.pauseHook) engine::Engine::RemoveLifecycleHook(s.pauseHook);
     s = Pending();
 }

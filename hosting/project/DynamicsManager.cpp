@@ -14,7 +14,7 @@ void RegisterDynamicsManager() { engine::TypeRegistry::Register<DynamicsManager>
 
 namespace {
 
-engine::Ref<DynamicsManager>& Default() {
+engine::Ref<DynamicsManager>& HeldDynamicsManager() {
     static auto* held = new engine::Ref<DynamicsManager>();
     return *held;
 }
@@ -127,7 +127,7 @@ void DynamicsManager::Deserialize(const nlohmann::json& j) {
 }
 
 void DynamicsManager::CreateDefaultDynamicsManager() {
-    auto& held = Default();
+    auto& held = HeldDynamicsManager();
     if (held) return;
     held = engine::MakeRef<DynamicsManager>();
     held->SetName("DefaultDynamicsManager");
@@ -135,8 +135,8 @@ void DynamicsManager::CreateDefaultDynamicsManager() {
     held->Pull();
 }
 
-engine::Ref<DynamicsManager> DynamicsManager::DefaultDynamicsManager() { return Default(); }
+engine::Ref<DynamicsManager> DynamicsManager::DefaultDynamicsManager() { return HeldDynamicsManager(); }
 
-void DynamicsManager::ResetForTesting() { Default() = {}; }
+void DynamicsManager::ResetForTesting() { HeldDynamicsManager() = {}; }
 
 } // namespace PipkinApp::Content

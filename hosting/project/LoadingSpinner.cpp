@@ -22,7 +22,7 @@ using engine::Ref;
 
 namespace {
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<engine::Transform>& parent) {
+Ref<engine::RectTransform> SpinnerRect(const std::string& name, const Ref<engine::Transform>& parent) {
     auto go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     return go->AddComponent<engine::RectTransform>();
@@ -43,7 +43,7 @@ Ref<engine::GameObject> BuildSpinnerTemplate(const nlohmann::json& params, engin
     auto spinner = root->AddComponent<LoadingSpinner>();
 
     float size = params.value("size", 160.0f);
-    auto animation = Rect("Spinner", rootRect);
+    auto animation = SpinnerRect("Spinner", rootRect);
     animation->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     animation->SetSizeDelta({size, size});
     std::string link = params.value("animation", std::string());
@@ -68,7 +68,7 @@ Ref<engine::GameObject> BuildSpinnerTemplate(const nlohmann::json& params, engin
         animation->SetLocalScale({scale, scale, 1.0f});
     }
 
-    auto label = Rect("Text", rootRect);
+    auto label = SpinnerRect("Text", rootRect);
     label->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     label->SetSizeDelta({400.0f, 80.0f});
     label->SetAnchoredPosition({0.0f, -size * 0.5f - 50.0f});

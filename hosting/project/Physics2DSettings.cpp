@@ -15,7 +15,7 @@ void RegisterPhysics2DSettings() { engine::TypeRegistry::Register<Physics2DSetti
 
 namespace {
 
-engine::Ref<Physics2DSettings>& Default() {
+engine::Ref<Physics2DSettings>& HeldPhysics2DSettings() {
     static auto* held = new engine::Ref<Physics2DSettings>();
     return *held;
 }
@@ -143,7 +143,7 @@ void Physics2DSettings::Deserialize(const nlohmann::json& j) {
 }
 
 void Physics2DSettings::CreateDefaultPhysics2DSettings() {
-    auto& held = Default();
+    auto& held = HeldPhysics2DSettings();
     if (held) return;
     held = engine::MakeRef<Physics2DSettings>();
     held->SetName("DefaultPhysics2DSettings");
@@ -151,8 +151,8 @@ void Physics2DSettings::CreateDefaultPhysics2DSettings() {
     held->Pull();
 }
 
-engine::Ref<Physics2DSettings> Physics2DSettings::DefaultPhysics2DSettings() { return Default(); }
+engine::Ref<Physics2DSettings> Physics2DSettings::DefaultPhysics2DSettings() { return HeldPhysics2DSettings(); }
 
-void Physics2DSettings::ResetForTesting() { Default() = {}; }
+void Physics2DSettings::ResetForTesting() { HeldPhysics2DSettings() = {}; }
 
 } // namespace PipkinApp::Content

@@ -13,7 +13,7 @@ struct Saved {
     engine::ScreenOrientation orientation = engine::ScreenOrientation::Unknown;
     std::array<bool, 4> autorotate{}; // portrait, upside down, landscape left, landscape right
 };
-std::optional<Saved>& State() {
+std::optional<Saved>& SavedScreen() {
     static auto* state = new std::optional<Saved>();
     return *state;
 }
@@ -21,12 +21,12 @@ std::optional<Saved>& State() {
 
 void PortraitAppHelper::TransitionIntoPortraitApp() {
     using engine::Screen;
-    if (State()) {
+    if (SavedScreen()) {
         engine::Debug::LogWarning("[PortraitAppHelper] Already in portrait; keeping the screen state saved first.");
     } else {
-        State() = Saved{Screen::orientation(),
-                        {Screen::autorotateToPortrait(), Screen::autorotateToPortraitUpsideDown(),
-                         Screen::autorotateToLandscapeLeft(), Screen::autorotateToLandscapeRight()}};
+        SavedScreen() = Saved{Screen::orientation(),
+                              {Screen::autorotateToPortrait(), Screen::autorotateToPortraitUpsideDown(),
+                               Screen::autorotateToLandscapeLeft(), Screen::autorotateToLandscapeRight()}};
     }
     Screen::SetAutorotateToPortrait(false);
     Screen::SetAutorotateToPortraitUpsideDown(false);
@@ -37,12 +37,12 @@ void PortraitAppHelper::TransitionIntoPortraitApp() {
 
 void PortraitAppHelper::TransitionOutOfPortraitApp() {
     using engine::Screen;
-    if (!State()) {
+    if (!SavedScreen()) {
         engine::Debug::LogWarning("[PortraitAppHelper] No saved screen state to restore; leaving the screen as it is.");
         return;
     }
-    Saved saved = *State();
-    State().reset();
+    Saved saved = *SavedScreen();
+    SavedScreen().reset();
     Screen::SetAutorotateToPortrait(saved.autorotate[0]);
     Screen::SetAutorotateToPortraitUpsideDown(saved.autorotate[1]);
     Screen::SetAutorotateToLandscapeLeft(saved.autorotate[2]);
@@ -50,8 +50,8 @@ void PortraitAppHelper::TransitionOutOfPortraitApp() {
     Screen::SetOrientation(saved.orientation);
 }
 
-bool PortraitAppHelper::HasSavedState() { return State().has_value(); }
+bool PortraitAppHelper::HasSavedState() { return SavedScreen().has_value(); }
 
-void PortraitAppHelper::ResetForTesting() { State().reset(); }
+void PortraitAppHelper::ResetForTesting() { SavedScreen().reset(); }
 
 } // namespace PipkinApp::Content

@@ -35,7 +35,7 @@ void RegisterProjectNavigator() { engine::TypeRegistry::Register<ProjectNavigato
 
 namespace {
 
-Ref<ProjectNavigator>& Held() {
+Ref<ProjectNavigator>& HeldNavigator() {
     static auto* held = new Ref<ProjectNavigator>();
     return *held;
 }
@@ -142,7 +142,7 @@ const char* ToString(ProjectNavigatorState state) {
 
 Ref<ProjectNavigator> ProjectNavigator::Instance() {
     if (engine::Application::isQuitting()) return {};
-    auto& held = Held();
+    auto& held = HeldNavigator();
     if (!held) {
         auto go = engine::GameObject::Create("ProjectNavigator");
         engine::Object::DontDestroyOnLoad(go);
@@ -151,7 +151,7 @@ Ref<ProjectNavigator> ProjectNavigator::Instance() {
     return held;
 }
 
-Ref<ProjectNavigator> ProjectNavigator::ExistingInstance() { return Held(); }
+Ref<ProjectNavigator> ProjectNavigator::ExistingInstance() { return HeldNavigator(); }
 
 void ProjectNavigator::Init() {
     PipkinApp::Content::DynamicsManager::CreateDefaultDynamicsManager();
@@ -188,10 +188,10 @@ void ProjectNavigator::OnApplicationQuit() {
 
 void ProjectNavigator::OnDestroy() {
     if (m_CoroutineHelper) m_CoroutineHelper->StopAllCoroutines();
-    if (Held().get() == this) Held() = {};
+    if (HeldNavigator().get() == this) HeldNavigator() = {};
 }
 
-void ProjectNavigator::ResetForTesting() { Held() = {}; }
+void ProjectNavigator::ResetForTesting() { HeldNavigator() = {}; }
 
 // [SECTION] Requests ------------------------------------------------------------------------------
 

@@ -28,7 +28,7 @@ const Color kInk{0.231f, 0.165f, 0.271f, 1.0f};
 const Color kGreen{0.486f, 0.769f, 0.369f, 1.0f};
 const Color kOrange{0.961f, 0.620f, 0.259f, 1.0f};
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<engine::Transform>& parent) {
+Ref<engine::RectTransform> SceneRect(const std::string& name, const Ref<engine::Transform>& parent) {
     auto go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     return go->AddComponent<engine::RectTransform>();
@@ -47,13 +47,13 @@ Ref<engine::Text> Label(const Ref<engine::RectTransform>& rect, const std::strin
 
 Ref<engine::Button> BigButton(const std::string& name, const std::string& text, Color color,
                               const Ref<engine::RectTransform>& canvas, float x) {
-    auto rect = Rect(name, canvas);
+    auto rect = SceneRect(name, canvas);
     rect->SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
     rect->SetSizeDelta({300, 120});
     rect->SetAnchoredPosition({x, 0});
     rect->gameObject()->AddComponent<engine::Image>()->SetColor(color);
     auto button = rect->gameObject()->AddComponent<engine::Button>();
-    auto labelRect = Rect("Text", rect);
+    auto labelRect = SceneRect("Text", rect);
     labelRect->SetAnchors({0, 0}, {1, 1});
     labelRect->SetSizeDelta({0, 0});
     Label(labelRect, text, 44, kCream);
@@ -61,7 +61,7 @@ Ref<engine::Button> BigButton(const std::string& name, const std::string& text, 
 }
 
 Ref<engine::RectTransform> Canvas(const Ref<engine::Transform>& root) {
-    auto rect = Rect("Canvas", root);
+    auto rect = SceneRect("Canvas", root);
     rect->gameObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     auto scaler = rect->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -88,7 +88,7 @@ void BuildError(engine::Scene) {
     auto controller = root->AddComponent<NavigateToErrorSceneController>();
     AddShellCamera(root->transform(), kSky, "Camera");
     auto canvas = Canvas(root->transform());
-    auto message = Rect("ErrorText", canvas);
+    auto message = SceneRect("ErrorText", canvas);
     message->SetAnchors({0.1f, 0.45f}, {0.9f, 0.85f});
     message->SetSizeDelta({0, 0});
     controller->m_ErrorText = Label(message, "", 52, kInk);

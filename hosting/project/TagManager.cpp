@@ -13,7 +13,7 @@ void RegisterTagManager() { engine::TypeRegistry::Register<TagManager>(); }
 
 namespace {
 
-engine::Ref<TagManager>& Default() {
+engine::Ref<TagManager>& HeldTagManager() {
     static auto* held = new engine::Ref<TagManager>();
     return *held;
 }
@@ -58,15 +58,15 @@ void TagManager::Deserialize(const nlohmann::json& j) {
 }
 
 void TagManager::CreateDefaultTagManager() {
-    auto& held = Default();
+    auto& held = HeldTagManager();
     if (held) return;
     held = engine::MakeRef<TagManager>();
     held->SetName("DefaultTagManager");
     held->Pull();
 }
 
-engine::Ref<TagManager> TagManager::DefaultTagManager() { return Default(); }
+engine::Ref<TagManager> TagManager::DefaultTagManager() { return HeldTagManager(); }
 
-void TagManager::ResetForTesting() { Default() = {}; }
+void TagManager::ResetForTesting() { HeldTagManager() = {}; }
 
 } // namespace PipkinApp::Content

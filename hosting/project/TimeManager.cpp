@@ -13,7 +13,7 @@ void RegisterTimeManager() { engine::TypeRegistry::Register<TimeManager>(); }
 
 namespace {
 
-engine::Ref<TimeManager>& Default() {
+engine::Ref<TimeManager>& HeldTimeManager() {
     static auto* held = new engine::Ref<TimeManager>();
     return *held;
 }
@@ -50,7 +50,7 @@ void TimeManager::Deserialize(const nlohmann::json& j) {
 }
 
 void TimeManager::CreateDefaultTimeManager() {
-    auto& held = Default();
+    auto& held = HeldTimeManager();
     if (held) return;
     held = engine::MakeRef<TimeManager>();
     held->SetName("DefaultTimeManager");
@@ -58,8 +58,8 @@ void TimeManager::CreateDefaultTimeManager() {
     held->Pull();
 }
 
-engine::Ref<TimeManager> TimeManager::DefaultTimeManager() { return Default(); }
+engine::Ref<TimeManager> TimeManager::DefaultTimeManager() { return HeldTimeManager(); }
 
-void TimeManager::ResetForTesting() { Default() = {}; }
+void TimeManager::ResetForTesting() { HeldTimeManager() = {}; }
 
 } // namespace PipkinApp::Content

@@ -89,8 +89,8 @@ TEST_F(ProjectNavigatorTest, AGameIsEnteredThroughTheLoadingSceneAndLeftThroughT
     EXPECT_EQ(Physics2D::settings().gravity, Vector2(0, -19.62f));
     EXPECT_EQ(Physics2D::settings().velocityIterations, 10);
     EXPECT_NEAR(Time::fixedDeltaTime(), 0.0166667f, 1e-6f);
-    EXPECT_EQ(LayerMask::NameToLayer("Food"), 8);
-    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Food"), 8);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Water"), 4);
     EXPECT_EQ(VumoScopedAssetMaps::ScopedAssetMap::LoadedSceneMapsByScopeName().size(), 1u);
     EXPECT_THROW(Navigator()->NavigateToContent(brasko, true), VumoCore::InvalidOperationException)
         << "never into the current game";
@@ -106,7 +106,7 @@ TEST_F(ProjectNavigatorTest, AGameIsEnteredThroughTheLoadingSceneAndLeftThroughT
     EXPECT_EQ(Physics::settings(), shell3D);
     EXPECT_EQ(Physics2D::settings(), shell2D);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), shellStep);
-    EXPECT_EQ(LayerMask::NameToLayer("Food"), -1);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Food"), -1);
     EXPECT_TRUE(VumoScopedAssetMaps::ScopedAssetMap::LoadedSceneMapsByScopeName().empty());
     for (const auto& path : LoadedScenePaths())
         EXPECT_EQ(path.find("Assets/Games/"), std::string::npos) << path << " is still loaded";

@@ -8,7 +8,7 @@
 namespace PipkinBundle::Utils {
 
 namespace {
-engine::Ref<engine::GameObject>& Held() {
+engine::Ref<engine::GameObject>& HeldContext() {
     static auto* held = new engine::Ref<engine::GameObject>();
     return *held;
 }
@@ -21,13 +21,13 @@ engine::Ref<engine::GameObject> DebugContext::CreateMessageGroup(const std::stri
 }
 
 engine::Ref<engine::GameObject> DebugContext::Pipkin() {
-    auto& held = Held();
+    auto& held = HeldContext();
     if (!held) held = CreateMessageGroup("Pipkin", 0);
     return held;
 }
 
 void DebugContext::Init() { Pipkin(); }
 
-void DebugContext::ResetForTesting() { Held() = {}; }
+void DebugContext::ResetForTesting() { HeldContext() = {}; }
 
 } // namespace PipkinBundle::Utils

@@ -24,6 +24,7 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StoreServices.h"
 #include "screens/core/VumoStoreBindings.h"
+#include "screens/tests/StoreFacadeTestSupport.h"
 #include "screens/views/ErrorViews.h"
 
 #include "engine/core/Application.h"
@@ -37,14 +38,6 @@ using namespace VumoParentsArea;
 
 namespace {
 
-class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-protected:
-    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-    }
-};
-
 class AccountTabFixture : public accounts_test::AccountsFixture {
 protected:
     void SetUp() override {
@@ -53,7 +46,7 @@ protected:
         ParentsAreaConfig::ResetForTesting();
         VumoContentDownloader::Downloader::ResetForTesting();
         ParentsAreaStoreSetup::Init();
-        facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+        facade = VumoStore::StoreFacadeBase::Create<screens_test::BundleModelFacade>();
         runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
     }
     void TearDown() override {
@@ -91,7 +84,7 @@ protected:
                 if (auto t = e.template As<T>()) return t;
         return nullptr;
     }
-    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<screens_test::BundleModelFacade> facade;
     std::shared_ptr<VumoStore::CoordinatorRunner> runner;
     template <class T>
     engine::Ref<T> Top() {

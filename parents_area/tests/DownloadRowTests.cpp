@@ -36,7 +36,7 @@ namespace {
 
 // A download item the test drives: a request is refused for lack of space when `refuse` is set
 // (reported only when it differs from the last error, as the downloader does), else queued.
-class ScriptedItem : public VumoContentDownloader::IDownloadItem {
+class ScriptedRowItem : public VumoContentDownloader::IDownloadItem {
 public:
     DownloadState state = DownloadState::Refreshing;
     DownloadError error = DownloadError::None;
@@ -73,7 +73,7 @@ private:
 };
 
 // Fields without nodes or assets.
-struct NoReferences final : VumoStore::TemplateReferences {
+struct NoRowReferences final : VumoStore::TemplateReferences {
     engine::Ref<engine::GameObject> Node(const std::string&) const override { return nullptr; }
     engine::Ref<engine::Object> Asset(const std::string&, const engine::Type&) const override { return nullptr; }
 };
@@ -111,7 +111,7 @@ protected:
         s->m_Button->onClick().Invoke();
     }
 
-    std::shared_ptr<ScriptedItem> item = std::make_shared<ScriptedItem>();
+    std::shared_ptr<ScriptedRowItem> item = std::make_shared<ScriptedRowItem>();
     engine::Ref<engine::GameObject> node;
     engine::Ref<PipkinProjectContentModelDataProvider> provider;
     engine::Ref<ContentDownloadListModule> list;
@@ -214,7 +214,7 @@ TEST_F(RowFixture, TheRowsTakeTheErrorMeshAndTextsOfTheListsNode) {
     auto texts = node->AddComponent<DownloadListViewElementDataProvider>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        texts->ApplyTemplateFields({{"m_DownloadErrorMesh", "VumoParentsArea/NoSuchMesh"}}, NoReferences());
+        texts->ApplyTemplateFields({{"m_DownloadErrorMesh", "VumoParentsArea/NoSuchMesh"}}, NoRowReferences());
         EXPECT_FALSE(texts->DownloadErrorMesh());
         auto mesh = c.mesh ? engine::MakeRef<engine::Mesh>() : nullptr;
         texts->m_DownloadErrorMesh = mesh;

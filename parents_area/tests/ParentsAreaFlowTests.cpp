@@ -33,7 +33,9 @@
 #include "screens/core/StoreServices.h"
 #include "screens/core/ViewTemplate.h"
 #include "screens/core/VumoStoreBindings.h"
+#include "screens/tests/AnalyticsTestSupport.h"
 #include "screens/tests/ScreensTestSupport.h"
+#include "screens/tests/StoreFacadeTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"
@@ -82,21 +84,7 @@ using VumoStore::StoreServices;
 
 namespace {
 
-class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-protected:
-    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-    }
-};
-
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
+struct RecordingTracker : screens_test::RecordingTracker {
     int Count(const std::string& name, const std::string& key = "", const std::string& value = "") const {
         int n = 0;
         for (auto& [e, info] : events)
@@ -116,7 +104,7 @@ protected:
         PipkinBundle::App::ContentDownloader::PipkinDownloaderSetup::AddContentToDownloader();
         tracker = std::make_shared<RecordingTracker>();
         VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
-        facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+        facade = VumoStore::StoreFacadeBase::Create<screens_test::BundleModelFacade>();
         runner = std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(facade->Runner());
         ASSERT_TRUE(runner);
     }
@@ -194,7 +182,7 @@ protected:
     }
 
     std::shared_ptr<RecordingTracker> tracker;
-    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<screens_test::BundleModelFacade> facade;
     std::shared_ptr<VumoStore::CoordinatorRunner> runner;
     int closes = 0, continues = 0, signOuts = 0;
 };

@@ -7,14 +7,14 @@
 namespace VumoParentsArea {
 
 namespace {
-std::string IdentifierOf(const AbstractViewElement& element) {
+std::string ElementIdentifier(const AbstractViewElement& element) {
     auto link = element.Provider<IDeepLinkDataProvider>();
     return link ? link->Identifier().value_or("") : std::string();
 }
 } // namespace
 
-std::string HomeButtonsModule::Identifier() const { return IdentifierOf(*this); }
-std::string HomeFooterModule::Identifier() const { return IdentifierOf(*this); }
+std::string HomeButtonsModule::Identifier() const { return ElementIdentifier(*this); }
+std::string HomeFooterModule::Identifier() const { return ElementIdentifier(*this); }
 
 void HomeFooterButtonViewElement::Repaint(engine::Action complete) {
     TextButtonViewElement::Repaint(nullptr);

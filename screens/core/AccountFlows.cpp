@@ -13,11 +13,12 @@ namespace {
 bool s_HasPassedParentalLock = false;
 engine::Event<> s_ParentalLockPassedAction;
 std::shared_ptr<ParentalLockCoordinator> s_Waiting;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: grown-up gate", [] {
-    s_HasPassedParentalLock = false;
-    s_ParentalLockPassedAction.Clear();
-    s_Waiting.reset();
-});
+const bool kGrownUpGateReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: grown-up gate", [] {
+        s_HasPassedParentalLock = false;
+        s_ParentalLockPassedAction.Clear();
+        s_Waiting.reset();
+    });
 } // namespace
 
 bool& ParentalLockCoordinator::HasPassedParentalLock() { return s_HasPassedParentalLock; }

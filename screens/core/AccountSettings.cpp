@@ -1,5 +1,7 @@
 #include "screens/core/AccountSettings.h"
 
+#include "screens/core/internal/JsonText.h"
+
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "engine/io/ProcessState.h"
@@ -8,13 +10,8 @@ namespace VumoStore {
 
 namespace {
 std::string s_Prefix;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                   "screens: preference key prefix", [] { s_Prefix.clear(); });
-
-std::string Text(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+const bool kPrefixReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                         "screens: preference key prefix", [] { s_Prefix.clear(); });
 } // namespace
 
 void PlayerPrefsUtil::SetPlayerPrefsPrefix(const std::string& prefix) {
@@ -45,9 +42,9 @@ StoreDefineFlow StoreDefineFlow::FromJson(const nlohmann::json& json) {
 
 void StoreWebServicePrefs::Deserialize(const nlohmann::json& json) {
     if (!json.is_object()) return;
-    m_ServerUrl = Text(json, "m_ServerUrl");
-    m_ClientId = Text(json, "m_ClientId");
-    m_ProductLine = Text(json, "m_ProductLine");
+    m_ServerUrl = internal::JsonText(json, "m_ServerUrl");
+    m_ClientId = internal::JsonText(json, "m_ClientId");
+    m_ProductLine = internal::JsonText(json, "m_ProductLine");
 }
 
 StoreDefineFlow StoreOfflineWebConfigsPrefs::GetOfflineDefineFlow() const {
@@ -64,7 +61,8 @@ void StoreOfflineWebConfigsPrefs::Deserialize(const nlohmann::json& json) {
         if (!entry.is_object()) continue;
         PlatformConfig config;
         VumoPlatform::Platform platform;
-        if (VumoPlatform::TryParsePlatform(Text(entry, "m_Platform"), platform)) config.platform = platform;
+        if (VumoPlatform::TryParsePlatform(internal::JsonText(entry, "m_Platform"), platform))
+            config.platform = platform;
         if (auto flow = entry.find("m_DefineFlow"); flow != entry.end())
             config.defineFlow = StoreDefineFlow::FromJson(*flow);
         m_Configs.push_back(std::move(config));

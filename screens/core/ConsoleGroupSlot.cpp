@@ -7,32 +7,32 @@
 namespace VumoDebug {
 
 namespace {
-engine::Ref<ConsoleGroupSlot> s_Instance;
+engine::Ref<ConsoleGroupSlot> s_Slot;
 ConsoleGroupSlot::Sink& TheSink() {
     static auto* sink = new ConsoleGroupSlot::Sink();
     return *sink;
 }
-const bool kReset =
+const bool kSlotReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: console group slot", [] {
-        if (s_Instance) s_Instance->RemoveLogHook();
-        s_Instance = nullptr;
+        if (s_Slot) s_Slot->RemoveLogHook();
+        s_Slot = nullptr;
         TheSink() = nullptr;
     });
 } // namespace
 
 engine::Ref<ConsoleGroupSlot> ConsoleGroupSlot::Instance() {
-    if (!s_Instance) {
+    if (!s_Slot) {
         auto go = engine::GameObject::Create("DevUI");
-        s_Instance = go->AddComponent<ConsoleGroupSlot>();
+        s_Slot = go->AddComponent<ConsoleGroupSlot>();
         engine::Object::DontDestroyOnLoad(go);
     }
-    return s_Instance;
+    return s_Slot;
 }
 
 void ConsoleGroupSlot::SetSink(Sink sink) {
     TheSink() = std::move(sink);
-    if (!TheSink() || !s_Instance) return;
-    for (const auto& group : s_Instance->m_Groups)
+    if (!TheSink() || !s_Slot) return;
+    for (const auto& group : s_Slot->m_Groups)
         if (group.context) TheSink()(group.name, group.order, group.context);
 }
 

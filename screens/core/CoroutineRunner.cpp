@@ -7,9 +7,9 @@
 namespace VumoStore {
 
 namespace {
-engine::Ref<CoroutineRunner> s_Instance;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: coroutine runner",
-                                                   [] { s_Instance = nullptr; });
+engine::Ref<CoroutineRunner> s_Runner;
+const bool kRunnerReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                         "screens: coroutine runner", [] { s_Runner = nullptr; });
 
 engine::Routine DelayRoutine(float seconds, engine::Action action) {
     co_await engine::WaitForSeconds(seconds);
@@ -18,13 +18,13 @@ engine::Routine DelayRoutine(float seconds, engine::Action action) {
 } // namespace
 
 engine::Ref<CoroutineRunner> CoroutineRunner::Instance() {
-    if (!s_Instance) {
+    if (!s_Runner) {
         auto go = engine::GameObject::Create("CoroutineRunner");
-        s_Instance = go->AddComponent<CoroutineRunner>();
+        s_Runner = go->AddComponent<CoroutineRunner>();
         go->SetName(engine::Type::Of<CoroutineRunner>().Name());
         engine::Object::DontDestroyOnLoad(go);
     }
-    return s_Instance;
+    return s_Runner;
 }
 
 void CoroutineRunner::DelayForSeconds(float seconds, engine::Action action) {

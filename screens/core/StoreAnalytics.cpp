@@ -21,7 +21,7 @@ void StoreAnalytics::TimeEvent(const std::string& eventName) {
 }
 
 namespace {
-std::string Text(const std::any& value) {
+std::string ValueText(const std::any& value) {
     using ResourceReference = VumoCore::Resources::ResourceReference;
     if (!value.has_value()) return "";
     if (auto* ref = std::any_cast<engine::Ref<ResourceReference>>(&value)) {
@@ -52,7 +52,7 @@ std::map<std::string, std::string> StoreAnalyticsDecorator::DecorateEventInfo(
     const std::map<std::string, std::any>* eventInfo) {
     std::map<std::string, std::string> out;
     if (!eventInfo) return out;
-    for (const auto& [key, value] : *eventInfo) out[key] = Text(value);
+    for (const auto& [key, value] : *eventInfo) out[key] = ValueText(value);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/core/StoreBundlesAppsPrefs.h"
 
+#include "screens/core/internal/JsonText.h"
+
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Platform/PlatformUtil.h"
 
@@ -10,11 +12,6 @@
 namespace VumoStore {
 
 namespace {
-std::string Text(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 engine::Ref<VumoLocalization::LocalizedStringDefinition> Definition(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end() || !it->is_object()) return nullptr;
@@ -23,7 +20,7 @@ engine::Ref<VumoLocalization::LocalizedStringDefinition> Definition(const nlohma
     return definition;
 }
 
-std::string Localized(const engine::Ref<VumoLocalization::LocalizedStringDefinition>& definition) {
+std::string LocalizedText(const engine::Ref<VumoLocalization::LocalizedStringDefinition>& definition) {
     if (!definition) return "";
     return VumoLocalization::LocalizationUtil::GetString(definition->Key(), definition->DefaultValue());
 }
@@ -38,9 +35,11 @@ std::string StoreBundlesAppPrefs::UniversalStoreUrl() const {
     return m_UniversalStoreUrl ? m_UniversalStoreUrl->Url() : std::string();
 }
 
-std::string StoreBundlesAppPrefs::LocalizedAppName() const { return Localized(m_AppNameStringDefinition); }
+std::string StoreBundlesAppPrefs::LocalizedAppName() const { return LocalizedText(m_AppNameStringDefinition); }
 
-std::string StoreBundlesAppPrefs::LocalizedShortAppName() const { return Localized(m_ShortAppNameStringDefinition); }
+std::string StoreBundlesAppPrefs::LocalizedShortAppName() const {
+    return LocalizedText(m_ShortAppNameStringDefinition);
+}
 
 const StoreBundlesAppPlatform* StoreBundlesAppPrefs::GetActiveAppPlatformData() const {
     for (const auto& record : m_PlatformData)
@@ -70,12 +69,13 @@ std::vector<VumoPlatform::Platform> StoreBundlesAppPrefs::GetSupportedPlatforms(
 void StoreBundlesAppPrefs::Deserialize(const nlohmann::json& json) {
     if (!json.is_object()) return;
     StoreBundlesAppName name;
-    m_AppName = TryParseStoreBundlesAppName(Text(json, "m_AppName"), name) ? name : StoreBundlesAppName::Unknown;
+    m_AppName =
+        TryParseStoreBundlesAppName(internal::JsonText(json, "m_AppName"), name) ? name : StoreBundlesAppName::Unknown;
     if (auto url = json.find("m_UniversalStoreUrl"); url != json.end() && url->is_object()) {
         m_UniversalStoreUrl = engine::MakeRef<UrlDefinition>();
         m_UniversalStoreUrl->Deserialize(*url);
     }
-    m_ProductLine = Text(json, "m_ProductLine");
+    m_ProductLine = internal::JsonText(json, "m_ProductLine");
     m_AppNameStringDefinition = Definition(json, "m_AppNameStringDefinition");
     m_ShortAppNameStringDefinition = Definition(json, "m_ShortAppNameStringDefinition");
     m_PlatformData.clear();
@@ -84,10 +84,11 @@ void StoreBundlesAppPrefs::Deserialize(const nlohmann::json& json) {
             if (!r.is_object()) continue;
             StoreBundlesAppPlatform record;
             VumoPlatform::Platform platform;
-            if (VumoPlatform::TryParsePlatform(Text(r, "m_Platform"), platform)) record.m_Platform = platform;
-            record.m_BundleIdentifier = Text(r, "m_BundleIdentifier");
-            record.m_UrlScheme = Text(r, "m_UrlScheme");
-            record.m_AppID = Text(r, "m_AppID");
+            if (VumoPlatform::TryParsePlatform(internal::JsonText(r, "m_Platform"), platform))
+                record.m_Platform = platform;
+            record.m_BundleIdentifier = internal::JsonText(r, "m_BundleIdentifier");
+            record.m_UrlScheme = internal::JsonText(r, "m_UrlScheme");
+            record.m_AppID = internal::JsonText(r, "m_AppID");
             m_PlatformData.push_back(std::move(record));
         }
     }

@@ -10,10 +10,11 @@ namespace VumoStore {
 namespace {
 engine::Ref<engine::GameObject> s_Store;
 engine::Ref<engine::GameObject> s_Analytics;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: log contexts", [] {
-    s_Store = nullptr;
-    s_Analytics = nullptr;
-});
+const bool kLogContextsReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: log contexts", [] {
+        s_Store = nullptr;
+        s_Analytics = nullptr;
+    });
 
 engine::Ref<engine::GameObject> Group(engine::Ref<engine::GameObject>& slot, const char* name) {
     if (!slot) slot = VumoDebug::ConsoleGroupSlot::Instance()->AddConsoleMessageGroup(name, 0);

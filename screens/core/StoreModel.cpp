@@ -15,13 +15,13 @@ namespace VumoStore {
 
 namespace {
 std::function<void(const nlohmann::json&)> s_ApplyABTestList;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: A/B test list hook",
-                                                   [] { s_ApplyABTestList = nullptr; });
+const bool kABTestListHookReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "screens: A/B test list hook", [] { s_ApplyABTestList = nullptr; });
 
 std::string Key(const char* key) { return PlayerPrefsUtil::AppendPlayerPrefsPrefix(key); }
 
 // A stored flag: 1 or 0, or absent (also for any other stored value).
-std::optional<bool> Flag(const char* key) {
+std::optional<bool> StoredFlag(const char* key) {
     int value = engine::PlayerPrefs::GetInt(Key(key), -1);
     if (value == 1) return true;
     if (value == 0) return false;
@@ -135,23 +135,23 @@ void ConfigModel::SetLastUpdateVersionDisplayed(const std::string& version) {
 std::function<void(const nlohmann::json&)>& StoreModel::ApplyABTestListConfigurationFunc() { return s_ApplyABTestList; }
 
 StoreModel::StoreModel() {
-    std::optional<bool> firstRun = Flag(IsFirstRunKey);
+    std::optional<bool> firstRun = StoredFlag(IsFirstRunKey);
     if (!firstRun) engine::PlayerPrefs::SetInt(Key(IsFirstRunKey), 1);
     else if (*firstRun) engine::PlayerPrefs::SetInt(Key(IsFirstRunKey), 0);
 }
 
-bool StoreModel::IsFirstStoreRun() const { return Flag(IsFirstRunKey).value_or(true); }
+bool StoreModel::IsFirstStoreRun() const { return StoredFlag(IsFirstRunKey).value_or(true); }
 
 bool StoreModel::IsFirstAppRun() const { return engine::Application::sessionCount() < 2; }
 
-bool StoreModel::IsDataCollectionAllowed() const { return Flag(IsDataCollectionAllowedKey).value_or(false); }
+bool StoreModel::IsDataCollectionAllowed() const { return StoredFlag(IsDataCollectionAllowedKey).value_or(false); }
 
 void StoreModel::SetIsDataCollectionAllowed(bool allowed) {
     engine::PlayerPrefs::SetInt(Key(IsDataCollectionAllowedKey), allowed ? 1 : 0);
     engine::PlayerPrefs::Save();
 }
 
-bool StoreModel::DidDisplayParentsArea() const { return Flag(DidDisplayParentsAreaKey).value_or(false); }
+bool StoreModel::DidDisplayParentsArea() const { return StoredFlag(DidDisplayParentsAreaKey).value_or(false); }
 
 void StoreModel::SetDidDisplayParentsArea(bool displayed) {
     engine::PlayerPrefs::SetInt(Key(DidDisplayParentsAreaKey), displayed ? 1 : 0);

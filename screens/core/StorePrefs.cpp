@@ -19,11 +19,11 @@ void RegisterStorePrefs() {
 
 namespace {
 
-engine::Ref<StorePrefs> s_Instance;
+engine::Ref<StorePrefs> s_Prefs;
 engine::Ref<StorePrefs_Generated> s_Generated;
-const bool kReset =
+const bool kPrefsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: screen configuration", [] {
-        s_Instance = nullptr;
+        s_Prefs = nullptr;
         s_Generated = nullptr;
     });
 
@@ -35,12 +35,12 @@ const nlohmann::json& Member(const nlohmann::json& json, const char* key) {
 } // namespace
 
 engine::Ref<StorePrefs> StorePrefs::Instance() {
-    if (!s_Instance) s_Instance = engine::Resources::Load<StorePrefs>(ResourcePath);
-    if (!s_Instance) throw std::logic_error("Could not load StorePrefs_Persistant.asset");
-    return s_Instance;
+    if (!s_Prefs) s_Prefs = engine::Resources::Load<StorePrefs>(ResourcePath);
+    if (!s_Prefs) throw std::logic_error("Could not load StorePrefs_Persistant.asset");
+    return s_Prefs;
 }
 
-void StorePrefs::SetInstanceForTesting(engine::Ref<StorePrefs> prefs) { s_Instance = std::move(prefs); }
+void StorePrefs::SetInstanceForTesting(engine::Ref<StorePrefs> prefs) { s_Prefs = std::move(prefs); }
 
 const StoreWebServicePrefs& StorePrefs::GetWebServicePrefs(StoreEnvironment environment) const {
     switch (environment) {

@@ -16,18 +16,18 @@
 namespace VumoStore {
 
 namespace {
-engine::Ref<StoreSessionService> s_Instance;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: session service",
-                                                   [] { s_Instance = nullptr; });
+engine::Ref<StoreSessionService> s_Service;
+const bool kSessionServiceReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "screens: session service", [] { s_Service = nullptr; });
 } // namespace
 
 engine::Ref<StoreSessionService> StoreSessionService::Instance() {
-    if (!s_Instance) {
+    if (!s_Service) {
         auto go = engine::GameObject::Create("[ StoreSessionService - Singleton ]");
-        s_Instance = go->AddComponent<StoreSessionService>();
+        s_Service = go->AddComponent<StoreSessionService>();
         engine::Object::DontDestroyOnLoad(go);
     }
-    return s_Instance;
+    return s_Service;
 }
 
 std::string StoreSessionService::FormatInvariantGeneral(const VumoUtils::DateTime& date) {

@@ -7,7 +7,7 @@ namespace VumoStore {
 namespace {
 bool s_IsParentsAreaRunning = false;
 VumoStoreBindings::CreateParentsAreaCoordinator s_CreateParentsAreaCoordinatorFunc;
-const bool kReset =
+const bool kBindingsReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: parents-area bindings", [] {
         s_IsParentsAreaRunning = false;
         s_CreateParentsAreaCoordinatorFunc = nullptr;

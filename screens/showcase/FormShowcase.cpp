@@ -41,11 +41,12 @@ State& S() {
     static State s;
     return s;
 }
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: form showcase", [] {
-    if (S().root) engine::Object::DestroyImmediate(S().root);
-    S().root = nullptr;
-    S().keyboardHeight = -1;
-});
+const bool kShowcaseReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "screens: form showcase", [] {
+        if (S().root) engine::Object::DestroyImmediate(S().root);
+        S().root = nullptr;
+        S().keyboardHeight = -1;
+    });
 
 engine::Ref<engine::RectTransform> Place(const engine::Ref<engine::GameObject>& go,
                                          const engine::Ref<engine::Transform>& parent, engine::Vector2 position,

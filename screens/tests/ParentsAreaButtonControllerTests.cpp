@@ -6,6 +6,7 @@
 #include "screens/parents/ParentsAreaButtonController.h"
 
 #include "ScreensTestSupport.h"
+#include "StoreFacadeTestSupport.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,14 +15,6 @@
 using VumoParentsArea::ParentsAreaButtonController;
 
 namespace {
-
-class TestFacade : public VumoStore::StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-protected:
-    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-    }
-};
 
 class ButtonFixture : public screens_test::ScreensFixture {
 protected:
@@ -47,7 +40,7 @@ TEST_F(ButtonFixture, TheCaptionFollowsItsRuleAndTheStoreModel) {
     onlyNew->Show();
     EXPECT_FALSE(onlyNew->IsShowingParentsCopy()) << "no facade: hidden";
 
-    auto facade = VumoStore::StoreFacadeBase::Create<TestFacade>();
+    auto facade = VumoStore::StoreFacadeBase::Create<screens_test::BundleModelFacade>();
     struct Case {
         Copy copy;
         bool entered, shown;

@@ -2,6 +2,7 @@
 // turns values into text.
 #include "screens/core/StoreAnalytics.h"
 
+#include "AnalyticsTestSupport.h"
 #include "ScreensTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
@@ -10,15 +11,6 @@
 using namespace VumoStore;
 
 namespace {
-
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
-};
 
 class StoreAnalyticsTest : public screens_test::ScreensFixture {
 protected:
@@ -29,7 +21,7 @@ protected:
 };
 
 TEST_F(StoreAnalyticsTest, AnEventReachesEveryTrackerOnceWithItsName) {
-    auto a = std::make_shared<RecordingTracker>(), b = std::make_shared<RecordingTracker>();
+    auto a = std::make_shared<screens_test::RecordingTracker>(), b = std::make_shared<screens_test::RecordingTracker>();
     VumoCore::Analytics::AnalyticsService::RegisterTracker(a);
     VumoCore::Analytics::AnalyticsService::RegisterTracker(b);
     StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaImpression, {});

@@ -12,7 +12,9 @@
 #include "screens/defaults/AccountModel.h"
 #include "screens/views/ActivityIndicator.h"
 
+#include "AnalyticsTestSupport.h"
 #include "ScreensTestSupport.h"
+#include "StoreFacadeTestSupport.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Analytics/IAnalyticsTracker.h"
@@ -31,14 +33,6 @@ using namespace VumoStore;
 
 namespace {
 
-class TestFacade : public StoreFacade<PipkinBundle::Store::IPipkinBundleModel> {
-protected:
-    std::string PlayerPrefsPrefix() const override { return "PipkinBundle"; }
-    engine::Ref<PipkinBundle::Store::IPipkinBundleModel> CreateAppModel() override {
-        return engine::MakeRef<PipkinBundle::Store::PipkinBundleModel>();
-    }
-};
-
 class PausableScene : public VumoNavigation::SceneController, public VumoNavigation::IPausableSceneController {
 public:
     bool IsPaused() const override { return m_Paused; }
@@ -48,20 +42,11 @@ private:
     bool m_Paused = false;
 };
 
-struct RecordingTracker : VumoCore::Analytics::IAnalyticsTracker {
-    std::vector<std::pair<std::string, VumoCore::Analytics::EventInfo>> events;
-    void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
-        events.emplace_back(name, info);
-    }
-    void TimeEvent(const std::string&) override {}
-    void SetProperty(const std::string&, const nlohmann::json&) override {}
-};
-
 class StoreFacadeTest : public screens_test::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        facade = StoreFacadeBase::Create<TestFacade>();
+        facade = StoreFacadeBase::Create<screens_test::BundleModelFacade>();
         runner = std::dynamic_pointer_cast<CoordinatorRunner>(facade->Runner());
         ASSERT_TRUE(runner);
     }
@@ -81,7 +66,7 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 5.0));
     }
 
-    std::shared_ptr<TestFacade> facade;
+    std::shared_ptr<screens_test::BundleModelFacade> facade;
     std::shared_ptr<CoordinatorRunner> runner;
 };
 
@@ -150,7 +135,7 @@ TEST_F(StoreFacadeTest, TheParentsAreaAlwaysAnswersThroughItsCloseAction) {
 }
 
 TEST_F(StoreFacadeTest, AWebPageOpensOnlyPastTheGrownUpGate) {
-    auto tracker = std::make_shared<RecordingTracker>();
+    auto tracker = std::make_shared<screens_test::RecordingTracker>();
     VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
     int closes = 0;
     for (bool pass : {true, false}) {

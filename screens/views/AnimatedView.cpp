@@ -17,7 +17,7 @@ void RegisterAnimatedView() {
 
 namespace {
 
-engine::Routine OneFrame() { co_await engine::NextFrame(); }
+engine::Routine WaitOneFrame() { co_await engine::NextFrame(); }
 } // namespace
 
 engine::Ref<IViewTransitionAnimation> AnimatedView::ViewTransitionAnimation() {
@@ -26,12 +26,12 @@ engine::Ref<IViewTransitionAnimation> AnimatedView::ViewTransitionAnimation() {
 
 engine::Routine AnimatedView::Appear(bool animated) {
     if (auto transition = ViewTransitionAnimation()) return transition->TransitionIn(Self(), animated);
-    return OneFrame();
+    return WaitOneFrame();
 }
 
 engine::Routine AnimatedView::Disappear(bool animated) {
     if (auto transition = ViewTransitionAnimation()) return transition->TransitionOut(Self(), animated);
-    return OneFrame();
+    return WaitOneFrame();
 }
 
 engine::Routine BackgroundView::Appear(bool animated) { return TransitionUtil::FadeIn(Self(), animated); }

@@ -22,7 +22,7 @@ void RegisterErrorViews() {
 namespace {
 
 WebErrorView::CaptureRequestMaker s_CaptureRequestFunc;
-const bool kReset =
+const bool kCaptureRequestReset =
     engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: web error capture requests",
                                    [] { s_CaptureRequestFunc = nullptr; });
 

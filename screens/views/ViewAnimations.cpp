@@ -31,8 +31,9 @@ std::function<engine::Rect(float)> DefaultKeyboardRect() {
     };
 }
 std::function<engine::Rect(float)> s_KeyboardRect = DefaultKeyboardRect();
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: keyboard rectangle",
-                                                   [] { s_KeyboardRect = DefaultKeyboardRect(); });
+const bool kKeyboardRectReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: keyboard rectangle",
+                                   [] { s_KeyboardRect = DefaultKeyboardRect(); });
 
 // Normalized linear interpolation of rotations, along the shorter way.
 engine::Quaternion Nlerp(const engine::Quaternion& a, engine::Quaternion b, float t) {

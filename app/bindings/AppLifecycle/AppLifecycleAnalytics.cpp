@@ -14,7 +14,7 @@ namespace VumoAppLifecycle {
 
 namespace {
 bool g_IsInitialized = false;
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { g_IsInitialized = false; });
+const bool g_AnalyticsReset = PipkinApp::Bindings::BindingState::RegisterReset([] { g_IsInitialized = false; });
 using engine::PlayerPrefs;
 using VumoCore::Analytics::AnalyticsService;
 // One handler value each, so that removing and adding again finds the same handler.

@@ -8,15 +8,15 @@
 namespace VumoAppLifecycle {
 
 namespace {
-engine::Ref<AppLifecycleObserver>& Current() {
+engine::Ref<AppLifecycleObserver>& CurrentObserver() {
     static auto* current = new engine::Ref<AppLifecycleObserver>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current() = nullptr; });
+const bool g_ObserverReset = PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentObserver() = nullptr; });
 } // namespace
 
 engine::Ref<AppLifecycleObserver> AppLifecycleObserver::Instance() {
-    auto& current = Current();
+    auto& current = CurrentObserver();
     if (!current) {
         auto host = engine::GameObject::Create("AppLifecycleObserver");
         engine::Object::DontDestroyOnLoad(host);
@@ -25,7 +25,7 @@ engine::Ref<AppLifecycleObserver> AppLifecycleObserver::Instance() {
     return current;
 }
 
-bool AppLifecycleObserver::Exists() { return static_cast<bool>(Current()); }
+bool AppLifecycleObserver::Exists() { return static_cast<bool>(CurrentObserver()); }
 
 void AppLifecycleObserver::EnsureInitialized() {
     // A native lifecycle source would be registered here; the desktop has none besides the engine.
@@ -45,13 +45,13 @@ AppLifecycleObserver::Action& AppLifecycleObserver::OnDidEnterBackgroundAction()
 void AppLifecycleObserver::OnWillEnterForeground() {
     if (!Exists()) return;
     engine::Debug::Log("[AppLifecycleObserver] OnWillEnterForeground");
-    Current()->m_OnWillEnterForegroundAction.Invoke();
+    CurrentObserver()->m_OnWillEnterForegroundAction.Invoke();
 }
 
 void AppLifecycleObserver::OnDidEnterBackground() {
     if (!Exists()) return;
     engine::Debug::Log("[AppLifecycleObserver] OnDidEnterBackground");
-    Current()->m_OnDidEnterBackgroundAction.Invoke();
+    CurrentObserver()->m_OnDidEnterBackgroundAction.Invoke();
 }
 
 void AppLifecycleObserver::OnApplicationPause(bool paused) {
@@ -68,7 +68,7 @@ void AppLifecycleObserver::OnApplicationQuit() {
 }
 
 void AppLifecycleObserver::OnDestroy() {
-    if (Current().get() == this) Current() = nullptr;
+    if (CurrentObserver().get() == this) CurrentObserver() = nullptr;
 }
 
 } // namespace VumoAppLifecycle

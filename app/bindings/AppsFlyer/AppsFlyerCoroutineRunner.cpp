@@ -7,11 +7,11 @@
 namespace VumoAppsFlyerBinding {
 
 namespace {
-engine::Ref<AppsFlyerCoroutineRunner>& Current() {
+engine::Ref<AppsFlyerCoroutineRunner>& CurrentRunner() {
     static auto* current = new engine::Ref<AppsFlyerCoroutineRunner>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current() = nullptr; });
+const bool g_RunnerReset = PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentRunner() = nullptr; });
 
 engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
     co_await engine::WaitForSecondsRealtime(seconds);
@@ -20,12 +20,12 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
 } // namespace
 
 engine::Ref<AppsFlyerCoroutineRunner> AppsFlyerCoroutineRunner::Instance() {
-    if (!Current()) {
+    if (!CurrentRunner()) {
         auto host = engine::GameObject::Create("AppsFlyerCoroutineRunner");
         engine::Object::DontDestroyOnLoad(host);
-        Current() = host->AddComponent<AppsFlyerCoroutineRunner>();
+        CurrentRunner() = host->AddComponent<AppsFlyerCoroutineRunner>();
     }
-    return Current();
+    return CurrentRunner();
 }
 
 void AppsFlyerCoroutineRunner::DelayForSeconds(float seconds, std::function<void()> action) {
@@ -33,7 +33,7 @@ void AppsFlyerCoroutineRunner::DelayForSeconds(float seconds, std::function<void
 }
 
 void AppsFlyerCoroutineRunner::OnDestroy() {
-    if (Current().get() == this) Current() = nullptr;
+    if (CurrentRunner().get() == this) CurrentRunner() = nullptr;
 }
 
 } // namespace VumoAppsFlyerBinding

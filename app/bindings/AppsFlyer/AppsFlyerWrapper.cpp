@@ -12,7 +12,7 @@ namespace VumoAppsFlyerBinding {
 
 namespace {
 
-struct State {
+struct AppsFlyerState {
     engine::Event<bool, const ConversionData&> received;
     engine::Event<const std::string&> error;
     bool requestInProgress = false;
@@ -24,23 +24,23 @@ struct State {
     std::function<std::shared_ptr<IAppsFlyerPlatform>()> factory;
 };
 
-State& S() {
-    static auto* state = new State();
+AppsFlyerState& AppsFlyer() {
+    static auto* state = new AppsFlyerState();
     return *state;
 }
 
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
+const bool g_AppsFlyerReset = PipkinApp::Bindings::BindingState::RegisterReset([] { AppsFlyer() = AppsFlyerState(); });
 
 using engine::PlayerPrefs;
 
 void RemoveHandlers() {
-    if (!S().listener) return;
-    S().listener->OnConversionDataReceivedSuccess = nullptr;
-    S().listener->OnConversionDataReceivedFailed = nullptr;
+    if (!AppsFlyer().listener) return;
+    AppsFlyer().listener->OnConversionDataReceivedSuccess = nullptr;
+    AppsFlyer().listener->OnConversionDataReceivedFailed = nullptr;
 }
 
 void Anonymize() {
-    if (S().platform) S().platform->EnableCoppaCompliance();
+    if (AppsFlyer().platform) AppsFlyer().platform->EnableCoppaCompliance();
 }
 
 void MarkReceived() {
@@ -49,17 +49,17 @@ void MarkReceived() {
 }
 
 void Dispatch(bool isFirstDataResponse, const std::string& json) {
-    if (S().received.Count() == 0) return;
+    if (AppsFlyer().received.Count() == 0) return;
     ConversionData data(json);
-    S().received.Invoke(isFirstDataResponse, data);
+    AppsFlyer().received.Invoke(isFirstDataResponse, data);
 }
 
 void HandleSuccess(const std::string& rawJson) {
     // Anonymize before anything of the answer is kept or reported, and keep none of its
     // device identifiers.
     RemoveHandlers();
-    if (S().listener && S().timeout) S().listener->StopCoroutine(S().timeout);
-    S().timeout = {};
+    if (AppsFlyer().listener && AppsFlyer().timeout) AppsFlyer().listener->StopCoroutine(AppsFlyer().timeout);
+    AppsFlyer().timeout = {};
     Anonymize();
     const std::string json = ConversionData::WithoutDeviceIdentifiers(rawJson);
     VumoCore::Analytics::AnalyticsService::TrackEvent("AppsFlyer Raw Data",
@@ -68,15 +68,15 @@ void HandleSuccess(const std::string& rawJson) {
     MarkReceived();
     PlayerPrefs::SetString(AppsFlyerWrapper::ConversionJsonPrefKey, json);
     PlayerPrefs::Save();
-    S().requestInProgress = false;
+    AppsFlyer().requestInProgress = false;
     Dispatch(!existed, json);
 }
 
 void HandleFailure(const std::string& message) {
     RemoveHandlers();
     Anonymize();
-    S().requestInProgress = false;
-    S().error.Invoke(message);
+    AppsFlyer().requestInProgress = false;
+    AppsFlyer().error.Invoke(message);
 }
 
 engine::Routine TimeoutRoutine() {
@@ -85,35 +85,38 @@ engine::Routine TimeoutRoutine() {
     RemoveHandlers();
     Anonymize();
     MarkReceived();
-    S().requestInProgress = false;
-    S().timeout = {};
+    AppsFlyer().requestInProgress = false;
+    AppsFlyer().timeout = {};
     Dispatch(!existed, AppsFlyerWrapper::EmptyJson);
 }
 
 } // namespace
 
-engine::Event<bool, const ConversionData&>& AppsFlyerWrapper::OnConversionDataReceived() { return S().received; }
-engine::Event<const std::string&>& AppsFlyerWrapper::OnConversionDataError() { return S().error; }
+engine::Event<bool, const ConversionData&>& AppsFlyerWrapper::OnConversionDataReceived() {
+    return AppsFlyer().received;
+}
+engine::Event<const std::string&>& AppsFlyerWrapper::OnConversionDataError() { return AppsFlyer().error; }
 
-void AppsFlyerWrapper::SetAPIKeys(const AppsFlyerData& data) { S().keys = data; }
-const std::optional<AppsFlyerData>& AppsFlyerWrapper::Keys() { return S().keys; }
+void AppsFlyerWrapper::SetAPIKeys(const AppsFlyerData& data) { AppsFlyer().keys = data; }
+const std::optional<AppsFlyerData>& AppsFlyerWrapper::Keys() { return AppsFlyer().keys; }
 
 void AppsFlyerWrapper::LoadConversionData() {
-    if (S().requestInProgress || !S().keys) return;
-    S().requestInProgress = true;
-    if (!S().sdkInitialized) {
-        S().sdkInitialized = true;
+    if (AppsFlyer().requestInProgress || !AppsFlyer().keys) return;
+    AppsFlyer().requestInProgress = true;
+    if (!AppsFlyer().sdkInitialized) {
+        AppsFlyer().sdkInitialized = true;
         auto host = engine::GameObject::Create(AppsFlyerTrackerCallbacksObjectName);
         engine::Object::DontDestroyOnLoad(host);
-        S().listener = host->AddComponent<AppsFlyerListener>();
-        S().platform = S().factory ? S().factory() : MakeAppsFlyerPlatform();
-        S().listener->OnConversionDataReceivedSuccess = &HandleSuccess;
-        S().listener->OnConversionDataReceivedFailed = &HandleFailure;
-        S().platform->Initialize(S().keys->AndroidApiKey, S().keys->AndroidAppId, S().listener);
+        AppsFlyer().listener = host->AddComponent<AppsFlyerListener>();
+        AppsFlyer().platform = AppsFlyer().factory ? AppsFlyer().factory() : MakeAppsFlyerPlatform();
+        AppsFlyer().listener->OnConversionDataReceivedSuccess = &HandleSuccess;
+        AppsFlyer().listener->OnConversionDataReceivedFailed = &HandleFailure;
+        AppsFlyer().platform->Initialize(AppsFlyer().keys->AndroidApiKey, AppsFlyer().keys->AndroidAppId,
+                                         AppsFlyer().listener);
     }
-    if (S().listener) {
-        if (S().timeout) S().listener->StopCoroutine(S().timeout);
-        S().timeout = S().listener->StartCoroutine(TimeoutRoutine());
+    if (AppsFlyer().listener) {
+        if (AppsFlyer().timeout) AppsFlyer().listener->StopCoroutine(AppsFlyer().timeout);
+        AppsFlyer().timeout = AppsFlyer().listener->StartCoroutine(TimeoutRoutine());
     }
 }
 
@@ -125,13 +128,13 @@ std::optional<ConversionData> AppsFlyerWrapper::LoadCachedConversionData() {
         ConversionData::WithoutDeviceIdentifiers(PlayerPrefs::GetString(ConversionJsonPrefKey, EmptyJson)));
 }
 
-bool AppsFlyerWrapper::RequestInProgress() { return S().requestInProgress; }
-bool AppsFlyerWrapper::IsSDKInitialized() { return S().sdkInitialized; }
-engine::Ref<AppsFlyerListener> AppsFlyerWrapper::SDKListener() { return S().listener; }
-IAppsFlyerPlatform* AppsFlyerWrapper::Platform() { return S().platform.get(); }
+bool AppsFlyerWrapper::RequestInProgress() { return AppsFlyer().requestInProgress; }
+bool AppsFlyerWrapper::IsSDKInitialized() { return AppsFlyer().sdkInitialized; }
+engine::Ref<AppsFlyerListener> AppsFlyerWrapper::SDKListener() { return AppsFlyer().listener; }
+IAppsFlyerPlatform* AppsFlyerWrapper::Platform() { return AppsFlyer().platform.get(); }
 
 void AppsFlyerWrapper::SetPlatformFactory(std::function<std::shared_ptr<IAppsFlyerPlatform>()> factory) {
-    S().factory = std::move(factory);
+    AppsFlyer().factory = std::move(factory);
 }
 
 } // namespace VumoAppsFlyerBinding

@@ -2,19 +2,15 @@
 
 #include "framework/core/Utils/Web/HttpUtility.h"
 
+#include "engine/io/AsciiText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace VumoAppsFlyerBinding {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string Member(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
@@ -29,7 +25,7 @@ constexpr const char* kDeviceIdentifierKeys[] = {"idfa",          "idfv",       
                                                  "appsflyer_id",  "af_android_id", "mac"};
 
 bool IsDeviceIdentifier(const std::string& key) {
-    const std::string lower = Lower(key);
+    const std::string lower = engine::AsciiLower(key);
     return std::any_of(std::begin(kDeviceIdentifierKeys), std::end(kDeviceIdentifierKeys),
                        [&](const char* k) { return lower == k; });
 }
@@ -69,7 +65,9 @@ ConversionData::ConversionData(const std::string& text) {
     m_DeepLinkParameters = ParseUrlParameters(m_DeepLinkRaw);
 }
 
-bool ConversionData::IsOrganicInstall() const { return Lower(m_Status) == Lower(OrganicValue); }
+bool ConversionData::IsOrganicInstall() const {
+    return engine::AsciiLower(m_Status) == engine::AsciiLower(OrganicValue);
+}
 
 ConversionData::Parameters ConversionData::GetUrlParametersFromData(bool includeHttpReferrerParameters) const {
     Parameters result = m_DeepLinkParameters;
@@ -96,7 +94,7 @@ ConversionData::Parameters ConversionData::ParseUrlParameters(const std::string&
         if (part.empty()) continue;
         auto pairs = VumoUtils::HttpUtility::ParseQueryString(part);
         if (!pairs || pairs->empty() || pairs->front().first.empty()) break;
-        if (!result.emplace(Lower(pairs->front().first), pairs->front().second).second) break;
+        if (!result.emplace(engine::AsciiLower(pairs->front().first), pairs->front().second).second) break;
     }
     return result;
 }

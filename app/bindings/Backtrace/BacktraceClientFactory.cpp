@@ -7,11 +7,11 @@
 namespace VumoBacktrace {
 
 namespace {
-std::unique_ptr<BacktraceClientFactory>& Current() {
+std::unique_ptr<BacktraceClientFactory>& CurrentFactory() {
     static auto* current = new std::unique_ptr<BacktraceClientFactory>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_FactoryReset = PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentFactory().reset(); });
 } // namespace
 
 std::string DisabledBacktraceClient::Get(const std::string& attribute) const {
@@ -20,8 +20,8 @@ std::string DisabledBacktraceClient::Get(const std::string& attribute) const {
 }
 
 BacktraceClientFactory& BacktraceClientFactory::Instance() {
-    if (!Current()) Current() = std::make_unique<BacktraceClientFactory>();
-    return *Current();
+    if (!CurrentFactory()) CurrentFactory() = std::make_unique<BacktraceClientFactory>();
+    return *CurrentFactory();
 }
 
 void BacktraceClientFactory::Initialize() {

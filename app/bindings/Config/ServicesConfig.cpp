@@ -22,7 +22,7 @@ std::optional<ServicesConfig>& Cached() {
     return *cached;
 }
 
-const bool g_Reset = BindingState::RegisterReset([] { Cached().reset(); });
+const bool g_ConfigReset = BindingState::RegisterReset([] { Cached().reset(); });
 
 std::string Text(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return {};
@@ -31,7 +31,7 @@ std::string Text(const nlohmann::json& object, const char* key) {
     return it->get<std::string>();
 }
 
-const nlohmann::json& Member(const nlohmann::json& root, const char* key) {
+const nlohmann::json& ConfigSection(const nlohmann::json& root, const char* key) {
     static const nlohmann::json none;
     auto it = root.find(key);
     return it == root.end() ? none : *it;
@@ -102,19 +102,19 @@ ServicesConfig ServicesConfig::Parse(const std::string& text) {
     ServicesConfig config;
     auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return config;
-    const auto& analytics = Member(root, "analytics");
+    const auto& analytics = ConfigSection(root, "analytics");
     config.analytics.mode = Text(analytics, "mode");
     config.analytics.trackUrl = Text(analytics, "trackUrl");
     config.analytics.developmentToken = Text(analytics, "developmentToken");
     config.analytics.productionToken = Text(analytics, "productionToken");
-    const auto& attribution = Member(root, "attribution");
+    const auto& attribution = ConfigSection(root, "attribution");
     config.attribution.developerKey = Text(attribution, "developerKey");
     config.attribution.androidAppId = Text(attribution, "androidAppId");
     config.attribution.iosAppId = Text(attribution, "iosAppId");
-    const auto& firebase = Member(root, "firebase");
+    const auto& firebase = ConfigSection(root, "firebase");
     config.firebase.appId = Text(firebase, "appId");
     config.firebase.projectId = Text(firebase, "projectId");
-    const auto& policies = Member(root, "policies");
+    const auto& policies = ConfigSection(root, "policies");
     const auto address = [&](const char* key) {
         std::string text = Text(policies, key);
         return IsWebAddress(text) ? text : std::string();

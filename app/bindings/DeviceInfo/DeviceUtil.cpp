@@ -10,21 +10,24 @@
 namespace VumoDeviceInfo {
 
 namespace {
-std::shared_ptr<IDeviceInfoPlatform>& Current() {
+std::shared_ptr<IDeviceInfoPlatform>& CurrentDevicePlatform() {
     static auto* current = new std::shared_ptr<IDeviceInfoPlatform>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_DevicePlatformReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentDevicePlatform().reset(); });
 const char* Flag(bool b) { return b ? "true" : "false"; }
 } // namespace
 
 IDeviceInfoPlatform& DeviceUtil::Get() {
-    auto& current = Current();
+    auto& current = CurrentDevicePlatform();
     if (!current) current = MakeDeviceInfoPlatform();
     return *current;
 }
 
-void DeviceUtil::SetPlatform(std::shared_ptr<IDeviceInfoPlatform> platform) { Current() = std::move(platform); }
+void DeviceUtil::SetPlatform(std::shared_ptr<IDeviceInfoPlatform> platform) {
+    CurrentDevicePlatform() = std::move(platform);
+}
 
 VumoPlatform::Platform DeviceUtil::Platform() { return VumoPlatform::PlatformUtil::ActivePlatform(); }
 

@@ -11,7 +11,7 @@ namespace VumoFirebaseBinding {
 
 namespace {
 
-struct State {
+struct FirebaseState {
     std::deque<std::pair<std::string, FirebaseEvent>> queue;
     bool ready = false;
     std::optional<FirebaseAppOptions> app;
@@ -20,16 +20,16 @@ struct State {
     bool warnedFull = false;
 };
 
-State& S() {
-    static auto* state = new State();
+FirebaseState& Firebase() {
+    static auto* state = new FirebaseState();
     return *state;
 }
 
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
+const bool g_FirebaseReset = PipkinApp::Bindings::BindingState::RegisterReset([] { Firebase() = FirebaseState(); });
 
 IFirebaseSdk& Sdk() {
-    if (!S().sdk) S().sdk = S().factory ? S().factory() : MakeFirebaseSdk();
-    return *S().sdk;
+    if (!Firebase().sdk) Firebase().sdk = Firebase().factory ? Firebase().factory() : MakeFirebaseSdk();
+    return *Firebase().sdk;
 }
 
 void Log(const std::string& name, const FirebaseEvent& event) {
@@ -39,9 +39,9 @@ void Log(const std::string& name, const FirebaseEvent& event) {
 
 void SendAllQueuedEvents() {
     Sdk().SetAnalyticsCollectionEnabled(true);
-    while (!S().queue.empty()) {
-        auto [name, event] = std::move(S().queue.front());
-        S().queue.pop_front();
+    while (!Firebase().queue.empty()) {
+        auto [name, event] = std::move(Firebase().queue.front());
+        Firebase().queue.pop_front();
         Log(name, event);
     }
     Sdk().SetAnalyticsCollectionEnabled(false);
@@ -69,10 +69,10 @@ void FirebaseWrapper::Initialize() {
         }
         try {
             engine::Debug::Log("[Firebase] Dependencies are ready");
-            S().app = Sdk().CreateApp();
+            Firebase().app = Sdk().CreateApp();
             // The ids are the build's configuration: the log says they are set, not what they are.
             engine::Debug::Log("[Firebase] App.Options: AppId and ProjectId set");
-            S().ready = true;
+            Firebase().ready = true;
             SendAllQueuedEvents();
         } catch (const std::exception& e) {
             engine::Debug::Log(std::string("[Firebase] Could not initialize Firebase, exception: ") + e.what());
@@ -81,28 +81,28 @@ void FirebaseWrapper::Initialize() {
 }
 
 void FirebaseWrapper::SendEvent(const std::string& eventName, const FirebaseEvent& firebaseEvent) {
-    if (S().ready) {
+    if (Firebase().ready) {
         Sdk().SetAnalyticsCollectionEnabled(true);
         Log(eventName, firebaseEvent);
         Sdk().SetAnalyticsCollectionEnabled(false);
         return;
     }
     engine::Debug::Log("[Firebase] Queuing Custom Event " + eventName);
-    if (S().queue.size() >= MaxQueuedEvents) {
-        if (!S().warnedFull)
+    if (Firebase().queue.size() >= MaxQueuedEvents) {
+        if (!Firebase().warnedFull)
             engine::Debug::LogWarning("[Firebase] The event queue is full; the oldest events are dropped.");
-        S().warnedFull = true;
-        S().queue.pop_front();
+        Firebase().warnedFull = true;
+        Firebase().queue.pop_front();
     }
-    S().queue.emplace_back(eventName, firebaseEvent);
+    Firebase().queue.emplace_back(eventName, firebaseEvent);
 }
 
-bool FirebaseWrapper::IsFirebaseReady() { return S().ready; }
-std::size_t FirebaseWrapper::QueuedCount() { return S().queue.size(); }
-const FirebaseAppOptions* FirebaseWrapper::App() { return S().app ? &*S().app : nullptr; }
+bool FirebaseWrapper::IsFirebaseReady() { return Firebase().ready; }
+std::size_t FirebaseWrapper::QueuedCount() { return Firebase().queue.size(); }
+const FirebaseAppOptions* FirebaseWrapper::App() { return Firebase().app ? &*Firebase().app : nullptr; }
 void FirebaseWrapper::SetSdkFactory(std::function<std::shared_ptr<IFirebaseSdk>()> factory) {
-    S().factory = std::move(factory);
-    S().sdk.reset();
+    Firebase().factory = std::move(factory);
+    Firebase().sdk.reset();
 }
 
 } // namespace VumoFirebaseBinding

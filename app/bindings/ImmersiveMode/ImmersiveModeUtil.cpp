@@ -10,7 +10,7 @@ namespace VumoImmersiveMode {
 
 namespace {
 int g_Count = 0;
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { g_Count = 0; });
+const bool g_ImmersiveModeReset = PipkinApp::Bindings::BindingState::RegisterReset([] { g_Count = 0; });
 const engine::Event<engine::Ref<VumoNavigation::SceneController>>::Handler& Handler() {
     static const engine::Event<engine::Ref<VumoNavigation::SceneController>>::Handler handler(
         [](engine::Ref<VumoNavigation::SceneController>) { ImmersiveModeUtil::ActivateImmersiveMode(); });

@@ -7,15 +7,16 @@
 namespace VumoInternalStore {
 
 namespace {
-struct State {
+struct InternalStoreState {
     std::shared_ptr<IVumoInternalStorePlatform> platform;
     std::function<void()> closed;
 };
-State& S() {
-    static auto* state = new State();
+InternalStoreState& InternalStore() {
+    static auto* state = new InternalStoreState();
     return *state;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
+const bool g_InternalStoreReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { InternalStore() = InternalStoreState(); });
 } // namespace
 
 void VumoInternalStoreMockPlatform::OpenAppInStore(const std::string& appUrl) {
@@ -23,18 +24,18 @@ void VumoInternalStoreMockPlatform::OpenAppInStore(const std::string& appUrl) {
 }
 
 IVumoInternalStorePlatform& VumoInternalStoreUtil::VumoInternalStorePlatform() {
-    if (!S().platform) S().platform = std::make_shared<VumoInternalStoreMockPlatform>();
-    return *S().platform;
+    if (!InternalStore().platform) InternalStore().platform = std::make_shared<VumoInternalStoreMockPlatform>();
+    return *InternalStore().platform;
 }
 
 void VumoInternalStoreUtil::SetPlatform(std::shared_ptr<IVumoInternalStorePlatform> platform) {
-    S().platform = std::move(platform);
+    InternalStore().platform = std::move(platform);
 }
 
 void VumoInternalStoreUtil::OpenAppInStore(std::int32_t, const std::string& appUrl) {
     VumoInternalStorePlatform().OpenAppInStore(appUrl);
 }
 
-std::function<void()>& VumoInternalStoreUtil::VumoInternalStoreClosed() { return S().closed; }
+std::function<void()>& VumoInternalStoreUtil::VumoInternalStoreClosed() { return InternalStore().closed; }
 
 } // namespace VumoInternalStore

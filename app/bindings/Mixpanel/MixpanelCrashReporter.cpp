@@ -23,7 +23,7 @@ std::unique_ptr<AbstractMixpanelCrashReporter>& Reporter() {
     return *reporter;
 }
 
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] {
+const bool g_CrashReporterReset = PipkinApp::Bindings::BindingState::RegisterReset([] {
     Reporter().reset();
     platform::CrashHandler::Uninstall();
 });

@@ -14,25 +14,27 @@ namespace VumoMixpanelBinding {
 
 namespace {
 
-struct State {
+struct MixpanelState {
     bool initialized = false;
     std::shared_ptr<IMixpanelPlatform> platform;
     PropertyList superProperties;
     MixpanelUtil::PlatformFactory factory;
 };
 
-State& S() {
-    static auto* state = new State();
+MixpanelState& Mixpanel() {
+    static auto* state = new MixpanelState();
     return *state;
 }
 
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
+const bool g_MixpanelReset = PipkinApp::Bindings::BindingState::RegisterReset([] { Mixpanel() = MixpanelState(); });
 
-std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string ValueText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 void InitializeDefaultSuperProperties() {
     using VumoDeviceInfo::DeviceUtil;
-    auto& props = S().superProperties;
+    auto& props = Mixpanel().superProperties;
     if (!HasProperty(props, "App Name")) {
         auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
         const std::string platformName = VumoPlatform::ToString(DeviceUtil::Platform());
@@ -57,25 +59,26 @@ void InitializeDefaultSuperProperties() {
     for (const auto& app : DeviceUtil::CheckAppsAvailability(MixpanelUtil::SubscriptionApps()))
         if (app.Installed) installed.push_back(app.Name);
     SetProperty(props, "Installed Apps", std::move(installed));
-    S().platform->RegisterSuperProperties(props);
+    Mixpanel().platform->RegisterSuperProperties(props);
 }
 
 } // namespace
 
-bool MixpanelUtil::IsInitialized() { return S().initialized; }
+bool MixpanelUtil::IsInitialized() { return Mixpanel().initialized; }
 
 void MixpanelUtil::Initialize() {
-    if (!IsEnabled() || S().initialized) return;
-    S().initialized = true;
+    if (!IsEnabled() || Mixpanel().initialized) return;
+    Mixpanel().initialized = true;
     engine::Debug::Log("[Mixpanel] Initializing Mixpanel...");
     const std::string token = MixpanelToken();
     const std::string distinctId = VumoDeviceInfo::DeviceUtil::VendorId();
-    S().platform = S().factory ? S().factory(token, distinctId, false)
-                               : std::make_shared<DefaultMixpanelPlatform>(token, distinctId, false);
+    Mixpanel().platform = Mixpanel().factory ? Mixpanel().factory(token, distinctId, false)
+                                             : std::make_shared<DefaultMixpanelPlatform>(token, distinctId, false);
     InitializeDefaultSuperProperties();
     MixpanelCrashReporter::Initialize();
     std::string lines;
-    for (const auto& [key, value] : S().superProperties) lines += "VUMO: " + key + " = " + Text(value) + "\n";
+    for (const auto& [key, value] : Mixpanel().superProperties)
+        lines += "VUMO: " + key + " = " + ValueText(value) + "\n";
     engine::Debug::Log(lines);
 }
 
@@ -89,11 +92,11 @@ std::string MixpanelUtil::MixpanelToken() {
 }
 
 std::string MixpanelUtil::MixpanelId() {
-    if (!IsEnabled() || !S().platform) {
+    if (!IsEnabled() || !Mixpanel().platform) {
         engine::Debug::LogError("[Mixpanel] Error: Mixpanel has not been initialized properly.");
         return {};
     }
-    return S().platform->MixpanelId();
+    return Mixpanel().platform->MixpanelId();
 }
 
 void MixpanelUtil::TrackEvent(const std::string& eventName, const VumoCore::Analytics::EventInfo* properties) {
@@ -108,46 +111,46 @@ void MixpanelUtil::TrackEvent(const std::string& eventName, const VumoCore::Anal
             for (const auto& [key, value] : *properties) {
                 if (!first) line += ", ";
                 first = false;
-                line += key + " = " + Text(value);
+                line += key + " = " + ValueText(value);
             }
             line += " ";
         }
         line += "}";
     }
     engine::Debug::Log(line);
-    S().platform->TrackEvent(eventName, properties);
+    Mixpanel().platform->TrackEvent(eventName, properties);
 }
 
 void MixpanelUtil::TimeEvent(const std::string& eventName) {
     if (!IsEnabled()) return;
     Initialize();
     engine::Debug::Log("[Mixpanel.TimeEvent] eventName = " + eventName);
-    S().platform->TimeEvent(eventName);
+    Mixpanel().platform->TimeEvent(eventName);
 }
 
 void MixpanelUtil::SetProperty(const std::string& key, const nlohmann::json& value) {
     if (!IsEnabled()) return;
     Initialize();
-    VumoMixpanelBinding::SetProperty(S().superProperties, key, value);
-    engine::Debug::Log("[Mixpanel.SetProperty] key = " + key + ", value = " + Text(value));
-    S().platform->RegisterSuperProperties(S().superProperties);
+    VumoMixpanelBinding::SetProperty(Mixpanel().superProperties, key, value);
+    engine::Debug::Log("[Mixpanel.SetProperty] key = " + key + ", value = " + ValueText(value));
+    Mixpanel().platform->RegisterSuperProperties(Mixpanel().superProperties);
 }
 
 void MixpanelUtil::SetAlias(const std::string& alias, const std::string& original) {
-    if (IsEnabled() && (Initialize(), S().platform)) S().platform->SetAlias(alias, original);
+    if (IsEnabled() && (Initialize(), Mixpanel().platform)) Mixpanel().platform->SetAlias(alias, original);
 }
 void MixpanelUtil::ArchiveEvents() {
-    if (IsEnabled() && (Initialize(), S().platform)) S().platform->ArchiveEvents();
+    if (IsEnabled() && (Initialize(), Mixpanel().platform)) Mixpanel().platform->ArchiveEvents();
 }
 void MixpanelUtil::EnableDebugMode() {
-    if (IsEnabled() && (Initialize(), S().platform)) S().platform->EnableDebugMode();
+    if (IsEnabled() && (Initialize(), Mixpanel().platform)) Mixpanel().platform->EnableDebugMode();
 }
 void MixpanelUtil::DisableDebugMode() {
-    if (IsEnabled() && (Initialize(), S().platform)) S().platform->DisableDebugMode();
+    if (IsEnabled() && (Initialize(), Mixpanel().platform)) Mixpanel().platform->DisableDebugMode();
 }
 
-const PropertyList& MixpanelUtil::SuperProperties() { return S().superProperties; }
-void MixpanelUtil::SetSuperProperties(PropertyList properties) { S().superProperties = std::move(properties); }
+const PropertyList& MixpanelUtil::SuperProperties() { return Mixpanel().superProperties; }
+void MixpanelUtil::SetSuperProperties(PropertyList properties) { Mixpanel().superProperties = std::move(properties); }
 
 const std::vector<VumoDeviceInfo::DeviceApp>& MixpanelUtil::SubscriptionApps() {
     static const std::vector<VumoDeviceInfo::DeviceApp> apps = {
@@ -158,7 +161,7 @@ const std::vector<VumoDeviceInfo::DeviceApp>& MixpanelUtil::SubscriptionApps() {
     return apps;
 }
 
-IMixpanelPlatform* MixpanelUtil::Platform() { return S().platform.get(); }
-void MixpanelUtil::SetPlatformFactory(PlatformFactory factory) { S().factory = std::move(factory); }
+IMixpanelPlatform* MixpanelUtil::Platform() { return Mixpanel().platform.get(); }
+void MixpanelUtil::SetPlatformFactory(PlatformFactory factory) { Mixpanel().factory = std::move(factory); }
 
 } // namespace VumoMixpanelBinding

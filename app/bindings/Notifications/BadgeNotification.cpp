@@ -7,16 +7,16 @@
 namespace VumoNotifications {
 
 namespace {
-struct State {
+struct BadgeState {
     std::shared_ptr<IBadgeNotificationPlatform> platform;
     std::string eventAppExit;
 };
-State& S() {
-    static auto* state = new State();
+BadgeState& Badge() {
+    static auto* state = new BadgeState();
     return *state;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] {
-    S() = State();
+const bool g_BadgeReset = PipkinApp::Bindings::BindingState::RegisterReset([] {
+    Badge() = BadgeState();
     AppIconBadgeUtility::ElapsedDaysSinceBadgeShown = 0;
     AppIconBadgeUtility::WasBadgeShown = false;
     AppIconBadgeUtility::NumberOfTimesBadgeShown = 0;
@@ -36,11 +36,11 @@ BadgeNotificationMockPlatform::BadgeNotificationMockPlatform() {
 }
 
 IBadgeNotificationPlatform& BadgeNotification::Platform() {
-    if (!S().platform) S().platform = std::make_shared<BadgeNotificationMockPlatform>();
-    return *S().platform;
+    if (!Badge().platform) Badge().platform = std::make_shared<BadgeNotificationMockPlatform>();
+    return *Badge().platform;
 }
 
-std::string& BadgeNotification::EventAppExit() { return S().eventAppExit; }
+std::string& BadgeNotification::EventAppExit() { return Badge().eventAppExit; }
 
 void BadgeNotification::RegisterForBadgeNotifications() { Platform().RegisterForBadgeNotifications(); }
 void BadgeNotification::ScheduleBadgeNotification(int number, const VumoUtils::DateTime& date) {

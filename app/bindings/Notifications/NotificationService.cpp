@@ -16,11 +16,12 @@ using VumoUtils::DateTime;
 
 namespace {
 
-engine::Ref<NotificationService>& Current() {
+engine::Ref<NotificationService>& CurrentService() {
     static auto* current = new engine::Ref<NotificationService>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current() = nullptr; });
+const bool g_NotificationServiceReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentService() = nullptr; });
 
 // Times compare as instants, whatever zone each was written in.
 bool HasPassed(const VumoNotification& notification) {
@@ -30,7 +31,7 @@ bool HasPassed(const VumoNotification& notification) {
 } // namespace
 
 engine::Ref<NotificationService> NotificationService::Instance() {
-    auto& current = Current();
+    auto& current = CurrentService();
     if (!current) {
         auto host = engine::GameObject::Create(ObjectName);
         engine::Object::DontDestroyOnLoad(host);
@@ -123,7 +124,7 @@ void NotificationService::OnDestroy() {
     VumoCore::Analytics::AnalyticsService::UnregisterEventInfoDecorator(
         std::static_pointer_cast<VumoCore::Analytics::IAnalyticsEventInfoDecorator>(
             SelfRef<NotificationService>().shared()));
-    if (Current().get() == this) Current() = nullptr;
+    if (CurrentService().get() == this) CurrentService() = nullptr;
 }
 
 } // namespace VumoNotifications

@@ -7,11 +7,12 @@
 namespace VumoNotifications {
 
 namespace {
-std::shared_ptr<INotificationUtilPlatform>& Current() {
+std::shared_ptr<INotificationUtilPlatform>& CurrentNotificationPlatform() {
     static auto* current = new std::shared_ptr<INotificationUtilPlatform>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_NotificationPlatformReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentNotificationPlatform().reset(); });
 } // namespace
 
 void NotificationUtilMockPlatform::RequestAuthorizationWithOptions() {
@@ -19,13 +20,13 @@ void NotificationUtilMockPlatform::RequestAuthorizationWithOptions() {
 }
 
 INotificationUtilPlatform& NotificationUtil::Platform() {
-    auto& current = Current();
+    auto& current = CurrentNotificationPlatform();
     if (!current) current = std::make_shared<NotificationUtilMockPlatform>();
     return *current;
 }
 
 void NotificationUtil::SetPlatform(std::shared_ptr<INotificationUtilPlatform> platform) {
-    Current() = std::move(platform);
+    CurrentNotificationPlatform() = std::move(platform);
 }
 
 void NotificationUtil::RequestAuthorizationWithOptions() { Platform().RequestAuthorizationWithOptions(); }

@@ -52,7 +52,7 @@ bool Digits(const std::string& text, size_t at, size_t count, int& value) {
     return true;
 }
 
-bool Make(int y, int mo, int d, int h, int mi, int s, DateTime& out) {
+bool MakeDate(int y, int mo, int d, int h, int mi, int s, DateTime& out) {
     if (!DateTime::IsValid(y, mo, d, h, mi, s)) return false;
     out = DateTime(y, mo, d, h, mi, s);
     return true;
@@ -66,7 +66,7 @@ bool ParseRoundTrip(const std::string& t, DateTime& date) {
         !Digits(t, 14, 2, mi) || !Digits(t, 17, 2, s))
         return false;
     DateTime base;
-    if (!Make(y, mo, d, h, mi, s, base)) return false;
+    if (!MakeDate(y, mo, d, h, mi, s, base)) return false;
     size_t at = 19;
     std::int64_t fraction = 0;
     if (at < t.size() && t[at] == '.') {
@@ -106,10 +106,10 @@ bool ParseGeneral(const std::string& t, DateTime& date) {
     if (!Digits(t, 0, 2, mo) || !Digits(t, 3, 2, d) || !Digits(t, 6, 4, y) || !Digits(t, 11, 2, h) ||
         !Digits(t, 14, 2, mi) || !Digits(t, 17, 2, s))
         return false;
-    return Make(y, mo, d, h, mi, s, date);
+    return MakeDate(y, mo, d, h, mi, s, date);
 }
 
-std::string Text(const nlohmann::json& json, const char* key) {
+std::string JsonText(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -216,15 +216,15 @@ nlohmann::ordered_json VumoNotification::ToJson() const {
 VumoNotification VumoNotification::FromJson(const nlohmann::json& json) {
     VumoNotification n;
     if (!json.is_object()) return n;
-    n.ID = Text(json, "ID");
+    n.ID = JsonText(json, "ID");
     if (auto it = json.find("IDNumber"); it != json.end() && it->is_number_integer()) {
         const auto v = it->get<std::int64_t>();
         if (v >= INT32_MIN && v <= INT32_MAX) n.IDNumber = static_cast<std::int32_t>(v);
     }
-    n.BodyText = Text(json, "BodyText");
-    n.ImageFile = Text(json, "ImageFile");
-    n.SoundFile = Text(json, "SoundFile");
-    n.m_ScheduledTimeInvariantString = Text(json, "m_ScheduledTimeInvariantString");
+    n.BodyText = JsonText(json, "BodyText");
+    n.ImageFile = JsonText(json, "ImageFile");
+    n.SoundFile = JsonText(json, "SoundFile");
+    n.m_ScheduledTimeInvariantString = JsonText(json, "m_ScheduledTimeInvariantString");
     n.m_Keys = Texts(json, "m_Keys");
     n.m_Values = Texts(json, "m_Values");
     return n;

@@ -7,11 +7,12 @@
 namespace VumoShareInvite {
 
 namespace {
-std::shared_ptr<IShareInviteUrlPlatform>& Current() {
+std::shared_ptr<IShareInviteUrlPlatform>& CurrentShareInvitePlatform() {
     static auto* current = new std::shared_ptr<IShareInviteUrlPlatform>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_ShareInviteReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentShareInvitePlatform().reset(); });
 } // namespace
 
 void ShareInviteUrlMockPlatform::GenerateShareInviteUrl(const std::string& channel, const std::string& campaign,
@@ -24,12 +25,12 @@ void ShareInviteUrlMockPlatform::GenerateShareInviteUrl(const std::string& chann
 void ShareInviteUrlUtil::GenerateShareInviteUrl(const std::string& channel, const std::string& campaign,
                                                 const std::string& oneLinkId,
                                                 std::function<void(const std::string&)> completionHandler) {
-    if (!Current()) Current() = std::make_shared<ShareInviteUrlMockPlatform>();
-    Current()->GenerateShareInviteUrl(channel, campaign, oneLinkId, std::move(completionHandler));
+    if (!CurrentShareInvitePlatform()) CurrentShareInvitePlatform() = std::make_shared<ShareInviteUrlMockPlatform>();
+    CurrentShareInvitePlatform()->GenerateShareInviteUrl(channel, campaign, oneLinkId, std::move(completionHandler));
 }
 
 void ShareInviteUrlUtil::SetPlatform(std::shared_ptr<IShareInviteUrlPlatform> platform) {
-    Current() = std::move(platform);
+    CurrentShareInvitePlatform() = std::move(platform);
 }
 
 } // namespace VumoShareInvite

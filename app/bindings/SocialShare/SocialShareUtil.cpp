@@ -9,11 +9,12 @@
 namespace VumoSocialShare {
 
 namespace {
-std::shared_ptr<ISocialSharePlatform>& Current() {
+std::shared_ptr<ISocialSharePlatform>& CurrentSocialSharePlatform() {
     static auto* current = new std::shared_ptr<ISocialSharePlatform>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_SocialShareReset =
+    PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentSocialSharePlatform().reset(); });
 } // namespace
 
 void SocialShareMockPlatform::SocialShare(const std::string& url, const std::string& text,
@@ -37,11 +38,13 @@ void SocialSharePluginPlatform::SocialShare(const std::string& url, const std::s
 }
 
 ISocialSharePlatform& SocialShareUtil::Platform() {
-    if (!Current()) Current() = std::make_shared<SocialSharePluginPlatform>();
-    return *Current();
+    if (!CurrentSocialSharePlatform()) CurrentSocialSharePlatform() = std::make_shared<SocialSharePluginPlatform>();
+    return *CurrentSocialSharePlatform();
 }
 
-void SocialShareUtil::SetPlatform(std::shared_ptr<ISocialSharePlatform> platform) { Current() = std::move(platform); }
+void SocialShareUtil::SetPlatform(std::shared_ptr<ISocialSharePlatform> platform) {
+    CurrentSocialSharePlatform() = std::move(platform);
+}
 
 void SocialShareUtil::SocialShare(const std::string& url, const std::string& text,
                                   std::function<void(bool)> completionHandler) {

@@ -13,16 +13,16 @@
 namespace VumoABTests {
 
 namespace {
-std::unique_ptr<ABTestManager>& Current() {
+std::unique_ptr<ABTestManager>& CurrentManager() {
     static auto* current = new std::unique_ptr<ABTestManager>();
     return *current;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Current().reset(); });
+const bool g_ABTestManagerReset = PipkinApp::Bindings::BindingState::RegisterReset([] { CurrentManager().reset(); });
 } // namespace
 
 ABTestManager& ABTestManager::Instance() {
-    if (!Current()) Current() = std::make_unique<ABTestManager>();
-    return *Current();
+    if (!CurrentManager()) CurrentManager() = std::make_unique<ABTestManager>();
+    return *CurrentManager();
 }
 
 void ABTestManager::Init(const std::vector<std::string>& abTestNames) {

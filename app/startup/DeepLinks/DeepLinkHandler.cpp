@@ -8,9 +8,7 @@
 #include "framework/core/Utils/Web/HttpUtility.h"
 
 #include "engine/core/Debug.h"
-
-#include <algorithm>
-#include <cctype>
+#include "engine/io/AsciiText.h"
 
 namespace VumoDeepLinking {
 
@@ -19,21 +17,16 @@ std::string& Promotion() {
     static auto* value = new std::string();
     return *value;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Promotion().clear(); });
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+const bool g_PromotionReset = PipkinApp::Bindings::BindingState::RegisterReset([] { Promotion().clear(); });
 
 // A link comes from outside and may be long: the log keeps its start, without e-mail addresses
 // or the values of tokens, keys and passwords it may carry.
-std::string Shown(const std::string& url) {
+std::string ShownUrl(const std::string& url) {
     return PipkinApp::Bindings::RedactPrivateText(url.size() > 200 ? url.substr(0, 200) + "..." : url, {});
 }
 
 void Unreadable(const std::string& url, const std::string& why) {
-    engine::Debug::Log("DeepLinkHandler - Unable to parse URL: " + Shown(url) + "\n" + why);
+    engine::Debug::Log("DeepLinkHandler - Unable to parse URL: " + ShownUrl(url) + "\n" + why);
 }
 } // namespace
 
@@ -64,7 +57,7 @@ std::optional<std::string> DeepLinkHandler::GetValueForQueryParameter(const std:
         Unreadable(url, error);
         return std::nullopt;
     }
-    if (Lower(uri->scheme) != Scheme) {
+    if (engine::AsciiLower(uri->scheme) != Scheme) {
         Unreadable(url, "not a link of this app (scheme \"" + uri->scheme + "\"); ignored");
         return std::nullopt;
     }
@@ -75,7 +68,7 @@ std::optional<std::string> DeepLinkHandler::GetValueForQueryParameter(const std:
     }
     for (const auto& [name, value] : *pairs) {
         if (name.empty()) continue;
-        if (Lower(name) == parameter) return value;
+        if (engine::AsciiLower(name) == parameter) return value;
     }
     return std::nullopt;
 }

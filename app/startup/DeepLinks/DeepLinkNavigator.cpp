@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<IDeepLinkNavigateAction>>& Actions() {
     static auto* actions = new std::vector<std::shared_ptr<IDeepLinkNavigateAction>>();
     return *actions;
 }
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { Actions().clear(); });
+const bool g_ActionsReset = PipkinApp::Bindings::BindingState::RegisterReset([] { Actions().clear(); });
 } // namespace
 
 void DeepLinkNavigator::Initialize(const std::vector<std::shared_ptr<IDeepLinkNavigateAction>>& list) {

@@ -17,31 +17,31 @@ namespace PipkinBundle::App::DeepLinks {
 
 namespace {
 
-struct State {
+struct ServiceState {
     engine::Ref<DeepLinkService> instance;
     bool forceNavigateTo = false;
     std::string contentIdentifier;
     std::shared_ptr<IDeepLinkProjectNavigator> navigator;
 };
 
-State& S() {
-    static auto* state = new State();
+ServiceState& Service() {
+    static auto* state = new ServiceState();
     return *state;
 }
 
-const bool g_Reset = PipkinApp::Bindings::BindingState::RegisterReset([] { S() = State(); });
+const bool g_ServiceReset = PipkinApp::Bindings::BindingState::RegisterReset([] { Service() = ServiceState(); });
 
 using VumoDeepLinking::DeepLinkHandler;
 
 // Destinations come from outside: shown short and without private values.
-std::string Shown(const std::string& value) {
+std::string ShownDestination(const std::string& value) {
     return PipkinApp::Bindings::RedactPrivateText(value.size() > 200 ? value.substr(0, 200) + "..." : value, {});
 }
 
 // One step of the menu routine: select the module on the showing menu, or leave the game so that
 // the menu comes up with it selected.
 engine::Routine MenuRoutine() {
-    auto navigator = S().navigator;
+    auto navigator = Service().navigator;
     if (!navigator) co_return;
     switch (navigator->CurrentState()) {
     case IDeepLinkProjectNavigator::State::Project:
@@ -61,18 +61,18 @@ engine::Routine MenuRoutine() {
 
 } // namespace
 
-bool& PendingMenuModule::ForceNavigateTo() { return S().forceNavigateTo; }
-std::string& PendingMenuModule::ContentIdentifier() { return S().contentIdentifier; }
-std::shared_ptr<IDeepLinkProjectNavigator>& DeepLinkProjectNavigator() { return S().navigator; }
+bool& PendingMenuModule::ForceNavigateTo() { return Service().forceNavigateTo; }
+std::string& PendingMenuModule::ContentIdentifier() { return Service().contentIdentifier; }
+std::shared_ptr<IDeepLinkProjectNavigator>& DeepLinkProjectNavigator() { return Service().navigator; }
 
 engine::Ref<DeepLinkService> DeepLinkService::Instance() {
-    if (!S().instance) {
+    if (!Service().instance) {
         auto host = engine::GameObject::Create(ObjectName);
         engine::Object::DontDestroyOnLoad(host);
-        S().instance = host->AddComponent<DeepLinkService>();
+        Service().instance = host->AddComponent<DeepLinkService>();
         host->AddComponent<DeepLinkDevUI>();
     }
-    return S().instance;
+    return Service().instance;
 }
 
 void DeepLinkDevUI::Start() { engine::Object::Destroy(SelfRef<DeepLinkDevUI>()); }
@@ -94,24 +94,25 @@ void DeepLinkService::RunNavigateTo(const std::string& value,
 }
 
 void DeepLinkService::HandleNotificationDeepLink(const std::string& deepLink) {
-    engine::Debug::Log("[DeepLink] HandleNotificationDeepLink: '" + Shown(deepLink) + "'");
+    engine::Debug::Log("[DeepLink] HandleNotificationDeepLink: '" + ShownDestination(deepLink) + "'");
     DeepLinkHandler::PromotionNavigateTo() = deepLink;
     const std::string value = NavigateTo();
     if (value.empty()) return;
     Clear();
     if (!VumoDeepLinking::DeepLinkNavigator::CanNavigateTo(value))
-        engine::Debug::Log("[DeepLink] No place in the app answers to '" + Shown(value) + "'; ignored.");
+        engine::Debug::Log("[DeepLink] No place in the app answers to '" + ShownDestination(value) + "'; ignored.");
     RunNavigateTo(value, [this](const std::string& destination) { RequestMenuModule(destination); }, {}, {});
 }
 
 void DeepLinkService::RequestMenuModule(const std::string& destination) {
-    auto navigator = S().navigator;
+    auto navigator = Service().navigator;
     if (navigator && !navigator->IsKnownModule(destination)) {
-        engine::Debug::Log("[DeepLink] The app has no module '" + Shown(destination) + "'; the link is ignored.");
+        engine::Debug::Log("[DeepLink] The app has no module '" + ShownDestination(destination) +
+                           "'; the link is ignored.");
         return;
     }
     // The menu selects it now if it shows, or when it next comes up (past the title, say).
-    engine::Debug::Log("[DeepLink] The menu is to show module " + Shown(destination));
+    engine::Debug::Log("[DeepLink] The menu is to show module " + ShownDestination(destination));
     PendingMenuModule::ForceNavigateTo() = true;
     PendingMenuModule::ContentIdentifier() = destination;
     StartCoroutine(MenuRoutine());
@@ -119,7 +120,7 @@ void DeepLinkService::RequestMenuModule(const std::string& destination) {
 
 void DeepLinkService::OnResumedWithLink() {
     const std::string value = NavigateTo();
-    engine::Debug::Log("[DeepLink] Resumed with: '" + Shown(value) + "'");
+    engine::Debug::Log("[DeepLink] Resumed with: '" + ShownDestination(value) + "'");
     HandleNotificationDeepLink(value);
 }
 
@@ -136,7 +137,7 @@ void DeepLinkService::OnApplicationPause(bool paused) {
 }
 
 void DeepLinkService::OnDestroy() {
-    if (S().instance.get() == this) S().instance = nullptr;
+    if (Service().instance.get() == this) Service().instance = nullptr;
 }
 
 } // namespace PipkinBundle::App::DeepLinks

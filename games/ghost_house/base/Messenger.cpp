@@ -30,8 +30,8 @@ Table& table() {
 }
 
 // Every listener of a game left goes (but the permanent names): the next visit's objects add theirs.
-const bool kReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                   "messenger: the event table", [] { Messenger::Cleanup(); });
+const bool kEventTableReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "messenger: the event table", [] { Messenger::Cleanup(); });
 
 } // namespace
 

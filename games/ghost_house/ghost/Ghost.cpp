@@ -30,7 +30,7 @@
 namespace Wispen {
 
 namespace {
-const bool kReset =
+const bool kGhostReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
                                    "ghost: the ghost and what it holds", [] { GhostContainer::ResetStatics(); });
 

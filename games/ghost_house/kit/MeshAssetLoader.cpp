@@ -19,7 +19,7 @@ namespace Wispen {
 namespace {
 
 // The animations loaded for a visit, and the game's scope if it was loaded here, are let go with it.
-const bool kReset =
+const bool kAnimationsReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
                                    "mesh assets: the visit's animations", [] { MeshAssetLoader::ReleaseAll(); });
 

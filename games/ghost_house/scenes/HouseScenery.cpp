@@ -86,7 +86,7 @@ AnimListPtr List(const MeshAnimationAsset* a) {
 }
 AnimListPtr Still(const std::string& look, float duration = 1.0f) { return List(Anim(look, {look.c_str()}, duration)); }
 
-const json& Table() {
+const json& SceneryTable() {
     static json* table = [] {
         auto* t = new json(json::object());
         auto text = engine::Resources::Load<engine::TextAsset>("Objects/Objects");
@@ -105,13 +105,13 @@ const json& Table() {
 }
 
 Vector3 SizeOf(const std::string& object) {
-    const json& sizes = Table().value("sizes", json::object());
+    const json& sizes = SceneryTable().value("sizes", json::object());
     if (sizes.contains(object) && sizes[object].is_array() && sizes[object].size() == 2)
         return {sizes[object][0].get<float>(), sizes[object][1].get<float>(), 0};
     return {1, 1, 0};
 }
 
-Ref<GameObject> Child(const std::string& name, engine::Transform* parent, Vector3 at) {
+Ref<GameObject> SceneryChild(const std::string& name, engine::Transform* parent, Vector3 at) {
     auto go = GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(at);
@@ -122,9 +122,9 @@ Ref<GameObject> Child(const std::string& name, engine::Transform* parent, Vector
 // glow, whose light plays on "MatchingAnimatorLight" in the light pass.
 Ref<GameObject> Figure(const std::string& name, engine::Transform* parent, Vector3 at, const std::string& still,
                        bool glow, int lightLayer) {
-    auto go = Child(name, parent, at);
+    auto go = SceneryChild(name, parent, at);
     auto layer = [&](const char* child, int unityLayer, const Ref<engine::Material>& material, float z) {
-        auto part = Child(child, go->transform().get(), {0, 0, z});
+        auto part = SceneryChild(child, go->transform().get(), {0, 0, z});
         part->SetLayer(unityLayer);
         auto filter = part->AddComponent<engine::MeshFilter>();
         part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
@@ -258,7 +258,7 @@ void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& ar
         for (const auto& x : e["spots"])
             if (x.is_number())
                 lure->interactSpots->push_back(
-                    Child(object + "Spot" + std::to_string(i++), root, {x.get<float>(), floorY, -1.5f})
+                    SceneryChild(object + "Spot" + std::to_string(i++), root, {x.get<float>(), floorY, -1.5f})
                         ->transform()
                         .get());
     }
@@ -267,16 +267,19 @@ void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& ar
 
 void PlaceBed(const json& e, engine::Transform* root, float floorY,
               const std::map<std::string, engine::Transform*>& named) {
-    auto go = Child("BedInteract", root, {e.value("x", 0.0f), floorY, -0.6f});
+    auto go = SceneryChild("BedInteract", root, {e.value("x", 0.0f), floorY, -0.6f});
     auto bed = go->AddComponent<BedContainer>();
     if (e.contains("spots") && e["spots"].is_array()) {
         int i = 0;
         for (const auto& x : e["spots"])
             if (x.is_number())
                 bed->interactSpots->push_back(
-                    Child("BedSpot" + std::to_string(i++), root, {x.get<float>(), floorY, -1.5f})->transform().get());
+                    SceneryChild("BedSpot" + std::to_string(i++), root, {x.get<float>(), floorY, -1.5f})
+                        ->transform()
+                        .get());
     }
-    bed->oldManInteractSpot = Child("BedSpotOldMan", root, {e.value("oldMan", 0.0f), floorY, -1.5f})->transform().get();
+    bed->oldManInteractSpot =
+        SceneryChild("BedSpotOldMan", root, {e.value("oldMan", 0.0f), floorY, -1.5f})->transform().get();
     auto find = [&](const char* tag) {
         auto it = named.find(tag);
         return it == named.end() ? nullptr : it->second;
@@ -287,7 +290,7 @@ void PlaceBed(const json& e, engine::Transform* root, float floorY,
 
 void PlaceSpider(const json& e, engine::Transform* root, float floorY) {
     const float x = e.value("x", 0.0f), top = e.value("top", 5.4f), hang = e.value("hang", 4.0f);
-    auto web = Child("WebBase", root, {x, top, -0.7f});
+    auto web = SceneryChild("WebBase", root, {x, top, -0.7f});
     auto webBody = web->AddComponent<engine::Rigidbody2D>();
     webBody->SetBodyType(engine::RigidbodyType2D::Static);
     auto go = Figure("Spider", root, {x, top - hang, -0.7f}, "Spider_Idle", false, 0);
@@ -327,9 +330,9 @@ void PlaceSnake(const json& e, engine::Transform* root, float floorY) {
     snake->reactionAnimations2 = List(Anim("Snake_Hiss1", {"Snake_Hiss", "Snake_Idle"}, 1.0f));
     snake->scareGhostAnimations = List(Anim("Snake_Scare", {"Snake_Idle", "Snake_Hiss", "Snake_Hiss"}, 1.5f));
     snake->intAnimations = List(Anim("Snake_Eat", {"Snake_Hiss", "Snake_Idle", "Snake_Hiss", "Snake_Idle"}, 1.6f));
-    snake->postScareTransform = Child("SnakeScareSpot", root, {6.5f, floorY + 1.0f, -1.5f})->transform().get();
+    snake->postScareTransform = SceneryChild("SnakeScareSpot", root, {6.5f, floorY + 1.0f, -1.5f})->transform().get();
     // A few happy sparks while it eats the treat.
-    auto sparks = Child("EatSparks", go->transform().get(), {0.5f, 0.9f, -0.05f});
+    auto sparks = SceneryChild("EatSparks", go->transform().get(), {0.5f, 0.9f, -0.05f});
     auto ps = sparks->AddComponent<engine::ParticleSystem>();
     ps->main().playOnAwake = false;
     ps->main().startColorA = engine::Color(1.0f, 0.9f, 0.4f, 0.9f);
@@ -347,7 +350,7 @@ void PlaceSnake(const json& e, engine::Transform* root, float floorY) {
 } // namespace
 
 void PlaceHouseObjects(const std::string& room, engine::Transform* root, const HouseSceneryArt& art) {
-    const json& rooms = Table().value("rooms", json::object());
+    const json& rooms = SceneryTable().value("rooms", json::object());
     if (!root || !rooms.contains(room) || !rooms[room].is_array()) return;
     std::map<std::string, engine::Transform*> named;
     for (const json& e : rooms[room]) {
@@ -358,13 +361,13 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
         } else if (e.value("bed", false)) {
             PlaceBed(e, root, floorY, named);
         } else if (e.value("lightning", false)) {
-            Child("Lightning", root, {0, 0, 0})->AddComponent<LightningContainer>();
+            SceneryChild("Lightning", root, {0, 0, 0})->AddComponent<LightningContainer>();
         } else if (e.value("spider", false)) {
             PlaceSpider(e, root, floorY);
         } else if (e.value("snake", false)) {
             PlaceSnake(e, root, floorY);
         } else if (e.value("tutorialLamp", false)) {
-            auto lamp = Child("TutorialLamp", root, {e.value("x", 0.0f), e.value("y", 0.0f), -0.6f});
+            auto lamp = SceneryChild("TutorialLamp", root, {e.value("x", 0.0f), e.value("y", 0.0f), -0.6f});
             auto area = lamp->AddComponent<CBArea>();
             area->areaName = "TouchArea";
             area->SetCircle(0, 0, 0.9f);
@@ -394,7 +397,7 @@ void AddHotSpotFigure(HotSpotContainer& spot, float width, float height) {
     // The figure's frames are drawn in pixels, 400 wide and 300 high: scaled to the furniture's
     // width, with their top on the furniture's top.
     const float scale = width / 400.0f;
-    auto figure = Child("Animator", spot.transform().get(), {0, height - 300.0f * scale, -0.05f});
+    auto figure = SceneryChild("Animator", spot.transform().get(), {0, height - 300.0f * scale, -0.05f});
     figure->transform()->SetLocalScale({scale, scale, 1});
     figure->AddComponent<engine::MeshFilter>();
     figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Unlit());
@@ -417,11 +420,11 @@ void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartB
     if (heartBeatHost && heartBeatHost->GetComponent<engine::AudioSource>()) {
         heartBeatHost->AddComponent<HeartBeatContainer>();
     } else {
-        auto heart = Child("HeartBeat", baseRoot, {0, 0, 0});
+        auto heart = SceneryChild("HeartBeat", baseRoot, {0, 0, 0});
         Sound(heart, "HeartBeat", true);
         heart->AddComponent<HeartBeatContainer>();
     }
-    Child("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
+    SceneryChild("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
 }
 
 VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
@@ -429,7 +432,7 @@ VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, Star
     if (!startRoot) return nullptr;
     auto loader = Figure("Loader", startRoot, {0, -3.6f, -5.8f}, "", false, 0);
     loader->transform()->Find("Animator")->gameObject()->SetLayer(5);
-    auto goal = Child("GhostGoalSpot", startRoot, {-0.5f, -3.0f, -1.5f});
+    auto goal = SceneryChild("GhostGoalSpot", startRoot, {-0.5f, -3.0f, -1.5f});
     auto intro = startRoot->gameObject()->AddComponent<VictimIntroAnimatorContainer>();
     intro->startButtonContainer = button;
     intro->introGhostTransform = introGhost;

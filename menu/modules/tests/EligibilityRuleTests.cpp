@@ -13,7 +13,6 @@
 using namespace PipkinBundle::Menu::EligibilityRules;
 using nlohmann::json;
 using PipkinBundle::Menu::DateTime::DateTimeProvider;
-using VumoUtils::DateTime;
 using VumoUtils::DateTimeKind;
 
 namespace {
@@ -30,7 +29,7 @@ protected:
         EngineFixture::TearDown();
     }
     static void SetUtc(int y, int mo, int d, int h, int mi, int s) {
-        DateTimeProvider::SetUtcNow(DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc));
+        DateTimeProvider::SetUtcNow(VumoUtils::DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc));
     }
     // A graph whose result takes the node "n" (or nothing), with the given nodes. A braced list of
     // one node is that node itself for one compiler and a one-element array for another: a lone
@@ -135,13 +134,14 @@ TEST_F(EligibilityRuleTest, DateWindowIsInclusiveAtItsStartAndExclusiveAtItsEnd)
 }
 
 TEST_F(EligibilityRuleTest, CustomClockIsReadAsLocalTimeAndSwitchingKindsKeepsIt) {
-    DateTimeProvider::SetNow(DateTime(2025, 6, 1, 12, 0, 0, 0, DateTimeKind::Local));
-    EXPECT_EQ(DateTimeProvider::UtcNow(), DateTime(2025, 6, 1, 12, 0, 0, 0, DateTimeKind::Local).ToUniversalTime());
+    DateTimeProvider::SetNow(VumoUtils::DateTime(2025, 6, 1, 12, 0, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTimeProvider::UtcNow(),
+              VumoUtils::DateTime(2025, 6, 1, 12, 0, 0, 0, DateTimeKind::Local).ToUniversalTime());
     DateTimeProvider::UseCustom(); // already custom: the time stays
-    EXPECT_EQ(DateTimeProvider::Now(), DateTime(2025, 6, 1, 12, 0, 0));
+    EXPECT_EQ(DateTimeProvider::Now(), VumoUtils::DateTime(2025, 6, 1, 12, 0, 0));
     DateTimeProvider::UseSystem();
     EXPECT_FALSE(DateTimeProvider::IsCustom());
-    DateTimeProvider::SetNow(DateTime(2000, 1, 1)); // ignored by the system clock
+    DateTimeProvider::SetNow(VumoUtils::DateTime(2000, 1, 1)); // ignored by the system clock
     EXPECT_GT(DateTimeProvider::Now().Year(), 2020);
 }
 

@@ -10,7 +10,7 @@
 
 using namespace engine;
 using namespace PipkinBundle::Menu::View::Controls;
-using State = WrappedScroller::WrappingState;
+using Wrapping = WrappedScroller::WrappingState;
 
 namespace {
 
@@ -53,20 +53,20 @@ TEST_F(WrappedScrollerTest, RowThatFitsIsCentredAndStays) {
     struct Case {
         std::vector<float> widths;
         float spacing;
-        State state;
+        Wrapping state;
         size_t items;
     };
     const Case cases[] = {
-        {{1, 1, 1}, 0.1f, State::Disabled, 3},
-        {{3, 3}, 0.0f, State::Disabled, 2}, // exactly the screen's width: no wrapping
-        {{2.5f, 2.5f, 2.5f}, 0.1f, State::Looping, 12},
+        {{1, 1, 1}, 0.1f, Wrapping::Disabled, 3},
+        {{3, 3}, 0.0f, Wrapping::Disabled, 2}, // exactly the screen's width: no wrapping
+        {{2.5f, 2.5f, 2.5f}, 0.1f, Wrapping::Looping, 12},
     };
     for (const auto& c : cases) {
         scroller->m_ItemSpacing = c.spacing;
         scroller->SetItems(Icons(c.widths));
         EXPECT_EQ(scroller->CurrentWrappingState, c.state) << c.widths.size() << " of " << c.widths[0];
         EXPECT_EQ(scroller->ScrollerItems().size(), c.items);
-        if (c.state != State::Disabled) continue;
+        if (c.state != Wrapping::Disabled) continue;
         scroller->ScrollVelocity = 30;
         Step(10);
         const auto& items = scroller->ScrollerItems();
@@ -76,7 +76,7 @@ TEST_F(WrappedScrollerTest, RowThatFitsIsCentredAndStays) {
     }
     scroller->Clear();
     EXPECT_TRUE(scroller->ScrollerItems().empty());
-    EXPECT_EQ(scroller->CurrentWrappingState, State::Disabled);
+    EXPECT_EQ(scroller->CurrentWrappingState, Wrapping::Disabled);
 }
 
 TEST_F(WrappedScrollerTest, TapOnACopySelectsTheWholeFamilyAndReportsTheOriginal) {
@@ -99,7 +99,7 @@ TEST_F(WrappedScrollerTest, TapOnACopySelectsTheWholeFamilyAndReportsTheOriginal
 
 TEST_F(WrappedScrollerTest, LoopingFlingsNeverShowAGap) {
     scroller->SetItems(Icons({2.5f, 1.5f, 2.0f}));
-    ASSERT_EQ(scroller->CurrentWrappingState, State::Looping);
+    ASSERT_EQ(scroller->CurrentWrappingState, Wrapping::Looping);
     for (float fling : {60.0f, -60.0f}) {
         scroller->ScrollVelocity = fling;
         for (int frame = 0; frame < 240; ++frame) {
@@ -117,11 +117,11 @@ TEST_F(WrappedScrollerTest, LoopingFlingsNeverShowAGap) {
 }
 
 TEST_F(WrappedScrollerTest, NonLoopingRowPulledPastItsEndSpringsBack) {
-    scroller->m_PreferredWrappingState = State::NonLooping;
+    scroller->m_PreferredWrappingState = Wrapping::NonLooping;
     scroller->m_TetherStrength = 40;
     scroller->m_TetherDamping = 0.15f;
     scroller->SetItems(Icons({2.5f, 2.5f, 2.5f}));
-    ASSERT_EQ(scroller->CurrentWrappingState, State::NonLooping);
+    ASSERT_EQ(scroller->CurrentWrappingState, Wrapping::NonLooping);
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 3) << "the left end at the screen's left edge";
     // Dragging past the end meets resistance: none left one buffer beyond.
     scroller->SetScrollPosition(3 - 0.5f);

@@ -9,18 +9,18 @@
 namespace VumoStore {
 
 namespace {
-engine::Ref<engine::FontAsset> s_Instance;
-const bool kReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "screens: zero-glyph font",
-                                                   [] { s_Instance = nullptr; });
+engine::Ref<engine::FontAsset> s_Font;
+const bool kFontReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                       "screens: zero-glyph font", [] { s_Font = nullptr; });
 } // namespace
 
 std::shared_ptr<engine::Font> ZeroGlyphFont::Instance() {
-    if (!s_Instance) {
+    if (!s_Font) {
         auto reference = VumoCore::Resources::ResourceReference::Create(m_ZeroGlyphFontGuid);
         auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::FontAsset>(reference);
-        if (request) s_Instance = request->assetAs<engine::FontAsset>();
+        if (request) s_Font = request->assetAs<engine::FontAsset>();
     }
-    return s_Instance ? s_Instance->font() : nullptr;
+    return s_Font ? s_Font->font() : nullptr;
 }
 
 } // namespace VumoStore

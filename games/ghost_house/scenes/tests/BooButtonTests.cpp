@@ -10,7 +10,7 @@
 namespace Wispen {
 namespace {
 
-using State = BooButtonContainer::ButtonState;
+using ButtonState = BooButtonContainer::ButtonState;
 
 class BooButton : public testing::GhostHouseFixture {
 protected:
@@ -54,7 +54,7 @@ protected:
         GhostHouseFixture::TearDown();
     }
     void Press() { button->GetComponent<TouchInputParser>()->OnPick(nullptr, true); }
-    bool Played(State s, int kind) const { return button->lastPlayed() == button->Player(s, kind); }
+    bool Played(ButtonState s, int kind) const { return button->lastPlayed() == button->Player(s, kind); }
 
     BooButtonContainer* button = nullptr;
     bool nervous = false;
@@ -67,12 +67,12 @@ TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
     ASSERT_TRUE(button->hasGhost());
     Press();
     EXPECT_EQ(pressed, std::vector<bool>{true}) << "aimed at the victim";
-    EXPECT_TRUE(Played(State::DEFAULT, 2));
+    EXPECT_TRUE(Played(ButtonState::DEFAULT, 2));
     EXPECT_FALSE(button->touchEnabled());
     Press();
     EXPECT_EQ(pressed.size(), 1u) << "a second press before re-enabling does nothing";
     Seconds(1.5);
-    EXPECT_TRUE(Played(State::DEFAULT, 1)) << "the loop follows the press";
+    EXPECT_TRUE(Played(ButtonState::DEFAULT, 1)) << "the loop follows the press";
 
     for (const char* e : {"SmallBooFinished", "AfterScare", "AfterSpotted", "Switched Room", "GhostRevealed"}) {
         SCOPED_TRACE(e);
@@ -81,7 +81,7 @@ TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
         EXPECT_FALSE(button->touchEnabled());
         Messenger::Broadcast(e);
         EXPECT_TRUE(button->touchEnabled());
-        EXPECT_TRUE(Played(State::DEFAULT, 1)) << "enabling replays the loop";
+        EXPECT_TRUE(Played(ButtonState::DEFAULT, 1)) << "enabling replays the loop";
     }
     for (const char* e : {"Ghost Spotted", "GhostLockedIn"}) {
         SCOPED_TRACE(e);
@@ -96,15 +96,15 @@ TEST_F(BooButton, TheLevelFollowsTheGhostsNearnessAndTheVictimsNerves) {
         const char* what;
         std::function<void()> notify;
         bool nervous;
-        State expected;
+        ButtonState expected;
         bool startPlays; // a change plays the new level's start
     } steps[] = {
-        {"close, visible, calm", [this] { button->OnCloseVisibleState(); }, false, State::DEFAULT, false},
-        {"close, hidden, calm", [this] { button->OnCloseHiddenState(); }, false, State::MEDIUM_SCARY, true},
-        {"close, hidden, nervous", [this] { button->OnCloseHiddenState(); }, true, State::LARGE_SCARY, true},
-        {"the same again", [this] { button->OnCloseHiddenState(); }, true, State::LARGE_SCARY, false},
-        {"close, visible, nervous", [this] { button->OnCloseVisibleState(); }, true, State::MEDIUM_SCARY, true},
-        {"far", [this] { button->OnFarState(); }, true, State::DEFAULT, true},
+        {"close, visible, calm", [this] { button->OnCloseVisibleState(); }, false, ButtonState::DEFAULT, false},
+        {"close, hidden, calm", [this] { button->OnCloseHiddenState(); }, false, ButtonState::MEDIUM_SCARY, true},
+        {"close, hidden, nervous", [this] { button->OnCloseHiddenState(); }, true, ButtonState::LARGE_SCARY, true},
+        {"the same again", [this] { button->OnCloseHiddenState(); }, true, ButtonState::LARGE_SCARY, false},
+        {"close, visible, nervous", [this] { button->OnCloseVisibleState(); }, true, ButtonState::MEDIUM_SCARY, true},
+        {"far", [this] { button->OnFarState(); }, true, ButtonState::DEFAULT, true},
     };
     auto victim = Victim(2.0f);
     for (const Step& s : steps) {
@@ -126,13 +126,13 @@ TEST_F(BooButton, TheLevelFollowsTheGhostsNearnessAndTheVictimsNerves) {
     nervous = false;
     ghost->PlaceAt({1.5f, -2, -1.5f});
     Frames(2);
-    EXPECT_EQ(button->state(), State::DEFAULT) << "in plain sight, calm";
+    EXPECT_EQ(button->state(), ButtonState::DEFAULT) << "in plain sight, calm";
     ghost->PlaceAt({-8, -2, -1.5f});
     auto spot = engine::GameObject::Create("GhostSpot");
     spot->transform()->SetPosition({1.5f, -2, 0});
     Messenger::Broadcast<engine::Transform*, bool>(Events::GoToHotSpot, spot->transformPtr(), false);
     Seconds(1.5);
-    EXPECT_EQ(button->state(), State::MEDIUM_SCARY) << "hidden near a calm victim";
+    EXPECT_EQ(button->state(), ButtonState::MEDIUM_SCARY) << "hidden near a calm victim";
 }
 
 TEST_F(BooButton, TheHeartbeatFollowsTheVictimAndStopsAtAFade) {

@@ -71,13 +71,13 @@ TEST_F(GhostFlow, EntryRunsMainIntroStartBaseAndTheStartRoom) {
     Seconds(0.9);
     EXPECT_FALSE(IsLoaded(SceneNames::Intro)) << "the starter waits a second";
     Seconds(0.3);
-    EXPECT_TRUE(IsLoaded(SceneNames::Start) || IsLoaded(SceneNames::Intro)) << testing::PrintToString(Loaded());
+    EXPECT_TRUE(IsLoaded(SceneNames::Start) || IsLoaded(SceneNames::Intro)) << ::testing::PrintToString(Loaded());
     Seconds(0.2);
     EXPECT_EQ(Loaded(), std::vector<std::string>{SceneNames::Start}) << "Start replaces every scene";
     Seconds(kOpening + 0.75 + 1.1 + 0.3);
-    EXPECT_TRUE(IsLoaded(SceneNames::Base)) << testing::PrintToString(Loaded());
+    EXPECT_TRUE(IsLoaded(SceneNames::Base)) << ::testing::PrintToString(Loaded());
     Seconds(0.5);
-    EXPECT_TRUE(IsLoaded(RoomsHandler::ATTIC)) << testing::PrintToString(Loaded());
+    EXPECT_TRUE(IsLoaded(RoomsHandler::ATTIC)) << ::testing::PrintToString(Loaded());
     EXPECT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::ATTIC);
     EXPECT_TRUE(RoomsHandler::setupGame);
 }
@@ -108,7 +108,7 @@ TEST_F(GhostFlow, HomeButtonShowsLateLeavingFadesCleansUpAndEnteringAgainWorks) 
     Seconds(0.5);
     EXPECT_NEAR(ui->faderAlpha(), 0.5f, 0.05f);
     Seconds(0.55);
-    EXPECT_TRUE(IsLoaded(SceneNames::Main)) << testing::PrintToString(Loaded());
+    EXPECT_TRUE(IsLoaded(SceneNames::Main)) << ::testing::PrintToString(Loaded());
     EXPECT_FALSE(IsLoaded(SceneNames::Base));
     const int left = ShellBridge::timesLeft;
     Seconds(1.2);

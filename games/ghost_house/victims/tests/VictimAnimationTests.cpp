@@ -23,7 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-class Host : public engine::Component {};
+class AnimationsHost : public engine::Component {};
 
 class GhostVictimAnimations : public engine::testing::EngineFixture {
 protected:
@@ -41,7 +41,7 @@ protected:
                 go->AddComponent<MatchingMeshAnimator>()->animationNameEnd =
                     std::string(child) == "MatchingAnimatorLight" ? "_Light" : "_Face";
         }
-        host = figure->AddComponent<Host>();
+        host = figure->AddComponent<AnimationsHost>();
         cache = std::make_unique<VictimAnimations>(*host, figure->transform().get());
         cache->victimName = "oldman";
         cache->currentRoom = [this] { return room; };
@@ -62,7 +62,7 @@ protected:
     }
     std::string room = "Kitchen";
     Ref<GameObject> figure;
-    Ref<Host> host;
+    Ref<AnimationsHost> host;
     std::unique_ptr<VictimAnimations> cache;
     int hook = 0;
     std::vector<std::string> logged;

@@ -22,14 +22,14 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
-class Host : public engine::Component {};
+class MoveHost : public engine::Component {};
 
 class GhostVictimMove : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         walker = GameObject::Create("Walker");
-        host = walker->AddComponent<Host>();
+        host = walker->AddComponent<MoveHost>();
     }
     void TearDown() override {
         DeviceMemory::isLow = false;
@@ -45,7 +45,7 @@ protected:
         return p.get();
     }
     Ref<GameObject> walker;
-    Ref<Host> host;
+    Ref<MoveHost> host;
     std::vector<Ref<GameObject>> points;
 };
 
