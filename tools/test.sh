@@ -4,9 +4,8 @@
 #
 #   deps          Debian packages (tools/install-deps.sh)
 #   format        clang-format check of every tracked .cpp and .h (tools/ci/check_format.sh)
-#   includes      include direction between the layers (tools/ci/check_includes.py), and no name kept
-#                 to one file defined twice in a target (tools/ci/check_internal_names.py), which a
-#                 unity build would reject or, worse, bind to the other file's
+#   includes      include direction between the layers and the floors, and internal names unique
+#                 within each library (tools/ci/check_includes.py, tools/ci/check_internal_names.py)
 #   build         build/ with GCC, every warning an error (PIPKIN_WERROR)
 #   headers       every header compiles on its own (tools/ci/check_headers.py)
 #   ctest         every test case in a process of its own, headless
@@ -17,9 +16,16 @@
 #   asan-app      the sanitizer build of the app headless in English, Arabic and Japanese
 #   fuzz          tools/fuzz.sh on the sanitizer build: corpus replay, then a bounded run per target
 #
-# PIPKIN_JOBS caps the jobs run at once (default: the number of cores); the stages run one after
-# another, each with that many jobs, apart from the light ones (format, includes, the headless app)
-# which run beside the others. Logs: build-ci/<stage>.log.
+# Once build/ is built, two lanes run side by side: its checks and tests (headers, ctest,
+# shuffled), and the sanitizer build with its own (asan-build, asan-ctest and asan-app, fuzz). The
+# tests leave cores idle (they wait for frames and for each other), which the sanitizer lane
+# fills; the two share the cores for a few minutes, which costs less than waiting for either.
+# Both builds are unity builds (PIPKIN_UNITY) with line tables for debug information, which is
+# what CI needs of them; they go through ccache (see CMakeLists.txt), so a second run rebuilds
+# only what changed.
+#
+# PIPKIN_JOBS caps the jobs a stage runs at once (default: the number of cores); the light stages
+# (format, includes, the headless app) run beside the others. Logs: build-ci/<stage>.log.
 # PIPKIN_SHUFFLE_SEED picks another shuffle seed; PIPKIN_FUZZ_SECONDS the fuzzing time per target
 # (default 20); PIPKIN_CI_SKIP="asan fuzz" leaves stages out (any stage whose name starts with a
 # listed word).
@@ -83,9 +89,14 @@ not_run() {
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPKIN_UNITY=ON "$@"
   cmake --build "$dir" -j"$jobs"
 }
+
+# What CI's builds are compiled with: GCC optimising as the app ships, with line tables only (for
+# stack traces); the sanitizer build at -O1, as the sanitizers are usually run.
+main_flags="-O2 -g1 -DNDEBUG"
+sanitizer_flags="-O1 -gline-tables-only -DNDEBUG"
 
 sanitizer_env() {
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"
@@ -107,17 +118,23 @@ mesa_preload() {
   fi
 }
 
+# The GCC build; true when its tests are to run.
 main_pipeline() {
   if skipped build; then
     for s in build headers ctest shuffled; do
       if skipped $s; then stage $s true; else not_run $s "it needs build, which was skipped"; fi
     done
-    return 0
+    return 1
   fi
-  if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF; then
+  if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$main_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$main_flags"; then
     for s in headers ctest shuffled; do not_run $s "build failed"; done
-    return 0
+    return 1
   fi
+}
+
+# The GCC build's checks and tests, one after another.
+main_tests() {
   stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" || true
   stage ctest ctest --test-dir "$root/build" -j"$jobs" --output-on-failure --timeout 600 || true
   stage shuffled python3 tools/ci/shuffled_tests.py "$root/build" --jobs "$jobs" || true
@@ -133,14 +150,16 @@ sanitizer_pipeline() {
     return 0
   fi
   if ! CC=clang CXX=clang++ stage asan-build configure_and_build "$root/build-asan" -DPIPKIN_FUZZ=ON \
-      -DPIPKIN_WERROR=ON; then
+      -DPIPKIN_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="$sanitizer_flags"; then
     for s in asan-ctest asan-app fuzz; do not_run $s "asan-build failed"; done
     return 0
   fi
   sanitizer_env
   stage asan-app mesa_preload tools/ci/headless_app.sh "$root/build-asan" 120 en ar ja &
   local app=$!
-  stage asan-ctest mesa_preload ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 900 || true
+  stage asan-ctest mesa_preload ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure \
+    --timeout 900 || true
   wait $app || true
   stage fuzz bash tools/fuzz.sh --build "$root/build-asan" --parallel "$jobs" \
     --seconds "${PIPKIN_FUZZ_SECONDS:-20}" || true
@@ -162,7 +181,9 @@ source_checks() {
 
 stage format tools/ci/check_format.sh &
 stage includes source_checks &
-main_pipeline
+if main_pipeline; then
+  main_tests &
+fi
 sanitizer_pipeline
 wait
 
