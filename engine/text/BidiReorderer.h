@@ -17,7 +17,9 @@ namespace engine {
 class ENGINE_TEXT_API BidiReorderer {
 public:
     // UTF-8 in logical order to UTF-8 in visual order. Paragraph direction per line comes
-    // from its first strong character (left to right when there is none).
+    // from its first strong character (left to right when there is none). Rich-text tags
+    // (<b>, <i>, <color=...>, <size=...> and their closing tags) move as whole characters, their
+    // own letters unreversed, so that the way back finds them as they were.
     static std::string LogicalToVisual(std::string_view text);
     // True when the text holds a right-to-left character (Arabic, Hebrew, ...).
     static bool HasRightToLeft(std::string_view text);

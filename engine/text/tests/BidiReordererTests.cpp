@@ -53,6 +53,11 @@ TEST(BidiReorderer, VisualOrderReadsBackToTheReadingOrder) {
         shalom + U" abc def " + olam + U"\n" + olam + U" 3.5 " + shalom,
         U"Hello, world!",
         U"",
+        // rich-text tags are markup: they come back whole, where they stood
+        U"<b>" + shalom + U"</b> " + olam + U".",
+        shalom + U" <b>" + olam + U"</b>.",
+        shalom + U" <color=#ff0000>" + olam + U"</color> <size=40>" + shalom + U"</size>",
+        U"<i>" + shalom + U"</i>",
     };
     for (const std::u32string& logical : cases) {
         const std::u32string visual = DecodeUtf8(BidiReorderer::LogicalToVisual(EncodeUtf8(logical)));
@@ -64,11 +69,25 @@ TEST(BidiReorderer, VisualOrderReadsBackToTheReadingOrder) {
         std::sort(sorted.begin(), sorted.end());
         for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], static_cast<int>(i)) << "a permutation";
         for (size_t i = 0; i < back.size(); ++i) {
-            if (back[i] != U'(' && back[i] != U')') {
+            if (back[i] != U'(' && back[i] != U')' && back[i] != U'<' && back[i] != U'>') {
                 EXPECT_EQ(back[i], visual[static_cast<size_t>(from[i])]);
             }
         }
     }
+}
+
+// An Arabic line that starts with a bold run keeps its tags whole in visual order, and the
+// way back gives the tags in reading order around the same run.
+TEST(BidiReorderer, TagsAreNotReversedWithTheTextAroundThem) {
+    const std::string text = "<b>\u0628\u064A\u062A</b> \u0628\u0627"; // "<b>bayt</b> ba"
+    const std::string visual = BidiReorderer::LogicalToVisual(text);
+    EXPECT_NE(visual.find("<b>"), std::string::npos);
+    EXPECT_NE(visual.find("</b>"), std::string::npos);
+    EXPECT_EQ(visual.find("<b/>"), std::string::npos);
+    EXPECT_LT(visual.find("</b>"), visual.find("<b>")) << "the run reads right to left";
+    const std::string back = EncodeUtf8(BidiReorderer::VisualToLogical(DecodeUtf8(visual)));
+    EXPECT_EQ(back.rfind("<b>", 0), 0u) << back;
+    EXPECT_NE(back.find("</b> "), std::string::npos) << back;
 }
 
 } // namespace
