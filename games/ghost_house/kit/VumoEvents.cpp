@@ -11,11 +11,12 @@ namespace Wispen {
 
 void VumoEvents::OnMeshAnimatorFrame(MeshAnimator& animator) {
     const MeshAnimationAsset* animation = animator.Animation();
-    if (!animation || !animation->HasSounds()) return;
-    const auto& clips = animation->GetAudioClips(animator.CurrentIndex());
-    if (clips.empty()) return;
+    if (!animation || !animation->audio) return;
+    const auto clips = animation->audio->GetAudioClips(animator.CurrentIndex());
+    // (a frame bound to an empty list has nothing to pick from)
+    if (!clips || clips->empty()) return;
     MakeAudioSource();
-    const auto& clip = clips[static_cast<size_t>(GetDifferentRandomIndex(clips))];
+    const auto& clip = (*clips)[static_cast<size_t>(GetDifferentRandomIndex(*clips))];
     if (!clip) return;
     if (overrideSoundsInParentsChildren) {
         auto parent = transform()->parent();

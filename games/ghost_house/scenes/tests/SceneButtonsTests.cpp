@@ -324,7 +324,19 @@ TEST_F(GhostScene, AnimationsLoadByNameFromTheGameContent) {
     EXPECT_EQ(MeshAssetLoader::LoadAnimationAsset("Ghost_Idle_1"), idle);
     EXPECT_GT(idle->frameCount(), 1);
     EXPECT_GT(idle->duration, 0.0f);
-    for (const auto& mesh : idle->meshes) EXPECT_TRUE(mesh);
+    EXPECT_FALSE(idle->useObjMeshes) << "the content's frames are frame assets";
+    for (int i = 0; i < idle->frameCount(); ++i) EXPECT_TRUE(idle->FrameMesh(i)) << i;
+    // The boxes stored with it are those its frames make.
+    MeshAnimationAsset remade = *idle;
+    remade.RecalculateCrop();
+    remade.RecalculateBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(remade.crop.min()[axis], idle->crop.min()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.crop.max()[axis], idle->crop.max()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.bounds.min()[axis], idle->bounds.min()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.bounds.max()[axis], idle->bounds.max()[axis], 1e-3f) << axis;
+    }
+    EXPECT_GT(idle->crop.extents.x, 0.0f);
     // A low-memory copy keeps fewer frames; a layer follows its main animation by name.
     const MeshAnimationAsset* low = MeshAssetLoader::LoadAnimationAsset("Ghost_Idle_1_LowMem");
     ASSERT_NE(low, nullptr);
@@ -408,7 +420,9 @@ TEST_F(GhostScene, FrameSoundsNeverRepeatAClipWhenThereIsAChoice) {
     MeshAnimationAsset steps;
     steps.duration = 1.0f;
     for (int i = 0; i < 2; ++i) steps.meshes.push_back(engine::MakeRef<engine::Mesh>());
-    steps.frameSounds[0] = {Tone(0.1f), Tone(0.1f)};
+    steps.audio = engine::ScriptableObject::CreateInstance<MeshAudioAsset>();
+    steps.audio->AddAudioClip(0, Tone(0.1f));
+    steps.audio->AddAudioClip(0, Tone(0.1f));
     auto go = GameObject::Create("Walker");
     go->AddComponent<engine::MeshFilter>();
     auto animator = go->AddComponent<MeshAnimator>();
