@@ -12,7 +12,9 @@ namespace Wispen {
 void VumoEvents::OnMeshAnimatorFrame(MeshAnimator& animator) {
     const MeshAnimationAsset* animation = animator.Animation();
     if (!animation || !animation->audio) return;
-    const auto clips = animation->audio->GetAudioClips(animator.CurrentIndex());
+    // Bound to the frame counter: a repeat's later passes, and an endless backward play's counter
+    // above the frame count, sound from the bindings of their own counter values.
+    const auto clips = animation->audio->GetAudioClips(animator.CurrentFrame());
     // (a frame bound to an empty list has nothing to pick from)
     if (!clips || clips->empty()) return;
     MakeAudioSource();

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 namespace Wispen {
 namespace {
@@ -414,6 +415,64 @@ TEST_F(GhostScene, SmallRecordsAndBehaviours) {
     EXPECT_EQ(spots.GetActiveTransforms(), b);
     spots.ClearTransforms();
     EXPECT_FALSE(spots.HasActiveTransforms());
+}
+
+// A frame's sound is bound to the animator's frame counter: a repeated play sounds each pass from
+// the bindings of its own counter values, and an endless backward play (whose counter runs from
+// the frame count up) from those above the frame count, not from the frames it shows.
+TEST_F(GhostScene, FrameSoundsFollowTheFrameCounterThroughRepeatsAndEndlessBackwardPlay) {
+    MeshAnimationAsset four;
+    four.duration = 0.4f;
+    for (int i = 0; i < 4; ++i) four.meshes.push_back(engine::MakeRef<engine::Mesh>());
+    four.audio = engine::ScriptableObject::CreateInstance<MeshAudioAsset>();
+    std::map<int, Ref<engine::AudioClip>> bound;
+    for (int frame : {1, 2, 5, 6}) {
+        bound[frame] = Tone(0.05f);
+        four.audio->AddAudioClip(frame, bound[frame]);
+    }
+    auto go = GameObject::Create("Stepper");
+    go->AddComponent<engine::MeshFilter>();
+    auto animator = go->AddComponent<MeshAnimator>();
+    animator->SetAnimation(&four);
+    struct Case {
+        const char* play;
+        int loop;
+        bool reversed;
+        std::vector<int> counters;    // the counter at each frame, the start's first
+        std::vector<int> soundFrames; // the bound frame each one sounds from, -1 for none
+    } cases[] = {
+        // Twice through: the second pass shows frames 0..3 again and sounds at counters 5 and 6.
+        {"once repeated", 1, false, {0, 1, 2, 3, 4, 5, 6, 7}, {-1, 1, 2, -1, -1, 5, 6, -1}},
+        // Endless backwards from 0: counters 4..7 show frames 0..3; 5 and 6 sound, 1 and 2 never.
+        {"endless backwards", -1, true, {4, 7, 6, 5, 4, 7, 6, 5, 4}, {-1, -1, 6, 5, -1, -1, 6, 5, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.play);
+        animator->Stop();
+        animator->SetLoop(c.loop);
+        std::vector<int> counters, sounds;
+        auto events = go->GetComponent<VumoEvents>();
+        auto record = [&] {
+            counters.push_back(animator->CurrentFrame());
+            int sounded = -1;
+            if (events && events->audio() && events->audio()->isPlaying())
+                for (const auto& [frame, clip] : bound)
+                    if (events->audio()->clip() == clip) sounded = frame;
+            sounds.push_back(sounded);
+            if (events && events->audio()) events->audio()->Stop();
+        };
+        if (c.reversed) animator->PlayReversed(0, 1.0f);
+        else animator->Play(0, 1.0f);
+        events = go->GetComponent<VumoEvents>();
+        ASSERT_TRUE(events);
+        record();
+        for (size_t i = 1; i < c.counters.size(); ++i) {
+            animator->Step(0.1f); // one frame
+            record();
+        }
+        EXPECT_EQ(counters, c.counters);
+        EXPECT_EQ(sounds, c.soundFrames);
+    }
 }
 
 TEST_F(GhostScene, FrameSoundsNeverRepeatAClipWhenThereIsAChoice) {
