@@ -17,6 +17,7 @@
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/base/HouseUnits.h"
+#include "games/ghost_house/base/LayerMask.h"
 #include "games/ghost_house/ghost/BooButton.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -35,6 +36,7 @@
 #include "games/ghost_house/scenes/GameFlow.h"
 #include "games/ghost_house/scenes/HouseScenery.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
+#include "games/ghost_house/scenes/ShellBridge.h"
 #include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
@@ -211,6 +213,11 @@ void AddMusic(const Ref<engine::Transform>& parent, const std::string& clipPath,
         go->SetTag("MusicPlayer"); // hushed by the zoom
         go->AddComponent<RegularMusicContainer>();
     }
+    // Beside the music, the pause handler that has it read its preference again whenever the app
+    // comes back from the background.
+    auto pause = GameObject::Create("PauseHandler");
+    pause->transform()->SetParent(parent, false);
+    pause->AddComponent<PauseHandler>();
 }
 
 void AddFadeQuad(const Ref<engine::Transform>& parent, bool startBlack) {
@@ -437,7 +444,7 @@ void BuildBase() {
     light->SetDepth(-10);
     light->SetClearFlags(engine::CameraClearFlags::SolidColor);
     light->SetBackgroundColor(engine::Color(0.78f, 0.82f, 1.0f, 1));
-    light->SetCullingMask((1 << LightCamera::kDefaultLayer) | (1 << kLightLayer));
+    light->SetCullingMask(LayerMask::GetMask({"Default"}) | (1 << kLightLayer));
     lightObject->SetTag("Camera"); // moved and sized with the main camera by the zoom
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
@@ -672,6 +679,7 @@ void BuildRoomAt() {
 struct Registrar {
     Registrar() {
         RoomsHandler::loadPowerUpTemplate = &PowerUpTemplate;
+        LayerMask::shell = ShellBridge::LayerNames();
         AnimateQueued::teethAllowed = [] { return RoomsHandler::CurrentRoomName() == RoomsHandler::TOILET; };
         RegisterGameScene(SceneNames::Main, &BuildMain);
         RegisterGameScene(SceneNames::Intro, &BuildIntro);
