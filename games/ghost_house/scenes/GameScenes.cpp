@@ -24,6 +24,7 @@
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/ForceVictimDebug.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/RoomCameras.h"
 #include "games/ghost_house/house/RoomsHandler.h"
@@ -37,6 +38,7 @@
 #include "games/ghost_house/scenes/HouseScenery.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
 #include "games/ghost_house/scenes/ShellBridge.h"
+#include "games/ghost_house/scenes/WispenDevUI.h"
 #include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
@@ -57,6 +59,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <nlohmann/json.hpp>
 
@@ -404,6 +407,15 @@ public:
     void OnDisable() override { RemoveListener(Events::SwitchedRoom); }
 };
 
+// In developer mode only: the ghost house's page of the developer overlay, with its forced victims.
+void AddDeveloperPage(const Ref<engine::Transform>& parent) {
+    if (!engine::DeveloperGui::enabled()) return;
+    auto page = GameObject::Create("WispenDevUI");
+    page->transform()->SetParent(parent, false);
+    page->AddComponent<ForceVictimDebug>();
+    page->AddComponent<WispenDevUI>();
+}
+
 void BuildBase() {
     auto root = GameObject::Create("Base");
     root->AddComponent<RoomsHandler>();
@@ -508,6 +520,7 @@ void BuildBase() {
         booButton->heartBeat = heart.get();
     }
     AddHouseBaseObjects(root->transform().get(), boo.get());
+    AddDeveloperPage(root->transform());
 }
 
 // [SECTION] Power-ups ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
 #include "games/ghost_house/house/Figures.h"
+#include "games/ghost_house/house/ForceVictimDebug.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/InteractiveObject.h"
@@ -600,6 +601,25 @@ TEST_F(GhostVictims, InACorridorHeCatchesHisBreathOnlyWithTheGhostTwoUnitsOrMore
             break;
         }
     }
+}
+
+// A developer's forced victim comes into the room instead of the one the room has, and the
+// choice steps on through the victims' names.
+TEST_F(GhostVictims, ADevelopersForcedVictimComesInsteadOfTheRoomsOwn) {
+    auto debug = GameObject::Create("ForceVictimDebug")->AddComponent<ForceVictimDebug>();
+    ASSERT_TRUE(debug->PressCurrentVictim());
+    ASSERT_TRUE(VictimMetaData::vmdInstance);
+    const auto& names = VictimMetaData::vmdInstance->victimNames;
+    ASSERT_GT(names.size(), 2u);
+    EXPECT_EQ(ForceVictimDebug::currentForceVictim, names[1]) << "the first press picks the second name";
+    EXPECT_TRUE(ForceVictimDebug::nextForceVictim.empty()) << "each button keeps its own choice";
+    const std::string forced = ForceVictimDebug::currentForceVictim;
+    ASSERT_NE(forced, "oldman");
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    EXPECT_EQ(Victim()->VictimName(), forced);
+    EXPECT_EQ(VictimMetaData::currentVictim, forced);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The ghost's distance behind a victim running out sets his pace: the curve is set in the tuning
