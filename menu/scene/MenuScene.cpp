@@ -443,7 +443,7 @@ void BuildMenu(engine::Scene) {
         module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
         module->ViewAssets().SetMusic(Sound(name));
         module->SetLocalizedContentName(MenuStrings::GameName(name));
-        configs.emplace_back(module, nullptr);
+        configs.emplace_back(module, Modules::MenuModuleLibraryInfo::ShippedVisibilityRule(name));
     }
     library->SetMenuModuleConfigs(std::move(configs));
 

@@ -6,6 +6,7 @@
 #include "menu/controls/AsyncLoader.h"
 #include "menu/controls/Scaleable.h"
 #include "menu/controls/VideoPlayerController.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
@@ -42,6 +43,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/io/BundleCache.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -318,6 +320,45 @@ TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
 // A link to a game selects it on the showing menu; while a game runs, the link leaves the game and
 // the menu comes back with the linked game selected. Links to games the app does not have change
 // nothing.
+// Every game comes with its visibility rule from the menu's content, and the menu asks it each
+// time it is built: a game the rule hides has no icon and no tile, and comes back once the rule
+// shows it again.
+TEST_F(MenuInAppTest, EachGamesShippedRuleDecidesWhetherTheMenuShowsIt) {
+    using PipkinBundle::Menu::Modules::MenuModuleLibraryInfo;
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    auto* library = dynamic_cast<MenuModuleLibraryInfo*>(controller->MenuModuleLibrary());
+    ASSERT_TRUE(library);
+    ASSERT_EQ(library->MenuModuleConfigs().size(), 9u);
+    for (const auto& config : library->MenuModuleConfigs()) {
+        ASSERT_TRUE(config.MenuModule());
+        EXPECT_TRUE(config.VisibilityRule()) << config.MenuModule()->Identifier() << " carries its rule";
+        EXPECT_TRUE(config.IsVisible()) << config.MenuModule()->Identifier();
+    }
+    auto shown = [&] {
+        std::set<std::string> ids;
+        for (const auto& o : View()->Options()) ids.insert(o.Identifier);
+        return ids;
+    };
+    ASSERT_EQ(shown().size(), 9u);
+    ASSERT_EQ(CountLogs(LogType::Warning, "No visibility rule"), 0);
+
+    struct Case {
+        const char* game;
+        int hidden; // the value the game's rule reads; above 0 hides it
+        bool shown;
+    } cases[] = {{"Tinkra", 1, false}, {"Tinkra", 0, true}, {"Maroki", 3, false}, {"Maroki", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.hidden));
+        PlayerPrefs::SetInt(std::string("PipkinMenu.HiddenGame.") + c.game, c.hidden);
+        controller->RequestRebuild();
+        Frames(5);
+        EXPECT_EQ(shown().count(c.game) == 1, c.shown);
+        EXPECT_EQ(shown().size(), c.shown ? 9u : 8u) << "the others stay";
+        EXPECT_EQ(library->AllModules().size(), 9u);
+    }
+}
+
 TEST_F(MenuInAppTest, ALinkSelectsItsGameOnTheMenuAndLeavesARunningGameForIt) {
     using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
     auto* view = View();
