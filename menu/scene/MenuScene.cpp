@@ -328,6 +328,8 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     auto widgetBouncer = widget->AddComponent<ScaleableBouncer>();
     widgetBouncer->m_Scaleable = widgetScale;
     widgetBouncer->m_BounceStrength = 0.1f;
+    // A press that asks for the download bounces the widget, as a reselection of the tile does.
+    widget->GetComponent<View::MenuModuleWidgetController>()->m_Bouncer = widgetBouncer;
     // The entering tile turns its button transparent; the button comes back once the circle has
     // opened most of the way.
     auto fadeable = widget->AddComponent<MenuModuleWidgetFadeable>();

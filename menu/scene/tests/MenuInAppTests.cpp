@@ -540,6 +540,36 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
 }
 
+// A press on the download icon bounces the play widget as it asks for the download.
+TEST_F(MenuSlowHostedInAppTest, APressOnTheDownloadIconBouncesTheWidget) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using PipkinBundle::Menu::View::MenuViewHighlight;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return widget->IsIconShown() && widget->CurrentState() == MenuModuleWidget::State::Download; }));
+    Frames(60);
+    auto tile = widget->GetComponentInParent<MenuViewHighlight>();
+    ASSERT_TRUE(tile && tile->m_PlayButtonBouncer);
+    auto scale = tile->m_PlayButtonBouncer->m_Scaleable;
+    ASSERT_TRUE(scale);
+    const float rest = scale->LocalScale().x;
+    auto at = View()->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    float smallest = rest;
+    Mouse(SDL_MOUSEMOTION, {at.x, at.y});
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    smallest = std::min(smallest, scale->LocalScale().x);
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    for (int i = 0; i < 10; ++i) {
+        smallest = std::min(smallest, scale->LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_LT(smallest, rest - 1e-3f) << "the widget bounces";
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() != MenuModuleWidget::State::Download; }, 20.0))
+        << "and the download is asked for";
+    ASSERT_TRUE(FramesUntil([&] { return std::abs(scale->LocalScale().x - rest) < 1e-3f; }, 10.0)) << "and settles";
+}
+
 // The app's screens booted by the app's own facade (the menu starts the app's services, which
 // boot it): a download that fails opens the download-error screen over the visible menu, whose
 // close gives the menu its touch input back.
