@@ -1,7 +1,11 @@
 #include "menu/modules/MenuModuleLibraryInfo.h"
 
+#include "menu/modules/EligibilityRuleGraphInfo.h"
+
 #include "framework/core/Serialization/JsonFields.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +18,12 @@ MenuModuleLibraryInfo::MenuModuleConfig::MenuModuleConfig(engine::Ref<engine::Ob
     m_MenuModule.resolved = true;
     m_VisibilityRule.object = std::move(rule);
     m_VisibilityRule.resolved = true;
+}
+
+engine::Ref<engine::Object> MenuModuleLibraryInfo::ShippedVisibilityRule(const std::string& game) {
+    auto rule = engine::Resources::Load<EligibilityRules::EligibilityRuleGraphInfo>("PipkinMenu/Rules/" + game);
+    if (!rule) engine::Debug::LogWarning("[Menu] No visibility rule for " + game + ": it is always shown.");
+    return rule;
 }
 
 IMenuModule* MenuModuleLibraryInfo::MenuModuleConfig::MenuModule() const {

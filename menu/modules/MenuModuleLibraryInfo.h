@@ -14,6 +14,7 @@
 
 #include "engine/core/ScriptableObject.h"
 
+#include <string>
 #include <vector>
 
 namespace PipkinBundle::Menu::Modules {
@@ -46,6 +47,9 @@ public:
 
     std::vector<IMenuModule*> VisibleModules() const override;
     std::vector<IMenuModule*> AllModules() const override;
+    // The visibility rule the menu's content ships for a game ("PipkinMenu/Rules/<game>", a rule
+    // graph); none, with a warning, when there is none (the game is then always shown).
+    static engine::Ref<engine::Object> ShippedVisibilityRule(const std::string& game);
     const std::vector<MenuModuleConfig>& MenuModuleConfigs() const { return m_MenuModuleConfigs; }
     void SetMenuModuleConfigs(std::vector<MenuModuleConfig> configs) { m_MenuModuleConfigs = std::move(configs); }
 

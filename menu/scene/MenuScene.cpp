@@ -328,6 +328,8 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
     auto widgetBouncer = widget->AddComponent<ScaleableBouncer>();
     widgetBouncer->m_Scaleable = widgetScale;
     widgetBouncer->m_BounceStrength = 0.1f;
+    // A press that asks for the download bounces the widget, as a reselection of the tile does.
+    widget->GetComponent<View::MenuModuleWidgetController>()->m_Bouncer = widgetBouncer;
     // The entering tile turns its button transparent; the button comes back once the circle has
     // opened most of the way.
     auto fadeable = widget->AddComponent<MenuModuleWidgetFadeable>();
@@ -443,7 +445,7 @@ void BuildMenu(engine::Scene) {
         module->ViewAssets().SetHighlightTemplate(TileTemplate(templates->transform(), name, camera));
         module->ViewAssets().SetMusic(Sound(name));
         module->SetLocalizedContentName(MenuStrings::GameName(name));
-        configs.emplace_back(module, nullptr);
+        configs.emplace_back(module, Modules::MenuModuleLibraryInfo::ShippedVisibilityRule(name));
     }
     library->SetMenuModuleConfigs(std::move(configs));
 

@@ -116,6 +116,11 @@ void MenuModuleWidgetController::SetAlpha(float alpha) {
     if (m_PlayButtonWidget) m_PlayButtonWidget->SetAlpha(alpha);
 }
 
+void MenuModuleWidgetController::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_PlayButtonWidget);
+    map.Remap(m_Bouncer);
+}
+
 // [SECTION] Presses
 
 void MenuModuleWidgetController::OnMainPressed(MenuModuleWidget* widget) {

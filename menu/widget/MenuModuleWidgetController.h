@@ -45,6 +45,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A copy of a tile follows its own widget and bounces its own bouncer, not the template's.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     void SubscribeWidget(bool on);

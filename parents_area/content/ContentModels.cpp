@@ -231,7 +231,8 @@ std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> PipkinProjectCo
         auto name = engine::MakeRef<VumoLocalization::LocalizedStringDefinition>();
         name->SetValues("ParentsArea.Game." + info->SubmoduleName() + ".Name", info->SubmoduleName());
         module->SetLocalizedContentName(name);
-        configs.emplace_back(module, nullptr);
+        // (the rule that decides whether the menu shows the game decides whether it is listed here)
+        configs.emplace_back(module, MenuModuleLibraryInfo::ShippedVisibilityRule(info->SubmoduleName()));
     }
     library->SetMenuModuleConfigs(std::move(configs));
     m_MenuModuleLibrary = library;

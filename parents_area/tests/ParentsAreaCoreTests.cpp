@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace VumoParentsArea;
 using VumoContentDownloader::DownloadError;
 using VumoContentDownloader::DownloadState;
@@ -606,6 +608,30 @@ std::shared_ptr<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo> LibraryOf(in
     return library;
 }
 } // namespace
+
+// The games list is the project's games that the menu shows: each game's own shipped rule, the
+// menu's, decides whether it is listed.
+TEST_F(CoreFixture, TheGamesListAsksEachGamesShippedRuleAsTheMenuDoes) {
+    struct Case {
+        int hidden;
+        size_t listed;
+    } cases[] = {{0, 9}, {1, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hidden);
+        engine::PlayerPrefs::SetInt("PipkinMenu.HiddenGame.Zintra", c.hidden);
+        auto provider = Node("Root")->AddComponent<PipkinProjectContentModelDataProvider>();
+        std::vector<std::string> built;
+        provider->ContentModelFactory = [&](const std::string& identifier, const std::string&) {
+            built.push_back(identifier);
+            return std::make_shared<StubModel>();
+        };
+        provider->Init();
+        EXPECT_EQ(provider->GetDisclosedContentModelList().size(), c.listed);
+        EXPECT_EQ(std::count(built.begin(), built.end(), "Zintra"), c.hidden ? 0 : 1);
+        EXPECT_EQ(provider->GetContentDefinitionsFunc().size(), 9u) << "every game is still defined";
+    }
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "No visibility rule"), 0);
+}
 
 TEST_F(CoreFixture, ACopyOfTheContentProviderLowerDownSharesTheRootsModelAndNeverBuildsItsOwnGames) {
     auto rootNode = Node("Root");

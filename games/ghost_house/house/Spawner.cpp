@@ -1,6 +1,7 @@
 #include "games/ghost_house/house/Spawner.h"
 
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/house/ForceVictimDebug.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
@@ -59,6 +60,8 @@ void Spawner::IfNeedsToFadeIn() {
 
 std::string Spawner::ChooseVictim() const {
     std::string name = spawnThisVictim;
+    // A developer's forced victim comes instead of the spawner's own.
+    if (!ForceVictimDebug::currentForceVictim.empty()) name = ForceVictimDebug::currentForceVictim;
     if (name.empty()) {
         auto it = RoomsHandler::VictimsInRooms.find(RoomsHandler::CurrentRoomName());
         if (it != RoomsHandler::VictimsInRooms.end()) name = it->second;

@@ -1,6 +1,8 @@
 // LightCamera: the light texture, the flat replacement shader and the base light.
 #include "games/ghost_house/kit/LightCamera.h"
 
+#include "games/ghost_house/base/LayerMask.h"
+
 #include "engine/core/Debug.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -115,8 +117,11 @@ void LightCamera::Start() {
     engine::ShaderGlobals::SetTexture("_RT", m_Texture);
     // The engine swaps the shader inside this camera's draw only, so the scenery's materials stay
     // as they are for every other camera.
+    defaultLayer = LayerMask::NameToLayer("Default");
+    if (defaultLayer < 0)
+        engine::Debug::LogWarning("The ghost house names no \"Default\" layer: no scenery blocks light");
     myCamera->SetReplacementShader(engine::Shader::Find("Pipkin/Content/Wispen/Hidden/Light Flat Color"),
-                                   1 << kDefaultLayer);
+                                   defaultLayer >= 0 ? 1 << defaultLayer : 0);
     // The flat colour is the base light the camera clears to, so scenery that no light lies under
     // would only paint the base light over itself: the camera leaves it out. (The lit shader reads
     // only the light's colour, never the texture's alpha, which that scenery would have moved.)

@@ -1,8 +1,8 @@
 // LightCamera: the light pass. A second camera draws the room's lights into a screen-sized
 // render texture that the game's shaders read as "_RT", together with the light colour
-// "_LightColor"; while it draws, everything on the default layer draws in one flat light colour
-// (the camera's replacement shader), so scenery blocks light without a light of its own. The
-// camera's background is the room's base light: colour x level x effect.
+// "_LightColor"; while it draws, everything on the game's "Default" layer draws in one flat light
+// colour (the camera's replacement shader), so scenery blocks light without a light of its own.
+// The camera's background is the room's base light: colour x level x effect.
 #pragma once
 
 #include "games/ghost_house/Export.h"
@@ -25,8 +25,6 @@ public:
     static inline engine::Color myColor{0, 0, 0, 0};
     static inline float lightingEffect = 0.0f;
     static inline engine::Color defaultColor{0, 0, 0, 0};
-    // The engine layer drawn flat in the light pass.
-    static constexpr int kDefaultLayer = 0;
 
     static void EnableRender(bool enable);
     static void AffectBaseLighting(float input);
@@ -42,6 +40,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // The layer drawn flat in the light pass: the game's layer named "Default" (LayerMask), found
+    // when the camera starts; -1 before, or when the game names no such layer.
+    int defaultLayer = -1;
 
 private:
     engine::Ref<engine::RenderTexture> m_Texture;

@@ -20,42 +20,6 @@
 
 namespace Wispen {
 
-int intVector2::RoundToInt(float f) {
-    const double r = std::nearbyint(static_cast<double>(f)); // the default rounding: halves to even
-    if (!(r >= static_cast<double>(std::numeric_limits<int>::min()) &&
-          r <= static_cast<double>(std::numeric_limits<int>::max())))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
-
-intVector2 intVector2::FromVector2(engine::Vector2 v) { return {RoundToInt(v.x), RoundToInt(v.y)}; }
-
-std::vector<engine::Vector2> MeshAnimationAsset::GetPolyColliderPoints(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return {};
-    std::vector<engine::Vector2> out;
-    for (const intVector2& p : m_PolyColliderPointInts[static_cast<size_t>(index)])
-        out.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-    return out;
-}
-
-bool MeshAnimationAsset::SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip) {
-    if (skip < 1 || index < 0 || index >= static_cast<int>(m_PolyColliderPointInts.size())) return false;
-    std::vector<intVector2> outline;
-    const size_t count = newPoints.size() / static_cast<size_t>(skip);
-    for (size_t i = 0; i < count; ++i) {
-        const engine::Vector2 p = newPoints[i * static_cast<size_t>(skip)];
-        outline.push_back(intVector2::FromVector2(p));
-    }
-    m_PolyColliderPointInts[static_cast<size_t>(index)] = std::move(outline);
-    return true;
-}
-
-const std::vector<engine::Ref<engine::AudioClip>>& MeshAnimationAsset::GetAudioClips(int frame) const {
-    static const std::vector<engine::Ref<engine::AudioClip>> none;
-    auto it = frameSounds.find(frame);
-    return it == frameSounds.end() ? none : it->second;
-}
-
 void MeshAnimator::SetAnimation(const MeshAnimationAsset* animation) {
     m_Animation = animation;
     if (!animation)
@@ -72,8 +36,7 @@ int MeshAnimator::LastFrame() const {
 
 engine::Ref<engine::Mesh> MeshAnimator::SharedMesh() const {
     if (!IsLoaded()) return nullptr;
-    const int i = CurrentIndex();
-    return i >= 0 ? m_Animation->meshes[static_cast<size_t>(i)] : nullptr;
+    return m_Animation->FrameMesh(CurrentIndex());
 }
 
 int MeshAnimator::ClampFrame(int frame) const {
@@ -169,7 +132,7 @@ void MeshAnimator::Step(float time) {
         return;
     }
     m_AccumulatedTime += m_SpeedMultiplier * time;
-    const float interval = m_Animation->duration / static_cast<float>(n);
+    const float interval = m_Animation->Interval();
     const float q = m_AccumulatedTime / interval;
     if (!std::isfinite(q) || q < 1.0f) return;
     const int count = static_cast<int>(std::floor(q));

@@ -7,6 +7,8 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/ghost_house/kit/MeshAnimationAsset.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,7 +20,6 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
 class Mesh;
 class MeshFilter;
 } // namespace engine
@@ -26,51 +27,6 @@ class MeshFilter;
 namespace Wispen {
 
 class MeshAnimator;
-
-// A point of a collider outline, in whole numbers.
-struct GAMES_GHOST_HOUSE_API intVector2 {
-    int x = 0, y = 0;
-    bool operator==(const intVector2&) const = default;
-    engine::Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
-    // Each coordinate rounded to the nearest whole number, halves to the even one; a coordinate
-    // beyond the integer range (or not a number) becomes the smallest integer.
-    static intVector2 FromVector2(engine::Vector2 v);
-    static int RoundToInt(float f);
-};
-
-// One collider outline.
-struct iv2Array {
-    std::vector<intVector2> array;
-};
-
-// A list of points kept with the data; nothing reads it.
-struct Vector2Array {
-    std::vector<engine::Vector2> array;
-};
-
-// The frames of one animation, how long one pass takes, and the collider outline of each frame.
-struct GAMES_GHOST_HOUSE_API MeshAnimationAsset {
-    std::string name;
-    std::vector<engine::Ref<engine::Mesh>> meshes;
-    float duration = 1.0f;
-    std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
-    // Sounds bound to single frames: frame index -> the clips one of which plays on that frame.
-    std::map<int, std::vector<engine::Ref<engine::AudioClip>>> frameSounds;
-    // The box the frames are drawn in (the content rectangle about the figure's origin).
-    engine::Bounds crop;
-    int frameCount() const { return static_cast<int>(meshes.size()); }
-    bool HasSounds() const { return !frameSounds.empty(); }
-    // The clips of the frame; empty when it has none.
-    const std::vector<engine::Ref<engine::AudioClip>>& GetAudioClips(int frame) const;
-
-    // The outline at `index` as points; empty when there is none.
-    std::vector<engine::Vector2> GetPolyColliderPoints(int index) const;
-    // Keeps every skip-th point, rounded half to even. A skip below 1 is refused (false, nothing
-    // changed), as is an index outside the outlines.
-    bool SetPolyColliderPoints(int index, const std::vector<engine::Vector2>& newPoints, int skip);
-    void SetPolyColliderPointsSize(int size) { m_PolyColliderPointInts.assign(size < 0 ? 0 : size, {}); }
-    void ClearPolyColliderPoints() { m_PolyColliderPointInts.clear(); }
-};
 
 class GAMES_GHOST_HOUSE_API IMeshAnimatorDelegate {
 public:

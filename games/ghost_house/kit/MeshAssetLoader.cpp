@@ -40,36 +40,82 @@ bool ScopeLoaded() {
 
 } // namespace
 
+namespace {
+
+// Tolerant reads: a field of the wrong kind reads as zero (the animation's files are ours, but a
+// damaged one must not stop the game).
+float Number(const nlohmann::json& v) { return v.is_number() ? v.get<float>() : 0.0f; }
+
+engine::Vector2 Vector2Of(const nlohmann::json& j, const char* field) {
+    engine::Vector2 v(0.0f);
+    if (auto it = j.find(field); it != j.end() && it->is_array())
+        for (size_t i = 0; i < 2 && i < it->size(); ++i) v[static_cast<int>(i)] = Number((*it)[i]);
+    return v;
+}
+
+engine::Bounds BoundsOf(const nlohmann::json& j, const char* field) {
+    engine::Bounds b;
+    auto box = j.find(field);
+    if (box == j.end() || !box->is_object()) return b;
+    auto vec = [&](const char* f) {
+        engine::Vector3 v(0.0f);
+        if (auto it = box->find(f); it != box->end() && it->is_array())
+            for (size_t i = 0; i < 3 && i < it->size(); ++i) v[static_cast<int>(i)] = Number((*it)[i]);
+        return v;
+    };
+    b.center = vec("center");
+    b.extents = vec("extents");
+    return b;
+}
+
+// A frame's mesh by its link; false (with the reason) when the link names no mesh.
+bool LoadFrameMesh(const std::string& link, engine::Ref<engine::Mesh>& mesh, std::string& error) {
+    if (link.empty()) return true; // an empty frame
+    std::string why;
+    mesh = VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::Mesh>(), why).As<engine::Mesh>();
+    if (!mesh) error = "frame mesh " + link + (why.empty() ? " not found" : ": " + why);
+    return mesh != nullptr;
+}
+
+} // namespace
+
 void MeshAnimationAssetObject::Deserialize(const nlohmann::json& j) {
+    asset.anchorPoint = Vector2Of(j, "m_AnchorPoint");
+    asset.contentSize = Vector2Of(j, "m_ContentSize");
     asset.duration = j.value("m_Duration", 1.0f);
-    if (auto c = j.find("m_Crop"); c != j.end() && c->is_object()) {
-        auto vec = [&](const char* f) {
-            engine::Vector3 v(0.0f);
-            if (auto it = c->find(f); it != c->end() && it->is_array())
-                for (size_t i = 0; i < 3 && i < it->size(); ++i)
-                    if ((*it)[i].is_number()) v[static_cast<int>(i)] = (*it)[i].get<float>();
-            return v;
-        };
-        asset.crop.center = vec("center");
-        asset.crop.extents = vec("extents");
-    }
-    meshLinks.clear();
+    asset.bounds = BoundsOf(j, "m_Bounds");
+    asset.crop = BoundsOf(j, "m_Crop");
+    auto useObj = j.find("m_UseObjMeshes");
+    asset.useObjMeshes = useObj != j.end() && useObj->is_boolean() && useObj->get<bool>();
+    frameLinks.clear();
     if (auto it = j.find("m_Meshes"); it != j.end() && it->is_array())
         for (const auto& m : *it) {
-            if (m.is_object() && m.contains("m_Mesh") && m["m_Mesh"].is_string())
-                meshLinks.push_back(m["m_Mesh"].get<std::string>());
-            else meshLinks.emplace_back(); // an empty frame
+            FrameLink frame;
+            if (m.is_object()) {
+                frame.anchorPoint = Vector2Of(m, "m_AnchorPoint");
+                frame.contentSize = Vector2Of(m, "m_ContentSize");
+                frame.isOpaque = m.value("m_IsOpaque", false);
+                if (auto mesh = m.find("m_Mesh"); mesh != m.end() && mesh->is_string()) frame.mesh = *mesh;
+            }
+            frameLinks.push_back(std::move(frame)); // anything else is an empty frame
         }
+    meshLinks.clear();
+    if (auto it = j.find("m_MeshMeshes"); it != j.end() && it->is_array())
+        for (const auto& m : *it) meshLinks.push_back(m.is_string() ? m.get<std::string>() : std::string());
+    hasAudio = false;
     soundLinks.clear();
-    if (auto a = j.find("m_Audio"); a != j.end() && a->is_object())
+    if (auto a = j.find("m_Audio"); a != j.end() && a->is_object()) {
+        hasAudio = true;
         if (auto list = a->find("m_BindingList"); list != a->end() && list->is_array())
             for (const auto& b : *list) {
                 if (!b.is_object() || !b.contains("m_Frame") || !b["m_Frame"].is_number_integer()) continue;
-                auto& clips = soundLinks[b["m_Frame"].get<int>()];
+                std::vector<std::string> clips;
                 if (auto c = b.find("m_AudioClips"); c != b.end() && c->is_array())
                     for (const auto& clip : *c)
                         if (clip.is_string()) clips.push_back(clip.get<std::string>());
+                soundLinks.emplace_back(b["m_Frame"].get<int>(), std::move(clips));
             }
+    }
     asset.m_PolyColliderPointInts.clear();
     if (auto o = j.find("m_PolyColliderPointInts"); o != j.end() && o->is_array())
         for (const auto& outline : *o) {
@@ -85,32 +131,50 @@ void MeshAnimationAssetObject::Deserialize(const nlohmann::json& j) {
 bool MeshAnimationAssetObject::Resolve(std::string& error) {
     if (m_Resolved) return m_Usable;
     m_Resolved = true;
+    asset.meshAssets.clear();
     asset.meshes.clear();
-    for (const std::string& link : meshLinks) {
-        if (link.empty()) {
-            asset.meshes.push_back(nullptr);
-            continue;
+    for (const FrameLink& link : frameLinks) {
+        engine::Ref<engine::Mesh> mesh;
+        if (!LoadFrameMesh(link.mesh, mesh, error)) {
+            asset.meshAssets.clear();
+            return false;
         }
-        std::string why;
-        auto mesh =
-            VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::Mesh>(), why).As<engine::Mesh>();
-        if (!mesh) {
-            error = "frame mesh " + link + (why.empty() ? " not found" : ": " + why);
+        auto frame = engine::ScriptableObject::CreateInstance<MeshAsset>();
+        frame->SetAnchorPoint(link.anchorPoint);
+        frame->SetContentSize(link.contentSize);
+        frame->SetIsOpaque(link.isOpaque);
+        frame->SetMesh(mesh);
+        asset.meshAssets.push_back(frame);
+    }
+    for (const std::string& link : meshLinks) {
+        engine::Ref<engine::Mesh> mesh;
+        if (!LoadFrameMesh(link, mesh, error)) {
             asset.meshes.clear();
             return false;
         }
         asset.meshes.push_back(mesh);
     }
-    // A missing sound only silences its frame.
-    for (const auto& [frame, links] : soundLinks)
-        for (const std::string& link : links) {
-            std::string why;
-            if (auto clip = VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::AudioClip>(), why)
-                                .As<engine::AudioClip>())
-                asset.frameSounds[frame].push_back(clip);
-            else engine::Debug::LogWarning("Animation sound missing: " + link);
+    // The stored bindings as they are (a later one for a frame replaces an earlier one); a missing
+    // sound only silences itself.
+    asset.audio = nullptr;
+    if (hasAudio) {
+        std::vector<VumoEngine::MeshAudioAssetBinding> bindings;
+        for (const auto& [frame, links] : soundLinks) {
+            VumoEngine::MeshAudioAssetBinding binding;
+            binding.m_Frame = frame;
+            for (const std::string& link : links) {
+                std::string why;
+                if (auto clip = VumoCore::Resources::LoadLinkedAsset(link, engine::Type::Of<engine::AudioClip>(), why)
+                                    .As<engine::AudioClip>())
+                    binding.m_AudioClips.push_back(clip);
+                else engine::Debug::LogWarning("Animation sound missing: " + link);
+            }
+            bindings.push_back(std::move(binding));
         }
-    m_Usable = !asset.meshes.empty();
+        asset.audio = engine::ScriptableObject::CreateInstance<MeshAudioAsset>();
+        asset.audio->SetBindingList(std::move(bindings));
+    }
+    m_Usable = asset.frameCount() > 0;
     if (!m_Usable) error = "no frames";
     return m_Usable;
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,8 +29,16 @@ class AnimateQueued;
 class GAMES_GHOST_HOUSE_API MeshAnimationAssetObject : public engine::ScriptableObject {
 public:
     MeshAnimationAsset asset;
-    std::vector<std::string> meshLinks;
-    std::map<int, std::vector<std::string>> soundLinks;
+    // A frame asset as stored: its mesh by asset link ("" for an empty frame).
+    struct FrameLink {
+        engine::Vector2 anchorPoint{0.0f}, contentSize{0.0f};
+        bool isOpaque = false;
+        std::string mesh;
+    };
+    std::vector<FrameLink> frameLinks;                                // "m_Meshes"
+    std::vector<std::string> meshLinks;                               // "m_MeshMeshes"
+    bool hasAudio = false;                                            // "m_Audio"
+    std::vector<std::pair<int, std::vector<std::string>>> soundLinks; // its bindings, in stored order
 
     void Deserialize(const nlohmann::json& json) override;
     // Loads every frame's mesh and the frames' sounds (once). A frame whose mesh cannot be loaded

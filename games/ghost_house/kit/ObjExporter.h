@@ -1,6 +1,7 @@
 // Developer tools of the ghost house: the mesh exporter (Wavefront OBJ text of frame meshes, for
-// looking at them in a modelling tool; only the developer overlay calls it, with a path of the
-// developer's choosing) and the log hook's extra lines for crash reports.
+// looking at them in a modelling tool; only the developer overlay's ghost-house page calls it,
+// WispenDevUI, which writes into the app's data folder under a name made from the animation's)
+// and the log hook's extra lines for crash reports.
 #pragma once
 
 #include "games/ghost_house/Export.h"

@@ -11,11 +11,14 @@ namespace Wispen {
 
 void VumoEvents::OnMeshAnimatorFrame(MeshAnimator& animator) {
     const MeshAnimationAsset* animation = animator.Animation();
-    if (!animation || !animation->HasSounds()) return;
-    const auto& clips = animation->GetAudioClips(animator.CurrentIndex());
-    if (clips.empty()) return;
+    if (!animation || !animation->audio) return;
+    // Bound to the frame counter: a repeat's later passes, and an endless backward play's counter
+    // above the frame count, sound from the bindings of their own counter values.
+    const auto clips = animation->audio->GetAudioClips(animator.CurrentFrame());
+    // (a frame bound to an empty list has nothing to pick from)
+    if (!clips || clips->empty()) return;
     MakeAudioSource();
-    const auto& clip = clips[static_cast<size_t>(GetDifferentRandomIndex(clips))];
+    const auto& clip = (*clips)[static_cast<size_t>(GetDifferentRandomIndex(*clips))];
     if (!clip) return;
     if (overrideSoundsInParentsChildren) {
         auto parent = transform()->parent();

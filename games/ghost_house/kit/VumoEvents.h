@@ -1,6 +1,7 @@
 // VumoEvents: plays the sounds bound to an animation's frames. It is the mesh animator's delegate
 // (an animator whose animation has sounds adds one to its object); on every frame with sounds it
-// plays one of that frame's clips, never the same one twice in a row when there is a choice.
+// plays one of that frame's clips, never the same one twice in a row when there is a choice. The
+// frames are the animator's frame counter (MeshAudioAsset), not the frame shown.
 // PlaySoundAnimEvent plays one fixed clip when a clip animation's event calls it.
 #pragma once
 

@@ -17,12 +17,14 @@
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/base/HouseUnits.h"
+#include "games/ghost_house/base/LayerMask.h"
 #include "games/ghost_house/ghost/BooButton.h"
 #include "games/ghost_house/ghost/Food.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/ghost/GhostIntroAnimator.h"
 #include "games/ghost_house/ghost/ZoomOnBooCamera.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/ForceVictimDebug.h"
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/RoomCameras.h"
 #include "games/ghost_house/house/RoomsHandler.h"
@@ -35,6 +37,8 @@
 #include "games/ghost_house/scenes/GameFlow.h"
 #include "games/ghost_house/scenes/HouseScenery.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
+#include "games/ghost_house/scenes/ShellBridge.h"
+#include "games/ghost_house/scenes/WispenDevUI.h"
 #include "games/ghost_house/victims/VictimTemplates.h"
 
 #include "engine/audio/AudioClip.h"
@@ -55,6 +59,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <nlohmann/json.hpp>
 
@@ -211,6 +216,11 @@ void AddMusic(const Ref<engine::Transform>& parent, const std::string& clipPath,
         go->SetTag("MusicPlayer"); // hushed by the zoom
         go->AddComponent<RegularMusicContainer>();
     }
+    // Beside the music, the pause handler that has it read its preference again whenever the app
+    // comes back from the background.
+    auto pause = GameObject::Create("PauseHandler");
+    pause->transform()->SetParent(parent, false);
+    pause->AddComponent<PauseHandler>();
 }
 
 void AddFadeQuad(const Ref<engine::Transform>& parent, bool startBlack) {
@@ -397,6 +407,15 @@ public:
     void OnDisable() override { RemoveListener(Events::SwitchedRoom); }
 };
 
+// In developer mode only: the ghost house's page of the developer overlay, with its forced victims.
+void AddDeveloperPage(const Ref<engine::Transform>& parent) {
+    if (!engine::DeveloperGui::enabled()) return;
+    auto page = GameObject::Create("WispenDevUI");
+    page->transform()->SetParent(parent, false);
+    page->AddComponent<ForceVictimDebug>();
+    page->AddComponent<WispenDevUI>();
+}
+
 void BuildBase() {
     auto root = GameObject::Create("Base");
     root->AddComponent<RoomsHandler>();
@@ -437,7 +456,7 @@ void BuildBase() {
     light->SetDepth(-10);
     light->SetClearFlags(engine::CameraClearFlags::SolidColor);
     light->SetBackgroundColor(engine::Color(0.78f, 0.82f, 1.0f, 1));
-    light->SetCullingMask((1 << LightCamera::kDefaultLayer) | (1 << kLightLayer));
+    light->SetCullingMask(LayerMask::GetMask({"Default"}) | (1 << kLightLayer));
     lightObject->SetTag("Camera"); // moved and sized with the main camera by the zoom
     lightObject->AddComponent<LightCamera>();
     lightObject->AddComponent<CameraContainer>();
@@ -501,6 +520,7 @@ void BuildBase() {
         booButton->heartBeat = heart.get();
     }
     AddHouseBaseObjects(root->transform().get(), boo.get());
+    AddDeveloperPage(root->transform());
 }
 
 // [SECTION] Power-ups ------------------------------------------------------------------------------
@@ -672,6 +692,7 @@ void BuildRoomAt() {
 struct Registrar {
     Registrar() {
         RoomsHandler::loadPowerUpTemplate = &PowerUpTemplate;
+        LayerMask::shell = ShellBridge::LayerNames();
         AnimateQueued::teethAllowed = [] { return RoomsHandler::CurrentRoomName() == RoomsHandler::TOILET; };
         RegisterGameScene(SceneNames::Main, &BuildMain);
         RegisterGameScene(SceneNames::Intro, &BuildIntro);

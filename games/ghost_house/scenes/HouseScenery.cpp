@@ -208,7 +208,7 @@ void PlaceLure(const json& e, engine::Transform* root, const HouseSceneryArt& ar
             if (auto t = go->transform()->Find(layer)) {
                 t->SetLocalScale({0.01f, 0.01f, 1});
                 if (auto filter = t->gameObject()->GetComponent<engine::MeshFilter>())
-                    filter->SetSharedMesh(off.body->front()->meshes.front());
+                    filter->SetSharedMesh(off.body->front()->FrameMesh(0));
             }
     }
     Area(go, "TouchArea", -size.x / 2, 0, size.x, size.y);

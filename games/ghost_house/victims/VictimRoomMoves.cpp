@@ -4,6 +4,7 @@
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
+#include "games/ghost_house/house/ForceVictimDebug.h"
 #include "games/ghost_house/house/PathFinder.h"
 #include "games/ghost_house/house/RoomCameras.h"
 #include "games/ghost_house/house/Spawner.h"
@@ -152,7 +153,9 @@ void VictimRoomMoves::RunOutForGood(const std::string& enteredRoom) {
     // (the room the ghost follows it into: while it switches in, the active room is still the one
     // left, or none)
     const std::string current = enteredRoom.empty() ? RoomsHandler::CurrentRoomName() : enteredRoom;
-    RoomsHandler::SetVictimsInRooms({}, v.victimName, current, {}, RoomsHandler::victimNames);
+    // (a developer's next forced victim is the one left in this room)
+    RoomsHandler::SetVictimsInRooms({}, v.victimName, current, ForceVictimDebug::nextForceVictim,
+                                    RoomsHandler::victimNames);
     if (!DeviceMemory::isLow && v.startRunOut) {
         DoorContainer* door = GetValidVictimDoor(fromRoomName, {});
         if (!door) door = GetValidVictimDoor({}, fromRoomName);

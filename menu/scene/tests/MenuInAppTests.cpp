@@ -6,6 +6,7 @@
 #include "menu/controls/AsyncLoader.h"
 #include "menu/controls/Scaleable.h"
 #include "menu/controls/VideoPlayerController.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
@@ -42,6 +43,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/io/BundleCache.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
@@ -318,6 +320,45 @@ TEST_F(MenuInAppTest, EveryGameHasItsNameInEveryLanguageOfTheApp) {
 // A link to a game selects it on the showing menu; while a game runs, the link leaves the game and
 // the menu comes back with the linked game selected. Links to games the app does not have change
 // nothing.
+// Every game comes with its visibility rule from the menu's content, and the menu asks it each
+// time it is built: a game the rule hides has no icon and no tile, and comes back once the rule
+// shows it again.
+TEST_F(MenuInAppTest, EachGamesShippedRuleDecidesWhetherTheMenuShowsIt) {
+    using PipkinBundle::Menu::Modules::MenuModuleLibraryInfo;
+    auto controller = Controller();
+    ASSERT_TRUE(controller);
+    auto* library = dynamic_cast<MenuModuleLibraryInfo*>(controller->MenuModuleLibrary());
+    ASSERT_TRUE(library);
+    ASSERT_EQ(library->MenuModuleConfigs().size(), 9u);
+    for (const auto& config : library->MenuModuleConfigs()) {
+        ASSERT_TRUE(config.MenuModule());
+        EXPECT_TRUE(config.VisibilityRule()) << config.MenuModule()->Identifier() << " carries its rule";
+        EXPECT_TRUE(config.IsVisible()) << config.MenuModule()->Identifier();
+    }
+    auto shown = [&] {
+        std::set<std::string> ids;
+        for (const auto& o : View()->Options()) ids.insert(o.Identifier);
+        return ids;
+    };
+    ASSERT_EQ(shown().size(), 9u);
+    ASSERT_EQ(CountLogs(LogType::Warning, "No visibility rule"), 0);
+
+    struct Case {
+        const char* game;
+        int hidden; // the value the game's rule reads; above 0 hides it
+        bool shown;
+    } cases[] = {{"Tinkra", 1, false}, {"Tinkra", 0, true}, {"Maroki", 3, false}, {"Maroki", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.hidden));
+        PlayerPrefs::SetInt(std::string("PipkinMenu.HiddenGame.") + c.game, c.hidden);
+        controller->RequestRebuild();
+        Frames(5);
+        EXPECT_EQ(shown().count(c.game) == 1, c.shown);
+        EXPECT_EQ(shown().size(), c.shown ? 9u : 8u) << "the others stay";
+        EXPECT_EQ(library->AllModules().size(), 9u);
+    }
+}
+
 TEST_F(MenuInAppTest, ALinkSelectsItsGameOnTheMenuAndLeavesARunningGameForIt) {
     using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
     auto* view = View();
@@ -497,6 +538,36 @@ TEST_F(MenuHostedInAppTest, TheTileFollowsTheDownloadFromOfferToPlay) {
     ASSERT_TRUE(navigator->TryNavigateToContent(wispen, false));
     ASSERT_TRUE(WaitFor(State::Content));
     EXPECT_EQ(server.RequestCount("/games/wispen"), 1);
+}
+
+// A press on the download icon bounces the play widget as it asks for the download.
+TEST_F(MenuSlowHostedInAppTest, APressOnTheDownloadIconBouncesTheWidget) {
+    using PipkinBundle::Menu::View::MenuModuleWidget;
+    using PipkinBundle::Menu::View::MenuViewHighlight;
+    auto widget = SelectedWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return widget->IsIconShown() && widget->CurrentState() == MenuModuleWidget::State::Download; }));
+    Frames(60);
+    auto tile = widget->GetComponentInParent<MenuViewHighlight>();
+    ASSERT_TRUE(tile && tile->m_PlayButtonBouncer);
+    auto scale = tile->m_PlayButtonBouncer->m_Scaleable;
+    ASSERT_TRUE(scale);
+    const float rest = scale->LocalScale().x;
+    auto at = View()->m_Camera->WorldToScreenPoint(widget->transform()->position());
+    float smallest = rest;
+    Mouse(SDL_MOUSEMOTION, {at.x, at.y});
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    smallest = std::min(smallest, scale->LocalScale().x);
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    for (int i = 0; i < 10; ++i) {
+        smallest = std::min(smallest, scale->LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_LT(smallest, rest - 1e-3f) << "the widget bounces";
+    ASSERT_TRUE(FramesUntil([&] { return widget->CurrentState() != MenuModuleWidget::State::Download; }, 20.0))
+        << "and the download is asked for";
+    ASSERT_TRUE(FramesUntil([&] { return std::abs(scale->LocalScale().x - rest) < 1e-3f; }, 10.0)) << "and settles";
 }
 
 // The app's screens booted by the app's own facade (the menu starts the app's services, which

@@ -1,7 +1,11 @@
-// The depth handler: z from the foot line, sorting against overlapping objects, forced depths.
+// The depth handler: z from the foot line, sorting against overlapping objects, forced depths; and
+// the scale that grows down the floor from its far edge.
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Container.h"
+#include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/kit/DepthHandler.h"
+#include "games/ghost_house/kit/SetScaleFromHeight.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -123,6 +127,51 @@ TEST_F(GhostDepth, RemovingAHandlerLeavesNoReferenceBehind) {
     b.AddToList();
     b.AddToList();
     EXPECT_EQ(DepthHandler::AllDepthHandlers().size(), 2u);
+}
+
+// Under the room's "FloorEdge" an object grows towards the screen's bottom, evenly; above it, and
+// in a room whose floor edge has moved, it follows the edge found at the last room switch.
+TEST_F(GhostDepth, AnObjectGrowsDownTheFloorFromItsFarEdgeToTheScreensBottom) {
+    auto camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0, 0, -10});
+    auto cam = camera->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5); // the screen spans y -5 to 5
+    auto edge = GameObject::Create("FloorEdge");
+    edge->SetTag("FloorEdge");
+    edge->transform()->SetPosition({0, 1, 0});
+    auto figure = GameObject::Create("Figure");
+    figure->transform()->SetLocalScale({2, 1, 1});
+    const int listeners = Messenger::ListenerCount(Events::SwitchedRoom);
+    auto scale = std::make_unique<SetScaleFromHeight>(figure->transform().get(), engine::Vector2(0.5f, 1.5f));
+    EXPECT_FLOAT_EQ(scale->topEdge, 1.0f);
+    EXPECT_FLOAT_EQ(scale->bottomEdge, -5.0f);
+    struct Case {
+        float y, factor;
+    } cases[] = {{1, 0.5f}, {-5, 1.5f}, {-2, 1.0f}, {-0.5f, 0.75f}, {4, 0.5f}, {-8, 1.5f}};
+    for (const Case& c : cases) {
+        figure->transform()->SetPosition({3, c.y, 0});
+        scale->SetScale();
+        EXPECT_FLOAT_EQ(figure->transform()->localScale().x, 2.0f * c.factor) << c.y;
+        EXPECT_FLOAT_EQ(figure->transform()->localScale().y, c.factor) << c.y;
+    }
+
+    // The next room's edge is found at its switch; a room without one has the screen's top.
+    edge->transform()->SetPosition({0, 3, 0});
+    Messenger::Broadcast(Events::SwitchedRoom);
+    EXPECT_FLOAT_EQ(scale->topEdge, 3.0f);
+    figure->transform()->SetPosition({3, -1, 0});
+    scale->SetScale();
+    EXPECT_FLOAT_EQ(figure->transform()->localScale().y, 1.0f);
+    engine::Object::DestroyImmediate(edge);
+    Messenger::Broadcast(Events::SwitchedRoom);
+    EXPECT_FLOAT_EQ(scale->topEdge, 5.0f);
+
+    // Gone, it leaves no listener behind for the next switch.
+    scale.reset();
+    EXPECT_EQ(Messenger::ListenerCount(Events::SwitchedRoom), listeners);
+    Messenger::Broadcast(Events::SwitchedRoom);
 }
 
 } // namespace

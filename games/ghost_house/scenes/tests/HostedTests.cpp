@@ -4,6 +4,7 @@
 #include "games/ghost_house/scenes/tests/HostedHouseFixture.h"
 
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/LayerMask.h"
 #include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -12,6 +13,7 @@
 #include "games/ghost_house/house/HouseGhost.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/house/VictimRoster.h"
+#include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 #include "games/ghost_house/scenes/GameFlow.h"
 #include "games/ghost_house/scenes/GameScenes.h"
@@ -151,6 +153,32 @@ TEST_F(GhostHosted, EnteredFromTheShellPlayedAndLeftByItsHomeButtonTwice) {
         EXPECT_TRUE(atHome) << "back in the project's main scene";
         EXPECT_TRUE(MainSceneStarter::shouldOpenTheGame) << "the next entry opens the game again";
     }
+}
+
+// Hosted, the game's layers are those its content description names: by name, by position and as
+// masks of the engine layers the shell gives the game while it runs.
+TEST_F(GhostHosted, ItsLayerNamesAreThoseOfItsContentDescription) {
+    EnterTheGame();
+    if (HasFatalFailure()) return;
+    const LayerMask::Names map = LayerMask::Map();
+    ASSERT_EQ(map.size(), 32u);
+    struct Case {
+        const char* name;
+        int layer;
+    } cases[] = {{"Default", 0}, {"UI", 5}, {"Ghost", 8}, {"Victim", 9}, {"Door", 10}, {"HotSpot", 11}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(map[static_cast<size_t>(c.layer)], c.name);
+        EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
+        EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(12), "");
+    EXPECT_EQ(LayerMask::GetMask({"Ghost", "Door", "Nowhere"}), (1 << 8) | (1 << 10));
+    auto light = engine::Object::FindObjectOfType<LightCamera>();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->defaultLayer, 0);
+    EXPECT_EQ(Errors(), 0);
+    GoHome();
 }
 
 // The child leaves in the middle of a chase, the victim scared out of the bedroom and the ghost

@@ -1,6 +1,8 @@
 // Rooms: a door switch with its fade and input hold, the room events' order, victims per room,
-// power-ups, the attic camera's pan, the fade quad and the light camera's base light.
+// power-ups, the attic camera's pan, the fade quad, the light camera's base light and layer, and the
+// music back from the background.
 #include "games/ghost_house/base/Events.h"
+#include "games/ghost_house/base/LayerMask.h"
 #include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/ghost/Ghost.h"
 #include "games/ghost_house/house/Doors.h"
@@ -11,8 +13,12 @@
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/ghost_house/scenes/GameFlow.h"
 #include "games/ghost_house/scenes/GameScenes.h"
+#include "games/ghost_house/scenes/SceneButtons.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -211,6 +217,76 @@ TEST_F(GhostRooms, BaseLightIsColourTimesLevelTimesEffect) {
     LightCamera::SetLightColor(engine::Color(1, 0, 0, 1));
     LightCamera::ResetLightColor();
     EXPECT_EQ(LightCamera::myColor, engine::Color(0.2f, 0.4f, 0.6f, 1));
+}
+
+// The light pass flattens the layer the game's own list names "Default", wherever that list puts
+// it, and nothing when the list has no such name.
+TEST_F(GhostRooms, TheLightPassFlattensTheLayerTheGameNamesDefault) {
+    const LayerMask::Shell installed = LayerMask::shell;
+    struct Restore {
+        LayerMask::Shell shell;
+        ~Restore() { LayerMask::shell = shell; }
+    } restore{installed};
+    ASSERT_TRUE(installed.map) << "the scenes hand the shell's side in";
+    struct Case {
+        const char* list;
+        LayerMask::Names (*map)();
+        int layer;
+    } cases[] = {
+        {"the content's", installed.map, 0},
+        {"Default third",
+         [] {
+             LayerMask::Names names(32);
+             names[0] = "Walls";
+             names[3] = "Default";
+             return names;
+         },
+         3},
+        {"no Default", [] { return LayerMask::Names(32); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        LayerMask::shell.map = c.map;
+        EXPECT_EQ(LayerMask::NameToLayer("Default"), c.layer);
+        auto go = engine::GameObject::Create("LightCamera");
+        auto cam = go->AddComponent<engine::Camera>();
+        auto light = go->AddComponent<LightCamera>();
+        Frames(1);
+        EXPECT_EQ(light->defaultLayer, c.layer);
+        EXPECT_EQ(cam->replacementLayerMask(), c.layer >= 0 ? 1 << c.layer : 0);
+        engine::Object::DestroyImmediate(go);
+    }
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "names no \"Default\" layer"), 1);
+}
+
+// Back from the background, the game's music reads its preference again: the base scene has the
+// pause handler that tells it so, and a pause alone changes nothing.
+TEST_F(GhostRooms, BackFromTheBackgroundTheGamesMusicFollowsItsPreferenceAgain) {
+    engine::PlayerPrefs::SetInt(kMusicPreference, 1);
+    engine::SceneManager::LoadScene(SceneNames::Base);
+    Seconds(0.5);
+    auto handler = engine::GameObject::Find("PauseHandler");
+    ASSERT_TRUE(handler && handler->GetComponent<PauseHandler>());
+    auto music = engine::GameObject::Find("Music");
+    ASSERT_TRUE(music);
+    auto source = music->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip());
+    EXPECT_TRUE(source->isPlaying());
+    struct Case {
+        int preference;
+        bool playing;
+    } cases[] = {{0, false}, {1, true}, {7, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preference);
+        const bool before = source->isPlaying();
+        engine::PlayerPrefs::SetInt(kMusicPreference, c.preference);
+        Frames(2);
+        EXPECT_EQ(source->isPlaying(), before) << "the preference alone changes nothing";
+        engine::Engine::Pause(true);
+        engine::Engine::Pause(false);
+        Frames(1);
+        EXPECT_EQ(source->isPlaying(), c.playing);
+    }
 }
 
 } // namespace

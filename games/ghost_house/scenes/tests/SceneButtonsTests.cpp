@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 namespace Wispen {
 namespace {
@@ -324,7 +325,19 @@ TEST_F(GhostScene, AnimationsLoadByNameFromTheGameContent) {
     EXPECT_EQ(MeshAssetLoader::LoadAnimationAsset("Ghost_Idle_1"), idle);
     EXPECT_GT(idle->frameCount(), 1);
     EXPECT_GT(idle->duration, 0.0f);
-    for (const auto& mesh : idle->meshes) EXPECT_TRUE(mesh);
+    EXPECT_FALSE(idle->useObjMeshes) << "the content's frames are frame assets";
+    for (int i = 0; i < idle->frameCount(); ++i) EXPECT_TRUE(idle->FrameMesh(i)) << i;
+    // The boxes stored with it are those its frames make.
+    MeshAnimationAsset remade = *idle;
+    remade.RecalculateCrop();
+    remade.RecalculateBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(remade.crop.min()[axis], idle->crop.min()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.crop.max()[axis], idle->crop.max()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.bounds.min()[axis], idle->bounds.min()[axis], 1e-3f) << axis;
+        EXPECT_NEAR(remade.bounds.max()[axis], idle->bounds.max()[axis], 1e-3f) << axis;
+    }
+    EXPECT_GT(idle->crop.extents.x, 0.0f);
     // A low-memory copy keeps fewer frames; a layer follows its main animation by name.
     const MeshAnimationAsset* low = MeshAssetLoader::LoadAnimationAsset("Ghost_Idle_1_LowMem");
     ASSERT_NE(low, nullptr);
@@ -404,11 +417,71 @@ TEST_F(GhostScene, SmallRecordsAndBehaviours) {
     EXPECT_FALSE(spots.HasActiveTransforms());
 }
 
+// A frame's sound is bound to the animator's frame counter: a repeated play sounds each pass from
+// the bindings of its own counter values, and an endless backward play (whose counter runs from
+// the frame count up) from those above the frame count, not from the frames it shows.
+TEST_F(GhostScene, FrameSoundsFollowTheFrameCounterThroughRepeatsAndEndlessBackwardPlay) {
+    MeshAnimationAsset four;
+    four.duration = 0.4f;
+    for (int i = 0; i < 4; ++i) four.meshes.push_back(engine::MakeRef<engine::Mesh>());
+    four.audio = engine::ScriptableObject::CreateInstance<MeshAudioAsset>();
+    std::map<int, Ref<engine::AudioClip>> bound;
+    for (int frame : {1, 2, 5, 6}) {
+        bound[frame] = Tone(0.05f);
+        four.audio->AddAudioClip(frame, bound[frame]);
+    }
+    auto go = GameObject::Create("Stepper");
+    go->AddComponent<engine::MeshFilter>();
+    auto animator = go->AddComponent<MeshAnimator>();
+    animator->SetAnimation(&four);
+    struct Case {
+        const char* play;
+        int loop;
+        bool reversed;
+        std::vector<int> counters;    // the counter at each frame, the start's first
+        std::vector<int> soundFrames; // the bound frame each one sounds from, -1 for none
+    } cases[] = {
+        // Twice through: the second pass shows frames 0..3 again and sounds at counters 5 and 6.
+        {"once repeated", 1, false, {0, 1, 2, 3, 4, 5, 6, 7}, {-1, 1, 2, -1, -1, 5, 6, -1}},
+        // Endless backwards from 0: counters 4..7 show frames 0..3; 5 and 6 sound, 1 and 2 never.
+        {"endless backwards", -1, true, {4, 7, 6, 5, 4, 7, 6, 5, 4}, {-1, -1, 6, 5, -1, -1, 6, 5, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.play);
+        animator->Stop();
+        animator->SetLoop(c.loop);
+        std::vector<int> counters, sounds;
+        auto events = go->GetComponent<VumoEvents>();
+        auto record = [&] {
+            counters.push_back(animator->CurrentFrame());
+            int sounded = -1;
+            if (events && events->audio() && events->audio()->isPlaying())
+                for (const auto& [frame, clip] : bound)
+                    if (events->audio()->clip() == clip) sounded = frame;
+            sounds.push_back(sounded);
+            if (events && events->audio()) events->audio()->Stop();
+        };
+        if (c.reversed) animator->PlayReversed(0, 1.0f);
+        else animator->Play(0, 1.0f);
+        events = go->GetComponent<VumoEvents>();
+        ASSERT_TRUE(events);
+        record();
+        for (size_t i = 1; i < c.counters.size(); ++i) {
+            animator->Step(0.1f); // one frame
+            record();
+        }
+        EXPECT_EQ(counters, c.counters);
+        EXPECT_EQ(sounds, c.soundFrames);
+    }
+}
+
 TEST_F(GhostScene, FrameSoundsNeverRepeatAClipWhenThereIsAChoice) {
     MeshAnimationAsset steps;
     steps.duration = 1.0f;
     for (int i = 0; i < 2; ++i) steps.meshes.push_back(engine::MakeRef<engine::Mesh>());
-    steps.frameSounds[0] = {Tone(0.1f), Tone(0.1f)};
+    steps.audio = engine::ScriptableObject::CreateInstance<MeshAudioAsset>();
+    steps.audio->AddAudioClip(0, Tone(0.1f));
+    steps.audio->AddAudioClip(0, Tone(0.1f));
     auto go = GameObject::Create("Walker");
     go->AddComponent<engine::MeshFilter>();
     auto animator = go->AddComponent<MeshAnimator>();
