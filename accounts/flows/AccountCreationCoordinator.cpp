@@ -23,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 namespace VumoStore::Accounts {
 
 // Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
@@ -201,8 +203,15 @@ void AccountCreationCoordinator::CollectAccountFormResult(const IAccountFormResu
 }
 
 engine::Routine AccountCreationCoordinator::RunImpl() {
+    auto keepAlive = shared_from_this(); // while the service is asked again
+    auto model = FlowAccountModel(StoreModel());
+    auto config = model ? model->WebServerConfig() : nullptr;
+    co_await AccountServiceStatus::Recheck(config);
+    if (!AccountServiceStatus::IsAvailable(config.get())) {
+        OpenAccountsUnavailable(StoreFactory(), CoordinatorRunner(), BackAction ? BackAction : SkipAction);
+        co_return;
+    }
     RunAccountCreation();
-    co_return;
 }
 
 void AccountCreationCoordinator::RunAccountCreation() {
@@ -371,7 +380,8 @@ void AccountCreationCoordinator::OnReachedMaxTroubleConnectingErrors() {
 }
 
 void AccountCreationCoordinator::TroubleConnecting() {
-    if (BackAction) {
+    // An unreachable service is no failure to count towards the skip offer: it says so at once.
+    if (BackAction || AccountServiceStatus::IsKnownUnreachable()) {
         OpenRetryView<ErrorTroubleConnectingView>();
         return;
     }
@@ -404,6 +414,27 @@ void AccountCreationCoordinator::OnCreationSkip() {
 
 void AccountCreationCoordinator::OnSuccess() {
     if (CompleteAction) CompleteAction();
+}
+
+void AccountCreationCoordinator::OnAccountCreated() {
+    if (!AnnouncesCreatedAccount) {
+        OnSuccess();
+        return;
+    }
+    auto loader = StoreFactory()->CreateViewLoader<AccountCreatedView>();
+    auto flow = shared_from_this();
+    loader->OnViewDidLoadAction = [flow](const engine::Ref<AccountCreatedView>& view) {
+        // Whichever button, once: the flow goes on as it would have without the screen.
+        auto once = std::make_shared<bool>(false);
+        auto next = [flow, once] {
+            if (std::exchange(*once, true)) return;
+            flow->OnSuccess();
+        };
+        view->PrimaryAction = next;
+        view->CloseAction = next;
+        view->BackAction = next;
+    };
+    CoordinatorRunner()->OpenView(loader, true, false);
 }
 
 void AccountCreationCoordinator::OnAccountAlreadyExistError(const std::string& emailAddress) {
@@ -497,7 +528,7 @@ engine::Routine AccountCreationCoordinator::Create(std::shared_ptr<void> keepAli
         model->SetUserEmailAddress(emailAddress);
         StoreAnalytics::TrackEvent(StoreAnalytics::Event_AccountCreationResult,
                                    {{"Context", Context()}, {"Action", "Success"}});
-        OnSuccess();
+        OnAccountCreated();
         co_return;
     }
     // The answer is masked, or blank when unreadable: a half-read success may carry tokens.

@@ -65,6 +65,9 @@ public:
     bool PolicyAndTermsChecked = false;
     bool SkipSingleSignOn = false;
     bool EnteredInvalidPasswordDuringAccountCreation = false;
+    // A new account is announced (a screen saying it is ready, whose button goes on) before
+    // CompleteAction runs; callers that show nothing of their own after the flow set it.
+    bool AnnouncesCreatedAccount = false;
 
     static void Install(IStoreFactory& factory);
     static bool IsRestrictedRegion(const std::string& region);
@@ -112,6 +115,7 @@ private:
     void OnPolicyAndTermsOfUseError();
     void OnReachedMaxTroubleConnectingErrors();
     void RunAboutBundlesAccounts();
+    void OnAccountCreated();
     std::string StoreSetting(const char* name) const;
     int m_TroubleConnectingErrorsCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/model/AccountModel.h"
+#include "accounts/web/AccountServiceStatus.h"
 
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFactory.h"
@@ -9,6 +10,7 @@
 #include "screens/core/ReferenceableViewAttribute.h"
 #include "screens/core/StoreAnalytics.h"
 #include "screens/core/StoreContext.h"
+#include "screens/text/LocalizedTextComponent.h"
 
 #include "framework/presentation/UI/MeshGraphic.h"
 
@@ -38,11 +40,12 @@ void AccountGetStartedView::InitializeDummyValues() {
     AnimatedView::InitializeDummyValues();
     GetStartedAction = DummyAction();
     SignInAction = DummyAction();
+    LaterAction = DummyAction();
 }
 
 void AccountGetStartedView::RemoveListeners() {
-    if (m_GetStartedButton) m_GetStartedButton->onClick().RemoveAllListeners();
-    if (m_AlreadyHaveAnAccountButton) m_AlreadyHaveAnAccountButton->onClick().RemoveAllListeners();
+    for (auto* button : {&m_GetStartedButton, &m_AlreadyHaveAnAccountButton, &m_LaterButton})
+        if (*button) (*button)->onClick().RemoveAllListeners();
 }
 
 void AccountGetStartedView::Repaint() {
@@ -54,6 +57,16 @@ void AccountGetStartedView::Repaint() {
         m_AlreadyHaveAnAccountButton->gameObject()->SetActive(static_cast<bool>(SignInAction));
         if (SignInAction)
             m_AlreadyHaveAnAccountButton->onClick().AddListener([this] { InvokeIfNotBusy(SignInAction); });
+    }
+    if (m_LaterButton) {
+        m_LaterButton->gameObject()->SetActive(static_cast<bool>(LaterAction));
+        if (LaterAction) m_LaterButton->onClick().AddListener([this] { InvokeIfNotBusy(LaterAction); });
+    }
+    if (auto body = m_BodyNode ? m_BodyNode->GetComponent<LocalizedTextComponent>() : nullptr;
+        body && AccountsUnavailable) {
+        body->SetDefinition(UnavailableBodyKey, "Family accounts are not available here, so there is nothing "
+                                                "to sign in to. Everything else is ready to play.");
+        body->Repaint();
     }
     if (m_LocalizationMeshRoutine) StopCoroutine(m_LocalizationMeshRoutine);
     m_LocalizationMeshRoutine = {};
@@ -76,12 +89,16 @@ void AccountGetStartedView::OnDestroy() {
     m_LocalizationMeshRoutine = {};
     GetStartedAction = nullptr;
     SignInAction = nullptr;
+    LaterAction = nullptr;
 }
 
 void AccountGetStartedView::ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) {
     AnimatedView::ApplyTemplateFields(fields, references);
     m_GetStartedButton = references.Component<engine::Button>(fields, "m_GetStartedButton");
     m_AlreadyHaveAnAccountButton = references.Component<engine::Button>(fields, "m_AlreadyHaveAnAccountButton");
+    m_LaterButton = references.Component<engine::Button>(fields, "m_LaterButton");
+    // Its text component is made after this one: found when painting.
+    if (auto it = fields.find("m_BodyText"); it != fields.end() && it->is_string()) m_BodyNode = references.Node(*it);
     m_LocalizedTitleMeshGraphic = references.Component<VumoUI::MeshGraphic>(fields, "m_LocalizedTitleMeshGraphic");
 }
 
@@ -89,6 +106,8 @@ void AccountGetStartedView::OnAfterInstantiate(const engine::CloneMap& map) {
     AnimatedView::OnAfterInstantiate(map);
     map.Remap(m_GetStartedButton);
     map.Remap(m_AlreadyHaveAnAccountButton);
+    map.Remap(m_LaterButton);
+    map.Remap(m_BodyNode);
     map.Remap(m_LocalizedTitleMeshGraphic);
 }
 
@@ -108,9 +127,16 @@ void AccountGetStartedCoordinator::TrackResult(const std::string& eventName, con
                                {{"AccountStatus", signedIn ? "Logged in" : "Logged Out"}, {"Action", action}});
 }
 
+bool AccountGetStartedCoordinator::AccountsAvailable() {
+    auto store = StoreModel();
+    auto account = store ? store->Account().As<AccountModel>() : nullptr;
+    return account && AccountServiceStatus::IsAvailable(account->WebServerConfig().get());
+}
+
 engine::Routine AccountGetStartedCoordinator::RunImpl() {
     StoreContext::Log("[AccountGetStartedCoordinator] Get started is showing.");
-    if (HasSharedToken()) {
+    // The known-user screen's main button signs in: without a service the plain one shows.
+    if (HasSharedToken() && AccountsAvailable()) {
         TrackResult("Get Started Impression", GetStartedKnownUserContext);
         RunGetStartedKnownUser();
     } else {
@@ -121,26 +147,42 @@ engine::Routine AccountGetStartedCoordinator::RunImpl() {
 }
 
 template <class View>
-void AccountGetStartedCoordinator::OpenScreen(engine::Action mainAction, engine::Action secondAction) {
+void AccountGetStartedCoordinator::OpenScreen(engine::Action mainAction, engine::Action secondAction,
+                                              bool accountsUnavailable) {
     auto loader = StoreFactory()->CreateViewLoader<View>();
-    loader->OnViewDidLoadAction = [mainAction, secondAction](const engine::Ref<View>& view) {
+    engine::Action later;
+    if (LaterAction) {
+        auto flow = shared_from_this();
+        later = [flow] {
+            flow->TrackResult("Get Started Screen Result", LaterContext);
+            if (flow->LaterAction) flow->LaterAction();
+        };
+    }
+    loader->OnViewDidLoadAction = [mainAction, secondAction, later,
+                                   accountsUnavailable](const engine::Ref<View>& view) {
         view->GetStartedAction = mainAction;
         view->SignInAction = secondAction;
+        view->LaterAction = later;
+        view->AccountsUnavailable = accountsUnavailable;
     };
     CoordinatorRunner()->RunNext(CoordinatorRunner()->OpenViewAsCoroutine(loader, true, false));
 }
 
 void AccountGetStartedCoordinator::RunGetStarted() {
     auto flow = shared_from_this(); // the screen keeps its flow
+    const bool available = AccountsAvailable();
+    engine::Action signIn;
+    if (available)
+        signIn = [flow] {
+            flow->TrackResult("Get Started Screen Result", SignInContext);
+            flow->OnSignIn();
+        };
     OpenScreen<AccountGetStartedView>(
         [flow] {
             flow->TrackResult("Get Started Screen Result", GetStartedContext);
             flow->OnGetStarted();
         },
-        [flow] {
-            flow->TrackResult("Get Started Screen Result", SignInContext);
-            flow->OnSignIn();
-        });
+        signIn, !available);
 }
 
 void AccountGetStartedCoordinator::RunGetStartedKnownUser() {

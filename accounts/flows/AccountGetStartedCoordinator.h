@@ -2,7 +2,10 @@
 // When a sibling app left a shared sign-in token on the device the known-user screen shows
 // instead, whose main button signs in and whose second button skips for now. Every choice passes
 // the grown-up gate first; cancelling the gate, or backing out of sign-in, reopens the same screen.
-// The flow ends by running CompleteAction.
+// The flow ends by running CompleteAction, or LaterAction when the grown-up puts it off ("Later",
+// no gate: nothing is decided, and the screen comes back on the next start). Where no account
+// service can be reached, the plain screen says that accounts are not available and offers no
+// sign-in.
 #pragma once
 
 #include "accounts/Export.h"
@@ -38,9 +41,15 @@ class ACCOUNTS_API AccountGetStartedView : public AnimatedView {
 public:
     engine::Action GetStartedAction;
     engine::Action SignInAction;
+    // Without it the "Later" button is hidden.
+    engine::Action LaterAction;
+    // The body says that accounts are not available here.
+    bool AccountsUnavailable = false;
+    static constexpr const char* UnavailableBodyKey = "AccountGetStartedView.Unavailable.Body.Text";
 
     engine::Ref<engine::Button> GetStartedButton() const { return m_GetStartedButton; }
     engine::Ref<engine::Button> AlreadyHaveAnAccountButton() const { return m_AlreadyHaveAnAccountButton; }
+    engine::Ref<engine::Button> LaterButton() const { return m_LaterButton; }
     // The title artwork per language; without both the title stays as authored.
     engine::Ref<VumoLocalization::LocalizedMeshReference> m_LocalizedTitleMeshReference;
     engine::Ref<VumoUI::MeshGraphic> m_LocalizedTitleMeshGraphic;
@@ -49,8 +58,8 @@ public:
     void InitializeDummyValues() override;
     void Repaint() override;
     void OnDestroy() override;
-    // Authored: m_GetStartedButton, m_AlreadyHaveAnAccountButton and m_LocalizedTitleMeshGraphic
-    // (node paths).
+    // Authored: m_GetStartedButton, m_AlreadyHaveAnAccountButton, m_LaterButton, m_BodyText and
+    // m_LocalizedTitleMeshGraphic (node paths).
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
@@ -60,6 +69,8 @@ private:
 
     engine::Ref<engine::Button> m_GetStartedButton;
     engine::Ref<engine::Button> m_AlreadyHaveAnAccountButton;
+    engine::Ref<engine::Button> m_LaterButton;
+    engine::Ref<engine::GameObject> m_BodyNode;
     engine::Coroutine m_LocalizationMeshRoutine;
 };
 
@@ -74,8 +85,11 @@ public:
     static constexpr const char* GetStartedContext = "Get Started";
     static constexpr const char* KnownUserSignInContext = "Sign In - Known User";
     static constexpr const char* KnownUserSkipContext = "Skip - Known User";
+    static constexpr const char* LaterContext = "Later";
 
     engine::Action CompleteAction;
+    // Run by "Later"; without it the screens offer no "Later".
+    engine::Action LaterAction;
 
     // A sibling app's latest shared sign-in token is on the device.
     bool HasSharedToken();
@@ -99,7 +113,8 @@ protected:
 
 private:
     template <class View>
-    void OpenScreen(engine::Action mainAction, engine::Action secondAction);
+    void OpenScreen(engine::Action mainAction, engine::Action secondAction, bool accountsUnavailable = false);
+    bool AccountsAvailable();
     void RunSignInWithBack(engine::Action backAction);
 };
 

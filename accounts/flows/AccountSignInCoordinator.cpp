@@ -2,6 +2,7 @@
 #include "accounts/flows/FlowViewOpeners.h"
 
 #include "accounts/flows/AccountContactUsCoordinator.h"
+#include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountFlowSupport.h"
 #include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
@@ -108,8 +109,15 @@ void AccountSignInCoordinator::Install(IStoreFactory& factory) {
 }
 
 engine::Routine AccountSignInCoordinator::RunImpl() {
+    auto keepAlive = shared_from_this(); // while the service is asked again
+    auto model = FlowAccountModel(StoreModel());
+    auto config = model ? model->WebServerConfig() : nullptr;
+    co_await AccountServiceStatus::Recheck(config);
+    if (!AccountServiceStatus::IsAvailable(config.get())) {
+        OpenAccountsUnavailable(StoreFactory(), CoordinatorRunner(), BackAction);
+        co_return;
+    }
     RunSignInEmailView(nullptr);
-    co_return;
 }
 
 void AccountSignInCoordinator::OnBack() {
@@ -226,6 +234,8 @@ void AccountSignInCoordinator::RunAccountCreationCoordinator() {
     // factory); this flow hands it the address and takes the address typed there back.
     auto creation = StoreFactory()->CreateCoordinator<VumoStore::AccountCreationCoordinator>("Sign In");
     auto flow = shared_from_this();
+    if (auto ours = std::dynamic_pointer_cast<AccountCreationCoordinator>(creation))
+        ours->AnnouncesCreatedAccount = AnnouncesCreatedAccount;
     creation->BackAction = [flow] {
         if (flow->BackAction) flow->BackAction();
         else flow->RunSignInEmailView(nullptr);

@@ -51,6 +51,8 @@ class ACCOUNTS_API AccountSignInCoordinator : public VumoStore::AccountSignInCoo
                                               public std::enable_shared_from_this<AccountSignInCoordinator> {
 public:
     bool SkipSingleSignOn = false;
+    // Handed to the creation flow that the e-mail screen's "create account" opens.
+    bool AnnouncesCreatedAccount = false;
     std::string EmailAddress;
     OneTimePasscodeResponseJson PasscodeResponseJson;
 

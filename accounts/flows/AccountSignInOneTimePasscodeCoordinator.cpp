@@ -257,7 +257,9 @@ engine::Routine AccountGetOneTimePasscodeCoordinator::Request(std::shared_ptr<vo
         default: break;
         }
     }
-    OpenError<ErrorTroubleConnectingView>(true);
+    if (AccountServiceStatus::IsKnownUnreachable())
+        OpenAccountsUnavailable(StoreFactory(), runner, [self] { self->OnBack(); });
+    else OpenError<ErrorTroubleConnectingView>(true);
 }
 
 // [SECTION] Passcode sign-in

@@ -20,6 +20,8 @@ void RegisterAccountViews() {
     ReferenceableViewAttribute::Mark<ErrorAccountCreationInvalidPasswordView>();
     ReferenceableViewAttribute::Mark<ErrorAccountCreationConfirmPolicyAndTermsView>();
     ReferenceableViewAttribute::Mark<AccountTroubleConnectingFullscreenErrorView>(true);
+    ReferenceableViewAttribute::Mark<AccountsUnavailableView>();
+    ReferenceableViewAttribute::Mark<AccountCreatedView>();
     ReferenceableViewAttribute::Mark<AccountAboutBundleAccountsView>(true);
     ReferenceableViewAttribute::Mark<AccountCreatePitchView>(true);
     ReferenceableViewAttribute::Mark<AccountCreatePitchForcedView>(true);

@@ -1,8 +1,8 @@
 // The account views that the creation flow and other account flows open: the input error
 // overlays for the e-mail address and the password, the policy-and-terms confirmation, the
-// full-screen trouble-connecting error, the about-family-accounts view and the account pitch
-// views. All are action views whose texts live in their templates unless given here, and
-// IAccountFormResult, what an account form hands back to its flow.
+// full-screen trouble-connecting error, the accounts-unavailable and account-created screens, the
+// about-family-accounts view and the account pitch views. All are action views whose texts live in their templates
+// unless given here, and IAccountFormResult, what an account form hands back to its flow.
 #pragma once
 
 #include "accounts/Export.h"
@@ -61,6 +61,10 @@ private:
 };
 
 class ACCOUNTS_API AccountTroubleConnectingFullscreenErrorView : public ActionView {};
+// No account service can be reached from here: said plainly, with one button back.
+class ACCOUNTS_API AccountsUnavailableView : public ActionView {};
+// The account was created: said before the flow goes on.
+class ACCOUNTS_API AccountCreatedView : public ActionView {};
 class ACCOUNTS_API AccountAboutBundleAccountsView : public ActionView {};
 
 class ACCOUNTS_API AccountCreatePitchView : public ActionView {

@@ -215,6 +215,10 @@ void AddFormOpeners() {
     });
     ScreensDeveloperPage::AddOpener("VumoStore.Accounts.WelcomeToAppView",
                                     [] { OpenFormForPicture<WelcomeToAppView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountsUnavailableView",
+                                    [] { OpenFormForPicture<AccountsUnavailableView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountCreatedView",
+                                    [] { OpenFormForPicture<AccountCreatedView>(); });
     ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSingleSignOnConfirmationView", [] {
         OpenFormForPicture<AccountSingleSignOnConfirmationView>([](const auto& view) {
             view->AccountEmail = "grown.up@example.org";

@@ -88,6 +88,8 @@ void OnboardingCoordinator::RunAccountGetStarted() {
     auto flow = shared_from_this();
     auto getStarted = StoreFactory()->CreateCoordinator<AccountGetStartedCoordinator>("");
     getStarted->CompleteAction = [flow] { flow->OnAccountGetStartedComplete(); };
+    // Put off: onboarding exits and, as after any exit, the next start asks again.
+    getStarted->LaterAction = [flow] { flow->OnExit(); };
     CoordinatorRunner()->RunNext(getStarted);
 }
 

@@ -1,5 +1,7 @@
 #include "accounts/web/AccountOperation.h"
 
+#include "accounts/web/AccountServiceStatus.h"
+
 #include "screens/core/StoreContext.h"
 
 #include "engine/core/GameObject.h"
@@ -149,6 +151,7 @@ engine::Routine AccountOperation::Send(std::shared_ptr<engine::WebRequest> reque
         request->Dispose();
         co_return;
     }
+    AccountServiceStatus::NoteTransfer(*request);
     m_ResponseCode = request->responseCode();
     m_RequestResult =
         request->downloadedBytes() > AccountWebServerConfig::MaxAnswerBytes ? std::string() : request->downloadedText();

@@ -1,5 +1,6 @@
 #include "accounts/web/DefineFlowOperation.h"
 
+#include "accounts/web/AccountServiceStatus.h"
 #include "accounts/web/AccountWebServerConfig.h"
 
 #include "screens/apps/AppInfoUtil.h"
@@ -133,6 +134,7 @@ engine::Routine DefineFlowOperation::RequestRoutine(std::shared_ptr<DefineFlowOp
         request->Dispose();
         co_return;
     }
+    AccountServiceStatus::NoteTransfer(*request);
     if (!AccountWebServerConfig::IsRequestSuccessful(*request)) {
         op->m_Error = DefineFlowOperationError::RequestError;
         op->m_State = OperationState::Error;

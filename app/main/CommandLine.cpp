@@ -38,7 +38,7 @@ constexpr const char* kHelp[] = {
     "  PIPKIN_SUPPORT_SERVICE_URL=URL  with --developer: where the console's Export uploads a bug report",
     "  PIPKIN_SERVICES_CONFIG=FILE  the grown-up's services.json that turns the web services on",
     "  PIPKIN_PACKAGE_DIR=DIR    the built package to run (the build's own by default)",
-    "  PIPKIN_ACCOUNT_SERVER=URL  the family-account service (tools/account_server/README.md); none by default",
+    "  PIPKIN_ACCOUNT_SERVER=URL  the family-account service; tools/run.sh starts a local one (tools/account_server/)",
     "  PIPKIN_NETWORK=carrier|none  pretend the desktop's network is a phone's carrier network, or absent",
     "  PIPKIN_INSTALLED_APPS=a,b  the sibling apps that count as installed",
     "  PIPKIN_SHARED_TOKEN_DIR, _PASSPHRASE, _SALT  all three set: the sibling apps' shared sign-in file",

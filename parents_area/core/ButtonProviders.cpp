@@ -2,7 +2,9 @@
 
 #include "parents_area/content/ContentModels.h"
 
+#include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
+#include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
 #include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/model/AccountModel.h"
@@ -169,13 +171,18 @@ engine::Action SettingsAccountSignInButtonDataProvider::ClickAction() {
         engine::Action complete = [closeAndContinue, label] {
             if (closeAndContinue) closeAndContinue(label);
         };
+        // The area closes after either flow: a new account is announced before it does.
         if (signIn) {
             auto flow = s.factory->CreateCoordinator<VumoStore::AccountSignInCoordinator>("Parents Area");
+            if (auto ours = std::dynamic_pointer_cast<VumoStore::Accounts::AccountSignInCoordinator>(flow))
+                ours->AnnouncesCreatedAccount = true;
             flow->BackAction = back;
             flow->CompleteAction = complete;
             s.runner->RunNext(flow);
         } else {
             auto flow = s.factory->CreateCoordinator<VumoStore::AccountCreationCoordinator>("");
+            if (auto ours = std::dynamic_pointer_cast<VumoStore::Accounts::AccountCreationCoordinator>(flow))
+                ours->AnnouncesCreatedAccount = true;
             flow->SetContext("Parents Area");
             flow->BackAction = back;
             flow->CompleteAction = complete;

@@ -2,9 +2,16 @@
 // and the password mask, and changing the e-mail address opens the service's one-time page in the
 // browser stand-in and brings the parent back to the account tab. Signing out asks first (a
 // cancel changes nothing) and then ends the area; the deletion request opens filled with the
-// signed-in address and its close reopens the account tab.
+// signed-in address and its close reopens the account tab. A family creates its account from the
+// tab, is told it is ready, and signs out and in twice; with the service stopped the tab's account
+// screens say that accounts are not available and lead back.
+#include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountRequestDeletionCoordinator.h"
+#include "accounts/flows/AccountSignInCoordinator.h"
+#include "accounts/flows/AccountSignInOneTimePasscodeCoordinator.h"
+#include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignOutCoordinator.h"
+#include "accounts/flows/AccountViews.h"
 #include "accounts/flows/ParentalLockView.h"
 #include "accounts/model/AccountModel.h"
 #include "accounts/tests/AccountsTestSupport.h"
@@ -29,6 +36,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/UrlOpener.h"
 
@@ -266,4 +274,126 @@ TEST_F(AccountTabFixture, TheChangePagesOpenInTheBrowserOrSayWhyNotAndComeBackTo
         ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy() && !runner->IsOpen(); }, 10.0));
     }
     EXPECT_EQ(tracker->Count("Account Change Password Result"), 3) << "success, no internet, success on retry";
+}
+
+namespace {
+
+// A family on the default set-up (the local service named by PIPKIN_ACCOUNT_SERVER, as run.sh
+// starts it) through the account tab's own buttons and the real screens.
+class AccountJourneyFixture : public AccountTabFixture {
+protected:
+    // Opens the account tab and presses the row named `row`.
+    void PressRow(const std::string& row) {
+        auto view = Open("Tab.Account");
+        ASSERT_TRUE(view);
+        auto button = ElementNamed<TextButtonViewElement>(view, row);
+        ASSERT_TRUE(button) << row;
+        button->m_Button->onClick().Invoke();
+    }
+    template <class T>
+    engine::Ref<T> Await() {
+        engine::Ref<T> view;
+        EXPECT_TRUE(FramesUntil([&] { return bool(view = Top<T>()); }, 15.0)) << "never showed";
+        return view;
+    }
+    void AwaitClosed() {
+        ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy() && !runner->IsOpen(); }, 15.0));
+    }
+    void SignOut() {
+        PressRow("SignOut");
+        auto confirm = Await<VumoStore::Accounts::AccountSignOutConfirmView>();
+        ASSERT_TRUE(confirm);
+        confirm->PrimaryAction();
+        AwaitClosed();
+        ASSERT_FALSE(facade->StoreModel()->Account()->IsUserSignedIn());
+    }
+    // Signs in from the tab, by password or by the mailed passcode (read from the service).
+    void SignIn(const std::string& email, const std::string& password, bool byPasscode) {
+        using namespace VumoStore::Accounts;
+        PressRow("SignIn");
+        auto address = Await<AccountSignInEmailView>();
+        ASSERT_TRUE(address);
+        address->EmailInput()->InputField()->SetText(email);
+        address->SignInButton->onClick().Invoke();
+        auto code = Await<AccountSignInOneTimePasscodeView>();
+        ASSERT_TRUE(code);
+        if (byPasscode) {
+            code->PasscodeInput()->InputField()->SetText(LastPasscode());
+            code->SignInButton->onClick().Invoke();
+        } else {
+            code->UsePasswordButton->onClick().Invoke();
+            auto form = Await<AccountSignInPasswordView>();
+            ASSERT_TRUE(form);
+            form->PasswordInput()->InputField()->SetText(password);
+            form->SignInButton->onClick().Invoke();
+        }
+        AwaitClosed();
+        ASSERT_TRUE(facade->StoreModel()->Account()->IsUserSignedIn());
+    }
+};
+
+} // namespace
+
+TEST_F(AccountJourneyFixture, AFamilyCreatesItsAccountIsToldItIsReadyAndSignsOutAndInTwice) {
+    using namespace VumoStore::Accounts;
+    const std::string email = "journey@example.org", password = "wooden-spoon";
+    PressRow("Create");
+    auto form = Await<AccountCreationView>();
+    ASSERT_TRUE(form);
+    form->EmailInput()->InputField()->SetText(email);
+    form->PasswordInput()->InputField()->SetText(password);
+    form->SetIsPolicyAndTermsChecked(true);
+    form->ContinueButton->onClick().Invoke();
+    auto ready = Await<AccountCreatedView>();
+    ASSERT_TRUE(ready) << "the new account is announced, not dropped into the menu without a word";
+    EXPECT_TRUE(facade->StoreModel()->Account()->IsUserSignedIn());
+    EXPECT_TRUE(runner->IsOpen()) << "the area waits for the grown-up";
+    ready->PrimaryButton()->onClick().Invoke();
+    AwaitClosed();
+
+    for (bool byPasscode : {false, true}) {
+        SCOPED_TRACE(byPasscode ? "by passcode" : "by password");
+        SignOut();
+        SignIn(email, password, byPasscode);
+    }
+    SignOut();
+    EXPECT_EQ(signOuts, 3);
+}
+
+TEST_F(AccountJourneyFixture, WithTheServiceStoppedTheAccountScreensSayAccountsAreNotAvailableAndNothingHangs) {
+    using namespace VumoStore::Accounts;
+    server->Stop();
+    // The first try finds the service gone and says so instead of offering a retry.
+    PressRow("Create");
+    auto form = Await<AccountCreationView>();
+    ASSERT_TRUE(form);
+    form->EmailInput()->InputField()->SetText("nobody@example.org");
+    form->PasswordInput()->InputField()->SetText("wooden-spoon");
+    form->SetIsPolicyAndTermsChecked(true);
+    form->ContinueButton->onClick().Invoke();
+    auto unavailable = Await<AccountsUnavailableView>();
+    ASSERT_TRUE(unavailable);
+    EXPECT_FALSE(Top<VumoStore::ErrorTroubleConnectingView>());
+    EXPECT_EQ(unavailable->TitleText()->text(), "Accounts are not available here");
+    unavailable->PrimaryButton()->onClick().Invoke();
+    ASSERT_TRUE(Await<AccountCreationView>()) << "back to the form";
+    Await<AccountCreationView>()->BackButtonRef->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return ViewOnTop() && ViewOnTop()->IsBuilt() && !runner->IsBusy(); }, 15.0));
+    ViewOnTop()->m_CloseButton->onClick().Invoke();
+    AwaitClosed();
+
+    // From then on each account screen says so before any form.
+    for (const char* row : {"SignIn", "Create"}) {
+        SCOPED_TRACE(row);
+        PressRow(row);
+        auto said = Await<AccountsUnavailableView>();
+        ASSERT_TRUE(said);
+        said->PrimaryButton()->onClick().Invoke();
+        engine::Ref<ParentsAreaView> back;
+        ASSERT_TRUE(FramesUntil([&] { return (back = Top<ParentsAreaView>()) && back->IsBuilt(); }, 15.0));
+        EXPECT_EQ(back->ActiveTab()->Identifier(), "Tab.Account");
+        back->m_CloseButton->onClick().Invoke();
+        AwaitClosed();
+    }
+    EXPECT_FALSE(facade->StoreModel()->Account()->IsUserSignedIn());
 }

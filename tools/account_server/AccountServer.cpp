@@ -1,6 +1,8 @@
 // The local account service's endpoints, storage and tokens.
 //
 // [SECTION] Crypto helpers: random bytes, Base64url, SHA-256, HMAC-SHA256 tokens, scrypt
+// [SECTION] Text checks: control characters in what a client sends
+// [SECTION] Connections: the deadline for a request's head
 // [SECTION] Storage: accounts, sessions, passcodes in SQLite
 // [SECTION] Rate limits and scripted answers
 // [SECTION] Endpoints
@@ -14,8 +16,17 @@
 #include <openssl/sha.h>
 #include <sqlite3.h>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <fstream>
@@ -150,10 +161,48 @@ bool VerifyPassword(const std::string& password, const std::string& stored) {
     return ConstantTimeEquals(Scrypt(password, *salt, std::stoull(parts[1])), *hash);
 }
 
+// [SECTION] Text checks
+
+// Well-formed UTF-8 without control characters (C0, DEL, C1): a NUL or an escape in a stored
+// address or name would cut or garble it wherever it is shown or compared later. A multi-line
+// text (the notes of a contact request) may hold tabs and line breaks.
+bool IsCleanText(std::string_view text, bool multiline = false) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && !(multiline && (c == '\t' || c == '\n' || c == '\r'))) || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        const size_t length = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        uint32_t code = c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code >= 0x80 && code <= 0x9F) return false; // C1 controls
+        i += length;
+    }
+    return true;
+}
+
+// Every string in a JSON value, at any depth, is clean single-line text.
+bool HasOnlyCleanText(const nlohmann::json& value) {
+    if (value.is_string()) return IsCleanText(value.get_ref<const std::string&>());
+    if (value.is_object() || value.is_array())
+        for (const auto& item : value)
+            if (!HasOnlyCleanText(item)) return false;
+    return true;
+}
+
 bool LooksLikeEmail(const std::string& email) {
     auto at = email.find('@');
     return at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos &&
-           email.find(' ') == std::string::npos && email.size() <= 254;
+           email.find(' ') == std::string::npos && email.size() <= 254 && IsCleanText(email);
 }
 
 std::string Lower(std::string s) {
@@ -162,10 +211,10 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Parses a JSON object body; nullopt for anything else.
+// Parses a JSON object body whose texts are all clean; nullopt for anything else.
 std::optional<json> ObjectBody(const httplib::Request& req) {
     json body = json::parse(req.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) return std::nullopt;
+    if (body.is_discarded() || !body.is_object() || !HasOnlyCleanText(body)) return std::nullopt;
     return body;
 }
 
@@ -174,13 +223,127 @@ std::string Text(const json& body, const char* name) {
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// [SECTION] Connections
+
+// A connection's stream whose reads must bring the whole head of the request (its line and
+// headers, up to the blank line) before a deadline; after the head each read waits at most
+// `ioTimeout` for the body. A client that sends nothing, half a head, or a head a byte at a time is
+// dropped at the deadline, unanswered, instead of keeping a serving thread.
+class HeadDeadlineStream final : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+    HeadDeadlineStream(socket_t sock, std::chrono::milliseconds headTimeout, std::chrono::milliseconds ioTimeout)
+        : m_Socket(sock), m_HeadDeadline(Clock::now() + headTimeout), m_IoTimeout(ioTimeout) {}
+
+    bool is_readable() const override { return m_Offset < m_Filled || Wait(POLLIN, ReadWaitMs()); }
+    bool is_writable() const override { return Wait(POLLOUT, static_cast<int>(m_IoTimeout.count())); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (m_Offset == m_Filled) {
+            if (!is_readable()) return -1;
+            ssize_t n;
+            do n = ::recv(m_Socket, m_Buffer, sizeof m_Buffer, 0);
+            while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            NoteArrived(static_cast<size_t>(n));
+            m_Offset = 0;
+            m_Filled = static_cast<size_t>(n);
+        }
+        const size_t count = std::min(size, m_Filled - m_Offset);
+        std::memcpy(ptr, m_Buffer + m_Offset, count);
+        m_Offset += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        // A client whose head never came asked nothing: it gets no answer, only the close.
+        if (!m_HeadDone || !is_writable()) return -1;
+        ssize_t n;
+        do n = ::send(m_Socket, ptr, size, MSG_NOSIGNAL);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+    socket_t socket() const override { return m_Socket; }
+
+private:
+    // Until the head is in, the time left before its deadline (0 once it has passed).
+    int ReadWaitMs() const {
+        if (m_HeadDone) return static_cast<int>(m_IoTimeout.count());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_HeadDeadline - Clock::now()).count();
+        return left > 0 ? static_cast<int>(left) : 0;
+    }
+
+    bool Wait(short events, int timeoutMs) const {
+        if (timeoutMs <= 0) return false;
+        pollfd fd{m_Socket, events, 0};
+        int ready;
+        do ready = ::poll(&fd, 1, timeoutMs);
+        while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    }
+
+    // Watches the bytes as they arrive for the blank line that ends the head.
+    void NoteArrived(size_t n) {
+        for (size_t i = 0; i < n && !m_HeadDone; ++i) {
+            m_Tail = m_Tail << 8 | static_cast<unsigned char>(m_Buffer[i]);
+            if (m_Tail == 0x0D0A0D0Au) m_HeadDone = true;
+        }
+    }
+
+    void Address(bool remote, std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        auto* base = reinterpret_cast<sockaddr*>(&address);
+        if ((remote ? ::getpeername(m_Socket, base, &length) : ::getsockname(m_Socket, base, &length)) != 0) return;
+        char host[NI_MAXHOST];
+        char service[NI_MAXSERV];
+        if (::getnameinfo(base, length, host, sizeof host, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) ==
+            0) {
+            ip = host;
+            port = std::atoi(service);
+        }
+    }
+
+    socket_t m_Socket;
+    Clock::time_point m_HeadDeadline;
+    std::chrono::milliseconds m_IoTimeout;
+    bool m_HeadDone = false;
+    uint32_t m_Tail = 0;
+    char m_Buffer[4096];
+    size_t m_Offset = 0, m_Filled = 0;
+};
+
+// The HTTP server with one request per connection read through HeadDeadlineStream.
+class GuardedServer final : public httplib::Server {
+public:
+    std::chrono::milliseconds headTimeout{3000};
+    std::chrono::milliseconds ioTimeout{5000};
+
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        bool served = false;
+        {
+            HeadDeadlineStream stream(sock, headTimeout, ioTimeout);
+            bool closed = false;
+            // One request per connection: a stop never waits for an idle kept-alive client.
+            served = process_request(stream, true, closed, nullptr);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return served;
+    }
+};
+
 } // namespace
 
 // [SECTION] Storage, rate limits, scripted answers, endpoints
 
 struct AccountServer::Impl {
     Options options;
-    httplib::Server server;
+    GuardedServer server;
     sqlite3* db = nullptr;
     std::mutex mutex;
     std::string signingKey;
@@ -358,7 +521,7 @@ struct AccountServer::Impl {
     // Basic "clientId:deviceId"; the client id may be empty, the separator must be there.
     static bool HasBasic(const httplib::Request& req) {
         auto decoded = Unbase64(Bearer(req, "Basic"));
-        return decoded && decoded->find(':') != std::string::npos;
+        return decoded && decoded->find(':') != std::string::npos && IsCleanText(*decoded);
     }
 
     static void Reply(httplib::Response& res, int status, const json& body) {
@@ -435,8 +598,12 @@ struct AccountServer::Impl {
 
     void InstallRoutes() {
         server.set_payload_max_length(1 << 20);
-        // One request per connection: a stop never waits for an idle kept-alive client.
-        server.set_keep_alive_max_count(1);
+        server.headTimeout = std::chrono::milliseconds(options.headTimeoutMs);
+        // Each connection has a thread of its own while it lasts, so as many slow clients as this
+        // delay no one else; beyond it, new connections wait at most a head's deadline per turn.
+        server.new_task_queue = [threads = options.connectionThreads] {
+            return new httplib::ThreadPool(static_cast<size_t>(std::max(1, threads)));
+        };
 
         Route("POST", "/account", [this](const httplib::Request& req, httplib::Response& res) {
             if (!HasBasic(req)) return Reply(res, 401, {{"message", "Missing client credentials"}});
@@ -572,6 +739,9 @@ struct AccountServer::Impl {
                 return req.has_file(name) ? req.get_file_value(name).content : std::string();
             };
             if (!LooksLikeEmail(field("senderEmail"))) return Reply(res, 422, {{"message", "Invalid e-mail"}});
+            for (const char* name : {"issueType", "name", "productLine"})
+                if (!IsCleanText(field(name))) return Reply(res, 422, {{"message", "Invalid input"}});
+            if (!IsCleanText(field("notes"), true)) return Reply(res, 422, {{"message", "Invalid input"}});
             // The device log must be one JSON object, as the app's bug reports are.
             json log = json::parse(field("devicelog.json"), nullptr, false);
             if (!log.is_object()) return Reply(res, 422, {{"message", "The device log is not a JSON object"}});

@@ -3,7 +3,9 @@
 // accounts and sessions in SQLite, hashes passwords with scrypt (OpenSSL), signs access tokens as
 // HS256 JSON Web Tokens with an expiry, rotates refresh tokens on every refresh (only their SHA-256
 // is stored), writes one-time passcodes to its log instead of mailing them, and answers 429 when
-// a rate limit is exceeded. It is not a product: one mutex guards all state.
+// a rate limit is exceeded. It is not a product: one mutex guards all state. It refuses control
+// characters in every text a client sends (422), and drops a connection whose request head has not
+// arrived within a few seconds.
 //
 // With test controls switched on, "/_test/..." endpoints let a test script answers (status,
 // delay, malformed body) for the next requests to a path, read the last passcode and see which
@@ -30,6 +32,8 @@ struct Options {
     int loginAttemptsPerWindow = 5;    // failed sign-ins per address
     int passcodeRequestsPerWindow = 5; // passcode mails per address
     int rateWindowSeconds = 600;
+    int headTimeoutMs = 3000;   // a request's line and headers must arrive within this, or it is dropped
+    int connectionThreads = 64; // connections served at once
     std::function<void(const std::string&)> log; // defaults to stderr
 };
 
