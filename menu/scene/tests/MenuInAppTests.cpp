@@ -1,7 +1,8 @@
 // The home menu in the app, end to end on the built package: the app started on the menu scene
 // in a headless 1280 x 720 window, mouse clicks and a drag through SDL events. A tap on an icon
 // selects its game and reveals its tile; a tap on the tile enters the game through the project
-// navigator; leaving the game comes back to the menu with that game selected. Pictures are
+// navigator; leaving the game comes back to the menu with that game selected. A press shows on its
+// icon in the frame the finger comes down in and counts however long it is held. Pictures are
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
 #include "menu/controls/AsyncLoader.h"
 #include "menu/controls/Scaleable.h"
@@ -53,6 +54,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 using namespace engine;
@@ -123,7 +126,8 @@ protected:
         }
         return best;
     }
-    engine::testing::Image Screen() {
+    // The picture at the end of the last frame `step` runs.
+    engine::testing::Image PictureOf(const std::function<void()>& step) {
         engine::testing::Image img;
         int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [&] {
             auto tex = ScreenCapture::CaptureScreenshotAsTexture();
@@ -132,10 +136,28 @@ protected:
             img = engine::testing::Image::FromBottomUp(tex->width(), tex->height(),
                                                        reinterpret_cast<const uint8_t*>(px.data()));
         });
-        Display::RequestRedraw();
-        Frames(1);
+        step();
         Engine::RemovePhaseHook(hook);
         return img;
+    }
+    engine::testing::Image Screen() {
+        Display::RequestRedraw();
+        return PictureOf([&] { Frames(1); });
+    }
+    // Pixels that differ clearly between two pictures within `half` pixels of a screen point.
+    static int ChangedPixels(const engine::testing::Image& a, const engine::testing::Image& b, Vector2 around,
+                             int half) {
+        int changed = 0;
+        for (int y = std::max(0, int(around.y) - half); y < std::min(a.height, int(around.y) + half); ++y)
+            for (int x = std::max(0, int(around.x) - half); x < std::min(a.width, int(around.x) + half); ++x) {
+                const auto *p = a.At(x, a.height - 1 - y), *q = b.At(x, b.height - 1 - y);
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(p[c] - q[c]) > 40) {
+                        ++changed;
+                        break;
+                    }
+            }
+        return changed;
     }
     static std::filesystem::path Reference(const std::string& name) {
         return engine::testing::SourceDir() / "menu" / "scene" / "tests" / "data" / name;
@@ -234,6 +256,63 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+// A child's press on the home menu: an icon dips in the very frame the finger comes down in, and
+// a press lifted where it came down counts however long it was held (the icon selects its game,
+// the tile enters its game); a drag that starts on an icon moves the row, selects nothing and lets
+// the icon's press go, and a drag over the tile enters nothing.
+TEST_F(MenuInAppTest, APressShowsAtOnceAndCountsHoweverLongItIsHeldWhileADragStaysADrag) {
+    struct Hold {
+        float seconds;
+        const char* game;
+    };
+    const Hold holds[] = {{0.1f, "Brasko"}, {0.6f, "Wispen"}, {2.0f, "Feldra"}};
+    ASSERT_TRUE(View());
+    Frames(30);
+    ASSERT_TRUE(FilmsPlayed());
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.game);
+        const Vector2 at = IconPixel(h.game);
+        Mouse(SDL_MOUSEMOTION, at);
+        Frames(120); // the row and the last selection at rest
+        const auto before = Screen();
+        const auto pressed = PictureOf([&] { Mouse(SDL_MOUSEBUTTONDOWN, at); });
+        EXPECT_GT(ChangedPixels(before, pressed, at, 60), 300) << "the press shows in the frame of the touch";
+        Frames(static_cast<int>(h.seconds * 60) - 1);
+        EXPECT_NE(View()->GetSelectionOption(), h.game) << "nothing is chosen before the lift";
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        EXPECT_EQ(View()->GetSelectionOption(), h.game) << "held " << h.seconds << " s";
+    }
+
+    Frames(120);
+    auto* view = View();
+    const float scrolled = view->m_IconBarScroller->ScrollPosition();
+    DragBy(IconPixel("Tinkra"), -300, 10);
+    EXPECT_EQ(view->GetSelectionOption(), "Feldra") << "a drag chooses nothing";
+    EXPECT_GT(view->m_IconBarScroller->ScrollPosition(), scrolled + 1.0f) << "the row follows the finger";
+    Frames(30);
+    for (auto& item : view->m_IconBarScroller->ScrollerItems()) {
+        EXPECT_FALSE(item->PressingTouch()) << item->gameObject()->name();
+        EXPECT_EQ(item->ItemRootLayer()->transform()->localScale().x, 1.0f) << item->gameObject()->name();
+    }
+
+    const Vector2 tile{640, 420};
+    DragBy(tile, 300, 10);
+    Frames(30);
+    EXPECT_EQ(ProjectNavigator::ExistingInstance()->State(), State::Project) << "a drag over the tile enters nothing";
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.seconds);
+        Mouse(SDL_MOUSEMOTION, tile);
+        Mouse(SDL_MOUSEBUTTONDOWN, tile);
+        Frames(static_cast<int>(h.seconds * 60) - 1);
+        Mouse(SDL_MOUSEBUTTONUP, tile);
+        ASSERT_TRUE(WaitFor(State::Content)) << "the tile held " << h.seconds << " s enters its game";
+        ProjectNavigator::ExistingInstance()->NavigateToProject();
+        ASSERT_TRUE(WaitFor(State::Project));
+        ASSERT_TRUE(FramesUntil([&] { return View() && View()->GetSelectionOption() == "Feldra"; }, 10.0));
+        Frames(60);
+    }
 }
 
 // A tile shows its art at once; its window's film comes through the tile's async loader onto the
