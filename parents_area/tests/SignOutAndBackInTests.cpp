@@ -17,9 +17,8 @@
 #include "parents_area/core/ConfigElement.h"
 #include "parents_area/core/ParentsAreaCoordinator.h"
 
-#include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
-#include "menu/view/MenuView.h"
+#include "menu/scene/tests/MenuInAppDriving.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
@@ -37,7 +36,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -49,6 +47,8 @@
 #include <cstdlib>
 
 using namespace engine;
+using menu_test::IconPixel;
+using menu_test::MenuPixel;
 using PipkinApp::Project::ProjectNavigator;
 using VumoNavigation::SceneNavigator;
 
@@ -94,57 +94,7 @@ protected:
             return false;
         }
     }
-    static PipkinBundle::Menu::View::MenuView* View() {
-        auto all = Object::FindObjectsOfType<PipkinBundle::Menu::MenuController>();
-        return all.empty() ? nullptr : dynamic_cast<PipkinBundle::Menu::View::MenuView*>(all.front()->MenuView());
-    }
-
-    // The mouse as SDL reports it (window pixels from the top left); p in screen pixels.
-    void Mouse(Uint32 type, Vector2 p) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(p.x), y = Screen::height() - static_cast<int>(p.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        Input::ProcessEvent(e);
-        Frames(1);
-    }
-    void ClickAt(Vector2 p) {
-        Mouse(SDL_MOUSEMOTION, p);
-        Mouse(SDL_MOUSEBUTTONDOWN, p);
-        Mouse(SDL_MOUSEBUTTONUP, p);
-    }
-    void DragBy(Vector2 from, float dx) {
-        Mouse(SDL_MOUSEMOTION, from);
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
-        for (int i = 1; i <= 10; ++i) Mouse(SDL_MOUSEMOTION, {from.x + dx * i / 10, from.y});
-        Mouse(SDL_MOUSEBUTTONUP, {from.x + dx, from.y});
-    }
-    // A scene object of the menu, in screen pixels.
-    static Vector2 MenuPixel(const Ref<Transform>& t) {
-        auto p = View()->m_Camera->WorldToScreenPoint(t->position());
-        return {p.x, p.y};
-    }
-    // The icon of a game nearest the middle of the screen (the original or a copy in the row).
-    static Vector2 IconPixel(const std::string& id) {
-        auto* view = View();
-        Vector2 best(-1e6f, -1e6f);
-        for (auto& o : view->Options()) {
-            if (o.Identifier != id) continue;
-            for (auto& item : view->m_IconBarScroller->ScrollerItems()) {
-                if (item->OriginalContent() != o.Icon->gameObject()) continue;
-                const Vector2 p = MenuPixel(item->transform());
-                if (std::abs(p.x - 640) < std::abs(best.x - 640)) best = p;
-            }
-        }
-        return best;
-    }
+    static PipkinBundle::Menu::View::MenuView* View() { return menu_test::ShowingMenuView(); }
 
     // The shell's screens, as a grown-up sees them: the screen on top once the screens rest, and
     // a button on it found by the words it shows, pressed at its middle.
@@ -169,7 +119,7 @@ protected:
         Ref<Button> button;
         ASSERT_TRUE(FramesUntil([&] { return bool(button = Labelled(words)); }, 15.0))
             << "no button \"" << words << "\"";
-        ClickAt(Middle(button->GetComponent<RectTransform>()));
+        mouse.ClickAt(Middle(button->GetComponent<RectTransform>()));
         Frames(2);
     }
     static Vector2 Middle(const Ref<RectTransform>& rect) {
@@ -179,7 +129,7 @@ protected:
     // Tapped for focus, then one text event per character.
     void Type(const Ref<InputField>& field, const std::string& text) {
         ASSERT_TRUE(field);
-        ClickAt(Middle(field->GetComponent<RectTransform>()));
+        mouse.ClickAt(Middle(field->GetComponent<RectTransform>()));
         Frames(2);
         for (char c : text) {
             SDL_Event e{};
@@ -208,6 +158,7 @@ protected:
     }
 
     Window* window = nullptr;
+    menu_test::MenuMouse mouse{[this](int n) { Frames(n); }};
 };
 
 } // namespace
@@ -225,7 +176,7 @@ TEST_F(SignOutAndBackInTest, TheMenuAnswersAfterSigningOutAndBackInWithThePasswo
     Frames(30);
 
     // The parents area from the menu's button; the Account tab; sign out, and sign out now.
-    ClickAt(MenuPixel(View()->m_ParentsAreaButtonController->transform()));
+    mouse.ClickAt(MenuPixel(View()->m_ParentsAreaButtonController->transform()));
     PassGate();
     Press("Account");
     Press("Sign out");
@@ -254,16 +205,16 @@ TEST_F(SignOutAndBackInTest, TheMenuAnswersAfterSigningOutAndBackInWithThePasswo
     // The menu answers: a tap on an icon selects its game, a drag moves the row.
     auto* view = View();
     ASSERT_NE(view->GetSelectionOption(), "Zintra");
-    ClickAt(IconPixel("Zintra"));
+    mouse.ClickAt(IconPixel("Zintra"));
     EXPECT_EQ(view->GetSelectionOption(), "Zintra") << "the icon answers";
     Frames(60);
     const float before = view->m_IconBarScroller->ScrollPosition();
-    DragBy(IconPixel("Tinkra"), -300);
+    mouse.DragBy(IconPixel("Tinkra"), -300);
     EXPECT_GT(view->m_IconBarScroller->ScrollPosition(), before + 1.0f) << "the row follows the finger";
     Frames(120);
 
     // The parents-area button opens the gate again; cancelled, the menu is back.
-    ClickAt(MenuPixel(view->m_ParentsAreaButtonController->transform()));
+    mouse.ClickAt(MenuPixel(view->m_ParentsAreaButtonController->transform()));
     auto gate = WaitFor<VumoStore::Accounts::AgeVerificationParentalLockView>();
     ASSERT_TRUE(gate) << "the lock answers";
     gate->CancelAction();
@@ -271,7 +222,7 @@ TEST_F(SignOutAndBackInTest, TheMenuAnswersAfterSigningOutAndBackInWithThePasswo
     Frames(30);
 
     // A tap on the tile enters its game.
-    ClickAt(MenuPixel(view->m_HighlightTouchAreaObserver->transform()));
+    mouse.ClickAt(MenuPixel(view->m_HighlightTouchAreaObserver->transform()));
     EXPECT_TRUE(FramesUntil(
         [] {
             auto n = ProjectNavigator::ExistingInstance();

@@ -10,6 +10,7 @@
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
+#include "menu/scene/tests/MenuInAppDriving.h"
 #include "menu/view/MenuView.h"
 #include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/DownloadIndicators.h"
@@ -76,56 +77,15 @@ protected:
     }
     void TearDown() override { RenderTest::TearDown(); }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
-    void Mouse(Uint32 type, Vector2 p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = Screen::height() - static_cast<int>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = Screen::height() - static_cast<int>(p.y);
-        }
-        Input::ProcessEvent(e);
-        Frames(1);
-    }
-    void ClickAt(Vector2 p) {
-        Mouse(SDL_MOUSEMOTION, p);
-        Mouse(SDL_MOUSEBUTTONDOWN, p);
-        Mouse(SDL_MOUSEBUTTONUP, p);
-    }
-    void DragBy(Vector2 from, float dx, int steps) {
-        Mouse(SDL_MOUSEMOTION, from);
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
-        for (int i = 1; i <= steps; ++i) {
-            Mouse(SDL_MOUSEMOTION, {from.x + dx * i / steps, from.y});
-        }
-        Mouse(SDL_MOUSEBUTTONUP, {from.x + dx, from.y});
-    }
+    void Mouse(Uint32 type, Vector2 p) { mouse.Event(type, p); }
+    void ClickAt(Vector2 p) { mouse.ClickAt(p); }
+    void DragBy(Vector2 from, float dx, int steps) { mouse.DragBy(from, dx, steps); }
     Ref<PipkinBundle::Menu::MenuController> Controller() {
         auto all = Object::FindObjectsOfType<PipkinBundle::Menu::MenuController>();
         return all.empty() ? nullptr : all.front();
     }
-    PipkinBundle::Menu::View::MenuView* View() {
-        auto c = Controller();
-        return c ? dynamic_cast<PipkinBundle::Menu::View::MenuView*>(c->MenuView()) : nullptr;
-    }
-    // Screen pixel of the icon of a game that is nearest the middle of the screen (an original or
-    // one of its copies in the looping row).
-    Vector2 IconPixel(const std::string& id) {
-        auto* view = View();
-        Vector2 best(-1e6f, -1e6f);
-        for (auto& o : view->Options()) {
-            if (o.Identifier != id) continue;
-            for (auto& item : view->m_IconBarScroller->ScrollerItems()) {
-                if (item->OriginalContent() != o.Icon->gameObject()) continue;
-                auto p = view->m_Camera->WorldToScreenPoint(item->transform()->position());
-                if (std::abs(p.x - 640) < std::abs(best.x - 640)) best = {p.x, p.y};
-            }
-        }
-        return best;
-    }
+    static PipkinBundle::Menu::View::MenuView* View() { return menu_test::ShowingMenuView(); }
+    static Vector2 IconPixel(const std::string& id) { return menu_test::IconPixel(id); }
     // The picture at the end of the last frame `step` runs.
     engine::testing::Image PictureOf(const std::function<void()>& step) {
         engine::testing::Image img;
@@ -181,6 +141,7 @@ protected:
             },
             30.0);
     }
+    menu_test::MenuMouse mouse{[this](int n) { Frames(n); }};
 };
 
 } // namespace
