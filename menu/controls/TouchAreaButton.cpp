@@ -21,7 +21,7 @@ void TouchAreaButton::Release() {
 void TouchAreaButton::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>& area, const VumoTouch::TouchPtr& touch) {
     if (!Touch || touch != Touch) return;
     Release();
-    if (area && area->HitTest(touch) && (touch->IsTap() || m_AllowLongPress)) {
+    if (area && area->HitTest(touch) && (touch->StayedInPlace() || m_AllowLongPress)) {
         if (auto* s = Scale()) s->SetScaleVelocity({-m_BounceStrength, -m_BounceStrength});
         ButtonPressed.Invoke();
     }

@@ -1,5 +1,6 @@
 // TouchAreaButton: turns the touch area on its object into a button that grows while held and,
-// released on the area as a tap (or after a long hold when allowed), bounces and reports a press.
+// released on the area where the touch began however long it was held (or wherever on the area
+// when long presses are allowed), bounces and reports a press.
 // One finger holds it at a time.
 #pragma once
 

@@ -2,6 +2,8 @@
 
 #include "app/startup/DownloadErrorViews.h"
 
+#include "hosting/project/ProjectNavigator.h"
+
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IStoreFacade.h"
 #include "screens/core/IStoreFactory.h"
@@ -14,6 +16,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeOf.h"
+
+#include <utility>
 
 namespace PipkinBundle::Menu {
 
@@ -44,6 +48,19 @@ std::string MenuStoreController::DownloadErrorViewName(DownloadError error) {
 void MenuStoreController::OnEnable() { Subscribe(true); }
 void MenuStoreController::OnDisable() { Subscribe(false); }
 
+void MenuStoreController::OnDestroy() {
+    // A screen still open as the menu goes (signing out restarts the app into its onboarding)
+    // never brings its close action here: the touch input taken for it comes back now, or every
+    // scene after, the next menu too, would stay deaf to touches. A way into a game or back holds
+    // the input itself while it runs and gives it back at its end.
+    if (!std::exchange(m_TouchInputTaken, false)) return;
+    using PipkinApp::Project::ProjectNavigatorState;
+    auto project = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+    const auto state = project ? project->State() : ProjectNavigatorState::Unknown;
+    if (state != ProjectNavigatorState::NavigateToContent && state != ProjectNavigatorState::NavigateToProject)
+        SetTouchInput(true);
+}
+
 void MenuStoreController::Subscribe(bool on) {
     const IMenuController::DownloadErrorHandler error(this, &MenuStoreController::OpenAndGoToDownloadError);
     const IMenuController::ActionHandler parents(this, &MenuStoreController::OpenParentsArea);
@@ -64,12 +81,14 @@ void MenuStoreController::Subscribe(bool on) {
 
 void MenuStoreController::NotifyStoreOpen(bool isOverlay) {
     SetTouchInput(false);
+    m_TouchInputTaken = true;
     for (const auto& component : GetComponentsInChildren<engine::Component>(false))
         if (auto* observer = dynamic_cast<IStoreObserver*>(component.get())) observer->OnStoreOpen(isOverlay);
 }
 
 void MenuStoreController::NotifyStoreClose() {
     SetTouchInput(true);
+    m_TouchInputTaken = false;
     for (const auto& component : GetComponentsInChildren<engine::Component>(false))
         if (auto* observer = dynamic_cast<IStoreObserver*>(component.get())) observer->OnStoreClose();
 }

@@ -2,8 +2,9 @@
 // screens through the screen layer when the menu controller asks, switches the menu's touch input
 // off while a screen is open, and tells every IStoreObserver on its object and below when a screen
 // opens and closes. A screen that the screen layer refuses to open (its runner busy or showing a
-// screen) gives the menu its input back at once. It also carries the sign-out step the parents
-// area runs.
+// screen) gives the menu its input back at once, and a menu that goes while a screen it opened is
+// still open (a sign-out leaves for the onboarding) gives the input back as it goes, unless a way
+// into or out of a game holds it then. It also carries the sign-out step the parents area runs.
 #pragma once
 
 #include "menu/Export.h"
@@ -37,6 +38,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     IMenuController* Controller() const { return dynamic_cast<IMenuController*>(m_MenuController.get()); }
@@ -47,6 +49,8 @@ private:
 
     bool m_Subscribed = false;
     IMenuController* m_SubscribedController = nullptr;
+    // Touch input switched off for a screen whose close has not come yet.
+    bool m_TouchInputTaken = false;
 };
 
 } // namespace PipkinBundle::Menu

@@ -175,7 +175,8 @@ void MenuView::OnDisable() {
 }
 
 void MenuView::OnHighlightTouchUp(Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr touch) {
-    if (touch && touch->IsTap()) HighlightWasTapped.Invoke(this, HighlightedOptionIdentifier);
+    // However long the child held it, as long as the finger did not move off.
+    if (touch && touch->StayedInPlace()) HighlightWasTapped.Invoke(this, HighlightedOptionIdentifier);
 }
 
 void MenuView::OnIconTapped(Ref<engine::GameObject> icon) {

@@ -4,9 +4,13 @@
 
 #include "framework/presentation/Touch/Touch.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace PipkinBundle::Menu::View::Controls {
 
@@ -112,20 +116,66 @@ void ScrollerItem::ResetScale() {
     UpdateScale(false);
 }
 
-void ScrollerItem::OnEnable() {
-    if (m_TouchArea && !m_TouchArea->Camera) m_TouchArea->Camera = engine::Camera::main();
-    if (m_TouchAreaObserver)
-        m_TouchAreaObserver->TouchUpDelegate = VumoTouch::TouchAreaObserver::Delegate(this, &ScrollerItem::OnTouchUp);
+// [SECTION] Presses
+
+engine::Transform* ScrollerItem::PressRoot() const {
+    auto root = ItemRootLayer();
+    if (!root || root->gameObject() == gameObject()) return nullptr;
+    return root->transform().get();
 }
 
-void ScrollerItem::OnDisable() {
-    if (m_TouchAreaObserver &&
-        m_TouchAreaObserver->TouchUpDelegate == VumoTouch::TouchAreaObserver::Delegate(this, &ScrollerItem::OnTouchUp))
-        m_TouchAreaObserver->TouchUpDelegate = nullptr;
+void ScrollerItem::UpdatePress() {
+    // A finger that has moved off as a drag no longer presses.
+    if (m_PressingTouch && !m_PressingTouch->StayedInPlace()) Release();
+    auto* root = PressRoot();
+    if (m_PressingTouch || !root) return;
+    const engine::Vector3 s = root->localScale();
+    if (s.x == 1 && s.y == 1) return; // at rest: nothing written, nothing redrawn
+    // Back up in about a tenth of a second.
+    const float k = std::min(1.0f, 20.0f * engine::Time::deltaTime());
+    float next = s.x + (1 - s.x) * k;
+    if (std::abs(1 - next) < 0.002f) next = 1;
+    root->SetLocalScale({next, next, s.z});
+}
+
+void ScrollerItem::Release() { m_PressingTouch = nullptr; }
+
+void ScrollerItem::OnTouchDown(engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr touch) {
+    if (m_PressingTouch || !touch) return;
+    m_PressingTouch = touch;
+    // Shown in the frame the finger came down in, not after the spring's first steps.
+    if (auto* root = PressRoot()) root->SetLocalScale({m_PressedScale, m_PressedScale, root->localScale().z});
 }
 
 void ScrollerItem::OnTouchUp(engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr touch) {
-    if (touch && touch->IsTap()) WasTapped.Invoke(this);
+    if (touch && touch == m_PressingTouch) Release();
+    if (touch && touch->StayedInPlace()) WasTapped.Invoke(this);
+}
+
+void ScrollerItem::OnTouchCancelled(engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr touch) {
+    if (touch && touch == m_PressingTouch) Release();
+}
+
+void ScrollerItem::OnEnable() {
+    if (m_TouchArea && !m_TouchArea->Camera) m_TouchArea->Camera = engine::Camera::main();
+    if (!m_TouchAreaObserver) return;
+    using D = VumoTouch::TouchAreaObserver::Delegate;
+    m_TouchAreaObserver->TouchDownDelegate = D(this, &ScrollerItem::OnTouchDown);
+    m_TouchAreaObserver->TouchUpDelegate = D(this, &ScrollerItem::OnTouchUp);
+    m_TouchAreaObserver->TouchCancelledDelegate = D(this, &ScrollerItem::OnTouchCancelled);
+}
+
+void ScrollerItem::OnDisable() {
+    Release();
+    if (auto* root = PressRoot(); root && root->localScale().x != 1) root->SetLocalScale({1, 1, root->localScale().z});
+    if (!m_TouchAreaObserver) return;
+    using D = VumoTouch::TouchAreaObserver::Delegate;
+    if (m_TouchAreaObserver->TouchDownDelegate == D(this, &ScrollerItem::OnTouchDown))
+        m_TouchAreaObserver->TouchDownDelegate = nullptr;
+    if (m_TouchAreaObserver->TouchUpDelegate == D(this, &ScrollerItem::OnTouchUp))
+        m_TouchAreaObserver->TouchUpDelegate = nullptr;
+    if (m_TouchAreaObserver->TouchCancelledDelegate == D(this, &ScrollerItem::OnTouchCancelled))
+        m_TouchAreaObserver->TouchCancelledDelegate = nullptr;
 }
 
 // Called by RegisterMenu() (menu/RegisterMenu.cpp).

@@ -1,6 +1,9 @@
 // ScrollerItem: one slot of the wrapped scroller. It holds its content under its "ItemRoot", knows
 // the content's size, moves and scales through a positionable and a scaleable (either may be
 // missing: the item then neither animates nor scales), bounces, and reports taps on its touch area.
+// A finger down on it shows the press at once (the item root dips to m_PressedScale, leaving the
+// row's layout as it is); the press lets go when the finger lifts, is cancelled or moves off as a
+// drag. A touch that ends where it began is a tap however long it was held.
 #pragma once
 
 #include "menu/Export.h"
@@ -27,6 +30,7 @@ public:
     engine::Ref<engine::Component> m_Positionable; // an IPositionable
     engine::Ref<engine::Component> m_Scaleable;    // an IScaleable
     float m_BounceStrength = 0.125f;
+    float m_PressedScale = 0.88f;
     engine::Ref<VumoTouch::TouchArea> m_TouchArea;
     engine::Ref<VumoTouch::TouchAreaObserver> m_TouchAreaObserver;
     engine::Ref<engine::GameObject> m_OriginalContent;
@@ -49,8 +53,11 @@ public:
     void UpdateScrollerItem(bool animated) {
         UpdatePosition(animated);
         UpdateScale(animated);
+        UpdatePress();
     }
     void Bounce();
+    // The finger that holds the item pressed; none while it is not.
+    const VumoTouch::TouchPtr& PressingTouch() const { return m_PressingTouch; }
     void ResetPosition();
     void ResetScale();
 
@@ -78,7 +85,13 @@ private:
     Controls::IScaleable* Scale() const { return m_Scale.Get(m_Scaleable); }
     mutable InterfaceOf<Controls::IPositionable> m_Mover;
     mutable InterfaceOf<Controls::IScaleable> m_Scale;
+    engine::Transform* PressRoot() const;
+    void UpdatePress();
+    void Release();
+    void OnTouchDown(engine::Ref<VumoTouch::TouchArea> area, VumoTouch::TouchPtr touch);
     void OnTouchUp(engine::Ref<VumoTouch::TouchArea> area, VumoTouch::TouchPtr touch);
+    void OnTouchCancelled(engine::Ref<VumoTouch::TouchArea> area, VumoTouch::TouchPtr touch);
+    VumoTouch::TouchPtr m_PressingTouch;
 };
 
 } // namespace PipkinBundle::Menu::View::Controls

@@ -24,7 +24,8 @@ engine::Routine MenuModuleButton::WaitForLongPress(int run) {
         if (elapsed >= m_LongPressTime) break;
     }
     m_WaitRun = 0;
-    Touch = nullptr;
+    // The touch is still followed: a long press that is answered (the download's cancel overlay)
+    // takes the touch input, which cancels the touch; one that is not leaves the release to count.
     OnLongPressed.Invoke(this);
 }
 
@@ -43,7 +44,7 @@ void MenuModuleButton::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>&, const
     if (!Touch || touch != Touch) return;
     InterruptLongPress();
     Touch = nullptr;
-    if (touch->IsTap()) OnPressed.Invoke(this);
+    if (touch->StayedInPlace()) OnPressed.Invoke(this);
 }
 
 void MenuModuleButton::OnTouchCancelled(const engine::Ref<VumoTouch::TouchArea>&, const VumoTouch::TouchPtr& touch) {

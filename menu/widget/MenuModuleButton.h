@@ -1,6 +1,8 @@
 // MenuModuleButton: the play widget's touch button. It follows one touch on its touch area and
-// reports a tap (OnPressed) or a press held for m_LongPressTime seconds (OnLongPressed); after a
-// long press the touch's release reports nothing. Other fingers are ignored while one is followed.
+// reports a press held for m_LongPressTime seconds (OnLongPressed) and a release where the touch
+// began (OnPressed), however long it was held; a long press that something answers takes the
+// touch input away (the cancel overlay does), so that release never comes. Other fingers are
+// ignored while one is followed.
 #pragma once
 
 #include "menu/Export.h"

@@ -44,6 +44,8 @@ float Touch::DistanceMovedInInches() const {
     return m_DistanceMovedInPixels / std::max(dpi, 72.0f);
 }
 
-bool Touch::IsTap() const { return DistanceMovedInInches() < TapDistanceInInches && Duration() < TapDurationInSeconds; }
+bool Touch::StayedInPlace() const { return DistanceMovedInInches() < TapDistanceInInches; }
+
+bool Touch::IsTap() const { return StayedInPlace() && Duration() < TapDurationInSeconds; }
 
 } // namespace VumoTouch

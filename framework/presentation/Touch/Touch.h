@@ -62,6 +62,9 @@ public:
     // Pixels over the screen's density (at least 72 dpi). A screen that reports no density is
     // measured with the engine's fallback density, so a long drag never passes for a tap.
     float DistanceMovedInInches() const;
+    // Never farther than TapDistanceInInches from where it began, however long it has lasted: a
+    // child's slow press on a button, which a drag is not.
+    bool StayedInPlace() const;
     bool IsTap() const;
 
     bool IsBegan() const { return m_Phase == TouchPhase::Began; }

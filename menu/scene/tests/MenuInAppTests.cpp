@@ -1,7 +1,8 @@
 // The home menu in the app, end to end on the built package: the app started on the menu scene
 // in a headless 1280 x 720 window, mouse clicks and a drag through SDL events. A tap on an icon
 // selects its game and reveals its tile; a tap on the tile enters the game through the project
-// navigator; leaving the game comes back to the menu with that game selected. Pictures are
+// navigator; leaving the game comes back to the menu with that game selected. A press shows on its
+// icon in the frame the finger comes down in and counts however long it is held. Pictures are
 // checked against our reference pictures in tests/data (PIPKIN_UPDATE_REFERENCES=1 rewrites them).
 #include "menu/controls/AsyncLoader.h"
 #include "menu/controls/Scaleable.h"
@@ -10,6 +11,7 @@
 #include "menu/scene/MenuController.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/MenuStrings.h"
+#include "menu/scene/tests/MenuInAppDriving.h"
 #include "menu/view/MenuView.h"
 #include "menu/view/MenuViewHighlight.h"
 #include "menu/widget/DownloadIndicators.h"
@@ -55,6 +57,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 using namespace engine;
@@ -75,57 +79,17 @@ protected:
     }
     void TearDown() override { RenderTest::TearDown(); }
     virtual PipkinApp::AppStartup::Options StartupOptions() { return {}; }
-    void Mouse(Uint32 type, Vector2 p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = Screen::height() - static_cast<int>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = Screen::height() - static_cast<int>(p.y);
-        }
-        Input::ProcessEvent(e);
-        Frames(1);
-    }
-    void ClickAt(Vector2 p) {
-        Mouse(SDL_MOUSEMOTION, p);
-        Mouse(SDL_MOUSEBUTTONDOWN, p);
-        Mouse(SDL_MOUSEBUTTONUP, p);
-    }
-    void DragBy(Vector2 from, float dx, int steps) {
-        Mouse(SDL_MOUSEMOTION, from);
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
-        for (int i = 1; i <= steps; ++i) {
-            Mouse(SDL_MOUSEMOTION, {from.x + dx * i / steps, from.y});
-        }
-        Mouse(SDL_MOUSEBUTTONUP, {from.x + dx, from.y});
-    }
+    void Mouse(Uint32 type, Vector2 p) { mouse.Event(type, p); }
+    void ClickAt(Vector2 p) { mouse.ClickAt(p); }
+    void DragBy(Vector2 from, float dx, int steps) { mouse.DragBy(from, dx, steps); }
     Ref<PipkinBundle::Menu::MenuController> Controller() {
         auto all = Object::FindObjectsOfType<PipkinBundle::Menu::MenuController>();
         return all.empty() ? nullptr : all.front();
     }
-    PipkinBundle::Menu::View::MenuView* View() {
-        auto c = Controller();
-        return c ? dynamic_cast<PipkinBundle::Menu::View::MenuView*>(c->MenuView()) : nullptr;
-    }
-    // Screen pixel of the icon of a game that is nearest the middle of the screen (an original or
-    // one of its copies in the looping row).
-    Vector2 IconPixel(const std::string& id) {
-        auto* view = View();
-        Vector2 best(-1e6f, -1e6f);
-        for (auto& o : view->Options()) {
-            if (o.Identifier != id) continue;
-            for (auto& item : view->m_IconBarScroller->ScrollerItems()) {
-                if (item->OriginalContent() != o.Icon->gameObject()) continue;
-                auto p = view->m_Camera->WorldToScreenPoint(item->transform()->position());
-                if (std::abs(p.x - 640) < std::abs(best.x - 640)) best = {p.x, p.y};
-            }
-        }
-        return best;
-    }
-    engine::testing::Image Screen() {
+    static PipkinBundle::Menu::View::MenuView* View() { return menu_test::ShowingMenuView(); }
+    static Vector2 IconPixel(const std::string& id) { return menu_test::IconPixel(id); }
+    // The picture at the end of the last frame `step` runs.
+    engine::testing::Image PictureOf(const std::function<void()>& step) {
         engine::testing::Image img;
         int hook = Engine::AddPhaseHook(FramePhase::EndOfFrame, [&] {
             auto tex = ScreenCapture::CaptureScreenshotAsTexture();
@@ -134,10 +98,28 @@ protected:
             img = engine::testing::Image::FromBottomUp(tex->width(), tex->height(),
                                                        reinterpret_cast<const uint8_t*>(px.data()));
         });
-        Display::RequestRedraw();
-        Frames(1);
+        step();
         Engine::RemovePhaseHook(hook);
         return img;
+    }
+    engine::testing::Image Screen() {
+        Display::RequestRedraw();
+        return PictureOf([&] { Frames(1); });
+    }
+    // Pixels that differ clearly between two pictures within `half` pixels of a screen point.
+    static int ChangedPixels(const engine::testing::Image& a, const engine::testing::Image& b, Vector2 around,
+                             int half) {
+        int changed = 0;
+        for (int y = std::max(0, int(around.y) - half); y < std::min(a.height, int(around.y) + half); ++y)
+            for (int x = std::max(0, int(around.x) - half); x < std::min(a.width, int(around.x) + half); ++x) {
+                const auto *p = a.At(x, a.height - 1 - y), *q = b.At(x, b.height - 1 - y);
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(p[c] - q[c]) > 40) {
+                        ++changed;
+                        break;
+                    }
+            }
+        return changed;
     }
     static std::filesystem::path Reference(const std::string& name) {
         return engine::testing::SourceDir() / "menu" / "scene" / "tests" / "data" / name;
@@ -161,6 +143,7 @@ protected:
             },
             30.0);
     }
+    menu_test::MenuMouse mouse{[this](int n) { Frames(n); }};
 };
 
 } // namespace
@@ -236,6 +219,63 @@ TEST_F(MenuInAppTest, TapsDragsAndTheWayIntoAGameAndBack) {
     Frames(5);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->GetSelectionOption(), "Zintra");
+}
+
+// A child's press on the home menu: an icon dips in the very frame the finger comes down in, and
+// a press lifted where it came down counts however long it was held (the icon selects its game,
+// the tile enters its game); a drag that starts on an icon moves the row, selects nothing and lets
+// the icon's press go, and a drag over the tile enters nothing.
+TEST_F(MenuInAppTest, APressShowsAtOnceAndCountsHoweverLongItIsHeldWhileADragStaysADrag) {
+    struct Hold {
+        float seconds;
+        const char* game;
+    };
+    const Hold holds[] = {{0.1f, "Brasko"}, {0.6f, "Wispen"}, {2.0f, "Feldra"}};
+    ASSERT_TRUE(View());
+    Frames(30);
+    ASSERT_TRUE(FilmsPlayed());
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.game);
+        const Vector2 at = IconPixel(h.game);
+        Mouse(SDL_MOUSEMOTION, at);
+        Frames(120); // the row and the last selection at rest
+        const auto before = Screen();
+        const auto pressed = PictureOf([&] { Mouse(SDL_MOUSEBUTTONDOWN, at); });
+        EXPECT_GT(ChangedPixels(before, pressed, at, 60), 300) << "the press shows in the frame of the touch";
+        Frames(static_cast<int>(h.seconds * 60) - 1);
+        EXPECT_NE(View()->GetSelectionOption(), h.game) << "nothing is chosen before the lift";
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        EXPECT_EQ(View()->GetSelectionOption(), h.game) << "held " << h.seconds << " s";
+    }
+
+    Frames(120);
+    auto* view = View();
+    const float scrolled = view->m_IconBarScroller->ScrollPosition();
+    DragBy(IconPixel("Tinkra"), -300, 10);
+    EXPECT_EQ(view->GetSelectionOption(), "Feldra") << "a drag chooses nothing";
+    EXPECT_GT(view->m_IconBarScroller->ScrollPosition(), scrolled + 1.0f) << "the row follows the finger";
+    Frames(30);
+    for (auto& item : view->m_IconBarScroller->ScrollerItems()) {
+        EXPECT_FALSE(item->PressingTouch()) << item->gameObject()->name();
+        EXPECT_EQ(item->ItemRootLayer()->transform()->localScale().x, 1.0f) << item->gameObject()->name();
+    }
+
+    const Vector2 tile{640, 420};
+    DragBy(tile, 300, 10);
+    Frames(30);
+    EXPECT_EQ(ProjectNavigator::ExistingInstance()->State(), State::Project) << "a drag over the tile enters nothing";
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.seconds);
+        Mouse(SDL_MOUSEMOTION, tile);
+        Mouse(SDL_MOUSEBUTTONDOWN, tile);
+        Frames(static_cast<int>(h.seconds * 60) - 1);
+        Mouse(SDL_MOUSEBUTTONUP, tile);
+        ASSERT_TRUE(WaitFor(State::Content)) << "the tile held " << h.seconds << " s enters its game";
+        ProjectNavigator::ExistingInstance()->NavigateToProject();
+        ASSERT_TRUE(WaitFor(State::Project));
+        ASSERT_TRUE(FramesUntil([&] { return View() && View()->GetSelectionOption() == "Feldra"; }, 10.0));
+        Frames(60);
+    }
 }
 
 // A tile shows its art at once; its window's film comes through the tile's async loader onto the

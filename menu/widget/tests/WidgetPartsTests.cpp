@@ -41,7 +41,7 @@ VumoTouch::TouchPtr Finger(int id) {
 
 } // namespace
 
-TEST_F(WidgetPartsTest, ButtonTellsATapFromAThreeSecondHold) {
+TEST_F(WidgetPartsTest, ButtonPressesOnAReleaseInPlaceHoweverLongAndTellsAThreeSecondHold) {
     struct Case {
         const char* what;
         int holdFrames;
@@ -50,9 +50,9 @@ TEST_F(WidgetPartsTest, ButtonTellsATapFromAThreeSecondHold) {
     };
     const Case cases[] = {
         {"a quick tap", 5, false, 1, 0},
-        {"held past the tap limit but short of 3 s", 60, false, 0, 0},
-        {"held 3 s: the long press, and the release says nothing", 181, false, 0, 1},
-        {"slid off early: no long press, the touch still followed", 200, true, 0, 0},
+        {"held past the tap limit but short of 3 s: still a press", 60, false, 1, 0},
+        {"held 3 s: the long press, and with nothing taking the touch the release presses", 181, false, 1, 1},
+        {"slid off early: no long press, the touch still followed, no press", 200, true, 0, 0},
     };
     for (const auto& c : cases) {
         auto button = GameObject::Create("Button")->AddComponent<MenuModuleButton>();
@@ -63,6 +63,7 @@ TEST_F(WidgetPartsTest, ButtonTellsATapFromAThreeSecondHold) {
         button->OnTouchDown(nullptr, touch);
         if (c.exitFirst) {
             Frames(2);
+            touch->SetPosition({300, 100});
             button->OnTouchExit(nullptr, touch);
             EXPECT_EQ(button->Touch, touch) << c.what;
         }
