@@ -30,6 +30,17 @@ using accounts_test::FlowsFixture;
 
 namespace {
 
+// Text as a keyboard types it: one text event per character and the frames that read them.
+void TypeText(const std::string& text, const std::function<void(int)>& frames) {
+    for (char c : text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = c;
+        engine::Input::ProcessEvent(e);
+        frames(1);
+    }
+}
+
 class SignInTest : public FlowsFixture {
 protected:
     std::shared_ptr<Accounts::AccountSignInCoordinator> flow;
@@ -87,13 +98,7 @@ protected:
         Frames(2);
     }
     void Type(const std::string& text) {
-        for (char c : text) {
-            SDL_Event e{};
-            e.type = SDL_TEXTINPUT;
-            e.text.text[0] = c;
-            engine::Input::ProcessEvent(e);
-            Frames(1);
-        }
+        TypeText(text, [this](int n) { Frames(n); });
     }
     void Paste(const std::string& text) {
         ASSERT_EQ(SDL_SetClipboardText(text.c_str()), 0) << SDL_GetError();
@@ -212,21 +217,14 @@ TEST_F(SignInTest, APasscodeFromTheServiceSignsInAndWrongCodesShowTheirOverlays)
         }
 }
 
-// Typed as a keyboard types: the field takes focus as a tap gives it, then one text event per
-// character and the frames that read them.
+// Typed as a keyboard types: the field takes focus as a tap gives it, then the text.
 void TypeInto(const engine::Ref<AbstractFormInput>& input, const std::string& text,
               const std::function<void(int)>& frames) {
     ASSERT_TRUE(input && input->InputField());
     input->InputField()->ActivateInputField();
     input->InputField()->Select();
     frames(2);
-    for (char c : text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.text[0] = c;
-        engine::Input::ProcessEvent(e);
-        frames(1);
-    }
+    TypeText(text, frames);
 }
 
 TEST_F(SignInTest, TypedIntoTheFormFieldsAnAddressAndAPasscodeSignIn) {
