@@ -104,6 +104,11 @@ void AccountSignInOneTimePasscodeView::OnWillAppear(bool animated) {
     AbstractAccountFormView::OnWillAppear(animated);
 }
 
+void AccountSignInOneTimePasscodeView::OnDidAppear(bool animated) {
+    AbstractAccountFormView::OnDidAppear(animated);
+    if (auto input = PasscodeInput()) input->ForceActivateItem();
+}
+
 void AccountSignInOneTimePasscodeView::Repaint() {
     AbstractAccountFormView::Repaint();
     auto bind = [this](const engine::Ref<engine::Button>& button, std::function<void()> run) {
@@ -387,10 +392,7 @@ engine::Routine AccountSignInOneTimePasscodeCoordinator::Submit(std::shared_ptr<
     if (static_cast<int>(CachedPasscode.size()) != PasscodeResponseJson.Length()) {
         const int digits = PasscodeResponseJson.Length();
         OpenErrorAsOverlay<ErrorAccountSignInMissingOneTimePasscodeView>(
-            [digits](const engine::Ref<ErrorAccountSignInMissingOneTimePasscodeView>& view) {
-                view->Digits = digits;
-                view->PrimaryAction = nullptr;
-            });
+            [digits](const engine::Ref<ErrorAccountSignInMissingOneTimePasscodeView>& view) { view->Digits = digits; });
         co_return;
     }
     if (auto indicator = StoreFactory()->CreateViewLoader<ActivityIndicatorConnectingView>())

@@ -54,6 +54,8 @@ public:
     static int MinutesLeft(double millisecondsLeft);
 
     void OnWillAppear(bool animated) override;
+    // The passcode field, the screen's one field, takes the keys as the screen has come in.
+    void OnDidAppear(bool animated) override;
     void Repaint() override;
     void Update() override;
     void OnDestroy() override;

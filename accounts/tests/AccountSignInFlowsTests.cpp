@@ -13,7 +13,11 @@
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/SdlEvents.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
@@ -25,6 +29,17 @@ using namespace VumoStore::Accounts;
 using accounts_test::FlowsFixture;
 
 namespace {
+
+// Text as a keyboard types it: one text event per character and the frames that read them.
+void TypeText(const std::string& text, const std::function<void(int)>& frames) {
+    for (char c : text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = c;
+        engine::Input::ProcessEvent(e);
+        frames(1);
+    }
+}
 
 class SignInTest : public FlowsFixture {
 protected:
@@ -55,6 +70,54 @@ protected:
     void Submit(const engine::Ref<AccountSignInOneTimePasscodeView>& view) {
         Press(view->SignInButton);
         Settle();
+    }
+
+    // A grown-up's hand: the mouse's left button or a finger, on the middle of what a transform
+    // shows, in window pixels from the top left; the keyboard's text one character a frame; the
+    // clipboard pasted with Ctrl+V.
+    enum class Pointer { Mouse, Finger };
+    void Click(Pointer pointer, const engine::Ref<engine::Transform>& target) {
+        auto rect = target.As<engine::RectTransform>();
+        ASSERT_TRUE(rect && rect->gameObject()->activeInHierarchy());
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 at =
+            engine::RectTransformUtility::WorldToScreenPoint(root->Camera().get(), (corners[0] + corners[2]) * 0.5f);
+        const float x = at.x, y = static_cast<float>(engine::Screen::height()) - 1 - at.y;
+        if (pointer == Pointer::Mouse) {
+            engine::Input::ProcessEvent(engine::testing::MouseMove(int(x), int(y)));
+            engine::Input::ProcessEvent(engine::testing::MouseDown(int(x), int(y)));
+            Frames(2);
+            engine::Input::ProcessEvent(engine::testing::MouseUp(int(x), int(y)));
+        } else {
+            const float fx = x / engine::Screen::width() * engine::testing::kScreenW;
+            const float fy = y / engine::Screen::height() * engine::testing::kScreenH;
+            engine::Input::ProcessEvent(engine::testing::FingerDown(3, fx, fy));
+            Frames(2);
+            engine::Input::ProcessEvent(engine::testing::FingerUp(3, fx, fy));
+        }
+        Frames(2);
+    }
+    void Type(const std::string& text) {
+        TypeText(text, [this](int n) { Frames(n); });
+    }
+    void Paste(const std::string& text) {
+        ASSERT_EQ(SDL_SetClipboardText(text.c_str()), 0) << SDL_GetError();
+        for (SDL_Keycode key : {SDLK_LCTRL, SDLK_v})
+            engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, key));
+        Frames(1);
+        for (SDL_Keycode key : {SDLK_v, SDLK_LCTRL}) engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, key));
+        Frames(1);
+    }
+    // From the e-mail screen to the passcode screen of an account's address, as it has appeared.
+    engine::Ref<AccountSignInOneTimePasscodeView> PasscodeScreen() {
+        auto email = Start();
+        EXPECT_TRUE(email);
+        if (!email) return nullptr;
+        SignInWith(email, "grown.up@example.org");
+        auto code = Shown<AccountSignInOneTimePasscodeView>();
+        EXPECT_TRUE(code && code->PasscodeInput());
+        Frames(20); // it has come in
+        return code && code->PasscodeInput() ? code : nullptr;
     }
 };
 
@@ -154,21 +217,14 @@ TEST_F(SignInTest, APasscodeFromTheServiceSignsInAndWrongCodesShowTheirOverlays)
         }
 }
 
-// Typed as a keyboard types: the field takes focus as a tap gives it, then one text event per
-// character and the frames that read them.
+// Typed as a keyboard types: the field takes focus as a tap gives it, then the text.
 void TypeInto(const engine::Ref<AbstractFormInput>& input, const std::string& text,
               const std::function<void(int)>& frames) {
     ASSERT_TRUE(input && input->InputField());
     input->InputField()->ActivateInputField();
     input->InputField()->Select();
     frames(2);
-    for (char c : text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.text[0] = c;
-        engine::Input::ProcessEvent(e);
-        frames(1);
-    }
+    TypeText(text, frames);
 }
 
 TEST_F(SignInTest, TypedIntoTheFormFieldsAnAddressAndAPasscodeSignIn) {
@@ -194,6 +250,77 @@ TEST_F(SignInTest, TypedIntoTheFormFieldsAnAddressAndAPasscodeSignIn) {
     ASSERT_EQ(boxes.size(), 6u);
     for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->m_Text->text(), passcode.substr(i, 1)) << "box " << i;
     Press(code->SignInButton);
+    Settle();
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(account->IsUserSignedIn());
+}
+
+TEST_F(SignInTest, ThePasscodeBoxesTakeTheCodeTypedAsTheyAppearAfterAClickOrPasted) {
+    CreateAccount("grown.up@example.org");
+    // The clipboard is the video system's.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    enum class Way { TypedAtOnce, TypedAfterAMouseClick, TypedAfterAFinger, Pasted };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"typed as the screen appears", Way::TypedAtOnce},
+                          {"typed after a mouse click on a box", Way::TypedAfterAMouseClick},
+                          {"typed after a finger on a box", Way::TypedAfterAFinger},
+                          {"pasted with a space in the middle", Way::Pasted}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        account->AccountReplaceTokens("", "");
+        auto code = PasscodeScreen();
+        ASSERT_TRUE(code);
+        const std::string passcode = LastPasscode();
+        ASSERT_EQ(passcode.size(), 6u);
+        auto input = code->PasscodeInput();
+        EXPECT_TRUE(input->InputField()->isFocused()) << "the one field of the screen takes the keys as it appears";
+        if (c.way == Way::TypedAfterAMouseClick || c.way == Way::TypedAfterAFinger) {
+            // A click beside the field first takes the keys away, as a click anywhere else would.
+            Click(Pointer::Mouse, code->BodyText->transform());
+            ASSERT_FALSE(input->InputField()->isFocused());
+            Click(c.way == Way::TypedAfterAMouseClick ? Pointer::Mouse : Pointer::Finger,
+                  input->Characters().at(2)->transform());
+            EXPECT_TRUE(input->InputField()->isFocused()) << "a box takes the keys";
+        }
+        if (c.way == Way::Pasted) Paste(passcode.substr(0, 3) + " " + passcode.substr(3));
+        else Type(passcode);
+        EXPECT_EQ(code->Password(), passcode);
+        const auto& boxes = input->Characters();
+        ASSERT_EQ(boxes.size(), 6u);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->m_Text->text(), passcode.substr(i, 1)) << "box " << i;
+        Click(Pointer::Mouse, code->SignInButton->transform());
+        Settle();
+        EXPECT_TRUE(account->IsUserSignedIn());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(SignInTest, TheShortCodesDialogClosesOnItsOkAndTheCodeCanBeFinished) {
+    CreateAccount("grown.up@example.org");
+    account->AccountReplaceTokens("", "");
+    auto code = PasscodeScreen();
+    ASSERT_TRUE(code);
+    const std::string passcode = LastPasscode();
+    Type(passcode.substr(0, 4));
+    Click(Pointer::Mouse, code->SignInButton->transform());
+    Settle();
+    auto missing = Shown<ErrorAccountSignInMissingOneTimePasscodeView>();
+    ASSERT_TRUE(missing) << "a code of the wrong length";
+    ASSERT_TRUE(missing->PrimaryButton());
+    Frames(20);
+    Click(Pointer::Mouse, missing->PrimaryButton()->transform());
+    Settle();
+    EXPECT_TRUE(FramesUntil([&] { return !Shown<ErrorAccountSignInMissingOneTimePasscodeView>(); }, 5.0))
+        << "its OK closes it";
+    ASSERT_EQ(Shown<AccountSignInOneTimePasscodeView>(), code) << "over the same passcode screen";
+    EXPECT_EQ(code->Password(), passcode.substr(0, 4)) << "what was typed stays";
+    Click(Pointer::Mouse, code->PasscodeInput()->Characters().at(4)->transform());
+    Type(passcode.substr(4));
+    Click(Pointer::Mouse, code->SignInButton->transform());
     Settle();
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(account->IsUserSignedIn());

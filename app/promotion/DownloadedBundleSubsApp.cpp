@@ -128,6 +128,8 @@ engine::Routine InfoPopupCoordinator::RunImpl() {
         view->CloseAction = [self] {
             if (self->CloseAction) self->CloseAction();
         };
+        // The back key closes it as its close button does.
+        view->BackAction = view->CloseAction;
     };
     co_await CoordinatorRunner()->OpenViewAsCoroutine(loader, true, false);
 }

@@ -3,7 +3,9 @@
 #include "app/promotion/ProductPromoPageComponents.h"
 #include "app/startup/internal/ArtMaterial.h"
 
+#include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/StoreAnalytics.h"
+#include "screens/core/StoreServices.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationSource.h"
@@ -21,10 +23,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeOf.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <algorithm>
 
@@ -263,6 +267,16 @@ void ProductPromoSceneController::TrackTimeSpent() {
     AnalyticsService::TrackEvent(
         ProductPromoAnalytics::Event_ProductPromoTimeSpent,
         AnalyticsService::GetDecoratedEventInfo(ProductPromoAnalytics::Event_ProductPromoTimeSpent, &info));
+}
+
+void ProductPromoSceneController::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::DeveloperGui::WantsKeyboard()) return;
+    // A screen of the shell over the page (the grown-up gate, an app's info) takes the key itself.
+    auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
+    if (runner && runner->IsBusyOrOpen()) return;
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    if (!navigator || !navigator->IsReady() || navigator->CurrentSceneController().get() != this) return;
+    BackAction();
 }
 
 void ProductPromoSceneController::BackAction() {

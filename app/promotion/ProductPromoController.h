@@ -7,7 +7,8 @@
 //   ProductPromoButton          the button: it slides the slot's content from its start to its
 //                               end position (200,0 to 0,0 in half a second) and taps open.
 //   ProductPromoSceneController a promotion scene: times the stay, tells its pages' listeners
-//                               when it comes and goes, and its back button reports the time
+//                               when it comes and goes, and its back button, or the back key
+//                               while no screen of the shell is over the page, reports the time
 //                               spent and fades back to the scene it came from.
 // The slot's content is moved in the units of its container (the title scales it to pixels).
 #pragma once
@@ -108,6 +109,8 @@ public:
                                   const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
     void BackAction();
     void TrackTimeSpent();
+    // The back key (Escape on the desktop) goes back as the back button does.
+    void Update() override;
 };
 
 } // namespace VumoProductPromo

@@ -35,6 +35,7 @@ void ProductPromoScrollViewTouchAreaObserver::OnTouchDown(const engine::Ref<Vumo
     if (WaitingToStopCoroutine) StopCoroutine(WaitingToStopCoroutine);
     WaitingToStopCoroutine = {};
     if (m_ScrollRect) m_ScrollRect->SetVertical(true);
+    OnScrollRectTouched.Invoke();
 }
 
 void ProductPromoScrollViewTouchAreaObserver::OnTouchUp(const engine::Ref<VumoTouch::TouchArea>&,
@@ -60,12 +61,20 @@ void ProductPromoFocusTouchAreaObserver::Start() {
     if (auto observer = ScrollObserver()) {
         observer->OnScrollRectStopped.Remove(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectStopped);
         observer->OnScrollRectStopped.Add(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectStopped);
+        observer->OnScrollRectTouched.Remove(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectTouched);
+        observer->OnScrollRectTouched.Add(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectTouched);
     }
 }
 
 void ProductPromoFocusTouchAreaObserver::OnDestroy() {
-    if (m_ScrollObserver)
-        m_ScrollObserver->OnScrollRectStopped.Remove(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectStopped);
+    if (!m_ScrollObserver) return;
+    m_ScrollObserver->OnScrollRectStopped.Remove(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectStopped);
+    m_ScrollObserver->OnScrollRectTouched.Remove(this, &ProductPromoFocusTouchAreaObserver::OnScrollRectTouched);
+}
+
+void ProductPromoFocusTouchAreaObserver::OnScrollRectTouched() {
+    if (RecenterToFocusPointCoroutine) StopCoroutine(RecenterToFocusPointCoroutine);
+    RecenterToFocusPointCoroutine = {};
 }
 
 void ProductPromoFocusTouchAreaObserver::OnScrollRectStopped() {

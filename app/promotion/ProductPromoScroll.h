@@ -2,6 +2,8 @@
 // view locked except while a finger is down and, once the finger is lifted and the view has slowed
 // to the stop speed (50 content units a second), reports that it stopped; the focus observer then
 // eases the content onto the first focus area the view stands over (half a second) and locks it.
+// A finger that comes down while the content eases takes it where it is: the page follows the
+// finger at once, not only once the ease has ended.
 #pragma once
 
 #include "app/Export.h"
@@ -33,6 +35,8 @@ public:
     engine::Ref<engine::ScrollRect> m_ScrollRect;
     float m_ScrollStopMagnitude = 50.0f;
     engine::Event<> OnScrollRectStopped;
+    // Raised when a finger comes down on the view.
+    engine::Event<> OnScrollRectTouched;
     bool IsTouching = false;
     engine::Coroutine WaitingToStopCoroutine;
 
@@ -62,6 +66,8 @@ public:
     void OnDestroy() override;
     // Snaps onto the first focus area the view stands over; nothing moves when it stands over none.
     void OnScrollRectStopped();
+    // Ends a running snap where it stands, so the finger moves the content from there.
+    void OnScrollRectTouched();
 
 private:
     engine::Ref<ProductPromoScrollViewTouchAreaObserver> ScrollObserver();

@@ -295,6 +295,8 @@ void BuildFamilyApps(engine::Scene) {
     auto back = Art(root->transform(), "BackButton", "PipkinPromo/BackButton", {-7.9f, 4.15f, -7}, 1.0f);
     auto area = back->AddComponent<VumoTouch::MeshTouchArea>();
     area->Camera = camera;
+    // The button's drawn box first, then its mesh: an area without a box is hit by no finger.
+    area->UseRendererBounds = true;
     area->SetPriority(5);
     controller->m_BackButton = back;
     // This app's own entry goes back the way the back button does.

@@ -1,9 +1,11 @@
 // The family apps' page in the running app, driven by scripted fingers: the scroll rests on the
 // whole part the finger let go over (easing there once the fling has slowed, then locked until
-// the next touch); the family's apps show their states (this app first, playing it goes back to
-// the title), a download and the web link open only past the grown-up gate, an app this platform
-// lacks opens the info popup; the banner film replaces its still once it plays; leaving reports
-// the time spent.
+// the next touch), and a finger or the mouse that comes down while it eases moves the page at
+// once; the back button (finger or mouse) and the back key return to the title, the key closing
+// an app's info first when it is open; the family's apps show their states (this app first,
+// playing it goes back to the title), a download and the web link open only past the grown-up
+// gate, an app this platform lacks opens the info popup; the banner film replaces its still once
+// it plays; leaving reports the time spent.
 #include "app/bindings/Config/ServicesConfig.h"
 #include "app/bindings/tests/BindingsTestSupport.h"
 #include "app/promotion/DownloadedBundleSubsApp.h"
@@ -31,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/SdlEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -76,6 +79,9 @@ protected:
     // From the first scene to the title, then through its promotion button to the page.
     void OpenPage() {
         pipkin_test::StartAppForTesting();
+        OpenPageFromTheTitle();
+    }
+    void OpenPageFromTheTitle() {
         ASSERT_TRUE(FramesUntil([] { return Current() == PipkinApp::kTitleScene; }, 30.0));
         auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
         ASSERT_TRUE(title && title->m_ProductPromoController);
@@ -109,9 +115,29 @@ protected:
         Finger(SDL_FINGERUP, finger, at.x, at.y);
         Frames(2);
     }
-    // A slow drag by `up` pixels (the page moves with the finger), held still before lifting. A
-    // snap still running holds the page until it ends on its part (every lift, a tap's too, lets
-    // the page come to rest), so the finger waits for it as a child's would.
+    // The pointer a child holds instead: a finger, or the mouse with its left button (window
+    // pixels, top left).
+    enum class Pointer { Finger, Mouse };
+    static const char* Name(Pointer p) { return p == Pointer::Finger ? "finger" : "mouse"; }
+    static void Press(Pointer p, Uint32 type, float x, float y) {
+        if (p == Pointer::Finger) {
+            Finger(type, 5, x, y);
+            return;
+        }
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        Input::ProcessEvent(pipkin_test::MouseMove(px, py));
+        if (type == SDL_FINGERDOWN) Input::ProcessEvent(pipkin_test::MouseDown(px, py));
+        if (type == SDL_FINGERUP) Input::ProcessEvent(pipkin_test::MouseUp(px, py));
+    }
+    void BackKey() {
+        Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+        Frames(1);
+        Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+        Frames(1);
+    }
+    // A slow drag by `up` pixels (the page moves with the finger), held still before lifting. It
+    // waits for a snap still running (every lift, a tap's too, lets the page come to rest), so
+    // that each drag starts from a part at rest.
     void Drag(float up) {
         auto focus = page->GetComponentInChildren<ProductPromoFocusTouchAreaObserver>();
         EXPECT_TRUE(FramesUntil([&] { return !focus->RecenterToFocusPointCoroutine.IsRunning(); }, 5.0));
@@ -187,6 +213,87 @@ TEST_F(FamilyAppsPageTest, TheScrollRestsOnTheWholePartTheFingerLetGoOver) {
         EXPECT_FALSE(scroll->vertical());
     }
     Shot("promotion-sounds");
+}
+
+TEST_F(FamilyAppsPageTest, AFingerDownWhileThePageEasesMovesItAtOnce) {
+    OpenPage();
+    auto focus = page->GetComponentInChildren<ProductPromoFocusTouchAreaObserver>();
+    ASSERT_TRUE(focus);
+    for (Pointer pointer : {Pointer::Finger, Pointer::Mouse}) {
+        SCOPED_TRACE(Name(pointer));
+        const float start = ContentY();
+        // A tap (the page's back button missed, a picture tried) lets the page come to rest.
+        Press(pointer, SDL_FINGERDOWN, 640, 400);
+        Frames(2);
+        Press(pointer, SDL_FINGERUP, 640, 400);
+        Frames(6);
+        ASSERT_TRUE(focus->RecenterToFocusPointCoroutine.IsRunning());
+        // Straight away (a tenth of a second later) a drag up by 400 pixels, the page following the finger as it goes.
+        const float x = 1100, from = 600;
+        Press(pointer, SDL_FINGERDOWN, x, from);
+        Frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            Press(pointer, SDL_FINGERMOTION, x, from - 40.0f * step);
+            Frames(1);
+            if (step == 5) {
+                EXPECT_GT(ContentY(), start + 120.0f) << "half way, the page has moved with it";
+            }
+        }
+        EXPECT_NEAR(ContentY(), start + 400.0f, 40.0f) << "the page followed the finger";
+        Frames(20);
+        Press(pointer, SDL_FINGERUP, x, from - 400);
+        ASSERT_TRUE(FramesUntil([&] { return ContentY() == start + 720.0f; }, 5.0)) << ContentY();
+        EXPECT_TRUE(FramesUntil([&] { return !focus->RecenterToFocusPointCoroutine.IsRunning(); }, 5.0));
+        Frames(2);
+    }
+}
+
+TEST_F(FamilyAppsPageTest, TheBackButtonAndTheBackKeyReturnToTheTitle) {
+    UseAppsOnlyOnTheOtherPlatform(StoreBundlesAppName::Curlix);
+    OpenPage();
+    enum class Way { FingerOnTheButton, MouseOnTheButton, BackKey };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"a finger on the back button", Way::FingerOnTheButton},
+                          {"the mouse on the back button", Way::MouseOnTheButton},
+                          {"the back key", Way::BackKey}};
+    int stays = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.way == Way::BackKey) {
+            BackKey();
+        } else {
+            ASSERT_TRUE(page->m_BackButton);
+            const Vector2 at = PixelOf(page->m_BackButton->transform());
+            const Pointer pointer = c.way == Way::FingerOnTheButton ? Pointer::Finger : Pointer::Mouse;
+            Press(pointer, SDL_FINGERDOWN, at.x, at.y);
+            Frames(2);
+            Press(pointer, SDL_FINGERUP, at.x, at.y);
+        }
+        ASSERT_TRUE(FramesUntil([] { return Current() == PipkinApp::kTitleScene; }, 10.0)) << "still on the page";
+        EXPECT_EQ(tracker->Count("[PipkinBundle] Product Promo Time Spent"), ++stays) << "the stay is reported";
+        OpenPageFromTheTitle();
+    }
+
+    // With an app's info over the page the key closes the info and the page stays.
+    Drag(500);
+    ASSERT_TRUE(FramesUntil([&] { return ContentY() == 720.0f; }, 5.0));
+    Frames(30);
+    Tap(ShownToggle(Entry(StoreBundlesAppName::Curlix)));
+    auto popupShown = [] {
+        auto popup = Object::FindObjectOfType<PipkinBundle::Store::InfoPopupView>();
+        return popup && popup->gameObject()->activeInHierarchy() && !popup->IsBusy;
+    };
+    ASSERT_TRUE(FramesUntil(popupShown, 10.0));
+    BackKey();
+    ASSERT_TRUE(FramesUntil([] { return !Object::FindObjectOfType<PipkinBundle::Store::InfoPopupView>(); }, 10.0))
+        << "the info closes";
+    Frames(30);
+    EXPECT_EQ(Current(), kFamilyAppsPromotionScene);
+    BackKey();
+    EXPECT_TRUE(FramesUntil([] { return Current() == PipkinApp::kTitleScene; }, 10.0));
 }
 
 TEST_F(FamilyAppsPageTest, TheFamilyShowsEachAppsStateAndLeavesOnlyPastTheGate) {
