@@ -90,7 +90,8 @@ std::string BidiReorderer::LogicalToVisual(std::string_view text) {
                     }
                 }
             } else {
-                out.append(given, masked.start[start], masked.start[end - 1] + masked.length[end - 1] - masked.start[start]);
+                out.append(given, masked.start[start],
+                           masked.start[end - 1] + masked.length[end - 1] - masked.start[start]);
             }
         }
         if (end == logical.size()) break;
