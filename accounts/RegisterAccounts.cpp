@@ -17,6 +17,7 @@ void RegisterAccountRequestDeletionCoordinator();
 void RegisterAccountSignInCoordinator();
 void RegisterAccountSignInOneTimePasscodeCoordinator();
 void RegisterAccountSignInPasswordCoordinator();
+void RegisterAccountSignInView();
 void RegisterAccountSignOutCoordinator();
 void RegisterAccountSingleSignOnCoordinator();
 void RegisterAccountUpdateCoordinator();
@@ -41,6 +42,7 @@ void RegisterAccounts() {
     VumoStore::Accounts::RegisterAccountSignInCoordinator();
     VumoStore::Accounts::RegisterAccountSignInOneTimePasscodeCoordinator();
     VumoStore::Accounts::RegisterAccountSignInPasswordCoordinator();
+    VumoStore::Accounts::RegisterAccountSignInView();
     VumoStore::Accounts::RegisterAccountSignOutCoordinator();
     VumoStore::Accounts::RegisterAccountSingleSignOnCoordinator();
     VumoStore::Accounts::RegisterAccountUpdateCoordinator();

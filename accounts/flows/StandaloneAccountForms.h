@@ -1,0 +1,22 @@
+// StandaloneAccountForms: opens the account form that no flow of the app opens, wired to the
+// account service as its buttons say, for the developer page (and its pictures) to try it.
+// The combined sign-in form checks the typed address (overlays for a missing or invalid one, as
+// the sign-in flow shows them), then signs in by password through the password flow (its
+// missing-password overlay, its retries and its password form after a rejection); its forgot link
+// asks for a reset mail for the typed address, its create-account offer runs the creation flow
+// and its two links open the explanation screens, each coming back to the form. `done` ends it:
+// back, close, or a finished sign-in or creation.
+#pragma once
+
+#include "accounts/Export.h"
+
+#include "engine/core/Delegate.h"
+
+namespace VumoStore::Accounts {
+
+class ACCOUNTS_API StandaloneAccountForms {
+public:
+    static void OpenSignInForm(engine::Action done);
+};
+
+} // namespace VumoStore::Accounts
