@@ -12,6 +12,7 @@ void RegisterAccountContactUsCoordinator();
 void RegisterAccountCreationCoordinator();
 void RegisterAccountDataCollectionCoordinator();
 void RegisterAccountForgotPasswordCoordinator();
+void RegisterAccountForgotPasswordView();
 void RegisterAccountGetStartedCoordinator();
 void RegisterAccountRequestDeletionCoordinator();
 void RegisterAccountSignInCoordinator();
@@ -37,6 +38,7 @@ void RegisterAccounts() {
     VumoStore::Accounts::RegisterAccountCreationCoordinator();
     VumoStore::Accounts::RegisterAccountDataCollectionCoordinator();
     VumoStore::Accounts::RegisterAccountForgotPasswordCoordinator();
+    VumoStore::Accounts::RegisterAccountForgotPasswordView();
     VumoStore::Accounts::RegisterAccountGetStartedCoordinator();
     VumoStore::Accounts::RegisterAccountRequestDeletionCoordinator();
     VumoStore::Accounts::RegisterAccountSignInCoordinator();

@@ -146,8 +146,10 @@ void FlowButtons() {
             f.CompleteAction = done;
         });
     ImGui::SameLine();
-    // The combined sign-in form, which no flow opens, against the service.
+    // The two forms no flow opens, against the service.
     if (ImGui::Button("Sign-in form (e-mail and password)")) BehindGate(&StandaloneAccountForms::OpenSignInForm);
+    ImGui::SameLine();
+    if (ImGui::Button("Reset form")) BehindGate(&StandaloneAccountForms::OpenForgotPasswordForm);
     // Lends this app's sign-in to the first listed sibling app, so single sign-on has a token to find.
     if (ImGui::Button("Share sign-in as a sibling's"))
         if (auto model = Model()) {
@@ -250,6 +252,10 @@ void AddFormOpeners() {
     ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSignInView", [] {
         PipkinApp::ScreensDeveloperPage::BootedRunner();
         StandaloneAccountForms::OpenSignInForm(nullptr);
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountForgotPasswordView", [] {
+        PipkinApp::ScreensDeveloperPage::BootedRunner();
+        StandaloneAccountForms::OpenForgotPasswordForm(nullptr);
     });
 }
 

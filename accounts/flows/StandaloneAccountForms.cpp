@@ -4,6 +4,7 @@
 #include "accounts/flows/AccountCreationCoordinator.h"
 #include "accounts/flows/AccountFlowSupport.h"
 #include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountForgotPasswordView.h"
 #include "accounts/flows/AccountSignInCoordinator.h"
 #include "accounts/flows/AccountSignInPasswordCoordinator.h"
 #include "accounts/flows/AccountSignInView.h"
@@ -119,6 +120,19 @@ void StandaloneAccountForms::OpenSignInForm(engine::Action done) {
         };
         view->AboutBundlesAccountsAction = [again] { OpenExplanation<AccountAboutBundleAccountsView>(again); };
         view->AboutMopsleAccountsAction = [again] { OpenExplanation<AccountAboutMopsleAccountsView>(again); };
+    });
+}
+
+void StandaloneAccountForms::OpenForgotPasswordForm(engine::Action done) {
+    OpenView<AccountForgotPasswordView>([done](const engine::Ref<AccountForgotPasswordView>& view) {
+        engine::WeakRef<AccountForgotPasswordView> weak = view;
+        view->BackAction = done;
+        view->ResetPasswordAction = [weak, done] {
+            auto form = weak.Lock();
+            if (!form) return;
+            form->ForceValidationHighlightState();
+            if (CheckTypedAddress(form->Email())) RunReset(form->Email(), done);
+        };
     });
 }
 

@@ -1,9 +1,12 @@
-// The combined sign-in form, which no flow opens, on the real runner, views and templates against
-// the local account service: its texts from the tables, its buttons shown and bound by the actions
-// it has, a password sign-in that goes through, a missing or invalid address that sends nothing,
-// an explanation that comes back to it.
+// The two account forms no flow opens, on the real runner, views and templates against the local
+// account service: the combined sign-in form (its texts from the tables, its buttons shown and
+// bound by the actions it has, a password sign-in that goes through, a missing or invalid address
+// that sends nothing, an explanation that comes back to it) and the reset form (its texts, a
+// reset mail for the typed address, nothing sent for an unusable one).
 #include "AccountFlowsTestSupport.h"
 
+#include "accounts/flows/AccountForgotPasswordCoordinator.h"
+#include "accounts/flows/AccountForgotPasswordView.h"
 #include "accounts/flows/AccountSignInView.h"
 #include "accounts/flows/AccountViews.h"
 #include "accounts/flows/StandaloneAccountForms.h"
@@ -161,4 +164,48 @@ TEST_F(StandaloneFormsTest, TheSignInFormSignsInByPasswordAndSendsNothingForAnUn
     EXPECT_EQ(account->UserEmailAddress().value_or(""), "grown.up@example.org");
     EXPECT_EQ(CountRequests("POST /auth/login"), 1);
     EXPECT_EQ(dones, 1);
+}
+
+// [SECTION] Reset form
+
+TEST_F(StandaloneFormsTest, TheResetFormMailsAResetForTheTypedAddress) {
+    CreateAccount("grown.up@example.org", "wooden-spoon");
+    ClearRequests();
+    StandaloneAccountForms::OpenForgotPasswordForm(Done());
+    Settle();
+    auto form = Shown<AccountForgotPasswordView>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->TitleText && form->BodyText && form->ResetPasswordButtonText);
+    EXPECT_EQ(form->BodyText->text(), "Don't worry! It's easy to get a new one.");
+    EXPECT_EQ(form->ResetPasswordButtonText->text(), "Reset password");
+    EXPECT_EQ(form->TitleText->text(), LocalizationUtil::GetString(AccountForgotPasswordView::TitleKey, ""));
+
+    form->EmailInput()->InputField()->SetText("not an address");
+    Press(form->ResetPasswordButton);
+    Settle();
+    ASSERT_TRUE(Shown<ErrorAccountInvalidEmailView>());
+    EXPECT_FALSE(form->EmailInput()->IsInputValid());
+    Press(Shown<ErrorAccountInvalidEmailView>()->PrimaryButton());
+    Settle();
+    EXPECT_EQ(CountRequests("POST /account/forgotpassword"), 0);
+
+    form->EmailInput()->InputField()->SetText("grown.up@example.org");
+    EXPECT_EQ(form->Email(), "grown.up@example.org");
+    Press(form->ResetPasswordButton);
+    Settle();
+    auto check = Shown<AccountCheckEmailView>();
+    ASSERT_TRUE(check) << "the check-your-e-mail notice";
+    EXPECT_NE(check->BodyText()->text().find("grown.up@example.org"), std::string::npos);
+    EXPECT_EQ(CountRequests("POST /account/forgotpassword"), 1);
+    auto events = tracker->Named("Account Reset Password Result");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].at("Action"), "Success");
+    Press(check->PrimaryButton());
+    EXPECT_EQ(dones, 1);
+
+    // Back on the form is the opener's.
+    StandaloneAccountForms::OpenForgotPasswordForm(Done());
+    Settle();
+    Press(Shown<AccountForgotPasswordView>()->BackButtonRef);
+    EXPECT_EQ(dones, 2);
 }
