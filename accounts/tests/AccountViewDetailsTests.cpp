@@ -1,8 +1,11 @@
-// Details of account views on the real templates: the consent screen's statements are set by
+// Two details of account views on the real templates: the consent screen's statements are set by
 // their line count (one line: middle left at the step's default height; more: top left, as tall
-// as the text, the width kept).
+// as the text, the width kept), and the contact view's preview pages for the developer tools'
+// captures (the subjects, the first and the last subject's form, the two sent pages; a page
+// outside them logs its error and changes nothing).
 #include "AccountFlowsTestSupport.h"
 
+#include "accounts/flows/AccountContactUsCoordinator.h"
 #include "accounts/flows/AccountDataCollectionCoordinator.h"
 
 #include "screens/text/LocalizedTextComponent.h"
@@ -77,4 +80,54 @@ TEST_F(ViewDetailsTest, AConsentStatementIsAlignedAndSizedByItsLineCount) {
     consent->Repaint();
     EXPECT_EQ(text->alignment(), engine::TextAnchor::MiddleLeft);
     EXPECT_FLOAT_EQ(box->rect().height, 40.0f);
+}
+
+TEST_F(ViewDetailsTest, TheContactViewsPreviewPagesShowEachPageAndRefuseOthers) {
+    auto view = Open<AccountContactUsView>();
+    ASSERT_TRUE(view);
+    ASSERT_GE(view->Subjects.size(), 2u);
+    EXPECT_EQ(view->NumberOfPages(), 0) << "no pages before the dummy values";
+    view->PrefilledSenderEmail = "left.over@example.org";
+    view->InitializeDummyValues();
+    EXPECT_TRUE(view->PrefilledSenderEmail.empty());
+    ASSERT_TRUE(view->CloseAction);
+    ASSERT_EQ(view->SendEmailEvent.size(), 1u);
+    ASSERT_EQ(view->NumberOfPages(), 5);
+
+    auto show = [&](int page) {
+        view->StartCoroutine(view->ShowPage(page));
+        Frames(2);
+    };
+    const struct {
+        engine::Ref<engine::GameObject> page;
+        const AccountContactUsView::SubjectButtonData* subject;
+    } pages[] = {{view->SubjectRoot, nullptr},
+                 {view->FormRoot, &view->Subjects.front()},
+                 {view->FormRoot, &view->Subjects.back()},
+                 {view->FormSubmittedProblemRoot, nullptr},
+                 {view->FormSubmittedQuestionRoot, nullptr}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        show(i);
+        EXPECT_EQ(view->TopPage(), pages[i].page);
+        EXPECT_TRUE(pages[i].page->activeSelf());
+        if (pages[i].subject) {
+            EXPECT_EQ(view->ActiveSubject(), pages[i].subject);
+        }
+        for (const auto& other :
+             {view->SubjectRoot, view->FormRoot, view->FormSubmittedProblemRoot, view->FormSubmittedQuestionRoot}) {
+            if (other != pages[i].page) {
+                EXPECT_FALSE(other->activeSelf()) << "one page at a time";
+            }
+        }
+    }
+    show(7);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "The page index is out of bounds 7"), 1);
+    EXPECT_EQ(view->TopPage(), view->FormSubmittedQuestionRoot) << "nothing changed";
+
+    // The dummy actions only log.
+    Press(view->CloseButtonRef);
+    Press(view->SendButton);
+    EXPECT_TRUE(tracker->Named("Account Contact Us Result").empty());
+    EXPECT_EQ(CountRequests("POST /account/support/contactus"), 0);
 }
