@@ -15,6 +15,7 @@
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -211,6 +212,45 @@ void AccountContactUsView::PopAllPages() {
 void AccountContactUsView::ShowSentState(IssueType type) {
     PopAllPages();
     PushPage(type == IssueType::GeneralQuestion ? FormSubmittedQuestionRoot : FormSubmittedProblemRoot);
+}
+
+void AccountContactUsView::GotoQuestionMessageSentSuccess() {
+    PopAllPages();
+    PushPage(FormSubmittedQuestionRoot);
+}
+
+void AccountContactUsView::GotoProblemMessageSentSuccess() {
+    PopAllPages();
+    PushPage(FormSubmittedProblemRoot);
+}
+
+void AccountContactUsView::InitializeDummyValues() {
+    AbstractAccountFormView::InitializeDummyValues();
+    CloseAction = [] { engine::Debug::Log(""); };
+    SendEmailEvent = {
+        [](IssueType, const std::string&, const std::string&, const std::string&) { engine::Debug::Log(""); }};
+    PrefilledSenderEmail.clear();
+    // Each page starts from a repainted view with no page shown.
+    auto page = [this](std::function<void()> show) {
+        return [this, show] {
+            Repaint();
+            PopAllPages();
+            show();
+        };
+    };
+    m_AutomationPages = {
+        page([this] { PushPage(SubjectRoot); }),
+        page([this] { OpenForm(Subjects.empty() ? nullptr : &Subjects.front()); }),
+        page([this] { OpenForm(Subjects.empty() ? nullptr : &Subjects.back()); }),
+        page([this] { GotoProblemMessageSentSuccess(); }),
+        page([this] { GotoQuestionMessageSentSuccess(); }),
+    };
+}
+
+engine::Routine AccountContactUsView::ShowPage(int pageIndex) {
+    if (pageIndex >= 0 && pageIndex < NumberOfPages()) m_AutomationPages[static_cast<std::size_t>(pageIndex)]();
+    else engine::Debug::LogError("The page index is out of bounds " + std::to_string(pageIndex));
+    co_await engine::NextFrame();
 }
 
 void AccountContactUsView::SwitchNotesHint(IssueType type) {

@@ -1,5 +1,7 @@
 // Contact us: one view of four pages on a page stack (the subjects, the form, and a sent page for
-// questions and one for problems). The flow checks the address (first) and the notes, sends the
+// questions and one for problems), with five preview pages for the developer tools' screen
+// captures once given dummy values (the subjects, the first and the last subject's form, the two
+// sent pages). The flow checks the address (first) and the notes, sends the
 // message with the device log through the account service's contact form, reopens the view on
 // the sent page, and tracks "Account Contact Us Result" once when the grown-up leaves
 // ("Submitted" with the last subject sent, or "Incomplete"). Failed sends show retry screens
@@ -101,17 +103,27 @@ public:
     void PopPage();
     void PopAllPages();
     void ShowSentState(IssueType type);
+    // The two sent pages alone, for a template's buttons.
+    void GotoQuestionMessageSentSuccess();
+    void GotoProblemMessageSentSuccess();
     void OpenForm(const SubjectButtonData* subject);
     void OnSendPressed();
     // The page on top, null with none.
     engine::Ref<engine::GameObject> TopPage() const;
     const SubjectButtonData* ActiveSubject() const { return m_ActiveSubject; }
 
+    // The preview interface: dummy actions that only log, and the five preview pages; a page
+    // outside them logs its error. Each page waits one frame.
+    void InitializeDummyValues() override;
+    int NumberOfPages() override { return static_cast<int>(m_AutomationPages.size()); }
+    engine::Routine ShowPage(int pageIndex) override;
+
 private:
     void UpdateBackButton();
     void SwitchNotesHint(IssueType type);
     std::vector<engine::Ref<engine::GameObject>> m_ViewStack;
     const SubjectButtonData* m_ActiveSubject = nullptr;
+    std::vector<std::function<void()>> m_AutomationPages;
 };
 
 class ACCOUNTS_API AccountContactUsCoordinator : public VumoStore::AccountContactUsCoordinator,

@@ -4,11 +4,15 @@
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/IStoreModel.h"
 #include "screens/core/ReferenceableViewAttribute.h"
+#include "screens/text/LocalizedTextComponent.h"
 
 #include "framework/core/Localization/LocalizationUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace VumoStore::Accounts {
 
@@ -29,6 +33,8 @@ void AccountDataCollectionView::OnAfterInstantiate(const engine::CloneMap& map) 
     map.Remap(ContinueButton);
     for (auto* step : {&ImproveAppToggleStep, &TransferDataToggleStep}) {
         map.Remap(step->Tick);
+        map.Remap(step->TextNode);
+        map.Remap(step->LocalizedText);
         map.Remap(step->ToggleButton);
     }
 }
@@ -43,7 +49,11 @@ void AccountDataCollectionView::ApplyTemplateFields(const nlohmann::json& fields
         auto it = fields.find(key);
         if (it == fields.end() || !it->is_object()) return s;
         if (auto tick = it->find("m_Tick"); tick != it->end() && tick->is_string()) s.Tick = references.Node(*tick);
+        if (auto text = it->find("m_LocalizedTextComponent"); text != it->end() && text->is_string())
+            s.TextNode = references.Node(*text);
         s.ToggleButton = references.Component<engine::Button>(*it, "m_ToggleButton");
+        if (auto height = it->find("m_DefaultTextHeight"); height != it->end() && height->is_number())
+            s.DefaultTextHeight = height->get<float>();
         return s;
     };
     ImproveAppToggleStep = step("m_ImproveAppToggleStep");
@@ -76,6 +86,26 @@ void AccountDataCollectionView::Repaint() {
                 if (step->Tick) step->Tick->SetActive(step->IsOn);
             });
         if (step->Tick) step->Tick->SetActive(step->IsOn);
+    }
+    ApplyTextRules();
+}
+
+void AccountDataCollectionView::ApplyTextRules() {
+    // The statements' widths come from the layout: it runs first.
+    engine::Canvas::ForceUpdateCanvases();
+    for (auto* step : {&ImproveAppToggleStep, &TransferDataToggleStep}) {
+        if (!step->LocalizedText && step->TextNode)
+            step->LocalizedText = step->TextNode->GetComponent<LocalizedTextComponent>();
+        auto text = step->LocalizedText ? step->LocalizedText->UIText() : nullptr;
+        auto box = text ? text->transform().As<engine::RectTransform>() : nullptr;
+        if (!box) continue;
+        auto& generator = text->cachedTextGeneratorForLayout();
+        // Every line counts, also those the box does not show yet.
+        generator.Populate(text->text(), text->GetGenerationSettings({box->rect().width, 10000.0f}));
+        const bool wraps = generator.lineCount() > 1;
+        text->SetAlignment(wraps ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleLeft);
+        box->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                       wraps ? text->preferredHeight() : step->DefaultTextHeight);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "accounts/flows/AccountSingleSignOnCoordinator.h"
 #include "accounts/flows/AccountUpdateCoordinator.h"
 #include "accounts/flows/OnboardingCoordinator.h"
+#include "accounts/flows/StandaloneAccountForms.h"
 
 #include "accounts/model/AccountModel.h"
 #include "accounts/model/SharedKeychainUtil.h"
@@ -52,28 +53,36 @@ engine::Ref<AccountModel> Model() {
     return store ? store->Account().As<AccountModel>() : nullptr;
 }
 
-// Runs an account flow behind the grown-up gate, as the grown-ups' page does; its endings close
-// the account screens.
-template <class Flow>
-void RunBehindGate(std::function<void(Flow&, engine::Action done)> setup) {
+// Runs `open` behind the grown-up gate, as the grown-ups' page does; `done` closes the account
+// screens.
+void BehindGate(std::function<void(engine::Action done)> open) {
     PipkinApp::ScreensDeveloperPage::BootedRunner();
     auto facade = StoreServices::Get<IStoreFacade>();
     if (!facade) return;
     facade->OpenAndGotoParentalLock(
         "Developer Accounts Page",
-        [setup] {
+        [open] {
             auto runner = StoreServices::Get<ICoordinatorRunner>();
-            auto factory = StoreServices::Get<IStoreFactory>();
-            if (!runner || !factory) return;
+            if (!runner) return;
             std::weak_ptr<ICoordinatorRunner> weak = runner.shared();
-            engine::Action done = [weak] {
+            open([weak] {
                 if (auto r = weak.lock()) r->CloseIfNotBusy(true);
-            };
-            auto flow = factory->CreateCoordinator<Flow>("Developer Accounts Page");
-            setup(*flow, done);
-            runner->RunNext(flow);
+            });
         },
         nullptr, nullptr);
+}
+
+// Runs an account flow behind the grown-up gate; its endings close the account screens.
+template <class Flow>
+void RunBehindGate(std::function<void(Flow&, engine::Action done)> setup) {
+    BehindGate([setup](engine::Action done) {
+        auto runner = StoreServices::Get<ICoordinatorRunner>();
+        auto factory = StoreServices::Get<IStoreFactory>();
+        if (!runner || !factory) return;
+        auto flow = factory->CreateCoordinator<Flow>("Developer Accounts Page");
+        setup(*flow, done);
+        runner->RunNext(flow);
+    });
 }
 
 void FlowButtons() {
@@ -137,6 +146,10 @@ void FlowButtons() {
             f.CompleteAction = done;
         });
     ImGui::SameLine();
+    // The two forms no flow opens, against the service.
+    if (ImGui::Button("Sign-in form (e-mail and password)")) BehindGate(&StandaloneAccountForms::OpenSignInForm);
+    ImGui::SameLine();
+    if (ImGui::Button("Reset form")) BehindGate(&StandaloneAccountForms::OpenForgotPasswordForm);
     // Lends this app's sign-in to the first listed sibling app, so single sign-on has a token to find.
     if (ImGui::Button("Share sign-in as a sibling's"))
         if (auto model = Model()) {
@@ -240,6 +253,14 @@ void AddFormOpeners() {
                                     [] { OpenFormForPicture<AccountRequestDeletionView>(); });
     ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountDataCollectionView",
                                     [] { OpenFormForPicture<AccountDataCollectionView>(); });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountSignInView", [] {
+        PipkinApp::ScreensDeveloperPage::BootedRunner();
+        StandaloneAccountForms::OpenSignInForm(nullptr);
+    });
+    ScreensDeveloperPage::AddOpener("VumoStore.Accounts.AccountForgotPasswordView", [] {
+        PipkinApp::ScreensDeveloperPage::BootedRunner();
+        StandaloneAccountForms::OpenForgotPasswordForm(nullptr);
+    });
 }
 
 } // namespace

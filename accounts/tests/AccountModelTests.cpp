@@ -6,6 +6,8 @@
 #include "accounts/web/DefineFlowOperation.h"
 #include "accounts/web/WebToken.h"
 
+#include "framework/core/Platform/PlatformUtil.h"
+#include "framework/core/Platform/ProductInfo.h"
 #include "screens/core/CoroutineRunner.h"
 #include "screens/core/StoreModel.h"
 
@@ -262,6 +264,46 @@ TEST_F(DefineFlowTests, ParsedAnswerOrErrorWhoseSettingsComeFromTheOfflineCopy) 
     ASSERT_TRUE(FramesUntil([&] { return !flow->keepWaiting(); }));
     ASSERT_TRUE(model.SettingsFlow());
     EXPECT_EQ(model.SettingsFlow()->value("forceAccountCreation", true), false);
+}
+
+// The presets of the developer tools' stand-ins: the two settings, and the versions around the
+// app's own (an update is one major version up), read back from an answer of the local service
+// that carries their JSON records, and as a ready-made definition.
+TEST_F(DefineFlowTests, ThePresetsReadBackFromAnAnswerCarryingTheirRecords) {
+    using Accounts::SettingsFlow;
+    using Accounts::UpdateVersionFlow;
+    auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
+    ASSERT_TRUE(info);
+    info->SetVersion("2.5");
+    info->SetBuild(120);
+    EXPECT_EQ(UpdateVersionFlow::Presets::NoUpdate().Version().ToString(), "2.5.120");
+    EXPECT_EQ(UpdateVersionFlow::Presets::UpdateAvailable().Version().ToString(), "3.5.120");
+    EXPECT_FALSE(SettingsFlow::Presets::Default().ForceAccountCreation());
+    EXPECT_TRUE(SettingsFlow::Presets::ForceAccountCreation().ForceAccountCreation());
+
+    const struct {
+        nlohmann::json settings, updateVersion;
+        bool forced;
+        const char* version;
+    } cases[] = {
+        {SettingsFlow::Json::Default(), UpdateVersionFlow::Json::NoUpdate(), false, "2.5.120"},
+        {SettingsFlow::Json::ForceAccountCreation(), UpdateVersionFlow::Json::UpdateAvailable(), true, "3.5.120"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Script("GET /config/flow", 200,
+               nlohmann::json{{"settings", c.settings}, {"updateVersion", c.updateVersion}}.dump());
+        auto op = Accounts::DefineFlowOperation::Start(base + "/config/flow");
+        ASSERT_TRUE(FramesUntil([&] { return !op->keepWaiting(); }));
+        ASSERT_EQ(op->State(), OperationState::Complete);
+        EXPECT_EQ(op->ForceAccountCreation(), c.forced);
+        EXPECT_EQ(op->UpdateVersionFlow().ToString(), c.version);
+    }
+
+    const auto ready = Accounts::MakeStoreDefineFlow(std::nullopt, UpdateVersionFlow::Presets::UpdateAvailable());
+    EXPECT_EQ(ready.SettingsFlow, SettingsFlow::Json::Default()) << "the default settings without any given";
+    EXPECT_EQ(UpdateVersionFlow(ready.UpdateVersionFlow).Version().ToString(), "3.5.120");
+    EXPECT_EQ(ready.ABTestListConfiguration, (nlohmann::json{{"tests", nlohmann::json::array()}}));
 }
 
 TEST_F(DefineFlowTests, ALateAnswerIsIgnored) {

@@ -10,30 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
 namespace VumoStore::Accounts {
 
-std::string UpdateVersion::ToString() const {
-    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build);
-}
-
-std::optional<UpdateVersion> UpdateVersion::Parse(const std::string& text) {
-    UpdateVersion v;
-    int* parts[] = {&v.major, &v.minor, &v.build};
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, *parts[i]);
-        if (ec != std::errc() || next == p || *parts[i] < 0) return std::nullopt;
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != '.') return std::nullopt;
-            ++p;
-        }
-    }
-    if (p != end) return std::nullopt;
-    return v;
+StoreDefineFlow MakeStoreDefineFlow(const std::optional<SettingsFlow>& settings,
+                                    const UpdateVersionFlow& updateVersion) {
+    StoreDefineFlow flow;
+    flow.SettingsFlow = settings.value_or(SettingsFlow::Presets::Default()).ToJson();
+    flow.UpdateVersionFlow = updateVersion.ToJson();
+    flow.ABTestListConfiguration = {{"tests", nlohmann::json::array()}};
+    return flow;
 }
 
 std::string DefineFlowOperation::GetUrl(const std::string& serverUrl, const std::string& platform) {
@@ -84,23 +69,11 @@ void DefineFlowOperation::Cancel() {
 }
 
 bool DefineFlowOperation::ForceAccountCreation() const {
-    const auto& s = m_DefineFlow.SettingsFlow;
-    return s.is_object() && s.value("forceAccountCreation", nlohmann::json(false)).is_boolean() &&
-           s.value("forceAccountCreation", false);
+    return SettingsFlow(m_DefineFlow.SettingsFlow).ForceAccountCreation();
 }
 
 UpdateVersion DefineFlowOperation::UpdateVersionFlow() const {
-    UpdateVersion v;
-    const auto& u = m_DefineFlow.UpdateVersionFlow;
-    if (!u.is_object()) return v;
-    auto read = [&](const char* name) {
-        auto it = u.find(name);
-        return it != u.end() && it->is_number_integer() ? it->get<int>() : 0;
-    };
-    v.major = read("major");
-    v.minor = read("minor");
-    v.build = read("build");
-    return v;
+    return Accounts::UpdateVersionFlow(m_DefineFlow.UpdateVersionFlow).Version();
 }
 
 std::string DefineFlowOperation::FormattedData() const {

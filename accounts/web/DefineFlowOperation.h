@@ -7,24 +7,26 @@
 
 #include "accounts/Export.h"
 
+#include "accounts/web/SettingsFlow.h"
+#include "accounts/web/UpdateVersionFlow.h"
+
 #include "screens/core/IAccountModel.h"
 
 #include "engine/net/WebRequest.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace VumoStore::Accounts {
 
 enum class DefineFlowOperationError : int { None = 0, Unknown = 1, Cancelled = 2, RequestError = 3, JsonError = 4 };
 
-struct ACCOUNTS_API UpdateVersion {
-    int major = 0, minor = 0, build = 0;
-    std::string ToString() const;
-    // Nullopt unless the text is three non-negative integers joined by points.
-    static std::optional<UpdateVersion> Parse(const std::string& text);
-    auto operator<=>(const UpdateVersion&) const = default;
-};
+// A flow definition made of ready settings (the developer tools' stand-ins, the tests): the given
+// settings (SettingsFlow::Presets::Default() without them), the given update version and no A/B
+// tests.
+ACCOUNTS_API StoreDefineFlow MakeStoreDefineFlow(const std::optional<SettingsFlow>& settings,
+                                                 const UpdateVersionFlow& updateVersion);
 
 class ACCOUNTS_API DefineFlowOperation : public IDefineFlowOperation,
                                          public std::enable_shared_from_this<DefineFlowOperation> {

@@ -1,5 +1,6 @@
 #include "app/promotion/ProductPromoDefinition.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Scenes/SceneMap.h"
 
 #include "engine/core/Debug.h"
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
 
 namespace VumoProductPromo {
@@ -50,6 +52,22 @@ VumoCore::Scenes::SceneReference PromoSceneOf(const nlohmann::json& json) {
     }
 }
 
+engine::Ref<VumoLocalization::LocalizedStringReference> PromoStringsOf(const nlohmann::json& json) {
+    const auto it = json.find("m_LocalizedStringReference");
+    if (it == json.end() || !it->is_string() || it->get<std::string>().empty()) return nullptr;
+    auto table = engine::Resources::Load<VumoLocalization::LocalizedStringReference>(it->get<std::string>());
+    if (!table)
+        engine::Debug::LogWarning("[Product Promo] The string table " + it->get<std::string>() +
+                                  " is not in the built-in resources; the promotion has no texts of its own.");
+    return table;
+}
+
+void AddPromoStrings(const engine::Ref<VumoLocalization::LocalizedStringReference>& table) {
+    if (table)
+        VumoLocalization::LocalizationUtil::AddLocalizedStringReference(
+            table, VumoLocalization::LocalizationUtil::LocalizedStringReferencePriority::Default);
+}
+
 // Every rule, in order, until one does not allow.
 bool CheckNow(const std::vector<std::shared_ptr<IProductPromoRule>>& rules) {
     for (const auto& rule : rules) {
@@ -82,6 +100,8 @@ engine::Routine ProductPromoDefinition::RunCheckRules() {
     m_IsAllowed = true;
 }
 
+void ProductPromoDefinition::InitializeLocalization() { AddPromoStrings(m_LocalizedStringReference); }
+
 std::shared_ptr<ProductPromoDefinition> ProductPromoDefinition::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) return nullptr;
     auto definition = std::make_shared<ProductPromoDefinition>();
@@ -89,6 +109,7 @@ std::shared_ptr<ProductPromoDefinition> ProductPromoDefinition::FromJson(const n
     definition->m_Scene = PromoSceneOf(json);
     definition->m_ButtonPrefab = json.value("m_ButtonPrefab", std::string());
     definition->m_UseCanvasSafeArea = json.value("m_UseCanvasSafeArea", true);
+    definition->m_LocalizedStringReference = PromoStringsOf(json);
     definition->m_Rules = RulesOf(json);
     return definition;
 }
@@ -154,6 +175,18 @@ engine::Routine ProductPromoABDefinition::RunCheckRules() {
         }
     }
     m_IsAllowed = true;
+}
+
+void ProductPromoABDefinition::InitializeLocalization() {
+    // Variants of one promotion usually share their table: it is added once, not refused again.
+    std::vector<const VumoLocalization::LocalizedStringReference*> added;
+    for (const auto& variant : m_ProductPromoDefinitions) {
+        if (!variant) continue;
+        const auto* table = variant->m_LocalizedStringReference.get();
+        if (std::find(added.begin(), added.end(), table) != added.end()) continue;
+        added.push_back(table);
+        variant->InitializeLocalization();
+    }
 }
 
 std::shared_ptr<ProductPromoABDefinition> ProductPromoABDefinition::FromJson(const nlohmann::json& json) {
@@ -247,8 +280,14 @@ void ProductPromoABPrefs::Clear() {
 engine::Ref<ProductPromoSettings> ProductPromoSettings::Instance() {
     if (s_Settings || s_SettingsForTesting) return s_Settings;
     s_Settings = engine::Resources::Load<ProductPromoSettings>(ResourcePath);
-    if (s_Settings) engine::Debug::Log("[Product Promo] Initializing localized string references.");
+    if (s_Settings) s_Settings->InitializeLocalization();
     return s_Settings;
+}
+
+void ProductPromoSettings::InitializeLocalization() {
+    engine::Debug::Log("[Product Promo] Initializing localized string references.");
+    for (const auto& definition : m_Definitions)
+        if (definition) definition->InitializeLocalization();
 }
 
 engine::Ref<ProductPromoSettings> ProductPromoSettings::Reload() {

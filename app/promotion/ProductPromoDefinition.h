@@ -4,12 +4,15 @@
 // the choice (ProductPromoABPrefs) until the stored context no longer names a variant; it is judged
 // by its own rules, and without any variant it is never allowed. ProductPromoSettings lists the
 // promotions in priority order; it is the built-in configuration "PipkinPromo/ProductPromoSettings".
+// Its first fetch adds the string tables of every promotion (every variant of an A/B promotion,
+// a table its variants share once) to the app's lookup, so the promotion scenes find their texts.
 #pragma once
 
 #include "app/Export.h"
 
 #include "app/promotion/ProductPromoRules.h"
 
+#include "framework/core/Localization/LocalizedStringReference.h"
 #include "framework/core/Scenes/SceneReference.h"
 
 #include "engine/core/ScriptableObject.h"
@@ -32,6 +35,8 @@ public:
     virtual bool UseCanvasSafeArea() = 0;
     virtual engine::Routine RunCheckRules() = 0;
     virtual bool CheckRules() = 0;
+    // Adds the promotion's string tables to the app's lookup (priority 0).
+    virtual void InitializeLocalization() = 0;
 };
 
 class APP_API ProductPromoDefinition : public IProductPromoDefinition {
@@ -40,6 +45,8 @@ public:
     VumoCore::Scenes::SceneReference m_Scene;
     std::string m_ButtonPrefab;
     bool m_UseCanvasSafeArea = true;
+    // The texts the promotion scene needs; none for a promotion without texts of its own.
+    engine::Ref<VumoLocalization::LocalizedStringReference> m_LocalizedStringReference;
     std::vector<std::shared_ptr<IProductPromoRule>> m_Rules; // null entries are not rules
 
     bool IsAllowed() const override { return m_IsAllowed; }
@@ -49,7 +56,10 @@ public:
     bool UseCanvasSafeArea() override { return m_UseCanvasSafeArea; }
     engine::Routine RunCheckRules() override;
     bool CheckRules() override;
+    void InitializeLocalization() override;
 
+    // "m_LocalizedStringReference" names the table's resource; one that does not load is left out
+    // with a warning.
     static std::shared_ptr<ProductPromoDefinition> FromJson(const nlohmann::json& json);
 
 private:
@@ -72,6 +82,8 @@ public:
     bool UseCanvasSafeArea() override;
     engine::Routine RunCheckRules() override;
     bool CheckRules() override;
+    // Every variant's table, not only the chosen one's.
+    void InitializeLocalization() override;
 
     static std::shared_ptr<ProductPromoABDefinition> FromJson(const nlohmann::json& json);
 
@@ -110,18 +122,21 @@ class APP_API ProductPromoSettings : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourcePath = "PipkinPromo/ProductPromoSettings";
 
-    // The built-in settings, read once; null without them.
+    // The built-in settings, read once (their string tables added then); null without them.
     static engine::Ref<ProductPromoSettings> Instance();
     static engine::Ref<ProductPromoSettings> Reload();
     static void SetInstanceForTesting(engine::Ref<ProductPromoSettings> settings);
 
     std::vector<std::shared_ptr<IProductPromoDefinition>>& ProductPromoDefinitions() { return m_Definitions; }
     bool HasDefinitionsList() const { return m_HasDefinitionsList; }
+    // Every promotion's string tables, in list order.
+    void InitializeLocalization();
     // Every scene the promotions lead to (all variants of an A/B promotion), in list order.
     std::vector<VumoCore::Scenes::SceneReference> CollectBuildInfo() const;
 
     // {"m_ProductPromoDefinitions": [definition | {"$ab": true, "m_ABKey", "m_ProductPromoDefinitions", "m_Rules"}]};
-    // a definition: {"m_AnalyticsContext", "m_Scene" (asset path), "m_ButtonPrefab", "m_UseCanvasSafeArea", "m_Rules"}.
+    // a definition: {"m_AnalyticsContext", "m_Scene" (asset path), "m_ButtonPrefab", "m_UseCanvasSafeArea",
+    // "m_LocalizedStringReference" (resource path), "m_Rules"}.
     void Deserialize(const nlohmann::json& json) override;
 
 private:

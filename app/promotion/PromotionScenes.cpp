@@ -11,6 +11,7 @@
 #include "screens/core/StorePrefs.h"
 #include "screens/graphics/ProductLineGraphics.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/LocalizedMeshReference.h"
 #include "framework/presentation/Touch/MeshTouchArea.h"
 #include "framework/presentation/Touch/TouchArea.h"
@@ -147,9 +148,27 @@ void BuildWelcome(const engine::Ref<engine::RectTransform>& section, const engin
     banner->m_VideoHeight = kBannerHeight;
 }
 
+// A bold line of the page's brown in the middle of its rectangle.
+engine::Ref<engine::Text> PageText(const engine::Ref<engine::RectTransform>& rect, int size) {
+    auto text = rect->gameObject()->AddComponent<engine::Text>();
+    text->SetFont(engine::Text::GetDefaultFont());
+    text->SetFontSize(size);
+    text->SetFontStyle(engine::FontStyle::Bold);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(engine::Color32{0x5A, 0x3E, 0x2B});
+    text->SetRaycastTarget(false);
+    // Localized strings come in visual order (the localization layer orders right-to-left text).
+    text->SetBidiReordering(false);
+    return text;
+}
+
 // The family's apps in a row, each with its picture, its name from the configuration and one
 // button for its state: download (behind the grown-up gate), play, or what this platform lacks.
 void BuildFamilyRow(const engine::Ref<engine::RectTransform>& section, const engine::Ref<engine::Button>& back) {
+    // Its caption comes from the promotion's own string table (added when the settings were read).
+    PageText(Rect(section, "Caption", {0.5f, 0.5f}, {0, 240}, {1000, 64}), 40)
+        ->SetText(
+            VumoLocalization::LocalizationUtil::GetString("PipkinPromo.FamilyApps.Title.Text", "Our family of apps"));
     auto row = Rect(section, "FamilyApps", {0.5f, 0.5f}, {0, 10}, {1100, 360});
     auto list = row->gameObject()->AddComponent<DownloadedBundleSubsAppsController>();
     list->m_Context = "Family Apps";
@@ -171,14 +190,7 @@ void BuildFamilyRow(const engine::Ref<engine::RectTransform>& section, const eng
         auto slot = Rect(row, name, {0.5f, 0.5f}, {0, 0}, {200, 340});
         slot->gameObject()->SetActive(false); // the states are set before anything shows
         Picture(Rect(slot, "Picture", {0.5f, 1.0f}, {0, -90}, {180, 180}), "PipkinPromo/Apps/" + name);
-        auto label = Rect(slot, "Name", {0.5f, 0.5f}, {0, -26}, {200, 44})->gameObject()->AddComponent<engine::Text>();
-        label->SetFont(engine::Text::GetDefaultFont());
-        label->SetFontSize(30);
-        label->SetFontStyle(engine::FontStyle::Bold);
-        label->SetAlignment(engine::TextAnchor::MiddleCenter);
-        label->SetColor(engine::Color32{0x5A, 0x3E, 0x2B});
-        label->SetRaycastTarget(false);
-        label->SetText(prefs.GetLocalizedAppName(app));
+        PageText(Rect(slot, "Name", {0.5f, 0.5f}, {0, -26}, {200, 44}), 30)->SetText(prefs.GetLocalizedAppName(app));
         auto entry = slot->gameObject()->AddComponent<DownloadedBundleSubsApp>();
         entry->m_AppName = app;
         entry->m_Context = "Family Apps";

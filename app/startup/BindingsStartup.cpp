@@ -28,11 +28,6 @@ namespace {
 bool g_AfterGate = false;
 const bool g_AfterGateReset = Bindings::BindingState::RegisterReset([] { g_AfterGate = false; });
 
-void StartAnalytics() {
-    PipkinBundleAnalyticsService::Initialize(std::make_shared<VumoMixpanelBinding::MixpanelAnalyticsTracker>());
-    VumoAppLifecycle::AppLifecycleAnalytics::TrackAppStart();
-}
-
 void StartAfterFirstScene() {
     using namespace PipkinBundle::App::DeepLinks;
     VumoMixpanelBinding::MixpanelCrashReporter::DiscardRecordWhenDisabled();
@@ -59,6 +54,11 @@ void FinishAnalyticsAtQuit() {
 
 } // namespace
 
+void BindingsStartup::StartAnalytics() {
+    PipkinBundleAnalyticsService::Initialize(std::make_shared<VumoMixpanelBinding::MixpanelAnalyticsTracker>());
+    VumoAppLifecycle::AppLifecycleAnalytics::TrackAppStart();
+}
+
 void BindingsStartup::StartAfterGrownUpGate(bool loadConversionData) {
     if (g_AfterGate) return;
     g_AfterGate = true;
@@ -78,7 +78,6 @@ const char* const* BindingsStartup::RegisteredABTests() {
 void BindingsStartup::RegisterEntryPoints() {
     using engine::RuntimeInitialize;
     using Phase = engine::RuntimeInitializeLoadType;
-    RuntimeInitialize::Register(Phase::BeforeSceneLoad, &StartAnalytics, "PipkinApp.BindingsStartup.Analytics");
     RuntimeInitialize::Register(Phase::AfterSceneLoad, &StartAfterFirstScene, "PipkinApp.BindingsStartup.Services");
     engine::Engine::AddQuitHook(&FinishAnalyticsAtQuit);
 }

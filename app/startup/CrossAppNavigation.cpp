@@ -101,13 +101,30 @@ void CrossAppNavigationProduct::OnAfterInstantiate(const engine::CloneMap& map) 
     for (auto& look : m_StateObjects) map.Remap(look);
 }
 
+namespace {
+std::string BundleIdOrUrlScheme(StoreBundlesAppName appName) {
+    auto prefs = VumoStore::StorePrefs::Instance();
+    return prefs ? prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(appName) : std::string();
+}
+} // namespace
+
+bool CrossAppNavigationProduct::CanOpenApp(StoreBundlesAppName appName) {
+    return !BundleIdOrUrlScheme(appName).empty();
+}
+
+bool CrossAppNavigationProduct::OpenApp(StoreBundlesAppName appName) {
+    const std::string id = BundleIdOrUrlScheme(appName);
+    if (id.empty()) return false;
+    platform::UrlOpener::OpenURL(id + "://");
+    return true;
+}
+
 void CrossAppNavigationProduct::Play() {
     VumoStore::StoreAnalytics::TrackEvent(
         CrossAppNavigationAnalytics::Event_CrossAppNavResult,
         {{"Link", "Play " + VumoStore::StoreBundlesAppNameHelper::GetAbbreviatedAnalyticAppName(m_AppName)}});
-    auto prefs = VumoStore::StorePrefs::Instance();
-    const std::string id = prefs ? prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(m_AppName) : std::string();
-    if (!id.empty()) platform::UrlOpener::OpenURL(id + "://");
+    // Another app is a way out of this one: it opens only past the grown-up gate of the panel.
+    if (CanOpenApp(m_AppName) && PlayAction) PlayAction(m_AppName);
 }
 
 void CrossAppNavigationProduct::Download() {
@@ -119,13 +136,17 @@ void CrossAppNavigationProduct::Download() {
 
 // ---- the list ----
 
-void CrossAppNavigationController::Initialize(engine::ActionT<StoreBundlesAppName> productDownloadAction) {
+void CrossAppNavigationController::Initialize(engine::ActionT<StoreBundlesAppName> productDownloadAction,
+                                              engine::ActionT<StoreBundlesAppName> productPlayAction) {
     for (const auto& entry : m_StoreProductApps) {
         auto product = entry.As<CrossAppNavigationProduct>();
         if (!product) continue;
-        if (product->ProductStoreResolver()->IsCurrentPlatformSupported())
+        if (product->ProductStoreResolver()->IsCurrentPlatformSupported()) {
             product->DownloadAction = productDownloadAction;
-        else product->gameObject()->SetActive(false);
+            product->PlayAction = productPlayAction;
+        } else {
+            product->gameObject()->SetActive(false);
+        }
     }
 }
 
@@ -148,7 +169,8 @@ void CrossAppNavigationView::OnAfterInstantiate(const engine::CloneMap& map) {
 
 void CrossAppNavigationView::OnWillAppear(bool animated) {
     ActionView::OnWillAppear(animated);
-    if (m_CrossAppNavigationController) m_CrossAppNavigationController->Initialize(ProductDownloadAction);
+    if (m_CrossAppNavigationController)
+        m_CrossAppNavigationController->Initialize(ProductDownloadAction, ProductPlayAction);
 }
 
 void CrossAppNavigationView::ApplyTemplateFields(const nlohmann::json& fields,
@@ -188,6 +210,7 @@ void CrossAppNavigationCoordinator::RunCrossAppNavigation() {
     auto loader = StoreFactory()->CreateViewLoader<CrossAppNavigationView>();
     loader->OnViewDidLoadAction = [self](const engine::Ref<CrossAppNavigationView>& view) {
         view->ProductDownloadAction = [self](StoreBundlesAppName name) { self->OnProductRequestedDownload(name); };
+        view->ProductPlayAction = [self](StoreBundlesAppName name) { self->OnProductRequestedPlay(name); };
         view->CloseAction = [self] { self->OnClose(); };
     };
     CoordinatorRunner()->OpenView(loader, true, false);
@@ -197,19 +220,28 @@ void CrossAppNavigationCoordinator::OnClose() {
     if (CloseAction) CloseAction();
 }
 
-void CrossAppNavigationCoordinator::OnProductRequestedDownload(StoreBundlesAppName appName) {
+void CrossAppNavigationCoordinator::RunParentalLock(std::function<void()> leave) {
     auto self = shared_from_this();
     auto gate = StoreFactory()->CreateCoordinator<VumoStore::ParentalLockCoordinator>("Cross-App Navigation");
-    gate->PassAction = [self, appName] {
+    gate->PassAction = [self, leave] {
         self->RunCrossAppNavigation();
-        StoreBundlesAppUtil::OpenStorePageByAppName(appName);
+        leave();
     };
     CoordinatorRunner()->RunNext(gate);
+}
+
+void CrossAppNavigationCoordinator::OnProductRequestedDownload(StoreBundlesAppName appName) {
+    RunParentalLock([appName] { StoreBundlesAppUtil::OpenStorePageByAppName(appName); });
+}
+
+void CrossAppNavigationCoordinator::OnProductRequestedPlay(StoreBundlesAppName appName) {
+    RunParentalLock([appName] { CrossAppNavigationProduct::OpenApp(appName); });
 }
 
 // ---- the banner ----
 
 void CrossAppNavigationBannerController::Show() {
+    Initialize();
     if (m_ContentContainer) m_ContentContainer->SetActive(true);
 }
 void CrossAppNavigationBannerController::Hide() {
@@ -217,12 +249,29 @@ void CrossAppNavigationBannerController::Hide() {
 }
 void CrossAppNavigationBannerController::SetVisibleState(bool visible) { visible ? Show() : Hide(); }
 
+void CrossAppNavigationBannerController::Initialize() {
+    if (!m_CrossAppNavigationButton) return;
+    m_CrossAppNavigationButton->onClick().RemoveAllListeners();
+    engine::WeakRef<CrossAppNavigationBannerController> weak(SelfRef<CrossAppNavigationBannerController>());
+    m_CrossAppNavigationButton->onClick().AddListener([weak] {
+        if (auto self = weak.Lock()) self->OpenCrossAppNavigationPanel();
+    });
+}
+
+void CrossAppNavigationBannerController::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(m_ContentContainer);
+    map.Remap(m_CrossAppNavigationButton);
+}
+
 void CrossAppNavigationBannerController::OpenCrossAppNavigationPanel() {
     VumoStore::StoreAnalytics::TrackEvent(CrossAppNavigationAnalytics::Event_CrossAppNavImpression,
                                           {{"Context", CrossAppNavigationAnalytics::GetContextValue()}});
     auto facade = VumoStore::StoreServices::Get<VumoStore::IStoreFacade>();
     auto runner = VumoStore::StoreServices::Get<VumoStore::ICoordinatorRunner>();
     if (!facade || !runner || runner->IsBusyOrOpen()) return;
+    // Touch off means the screen belongs to something else (a game being entered, the menu's
+    // own overlays): the banner's button, outside the touch system, waits for it too.
+    if (auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance(); dispatcher && !dispatcher->enabled()) return;
     SetTouchEnabled(false);
     engine::WeakRef<CrossAppNavigationBannerController> weak(SelfRef<CrossAppNavigationBannerController>());
     facade->OpenAndGotoCrossAppNavigation("Cross-App Navigation", [weak] {

@@ -1,9 +1,10 @@
 // The cross-app panel: the family's other apps, each shown to download (not installed), to play
-// (installed), or to play once every available app is installed. Playing opens the app by its
-// bundle id or URL scheme (nothing opens without one); downloading passes the grown-up gate
-// first, then reopens the panel and opens the app's store page; a failed or cancelled gate opens
-// nothing. The banner of the home menu opens the panel with touch off until it closes, and its
-// impression is reported even when the panel cannot open.
+// (installed), or to play once every available app is installed. Leaving the app either way
+// passes the grown-up gate first, then reopens the panel: downloading opens the app's store page,
+// playing opens the app by its bundle id or URL scheme (without one nothing opens and no gate is
+// asked for); a failed or cancelled gate opens nothing. The banner of the home menu (its button in
+// the menu's top corner) opens the panel with touch off until it closes, and its impression is
+// reported even when the panel cannot open.
 #pragma once
 
 #include "app/Export.h"
@@ -39,6 +40,9 @@ public:
     // The look shown in each state, by the state's value.
     std::vector<engine::Ref<engine::GameObject>> m_StateObjects;
     engine::ActionT<VumoStore::StoreBundlesAppName> DownloadAction;
+    // Set by the panel: what opening an installed app goes through (the grown-up gate). Without it
+    // Play opens nothing.
+    engine::ActionT<VumoStore::StoreBundlesAppName> PlayAction;
 
     const VumoStore::ProductStoreResolver* ProductStoreResolver() override;
     VumoStore::AbstractProductStateResolver<CrossAppNavigationState>* ProductStateResolver() override;
@@ -46,6 +50,9 @@ public:
     void OnPostStateActivation(CrossAppNavigationState state) override;
     void Play();
     void Download();
+    // Opens the app by its bundle id or URL scheme; false (nothing opened) without one.
+    static bool OpenApp(VumoStore::StoreBundlesAppName appName);
+    static bool CanOpenApp(VumoStore::StoreBundlesAppName appName);
     void Start() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
@@ -55,8 +62,10 @@ private:
 
 class CrossAppNavigationController : public VumoStore::AbstractProductStoreAppsController<CrossAppNavigationState> {
 public:
-    // Entries for apps of another platform are hidden; the others download through the action.
-    void Initialize(engine::ActionT<VumoStore::StoreBundlesAppName> productDownloadAction);
+    // Entries for apps of another platform are hidden; the others download and play through the
+    // actions.
+    void Initialize(engine::ActionT<VumoStore::StoreBundlesAppName> productDownloadAction,
+                    engine::ActionT<VumoStore::StoreBundlesAppName> productPlayAction = nullptr);
     void RefreshStoreProductApps() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
@@ -64,6 +73,7 @@ public:
 class APP_API CrossAppNavigationView : public VumoStore::ActionView {
 public:
     engine::ActionT<VumoStore::StoreBundlesAppName> ProductDownloadAction;
+    engine::ActionT<VumoStore::StoreBundlesAppName> ProductPlayAction;
     engine::Ref<CrossAppNavigationController> m_CrossAppNavigationController;
     void OnWillAppear(bool animated) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
@@ -76,21 +86,33 @@ class CrossAppNavigationCoordinator : public VumoStore::Coordinator,
 public:
     engine::Action CloseAction;
     void OnProductRequestedDownload(VumoStore::StoreBundlesAppName appName);
+    void OnProductRequestedPlay(VumoStore::StoreBundlesAppName appName);
 
 protected:
     engine::Routine RunImpl() override;
     void RunCrossAppNavigation();
     void OnClose();
+
+private:
+    // The grown-up gate; once passed, the panel again and then `leave`.
+    void RunParentalLock(std::function<void()> leave);
 };
 
-class CrossAppNavigationBannerController : public engine::Component {
+// The banner: its content (shown or hidden by the home menu) and its button, which opens the
+// panel while nothing else holds the screen (no shell screen open, touch on).
+class APP_API CrossAppNavigationBannerController : public engine::Component {
 public:
     engine::Ref<engine::GameObject> m_ContentContainer;
+    engine::Ref<engine::Button> m_CrossAppNavigationButton;
+    // Initialize, then shows the content.
     void Show();
     void Hide();
     void SetVisibleState(bool visible);
+    // The button opens the panel (its listeners are replaced).
+    void Initialize();
     void OpenCrossAppNavigationPanel();
     void OnClose();
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace PipkinBundle::Store::CrossAppNavigation

@@ -76,9 +76,10 @@ engine::Routine PipkinBundleServicesManager::InitializeServicesAsyncImpl(bool is
 }
 
 void PipkinBundleServicesManager::InitializeAnalytics() {
-    // The content analytics of the base; the event-name tag, the app's tracker and the app start
-    // were installed before the first scene, so events from the first frame on carry the tag.
+    // The content analytics of the base, then the app's: the event-name tag (already in place from
+    // before the first scene, so every event carries it), the app's tracker and the app start.
     AbstractPipkinAppServicesManager::InitializeAnalytics();
+    PipkinApp::BindingsStartup::StartAnalytics();
 }
 
 void PipkinBundleServicesManager::SetupCallbacks() {

@@ -22,6 +22,7 @@
 #include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/CrossAppNavigation.h"
 #include "app/startup/PipkinBundleServicesManager.h"
 
 #include "hosting/project/ProjectOptions.h"
@@ -32,6 +33,7 @@
 #include "framework/presentation/Depth/Layer.h"
 #include "framework/presentation/Touch/TouchArea.h"
 #include "framework/presentation/Touch/TouchAreaObserver.h"
+#include "framework/presentation/UI/MeshGraphic.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -44,6 +46,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -151,6 +154,32 @@ Ref<VumoTouch::TouchAreaObserver> TouchBox(const Ref<GameObject>& go, const Ref<
     area->SetPriority(priority);
     area->SetPassTouchesThrough(passThrough);
     return go->AddComponent<VumoTouch::TouchAreaObserver>();
+}
+
+// The banner of the family's other apps: a button in the top corner opposite the grown-ups' one
+// (the same size and height, at the same distance from its edge), on a canvas over the menu and
+// under the shell's screens. Its tap opens the cross-app panel; it hides with the menu's view.
+void CrossAppBanner(const Ref<engine::Transform>& view) {
+    auto canvas = engine::DefaultControls::CreateCanvas("CrossAppBanner");
+    canvas->transform()->SetParent(view, false);
+    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10);
+    auto content = GameObject::Create("Content");
+    auto rect = content->AddComponent<engine::RectTransform>();
+    rect->SetParent(canvas->transform(), false);
+    rect->SetAnchors(engine::Vector2(1), engine::Vector2(1));
+    rect->SetAnchoredPosition({-71, -61});
+    rect->SetSizeDelta({78, 82});
+    auto graphic = content->AddComponent<VumoUI::MeshGraphic>();
+    graphic->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+    graphic->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
+    graphic->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
+    auto mesh = engine::Resources::Load<engine::Mesh>("PipkinMenu/FamilyAppsButton");
+    if (!mesh) engine::Debug::LogError("[Menu] The art PipkinMenu/FamilyAppsButton is not in the built-in resources.");
+    graphic->SetMesh(mesh);
+    auto banner = canvas->AddComponent<PipkinBundle::Store::CrossAppNavigation::CrossAppNavigationBannerController>();
+    banner->m_ContentContainer = content;
+    banner->m_CrossAppNavigationButton = content->AddComponent<engine::Button>();
+    banner->Show();
 }
 
 // The play widget's parts: one icon object per state (a disc in the module's colour under its
@@ -415,6 +444,7 @@ void BuildMenu(engine::Scene) {
     Art(parents->transform(), "PipkinMenu/ParentsButton", {0, 0, 0}, 0.9f);
     TouchBox(parents, camera, {0.55f, 0.55f}, kButtonPriority);
     auto parentsButton = parents->AddComponent<VumoParentsArea::ParentsAreaButtonController>();
+    CrossAppBanner(viewObject->transform());
 
     auto view = viewObject->AddComponent<View::MenuView>();
     view->m_IconBarScroller = scroller;

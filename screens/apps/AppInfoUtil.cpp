@@ -7,7 +7,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace VumoStore {
@@ -17,11 +16,6 @@ std::shared_ptr<platform::Activity> CurrentActivity() {
     auto activity = platform::Activity::currentActivity();
     if (!activity) throw std::runtime_error("there is no current activity");
     return activity;
-}
-
-bool ParseNumber(std::string_view text, int& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() && value >= 0;
 }
 } // namespace
 
@@ -47,28 +41,7 @@ void NativeSettingsApp::OpenWifiSettings() {
 std::string AppInfoUtil::Identifier() { return engine::Application::identifier(); }
 
 AppInfoUtil::AppVersion AppInfoUtil::VersionOf(const std::string& versionText, int build) {
-    AppVersion version{0, 0, build};
-    // Dotted numbers, at least major and minor; a third or fourth part is not used.
-    std::string_view text = versionText;
-    size_t first = text.find('.');
-    if (first == std::string_view::npos) return version;
-    size_t second = text.find('.', first + 1);
-    std::string_view major = text.substr(0, first);
-    std::string_view minor =
-        text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
-    int ma = 0, mi = 0;
-    if (!ParseNumber(major, ma) || !ParseNumber(minor, mi)) return version;
-    for (size_t at = second; at != std::string_view::npos;) {
-        size_t next = text.find('.', at + 1);
-        int part = 0;
-        if (!ParseNumber(text.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1),
-                         part))
-            return version;
-        at = next;
-    }
-    version.Major = ma;
-    version.Minor = mi;
-    return version;
+    return VumoPlatform::ProductInfo::VersionOf(versionText, build);
 }
 
 AppInfoUtil::AppVersion AppInfoUtil::Version() {
@@ -77,9 +50,6 @@ AppInfoUtil::AppVersion AppInfoUtil::Version() {
     return VersionOf(info->Version(), info->Build());
 }
 
-std::string AppInfoUtil::VersionString() {
-    AppVersion v = Version();
-    return std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Build);
-}
+std::string AppInfoUtil::VersionString() { return Version().ToString(); }
 
 } // namespace VumoStore

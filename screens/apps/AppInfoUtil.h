@@ -7,6 +7,8 @@
 
 #include "screens/Export.h"
 
+#include "framework/core/Platform/ProductInfo.h"
+
 #include <string>
 
 namespace VumoStore {
@@ -19,10 +21,7 @@ public:
 
 class SCREENS_API AppInfoUtil {
 public:
-    struct AppVersion {
-        int Major = 0, Minor = 0, Build = 0;
-        bool operator==(const AppVersion&) const = default;
-    };
+    using AppVersion = VumoPlatform::ProductInfo::AppVersion;
     static std::string Identifier();
     // 0.0.0 without product information; 0.0.<build> when its version text is not at least two
     // dotted numbers.

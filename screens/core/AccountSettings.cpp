@@ -1,10 +1,13 @@
 #include "screens/core/AccountSettings.h"
 
+#include "screens/core/StoreContext.h"
 #include "screens/core/internal/JsonText.h"
 
 #include "framework/core/Platform/PlatformUtil.h"
 
 #include "engine/io/ProcessState.h"
+
+#include <algorithm>
 
 namespace VumoStore {
 
@@ -47,10 +50,41 @@ void StoreWebServicePrefs::Deserialize(const nlohmann::json& json) {
     m_ProductLine = internal::JsonText(json, "m_ProductLine");
 }
 
-StoreDefineFlow StoreOfflineWebConfigsPrefs::GetOfflineDefineFlow() const {
-    for (const auto& config : m_Configs)
-        if (config.platform == VumoPlatform::PlatformUtil::ActivePlatform()) return config.defineFlow;
+namespace {
+// Why the offline copy cannot serve as a flow definition; empty when it can.
+std::string OfflineDefineFlowProblem(const nlohmann::json& flow) {
+    if (!flow.is_object()) return "the definition is not a JSON object";
+    for (const char* member : {"settings", "updateVersion", "abTests"})
+        if (auto it = flow.find(member); it != flow.end() && !it->is_null() && !it->is_object())
+            return std::string("\"") + member + "\" is not an object";
     return {};
+}
+} // namespace
+
+StoreDefineFlow StoreOfflineWebConfigsPrefs::GetOfflineDefineFlow() const {
+    return GetOfflineDefineFlow(VumoPlatform::PlatformUtil::ActivePlatform());
+}
+
+StoreDefineFlow StoreOfflineWebConfigsPrefs::GetOfflineDefineFlow(VumoPlatform::Platform platform) const {
+    const auto config = std::find_if(m_Configs.begin(), m_Configs.end(),
+                                     [&](const PlatformConfig& c) { return c.platform == platform; });
+    if (config == m_Configs.end() || config->defineFlow.is_null()) return {};
+    nlohmann::json flow = config->defineFlow;
+    std::string problem;
+    if (flow.is_string()) {
+        // The copy as the answer's text.
+        try {
+            flow = nlohmann::json::parse(flow.get<std::string>());
+        } catch (const nlohmann::json::exception& e) {
+            problem = e.what();
+        }
+    }
+    if (problem.empty()) problem = OfflineDefineFlowProblem(flow);
+    if (!problem.empty()) {
+        StoreContext::LogError("[StoreOfflineWebConfigsPrefs] Could not parse offline define flow! " + problem);
+        return {};
+    }
+    return StoreDefineFlow::FromJson(flow);
 }
 
 void StoreOfflineWebConfigsPrefs::Deserialize(const nlohmann::json& json) {
@@ -63,8 +97,7 @@ void StoreOfflineWebConfigsPrefs::Deserialize(const nlohmann::json& json) {
         VumoPlatform::Platform platform;
         if (VumoPlatform::TryParsePlatform(internal::JsonText(entry, "m_Platform"), platform))
             config.platform = platform;
-        if (auto flow = entry.find("m_DefineFlow"); flow != entry.end())
-            config.defineFlow = StoreDefineFlow::FromJson(*flow);
+        if (auto flow = entry.find("m_DefineFlow"); flow != entry.end()) config.defineFlow = *flow;
         m_Configs.push_back(std::move(config));
     }
 }

@@ -61,16 +61,23 @@ private:
     std::string m_ProductLine;
 };
 
-class StoreOfflineWebConfigsPrefs {
+// The offline copies of the remote flow definition, one per platform: each the answer's JSON
+// object, or that object as JSON text. A copy that cannot be read (not JSON, not an object, or
+// one of "settings", "updateVersion", "abTests" neither null nor an object) logs an error to the
+// store's log group and gives no flow settings: the defaults serve (not forced, no update, no
+// A/B tests).
+class SCREENS_API StoreOfflineWebConfigsPrefs {
 public:
-    // The offline flow definition of the platform the app was built for (empty without one).
+    // The offline flow definition of the platform the app was built for (empty without a readable
+    // one).
     StoreDefineFlow GetOfflineDefineFlow() const;
+    StoreDefineFlow GetOfflineDefineFlow(VumoPlatform::Platform platform) const;
     void Deserialize(const nlohmann::json& json);
 
 private:
     struct PlatformConfig {
         VumoPlatform::Platform platform = VumoPlatform::Platform::Unknown;
-        StoreDefineFlow defineFlow;
+        nlohmann::json defineFlow;
     };
     std::vector<PlatformConfig> m_Configs;
 };

@@ -156,4 +156,48 @@ TEST_F(StoreModelTest, AFetchWaitsForTheFlowDefinitionThenFetchesTheAccount) {
     EXPECT_EQ(requests.size(), 2u) << "a fetch after a failed definition asks again";
 }
 
+// An offline copy that cannot be read logs its error once and gives no flow settings, so the
+// defaults serve; a readable one (as an object or as the answer's text) gives its settings.
+TEST_F(StoreModelTest, AnUnreadableOfflineDefinitionLogsItsErrorAndTheDefaultsServe) {
+    using VumoPlatform::Platform;
+    const char* kError = "[StoreOfflineWebConfigsPrefs] Could not parse offline define flow!";
+    auto prefsWith = [](const nlohmann::json& flow) {
+        StoreOfflineWebConfigsPrefs prefs;
+        prefs.Deserialize({{"m_Configs", {{{"m_Platform", "GooglePlay"}, {"m_DefineFlow", flow}}}}});
+        return prefs;
+    };
+    const nlohmann::json unreadable[] = {"{not json",
+                                         7,
+                                         nlohmann::json::array({1}),
+                                         {{"settings", "yes"}},
+                                         {{"updateVersion", 3}},
+                                         {{"abTests", nlohmann::json::array()}}};
+    for (const auto& bad : unreadable) {
+        SCOPED_TRACE(bad.dump());
+        logs.clear();
+        auto prefs = prefsWith(bad);
+        const StoreDefineFlow flow = prefs.GetOfflineDefineFlow(Platform::GooglePlay);
+        EXPECT_TRUE(flow.SettingsFlow.is_null());
+        EXPECT_TRUE(flow.UpdateVersionFlow.is_null());
+        EXPECT_TRUE(flow.ABTestListConfiguration.is_null());
+        EXPECT_EQ(CountLogs(engine::LogType::Error, kError), 1);
+
+        // The configuration model with a failed remote definition falls back to it: no settings.
+        ConfigModel config("");
+        config.GetDefaultDefineFlowFunc = [prefs] { return prefs.GetOfflineDefineFlow(Platform::GooglePlay); };
+        ASSERT_TRUE(config.SettingsFlow());
+        EXPECT_TRUE(config.SettingsFlow()->is_null()) << "not forced, no update, no A/B tests";
+    }
+
+    logs.clear();
+    const nlohmann::json readable = {{"settings", {{"forceAccountCreation", true}}}, {"updateVersion", nullptr}};
+    for (const auto& good : {readable, nlohmann::json(readable.dump())}) {
+        const StoreDefineFlow flow = prefsWith(good).GetOfflineDefineFlow(Platform::GooglePlay);
+        EXPECT_EQ(flow.SettingsFlow, readable["settings"]) << good.dump();
+    }
+    EXPECT_TRUE(prefsWith(readable).GetOfflineDefineFlow(Platform::iOS).SettingsFlow.is_null())
+        << "a platform without a copy";
+    EXPECT_EQ(CountLogs(engine::LogType::Error, kError), 0);
+}
+
 } // namespace

@@ -24,6 +24,8 @@
 #include "screens/core/StorePrefs.h"
 
 #include "framework/core/Analytics/AnalyticsService.h"
+#include "framework/core/Localization/Locale.h"
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Scenes/SceneMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
@@ -37,11 +39,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -76,13 +80,15 @@ protected:
             return {};
         }
     }
-    // From the first scene to the title, then through its promotion button to the page.
-    void OpenPage() {
+    // From the first scene to the title, then through its promotion button to the page
+    // (`onTitle` runs once the title shows).
+    void OpenPage(const std::function<void()>& onTitle = nullptr) {
         pipkin_test::StartAppForTesting();
         OpenPageFromTheTitle();
     }
     void OpenPageFromTheTitle() {
         ASSERT_TRUE(FramesUntil([] { return Current() == PipkinApp::kTitleScene; }, 30.0));
+        if (onTitle) onTitle();
         auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
         ASSERT_TRUE(title && title->m_ProductPromoController);
         auto promo = title->m_ProductPromoController;
@@ -397,6 +403,25 @@ TEST_F(FamilyAppsPageTest, AnAppThisPlatformLacksOpensTheInfoPopup) {
     EXPECT_FALSE(VumoStore::ParentalLockCoordinator::Waiting()) << "reading needs no gate";
     EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
     Shot("promotion-info-popup");
+}
+
+// The caption over the family's apps is the promotion's own text, in the child's language.
+TEST_F(FamilyAppsPageTest, TheAppsCaptionIsThePromotionsOwnTextInTheChildsLanguage) {
+    using VumoLocalization::Language;
+    OpenPage([] { VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("ja", {Language("ja")})); });
+    Ref<Text> caption;
+    for (auto& text : page->GetComponentsInChildren<Text>(true))
+        if (text->gameObject()->name() == "Caption") caption = text;
+    ASSERT_TRUE(caption);
+    const std::string expected =
+        VumoLocalization::LocalizationUtil::GetString("PipkinPromo.FamilyApps.Title.Text", "", Language("ja"));
+    EXPECT_EQ(expected, "なかまのアプリ");
+    EXPECT_EQ(caption->text(), expected);
+    EXPECT_FALSE(caption->bidiReordering()) << "the table's texts come in visual order";
+    Drag(500);
+    ASSERT_TRUE(FramesUntil([&] { return ContentY() == 720.0f; }, 5.0));
+    Frames(30);
+    Shot("promotion-apps-caption-ja");
 }
 
 TEST_F(FamilyAppsPageTest, TheBannerFilmReplacesItsStillOnceItPlays) {

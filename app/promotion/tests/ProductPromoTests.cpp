@@ -20,6 +20,7 @@
 #include "screens/core/StoreModel.h"
 #include "screens/core/StorePrefs.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Platform/PlatformUtil.h"
 #include "framework/core/Utils/Dates/DateTime.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
@@ -227,6 +228,45 @@ TEST_F(ProductPromoTest, UnreadableRecordsCountAsNoneAndNoVariantsIsNeverAllowed
     Frames(3);
     EXPECT_FALSE(slot->CurrentProductPromoButton);
     EXPECT_FALSE(slot->m_ContentContainer->gameObject()->activeSelf());
+}
+
+// The first fetch of the built-in settings adds the promotions' string tables to the app's lookup,
+// a table the A/B variants share once; a definition naming a table that is not there has none.
+TEST_F(ProductPromoTest, TheFirstFetchOfTheSettingsAddsThePromotionsStringTablesOnce) {
+    using VumoLocalization::Language;
+    using VumoLocalization::LocalizationUtil;
+    const char* key = "PipkinPromo.FamilyApps.Title.Text";
+    EXPECT_EQ(LocalizationUtil::GetString(key, "none", Language("ja")), "none") << "not before the settings";
+    auto settings = ProductPromoSettings::Instance();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "[Product Promo] Initializing localized string references."), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "has already been loaded"), 0) << "each table once";
+    EXPECT_EQ(LocalizationUtil::GetString(key, "none", Language("en")), "Our family of apps");
+    for (const char* language : {"ja", "ar", "de", "zh-Hans"}) {
+        const std::string text = LocalizationUtil::GetString(key, "none", Language(language));
+        EXPECT_NE(text, "none") << language;
+        EXPECT_NE(text, "Our family of apps") << language;
+    }
+    ASSERT_EQ(settings->ProductPromoDefinitions().size(), 1u);
+    auto ab = std::dynamic_pointer_cast<ProductPromoABDefinition>(settings->ProductPromoDefinitions().front());
+    ASSERT_TRUE(ab && ab->m_ProductPromoDefinitions.size() == 2u);
+    ASSERT_TRUE(ab->m_ProductPromoDefinitions[0]->m_LocalizedStringReference);
+    EXPECT_EQ(ab->m_ProductPromoDefinitions[0]->m_LocalizedStringReference,
+              ab->m_ProductPromoDefinitions[1]->m_LocalizedStringReference)
+        << "the variants share one table";
+    EXPECT_EQ(ProductPromoSettings::Instance(), settings);
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "[Product Promo] Initializing localized string references."), 1)
+        << "later reads add nothing";
+
+    auto missing = ProductPromoDefinition::FromJson(
+        {{"m_AnalyticsContext", "Missing"}, {"m_LocalizedStringReference", "PipkinPromo/NoSuchTable"}});
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->m_LocalizedStringReference);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "PipkinPromo/NoSuchTable"), 1);
+    missing->InitializeLocalization(); // nothing to add, nothing fails
+    auto none = ProductPromoDefinition::FromJson({{"m_AnalyticsContext", "None"}, {"m_LocalizedStringReference", 7}});
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->m_LocalizedStringReference) << "a table named by anything but text is none";
 }
 
 TEST_F(ProductPromoTest, TheSlotShowsTheFirstAllowedPromotionOnly) {

@@ -318,6 +318,29 @@ TEST_F(StartupFlowTest, AColdStartRunsToTheTitleAndTheStartButtonToTheMenu) {
         EXPECT_EQ(loaded.path().find("Assets/Games/"), std::string::npos) << loaded.path();
 }
 
+// The app's analytics (its tracker and the app start with the launch count) start in the services'
+// analytics step, once, with the services and not before them.
+TEST_F(StartupFlowTest, AnalyticsStartsInTheServicesAnalyticsStep) {
+    using PipkinBundle::App::Services::PipkinBundleServicesManager;
+    struct StartWatch : pipkin::testing::RecordingTracker {
+        std::vector<bool> servicesStarted;
+        void TrackEvent(const std::string& name, const VumoCore::Analytics::EventInfo& info) override {
+            if (name == "[PipkinBundle] App Start") {
+                auto manager = Object::FindObjectOfType<PipkinBundleServicesManager>();
+                servicesStarted.push_back(manager && manager->IsInitialized());
+            }
+            RecordingTracker::TrackEvent(name, info);
+        }
+    };
+    auto watch = std::make_shared<StartWatch>();
+    VumoCore::Analytics::AnalyticsService::RegisterTracker(watch);
+    Start();
+    ASSERT_TRUE(WaitForScene(PipkinApp::kTitleScene)) << ::testing::PrintToString(visited);
+    EXPECT_EQ(watch->servicesStarted, std::vector<bool>{true});
+    ASSERT_TRUE(watch->Last("[PipkinBundle] App Start"));
+    EXPECT_EQ(watch->Last("[PipkinBundle] App Start")->info.at("count"), 1);
+}
+
 // A title left alone draws only for the film's new pictures: its pulsing button steps with the
 // film, nothing else redraws between them, and a picture redraws only the parts of the screen
 // where it differs from the last.

@@ -27,9 +27,8 @@ std::function<std::string()>& PipkinBundleServicesManager::LocaleIdentifierFunc(
 }
 
 std::string PipkinBundleServicesManager::AppVersionText() {
-    if (auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>();
-        info && !info->Version().empty())
-        return info->Version() + "." + std::to_string(info->Build());
+    if (auto info = VumoPlatform::PlatformUtil::GetSettings<VumoPlatform::ProductInfo>())
+        return VumoPlatform::ProductInfo::VersionOf(info->Version(), info->Build()).ToString();
     return engine::Application::version();
 }
 

@@ -26,7 +26,8 @@ public:
 
     static std::function<std::string()>& ProductLineFunc();
     static std::function<std::string()>& LocaleIdentifierFunc();
-    // The version text "major.minor.build" of the product information, else the engine's version.
+    // The app's version "major.minor.build" of the product information (ProductInfo::VersionOf,
+    // the same the screen layer and the account service are told), else the engine's version.
     static std::string AppVersionText();
 };
 

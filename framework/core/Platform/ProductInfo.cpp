@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace VumoPlatform {
@@ -30,6 +31,42 @@ std::string ProductInfo::CheckVersion(const std::string& input) {
     }
     if (parts.size() < 2 || parts.size() > 4) return "1.0";
     return std::to_string(parts[0]) + "." + std::to_string(parts[1]);
+}
+
+namespace {
+bool ParseVersionPart(std::string_view text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() && value >= 0;
+}
+} // namespace
+
+std::string ProductInfo::AppVersion::ToString() const {
+    return std::to_string(Major) + "." + std::to_string(Minor) + "." + std::to_string(Build);
+}
+
+ProductInfo::AppVersion ProductInfo::VersionOf(const std::string& versionText, int build) {
+    AppVersion version{0, 0, build};
+    // Dotted numbers, at least major and minor; a third or fourth part is not used.
+    std::string_view text = versionText;
+    size_t first = text.find('.');
+    if (first == std::string_view::npos) return version;
+    size_t second = text.find('.', first + 1);
+    std::string_view major = text.substr(0, first);
+    std::string_view minor =
+        text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+    int ma = 0, mi = 0;
+    if (!ParseVersionPart(major, ma) || !ParseVersionPart(minor, mi)) return version;
+    for (size_t at = second; at != std::string_view::npos;) {
+        size_t next = text.find('.', at + 1);
+        int part = 0;
+        if (!ParseVersionPart(
+                text.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1), part))
+            return version;
+        at = next;
+    }
+    version.Major = ma;
+    version.Minor = mi;
+    return version;
 }
 
 void ProductInfo::Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context) {

@@ -1,6 +1,8 @@
 // ProductInfo: the product's facts on the active settings object (display and analytics names,
 // identifiers, version "major.minor" and build number, the cloud project). A settings component:
 // a settings template carries it as {"$type": "<its type>", "m_DisplayName": ..., ...}.
+// The app's version is major and minor from the version text with the build number as the third
+// part ("3.4.9" with build 120 is 3.4.120): one rule for every place that names the version.
 #pragma once
 
 #include "framework/core/Export.h"
@@ -18,6 +20,13 @@ namespace VumoPlatform {
 
 class FRAMEWORK_CORE_API ProductInfo : public engine::Component {
 public:
+    struct AppVersion {
+        int Major = 0, Minor = 0, Build = 0;
+        bool operator==(const AppVersion&) const = default;
+        // "major.minor.build".
+        std::string ToString() const;
+    };
+
     ~ProductInfo() override;
 
     const std::string& DisplayName() const { return m_DisplayName; }
@@ -39,6 +48,9 @@ public:
     // "major.minor", anything else becomes "1.0".
     static std::int32_t CheckBuild(std::int32_t input) { return input < 0 ? 0 : input; }
     static std::string CheckVersion(const std::string& input);
+    // The app's version of a version text and build number: 0.0.<build> when the text is not at
+    // least two dotted numbers.
+    static AppVersion VersionOf(const std::string& versionText, int build);
 
     virtual void Deserialize(const nlohmann::json& fields, engine::AssetImportContext& context);
 

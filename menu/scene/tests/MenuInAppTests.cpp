@@ -19,6 +19,7 @@
 #include "menu/widget/MenuModuleWidgetIcon.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/CrossAppNavigation.h"
 #include "app/startup/DeepLinks/DeepLinkService.h"
 #include "app/startup/DownloadErrorViews.h"
 
@@ -26,14 +27,20 @@
 #include "hosting/project/ProjectOptions.h"
 
 #include "platform/DeeplinkHandler.h"
+#include "platform/DeviceInfo.h"
+#include "platform/UrlOpener.h"
 
+#include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
 #include "screens/core/ICoordinatorRunner.h"
 #include "screens/core/IViewLoader.h"
 #include "screens/core/StoreFacade.h"
 #include "screens/core/StoreModel.h"
+#include "screens/core/StorePrefs.h"
 #include "screens/core/StoreServices.h"
+#include "screens/tests/AnalyticsTestSupport.h"
 
+#include "framework/core/Analytics/AnalyticsService.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 #include "framework/presentation/Audio/AudioSet.h"
@@ -51,6 +58,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/ImageCompare.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -427,6 +435,67 @@ TEST_F(MenuInAppTest, ALinkSelectsItsGameOnTheMenuAndLeavesARunningGameForIt) {
     ASSERT_TRUE(WaitFor(State::Project)) << "the link left the game";
     ASSERT_TRUE(FramesUntil([&] { return View() && View()->GetSelectionOption() == "Zintra"; }, 10.0));
     DeeplinkHandlerActivity::SetLaunchUrl("");
+}
+
+// The banner of the family's other apps, tapped with the mouse: its impression is reported, the
+// cross-app panel opens with touch off, an installed app opens only past the grown-up gate (then
+// the panel is back), and closing the panel gives the menu its touch again.
+TEST_F(MenuInAppTest, TheFamilyAppsBannerOpensThePanelAndAnAppOnlyPastTheGate) {
+    namespace Cross = PipkinBundle::Store::CrossAppNavigation;
+    auto tracker = std::make_shared<screens_test::RecordingTracker>();
+    VumoCore::Analytics::AnalyticsService::RegisterTracker(tracker);
+    auto prefs = VumoStore::StorePrefs::Instance();
+    ASSERT_TRUE(prefs);
+    const std::string chatterby =
+        prefs->BundlesAppsPrefs().GetBundleIdOrUrlScheme(VumoStore::StoreBundlesAppName::Chatterby);
+    ASSERT_FALSE(chatterby.empty());
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({chatterby});
+    platform::UrlOpener::ClearRequestedUrls();
+
+    auto banner = Object::FindObjectOfType<Cross::CrossAppNavigationBannerController>();
+    ASSERT_TRUE(banner && banner->m_ContentContainer && banner->m_CrossAppNavigationButton);
+    ASSERT_TRUE(banner->m_ContentContainer->activeInHierarchy()) << "the menu shows its banner";
+    auto corners = banner->m_ContentContainer->GetComponent<RectTransform>()->GetWorldCorners();
+    const Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    EXPECT_GT(centre.x, 1280 * 0.9f) << "in the top corner opposite the grown-ups' button";
+    EXPECT_GT(centre.y, 720 * 0.85f);
+    Shot("menu-family-apps-banner");
+    ClickAt(centre);
+    auto impression = std::find_if(tracker->events.begin(), tracker->events.end(),
+                                   [](const auto& e) { return e.first == "[PipkinBundle] Cross App Nav Impression"; });
+    ASSERT_NE(impression, tracker->events.end());
+    EXPECT_EQ(impression->second.at("Context"), "Not All Apps Downloaded");
+
+    Ref<Cross::CrossAppNavigationView> panel;
+    auto shown = [&] {
+        panel = nullptr;
+        for (auto& v : Object::FindObjectsOfType<Cross::CrossAppNavigationView>())
+            if (v->gameObject()->activeInHierarchy() && !v->IsBusy) panel = v;
+        return static_cast<bool>(panel);
+    };
+    ASSERT_TRUE(FramesUntil(shown, 10.0)) << "the tap opened the panel";
+    auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance();
+    ASSERT_TRUE(dispatcher);
+    EXPECT_FALSE(dispatcher->enabled()) << "the menu holds no touch while the panel is open";
+    Frames(2);
+    Shot("menu-cross-app-panel");
+    Ref<Cross::CrossAppNavigationProduct> installed;
+    for (const auto& product : panel->GetComponentsInChildren<Cross::CrossAppNavigationProduct>(true))
+        if (product->m_AppName == VumoStore::StoreBundlesAppName::Chatterby) installed = product;
+    ASSERT_TRUE(installed && installed->m_StateObjects.size() >= 2);
+    EXPECT_TRUE(installed->m_StateObjects[1]->activeSelf()) << "its play look";
+    installed->m_ContainerButton->onClick().Invoke();
+    Frames(3);
+    auto gate = VumoStore::ParentalLockCoordinator::Waiting();
+    ASSERT_TRUE(gate) << "the grown-up gate before another app opens";
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    gate->Pass();
+    ASSERT_TRUE(FramesUntil(shown, 10.0)) << "the panel again";
+    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{chatterby + "://"});
+
+    panel->CloseButton()->onClick().Invoke();
+    EXPECT_TRUE(FramesUntil([&] { return dispatcher->enabled(); }, 10.0)) << "touch back once the panel closed";
+    platform::vumodeviceinfo::DeviceInfo::SetInstalledApps({});
 }
 
 class MenuArabicInAppTest : public MenuInAppTest {
