@@ -84,9 +84,9 @@ protected:
     // (`onTitle` runs once the title shows).
     void OpenPage(const std::function<void()>& onTitle = nullptr) {
         pipkin_test::StartAppForTesting();
-        OpenPageFromTheTitle();
+        OpenPageFromTheTitle(onTitle);
     }
-    void OpenPageFromTheTitle() {
+    void OpenPageFromTheTitle(const std::function<void()>& onTitle = nullptr) {
         ASSERT_TRUE(FramesUntil([] { return Current() == PipkinApp::kTitleScene; }, 30.0));
         if (onTitle) onTitle();
         auto title = Object::FindObjectOfType<PipkinBundle::Scenes::TitleSceneController>();
