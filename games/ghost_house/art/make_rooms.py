@@ -120,7 +120,7 @@ ROOMS = {
     # victim has run off, and finds it climbing down through the hole in the floor.
     'Attic': dict(wall='#4d3a55', dado='#5a4462', floor='#7a5a4a', width=W + 650,
                   extra=beams(W + 650) + boxes(650) + window(1150, 420, 130) + ladder_hole(2150) + trunk(2420),
-                  doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[(1000, 0, '#ffd890', 0)], base=0.35),
+                  doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[], base=0.35),  # (its lamp is an object)
     'StairsEast': dict(wall='#46406e', dado='#3b3660', floor='#6e5040', extra=stairs(900, True) + window(520, 330, 100),
                        doors=[(250, '#f59e42', 'HallwayNorth'), (1670, '#9adbc9', 'Attic')], lamps=[(1400, 220, '#ffd890', 330)], base=0.35),
     'HallwayNorth': dict(wall='#3e4a78', dado='#35406a', floor='#7a5a4a', extra=window(960, 250, 80) + rug(960, '#8e7cd8'),
