@@ -285,9 +285,10 @@ Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
     ghost->transform()->SetLocalPosition({0, -2.0f, -1.5f});
     ghost->SetTag("Player");
     AddAnimatedFigure(ghost, "Characters/Ghost", LitMaterial());
+    // It takes touches wherever its figure is drawn: the hem's scallops lie 1.45 from its middle.
     auto area = ghost->AddComponent<CBArea>();
     area->areaName = "TouchArea";
-    area->SetCircle(0, 1.4f, 1.3f);
+    area->SetCircle(0, 1.4f, 1.5f);
     // Its hem sorts it among the furniture; its middle must be covered for it to count as hidden;
     // its reach for a boo is a little wider than itself.
     auto depthArea = ghost->AddComponent<CBArea>();
