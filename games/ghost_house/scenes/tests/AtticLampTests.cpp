@@ -9,12 +9,8 @@
 #include "games/ghost_house/house/SmallHouseObjects.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +21,11 @@
 namespace Wispen {
 namespace {
 
-using engine::TouchPhase;
-
 class AtticLamp : public testing::RealHouseFixture {
 protected:
     void SetUp() override {
         RealHouseFixture::SetUp();
         OpenHouse(640, 360, 29);
-    }
-    void TearDown() override {
-        RealHouseFixture::TearDown();
-        engine::Window::Destroy();
     }
     // The lamp's swing (degrees, + to the left) and its figure's drawn middle, frame by frame.
     struct Pose {
@@ -58,12 +48,8 @@ protected:
 };
 
 TEST_F(AtticLamp, InTheDarkAtticTheLampSwingsForATapUntilItIsLit) {
-    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 0);
-    RoomsHandler::startRoom = RoomsHandler::ATTIC;
-    engine::SceneManager::LoadScene(SceneNames::Base);
-    ASSERT_TRUE(
-        Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::ATTIC && GhostContainer::instance; }));
-    Seconds(1.5);
+    StartFirstGame();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(GhostContainer::instance->IsHidden()) << "the ghost waits in the dark";
     auto lamp = engine::GameObject::Find("TutorialLamp");
     ASSERT_TRUE(lamp);
@@ -100,10 +86,7 @@ TEST_F(AtticLamp, InTheDarkAtticTheLampSwingsForATapUntilItIsLit) {
     EXPECT_GT(poses[at + (peak - at) / 2].angle, 0.75f * poses[peak].angle);
 
     // Tapped, the lamp lights the attic and the ghost; it hangs still from then on.
-    const engine::Vector3 p = lamp->transform()->position();
-    engine::Input::InjectTouch(1, TouchPhase::Began, Pixel(p.x, p.y));
-    Frames(2);
-    engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(p.x, p.y));
+    Tap(lamp->transform()->position().x, lamp->transform()->position().y);
     Seconds(0.3);
     EXPECT_FALSE(GhostContainer::instance->IsHidden());
     EXPECT_FALSE(lamp->GetComponent<TutorialLampContainer>()->inviting());

@@ -15,20 +15,17 @@
 #include "games/ghost_house/kit/VirtualTouch.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
 #include "engine/testing/ImageCompare.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,10 +43,6 @@ protected:
         OpenHouse(640, 360, 31);
         engine::Screen::SetDpi(80);
         GhostContainer::listenReady = true;
-    }
-    void TearDown() override {
-        RealHouseFixture::TearDown();
-        engine::Window::Destroy();
     }
     GhostContainer* Ghost() const { return GhostContainer::instance; }
     // Straight into the room, the ghost in it and free to be touched.
@@ -76,18 +69,7 @@ protected:
         return std::max({0.0f, -lo.x, -lo.y, hi.x - 1, hi.y - 1});
     }
     // A finger from the world point to the window pixel, over a third of a second, then lifted.
-    void Drag(engine::Vector2 from, engine::Vector2 toPixel) {
-        const engine::Vector2 start = Pixel(from.x, from.y);
-        engine::Input::InjectTouch(1, TouchPhase::Began, start);
-        Frames(1);
-        for (int i = 1; i <= 20; ++i) {
-            engine::Input::InjectTouch(1, TouchPhase::Moved, start + (toPixel - start) * (static_cast<float>(i) / 20));
-            Frames(1);
-        }
-        Seconds(0.5);
-        engine::Input::InjectTouch(1, TouchPhase::Ended, toPixel);
-        Frames(1);
-    }
+    void Drag(engine::Vector2 from, engine::Vector2 toPixel) { Slide(Pixel(from.x, from.y), toPixel, 20); }
     engine::Vector2 Middle() const {
         const engine::Vector3 g = Ghost()->transform()->position();
         return {g.x, g.y + 1.2f};
@@ -104,13 +86,6 @@ protected:
         GameSeconds(3.0);
         engine::Object::Destroy(spot);
         engine::Object::Destroy(post);
-    }
-    Image Screen() {
-        Frames(1);
-        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
-        if (!tex) return {};
-        auto px = tex->GetPixels32();
-        return Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
     }
 };
 
@@ -145,18 +120,11 @@ TEST_F(GhostInView, DraggedToAnyEdgeOrSentPastOneByAGreetingTheWholeGhostStaysOn
 }
 
 TEST_F(GhostInView, WhenTheAtticsViewPansOnTheGhostLeftBehindFloatsIntoView) {
-    engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 0);
-    RoomsHandler::startRoom = RoomsHandler::ATTIC;
-    engine::SceneManager::LoadScene(SceneNames::Base);
-    ASSERT_TRUE(
-        Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::ATTIC && GhostContainer::instance; }));
-    Seconds(1.5);
+    StartFirstGame();
+    if (HasFatalFailure()) return;
     auto lamp = engine::GameObject::Find("TutorialLamp");
     ASSERT_TRUE(lamp);
-    const engine::Vector3 l = lamp->transform()->position();
-    engine::Input::InjectTouch(1, TouchPhase::Began, Pixel(l.x, l.y));
-    Frames(2);
-    engine::Input::InjectTouch(1, TouchPhase::Ended, Pixel(l.x, l.y));
+    Tap(lamp->transform()->position().x, lamp->transform()->position().y);
     Seconds(1.0);
     ASSERT_FALSE(Ghost()->IsHidden());
     struct Case {
@@ -196,9 +164,9 @@ TEST_F(GhostInView, AFingerThatLandsOnTheDrawnGhostTakesItEvenWhenItSlidesOnAtOn
         std::vector<engine::Renderer*> figure;
         for (auto& r : Ghost()->gameObject()->GetComponentsInChildren<engine::Renderer>())
             if (r->gameObject()->layer() == 0) figure.push_back(r.get());
-        const Image with = Screen();
+        const Image with = Picture();
         for (auto* r : figure) r->SetEnabled(false);
-        const Image without = Screen();
+        const Image without = Picture();
         for (auto* r : figure) r->SetEnabled(true);
         CBArea* area = Ghost()->GetCBAreaForTransform("TouchArea", Ghost()->transform().get());
         ASSERT_TRUE(area);

@@ -17,9 +17,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
 #include "engine/testing/ImageCompare.h"
 
 #include <gtest/gtest.h>
@@ -41,17 +38,6 @@ protected:
         RealHouseFixture::SetUp();
         OpenHouse(640, 360, 37);
         engine::Screen::SetDpi(80);
-    }
-    void TearDown() override {
-        RealHouseFixture::TearDown();
-        engine::Window::Destroy();
-    }
-    Image Screen() {
-        Frames(1);
-        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
-        if (!tex) return {};
-        auto px = tex->GetPixels32();
-        return Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
     }
     static int Difference(const Image& a, const Image& b, int x, int y) {
         const uint8_t *p = a.At(x, y), *q = b.At(x, y);
@@ -108,11 +94,11 @@ TEST_F(RoomLook, ADoorsGlowLightsTheDoorAndNothingAroundIt) {
     // The room alone, lit by the glow and then without it.
     const auto ghostDrawn = ghost->gameObject()->GetComponentsInChildren<engine::Renderer>();
     for (auto& r : ghostDrawn) r->SetEnabled(false);
-    const Image lit = Screen();
+    const Image lit = Picture();
     Messenger::Broadcast(Events::GhostForceReleased);
     Seconds(0.6);
     ASSERT_EQ(door->CurrentColor(), door->lerpStartColor);
-    const Image dark = Screen();
+    const Image dark = Picture();
     engine::Input::InjectTouch(1, TouchPhase::Ended, to);
     Frames(1);
 
@@ -163,12 +149,12 @@ TEST_F(RoomLook, TheOldManBehindTheNurserysSodaCrateIsHiddenByItBottlesAndAll) {
     ASSERT_FALSE(crateDrawn.empty());
 
     Show(body, false);
-    const Image crateAlone = Screen();
+    const Image crateAlone = Picture();
     Show(crateDrawn, false);
-    const Image neither = Screen();
+    const Image neither = Picture();
     Show(crateDrawn, true);
     Show(body, true);
-    const Image both = Screen();
+    const Image both = Picture();
 
     int cratePixels = 0, covered = 0, manSeen = 0;
     for (int y = 0; y < both.height; ++y)
