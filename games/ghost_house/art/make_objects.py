@@ -48,6 +48,12 @@ def ceiling_light():
     return w, h, {'Off': bowl('#8e7cd8', '#c9bfa0'), 'On': bowl('#b9a8ff', '#fff3c4'),
                   'On_Light': glow(100, 230, 120, '#fff0c0'), 'Off_Light': glow(100, 230, 20, '#fff0c0', 0.02)}
 
+def tutorial_lamp():
+    """The attic's lamp on its cord from the ceiling, drawn apart from the room so that it can swing
+    (the room's light shows it lit)."""
+    w, h = 160, 215
+    return w, h, {'Off': rect(76, 0, 8, 150, '#2c2438') + ell(80, 170, 70, 40, '#f5c95a') + ell(60, 160, 26, 12, '#fff3c4', 0.6)}
+
 def radio():
     w, h = 220, 170
     def box(speaker, dial):
@@ -171,7 +177,7 @@ def cuckoo_clock():
 LOOKS = {'BedLamp': bed_lamp, 'CeilingLight': ceiling_light, 'Radio': radio, 'Bucket': bucket, 'Tap': tap,
          'RockingHorse': rocking_horse, 'Snake': snake, 'Spider': spider, 'RoofHatch': roof_hatch, 'Hint': hint,
          'Loader': loader, 'FloorLamp': floor_lamp, 'NightLight': night_light, 'Armchair': armchair,
-         'KitchenChair': kitchen_chair, 'CuckooClock': cuckoo_clock}
+         'KitchenChair': kitchen_chair, 'CuckooClock': cuckoo_clock, 'TutorialLamp': tutorial_lamp}
 
 def px(x):
     return round((x - W / 2) / 100, 2)
@@ -216,7 +222,7 @@ PLACES = {
         dict(snake=True, x=520, y=FLOOR),
     ],
     'Attic': [
-        dict(tutorialLamp=True, x=1000, y=210),
+        dict(tutorialLamp=True, x=1000, y=210, top=0),  # its cord hangs from the ceiling's top
         dict(object='RoofHatch', x=1150, y=140, hatch=True),
         dict(object='Hint', x=1650, y=FLOOR + 60, hint=True),
         dict(climbing=True, x=2150, y=FLOOR + 20),  # in the hole in the floor, past the first view

@@ -25,8 +25,12 @@ def window(cx, cy, r):
                     ell(cx - r * 0.5, cy + r * 0.2, 6, 6, '#fff4c4'), ell(cx + r * 0.1, cy + r * 0.45, 5, 5, '#fff4c4'),
                     rect(cx - 7, cy - r, 14, 2 * r, '#f3e6c8'), rect(cx - r, cy - 7, 2 * r, 14, '#f3e6c8')])
 
+# A door's frame: its width, height and the rounding of its corners, standing on the floor. Its glow
+# (Rooms/DoorGlow, drawn in the light pass as the ghost comes near) is the same shape.
+DOOR_W, DOOR_H, DOOR_R = 220, 430, 100
+
 def door(x, label_color):
-    return ''.join([rect(x - 110, FLOOR - 430, 220, 430, '#3a2a3e', 100), rect(x - 95, FLOOR - 415, 190, 415, label_color, 90),
+    return ''.join([rect(x - DOOR_W // 2, FLOOR - DOOR_H, DOOR_W, DOOR_H, '#3a2a3e', DOOR_R), rect(x - 95, FLOOR - 415, 190, 415, label_color, 90),
                     rect(x - 70, FLOOR - 370, 140, 150, '#00000018', 30), rect(x - 70, FLOOR - 190, 140, 150, '#00000018', 30),
                     ell(x + 62, FLOOR - 210, 14, 14, '#f5c95a'), ell(x + 58, FLOOR - 214, 5, 5, '#fff1b8')])
 
@@ -120,7 +124,7 @@ ROOMS = {
     # victim has run off, and finds it climbing down through the hole in the floor.
     'Attic': dict(wall='#4d3a55', dado='#5a4462', floor='#7a5a4a', width=W + 650,
                   extra=beams(W + 650) + boxes(650) + window(1150, 420, 130) + ladder_hole(2150) + trunk(2420),
-                  doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[(1000, 0, '#ffd890', 0)], base=0.35),
+                  doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[], base=0.35),  # (its lamp is an object)
     'StairsEast': dict(wall='#46406e', dado='#3b3660', floor='#6e5040', extra=stairs(900, True) + window(520, 330, 100),
                        doors=[(250, '#f59e42', 'HallwayNorth'), (1670, '#9adbc9', 'Attic')], lamps=[(1400, 220, '#ffd890', 330)], base=0.35),
     'HallwayNorth': dict(wall='#3e4a78', dado='#35406a', floor='#7a5a4a', extra=window(960, 250, 80) + rug(960, '#8e7cd8'),
@@ -202,9 +206,17 @@ def main(out):
                 f.write(text)
             with open(os.path.join(out, name + suffix + '.svg.meta'), 'w') as f:
                 json.dump(meta, f)
-    # what the game reads per room: its doors (x in world units, the room behind) and its base light
-    # and the places the ghost can hide in (the furniture: centre x, bottom y, width, height)
-    table = {name: {"doors": [{"x": round((x - W / 2) / 100, 2), "to": to} for x, _, to in r['doors']], "baseLight": r['base'],
+    # the doors' glow, white in the door's shape with its origin at the middle of its foot
+    with open(os.path.join(out, 'DoorGlow.svg'), 'w') as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{DOOR_W}" height="{DOOR_H}" viewBox="0 0 {DOOR_W} {DOOR_H}">\n'
+                f'<!-- a door\'s glow -->\n{rect(0, 0, DOOR_W, DOOR_H, "#ffffff", DOOR_R)}\n</svg>\n')
+    with open(os.path.join(out, 'DoorGlow.svg.meta'), 'w') as f:
+        json.dump({"vector": {"as": "mesh", "pixelsPerUnit": 100, "pivot": [0.5, 0.0]}}, f)
+    # what the game reads per room: its doors (x in world units, the room behind), the floor line
+    # they stand on, its base light and the places the ghost can hide in (the furniture: centre x,
+    # bottom y, width, height)
+    table = {name: {"doors": [{"x": round((x - W / 2) / 100, 2), "to": to} for x, _, to in r['doors']],
+                    "floor": round((H / 2 - FLOOR) / 100, 2), "baseLight": r['base'],
                     "hotspots": [{"name": n, "x": round((x - W / 2) / 100, 2), "y": round((H / 2 - FLOOR) / 100, 2),
                                   "w": round(2 * hw / 100, 2), "h": round(h / 100, 2)} for n, x, hw, h in HOTSPOTS.get(name, [])]}
              for name, r in ROOMS.items()}

@@ -108,8 +108,10 @@ public:
     std::vector<engine::ParticleSystem*> chiliFloatParticles, plumFloatParticles, soapFloatParticles;
     engine::ParticleSystem* bubbleBurstParticles = nullptr;
     engine::Ref<engine::GameObject> sessionEndTemplate;
-    // Insets of the movement bounds from the view's edges (the ghost's origin is at its hem).
-    float insetLeft = 0.8f, insetRight = 0.8f, insetBottom = 0.8f, insetTop = 2.0f;
+    // Insets of the movement bounds from the view's edges (the ghost's origin is at its hem): the
+    // drawn figure reaches 1.16 to either side of it and 2.64 above it (a little more while held),
+    // so that at any bound the whole ghost is in view.
+    float insetLeft = 1.25f, insetRight = 1.25f, insetBottom = 0.8f, insetTop = 2.8f;
 
     // Notifications for the boo button.
     PublicDelegate FarFromVictim, CloseToVictimAndVisible, CloseToVictimAndHidden;

@@ -97,10 +97,28 @@ void GhostDragging::MoveSmoothToPos(engine::Vector3 target, float speed) {
     if (v.movementComponent) v.movementComponent->ForceMovePos(target, speed);
 }
 
-engine::Vector3 GhostDragging::ClampPositionInScreen(engine::Vector3 p) const {
-    p.y = p.y > 0 ? std::min(p.y, v.screenBounds.y) : std::max(p.y, v.screenBottom);
-    p.x = p.x > 0 ? std::min(p.x, v.rightCameraEdge) : std::max(p.x, v.screenBounds.x);
+namespace {
+// Clamps the origin into the view from `lo` to `hi` less the ghost's insets (no clamp on an axis
+// whose insets leave no room).
+engine::Vector3 InsetClamp(const GhostContainer& v, engine::Vector3 p, engine::Vector2 lo, engine::Vector2 hi) {
+    const float left = lo.x + v.insetLeft, right = hi.x - v.insetRight;
+    const float bottom = lo.y + v.insetBottom, top = hi.y - v.insetTop;
+    if (left <= right) p.x = std::clamp(p.x, left, right);
+    if (bottom <= top) p.y = std::clamp(p.y, bottom, top);
     return p;
+}
+} // namespace
+
+engine::Vector3 GhostDragging::ClampPositionInScreen(engine::Vector3 p) const {
+    // (the edges themselves, for the origin, left half the ghost out of view)
+    return InsetClamp(v, p, {v.screenBounds.x, v.screenBottom}, {v.rightCameraEdge, v.screenBounds.y});
+}
+
+engine::Vector3 GhostDragging::ClampPositionInView(engine::Vector3 p) const {
+    auto cam = engine::Camera::main();
+    if (!cam) return p;
+    const engine::Vector3 a = cam->ViewportToWorldPoint({0, 0, 0}), b = cam->ViewportToWorldPoint({1, 1, 1});
+    return InsetClamp(v, p, {a.x, a.y}, {b.x, b.y});
 }
 
 void GhostDragging::DoMoveToBooPosition() {
@@ -131,8 +149,11 @@ void GhostDragging::SetMovementBounds() {
     const std::string room = RoomsHandler::CurrentRoomName();
     auto bound = engine::GameObject::FindWithTag("GhostBound");
     if (room == RoomsHandler::ATTIC) {
+        // No right bound (the view pans on); the left and bottom ones keep the ghost in view.
         if (bound) v.movementComponent->SetMaxY(bound->transform()->position().y);
         v.movementComponent->SetMaxX(std::numeric_limits<float>::max());
+        v.movementComponent->SetMinX(a.x + v.insetLeft);
+        v.movementComponent->SetMinY(a.y + v.insetBottom);
     } else if (room == RoomsHandler::CLOSET) {
         if (bound) v.movementComponent->SetMinX(bound->transform()->position().x);
     } else if (room == RoomsHandler::STAIRS_EAST) {

@@ -28,7 +28,11 @@ public:
     void StopForcingDepth();
     void PeekOut();
     void MoveSmoothToPos(engine::Vector3 target, float speed);
+    // Where the ghost's origin may stand for the whole figure to be in the room's rest view (the
+    // drag's bounds): the places the game sends it to are clamped here.
     engine::Vector3 ClampPositionInScreen(engine::Vector3 p) const;
+    // The same for the main camera's view as it stands now (the attic's, panned on).
+    engine::Vector3 ClampPositionInView(engine::Vector3 p) const;
     void DoMoveToBooPosition();
     void SetMovementBounds();
 

@@ -123,13 +123,17 @@ void GhostRoomMoves::GoIntoView() {
     }
     auto cam = engine::Camera::main();
     auto renderers = GhostRenderers::Of(*v.gameObject());
+    const engine::Vector3 at = v.myTransform->position();
+    engine::Vector3 to{AtticCameraContainer::moveToX, 0, at.z};
     if (cam && !renderers.empty()) {
         const engine::Bounds b = renderers.front()->bounds();
         const engine::Vector3 lo = cam->WorldToViewportPoint(b.min()), hi = cam->WorldToViewportPoint(b.max());
-        if (hi.x >= 0 && lo.x <= 1 && hi.y >= 0 && lo.y <= 1) return;
+        if (lo.x >= 0 && hi.x <= 1 && lo.y >= 0 && hi.y <= 1) return;
+        // Partly in view, it floats in just far enough to be seen whole; out of view, to the middle.
+        if (hi.x >= 0 && lo.x <= 1 && hi.y >= 0 && lo.y <= 1) to = v.dragging.ClampPositionInView(at);
     }
     v.hiding.ShowGhost();
-    v.dragging.MoveSmoothToPos({AtticCameraContainer::moveToX, 0, v.myTransform->position().z}, v.moveSpeed);
+    v.dragging.MoveSmoothToPos(to, v.moveSpeed);
 }
 
 } // namespace Wispen

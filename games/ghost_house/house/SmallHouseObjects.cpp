@@ -5,10 +5,12 @@
 #include "games/ghost_house/house/HouseEvents.h"
 #include "games/ghost_house/house/RoomsHandler.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/MoveSmooth.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
@@ -51,14 +53,54 @@ void TutorialLampContainer::Start() {
     touchInputParser = GetComponent<TouchInputParser>().get();
     if (touchInputParser)
         touchInputParser->OnRelease = [this](const VirtualTouch::VTouchPtr&, bool inside) { OnRelease(inside); };
+    // (only the first room of a first game is dark with the ghost waiting in it)
+    if (inviteTransform.Lock() && RoomsHandler::startRoom == RoomsHandler::ATTIC) {
+        m_Inviting = true;
+        StartCoroutine("Invite", Invite());
+    }
 }
 
 void TutorialLampContainer::OnDisable() {
     if (touchInputParser) touchInputParser->OnRelease = nullptr;
+    StopInviting();
+}
+
+void TutorialLampContainer::StopInviting() {
+    if (!m_Inviting) return;
+    m_Inviting = false;
+    StopCoroutine("Invite");
+    Pose(0, 1);
+}
+
+bool TutorialLampContainer::Pose(float angle, float scale) {
+    auto swing = inviteTransform.Lock();
+    if (!swing) return false;
+    swing->SetLocalRotation(engine::Quat::Euler(engine::Vector3(0, 0, angle)));
+    swing->SetLocalScale({scale, scale, 1});
+    return true;
+}
+
+engine::Routine TutorialLampContainer::Invite() {
+    float angle = 0, scale = 1;
+    for (;;) {
+        for (const Beat& beat : kInvite) {
+            const float start = engine::Time::time();
+            for (float t = 0; t < beat.seconds; t = engine::Time::time() - start) {
+                const auto eased = [&](float from, float to) {
+                    return static_cast<float>(Cubic::EaseOut(t, from, to - from, beat.seconds));
+                };
+                if (!Pose(eased(angle, beat.angle), eased(scale, beat.scale))) co_return;
+                co_await engine::NextFrame();
+            }
+            angle = beat.angle;
+            scale = beat.scale;
+        }
+    }
 }
 
 void TutorialLampContainer::OnRelease(bool inside) {
     if (!inside) return;
+    StopInviting();
     if (CRoom* room = RoomsHandler::activeRoom) {
         room->baseLightLevel = kLitBaseLight;
         room->SetToBaseLightLevel();

@@ -42,16 +42,34 @@ private:
     std::unique_ptr<AnimateQueued> m_Close, m_Closed;
 };
 
-// A tap sets the attic's base light to 2 and wakes the ghost; the lamp works once.
+// A tap sets the attic's base light to 2 and wakes the ghost; the lamp works once. While a game
+// that starts in the dark attic waits for that tap, the lamp invites it: a nudge on its cord that
+// swings out and settles, with a swell, then a rest, over and over.
 class GAMES_GHOST_HOUSE_API TutorialLampContainer : public Container {
 public:
     static constexpr float kLitBaseLight = 2.0f;
+    // One beat of the invitation: the swing (degrees) and size reached, eased over its time.
+    struct Beat {
+        float angle, scale, seconds;
+    };
+    static constexpr Beat kInvite[] = {{9, 1.1f, 0.35f}, {-6, 1, 0.45f}, {3, 1, 0.4f}, {0, 1, 0.4f}, {0, 1, 1.2f}};
+    // What swings (the lamp's figure, hung at its cord's top, a child the scene may tear down
+    // first); none: the lamp keeps still.
+    engine::WeakRef<engine::Transform> inviteTransform;
+
+    bool inviting() const { return m_Inviting; }
+
     void Start() override;
     void OnDisable() override;
 
 private:
     void OnRelease(bool inside);
+    void StopInviting();
+    // The swing's angle (degrees) and size; false once the swing is gone.
+    bool Pose(float angle, float scale);
+    engine::Routine Invite();
     TouchInputParser* touchInputParser = nullptr;
+    bool m_Inviting = false;
 };
 
 // After each room switch: a random wait in [minInterval, maxInterval], a flash of one or more of

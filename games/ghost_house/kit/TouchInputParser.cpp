@@ -66,7 +66,10 @@ bool TouchInputParser::WorldPoint(const VTouchPtr& touch, engine::Vector2& out) 
     // (the main camera; a screen control's own when the main camera does not draw it)
     engine::Camera* camera = DrawingCamera(gameObject().get());
     if (!camera || !touch) return false;
-    const engine::Vector3 w = camera->ScreenToWorldPoint(touch->position);
+    // A new touch is where the finger came down: one that slid on in its first frame (a quick
+    // drag) still takes what it landed on, and its movement counts from there.
+    const engine::Vector3 w =
+        camera->ScreenToWorldPoint(touch->phase == TouchPhase::Began ? touch->rawPosition : touch->position);
     out = {w.x, w.y};
     return true;
 }

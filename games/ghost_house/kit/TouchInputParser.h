@@ -1,9 +1,10 @@
 // TouchInputParser: one per touchable object of the ghost-house game. It takes part in the
 // virtual touch's two passes: in the test pass it checks its touch area and records its depth,
 // height or centre distance in the touch; in the claim pass only the winner of that competition
-// claims a new touch. Held touches are turned into the object's gestures: Press parsing (taps:
-// pick, move, hold, release) or Move parsing (drags: pick, move after a time or distance, swipes
-// left and right, hold, release), plus a forced release.
+// claims a new touch. A new touch is tested where the finger came down. Held touches are turned
+// into the object's gestures: Press parsing (taps: pick, move, hold, release) or Move parsing
+// (drags: pick, move after a time or distance, swipes left and right, hold, release), plus a
+// forced release.
 #pragma once
 
 #include "games/ghost_house/Export.h"

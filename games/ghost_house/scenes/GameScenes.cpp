@@ -28,6 +28,7 @@
 #include "games/ghost_house/house/HotSpots.h"
 #include "games/ghost_house/house/RoomCameras.h"
 #include "games/ghost_house/house/RoomsHandler.h"
+#include "games/ghost_house/kit/DepthObject.h"
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/LightCamera.h"
@@ -295,9 +296,10 @@ Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
     ghost->transform()->SetLocalPosition({0, -2.0f, -1.5f});
     ghost->SetTag("Player");
     AddAnimatedFigure(ghost, "Characters/Ghost", LitMaterial());
+    // It takes touches wherever its figure is drawn: the hem's scallops lie 1.45 from its middle.
     auto area = ghost->AddComponent<CBArea>();
     area->areaName = "TouchArea";
-    area->SetCircle(0, 1.4f, 1.3f);
+    area->SetCircle(0, 1.4f, 1.5f);
     // Its hem sorts it among the furniture; its middle must be covered for it to count as hidden;
     // its reach for a boo is a little wider than itself.
     auto depthArea = ghost->AddComponent<CBArea>();
@@ -562,6 +564,12 @@ Ref<GameObject> PowerUpTemplate(const std::string& name) {
         auto area = bowl->AddComponent<CBArea>();
         area->areaName = "TouchArea";
         area->SetBox(-1.5f, 0, 3.0f, 2.2f);
+        // It stands on the floor among the room's things: whoever stands behind it is drawn behind
+        // it, bottles and all (the ghost never hides in it).
+        auto foot = bowl->AddComponent<CBArea>();
+        foot->areaName = "DepthArea";
+        foot->SetBox(-1.5f, 0, 3.0f, 0.3f);
+        bowl->AddComponent<DepthObjectContainer>()->transparent = true;
         bowl->AddComponent<TouchInputParser>();
         auto food = FoodTemplate(k.foodArt, k.type);
         food->transform()->SetParent(bowl->transform(), false);
@@ -618,6 +626,7 @@ void BuildRoom(const std::string& name) {
     }
     Drawn("Backdrop", root->transform(), "Rooms/" + name, LitMaterial(), {0, 0, 0});
     Drawn("Lamps", root->transform(), "Rooms/" + name + "_Light", UnlitMaterial(), {0, 0, 0}, kLightLayer);
+    const float floorY = entry.value("floor", -2.8f);
     if (entry.contains("doors") && entry["doors"].is_array()) {
         for (const auto& d : entry["doors"]) {
             if (!d.is_object() || !d.contains("to") || !d["to"].is_string()) continue;
@@ -637,15 +646,10 @@ void BuildRoom(const std::string& name) {
             auto glowArea = door->AddComponent<CBArea>();
             glowArea->areaName = "AreaForLerpColor";
             glowArea->SetBox(-1.6f, -2.6f, 3.2f, 5.1f);
-            // Drawn into the room's light, so a lit door brightens like a lamp does.
-            auto glow = GameObject::Create("Glow");
-            glow->SetLayer(kLightLayer);
-            glow->transform()->SetParent(door->transform(), false);
-            glow->transform()->SetLocalPosition({0, 0, -0.05f});
-            glow->transform()->SetLocalScale({2.2f, 4.3f, 1});
-            glow->AddComponent<engine::MeshFilter>()->SetSharedMesh(
-                engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
-            glow->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial("Vumo/Transparent Color"));
+            // Drawn into the room's light, so a lit door brightens like a lamp does; in the door's
+            // own shape, standing on the floor as the door does.
+            Drawn("Glow", door->transform(), "Rooms/DoorGlow", SharedMaterial("Vumo/Transparent Color"),
+                  {0, floorY - door->transform()->localPosition().y, -0.05f}, kLightLayer);
             auto behind = GameObject::Create("BehindDoor");
             behind->transform()->SetParent(door->transform(), false);
             behind->transform()->SetLocalPosition({0, 0.3f, 0.4f});

@@ -367,12 +367,16 @@ void PlaceHouseObjects(const std::string& room, engine::Transform* root, const H
         } else if (e.value("snake", false)) {
             PlaceSnake(e, root, floorY);
         } else if (e.value("tutorialLamp", false)) {
-            auto lamp = SceneryChild("TutorialLamp", root, {e.value("x", 0.0f), e.value("y", 0.0f), -0.6f});
+            const float y = e.value("y", 0.0f);
+            auto lamp = SceneryChild("TutorialLamp", root, {e.value("x", 0.0f), y, -0.6f});
             auto area = lamp->AddComponent<CBArea>();
             area->areaName = "TouchArea";
             area->SetCircle(0, 0, 0.9f);
             lamp->AddComponent<TouchInputParser>();
-            lamp->AddComponent<TutorialLampContainer>();
+            // It swings from where its cord meets the ceiling, drawn just behind the roof hatch.
+            auto swing = SceneryChild("Swing", lamp->transform().get(), {0, e.value("top", y) - y, 0.5f});
+            Figure("Shade", swing->transform().get(), {0, -SizeOf("TutorialLamp").y, 0}, "TutorialLamp_Off", false, 0);
+            lamp->AddComponent<TutorialLampContainer>()->inviteTransform = swing->transform();
         } else if (e.value("hatch", false)) {
             auto hatch =
                 Figure("RoofHatch", root, {e.value("x", 0.0f), e.value("y", 0.0f), -0.2f}, "RoofHatch_Open", false, 0)

@@ -213,7 +213,7 @@ TEST_F(Ghost, SpottedItIsGreetedHeldAndLetGoAfterTheGreeting) {
     auto spot = engine::GameObject::Create("Spot");
     spot->transform()->SetPosition({1.5f, -2, 0});
     auto post = engine::GameObject::Create("PostSpot");
-    post->transform()->SetPosition({-30, -1, 0}); // off screen: clamped to the left edge
+    post->transform()->SetPosition({-30, -1, 0}); // off screen: clamped inside the left edge, all in view
     Messenger::Broadcast<engine::Transform*, float>(GhostEvents::SpotPosition, spot->transformPtr(), 0);
     EXPECT_FLOAT_EQ(ghost->transform()->position().z, -2.1f) << "in front of everything";
     Messenger::Broadcast<engine::Transform*, float>(GhostEvents::PostSpotPosition, post->transformPtr(), 2.0f);
@@ -223,7 +223,7 @@ TEST_F(Ghost, SpottedItIsGreetedHeldAndLetGoAfterTheGreeting) {
     Seconds(0.2); // 0.75 x 2 s
     EXPECT_FALSE(ghost->TouchLocked());
     EXPECT_TRUE(ghost->movement()->movementAllowed);
-    EXPECT_NEAR(ghost->movement()->target().x, Container::screenBounds.x, 1e-3f);
+    EXPECT_NEAR(ghost->movement()->target().x, Container::screenBounds.x + ghost->insetLeft, 1e-3f);
     EXPECT_EQ(Count("AfterSpotted"), 0);
     Seconds(2.0);
     EXPECT_EQ(Count("AfterSpotted"), 1);
@@ -402,7 +402,7 @@ TEST_F(Ghost, RoomsSetItsDepthAndBounds) {
         const engine::Vector3 far = camera->WorldToScreenPoint({9, -2, 0});
         touch->position = {far.x, far.y, 0};
         ghost->movement()->TryMove(touch);
-        EXPECT_NEAR(ghost->movement()->target().x, c.boundRight ? 3.0f : 9.6f - 0.8f, 1e-3f);
+        EXPECT_NEAR(ghost->movement()->target().x, c.boundRight ? 3.0f : 9.6f - ghost->insetRight, 1e-3f);
     }
 }
 

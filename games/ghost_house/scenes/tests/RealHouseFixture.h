@@ -1,6 +1,6 @@
 // The tests that play the real house share this: a headless screen, the game's scenes and
 // loader, the game's shared state as a fresh start has it, and the helpers that step the game,
-// enter a room with its victim and take pictures.
+// start a first game, enter a room with its victim, touch the screen and take pictures.
 #pragma once
 
 #include "games/ghost_house/base/Messenger.h"
@@ -27,8 +27,10 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ImageCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,15 @@ protected:
         engine::SceneManager::LoadScene(SceneNames::Base);
         Seconds(seconds);
     }
+    // A first game: it starts in the dark attic, the ghost hidden there until the lamp is lit.
+    void StartFirstGame() {
+        engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 0);
+        RoomsHandler::startRoom = RoomsHandler::ATTIC;
+        engine::SceneManager::LoadScene(SceneNames::Base);
+        ASSERT_TRUE(
+            Until([] { return RoomsHandler::CurrentRoomName() == RoomsHandler::ATTIC && GhostContainer::instance; }));
+        Seconds(1.5);
+    }
     void TearDown() override {
         subscriptions.clear();
         engine::Time::SetTimeScale(1);
@@ -107,6 +118,35 @@ protected:
     engine::Vector2 Pixel(float x, float y) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
         return {p.x, p.y};
+    }
+    // A tap on the world point.
+    void Tap(float x, float y) {
+        engine::Input::InjectTouch(1, engine::TouchPhase::Began, Pixel(x, y));
+        Frames(2);
+        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, Pixel(x, y));
+    }
+    // A finger put down at the window pixel, slid in a straight line to another over the frames,
+    // held there half a second and lifted.
+    void Slide(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::Input::InjectTouch(1, engine::TouchPhase::Began, from);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            engine::Input::InjectTouch(1, engine::TouchPhase::Moved,
+                                       from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            Frames(1);
+        }
+        Seconds(0.5);
+        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, to);
+        Frames(1);
+    }
+    // The next frame as drawn.
+    engine::testing::Image Picture() {
+        Frames(1);
+        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!tex) return {};
+        auto px = tex->GetPixels32();
+        return engine::testing::Image::FromBottomUp(tex->width(), tex->height(),
+                                                    reinterpret_cast<const uint8_t*>(px.data()));
     }
     // The room with this victim in it; the ghost stays out of it.
     void EnterRoom(const std::string& room, const std::string& victim) {

@@ -43,8 +43,6 @@ namespace Wispen {
 namespace {
 
 using engine::TouchPhase;
-using engine::testing::Image;
-
 class GhostWalk : public testing::RealHouseFixture {
 protected:
     void SetUp() override {
@@ -54,27 +52,11 @@ protected:
         engine::Screen::SetDpi(40);
         RoomsHandler::startRoom = RoomsHandler::ATTIC;
     }
-    Image Screen() {
-        Frames(1);
-        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
-        if (!tex) return {};
-        auto px = tex->GetPixels32();
-        return Image::FromBottomUp(tex->width(), tex->height(), reinterpret_cast<const uint8_t*>(px.data()));
-    }
     // Drags the ghost from where it floats to the world point (x, y) and lets go.
     void DragGhostTo(float x, float y) {
         const engine::Vector3 g = GhostContainer::instance->transform()->position();
         const float offset = GhostContainer::instance->fingerOffset();
-        const engine::Vector2 from = Pixel(g.x, g.y + 1.0f), to = Pixel(x, y - offset);
-        engine::Input::InjectTouch(1, TouchPhase::Began, from);
-        Frames(1);
-        for (int i = 1; i <= 30; ++i) {
-            engine::Input::InjectTouch(1, TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 30.0f));
-            Frames(1);
-        }
-        Seconds(0.5);
-        engine::Input::InjectTouch(1, TouchPhase::Ended, to);
-        Frames(1);
+        Slide(Pixel(g.x, g.y + 1.0f), Pixel(x, y - offset), 30);
     }
     static std::filesystem::path Reference(const std::string& name) {
         return engine::testing::SourceDir() / "games" / "ghost_house" / "scenes" / "tests" / "data" / name;
@@ -86,17 +68,17 @@ TEST_F(GhostWalk, TheGhostGoesThroughThreeRoomsAndEachLooksAsDrawn) {
     engine::SceneManager::LoadScene(SceneNames::Base);
     Seconds(2.5); // faded in, input allowed
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
-    EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("walk-hallway-north.png"), {2.0, 64}));
+    EXPECT_TRUE(engine::testing::MatchesReference(Picture(), Reference("walk-hallway-north.png"), {2.0, 64}));
 
     DragGhostTo(7.1f, -1.2f); // the door to the east stairs
     Seconds(2.6);
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::STAIRS_EAST);
-    EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("walk-stairs-east.png"), {2.0, 64}));
+    EXPECT_TRUE(engine::testing::MatchesReference(Picture(), Reference("walk-stairs-east.png"), {2.0, 64}));
 
     DragGhostTo(7.1f, -1.2f); // up to the attic
     Seconds(2.6);
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::ATTIC);
-    EXPECT_TRUE(engine::testing::MatchesReference(Screen(), Reference("walk-attic.png"), {2.0, 64}));
+    EXPECT_TRUE(engine::testing::MatchesReference(Picture(), Reference("walk-attic.png"), {2.0, 64}));
 }
 
 // The doors of the north hallway: the one on the far left (to the bedroom side) lights up while the
