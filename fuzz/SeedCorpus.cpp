@@ -7,6 +7,7 @@
 #include "engine/io/BundleFile.h"
 #include "engine/io/BundleWriter.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFile.h"
 #include "tools/content_build/LocaleTableWriter.h"
 
 #include <cstdio>
@@ -42,6 +43,32 @@ std::string Read(const fs::path& path) {
 }
 
 std::string Bytes(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
+
+// A version 2 triangle on two bones with a blend shape and a clip with one event.
+std::string SkinnedTriangleMeshFile() {
+    engine::MeshFileData m;
+    m.name = "Skinned";
+    m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    m.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    m.tangents = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, -1}};
+    m.uv0 = m.uv1 = {{0, 0}, {1, 0}, {0, 1}};
+    m.colors = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}};
+    m.boneIndices = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}};
+    m.boneWeights = {{1, 0, 0, 0}, {0.5f, 0.5f, 0, 0}, {1, 0, 0, 0}};
+    m.subMeshes = {{{0, 1, 2}, "Body"}};
+    m.blendShapes = {{"Open", {{0, 0, 0}, {0, 0.1f, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}};
+    m.bones = {{"Root", -1, {0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}, engine::Matrix4x4(1.0f)},
+               {"Arm", 0, {0, 1, 0}, {1, 0, 0, 0}, {1, 1, 1}, engine::Matrix4x4(1.0f)}};
+    engine::MeshFileClip clip{"Wave", 1, {}, {}};
+    clip.channels.push_back({1,
+                             engine::MeshFileChannelProperty::Rotation,
+                             engine::MeshFileInterpolation::Linear,
+                             {0, 1},
+                             {0, 0, 0, 1, 0, 0, 0.2f, 0.98f}});
+    clip.events.push_back({0.5f, "Footstep", "left", 0, 0});
+    m.clips = {clip};
+    return Bytes(engine::WriteMeshFile(m));
+}
 
 std::string TriangleMesh() {
     auto mesh = engine::MakeRef<engine::Mesh>();
@@ -170,6 +197,10 @@ int main(int argc, char** argv) {
     Write("mesh", "triangle.mesh", TriangleMesh());
     Write("mesh", "wide-two-parts.mesh", WideTwoPartMesh());
     Write("mesh", "no-vertices.mesh", EmptyMesh());
+    Write("mesh", "skinned-v2.mesh", SkinnedTriangleMeshFile());
+    Write("mesh_file", "skinned-v2.mesh", SkinnedTriangleMeshFile());
+    Write("mesh_file", "triangle-v1.mesh", TriangleMesh());
+    Write("mesh_file", "wide-two-parts-v1.mesh", WideTwoPartMesh());
     StringTables(source);
     return 0;
 }

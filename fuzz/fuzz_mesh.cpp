@@ -17,13 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) pipkin::fuzz::Fail("a refused mesh gives no reason");
         return 0;
     }
-    std::vector<std::uint8_t> again = mesh->Serialize();
-    // Without vertices the attribute flags (normals, UVs, colours) say nothing; the writer sets none.
-    if (mesh->vertexCount() == 0 && again.size() == size) again[6] |= data[6] & 0x07;
-    if (again.size() != size || !std::equal(again.begin(), again.end(), data))
-        pipkin::fuzz::Fail("a mesh does not write back to the bytes it was read from");
     for (int i : mesh->triangles())
         if (i < 0 || i >= mesh->vertexCount()) pipkin::fuzz::Fail("a triangle addresses a missing vertex");
+    // A version 2 file reads as its plain mesh and writes back as version 1: fuzz_mesh_file checks its bytes.
+    if (data[4] == 1) {
+        std::vector<std::uint8_t> again = mesh->Serialize();
+        // Without vertices the attribute flags (normals, UVs, colours) say nothing; the writer sets none.
+        if (mesh->vertexCount() == 0 && again.size() == size) again[6] |= data[6] & 0x07;
+        if (again.size() != size || !std::equal(again.begin(), again.end(), data))
+            pipkin::fuzz::Fail("a mesh does not write back to the bytes it was read from");
+    }
     mesh->RecalculateBounds();
     mesh->RecalculateNormals();
     if (mesh->normals().size() != mesh->vertices().size()) pipkin::fuzz::Fail("normals for some vertices only");

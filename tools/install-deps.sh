@@ -19,6 +19,7 @@ PACKAGES=(
   librsvg2-bin sox ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
   python3-fonttools libharfbuzz-bin
+  blender libtinygltf-dev libmeshoptimizer-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/internal/Drawing.h"
 
 #include <bit>
@@ -452,6 +453,24 @@ std::vector<uint8_t> Mesh::Serialize() const {
     return w.bytes;
 }
 
+// A version 2 file as a mesh: its first UV set, colours and sub-meshes; skins, shapes and clips
+// are for the readers of MeshFileData.
+Ref<Mesh> Mesh::FromMeshFile(const uint8_t* data, size_t size, std::string& error) {
+    MeshFileData file;
+    if (!ReadMeshFile(data, size, file, error)) return nullptr;
+    auto mesh = MakeRef<Mesh>();
+    mesh->SetName(file.name);
+    mesh->m_Vertices = std::move(file.positions);
+    mesh->m_Normals = std::move(file.normals);
+    mesh->m_UV = std::move(file.uv0);
+    mesh->m_Colors = std::move(file.colors);
+    mesh->m_IndexFormat = file.wideIndices ? IndexFormat::UInt32 : IndexFormat::UInt16;
+    mesh->m_SubMeshes.clear();
+    for (auto& sm : file.subMeshes) mesh->m_SubMeshes.push_back(std::move(sm.indices));
+    mesh->m_Bounds = file.bounds;
+    return mesh;
+}
+
 Ref<Mesh> Mesh::Deserialize(const uint8_t* data, size_t size, std::string& error) {
     Reader r(data, size);
     char magic[4];
@@ -461,7 +480,8 @@ Ref<Mesh> Mesh::Deserialize(const uint8_t* data, size_t size, std::string& error
         error = "not a mesh file";
         return nullptr;
     }
-    if (!r.U16(version) || version != 1) {
+    if (r.U16(version) && version == 2) return FromMeshFile(data, size, error);
+    if (version != 1) {
         error = "unknown mesh format version " + std::to_string(version);
         return nullptr;
     }

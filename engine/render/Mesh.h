@@ -96,6 +96,8 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     // Null (and a reason) for bad data.
+    // Reads version 1 (above) and version 2 (engine/render/MeshFile.h: its first UV set,
+    // colours and sub-meshes; the skin, shapes and clips are MeshFileData's).
     static Ref<Mesh> Deserialize(const uint8_t* data, size_t size, std::string& error);
 
     // Bumps on every change.
@@ -110,6 +112,7 @@ protected:
     void OnObjectDestroyed() override;
 
 private:
+    static Ref<Mesh> FromMeshFile(const uint8_t* data, size_t size, std::string& error);
     void SetTriangles(const std::vector<int>& triangles, int subMesh, bool calculateBounds, bool replaceAll);
     bool CheckIndices(const std::vector<uint32_t>& indices) const;
     void ResizeAttributes(size_t count);

@@ -1,0 +1,195 @@
+// BlenderArt and GltfModel: the sample rig the build made with Blender holds every bone, clip and
+// event its script names; the script cache reruns a script only for a new script or Blender; a
+// machine without Blender stops the build naming the package.
+#include "engine/render/MeshFile.h"
+#include "engine/testing/EngineFixture.h"
+#include "tools/content_build/BlenderArt.h"
+#include "tools/content_build/GltfModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <unistd.h>
+
+using namespace engine;
+using namespace pipkin::content;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BlenderArtTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_Root = fs::temp_directory_path() / ("blender-art-" + std::to_string(::getpid()));
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root / "art" / "models");
+    }
+    void TearDown() override {
+        fs::remove_all(m_Root);
+        EngineFixture::TearDown();
+    }
+    static MeshFileData LoadMesh(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        MeshFileData m;
+        std::string error;
+        EXPECT_TRUE(ReadMeshFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), m, error))
+            << path << ": " << error;
+        return m;
+    }
+    static void WriteText(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    // A stand-in for Blender: answers --version with `version`, and for a script copies the
+    // sample rig's glTF to the output and counts the run.
+    fs::path FakeBlender(const std::string& version) {
+        fs::path glb;
+        for (const auto& e : fs::directory_iterator(PIPKIN_MODEL_CACHE_DIR "/engine"))
+            if (e.path().extension() == ".glb") glb = e.path();
+        EXPECT_FALSE(glb.empty());
+        const fs::path program = m_Root / "blender";
+        WriteText(program, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo '" + version + "'; exit 0; fi\n" +
+                               "for a; do out=\"$a\"; done\necho run >> '" + (m_Root / "runs").string() + "'\n" +
+                               "cp '" + glb.string() + "' \"$out\"\n");
+        fs::permissions(program, fs::perms::owner_all);
+        return program;
+    }
+    int Runs() const {
+        std::ifstream in(m_Root / "runs");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) ++n;
+        return n;
+    }
+    fs::path m_Root;
+};
+
+} // namespace
+
+TEST_F(BlenderArtTest, TheSampleRigHasItsThirtyBonesThreeClipsAndTwoEvents) {
+    const MeshFileData rig = LoadMesh(PIPKIN_ENGINE_ART_DIR "/sample_rig.mesh");
+    const char* bones[] = {"Root",       "Hips",      "Spine1",     "Spine2",     "Spine3",     "Neck",
+                           "Head",       "HeadEnd",   "Jaw",        "Tail",       "Clavicle.L", "UpperArm.L",
+                           "LowerArm.L", "Hand.L",    "Finger1.L",  "Finger2.L",  "UpperLeg.L", "LowerLeg.L",
+                           "Foot.L",     "Toe.L",     "Clavicle.R", "UpperArm.R", "LowerArm.R", "Hand.R",
+                           "Finger1.R",  "Finger2.R", "UpperLeg.R", "LowerLeg.R", "Foot.R",     "Toe.R"};
+    ASSERT_EQ(rig.bones.size(), 30u);
+    for (const char* b : bones) EXPECT_GE(rig.FindBone(b), 0) << b;
+    EXPECT_EQ(rig.bones[rig.FindBone("Root")].parent, -1);
+    EXPECT_EQ(rig.bones[rig.FindBone("Hand.R")].parent, rig.FindBone("LowerArm.R"));
+    EXPECT_EQ(rig.bones[rig.FindBone("Toe.L")].parent, rig.FindBone("Foot.L"));
+
+    // Every vertex is skinned, some on two bones.
+    ASSERT_FALSE(rig.positions.empty());
+    EXPECT_EQ(rig.boneWeights.size(), rig.positions.size());
+    EXPECT_EQ(rig.normals.size(), rig.positions.size());
+    EXPECT_EQ(rig.tangents.size(), rig.positions.size());
+    EXPECT_EQ(rig.uv1.size(), rig.positions.size());
+    EXPECT_TRUE(std::any_of(rig.boneWeights.begin(), rig.boneWeights.end(), [](const auto& w) { return w[1] > 0.3f; }));
+    ASSERT_GE(rig.FindBlendShape("Smile"), 0);
+    EXPECT_GT(rig.bounds.extents.y, 0.8f); // glTF's Y up: the figure is about 1.9 m tall
+
+    struct ClipCase {
+        const char* name;
+        float length;
+        std::vector<std::pair<const char*, float>> events;
+        const char* eventArgument;
+    };
+    const ClipCase clips[] = {
+        {"Idle", 48.0f / 24, {}, ""},
+        {"Walk", 24.0f / 24, {{"Footstep", 7.0f / 24}}, "left"},
+        {"Wave", 36.0f / 24, {{"Hello", 13.0f / 24}}, ""},
+    };
+    ASSERT_EQ(rig.clips.size(), 3u);
+    size_t events = 0;
+    for (const ClipCase& c : clips) {
+        const int i = rig.FindClip(c.name);
+        ASSERT_GE(i, 0) << c.name;
+        const MeshFileClip& clip = rig.clips[i];
+        EXPECT_NEAR(clip.length, c.length, 1e-3f) << c.name;
+        EXPECT_FALSE(clip.channels.empty()) << c.name;
+        ASSERT_EQ(clip.events.size(), c.events.size()) << c.name;
+        for (size_t e = 0; e < c.events.size(); ++e) {
+            EXPECT_EQ(clip.events[e].name, c.events[e].first);
+            EXPECT_NEAR(clip.events[e].time, c.events[e].second, 1e-4f);
+            EXPECT_EQ(clip.events[e].stringArgument, c.eventArgument);
+        }
+        events += clip.events.size();
+    }
+    EXPECT_EQ(events, 2u);
+
+    // The low-memory copy keeps the skeleton and clips with fewer triangles.
+    const MeshFileData low = LoadMesh(PIPKIN_ENGINE_ART_DIR "/sample_rig.low.mesh");
+    EXPECT_EQ(low.bones.size(), 30u);
+    EXPECT_EQ(low.clips.size(), 3u);
+    size_t fullIndices = 0, lowIndices = 0;
+    for (const auto& sm : rig.subMeshes) fullIndices += sm.indices.size();
+    for (const auto& sm : low.subMeshes) lowIndices += sm.indices.size();
+    EXPECT_LT(lowIndices, fullIndices);
+}
+
+TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
+    WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
+    BlenderArtOptions options{
+        {m_Root / "art"}, m_Root / "out", m_Root / "cache", FakeBlender("Blender 3.4.1").string()};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int runsAfter;
+        bool ran;
+    };
+    const Step steps[] = {
+        {"cold", [] {}, 1, true},
+        {"warm", [] {}, 1, false},
+        {"script changed", [&] { WriteText(m_Root / "art" / "models" / "figure.py", "# two\n"); }, 2, true},
+        {"Blender changed", [&] { options.blender = FakeBlender("Blender 3.6.0").string(); }, 3, true},
+        {"warm again", [] {}, 3, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        BlenderArtReport report;
+        std::string error;
+        ASSERT_TRUE(BuildBlenderArt(options, report, error)) << s.what << ": " << error;
+        EXPECT_EQ(Runs(), s.runsAfter) << s.what;
+        ASSERT_EQ(report.models.size(), 1u);
+        EXPECT_EQ(report.scriptsRun(), s.ran ? 1 : 0) << s.what;
+        EXPECT_EQ(LoadMesh(m_Root / "out" / "figure.mesh").bones.size(), 30u) << s.what;
+    }
+}
+
+TEST_F(BlenderArtTest, WithoutBlenderTheBuildStopsNamingThePackage) {
+    WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
+    BlenderArtOptions options{{m_Root / "art"}, m_Root / "out", m_Root / "cache", (m_Root / "no-blender").string()};
+    BlenderArtReport report;
+    std::string error;
+    EXPECT_FALSE(BuildBlenderArt(options, report, error));
+    EXPECT_EQ(error, kBlenderMissing);
+    EXPECT_NE(error.find("'blender'"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_Root / "out" / "figure.mesh"));
+}
+
+TEST_F(BlenderArtTest, AMarkerGivesAnEventNameAndItsArgument) {
+    struct Case {
+        const char* marker;
+        const char* name;
+        const char* text;
+        float number;
+        int integer;
+    };
+    const Case cases[] = {
+        {"Hello", "Hello", "", 0, 0},
+        {"Footstep:left", "Footstep", "left", 0, 0},
+        {"Jump:2", "Jump", "2", 2, 2},
+        {"Slow:0.5", "Slow", "0.5", 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        MeshFileEvent e = EventFromMarker(c.marker);
+        EXPECT_EQ(e.name, c.name) << c.marker;
+        EXPECT_EQ(e.stringArgument, c.text) << c.marker;
+        EXPECT_FLOAT_EQ(e.floatArgument, c.number) << c.marker;
+        EXPECT_EQ(e.intArgument, c.integer) << c.marker;
+    }
+}
