@@ -7,6 +7,7 @@
 namespace VumoStore {
 void RegisterMockAccountOperations();
 void RegisterMockAccountModel();
+void RegisterStoreMockingDevUI();
 } // namespace VumoStore
 
 void RegisterDevtools() {
@@ -14,4 +15,5 @@ void RegisterDevtools() {
     if (std::exchange(registered, true)) return;
     VumoStore::RegisterMockAccountOperations();
     VumoStore::RegisterMockAccountModel();
+    VumoStore::RegisterStoreMockingDevUI();
 }
