@@ -14,9 +14,53 @@ bool ModelPreset(const char* name, const char* label, bool preselected, F build)
     });
 }
 
+// Chooses a preset by name for each of several mock types.
+template <class... T>
+struct Choose {
+    template <class... Names>
+    static void Presets(Names... names) {
+        (MockDefaultValueUtil::SetDefaultValue<T>(std::string(names)), ...);
+    }
+};
+
+// The preset combinations: the states of the account layer a developer most often wants at once.
+void SignedInFamily() {
+    Choose<MockAccountModel, MockAccountFetchInfoOperation, MockAccountSignOutOperation,
+           MockAccountChangeEmailOperation, MockAccountChangePasswordOperation,
+           MockInternetReachabilityOperation>::Presets("SignedIn", "Complete", "Complete", "Complete", "Complete",
+                                                       "Reachable");
+}
+void NewFamily() {
+    Choose<MockAccountModel, MockAccountCreationOperation, MockAccountGetOneTimePasscodeOperation,
+           MockAccountSignInOperation, MockInternetReachabilityOperation>::Presets("NoAccount", "Complete", "Complete",
+                                                                                   "Complete", "Reachable");
+}
+void KnownFromASiblingApp() {
+    Choose<MockAccountModel, MockSingleSignOnOperation, MockProductLineSignInStatusOperation,
+           MockInternetReachabilityOperation>::Presets("KnownUser", "Complete", "HasSignedInPreset", "Reachable");
+}
+void Offline() {
+    Choose<MockInternetReachabilityOperation, MockAccountSignInOperation, MockAccountCreationOperation,
+           MockSingleSignOnOperation, MockAccountFetchInfoOperation>::Presets("NotReachable", "TimeOut", "TimeOut",
+                                                                              "TimeOut", "TimeOut");
+}
+void ServiceRefuses() {
+    Choose<MockAccountSignInOperation, MockAccountCreationOperation, MockSingleSignOnOperation,
+           MockAccountResetPasswordOperation>::Presets("WrongInformation", "EmailAlreadyExists", "BadToken",
+                                                       "UnknownError");
+}
 } // namespace
 
 void RegisterMockAccountModel() {
+    [[maybe_unused]] static const bool marked[] = {
+        MockMarkerTable::RegisterMockable<MockAccountModel>("Account Model", "Accounts"),
+        MockMarkerTable::RegisterPresetCombination("SignedInFamily", {"Signed-in family"}, &SignedInFamily),
+        MockMarkerTable::RegisterPresetCombination("NewFamily", {"New family"}, &NewFamily),
+        MockMarkerTable::RegisterPresetCombination("KnownFromASiblingApp", {"Known from a sibling app"},
+                                                   &KnownFromASiblingApp),
+        MockMarkerTable::RegisterPresetCombination("Offline", {"Offline"}, &Offline),
+        MockMarkerTable::RegisterPresetCombination("ServiceRefuses", {"Service refuses"}, &ServiceRefuses),
+    };
     [[maybe_unused]] static const bool registered[] = {
         ModelPreset("NoAccount", "No Account", true, [](MockAccountModel&) {}),
         ModelPreset("SignedIn", "Signed in", false,

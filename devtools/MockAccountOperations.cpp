@@ -140,6 +140,21 @@ std::shared_ptr<Reachability> ReachabilityAnswer(InternetReachability reachabili
 
 // Declared in the order each mock lists them.
 void RegisterMockAccountOperations() {
+    // The mocks as developers know them.
+    [[maybe_unused]] static const bool marked[] = {
+        MockMarkerTable::RegisterMockable<ChangeEmail>("Change E-mail", "Accounts"),
+        MockMarkerTable::RegisterMockable<ChangePassword>("Change Password", "Accounts"),
+        MockMarkerTable::RegisterMockable<ContactUs>("Contact Us", "Accounts"),
+        MockMarkerTable::RegisterMockable<Creation>("Account Creation", "Accounts"),
+        MockMarkerTable::RegisterMockable<FetchInfo>("Fetch Account Info", "Accounts"),
+        MockMarkerTable::RegisterMockable<ResetPassword>("Reset Password", "Accounts"),
+        MockMarkerTable::RegisterMockable<SignIn>("Sign In", "Accounts"),
+        MockMarkerTable::RegisterMockable<SignOut>("Sign Out", "Accounts"),
+        MockMarkerTable::RegisterMockable<SingleSignOn>("Single Sign-On", "Accounts"),
+        MockMarkerTable::RegisterMockable<ProductLine>("Product Line Sign-In Status", "Accounts"),
+        MockMarkerTable::RegisterMockable<Passcode>("One-Time Passcode", "Accounts"),
+        MockMarkerTable::RegisterMockable<Reachability>("Internet Reachability", "Network"),
+    };
     [[maybe_unused]] static const bool registered[] = {
         // Change e-mail and password: the mock server has no address, so the page's path alone.
         PlainPresets<ChangeEmail>([](ChangeEmail& op) { op.SetChangeEmailUrl("/account/changeemail/"); }),

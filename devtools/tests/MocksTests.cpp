@@ -481,3 +481,50 @@ TEST_F(MocksTest, TheMockModelKeepsItsCreationFlagsAndAddressInMemoryAndFetchesT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MocksTest, PresetCombinationsEnumerateInDeclarationOrderAndChooseSeveralPresetsAtOnce) {
+    std::vector<std::string> names, labels;
+    for (const auto& combination : MockMarkerTable::PresetCombinations()) {
+        names.push_back(combination.Name);
+        labels.push_back(combination.Marker.DisplayLabel);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SignedInFamily", "NewFamily", "KnownFromASiblingApp", "Offline",
+                                               "ServiceRefuses"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Signed-in family", "New family", "Known from a sibling app", "Offline",
+                                                "Service refuses"}));
+
+    std::vector<std::type_index> heard;
+    MockDefaultValueUtil::OnDefaultValueChanged().push_back([&](std::type_index type, int) { heard.push_back(type); });
+    EXPECT_FALSE(MockMarkerTable::ApplyPresetCombination("Missing"));
+    EXPECT_TRUE(heard.empty()) << "an unknown combination chooses nothing";
+    ASSERT_TRUE(MockMarkerTable::ApplyPresetCombination("Offline"));
+    EXPECT_EQ(heard.size(), 5u);
+    EXPECT_FALSE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+    auto signIn = MockDefaultValueUtil::Create<MockAccountSignInOperation>();
+    Run(1.0);
+    EXPECT_EQ(signIn->State(), AccountOperationState::Running) << "the time-out preset is chosen";
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueProvider<MockAccountModel>().SelectedIndex(), 0)
+        << "a type the combination leaves out keeps its choice";
+
+    ASSERT_TRUE(MockMarkerTable::ApplyPresetCombination("KnownFromASiblingApp"));
+    EXPECT_TRUE(MockDefaultValueUtil::Create<MockAccountModel>()->HasSharedToken("any"));
+    EXPECT_TRUE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+}
+
+TEST_F(MocksTest, AMockClassCarriesOnlyItsOwnMarker) {
+    const MockableAttribute* model = MockMarkerTable::MockableOf(typeid(MockAccountModel));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->DisplayLabel, "Account Model");
+    EXPECT_EQ(model->CategoryName, "Accounts");
+    EXPECT_EQ(MockMarkerTable::MockableOf(typeid(MockInternetReachabilityOperation))->CategoryName, "Network");
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(Accounts::AbstractAccountModel))) << "a base is not marked";
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(AccountSignInOperation))) << "nor the real class of a mock";
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(Lamp)));
+    std::vector<std::type_index> types = MockMarkerTable::MockableTypes();
+    EXPECT_EQ(types.size(), 13u) << "the model, the eleven account requests and the reachability check";
+    EXPECT_EQ(types.front(), std::type_index(typeid(MockAccountChangeEmailOperation))) << "in declaration order";
+}
+
+} // namespace
