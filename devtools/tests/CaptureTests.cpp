@@ -263,21 +263,9 @@ TEST_F(CaptureTest, EscapeStopsARunAndShowsTheWindowThenHidesItAndACapturingRunI
     EXPECT_TRUE(c.IsGuiEnabled());
 }
 
-// Records the touches that reach the app beneath the window.
-struct AppTouches : VumoTouch::ISingleTouchObserver {
-    int began = 0;
-    bool OnTouchBegan(const VumoTouch::TouchPtr&) override {
-        ++began;
-        return true;
-    }
-    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
-    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
-    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
-};
-
 TEST_F(CaptureTest, TheWindowKeepsItsTouchesAndTheScreensAnswerNoneUntilSwitchedOff) {
     auto dispatcher = VumoTouch::TouchDispatcher::Instance();
-    AppTouches app;
+    devtools_testing::TouchRecorder app;
     dispatcher->Add(&app, 0, true);
     engine::EventSystem* events = engine::EventSystem::current();
     ASSERT_TRUE(events->enabled());
