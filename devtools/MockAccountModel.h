@@ -1,14 +1,15 @@
 // MockAccountModel: the account model developers run the screens against while mocking is on.
-// Its flags live in memory only; its tokens are the mock tokens of MockAccountWebServerConfig,
-// so a mock sign-in's token is seen by every later mock model; every operation it is asked for
-// is built by the preset chosen for that operation's mock.
+// It is an account model like the real one (AbstractAccountModel) whose creation flags and
+// e-mail address live in memory only, whose tokens are the mock tokens of
+// MockAccountWebServerConfig (so a mock sign-in's token is seen by every later mock model), and
+// whose every request is a new operation built by the preset chosen for that request's mock.
 #pragma once
 
 #include "devtools/Export.h"
 
 #include "devtools/MockAccountOperations.h"
 
-#include "screens/core/IAccountModel.h"
+#include "accounts/model/AbstractAccountModel.h"
 
 #include <memory>
 #include <optional>
@@ -16,44 +17,52 @@
 
 namespace VumoStore {
 
-class DEVTOOLS_API MockAccountModel : public IAccountModel {
+class DEVTOOLS_API MockAccountModel : public Accounts::AbstractAccountModel {
 public:
-    // The signed-in preset's address: a reserved test domain, never a real person's.
-    static constexpr const char* kTestEmailAddress = "parent@example.invalid";
+    // The signed-in preset's address.
+    static constexpr const char* kTestEmailAddress = kMockEmailAddress;
 
-    MockAccountModel() : m_WebServerConfig(std::make_shared<MockAccountWebServerConfig>()) {}
+    MockAccountModel() : AbstractAccountModel(MakeMockAccountWebServerConfig()) {}
 
-    void Init() override {}
-    void FetchData(engine::Action onComplete) override {
-        if (onComplete) onComplete();
+    bool IsAccountCreationInProgress() const override { return m_IsAccountCreationInProgress; }
+    void SetIsAccountCreationInProgress(bool value) override { m_IsAccountCreationInProgress = value; }
+    int AccountCreationSkippedCount() const override { return m_AccountCreationSkippedCount; }
+    void SetAccountCreationSkippedCount(int value) override { m_AccountCreationSkippedCount = value; }
+    std::optional<std::string> UserEmailAddress() const override { return m_UserEmailAddress; }
+    void SetUserEmailAddress(const std::string& address) override {
+        m_UserEmailAddress = address.empty() ? std::nullopt : std::optional<std::string>(address);
     }
-    engine::Routine FetchDataAsync(engine::Action onComplete) override;
-    // Signed in while the mock access token is there.
-    bool IsUserSignedIn() const override { return m_WebServerConfig->AccessToken().has_value(); }
-    bool ShouldDisplayGetStarted() const override { return m_ShouldDisplayGetStarted; }
-    void SetShouldDisplayGetStarted(bool value) override { m_ShouldDisplayGetStarted = value; }
-
-    bool IsAccountCreationInProgress = false;
-    int AccountCreationSkippedCount = 0;
-    std::optional<std::string> UserEmailAddress;
+    // A known user: a shared sign-in token is reported for every product line.
     bool IsKnownUser = false;
-
-    bool HasSharedToken(const std::string&) const { return IsKnownUser; }
-    std::optional<std::string> GetSharedToken(const std::string&) const {
+    bool HasSharedToken(const std::string&) const override { return IsKnownUser; }
+    std::optional<std::string> GetSharedToken(const std::string&) const override {
         return IsKnownUser ? std::optional<std::string>(kMockToken) : std::nullopt;
     }
-    void ReplaceTokens(const std::string&, const std::string&) {}
-    const std::shared_ptr<MockAccountWebServerConfig>& WebServerConfig() const { return m_WebServerConfig; }
+    // The mock tokens change only through the presets.
+    void ReplaceTokens(const std::string&, const std::string&) override {}
 
-    // Each a new operation from the chosen preset of its mock; the arguments play no part.
-    std::shared_ptr<MockAccountSignInOperation> AccountSignIn();
-    std::shared_ptr<MockAccountSignOutOperation> AccountSignOut();
-    std::shared_ptr<MockAccountCreationOperation> AccountCreation();
-    std::shared_ptr<MockAccountChangeEmailOperation> AccountChangeEmail();
+protected:
+    std::shared_ptr<AccountCreationOperation> CreateAccountCreationOperation(const std::string&,
+                                                                             const std::string&) override;
+    std::shared_ptr<VumoStore::AccountSingleSignOnOperation> CreateAccountSingleSignOnOperation(const std::string&,
+                                                                                                float) override;
+    std::shared_ptr<AccountGetOneTimePasscodeOperation> CreateAccountSignInGetOneTimePasscodeOperation(
+        const std::string&) override;
+    std::shared_ptr<AccountOperation> CreateAccountResetPasswordOperation(const std::string&) override;
+    std::shared_ptr<AccountOperation> CreateAccountContactUsOperation(const std::string&, const std::string&,
+                                                                      const std::string&, const std::string&) override;
+    std::shared_ptr<AccountSignInOperation> CreateAccountSignInOperation(const std::string&, const std::string&,
+                                                                         AccountSignInOperationAuthType) override;
+    std::shared_ptr<AccountOperation> CreateAccountSignOutOperation() override;
+    std::shared_ptr<AccountFetchInfoOperation> CreateAccountFetchInfoOperation(std::shared_ptr<IAccountWebServerConfig>,
+                                                                               float) override;
+    std::shared_ptr<AccountChangePasswordOperation> CreateAccountChangePasswordOperation() override;
+    std::shared_ptr<AccountChangeEmailOperation> CreateAccountChangeEmailOperation() override;
 
 private:
-    std::shared_ptr<MockAccountWebServerConfig> m_WebServerConfig;
-    bool m_ShouldDisplayGetStarted = true;
+    bool m_IsAccountCreationInProgress = false;
+    int m_AccountCreationSkippedCount = 0;
+    std::optional<std::string> m_UserEmailAddress;
 };
 
 } // namespace VumoStore

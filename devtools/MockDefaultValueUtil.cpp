@@ -10,6 +10,8 @@ struct PresetRegistry {
     std::map<std::type_index, std::vector<PresetAccessor>> table;
     std::map<std::type_index, std::unique_ptr<DefaultValueProvider>> providers;
     std::vector<std::function<void(std::type_index, int)>> changed;
+    std::vector<std::pair<std::type_index, MockableAttribute>> mockables;
+    std::vector<MockMarkerTable::PresetCombination> combinations;
 };
 PresetRegistry& Presets() {
     static auto* r = new PresetRegistry();
@@ -31,6 +33,40 @@ bool PresetTable::Register(std::type_index type, PresetAccessor preset) {
 std::vector<PresetAccessor> PresetTable::PresetsOf(std::type_index type) {
     auto found = Presets().table.find(type);
     return found == Presets().table.end() ? std::vector<PresetAccessor>{} : found->second;
+}
+
+bool MockMarkerTable::RegisterMockable(std::type_index type, MockableAttribute marker) {
+    Presets().mockables.emplace_back(type, std::move(marker));
+    return true;
+}
+
+const MockableAttribute* MockMarkerTable::MockableOf(std::type_index type) {
+    for (const auto& [marked, marker] : Presets().mockables)
+        if (marked == type) return &marker;
+    return nullptr;
+}
+
+std::vector<std::type_index> MockMarkerTable::MockableTypes() {
+    std::vector<std::type_index> types;
+    for (const auto& entry : Presets().mockables) types.push_back(entry.first);
+    return types;
+}
+
+bool MockMarkerTable::RegisterPresetCombination(std::string name, MockPresetAttribute marker,
+                                                std::function<void()> apply) {
+    Presets().combinations.push_back({std::move(name), std::move(marker), std::move(apply)});
+    return true;
+}
+
+std::vector<MockMarkerTable::PresetCombination> MockMarkerTable::PresetCombinations() { return Presets().combinations; }
+
+bool MockMarkerTable::ApplyPresetCombination(const std::string& name) {
+    for (const PresetCombination& combination : PresetCombinations()) {
+        if (combination.Name != name) continue;
+        if (combination.Apply) combination.Apply();
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string> DefaultValueProvider::DefaultValueNames() const {

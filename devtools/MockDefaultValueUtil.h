@@ -25,6 +25,19 @@ struct DefaultValueAttribute {
     bool IsPreselected = false;
 };
 
+// The marker on a mock class: the name and group developers know it by (tooling reads it, no
+// operation of the registry does). Only the class it was declared for carries it.
+struct MockableAttribute {
+    std::string DisplayLabel;
+    std::string CategoryName;
+};
+
+// The marker on a preset combination: a function that chooses the presets of several mock types
+// at once ("a signed-in family", "offline").
+struct MockPresetAttribute {
+    std::string DisplayLabel;
+};
+
 // One preset: its name, marker and the accessor that builds a new instance each time.
 struct PresetAccessor {
     std::string Name;
@@ -43,6 +56,29 @@ public:
                                                      [build] { return std::static_pointer_cast<void>(build()); }});
     }
     static std::vector<PresetAccessor> PresetsOf(std::type_index type);
+};
+
+// The marked mock classes and the preset combinations, each in declaration order.
+class DEVTOOLS_API MockMarkerTable {
+public:
+    static bool RegisterMockable(std::type_index type, MockableAttribute marker);
+    template <class T>
+    static bool RegisterMockable(std::string label, std::string category) {
+        return RegisterMockable(std::type_index(typeid(T)), {std::move(label), std::move(category)});
+    }
+    // The class's own marker; null for a class without one.
+    static const MockableAttribute* MockableOf(std::type_index type);
+    static std::vector<std::type_index> MockableTypes();
+
+    struct PresetCombination {
+        std::string Name;
+        MockPresetAttribute Marker;
+        std::function<void()> Apply;
+    };
+    static bool RegisterPresetCombination(std::string name, MockPresetAttribute marker, std::function<void()> apply);
+    static std::vector<PresetCombination> PresetCombinations();
+    // Chooses the presets of the combination of that name (first of the name); false for none.
+    static bool ApplyPresetCombination(const std::string& name);
 };
 
 class DEVTOOLS_API DefaultValueProvider {

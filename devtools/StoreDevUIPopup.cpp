@@ -1,5 +1,7 @@
 #include "devtools/StoreDevUIPopup.h"
 
+#include "devtools/StoreDevUIHelpers.h"
+
 #include <imgui.h>
 
 namespace VumoStore {
@@ -15,8 +17,9 @@ StoreDevUIPopup::StoreDevUIPopup(std::string displayName, std::vector<std::strin
 VumoDebug::Popup* StoreDevUIPopup::Popup() {
     if (!m_Popup) {
         if (m_OptionNames.empty()) return nullptr;
-        m_Popup =
-            std::make_unique<VumoDebug::Popup>(engine::Rect(0, 0, static_cast<float>(m_PopupWidth), 50), m_OptionNames);
+        m_Popup = std::make_unique<VumoDebug::Popup>(
+            engine::Rect(0, 0, static_cast<float>(m_PopupWidth), StoreDevUIHelpers::ButtonStyle().FixedHeight),
+            m_OptionNames);
         m_Popup->AddSelectionListener([this](int, int) { Raise(OnValueUpdatedAction); });
         if (GetDefaultValueFunc) {
             m_LastSelectedIndex = GetDefaultValueFunc();
@@ -34,16 +37,17 @@ bool StoreDevUIPopup::ValueWasUpdated() {
 void StoreDevUIPopup::Draw() {
     VumoDebug::Popup* popup = Popup();
     if (!popup) return;
-    bool pending = ValueWasUpdated();
     // A pending choice sits in a green box until it is applied.
-    if (pending) ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.4f, 0.6f, 0.4f, 0.5f));
-    ImGui::BeginChild(m_DisplayName.c_str(), ImVec2(0, ImGui::GetFrameHeightWithSpacing() + 8), true);
+    // (The choice may change while drawn: the box ends as it began.)
+    bool pending = ValueWasUpdated();
+    float height = ImGui::GetFrameHeightWithSpacing() + 8;
+    if (pending) StoreDevUIHelpers::BeginBox(m_DisplayName.c_str(), StoreDevUIHelpers::UpdatedBoxStyle(), height);
+    else ImGui::BeginChild(m_DisplayName.c_str(), ImVec2(0, height), true);
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(m_DisplayName.c_str());
-    ImGui::SameLine(300);
+    StoreDevUIHelpers::Label(m_DisplayName, StoreDevUIHelpers::LabelStyle());
     popup->Draw(m_DisplayName.c_str(), static_cast<float>(m_PopupWidth));
-    ImGui::EndChild();
-    if (pending) ImGui::PopStyleColor();
+    if (pending) StoreDevUIHelpers::EndBox();
+    else ImGui::EndChild();
 }
 
 void StoreDevUIPopup::ApplyValue() {
@@ -63,14 +67,14 @@ void StoreDevUIPopupGroup::Add(std::shared_ptr<IStoreDevUIPopup> popup) {
 
 void StoreDevUIPopupGroup::Draw() {
     if (ShowsTitle()) {
-        ImGui::TextColored(ImVec4(0x1D / 255.0f, 0xA0 / 255.0f, 0xDF / 255.0f, 1), "%s", m_Label.c_str());
+        StoreDevUIHelpers::Label(m_Label, StoreDevUIHelpers::TitleStyle());
         ImGui::Dummy(ImVec2(0, 10));
     }
     for (auto& popup : m_Popups) {
         popup->Draw();
         ImGui::Dummy(ImVec2(0, 5));
     }
-    if (m_ShowApplyButton && ImGui::Button("Apply", ImVec2(0, 50))) ApplyValue();
+    if (m_ShowApplyButton && StoreDevUIHelpers::Button("Apply", StoreDevUIHelpers::ButtonStyle())) ApplyValue();
 }
 
 void StoreDevUIPopupGroup::ApplyValue() {

@@ -5,14 +5,23 @@
 #include "app/startup/ScreensDeveloperPage.h"
 #include "framework/core/Localization/Language.h"
 #include "framework/core/Localization/Locale.h"
-#include "screens/core/ICoordinatorRunner.h"
+#include "framework/core/Localization/LocaleProvider.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
+#include "screens/core/CoordinatorRunner.h"
+#include "screens/core/IViewLoader.h"
+#include "screens/core/View.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/DeveloperGui.h"
+#include "engine/ui/EventSystem.h"
 
 #include <imgui.h>
 
@@ -50,6 +59,14 @@ bool WrittenFresh(const fs::path& png, CaptureHost& host) {
     return true;
 }
 
+// The screen in front: the last view the screen layer's runner opened.
+engine::Ref<VumoStore::View> FrontView() {
+    auto runner =
+        std::dynamic_pointer_cast<VumoStore::CoordinatorRunner>(PipkinApp::ScreensDeveloperPage::BootedRunner());
+    if (!runner || runner->ViewLoaders().empty()) return nullptr;
+    return runner->ViewLoaders().back()->ViewBase();
+}
+
 CaptureHost AppHost() {
     CaptureHost host;
     host.showView = [](const std::string& name) { return PipkinApp::ScreensDeveloperPage::Open(name, false); };
@@ -61,7 +78,23 @@ CaptureHost AppHost() {
     host.currentLanguage = [] { return VumoLocalization::Locale::Current().Identifier(); };
     host.captureScreen = [](const fs::path& png) { return engine::ScreenCapture::CaptureScreenshot(png.string()); };
     host.hideView = [] { PipkinApp::ScreensDeveloperPage::CloseAll(); };
+    host.languages = PipkinApp::ScreensDeveloperPage::Languages();
+    host.pageCount = [] {
+        auto view = FrontView();
+        return view ? view->NumberOfPages() : 1;
+    };
+    host.showPage = [](int page) {
+        auto view = FrontView();
+        if (!view) return;
+        view->StartCoroutine(view->ShowPage(page));
+        view->Repaint();
+    };
     return host;
+}
+
+float OverlayScale() {
+    VumoDebug::DevUI* overlay = VumoDebug::DevUI::Instance();
+    return overlay && overlay->scale() > 0 ? overlay->scale() : 1.0f;
 }
 } // namespace
 
@@ -158,25 +191,51 @@ struct StoreLocalizationViewController::Run {
     float progressStep = 0;
 };
 
+struct StoreLocalizationViewController::TouchObserver : VumoTouch::ISingleTouchObserver {
+    explicit TouchObserver(StoreLocalizationViewController& c) : controller(c) {}
+    bool OnTouchBegan(const VumoTouch::TouchPtr& touch) override {
+        return touch && controller.TakesTouchAt(touch->Position());
+    }
+    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
+    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
+    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
+    StoreLocalizationViewController& controller;
+};
+
 StoreLocalizationViewController::StoreLocalizationViewController()
     : StoreLocalizationViewController(PipkinApp::ScreensDeveloperPage::ViewTypeNames(), AppHost()) {}
 
 StoreLocalizationViewController::StoreLocalizationViewController(std::vector<std::string> views, CaptureHost host)
     : m_Views(std::move(views)), m_Host(std::move(host)) {
-    for (const auto& language : VumoLocalization::Language::DefaultLanguages())
-        m_Languages.push_back(language.Identifier());
+    m_Languages = m_Host.languages;
+    if (m_Languages.empty())
+        for (const auto& language : VumoLocalization::Language::DefaultLanguages())
+            m_Languages.push_back(language.Identifier());
+    // The keys step on from the language in force ("en-US" counts as "en").
+    std::string current = m_Host.currentLanguage ? m_Host.currentLanguage() : "";
+    for (std::size_t i = 0; i < m_Languages.size(); ++i)
+        if (current == m_Languages[i] || current.rfind(m_Languages[i] + "-", 0) == 0)
+            m_CurrentLanguageIndex = static_cast<int>(i);
     SetIndex(engine::PlayerPrefs::GetInt(IndexKey, 0));
+    m_Object = engine::GameObject::Create("StoreLocalizationViewController");
+    engine::Object::DontDestroyOnLoad(m_Object);
     // After the frame is drawn, so a capture sees the view as it is on screen.
-    m_FrameHook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame,
-                                               [this] { Step(engine::Time::unscaledDeltaTime()); });
+    m_FrameHook = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
+        if (m_Enabled) UpdateKeys();
+        Step(engine::Time::unscaledDeltaTime());
+    });
+    m_WindowId = engine::DeveloperGui::AddWindow("Screens Review", [this] { DrawSmallWindow(); });
     // A run counts frames: the app's loop must not wait for input while one is under way.
     m_WakeCheck =
         engine::Engine::AddWakeCheck([this] { return m_Run ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 StoreLocalizationViewController::~StoreLocalizationViewController() {
+    SetEnabled(false);
+    engine::DeveloperGui::RemoveWindow(m_WindowId);
     engine::Engine::RemovePhaseHook(m_FrameHook);
     engine::Engine::RemoveWakeCheck(m_WakeCheck);
+    if (m_Object && !m_Object->IsDestroyed()) engine::Object::DestroyImmediate(m_Object);
 }
 
 fs::path StoreLocalizationViewController::DefaultCaptureRoot() {
@@ -196,6 +255,7 @@ void StoreLocalizationViewController::SetIndex(int index) {
 void StoreLocalizationViewController::GoToNextView() {
     if (m_Views.empty()) return;
     SetIndex((m_Index + 1) % static_cast<int>(m_Views.size()));
+    m_CurrentPage = 0;
     if (m_Host.showView) m_Host.showView(m_Views[m_Index]);
 }
 
@@ -203,7 +263,94 @@ void StoreLocalizationViewController::GoToPreviousView() {
     if (m_Views.empty()) return;
     int count = static_cast<int>(m_Views.size());
     SetIndex((m_Index + count - 1) % count);
+    m_CurrentPage = 0;
     if (m_Host.showView) m_Host.showView(m_Views[m_Index]);
+}
+
+void StoreLocalizationViewController::ShowPage(int page) {
+    m_CurrentPage = page;
+    if (m_Host.showPage) m_Host.showPage(page);
+}
+
+void StoreLocalizationViewController::SetLanguage(const std::string& language) {
+    if (!VumoLocalization::Language::IsValid(language)) return;
+    using VumoLocalization::LocaleProvider;
+    LocaleProvider::Json record = LocaleProvider::ReadFromPlayerPrefs();
+    record.preferredLanguageIdentifiers = {language};
+    LocaleProvider::WriteToPlayerPrefs(record);
+    auto at = std::find(m_Languages.begin(), m_Languages.end(), language);
+    if (at != m_Languages.end()) m_CurrentLanguageIndex = static_cast<int>(at - m_Languages.begin());
+    if (m_Host.setLanguage) m_Host.setLanguage(language);
+}
+
+void StoreLocalizationViewController::StepLanguage(int step) {
+    if (m_Languages.empty()) return;
+    int count = static_cast<int>(m_Languages.size());
+    SetLanguage(m_Languages[static_cast<std::size_t>((m_CurrentLanguageIndex + step + count) % count)]);
+}
+
+void StoreLocalizationViewController::UpdateKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    // A text field of the overlay keeps its keys.
+    if (!IsUsingInputKeys || engine::DeveloperGui::WantsKeyboard()) return;
+    if (!IsCycling() || !m_CurrentAutoPlayConfig.CaptureScreenshots) {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) GoToPreviousView();
+        else if (Input::GetKeyDown(KeyCode::RightArrow)) GoToNextView();
+        if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow)) {
+            int pages = std::max(m_Host.pageCount ? m_Host.pageCount() : 1, 1);
+            int page = Input::GetKeyDown(KeyCode::UpArrow) ? (m_CurrentPage + 1 < pages ? m_CurrentPage + 1 : 0)
+                                                           : (m_CurrentPage - 1 < 0 ? pages - 1 : m_CurrentPage - 1);
+            ShowPage(page);
+        }
+        if (Input::GetKeyDown(KeyCode::Period)) StepLanguage(1);
+        else if (Input::GetKeyDown(KeyCode::Comma)) StepLanguage(-1);
+        if (Input::GetKeyDown(KeyCode::Space)) m_IsGuiEnabled = !m_IsGuiEnabled;
+    }
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (StopAutoPlay()) m_IsGuiEnabled = true;
+        else if (m_IsGuiEnabled) m_IsGuiEnabled = false;
+    }
+}
+
+void StoreLocalizationViewController::SetEnabled(bool enabled) {
+    if (enabled == m_Enabled) return;
+    m_Enabled = enabled;
+    if (enabled) {
+        if (!m_TouchObserver) m_TouchObserver = std::make_unique<TouchObserver>(*this);
+        if (auto dispatcher = VumoTouch::TouchDispatcher::Instance())
+            dispatcher->Add(m_TouchObserver.get(), kTouchPriority, true);
+        // The screens under review answer no touch; the event system comes back as it was.
+        if (engine::EventSystem* events = engine::EventSystem::currentOrNull()) {
+            m_SwitchedOffEventSystem = events->GetComponent<engine::EventSystem>();
+            events->SetEnabled(false);
+        }
+        return;
+    }
+    if (auto dispatcher = VumoTouch::TouchDispatcher::ExistingInstance()) dispatcher->Remove(m_TouchObserver.get());
+    if (m_SwitchedOffEventSystem) m_SwitchedOffEventSystem->SetEnabled(true);
+    m_SwitchedOffEventSystem = nullptr;
+}
+
+bool StoreLocalizationViewController::TakesTouchAt(engine::Vector2 screenPixels) const {
+    if (!m_Enabled || !IsGuiVisible()) return false;
+    float s = OverlayScale();
+    engine::Vector2 p(screenPixels.x / s, (static_cast<float>(engine::Screen::height()) - screenPixels.y) / s);
+    return WindowRect.Contains(p);
+}
+
+bool StoreLocalizationViewController::IsCommandLineCapture() const {
+    return m_Object && m_Object->transform()->Find(CommandLineObjectName);
+}
+
+void StoreLocalizationViewController::SetIsCommandLineCapture(bool on) {
+    if (!m_Object || on == IsCommandLineCapture()) return;
+    if (on) {
+        auto marker = engine::GameObject::Create(CommandLineObjectName);
+        marker->transform()->SetParent(m_Object->transform(), false);
+    } else {
+        engine::Object::DestroyImmediate(m_Object->transform()->Find(CommandLineObjectName)->gameObject());
+    }
 }
 
 std::string StoreLocalizationViewController::LastOutputFilePath() const {
@@ -342,12 +489,7 @@ void StoreLocalizationViewController::Finish(bool completed) {
     if (run->callback) run->callback(completed);
 }
 
-void StoreLocalizationViewController::DrawWindow() {
-    if (IsCycling()) {
-        ImGui::ProgressBar(m_AutoPlayProgress, ImVec2(-1, 0), m_AutoPlayInfo.c_str());
-        if (ImGui::Button("Stop")) StopAutoPlay();
-        return;
-    }
+void StoreLocalizationViewController::DrawControls() {
     ImGui::Checkbox("Restart Cycle From First Screen", &m_CurrentAutoPlayConfig.Restart);
     ImGui::Checkbox("Include All languages", &IncludeAllLanguages);
     ImGui::Checkbox("Capture Screenshots", &m_CurrentAutoPlayConfig.CaptureScreenshots);
@@ -363,8 +505,47 @@ void StoreLocalizationViewController::DrawWindow() {
     if (ImGui::Button("<")) GoToPreviousView();
     ImGui::SameLine();
     if (ImGui::Button(">")) GoToNextView();
+    std::string view =
+        m_Index >= 0 && m_Index < static_cast<int>(m_Views.size()) ? ClassName(m_Views[m_Index]) : "none";
+    int pages = std::max(m_Host.pageCount ? m_Host.pageCount() : 1, 1);
+    std::string language = m_Languages.empty() ? "" : m_Languages[static_cast<std::size_t>(m_CurrentLanguageIndex)];
+    ImGui::Text("%s, page %d/%d, %s", view.c_str(), m_CurrentPage + 1, pages, language.c_str());
+}
+
+void StoreLocalizationViewController::DrawWindow() {
+    if (IsCycling()) {
+        ImGui::ProgressBar(m_AutoPlayProgress, ImVec2(-1, 0), m_AutoPlayInfo.c_str());
+        if (ImGui::Button("Stop")) StopAutoPlay();
+        return;
+    }
+    bool enabled = m_Enabled;
+    if (ImGui::Checkbox("Review with the keys", &enabled)) SetEnabled(enabled);
+    if (m_Enabled)
+        ImGui::TextWrapped("Left/right: view, up/down: page, comma/period: language, space: window, escape: "
+                           "stop. The screens answer no touch meanwhile.");
+    DrawControls();
     ImGui::Text("%d views; last output: %s", static_cast<int>(m_Views.size()), LastOutputFilePath().c_str());
     if (!m_AutoPlayInfo.empty()) ImGui::Text("Last run: %s (%d screenshots)", m_AutoPlayInfo.c_str(), m_Screenshots);
+}
+
+void StoreLocalizationViewController::DrawSmallWindow() {
+    if (!m_Enabled || !IsGuiVisible()) return;
+    float s = OverlayScale();
+    // Never under the overlay's bar, which stays at the top of the screen.
+    float top = 0;
+    if (VumoDebug::DevUI* overlay = VumoDebug::DevUI::Instance()) top = overlay->WindowRectMinimized.height;
+    bool moved = WindowRect.y < top;
+    WindowRect.y = std::max(WindowRect.y, top);
+    ImGui::SetNextWindowPos(ImVec2(WindowRect.x * s, WindowRect.y * s), moved ? ImGuiCond_Always : ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize(ImVec2(WindowRect.width * s, WindowRect.height * s), ImGuiCond_Always);
+    ImGui::Begin("Screens Review", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::SetWindowFontScale(s);
+    DrawControls();
+    // Dragged: the window stays where it was left.
+    ImVec2 at = ImGui::GetWindowPos();
+    WindowRect.x = at.x / s;
+    WindowRect.y = at.y / s;
+    ImGui::End();
 }
 
 void StoreLocalizationViewController::Install(VumoDebug::DevUI& overlay) {

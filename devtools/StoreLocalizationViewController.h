@@ -3,12 +3,21 @@
 // and runs automated cycles over all views in one or all languages, writing a screenshot of
 // each view per language (DefaultViewCapture) or an index of them in CSV form (CSVViewCapture).
 //
+// Switched on (SetEnabled), it also answers the keyboard: left and right arrows step the views,
+// up and down the shown view's pages, comma and period the languages, space shows or hides its
+// small window, escape stops a run (or hides the window). While on it keeps the touches on its
+// window from the app beneath and holds the canvases' event system off, so the screens under
+// review stay as they are; switching it off gives both back.
+//
 // A run captures exactly when its configuration asks it to, and tells its caller that it is
 // done (the completion event, the last output folder) only when every screenshot it asked for
 // was written. The output folder is taken as given; the default lies in the app's data folder.
 #pragma once
 
 #include "devtools/Export.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +28,9 @@
 namespace VumoDebug {
 class DevUI;
 } // namespace VumoDebug
+namespace engine {
+class EventSystem;
+} // namespace engine
 
 namespace VumoStore::Dev {
 
@@ -40,6 +52,11 @@ struct CaptureHost {
     std::function<std::string()> currentLanguage;
     std::function<bool(const std::filesystem::path& png)> captureScreen;
     std::function<void()> hideView;
+    // The languages to step through and capture (none: the framework's default languages).
+    std::vector<std::string> languages;
+    // The shown view's pages: how many (none: one), and showing one of them repainted.
+    std::function<int()> pageCount;
+    std::function<void(int page)> showPage;
 };
 
 class ILocalizationScreenCapture {
@@ -92,6 +109,9 @@ public:
     enum class CaptureOutputTypes { Default = 0, CSVCapture = 1 };
     static constexpr const char* IndexKey = "VumoStore.Dev.StoreDevLocalizationViewController.Index";
     static constexpr const char* LastOutputFilePathKey = "VumoStore.StoreLocalization.LastOutputFilePath";
+    static constexpr const char* CommandLineObjectName = "DoCommandLineAutomation";
+    // The touch dispatcher's priority of the window's touches: above the overlay's.
+    static constexpr int kTouchPriority = 99999;
 
     // With the app's screens, languages and screen capture; tests give a host of their own.
     StoreLocalizationViewController();
@@ -112,6 +132,29 @@ public:
     void GoToNextView();
     void GoToPreviousView();
     const std::vector<std::string>& Languages() const { return m_Languages; }
+    int CurrentPage() const { return m_CurrentPage; }
+    // Shows a page of the shown view (the keys' up and down step through them).
+    void ShowPage(int page);
+    int CurrentLanguageIndex() const { return m_CurrentLanguageIndex; }
+    // Keeps the language as the stored choice (the locale record's one preferred language, as
+    // the parents area's language choice does) and repaints the shown view in it.
+    void SetLanguage(const std::string& language);
+
+    // Keys, the window and the touch observer work only while switched on.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return m_Enabled; }
+    bool IsUsingInputKeys = true;
+    // One frame of the keys (the frame hook calls it while switched on).
+    void UpdateKeys();
+    bool IsGuiEnabled() const { return m_IsGuiEnabled; }
+    bool IsGuiVisible() const { return m_IsGuiEnabled && !IsCycling(); }
+    // The small window, in the overlay's units; it keeps the touches that begin on it.
+    engine::Rect WindowRect{0, 0, 350, 315};
+    bool TakesTouchAt(engine::Vector2 screenPixels) const;
+    // A marker for automation outside the app: a child "DoCommandLineAutomation" of the
+    // controller's scene object "StoreLocalizationViewController".
+    bool IsCommandLineCapture() const;
+    void SetIsCommandLineCapture(bool on);
 
     CaptureOutputTypes CaptureOutputType = CaptureOutputTypes::Default;
     // Where the run writes; empty takes the default of the output type.
@@ -130,6 +173,7 @@ public:
 
     // One frame of a run, after the frame is drawn (the app's frame hook calls it).
     void Step(float deltaSeconds);
+    // The overlay page: the window's controls and the switch of the keys.
     void DrawWindow();
 
     float NonCaptureCycleTime = 3;
@@ -137,7 +181,11 @@ public:
 
 private:
     struct Run;
+    struct TouchObserver;
     void Finish(bool completed);
+    void DrawControls();
+    void DrawSmallWindow();
+    void StepLanguage(int step);
 
     std::vector<std::string> m_Views;
     CaptureHost m_Host;
@@ -150,6 +198,14 @@ private:
     std::unique_ptr<Run> m_Run;
     int m_FrameHook = 0;
     int m_WakeCheck = 0;
+    int m_WindowId = 0;
+    int m_CurrentPage = 0;
+    int m_CurrentLanguageIndex = 0;
+    bool m_IsGuiEnabled = true;
+    bool m_Enabled = false;
+    engine::Ref<engine::EventSystem> m_SwitchedOffEventSystem;
+    std::unique_ptr<TouchObserver> m_TouchObserver;
+    engine::Ref<engine::GameObject> m_Object;
 };
 
 } // namespace VumoStore::Dev

@@ -1,6 +1,7 @@
 #include "devtools/StoreWebServicePrefsDevUI.h"
 
 #include "devtools/DevUI.h"
+#include "devtools/StoreDevUIHelpers.h"
 
 #include "accounts/web/DefineFlowOperation.h"
 #include "screens/core/IStoreModel.h"
@@ -18,21 +19,6 @@ std::string Indent(int level) {
     std::string out;
     for (int i = 0; i < level; ++i) out += StoreWebServicePrefsDevUI::JsonIndentString;
     return out;
-}
-
-// A rich-text status line drawn in its colour: "Define Flow: <color=green>OK</color>".
-void DrawStatus(const std::string& line) {
-    std::size_t open = line.find("<color=");
-    if (open == std::string::npos) return ImGui::TextUnformatted(line.c_str());
-    std::size_t nameEnd = line.find('>', open);
-    std::size_t close = line.find("</color>", nameEnd);
-    std::string colour = line.substr(open + 7, nameEnd - open - 7);
-    ImVec4 c = colour == "green" ? ImVec4(0.3f, 0.9f, 0.3f, 1)
-               : colour == "red" ? ImVec4(1, 0.35f, 0.3f, 1)
-                                 : ImVec4(0.6f, 0.6f, 0.6f, 1);
-    ImGui::TextUnformatted(line.substr(0, open).c_str());
-    ImGui::SameLine(0, 0);
-    ImGui::TextColored(c, "%s", line.substr(nameEnd + 1, close - nameEnd - 1).c_str());
 }
 } // namespace
 
@@ -87,13 +73,14 @@ void StoreWebServicePrefsDevUI::Refresh() {
 
 void StoreWebServicePrefsDevUI::Draw() {
     std::vector<std::string> lines = Lines();
+    StoreDevUIHelpers::BeginBox("StoreServerConfig", StoreDevUIHelpers::OpaqueBoxStyle());
     ImGui::Dummy(ImVec2(0, 20));
     if (!lines.empty()) {
-        ImGui::TextColored(ImVec4(0x1D / 255.0f, 0xA0 / 255.0f, 0xDF / 255.0f, 1), "%s", lines[0].c_str());
+        StoreDevUIHelpers::Title(lines[0]);
         ImGui::TextUnformatted(lines[1].c_str());
         ImGui::TextUnformatted(lines[2].c_str());
-        if (ImGui::Button("Refresh", ImVec2(0, 50))) Refresh();
-        DrawStatus(StatusLine(m_DefineFlowOperation.get()));
+        if (StoreDevUIHelpers::Button("Refresh", StoreDevUIHelpers::ButtonStyle())) Refresh();
+        StoreDevUIHelpers::Subtitle(StatusLine(m_DefineFlowOperation.get()));
         if (m_DefineFlowOperation && m_DefineFlowOperation->State() == OperationState::Complete) {
             bool shown = !HideDefineFlowDetails;
             if (ImGui::Button(shown ? "Hide Define Flow Info" : "Show Definite Flow Info", ImVec2(400, 50)))
@@ -103,6 +90,7 @@ void StoreWebServicePrefsDevUI::Draw() {
         }
     }
     ImGui::Dummy(ImVec2(0, 20));
+    StoreDevUIHelpers::EndBox();
 }
 
 void StoreWebServicePrefsDevUI::Install(VumoDebug::DevUI& overlay) {

@@ -117,7 +117,7 @@ protected:
     void Begin() override { RunOperation(); }
     engine::Routine Request() override;
 
-private:
+    // Written by the request (and by the developer tools' mock of it).
     std::string m_EmailAddress;
     AccountSignInGetOneTimePasscodeOperationRequestError m_RequestError{};
     OneTimePasscodeResponseJson m_ResponseJson;
@@ -140,8 +140,9 @@ protected:
     engine::Routine Request() override;
     VumoUtils::DateTime GetExpiresAt(AccountOperationState state) const override;
 
-private:
     std::string m_SharedToken, m_ErrorResponseText, m_AccessToken, m_RefreshToken;
+
+private:
     float m_TimeoutInSeconds = 0;
 };
 
@@ -180,8 +181,9 @@ protected:
     engine::Routine RunOperationImpl() override;
     VumoUtils::DateTime GetExpiresAt(AccountOperationState state) const override;
 
-private:
     std::string m_AccountId, m_EmailAddress;
+
+private:
     float m_TimeoutInSeconds = 0;
 };
 
@@ -195,7 +197,6 @@ protected:
     void Begin() override;
     engine::Routine RunOperationImpl() override;
 
-private:
     std::string m_Path, m_PageUrl;
 };
 
@@ -223,7 +224,6 @@ protected:
     void Begin() override { RunOperationWithAuth(); }
     engine::Routine RunOperationImpl() override;
 
-private:
     std::string m_ProductLine;
     VumoStore::ProductLineSignInStatus m_Status = VumoStore::ProductLineSignInStatus::Unknown;
 };

@@ -5,9 +5,23 @@
 #include "devtools/BugReporter.h"
 #include "devtools/DevUI.h"
 
+#include "framework/presentation/Touch/TouchObservers.h"
+
 #include "engine/testing/EngineFixture.h"
 
 namespace devtools_testing {
+
+// Stands for the app beneath a developer window: takes every touch offered and counts them.
+struct TouchRecorder : VumoTouch::ISingleTouchObserver {
+    int began = 0;
+    bool OnTouchBegan(const VumoTouch::TouchPtr&) override {
+        ++began;
+        return true;
+    }
+    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
+    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
+    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
+};
 
 class DevToolsFixture : public engine::testing::EngineFixture {
 protected:

@@ -9,9 +9,16 @@
 #include "devtools/StoreDevUIPopup.h"
 #include "devtools/StoreWebServicePrefsDevUI.h"
 
+#include "screens/core/AccountSettings.h"
+
+#include "framework/core/Utils/Dates/DateTime.h"
+#include "framework/core/Utils/Dates/DateTimeUtil.h"
+
 #include "engine/io/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 using namespace VumoStore;
 
@@ -113,7 +120,7 @@ TEST_F(MocksTest, AccountOperationPresetsEndAfterATenthOfASecondWithTheirTokenEf
     auto signIn = std::static_pointer_cast<MockAccountSignInOperation>(
         MockDefaultValueUtil::Create(typeid(MockAccountSignInOperation), "TooManyAttempts"));
     Run(0.2);
-    EXPECT_EQ(signIn->RequestError, MockSignInError::TooManyAttempts);
+    EXPECT_EQ(signIn->RequestError, AccountSignInOperationError::TooManyAttempts);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Vumo.WebService.Accounts.Mock.AccessToken", "none"), "none");
 }
 
@@ -291,6 +298,233 @@ TEST_F(MocksTest, MockablePropertiesTakeTheirPresetsAndIgnoreUnknownNames) {
     MockableTypeUtil::ResetAll();
     EXPECT_EQ(room.GetPropertyValueName("ceiling"), std::optional<std::string>("Dim")) << "until a reset";
     EXPECT_EQ(room.GetPropertyValueName("desk"), std::optional<std::string>("Dim"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, EachMockListsItsPresetsInDeclarationOrderWithItsDefault) {
+    struct Case {
+        std::type_index type;
+        std::vector<std::string> labels;
+        int defaultIndex;
+    } cases[] = {
+        {typeid(MockAccountChangeEmailOperation), {"Time Out", "Unknown Error", "Complete"}, 2},
+        {typeid(MockAccountChangePasswordOperation), {"Time Out", "Unknown Error", "Complete"}, 2},
+        {typeid(MockAccountContactUsOperation), {"Time Out", "Unknown Error", "Complete"}, 2},
+        {typeid(MockAccountCreationOperation),
+         {"Time Out", "Email Already Exists", "Invalid Email", "Error", "Complete"},
+         4},
+        {typeid(MockAccountFetchInfoOperation), {"Time Out", "Error", "Complete"}, 2},
+        {typeid(MockAccountResetPasswordOperation), {"Time Out", "Unknown Error", "Complete"}, 2},
+        {typeid(MockAccountSignInOperation),
+         {"Time Out", "Wrong Information", "Too Many Attempts", "Unknown Error", "Complete"},
+         4},
+        {typeid(MockAccountSignOutOperation), {"Time Out", "Complete", "Unknown Error"}, 1},
+        {typeid(MockSingleSignOnOperation),
+         {"Time Out", "Bad Token", "Wrong Information", "Input Validation Error", "Unknown Error", "Complete"},
+         5},
+        {typeid(MockProductLineSignInStatusOperation), {"Unknown", "HasNeverSignedIn", "HasSignedIn"}, 0},
+        {typeid(MockAccountGetOneTimePasscodeOperation), {"Complete"}, 0},
+        {typeid(MockInternetReachabilityOperation), {"Not Reachable", "Reachable"}, 1},
+    };
+    for (const Case& c : cases) {
+        DefaultValueProvider& provider = MockDefaultValueUtil::GetDefaultValueProvider(c.type);
+        EXPECT_EQ(provider.DefaultValueLabels(), c.labels) << c.type.name();
+        EXPECT_EQ(provider.DefaultIndex(), c.defaultIndex) << c.type.name();
+    }
+}
+
+TEST_F(MocksTest, TheMockModelIsAnAccountModelWhoseEveryRequestIsItsMocksChosenPreset) {
+    static_assert(std::is_base_of_v<Accounts::AbstractAccountModel, MockAccountModel>);
+    auto model = MockDefaultValueUtil::Create<MockAccountModel>();
+    ASSERT_TRUE(model);
+    Accounts::AbstractAccountModel& account = *model; // as the flows know an account model
+    using S = AccountOperationState;
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<AccountOperation>()> request;
+        std::function<bool(AccountOperation&)> isMock;
+        std::function<void(AccountOperation&)> check; // once complete
+    } cases[] = {
+        {"creation", [&] { return account.AccountCreation("a", "b"); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountCreationOperation*>(&op) != nullptr; },
+         [](AccountOperation&) {
+             EXPECT_EQ(MockAccountWebServerConfig().AccessToken(), std::optional<std::string>(kMockToken));
+         }},
+        {"single sign-on", [&] { return account.AccountSingleSignOnOperation("shared", 5); },
+         [](AccountOperation& op) { return dynamic_cast<MockSingleSignOnOperation*>(&op) != nullptr; },
+         [](AccountOperation& op) {
+             EXPECT_EQ(static_cast<AccountSingleSignOnOperation&>(op).AccessToken(), kMockToken);
+             EXPECT_EQ(static_cast<AccountSingleSignOnOperation&>(op).RefreshToken(), kMockToken);
+         }},
+        {"passcode", [&] { return account.AccountGetOneTimePasscode("a"); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountGetOneTimePasscodeOperation*>(&op) != nullptr; },
+         [](AccountOperation& op) {
+             const auto& answer = static_cast<AccountGetOneTimePasscodeOperation&>(op).ResponseJson();
+             EXPECT_EQ(answer.Length(), 6);
+             EXPECT_EQ(answer.CustomCharacters(), "abcdef");
+             EXPECT_EQ(answer.expires_in, 900);
+             EXPECT_FALSE(answer.IsPreviousPasscodeStillValid);
+         }},
+        {"reset password", [&] { return account.AccountResetPassword("a"); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountResetPasswordOperation*>(&op) != nullptr; },
+         [](AccountOperation&) {}},
+        {"contact us", [&] { return account.AccountContactUs("a", "b", "c", "d"); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountContactUsOperation*>(&op) != nullptr; },
+         [](AccountOperation&) {}},
+        {"sign in", [&] { return account.AccountSignIn("a", "b", AccountSignInOperationAuthType::OneTimePasscode); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountSignInOperation*>(&op) != nullptr; },
+         [&](AccountOperation&) { EXPECT_TRUE(account.IsUserSignedIn()) << "both read the mock access token"; }},
+        {"fetch info", [&] { return account.AccountFetchInfo(nullptr, 5); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountFetchInfoOperation*>(&op) != nullptr; },
+         [](AccountOperation& op) {
+             EXPECT_EQ(static_cast<AccountFetchInfoOperation&>(op).AccountId(), "MOCKACCOUNTID");
+             EXPECT_EQ(static_cast<AccountFetchInfoOperation&>(op).EmailAddress(), kMockEmailAddress);
+         }},
+        {"change password", [&] { return account.AccountChangePassword(); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountChangePasswordOperation*>(&op) != nullptr; },
+         [](AccountOperation& op) {
+             EXPECT_EQ(static_cast<AccountChangePasswordOperation&>(op).ChangePasswordUrl(),
+                       "/account/changepassword/");
+         }},
+        {"change e-mail", [&] { return account.AccountChangeEmail(); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountChangeEmailOperation*>(&op) != nullptr; },
+         [](AccountOperation& op) {
+             EXPECT_EQ(static_cast<AccountChangeEmailOperation&>(op).ChangeEmailUrl(), "/account/changeemail/");
+         }},
+        {"sign out", [&] { return account.AccountSignOut(); },
+         [](AccountOperation& op) { return dynamic_cast<MockAccountSignOutOperation*>(&op) != nullptr; },
+         [&](AccountOperation&) {
+             EXPECT_FALSE(account.IsUserSignedIn());
+             EXPECT_EQ(MockAccountWebServerConfig().SharedToken(), std::optional<std::string>(kMockToken))
+                 << "the shared token survives a mock sign-out";
+         }},
+    };
+    for (const Case& c : cases) {
+        auto op = c.request();
+        ASSERT_TRUE(op) << c.what;
+        EXPECT_TRUE(c.isMock(*op)) << c.what;
+        EXPECT_EQ(op->State(), S::Running) << c.what;
+        Run(0.2);
+        EXPECT_EQ(op->State(), S::Complete) << c.what;
+        c.check(*op);
+    }
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(
+        PlayerPrefsUtil::AppendPlayerPrefsPrefix(Accounts::AbstractAccountModel::EmailAddressKey)));
+}
+
+TEST_F(MocksTest, TheNewMocksErrorsStatusesAndThePasscodeExpiry) {
+    auto sso = std::static_pointer_cast<MockSingleSignOnOperation>(
+        MockDefaultValueUtil::Create(typeid(MockSingleSignOnOperation), "BadToken"));
+    MockAccountWebServerConfig().SetAccessToken(kMockToken);
+    Run(0.2);
+    EXPECT_EQ(sso->State(), AccountOperationState::Error);
+    EXPECT_EQ(sso->Error(), AccountOperationError::RequestError);
+    EXPECT_EQ(sso->RequestError, AccountSingleSignOnOperationError::BadToken);
+    EXPECT_FALSE(MockAccountWebServerConfig().AccessToken()) << "both tokens deleted";
+    EXPECT_EQ(sso->AccessToken(), "");
+
+    for (auto [name, status] : {std::pair{"HasNeverSignedInPreset", ProductLineSignInStatus::HasNeverSignedIn},
+                                std::pair{"HasSignedInPreset", ProductLineSignInStatus::HasSignedIn}}) {
+        auto op = std::static_pointer_cast<MockProductLineSignInStatusOperation>(
+            MockDefaultValueUtil::Create(typeid(MockProductLineSignInStatusOperation), name));
+        EXPECT_EQ(op->State(), AccountOperationState::Running) << name;
+        Run(0.2);
+        EXPECT_EQ(op->State(), AccountOperationState::Complete) << name;
+        EXPECT_EQ(op->ProductLineSignInStatus(), status) << name;
+    }
+
+    auto fetch = std::static_pointer_cast<MockAccountFetchInfoOperation>(
+        MockDefaultValueUtil::Create(typeid(MockAccountFetchInfoOperation), "TimeOut"));
+    Run(29.0);
+    EXPECT_EQ(fetch->State(), AccountOperationState::Running) << "no time-out of its own shortens the 30 s";
+    Run(1.5);
+    EXPECT_EQ(fetch->Error(), AccountOperationError::Cancelled);
+
+    auto passcode = MockDefaultValueUtil::Create<MockAccountGetOneTimePasscodeOperation>();
+    Run(0.2);
+    VumoUtils::DateTime expiry;
+    ASSERT_TRUE(
+        VumoUtils::DateTimeUtil::TryParseIso8601StringToDateTime(passcode->ResponseJson().date_expiration, expiry))
+        << passcode->ResponseText();
+    double minutes = (VumoUtils::DateTimeUtil::ToUtcMillisecondsSinceEpoch(expiry) -
+                      VumoUtils::DateTimeUtil::UtcNowMillisecondsSinceEpoch()) /
+                     60000.0;
+    EXPECT_NEAR(minutes, 15.0, 0.1);
+    EXPECT_EQ(passcode->ResponseText().rfind("{\"format\":{\"lower\":true,\"upper\":true,\"custom\":\"abcdef\"", 0), 0u)
+        << passcode->ResponseText();
+}
+
+TEST_F(MocksTest, TheMockModelKeepsItsCreationFlagsAndAddressInMemoryAndFetchesTheMockProfile) {
+    auto model = std::static_pointer_cast<MockAccountModel>(
+        MockDefaultValueUtil::Create(typeid(MockAccountModel), "AccountCreationInProgress"));
+    EXPECT_TRUE(model->IsAccountCreationInProgress());
+    model->SetAccountCreationSkippedCount(2);
+    for (const char* key : {Accounts::AbstractAccountModel::IsAccountCreationInProgressKey,
+                            Accounts::AbstractAccountModel::AccountCreationSkippedCountKey})
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(PlayerPrefsUtil::AppendPlayerPrefsPrefix(key))) << key;
+    EXPECT_FALSE(MockDefaultValueUtil::Create<MockAccountModel>()->IsAccountCreationInProgress())
+        << "a new model starts afresh";
+
+    auto signedIn =
+        std::static_pointer_cast<MockAccountModel>(MockDefaultValueUtil::Create(typeid(MockAccountModel), "SignedIn"));
+    signedIn->SetUserEmailAddress("");
+    bool done = false;
+    signedIn->FetchData([&] { done = true; });
+    Run(0.3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(signedIn->UserEmailAddress(), std::optional<std::string>(kMockEmailAddress))
+        << "the base's data fetch reads the mock profile";
+    EXPECT_FALSE(signedIn->AccountId()) << "the mock token is no three-part token";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MocksTest, PresetCombinationsEnumerateInDeclarationOrderAndChooseSeveralPresetsAtOnce) {
+    std::vector<std::string> names, labels;
+    for (const auto& combination : MockMarkerTable::PresetCombinations()) {
+        names.push_back(combination.Name);
+        labels.push_back(combination.Marker.DisplayLabel);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SignedInFamily", "NewFamily", "KnownFromASiblingApp", "Offline",
+                                               "ServiceRefuses"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Signed-in family", "New family", "Known from a sibling app", "Offline",
+                                                "Service refuses"}));
+
+    std::vector<std::type_index> heard;
+    MockDefaultValueUtil::OnDefaultValueChanged().push_back([&](std::type_index type, int) { heard.push_back(type); });
+    EXPECT_FALSE(MockMarkerTable::ApplyPresetCombination("Missing"));
+    EXPECT_TRUE(heard.empty()) << "an unknown combination chooses nothing";
+    ASSERT_TRUE(MockMarkerTable::ApplyPresetCombination("Offline"));
+    EXPECT_EQ(heard.size(), 5u);
+    EXPECT_FALSE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+    auto signIn = MockDefaultValueUtil::Create<MockAccountSignInOperation>();
+    Run(1.0);
+    EXPECT_EQ(signIn->State(), AccountOperationState::Running) << "the time-out preset is chosen";
+    EXPECT_EQ(MockDefaultValueUtil::GetDefaultValueProvider<MockAccountModel>().SelectedIndex(), 0)
+        << "a type the combination leaves out keeps its choice";
+
+    ASSERT_TRUE(MockMarkerTable::ApplyPresetCombination("KnownFromASiblingApp"));
+    EXPECT_TRUE(MockDefaultValueUtil::Create<MockAccountModel>()->HasSharedToken("any"));
+    EXPECT_TRUE(MockDefaultValueUtil::Create<MockInternetReachabilityOperation>()->IsReachable());
+}
+
+TEST_F(MocksTest, AMockClassCarriesOnlyItsOwnMarker) {
+    const MockableAttribute* model = MockMarkerTable::MockableOf(typeid(MockAccountModel));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->DisplayLabel, "Account Model");
+    EXPECT_EQ(model->CategoryName, "Accounts");
+    EXPECT_EQ(MockMarkerTable::MockableOf(typeid(MockInternetReachabilityOperation))->CategoryName, "Network");
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(Accounts::AbstractAccountModel))) << "a base is not marked";
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(AccountSignInOperation))) << "nor the real class of a mock";
+    EXPECT_FALSE(MockMarkerTable::MockableOf(typeid(Lamp)));
+    std::vector<std::type_index> types = MockMarkerTable::MockableTypes();
+    EXPECT_EQ(types.size(), 13u) << "the model, the eleven account requests and the reachability check";
+    EXPECT_EQ(types.front(), std::type_index(typeid(MockAccountChangeEmailOperation))) << "in declaration order";
 }
 
 } // namespace

@@ -106,20 +106,9 @@ TEST_F(OverlayTest, EveryPageDrawsAndTheConsoleShowsTheLog) {
 
 namespace {
 
-struct Recorder : VumoTouch::ISingleTouchObserver {
-    int began = 0;
-    bool OnTouchBegan(const VumoTouch::TouchPtr&) override {
-        ++began;
-        return true;
-    }
-    void OnTouchMoved(const VumoTouch::TouchPtr&) override {}
-    void OnTouchEnded(const VumoTouch::TouchPtr&) override {}
-    void OnTouchCancelled(const VumoTouch::TouchPtr&) override {}
-};
-
 TEST_F(OverlayTest, TheAppsTouchAreasGetOnlyTheTouchesTheOverlayLeaves) {
     auto dispatcher = VumoTouch::TouchDispatcher::Instance();
-    Recorder app;
+    devtools_testing::TouchRecorder app;
     dispatcher->Add(&app, 0, true);
     DevUI& ui = *DevUI::Instance();
     Frames(1);
