@@ -413,7 +413,7 @@ void Animation::Apply(std::vector<Pose>& poses) {
     Transform* root = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
     if (!root || poses.empty()) return;
     std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.layer > b.layer; });
-    anim_internal::PoseMixer mixer(root);
+    anim_internal::PoseMixer mixer(root, m_Rest);
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const Pose& p = poses[i];
         if (i > 0 && p.layer != poses[i - 1].layer) mixer.EndLayer();

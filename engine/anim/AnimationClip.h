@@ -36,6 +36,15 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
+class Transform;
+
+// The value a property had before a component first animated it: what partial weights blend with.
+struct AnimatedRestValue {
+    WeakRef<Transform> target;
+    std::string property;
+    float value = 0;
+};
+
 class ENGINE_ANIM_API AnimationClip : public ScriptableObject {
 public:
     float length() const;

@@ -19,12 +19,17 @@ PoseMixer::Entry& PoseMixer::Find(Transform* target, const std::string& property
     return m_Entries.back();
 }
 
-void PoseMixer::BeginLayer() {
-    for (Entry& e : m_Entries) e.layerSum = e.layerWeight = 0;
+bool PoseMixer::RestOf(Transform& target, const std::string& property, float& value) {
+    for (const RestValue& r : m_Rest)
+        if (r.property == property && r.target.Lock().get() == &target) return value = r.value, true;
+    if (!ReadAnimatedProperty(target, property, value)) return false;
+    std::erase_if(m_Rest, [](const RestValue& r) { return r.target.Expired(); });
+    m_Rest.push_back({Ref<Transform>(std::static_pointer_cast<Transform>(target.shared_from_this())), property, value});
+    return true;
 }
 
 void PoseMixer::Add(const AnimationClip& clip, float time, float weight, const CurveFilter& filter) {
-    if (!m_Root || weight <= 0) return;
+    if (!m_Root || weight < 0) return;
     for (const CurveBinding& b : clip.curves()) {
         Transform* t = m_Root;
         if (!b.path.empty()) t = m_Root->Find(b.path).get();
@@ -48,12 +53,10 @@ void PoseMixer::EndLayer() {
 void PoseMixer::Write() {
     EndLayer();
     for (const Entry& e : m_Entries) {
-        if (e.remaining >= 1) continue;
-        float value = e.sum;
-        float current = 0;
-        if (e.remaining > 1e-6f && ReadAnimatedProperty(*e.target, *e.property, current))
-            value += e.remaining * current;
-        WriteAnimatedProperty(*e.target, *e.property, value);
+        float rest = 0;
+        const bool known = RestOf(*e.target, *e.property, rest);
+        if (!known && e.remaining >= 1) continue;
+        WriteAnimatedProperty(*e.target, *e.property, e.sum + (known ? e.remaining * rest : 0.0f));
     }
     m_Entries.clear();
 }

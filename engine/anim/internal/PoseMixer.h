@@ -4,9 +4,9 @@
 //
 // Layers are added from the top down. Within a layer each property's values are summed by weight;
 // a layer whose weights for a property pass what the layers above left are scaled down to it.
-// What no layer takes of a property stays with the value it had, so a clip fading out alone eases
-// to where it left its object rather than to zero, and a property only one of two clips animates
-// does not jump when the other takes over.
+// What the layers leave of a property (all of it at weight 0) goes to its rest value (the value it had when first
+// animated, kept by the animating component), so a half-weight layer shows half its pose frame after frame, and a
+// property only one of two clips animates does not jump when the other takes over.
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
@@ -24,11 +24,12 @@ namespace engine::anim_internal {
 // True when a curve (on the transform the binding found) may be posed by this clip.
 using CurveFilter = std::function<bool(const Transform& target, const CurveBinding& binding)>;
 
+using RestValue = AnimatedRestValue;
+
 class PoseMixer {
 public:
-    explicit PoseMixer(Transform* root) : m_Root(root) {}
+    PoseMixer(Transform* root, std::vector<RestValue>& rest) : m_Root(root), m_Rest(rest) {}
 
-    void BeginLayer();
     void Add(const AnimationClip& clip, float time, float weight, const CurveFilter& filter = {});
     void EndLayer();
     void Write();
@@ -43,8 +44,10 @@ private:
         float remaining = 1;
     };
     Entry& Find(Transform* target, const std::string& property);
+    bool RestOf(Transform& target, const std::string& property, float& value);
 
     Transform* m_Root;
+    std::vector<RestValue>& m_Rest;
     std::vector<Entry> m_Entries;
 };
 
