@@ -1,17 +1,16 @@
 // Animation: clip states, time, wrapping, event sending and applying curves to the object tree.
 //
-// [SECTION] States      clips, play, stop, the state's clock
+// [SECTION] States      clips, play, stop, the state's clock and weight
+// [SECTION] Fading      cross-fades, blends and the queue
 // [SECTION] Stepping    time per wrap mode and the events passed on the way
-// [SECTION] Applying    curve values onto transforms, activity, renderers and colours
+// [SECTION] Applying    the playing clips mixed by layer and weight onto the tree
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/internal/PoseMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +29,31 @@ float AnimationState::normalizedTime() const {
     return l > 0 ? m_Time / l : 0.0f;
 }
 void AnimationState::SetNormalizedTime(float t) { m_Time = t * length(); }
+void AnimationState::SetWeight(float w) {
+    m_Weight = w;
+    m_TargetWeight = w;
+    m_FadeRate = 0;
+    m_StopWhenFaded = false;
+}
+
+void AnimationState::AddMixingTransform(const Ref<Transform>& mix, bool recursive) {
+    if (!mix) return;
+    RemoveMixingTransform(mix);
+    m_Mixing.push_back({mix, recursive});
+}
+
+void AnimationState::RemoveMixingTransform(const Ref<Transform>& mix) {
+    std::erase_if(m_Mixing, [&](const Mixing& m) { return m.transform.Lock().get() == mix.get(); });
+}
+
+bool AnimationState::Mixes(const std::vector<Mixing>& mixing, const Transform& target) {
+    if (mixing.empty()) return true;
+    for (const Mixing& m : mixing) {
+        const Ref<Transform> t = m.transform.Lock();
+        if (t && (t.get() == &target || (m.recursive && target.IsChildOf(t.get())))) return true;
+    }
+    return false;
+}
 
 Animation::Animation(const Animation& o)
     : Component(o), m_Clip(o.m_Clip), m_PlayAutomatically(o.m_PlayAutomatically), m_WrapMode(o.m_WrapMode) {
@@ -40,6 +64,8 @@ Animation::Animation(const Animation& o)
         copy->m_Speed = s->m_Speed;
         copy->m_WrapMode = s->m_WrapMode;
         copy->m_Order = s->m_Order;
+        copy->m_Layer = s->m_Layer;
+        copy->m_Mixing = s->m_Mixing;
         m_States.push_back(std::move(copy));
     }
     m_NextOrder = o.m_NextOrder;
@@ -91,22 +117,27 @@ bool Animation::Play() {
     return Play(m_Clip->name());
 }
 
-bool Animation::Play(const std::string& name) {
+bool Animation::Play(const std::string& name, PlayMode mode) {
     AnimationState* target = FindState(name);
     if (!target) {
         Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
         return false;
     }
-    for (auto& s : m_States) {
-        if (s.get() == target) continue;
-        s->m_Enabled = false;
-        s->m_Time = 0;
-    }
+    StopOthers(*target, mode);
     if (!target->m_Enabled) {
         target->m_Time = target->m_Speed < 0 ? target->length() : 0.0f;
         target->SetEnabled(true);
     }
+    target->SetWeight(1);
     return true;
+}
+
+void Animation::StopOthers(const AnimationState& keep, PlayMode mode) {
+    for (auto& s : m_States) {
+        if (s.get() == &keep || (mode == PlayMode::StopSameLayer && s->m_Layer != keep.m_Layer)) continue;
+        s->m_Enabled = false;
+        s->m_Time = 0;
+    }
 }
 
 void Animation::Stop() {
@@ -114,6 +145,7 @@ void Animation::Stop() {
         s->m_Enabled = false;
         s->m_Time = 0;
     }
+    m_Queue.clear();
 }
 
 void Animation::Stop(const std::string& name) {
@@ -121,6 +153,10 @@ void Animation::Stop(const std::string& name) {
         s->m_Enabled = false;
         s->m_Time = 0;
     }
+}
+
+void Animation::Rewind() {
+    for (auto& s : m_States) s->m_Time = 0;
 }
 
 void Animation::Rewind(const std::string& name) {
@@ -137,8 +173,10 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 void Animation::Sample() {
+    std::vector<Pose> poses;
     for (auto& s : m_States)
-        if (s->m_Enabled) Apply(*s, s->m_Time);
+        if (s->m_Enabled) poses.push_back({s->m_Clip, s->m_Time, s->m_Weight, s->m_Layer, s->m_Mixing});
+    Apply(poses);
 }
 
 void Animation::Start() {
@@ -151,10 +189,122 @@ void Animation::Update() {
     for (auto& s : m_States)
         if (s->m_Enabled) playing.push_back(s->m_Name);
     const float dt = Time::deltaTime();
+    std::vector<Pose> poses;
     for (const std::string& name : playing) {
         if (IsDestroyed()) return;
         AnimationState* s = FindState(name);
-        if (s && s->m_Enabled) Advance(*s, dt);
+        if (!s || !s->m_Enabled) continue;
+        if (s->m_FadeRate > 0) {
+            const float step = s->m_FadeRate * dt;
+            if (std::fabs(s->m_TargetWeight - s->m_Weight) <= step) {
+                s->m_Weight = s->m_TargetWeight;
+                s->m_FadeRate = 0;
+                if (s->m_StopWhenFaded && s->m_Weight <= 0) {
+                    s->m_Enabled = false;
+                    s->m_Time = 0;
+                    s->m_StopWhenFaded = false;
+                    continue;
+                }
+            } else {
+                s->m_Weight += s->m_TargetWeight > s->m_Weight ? step : -step;
+            }
+        }
+        Pose pose{s->m_Clip, 0, s->m_Weight, s->m_Layer, s->m_Mixing};
+        if (Advance(*s, dt, pose.time)) poses.push_back(std::move(pose));
+    }
+    if (IsDestroyed()) return;
+    Apply(poses);
+    StartQueued();
+}
+
+// [SECTION] Fading
+
+void Animation::Fade(AnimationState& s, float target, float length, bool stopWhenFaded) {
+    s.m_TargetWeight = target;
+    s.m_StopWhenFaded = stopWhenFaded;
+    if (length <= 0) {
+        s.m_Weight = target;
+        s.m_FadeRate = 0;
+        if (stopWhenFaded && target <= 0) {
+            s.m_Enabled = false;
+            s.m_Time = 0;
+        }
+        return;
+    }
+    s.m_FadeRate = 1.0f / length;
+}
+
+AnimationState* Animation::Starting(const std::string& name, const char* verb) {
+    AnimationState* target = FindState(name);
+    if (!target) {
+        Debug::LogWarning("The animation state " + name + " could not be " + verb + " because it couldn't be found!");
+        return nullptr;
+    }
+    if (!target->m_Enabled) {
+        target->m_Time = target->m_Speed < 0 ? target->length() : 0.0f;
+        target->SetEnabled(true);
+        target->m_Weight = 0;
+    }
+    return target;
+}
+
+bool Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mode) {
+    if (fadeLength <= 0) return Play(name, mode);
+    AnimationState* target = Starting(name, "played");
+    if (!target) return false;
+    for (auto& s : m_States) {
+        if (s.get() == target || !s->m_Enabled) continue;
+        if (mode == PlayMode::StopSameLayer && s->m_Layer != target->m_Layer) continue;
+        Fade(*s, 0, fadeLength, true);
+    }
+    Fade(*target, 1, fadeLength, false);
+    return true;
+}
+
+bool Animation::Blend(const std::string& name, float targetWeight, float fadeLength) {
+    AnimationState* target = Starting(name, "blended");
+    if (!target) return false;
+    Fade(*target, targetWeight, fadeLength, false);
+    return true;
+}
+
+bool Animation::PlayQueued(const std::string& name, QueueMode queue, PlayMode mode) {
+    return CrossFadeQueued(name, 0, queue, mode);
+}
+
+bool Animation::CrossFadeQueued(const std::string& name, float fadeLength, QueueMode queue, PlayMode mode) {
+    if (!FindState(name)) {
+        Debug::LogWarning("The animation state " + name + " could not be queued because it couldn't be found!");
+        return false;
+    }
+    if (queue == QueueMode::PlayNow) return fadeLength > 0 ? CrossFade(name, fadeLength, mode) : Play(name, mode);
+    m_Queue.push_back({name, fadeLength, mode});
+    StartQueued();
+    return true;
+}
+
+bool Animation::OthersFinishWithin(const AnimationState& next, float seconds, PlayMode mode) const {
+    for (const auto& s : m_States) {
+        if (!s->m_Enabled || s.get() == &next || (s->m_StopWhenFaded && s->m_TargetWeight <= 0)) continue;
+        if (mode == PlayMode::StopSameLayer && s->m_Layer != next.m_Layer) continue;
+        const WrapMode wm = ModeOf(*s);
+        if (wm == WrapMode::Loop || wm == WrapMode::PingPong || wm == WrapMode::ClampForever || s->m_Speed == 0)
+            return false;
+        const float left = s->m_Speed > 0 ? (s->length() - s->m_Time) / s->m_Speed : s->m_Time / -s->m_Speed;
+        if (left > seconds) return false;
+    }
+    return true;
+}
+
+void Animation::StartQueued() {
+    while (!m_Queue.empty()) {
+        const Queued q = m_Queue.front();
+        const AnimationState* next = FindState(q.name);
+        if (next && !OthersFinishWithin(*next, q.fade, q.mode)) return;
+        m_Queue.erase(m_Queue.begin());
+        if (!next) continue;
+        if (q.fade > 0) CrossFade(q.name, q.fade, q.mode);
+        else Play(q.name, q.mode);
     }
 }
 
@@ -180,7 +330,7 @@ void Animation::SendEvents(const AnimationState& s, float from, float to, bool i
     }
 }
 
-void Animation::Advance(AnimationState& s, float dt) {
+bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
     const float len = s.length();
     const WrapMode mode = ModeOf(s);
     const bool first = s.m_JustStarted;
@@ -190,14 +340,14 @@ void Animation::Advance(AnimationState& s, float dt) {
     const std::string name = s.m_Name;
     auto still = [&] { return !IsDestroyed() && FindState(name) == &s && s.m_Enabled; };
 
+    poseTime = 0;
     if (len <= 0) {
-        Apply(s, 0);
         SendEvents(s, 0, 0, first);
         if (still() && mode != WrapMode::ClampForever) {
             s.m_Enabled = false;
             s.m_Time = 0;
         }
-        return;
+        return true;
     }
     switch (mode) {
     case WrapMode::Loop: {
@@ -207,40 +357,40 @@ void Animation::Advance(AnimationState& s, float dt) {
         float t = next;
         while (t >= len) {
             SendEvents(s, from, len, include);
-            if (!still()) return;
+            if (!still()) return false;
             from = 0;
             include = true;
             t -= len;
         }
         s.m_Time = t;
-        Apply(s, t);
+        poseTime = t;
         SendEvents(s, from, t, include);
         break;
     }
     case WrapMode::PingPong: {
         s.m_Time = next;
-        Apply(s, Mathf::PingPong(next, len));
+        poseTime = Mathf::PingPong(next, len);
         // Events are sent on the way out: each forward sweep [k * 2len, k * 2len + len].
         const float period = 2 * len;
         for (float k = std::floor(prev / period); k * period <= next; k += 1) {
             const float base = k * period;
             const float a = std::max(prev, base) - base, b = std::min(next, base + len) - base;
             if (b >= a) SendEvents(s, a, b, first && base <= prev && a == prev - base);
-            if (!still()) return;
+            if (!still()) return false;
         }
         break;
     }
     case WrapMode::ClampForever: {
         const float t = Mathf::Clamp(next, 0.0f, len);
         s.m_Time = t;
-        Apply(s, t);
+        poseTime = t;
         SendEvents(s, prev, t, first);
         break;
     }
     default: { // Once
         if (next >= len || next < 0) {
             const float end = next >= len ? len : 0.0f;
-            Apply(s, end);
+            poseTime = end;
             SendEvents(s, std::min(prev, end), std::max(prev, end), first);
             if (still()) {
                 s.m_Enabled = false;
@@ -248,73 +398,34 @@ void Animation::Advance(AnimationState& s, float dt) {
             }
         } else {
             s.m_Time = next;
-            Apply(s, next);
+            poseTime = next;
             SendEvents(s, std::min(prev, next), std::max(prev, next), first);
         }
         break;
     }
     }
+    return true;
 }
 
 // [SECTION] Applying
 
-void Animation::Apply(const AnimationState& s, float time) {
-    if (!s.m_Clip) return;
+void Animation::Apply(std::vector<Pose>& poses) {
     Transform* root = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
-    if (!root) return;
-    for (const CurveBinding& b : s.m_Clip->curves()) {
-        Transform* t = root;
-        Ref<Transform> found;
-        if (!b.path.empty()) {
-            found = root->Find(b.path);
-            t = found.get();
-        }
-        if (!t) continue;
-        const float v = b.curve.Evaluate(time);
-        const std::string& p = b.property;
-        auto axis = [&](size_t prefix) -> int {
-            if (p.size() != prefix + 2 || p[prefix] != '.') return -1;
-            const char c = p[prefix + 1];
-            return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : -1;
-        };
-        if (p.rfind("localPosition", 0) == 0) {
-            if (int i = axis(13); i >= 0) {
-                Vector3 lp = t->localPosition();
-                lp[i] = v;
-                t->SetLocalPosition(lp);
-            }
-        } else if (p.rfind("localScale", 0) == 0) {
-            if (int i = axis(10); i >= 0) {
-                Vector3 ls = t->localScale();
-                ls[i] = v;
-                t->SetLocalScale(ls);
-            }
-        } else if (p.rfind("localEulerAngles", 0) == 0) {
-            if (int i = axis(16); i >= 0) {
-                Vector3 e = t->localEulerAngles();
-                e[i] = v;
-                t->SetLocalEulerAngles(e);
-            }
-        } else if (p == "m_IsActive") {
-            if (GameObject* go = t->gameObjectPtr()) go->SetActive(v > 0.5f);
-        } else if (p == "enabled") {
-            if (auto r = t->GetComponent<Renderer>()) r->SetEnabled(v > 0.5f);
-        } else if (p.rfind("color.", 0) == 0 && p.size() == 7) {
-            const char c = p[6];
-            auto set = [&](Color col) {
-                (c == 'r' ? col.r : c == 'g' ? col.g : c == 'b' ? col.b : col.a) = v;
-                return col;
-            };
-            if (auto sr = t->GetComponent<SpriteRenderer>()) {
-                sr->SetColor(set(sr->color()));
-            } else if (auto r = t->GetComponent<Renderer>()) {
-                if (auto m = r->material()) m->SetColor(set(m->color()));
-            }
-        } else if (p.rfind("material.", 0) == 0) {
-            if (auto r = t->GetComponent<Renderer>())
-                if (auto m = r->material()) m->SetFloat(p.substr(9), v);
+    if (!root || poses.empty()) return;
+    std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.layer > b.layer; });
+    anim_internal::PoseMixer mixer(root, m_Rest);
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        const Pose& p = poses[i];
+        if (i > 0 && p.layer != poses[i - 1].layer) mixer.EndLayer();
+        if (!p.clip) continue;
+        if (p.mixing.empty()) {
+            mixer.Add(*p.clip, p.time, p.weight);
+        } else {
+            mixer.Add(*p.clip, p.time, p.weight,
+                      [&](const Transform& t, const CurveBinding&) { return AnimationState::Mixes(p.mixing, t); });
         }
     }
+    mixer.Write();
 }
 
 } // namespace engine

@@ -44,6 +44,42 @@ WrapMode AnimationClip::ParseWrapMode(const std::string& text, bool* ok) {
     return WrapMode::Once;
 }
 
+AnimationCurve AnimationClip::ParseCurve(const nlohmann::json& c) {
+    std::vector<Keyframe> keys;
+    bool slopes = false;
+    for (const auto& k : c.at("keys")) {
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            throw std::runtime_error("a key is [time, value] or [time, value, inTangent, outTangent]");
+        Keyframe key{k[0].get<float>(), k[1].get<float>()};
+        if (k.size() == 4) {
+            key.inTangent = k[2].get<float>();
+            key.outTangent = k[3].get<float>();
+            slopes = true;
+        }
+        keys.push_back(key);
+    }
+    CurveInterpolation interp = slopes ? CurveInterpolation::Free : CurveInterpolation::Linear;
+    if (auto it = c.find("interpolation"); it != c.end()) {
+        const std::string mode = it->get<std::string>();
+        if (mode == "linear") interp = CurveInterpolation::Linear;
+        else if (mode == "smooth") interp = CurveInterpolation::Smooth;
+        else if (mode == "constant") interp = CurveInterpolation::Constant;
+        else if (mode == "free") interp = CurveInterpolation::Free;
+        else throw std::runtime_error("unknown interpolation \"" + mode + "\"");
+    }
+    AnimationCurve curve(std::move(keys), interp);
+    for (const char* field : {"preWrapMode", "postWrapMode"}) {
+        auto it = c.find(field);
+        if (it == c.end()) continue;
+        bool ok = false;
+        const WrapMode mode = ParseWrapMode(it->get<std::string>(), &ok);
+        if (!ok) throw std::runtime_error(std::string("unknown ") + field + " " + it->dump());
+        if (field[1] == 'r') curve.SetPreWrapMode(mode);
+        else curve.SetPostWrapMode(mode);
+    }
+    return curve;
+}
+
 void AnimationClip::Deserialize(const nlohmann::json& json) {
     if (auto it = json.find("name"); it != json.end() && it->is_string()) SetName(it->get<std::string>());
     if (auto it = json.find("length"); it != json.end()) m_Length = it->get<float>();
@@ -54,20 +90,8 @@ void AnimationClip::Deserialize(const nlohmann::json& json) {
     }
     m_Curves.clear();
     if (auto it = json.find("curves"); it != json.end()) {
-        for (const auto& c : *it) {
-            CurveInterpolation interp = CurveInterpolation::Linear;
-            const std::string mode = c.value("interpolation", std::string("linear"));
-            if (mode == "smooth") interp = CurveInterpolation::Smooth;
-            else if (mode == "constant") interp = CurveInterpolation::Constant;
-            else if (mode != "linear") throw std::runtime_error("unknown interpolation \"" + mode + "\"");
-            std::vector<Keyframe> keys;
-            for (const auto& k : c.at("keys")) {
-                if (!k.is_array() || k.size() != 2) throw std::runtime_error("a key is [time, value]");
-                keys.push_back({k[0].get<float>(), k[1].get<float>()});
-            }
-            SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(),
-                     AnimationCurve(std::move(keys), interp));
-        }
+        for (const auto& c : *it)
+            SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(), ParseCurve(c));
     }
     m_Events.clear();
     if (auto it = json.find("events"); it != json.end()) {

@@ -9,7 +9,10 @@
 //
 // `path` names a descendant of the animated object ("" is the object itself); `length` is the last
 // key's time when left out; `wrapMode` is "Once" (the default), "Loop", "PingPong" or
-// "ClampForever"; `interpolation` is "linear" (the default), "smooth" or "constant".
+// "ClampForever"; a key is [time, value] or [time, value, inTangent, outTangent] (slopes per
+// second); `interpolation` is "linear" (the default), "smooth", "constant" or "free" (the keys'
+// own slopes, the default when a key gives them); a curve's "preWrapMode" and "postWrapMode"
+// (wrapMode's words) say what it does outside its keys.
 // Properties: localPosition.x/y/z, localScale.x/y/z, localEulerAngles.x/y/z, m_IsActive (the
 // object's active flag, on above 0.5), enabled (the object's renderer), color.r/g/b/a (the
 // sprite's colour, else the renderer's own material colour) and material.<name> (a float of the
@@ -27,12 +30,19 @@
 
 namespace engine {
 
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
-
 struct CurveBinding {
     std::string path;
     std::string property;
     AnimationCurve curve;
+};
+
+class Transform;
+
+// The value a property had before a component first animated it: what partial weights blend with.
+struct AnimatedRestValue {
+    WeakRef<Transform> target;
+    std::string property;
+    float value = 0;
 };
 
 class ENGINE_ANIM_API AnimationClip : public ScriptableObject {
@@ -50,6 +60,8 @@ public:
     void Deserialize(const nlohmann::json& json) override;
 
     static WrapMode ParseWrapMode(const std::string& text, bool* ok = nullptr);
+    // One stored curve ({"keys": ..., "interpolation": ..., "preWrapMode": ...}); throws when malformed.
+    static AnimationCurve ParseCurve(const nlohmann::json& curve);
 
 private:
     float m_Length = -1; // from the keys when negative

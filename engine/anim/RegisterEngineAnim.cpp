@@ -6,10 +6,12 @@
 // Each file that registers something does it in a function beside what it registers.
 namespace engine {
 void RegisterAnimationClip();
+void RegisterAnimatorController();
 } // namespace engine
 
 void RegisterEngineAnim() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
     engine::RegisterAnimationClip();
+    engine::RegisterAnimatorController();
 }

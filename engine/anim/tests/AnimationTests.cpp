@@ -168,3 +168,101 @@ TEST(AnimationClipTest, BadStoredClipsAreRefused) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+namespace {
+
+// Holds the object's x at a value, looping, one second long.
+Ref<AnimationClip> HoldX(float x, const char* wrap = "Loop", const char* path = "") {
+    return ClipFromJson(std::string(R"({"$type": "engine.AnimationClip", "length": 1, "wrapMode": ")") + wrap +
+                        R"(", "curves": [{"path": ")" + path + R"(", "property": "localPosition.x", "keys": [[0, )" +
+                        std::to_string(x) + "], [1, " + std::to_string(x) + "]]}]}");
+}
+
+} // namespace
+
+TEST_F(AnimationTest, CrossFadeMovesWeightsOverTheFadeAndStopsTheOld) {
+    anim->AddClip(HoldX(0), "A");
+    anim->AddClip(HoldX(10), "B");
+    anim->Play("A");
+    Frames(2, 0.1);
+    ASSERT_TRUE(anim->CrossFade("B", 0.4f));
+    const float expected[] = {2.5f, 5.0f, 7.5f, 10.0f};
+    for (float x : expected) {
+        Frames(1, 0.1);
+        EXPECT_NEAR(root->transform()->localPosition().x, x, 1e-4f);
+    }
+    EXPECT_FALSE(anim->IsPlaying("A")) << "faded out and stopped";
+    EXPECT_TRUE(anim->IsPlaying("B"));
+    EXPECT_FLOAT_EQ(anim->GetState("B")->weight(), 1.0f);
+}
+
+TEST_F(AnimationTest, BlendWeightsShareALayerAndHigherLayersTakeFirst) {
+    struct Case {
+        int layer;
+        float weight;
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 0.5f, 10 * 0.5f / 1.5f}, // one layer: weights over 1 are scaled to 1
+        {1, 0.5f, 5},                // the upper layer takes half, the rest goes below
+        {1, 1.0f, 10},
+        {0, 1.0f, 5},
+    };
+    for (const Case& c : cases) {
+        anim->AddClip(HoldX(0), "A");
+        anim->AddClip(HoldX(10), "B");
+        anim->GetState("B")->SetLayer(c.layer);
+        anim->Play("A");
+        ASSERT_TRUE(anim->Blend("B", c.weight, 0));
+        Frames(1, 0.1);
+        EXPECT_NEAR(root->transform()->localPosition().x, c.expected, 1e-4f)
+            << "layer " << c.layer << " w " << c.weight;
+        EXPECT_TRUE(anim->IsPlaying("A")) << "blending leaves the others playing";
+        anim->Stop();
+    }
+    EXPECT_FALSE(anim->Blend("Missing"));
+}
+
+TEST_F(AnimationTest, MixingTransformsLimitAClipToABranch) {
+    auto clip = ClipFromJson(R"({"$type": "engine.AnimationClip", "length": 1,
+      "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 3], [1, 3]]},
+                 {"path": "Body", "property": "localPosition.y", "keys": [[0, 4], [1, 4]]}]})");
+    anim->AddClip(clip, "Nod");
+    anim->GetState("Nod")->AddMixingTransform(body->transform());
+    anim->Play("Nod");
+    Frames(1, 0.1);
+    EXPECT_FLOAT_EQ(BodyY(), 4.0f);
+    EXPECT_FLOAT_EQ(root->transform()->localPosition().x, 0.0f) << "the root is outside the branch";
+}
+
+TEST_F(AnimationTest, QueuedClipsStartWhenTheOthersFinish) {
+    struct Case {
+        const char* wrap;
+        float fade;
+        int framesUntilQueuedPlays; // frames of 0.25 s; -1: never within 12
+    };
+    const Case cases[] = {
+        {"Once", 0, 2},     // A plays at speed 2: done after two frames
+        {"Once", 0.25f, 1}, // a fade of 0.25 s starts when A has 0.25 s left
+        {"Loop", 0, -1},    // a loop never finishes
+    };
+    for (const Case& c : cases) {
+        anim->AddClip(HoldX(0, c.wrap), "A");
+        anim->AddClip(HoldX(10, "Once"), "B");
+        anim->GetState("A")->SetSpeed(2);
+        anim->Play("A");
+        ASSERT_TRUE(anim->CrossFadeQueued("B", c.fade));
+        EXPECT_FALSE(anim->IsPlaying("B"));
+        int frames = 0;
+        while (!anim->IsPlaying("B") && frames < 12) {
+            Frames(1, 0.25);
+            ++frames;
+        }
+        EXPECT_EQ(anim->IsPlaying("B") ? frames : -1, c.framesUntilQueuedPlays) << c.wrap << " fade " << c.fade;
+        anim->Stop();
+    }
+    anim->Play("A");
+    ASSERT_TRUE(anim->PlayQueued("B", QueueMode::PlayNow));
+    EXPECT_TRUE(anim->IsPlaying("B"));
+    EXPECT_FALSE(anim->IsPlaying("A")) << "PlayNow plays at once, stopping its layer";
+}

@@ -1,0 +1,146 @@
+// PoseMixer: weighted sums per property and layer, and the properties clips reach on an object:
+// its transform's axes, its activity, its renderer's switch and colours, its material's floats.
+#include "engine/anim/internal/PoseMixer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace engine::anim_internal {
+
+PoseMixer::Entry& PoseMixer::Find(Transform* target, const std::string& property) {
+    for (Entry& e : m_Entries)
+        if (e.target == target && *e.property == property) return e;
+    m_Entries.push_back(Entry{target, &property});
+    return m_Entries.back();
+}
+
+bool PoseMixer::RestOf(Transform& target, const std::string& property, float& value) {
+    for (const RestValue& r : m_Rest)
+        if (r.property == property && r.target.Lock().get() == &target) return value = r.value, true;
+    if (!ReadAnimatedProperty(target, property, value)) return false;
+    std::erase_if(m_Rest, [](const RestValue& r) { return r.target.Expired(); });
+    m_Rest.push_back({Ref<Transform>(std::static_pointer_cast<Transform>(target.shared_from_this())), property, value});
+    return true;
+}
+
+void PoseMixer::Add(const AnimationClip& clip, float time, float weight, const CurveFilter& filter) {
+    if (!m_Root || weight < 0) return;
+    for (const CurveBinding& b : clip.curves()) {
+        Transform* t = m_Root;
+        if (!b.path.empty()) t = m_Root->Find(b.path).get();
+        if (!t || (filter && !filter(*t, b))) continue;
+        Entry& e = Find(t, b.property);
+        e.layerSum += weight * b.curve.Evaluate(time);
+        e.layerWeight += weight;
+    }
+}
+
+void PoseMixer::EndLayer() {
+    for (Entry& e : m_Entries) {
+        if (e.layerWeight <= 0 || e.remaining <= 0) continue;
+        const float scale = e.layerWeight > e.remaining ? e.remaining / e.layerWeight : 1.0f;
+        e.sum += e.layerSum * scale;
+        e.remaining -= e.layerWeight * scale;
+        e.layerSum = e.layerWeight = 0;
+    }
+}
+
+void PoseMixer::Write() {
+    EndLayer();
+    for (const Entry& e : m_Entries) {
+        float rest = 0;
+        const bool known = RestOf(*e.target, *e.property, rest);
+        if (!known && e.remaining >= 1) continue;
+        WriteAnimatedProperty(*e.target, *e.property, e.sum + (known ? e.remaining * rest : 0.0f));
+    }
+    m_Entries.clear();
+}
+
+namespace {
+
+// The axis of "<prefix>.x|y|z", or -1.
+int AxisOf(const std::string& p, std::size_t prefix) {
+    if (p.size() != prefix + 2 || p[prefix] != '.') return -1;
+    const char c = p[prefix + 1];
+    return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : -1;
+}
+
+float& Channel(Color& col, char c) { return c == 'r' ? col.r : c == 'g' ? col.g : c == 'b' ? col.b : col.a; }
+
+} // namespace
+
+bool ReadAnimatedProperty(Transform& t, const std::string& p, float& value) {
+    if (p.rfind("localPosition", 0) == 0) {
+        if (int i = AxisOf(p, 13); i >= 0) return value = t.localPosition()[i], true;
+    } else if (p.rfind("localScale", 0) == 0) {
+        if (int i = AxisOf(p, 10); i >= 0) return value = t.localScale()[i], true;
+    } else if (p.rfind("localEulerAngles", 0) == 0) {
+        if (int i = AxisOf(p, 16); i >= 0) return value = t.localEulerAngles()[i], true;
+    } else if (p == "m_IsActive") {
+        if (GameObject* go = t.gameObjectPtr()) return value = go->activeSelf() ? 1.0f : 0.0f, true;
+    } else if (p == "enabled") {
+        if (auto r = t.GetComponent<Renderer>()) return value = r->enabled() ? 1.0f : 0.0f, true;
+    } else if (p.rfind("color.", 0) == 0 && p.size() == 7) {
+        if (auto sr = t.GetComponent<SpriteRenderer>()) {
+            Color c = sr->color();
+            return value = Channel(c, p[6]), true;
+        }
+        if (auto r = t.GetComponent<Renderer>())
+            if (auto m = r->material()) {
+                Color c = m->color();
+                return value = Channel(c, p[6]), true;
+            }
+    } else if (p.rfind("material.", 0) == 0) {
+        if (auto r = t.GetComponent<Renderer>())
+            if (auto m = r->material()) return value = m->GetFloat(p.substr(9)), true;
+    }
+    return false;
+}
+
+void WriteAnimatedProperty(Transform& t, const std::string& p, float v) {
+    if (p.rfind("localPosition", 0) == 0) {
+        if (int i = AxisOf(p, 13); i >= 0) {
+            Vector3 lp = t.localPosition();
+            lp[i] = v;
+            t.SetLocalPosition(lp);
+        }
+    } else if (p.rfind("localScale", 0) == 0) {
+        if (int i = AxisOf(p, 10); i >= 0) {
+            Vector3 ls = t.localScale();
+            ls[i] = v;
+            t.SetLocalScale(ls);
+        }
+    } else if (p.rfind("localEulerAngles", 0) == 0) {
+        if (int i = AxisOf(p, 16); i >= 0) {
+            Vector3 e = t.localEulerAngles();
+            e[i] = v;
+            t.SetLocalEulerAngles(e);
+        }
+    } else if (p == "m_IsActive") {
+        if (GameObject* go = t.gameObjectPtr()) go->SetActive(v > 0.5f);
+    } else if (p == "enabled") {
+        if (auto r = t.GetComponent<Renderer>()) r->SetEnabled(v > 0.5f);
+    } else if (p.rfind("color.", 0) == 0 && p.size() == 7) {
+        if (auto sr = t.GetComponent<SpriteRenderer>()) {
+            Color c = sr->color();
+            Channel(c, p[6]) = v;
+            sr->SetColor(c);
+        } else if (auto r = t.GetComponent<Renderer>()) {
+            if (auto m = r->material()) {
+                Color c = m->color();
+                Channel(c, p[6]) = v;
+                m->SetColor(c);
+            }
+        }
+    } else if (p.rfind("material.", 0) == 0) {
+        if (auto r = t.GetComponent<Renderer>())
+            if (auto m = r->material()) m->SetFloat(p.substr(9), v);
+    }
+}
+
+} // namespace engine::anim_internal

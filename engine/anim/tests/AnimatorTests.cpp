@@ -1,0 +1,194 @@
+// Animator: transition tables (parameters set, frames stepped, the state reached), exit times
+// that wait for their point in the loop, triggers consumed by the transition that used them,
+// layer weights and masks, 1-D blend tree weights, cross-fades mid-way, and clip events by name.
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+class Hopper : public Component {
+public:
+    std::vector<std::string> heard;
+    void Say(const std::string& s) { heard.push_back(s); }
+};
+const bool kHopperHandlers = (AnimationEventHandlers::Register<Hopper>("Hop", &Hopper::Say), true);
+
+// Holds x (or, on Body, y) at a value for one second.
+std::string Hold(const char* name, const char* wrap, float x, const char* extra = "") {
+    return std::string(R"({"name": ")") + name + R"(", "wrapMode": ")" + wrap + R"(", "length": 1, "curves": [)" +
+           R"({"property": "localPosition.x", "keys": [[0, )" + std::to_string(x) + "], [1, " + std::to_string(x) +
+           "]]}" + extra + "]";
+}
+
+const std::string kController = R"({"$type": "engine.AnimatorController",
+  "parameters": [{"name": "Moving", "type": "Bool"}, {"name": "Speed", "type": "Float"},
+                 {"name": "Stomp", "type": "Int"}, {"name": "Jump", "type": "Trigger"}],
+  "clips": [)" + Hold("Idle", "Loop", 0) +
+                                "}," + Hold("Walk", "Loop", 10) + "}," + Hold("Run", "Loop", 30) + "}," +
+                                Hold("Jump", "Once", 20) +
+                                R"(, "events": [{"time": 0.5, "functionName": "Hop", "stringParameter": "hop"}]},
+            {"name": "Wave", "wrapMode": "Loop", "length": 1, "curves": [
+               {"path": "Body", "property": "localPosition.y", "keys": [[0, 5], [1, 5]]},
+               {"path": "", "property": "localPosition.x", "keys": [[0, 99], [1, 99]]}]}],
+  "layers": [
+    {"name": "Base Layer", "defaultState": "Idle", "states": [
+      {"name": "Idle", "clip": "Idle", "transitions": [
+         {"to": "Walk", "conditions": [{"parameter": "Moving", "mode": "If"}]},
+         {"to": "Stomp", "conditions": [{"parameter": "Stomp", "mode": "Equals", "threshold": 2}]}]},
+      {"name": "Walk", "clip": "Walk", "transitions": [
+         {"to": "Idle", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Moving", "mode": "IfNot"}]}]},
+      {"name": "Jump", "clip": "Jump", "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+      {"name": "Stomp", "clip": "Idle"},
+      {"name": "Move", "blendTree": {"parameter": "Speed", "children": [
+         {"clip": "Run", "threshold": 2}, {"clip": "Idle", "threshold": 0}, {"clip": "Walk", "threshold": 1}]}}],
+     "anyStateTransitions": [{"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]},
+    {"name": "Arms", "weight": 0.5, "mask": ["Body"], "states": [{"name": "Wave", "clip": "Wave"}]}]})";
+
+class AnimatorTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root = GameObject::Create("Frog");
+        body = GameObject::Create("Body");
+        body->transform()->SetParent(root->transform(), false);
+        hopper = root->AddComponent<Hopper>();
+        animator = root->AddComponent<Animator>();
+        std::string error;
+        auto controller = ScriptableObject::FromJson(kController, error).As<AnimatorController>();
+        ASSERT_TRUE(controller) << error;
+        animator->SetRuntimeAnimatorController(controller);
+    }
+    bool In(const char* state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+    float X() const { return root->transform()->localPosition().x; }
+    Ref<GameObject> root, body;
+    Ref<Hopper> hopper;
+    Ref<Animator> animator;
+};
+
+} // namespace
+
+TEST_F(AnimatorTest, TransitionTableFromParametersAndSteps) {
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> set;
+        int frames; // of 0.25 s
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nothing set stays", [](Animator&) {}, 3, "Idle"},
+        {"a bool", [](Animator& a) { a.SetBool("Moving", true); }, 1, "Walk"},
+        {"an int equal", [](Animator& a) { a.SetInteger("Stomp", 2); }, 1, "Stomp"},
+        {"an int not equal", [](Animator& a) { a.SetInteger("Stomp", 1); }, 2, "Idle"},
+        {"a trigger from any state", [](Animator& a) { a.SetTrigger("Jump"); }, 1, "Jump"},
+        {"any state before the state's own", [](Animator& a) { a.SetBool("Moving", true), a.SetTrigger("Jump"); }, 1,
+         "Jump"},
+        {"before the jump's exit time", [](Animator& a) { a.SetTrigger("Jump"); }, 4, "Jump"},
+        {"at the jump's exit time", [](Animator& a) { a.SetTrigger("Jump"); }, 5, "Idle"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.set(*animator);
+        Frames(c.frames, 0.25);
+        EXPECT_TRUE(In(c.expected)) << c.what;
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(std::string("Base Layer.") + c.expected));
+    }
+}
+
+TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionThatUsedIt) {
+    animator->SetTrigger("Jump");
+    EXPECT_TRUE(animator->GetBool("Jump"));
+    Frames(1, 0.25);
+    EXPECT_TRUE(In("Jump"));
+    EXPECT_FALSE(animator->GetBool("Jump")) << "consumed";
+    Frames(4, 0.25);
+    EXPECT_TRUE(In("Idle")) << "no second jump from a spent trigger";
+    EXPECT_EQ(hopper->heard, std::vector<std::string>{"hop"}) << "the clip's event once, by name";
+    animator->SetTrigger("Jump");
+    animator->ResetTrigger("Jump");
+    Frames(1, 0.25);
+    EXPECT_TRUE(In("Idle")) << "a reset trigger takes no transition";
+}
+
+TEST_F(AnimatorTest, AnExitTimeBelowOneWaitsForItsPointInTheNextLoop) {
+    animator->SetBool("Moving", true);
+    Frames(1, 0.25); // into Walk at 0
+    Frames(3, 0.25); // Walk at 0.75: past this loop's 0.5
+    animator->SetBool("Moving", false);
+    Frames(2, 0.25); // 1.25
+    EXPECT_TRUE(In("Walk"));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f, 1e-4f);
+    Frames(1, 0.25); // 1.5: the next loop's exit point
+    EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTest, LayerWeightsScaleTheirPoseAndMasksKeepThemToTheirBranch) {
+    struct Case {
+        float weight;
+        float bodyY;
+    };
+    for (const Case& c : {Case{0.5f, 2.5f}, Case{0.5f, 2.5f}, Case{1, 5}, Case{0, 0}}) {
+        animator->SetLayerWeight(1, c.weight);
+        Frames(1, 0.1);
+        EXPECT_NEAR(body->transform()->localPosition().y, c.bodyY, 1e-4f)
+            << "weight " << c.weight << ": over the rest pose";
+        EXPECT_FLOAT_EQ(X(), 0.0f) << "the mask keeps the arms' layer off the root";
+    }
+    EXPECT_EQ(animator->GetLayerIndex("Arms"), 1);
+    animator->SetLayerWeight(0, 0);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f) << "the base layer always weighs 1";
+}
+
+TEST_F(AnimatorTest, BlendTreeWeightsFollowTheParameter) {
+    struct Case {
+        float speed;
+        float x;
+    };
+    animator->Play("Move");
+    for (const Case& c : {Case{-1, 0}, Case{0.5f, 5}, Case{1, 10}, Case{1.5f, 20}, Case{3, 30}}) {
+        animator->SetFloat("Speed", c.speed);
+        Frames(1, 0.1);
+        EXPECT_NEAR(X(), c.x, 1e-4f) << "speed " << c.speed;
+    }
+}
+
+TEST_F(AnimatorTest, CrossFadeIsInTransitionAndMixesMidWay) {
+    Frames(1, 0.1);
+    animator->CrossFadeInFixedTime("Walk", 0.4f);
+    Frames(1, 0.1);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_NEAR(X(), 2.5f, 1e-4f);
+    Frames(1, 0.1);
+    EXPECT_NEAR(X(), 5.0f, 1e-4f);
+    Frames(2, 0.1);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(In("Walk"));
+    animator->Play("Jump", 0, 0.5f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+    EXPECT_TRUE(animator->HasState(0, Animator::StringToHash("Stomp")));
+    EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Fly")));
+}
+
+TEST(AnimatorControllerTest, BadStoredControllersAreRefused) {
+    for (
+        const char* text :
+        {R"({"$type": "engine.AnimatorController", "layers": [{"states": []}]})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions": [{"to": "B"}]}]}]})",
+         R"({"$type": "engine.AnimatorController", "parameters": [{"name": "p", "type": "Colour"}], "layers": []})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions":
+                [{"to": "A", "conditions": [{"parameter": "p", "mode": "Sometimes"}]}]}]}]})"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptableObject::FromJson(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
