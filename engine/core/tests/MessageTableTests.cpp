@@ -17,28 +17,28 @@ std::vector<std::string>& Heard() {
     return heard;
 }
 
-class Listener : public Component {
+class MessageListener : public Component {
 public:
     void Tap() { Heard().push_back(gameObjectPtr()->name() + " Tap"); }
     void Pinch(float amount) { Heard().push_back(gameObjectPtr()->name() + " Pinch " + std::to_string(int(amount))); }
     virtual void DragStarted() { Heard().push_back(gameObjectPtr()->name() + " DragStarted"); }
 };
 
-class Special : public Listener {
+class SpecialListener : public MessageListener {
 public:
     void DragStarted() override { Heard().push_back(gameObjectPtr()->name() + " special DragStarted"); }
 };
 
-class Deaf : public Component {};
+class DeafComponent : public Component {};
 
 class MessageTableTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Heard().clear();
-        MessageTable::Register("Tap", &Listener::Tap);
-        MessageTable::Register("Pinch", &Listener::Pinch);
-        MessageTable::Register("DragStarted", &Listener::DragStarted);
+        MessageTable::Register("Tap", &MessageListener::Tap);
+        MessageTable::Register("Pinch", &MessageListener::Pinch);
+        MessageTable::Register("DragStarted", &MessageListener::DragStarted);
         root = GameObject::Create("root");
         child = GameObject::Create("child");
         child->transform()->SetParent(root->transform());
@@ -59,10 +59,10 @@ TEST_F(MessageTableTest, SendingReachesTheRegisteredOperationsOfOneObject) {
         std::any value;
         std::vector<std::string> heard;
     };
-    root->AddComponent<Listener>();
-    root->AddComponent<Deaf>();
-    root->AddComponent<Special>();
-    child->AddComponent<Listener>();
+    root->AddComponent<MessageListener>();
+    root->AddComponent<DeafComponent>();
+    root->AddComponent<SpecialListener>();
+    child->AddComponent<MessageListener>();
     const Case cases[] = {
         {"Tap", {}, {"root Tap", "root Tap"}},
         {"Tap", 3.0f, {"root Tap", "root Tap"}}, // a value is ignored by an operation without one
@@ -80,7 +80,7 @@ TEST_F(MessageTableTest, SendingReachesTheRegisteredOperationsOfOneObject) {
 }
 
 TEST_F(MessageTableTest, BroadcastGoesDownToActiveChildrenAndUpwardsGoesToParents) {
-    for (auto* go : {root.get(), child.get(), grandchild.get()}) go->AddComponent<Listener>();
+    for (auto* go : {root.get(), child.get(), grandchild.get()}) go->AddComponent<MessageListener>();
     BroadcastMessage(*root, "Tap");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"root Tap", "child Tap", "grandchild Tap"}));
     Heard().clear();
@@ -98,7 +98,7 @@ TEST_F(MessageTableTest, AMissingReceiverIsAnErrorOnlyWhenOneIsRequired) {
         SendMessageOptions options;
         int errors;
     };
-    child->AddComponent<Deaf>();
+    child->AddComponent<DeafComponent>();
     const Case cases[] = {
         {"LongPress", SendMessageOptions::RequireReceiver, 1},
         {"DragStarted", SendMessageOptions::RequireReceiver, 1},
@@ -115,14 +115,14 @@ TEST_F(MessageTableTest, AMissingReceiverIsAnErrorOnlyWhenOneIsRequired) {
         }
     }
     logs.clear();
-    child->AddComponent<Listener>()->SetEnabled(false);
+    child->AddComponent<MessageListener>()->SetEnabled(false);
     SendMessage(*child, "DragStarted");
     EXPECT_EQ(Errors(), 0) << "a disabled component still answers";
     EXPECT_EQ(Heard(), std::vector<std::string>{"child DragStarted"});
 }
 
 TEST_F(MessageTableTest, AValueOfTheWrongTypeIsReportedNotCalled) {
-    root->AddComponent<Listener>();
+    root->AddComponent<MessageListener>();
     SendMessage(*root, "Pinch", std::string("two"));
     EXPECT_TRUE(Heard().empty());
     EXPECT_EQ(Errors(), 1);
