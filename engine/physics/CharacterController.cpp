@@ -142,6 +142,28 @@ bool CharacterController::Walkable(const SweepHit& hit) const {
     return glm::dot(face.normal(), hit.normal) > 0.996f; // within about 5 degrees
 }
 
+void CharacterController::Slide(Vector3& p, Vector3 rest, Pass& pass, bool neverUp,
+                                const std::function<bool(const SweepHit&, Vector3&)>& onHit) const {
+    SweepHit hit;
+    for (int i = 0; i < kSlides; ++i) {
+        const float d = glm::length(rest);
+        if (d < 1e-6f) break;
+        const Vector3 dir = rest / d;
+        if (!Sweep(p, dir, d + m_SkinWidth, hit)) {
+            p += rest;
+            break;
+        }
+        const float advance = std::max(hit.distance - m_SkinWidth, 0.0f);
+        p += dir * advance;
+        pass.hits.emplace_back(hit, dir);
+        Vector3 n = hit.normal;
+        if (!onHit(hit, n)) break;
+        rest = dir * (d - advance);
+        rest -= n * glm::dot(rest, n);
+        if (neverUp && rest.y > 0.0f) rest.y = 0.0f; // sliding down a steep face, never up it
+    }
+}
+
 Vector3 CharacterController::Attempt(const Vector3& start, const Vector3& horizontal, float vertical, float step,
                                      Pass& pass) const {
     Vector3 p = start;
@@ -161,54 +183,25 @@ Vector3 CharacterController::Attempt(const Vector3& start, const Vector3& horizo
         stepTaken = Mathf::Clamp(moved - rise, 0.0f, step);
     }
     // Sideways, sliding.
-    Vector3 rest = horizontal;
-    for (int i = 0; i < kSlides; ++i) {
-        const float d = glm::length(rest);
-        if (d < 1e-6f) break;
-        const Vector3 dir = rest / d;
-        if (!Sweep(p, dir, d + m_SkinWidth, hit)) {
-            p += rest;
-            break;
-        }
-        const float advance = std::max(hit.distance - m_SkinWidth, 0.0f);
-        p += dir * advance;
-        pass.hits.emplace_back(hit, dir);
-        Vector3 n = hit.normal;
-        if (n.y < -0.7f) pass.flags |= CollisionFlags::Above;
-        else pass.flags |= CollisionFlags::Sides;
-        if (!Walkable(hit)) n = Flatten(n);
-        if (glm::dot(n, n) < 0.5f) break;
-        rest = dir * (d - advance);
-        rest -= n * glm::dot(rest, n);
-    }
+    Slide(p, horizontal, pass, false, [&](const SweepHit& h, Vector3& n) {
+        pass.flags |= n.y < -0.7f ? CollisionFlags::Above : CollisionFlags::Sides;
+        if (!Walkable(h)) n = Flatten(n);
+        return glm::dot(n, n) > 0.5f;
+    });
     // Down: the step taken, then the downward motion; walkable ground stops it, steep ground slides.
     const CapsuleSize size = WorldCapsule(TransformOf(this), m_Radius, m_Height);
     const float highestEdge = start.y - size.cylinder * 0.5f - size.radius - m_SkinWidth + m_StepOffset + 0.01f;
     const float down = stepTaken + std::max(-vertical, 0.0f);
-    rest = -kUp * down;
-    for (int i = 0; i < kSlides; ++i) {
-        const float d = glm::length(rest);
-        if (d < 1e-6f) break;
-        const Vector3 dir = rest / d;
-        if (!Sweep(p, dir, d + m_SkinWidth, hit)) {
-            p += rest;
-            break;
-        }
-        const float advance = std::max(hit.distance - m_SkinWidth, 0.0f);
-        p += dir * advance;
-        pass.hits.emplace_back(hit, dir);
-        if (hit.normal.y > 0.0f) {
-            pass.flags |= CollisionFlags::Below;
-            if (Standable(hit, p, highestEdge)) break;
-            pass.steepBelow = true;
-        } else {
+    Slide(p, -kUp * down, pass, true, [&](const SweepHit& h, Vector3&) {
+        if (h.normal.y <= 0.0f) {
             pass.flags |= CollisionFlags::Sides;
+            return true;
         }
-        rest = dir * (d - advance);
-        rest -= hit.normal * glm::dot(rest, hit.normal);
-        // Sliding down a steep face only: never up it.
-        if (rest.y > 0.0f) rest.y = 0.0f;
-    }
+        pass.flags |= CollisionFlags::Below;
+        if (Standable(h, p, highestEdge)) return false;
+        pass.steepBelow = true;
+        return true;
+    });
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerColliderHit.h"
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -84,6 +85,10 @@ private:
     bool Sweep(const Vector3& from, const Vector3& dir, float distance, SweepHit& hit) const;
     bool Walkable(const SweepHit& hit) const;
     bool Standable(const SweepHit& hit, const Vector3& center, float highestEdge) const;
+    // Moves p by rest with up to four slides; onHit sees each hit, may change the normal slid
+    // along, and returns false to stop.
+    void Slide(Vector3& p, Vector3 rest, Pass& pass, bool neverUp,
+               const std::function<bool(const SweepHit&, Vector3&)>& onHit) const;
     Vector3 Attempt(const Vector3& start, const Vector3& horizontal, float vertical, float step, Pass& pass) const;
 
     Vector3 m_Center{0.0f};
