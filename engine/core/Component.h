@@ -10,6 +10,7 @@
 //   OnDisable  when it stops being active and enabled (also before OnDestroy).
 //   OnDestroy  when it (or its object) is destroyed, if Awake ran.
 //   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit  on every active component.
+//   OnControllerColliderHit   during CharacterController::Move, once per collider touched.
 //   OnCollision*/OnTrigger* (3D and 2D), OnJointBreak*  after the physics step that saw the
 //              contact, overlap or break, on every component of the objects involved (disabled
 //              ones too, so that a behaviour can switch itself on in response).
@@ -37,6 +38,7 @@ class Collider;
 class Collision2D;
 class Collider2D;
 class Joint2D;
+class ControllerColliderHit;
 
 class ENGINE_CORE_API Component : public Object {
 public:
@@ -121,6 +123,8 @@ public:
     // A joint on this object broke under more than its break force (the force that broke it).
     virtual void OnJointBreak(float breakForce) {}
     virtual void OnJointBreak2D(const Ref<Joint2D>& joint) {}
+    // A character controller on this object touched a collider while it moved.
+    virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
     // Called on active components after a copy of their object tree was made, with a map from
     // original objects to their copies, so references inside the copied tree can be redirected.
     virtual void OnAfterInstantiate(const class CloneMap& map) {}

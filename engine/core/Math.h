@@ -66,6 +66,9 @@ inline float DeltaAngle(float current, float target) {
     return delta;
 }
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+// Smooth 2-D gradient noise in 0..1, the same for the same point on every run and machine; 0.5
+// on whole-number points, varying over about one unit.
+ENGINE_CORE_API float PerlinNoise(float x, float y);
 } // namespace Mathf
 
 // Vectors and matrices compare equal when the squared length of their difference is below 1e-10.

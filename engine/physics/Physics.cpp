@@ -96,6 +96,18 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return ((Settings3D().layerCollisionMatrix[lo] >> hi) & 1u) == 0;
 }
 
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b) {
+        Debug::LogError("Physics::IgnoreCollision: both colliders are needed.");
+        return;
+    }
+    PhysicsWorld::Get().IgnorePair(a, b, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
+    return a && b && PhysicsWorld::Exists() && PhysicsWorld::Get().PairIgnored(a, b);
+}
+
 void Physics::Simulate(float dt) {
     if (autoSimulation()) {
         Debug::LogWarning("Physics::Simulate was called while the world steps by itself; nothing was simulated.");

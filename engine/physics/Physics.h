@@ -56,6 +56,10 @@ public:
     static void SetAutoSimulation(bool v);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Keeps two colliders from colliding (character controllers' moves included) until the pair
+    // is restored or either collider leaves the world (disabled, deactivated or destroyed).
+    static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider* a, const Collider* b);
 
     // Steps the world by dt seconds; only in SimulationMode::Script (else a warning, no step).
     static void Simulate(float dt);

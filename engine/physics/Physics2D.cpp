@@ -117,6 +117,19 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
     return PhysicsWorld2D::Get().Raycast(origin, direction, distance, Filter2D(layerMask, minDepth, maxDepth), false);
 }
 
+RaycastHit2D Physics2D::CircleCast(const Vector2& origin, float radius, const Vector2& direction, float distance,
+                                   int layerMask, float minDepth, float maxDepth) {
+    auto hits = PhysicsWorld2D::Get().CircleCast(origin, radius, direction, distance,
+                                                 Filter2D(layerMask, minDepth, maxDepth), true);
+    return hits.empty() ? RaycastHit2D() : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(const Vector2& origin, float radius, const Vector2& direction,
+                                                   float distance, int layerMask, float minDepth, float maxDepth) {
+    return PhysicsWorld2D::Get().CircleCast(origin, radius, direction, distance,
+                                            Filter2D(layerMask, minDepth, maxDepth), false);
+}
+
 RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, int layerMask, float minDepth,
                                  float maxDepth) {
     const Vector2 d = end - start;

@@ -58,6 +58,14 @@ public:
     static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
                                                 float distance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                                 float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+    // A circle swept along the direction: the first collider it meets, with the contact point.
+    static RaycastHit2D CircleCast(const Vector2& origin, float radius, const Vector2& direction,
+                                   float distance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                                   float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
+    static std::vector<RaycastHit2D> CircleCastAll(const Vector2& origin, float radius, const Vector2& direction,
+                                                   float distance = Mathf::Infinity,
+                                                   int layerMask = DefaultRaycastLayers,
+                                                   float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
     static RaycastHit2D Linecast(const Vector2& start, const Vector2& end, int layerMask = DefaultRaycastLayers,
                                  float minDepth = -Mathf::Infinity, float maxDepth = Mathf::Infinity);
     // A 3D ray (from a camera) against the 2D colliders, each in the plane of its object's z.

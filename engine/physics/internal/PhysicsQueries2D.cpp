@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/internal/ComponentObject.h"
 
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +113,78 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(const Vector2& origin, const V
         }
     }
     for (auto& [c, hit] : best) out.push_back(hit);
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance() != b.distance()) return a.distance() < b.distance();
+        return a.collider()->state().serial < b.collider()->state().serial;
+    });
+    if (nearestOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld2D::CircleCast(const Vector2& origin, float radius, const Vector2& direction,
+                                                     float distance, const QueryFilter2D& f, bool nearestOnly) {
+    std::vector<RaycastHit2D> out;
+    if (glm::dot(direction, direction) < 1e-12f || !(distance >= 0.0f) || !(radius >= 0.0f)) return out;
+    SyncIfAuto();
+    const Vector2 dir = glm::normalize(direction);
+    const float length = std::min(distance, 1e5f);
+    const Vector2 end = origin + dir * length;
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 1e-4f);
+    circle.m_p = ToB2(origin);
+    // Overlapping at the start.
+    std::vector<Collider2D*> starting = OverlapShape(circle, f);
+    for (Collider2D* c : starting) {
+        if (!settings.queriesStartInColliders) continue;
+        RaycastHit2D hit;
+        hit.SetCollider(RefOf(c));
+        hit.SetPoint(origin);
+        hit.SetNormal(-dir);
+        out.push_back(hit);
+    }
+    AabbCollect2D cb;
+    b2AABB box;
+    box.lowerBound = ToB2(glm::min(origin, end) - Vector2(circle.m_radius));
+    box.upperBound = ToB2(glm::max(origin, end) + Vector2(circle.m_radius));
+    m_World->QueryAABB(&cb, box);
+    std::vector<Collider2D*> candidates;
+    for (b2Fixture* fixture : cb.fixtures)
+        if (Collider2D* c = ColliderOf(fixture)) candidates.push_back(c);
+    SortBySerial2D(candidates);
+    b2CircleShape moving;
+    moving.m_radius = circle.m_radius;
+    for (Collider2D* c : candidates) {
+        if (!Accepts(c, f) || std::find(starting.begin(), starting.end(), c) != starting.end()) continue;
+        bool found = false;
+        b2ShapeCastOutput best{};
+        best.lambda = 2.0f;
+        for (const auto& shape : QueryShapes(c)) {
+            for (int child = 0; child < shape->GetChildCount(); ++child) {
+                b2ShapeCastInput input;
+                input.proxyA.Set(shape.get(), child);
+                input.proxyB.Set(&moving, 0);
+                input.transformA.SetIdentity();
+                input.transformB.Set(ToB2(origin), 0.0f);
+                input.translationB = ToB2(dir * length);
+                b2ShapeCastOutput output;
+                if (b2ShapeCast(&output, &input) && output.lambda < best.lambda) {
+                    best = output;
+                    found = true;
+                }
+            }
+        }
+        if (!found || best.lambda > 1.0f) continue;
+        Vector2 n = FromB2(best.normal);
+        if (glm::dot(n, dir) > 0.0f) n = -n;
+        const float d = best.lambda * length;
+        RaycastHit2D hit;
+        hit.SetCollider(RefOf(c));
+        hit.SetPoint(FromB2(best.point));
+        hit.SetNormal(n);
+        hit.SetDistance(d);
+        hit.SetFraction(std::isfinite(distance) && distance > 0 ? d / distance : 0.0f);
+        out.push_back(hit);
+    }
     std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance() != b.distance()) return a.distance() < b.distance();
         return a.collider()->state().serial < b.collider()->state().serial;

@@ -90,7 +90,7 @@ struct PairFilter : btOverlapFilterCallback {
             const bool bDynamic = b->kind == ObjectKind::Body && !b->body->isKinematic();
             if (!aDynamic && !bDynamic) return false;
         }
-        return world->LayersCollide(Layer(*a), Layer(*b));
+        return world->LayersCollide(Layer(*a), Layer(*b)) && world->ObjectsMayCollide(*a, *b);
     }
 };
 
@@ -151,6 +151,35 @@ void PhysicsWorld::ApplySettings() {
     for (Rigidbody* b : m_Bodies) b->ApplyProperties();
 }
 
+void PhysicsWorld::IgnorePair(const Collider* a, const Collider* b, bool ignore) {
+    const auto key = std::minmax(a, b);
+    if (ignore && !(a->state().registered && b->state().registered)) {
+        // Only colliders in the world are remembered, so that a pair never outlives its colliders.
+        Debug::LogWarning("Physics::IgnoreCollision: both colliders must be enabled on active objects.");
+        return;
+    }
+    if (ignore) m_IgnoredPairs.insert(key);
+    else m_IgnoredPairs.erase(key);
+    MarkFilterDirty();
+}
+
+bool PhysicsWorld::PairIgnored(const Collider* a, const Collider* b) const {
+    return !m_IgnoredPairs.empty() && m_IgnoredPairs.count(std::minmax(a, b)) != 0;
+}
+
+bool PhysicsWorld::ObjectsMayCollide(const ObjectTag& a, const ObjectTag& b) const {
+    if (m_IgnoredPairs.empty()) return true;
+    auto collidersOf = [](const ObjectTag& t) {
+        if (t.kind != ObjectKind::Body || !t.body) return std::vector<const Collider*>{t.collider};
+        const auto& children = t.body->state().children;
+        return std::vector<const Collider*>(children.begin(), children.end());
+    };
+    for (const Collider* x : collidersOf(a))
+        for (const Collider* y : collidersOf(b))
+            if (!PairIgnored(x, y)) return true;
+    return false;
+}
+
 bool PhysicsWorld::LayersCollide(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) return true;
     const int lo = std::min(a, b), hi = std::max(a, b);
@@ -160,6 +189,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 void PhysicsWorld::ResetForTesting() {
     settings = PhysicsSettings{};
     m_Contacts.Clear();
+    m_IgnoredPairs.clear();
     // An empty world starts afresh, so that the same scene steps the same way every time.
     if (m_Colliders.empty() && m_Bodies.empty() && m_Joints.empty()) CreateWorld();
     ApplySettings();
@@ -184,6 +214,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     s.registered = false;
     s.body = nullptr;
     std::erase(m_Colliders, c);
+    std::erase_if(m_IgnoredPairs, [c](const auto& p) { return p.first == c || p.second == c; });
     m_StructureDirty = true;
 }
 

@@ -17,6 +17,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace engine::physics_internal {
@@ -170,6 +172,13 @@ public:
     bool Accepts(const Collider* c, const QueryFilter& f) const;
 
     bool LayersCollide(int a, int b) const;
+    // Pairs of colliders that never collide, set by Physics::IgnoreCollision; a collider leaves
+    // every pair when it leaves the world (disabled, deactivated or destroyed).
+    void IgnorePair(const Collider* a, const Collider* b, bool ignore);
+    bool PairIgnored(const Collider* a, const Collider* b) const;
+    // Whether the two world objects may collide: false when every collider pair between them is
+    // ignored.
+    bool ObjectsMayCollide(const ObjectTag& a, const ObjectTag& b) const;
     Rigidbody* AttachedBody(const Collider* c) const;
     btDiscreteDynamicsWorld& world() { return *m_World; }
     btRigidBody* BulletBody(Rigidbody* b);
@@ -208,6 +217,8 @@ private:
     bool m_FilterDirty = false;
     uint64_t m_NextSerial = 1;
     float m_LastDt = 0.02f;
+
+    std::set<std::pair<const Collider*, const Collider*>> m_IgnoredPairs;
 
     using Contacts = ContactPairs<Collider, ContactPoint>;
     Contacts m_Contacts;

@@ -126,6 +126,10 @@ public:
 
     std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance,
                                       const QueryFilter2D& f, bool nearestOnly);
+    // A circle of the radius swept along the direction; colliders it overlaps at the start are hit
+    // at the origin or, when queries do not start in colliders, not at all.
+    std::vector<RaycastHit2D> CircleCast(const Vector2& origin, float radius, const Vector2& direction, float distance,
+                                         const QueryFilter2D& f, bool nearestOnly);
     std::vector<Collider2D*> OverlapPoint(const Vector2& p, const QueryFilter2D& f);
     std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const QueryFilter2D& f);
     RaycastHit2D GetRayIntersection(const Ray& ray, float distance, const QueryFilter2D& f);

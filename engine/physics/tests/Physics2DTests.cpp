@@ -84,6 +84,55 @@ TEST_F(Physics2DQueryTest, ARayThatStartsInsideHitsAtItsOriginUnlessTurnedOff) {
     EXPECT_TRUE(hit.collider() == b);
 }
 
+TEST_F(Physics2DQueryTest, CircleCastsMeetWhatTheSweptCircleTouches) {
+    struct Case {
+        const char* name;
+        Vector2 origin;
+        float radius;
+        Vector2 direction;
+        float distance;
+        const char* first; // null: no hit
+        float hitDistance;
+        Vector2 normal;
+    };
+    const Case cases[] = {
+        {"along the row", {0, 0}, 0.5f, {1, 0}, 20, "a", 2.0f, {-1, 0}},
+        {"grazing above a ray's miss", {0, 0.9f}, 0.5f, {1, 0}, 20, "a", 2.0f - 0.3f, {0, 0}}, // corner contact
+        {"passing above", {0, 1.2f}, 0.5f, {1, 0}, 20, nullptr, 0, {0, 0}},
+        {"falling onto the top", {3, 3}, 0.25f, {0, -1}, 10, "a", 2.25f, {0, 1}},
+        {"too short", {0, 0}, 0.5f, {1, 0}, 1.5f, nullptr, 0, {0, 0}},
+        {"starting inside", {3.6f, 0}, 0.2f, {1, 0}, 20, "a", 0.0f, {-1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit2D hit = Physics2D::CircleCast(c.origin, c.radius, c.direction, c.distance);
+        ASSERT_EQ(static_cast<bool>(hit), c.first != nullptr);
+        if (!c.first) continue;
+        EXPECT_EQ(hit.collider()->gameObject()->name(), c.first);
+        if (std::string(c.name) == "grazing above a ray's miss") {
+            // The circle meets the box's corner (2.5, 0.5) when its centre is 0.5 from it.
+            EXPECT_NEAR(hit.distance(), 2.5f - std::sqrt(0.25f - 0.16f), 1e-3f);
+            // The point within the cast's tolerance of a hundredth.
+            EXPECT_NEAR(hit.point().x, 2.5f, 0.01f);
+            EXPECT_NEAR(hit.point().y, 0.5f, 0.01f);
+            continue;
+        }
+        EXPECT_NEAR(hit.distance(), c.hitDistance, 1e-3f);
+        EXPECT_NEAR(hit.normal().x, c.normal.x, 1e-3f);
+        EXPECT_NEAR(hit.normal().y, c.normal.y, 1e-3f);
+    }
+    auto all = Physics2D::CircleCastAll({0, 0}, 0.5f, {1, 0}, 20);
+    ASSERT_EQ(all.size(), 3u) << "the circle reaches every box along the row, nearest first";
+    EXPECT_TRUE(all[0].collider() == a);
+    EXPECT_TRUE(all[1].collider() == b);
+    EXPECT_TRUE(all[2].collider() == c);
+    EXPECT_NEAR(all[1].fraction(), 5.0f / 20.0f, 1e-3f);
+    EXPECT_EQ(Physics2D::CircleCastAll({0, 0}, 0.5f, {1, 0}, 20, 1 << 8).size(), 1u) << "the layer mask";
+    Physics2D::SetQueriesStartInColliders(false);
+    EXPECT_TRUE(Physics2D::CircleCast({3.6f, 0}, 0.2f, {1, 0}, 20).collider() == b)
+        << "the one it starts in is left out";
+}
+
 TEST_F(Physics2DQueryTest, TriggersCountUnlessQueriesIgnoreThem) {
     a->SetIsTrigger(true);
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}).collider() == a);

@@ -1,0 +1,261 @@
+// Gestures from scripted touch tracks: each track (fingers down, moving and up over time, at a
+// given density) against the gestures recognised and their values.
+#include "engine/input/GestureRecognizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Plays fingers at 60 frames a second into a recogniser and keeps what it reports.
+class TouchScript {
+public:
+    explicit TouchScript(float dpi) : m_Dpi(dpi) {
+        recognizer.onGesture = [this](const Gesture& g) { gestures.push_back(g); };
+    }
+    // One frame: the fingers given move to (or come down at) their positions; others stay.
+    void Frame(std::vector<std::pair<int, Vector2>> fingers, std::vector<int> lifted = {}) {
+        std::vector<Touch> touches;
+        for (auto& [id, pos] : fingers) {
+            Touch t;
+            t.SetFingerId(id);
+            const bool known = m_Down.count(id) != 0;
+            t.SetPhase(known ? TouchPhase::Moved : TouchPhase::Began);
+            t.SetPosition(pos);
+            m_Down[id] = pos;
+            touches.push_back(t);
+        }
+        for (int id : lifted) {
+            Touch t;
+            t.SetFingerId(id);
+            t.SetPhase(TouchPhase::Ended);
+            t.SetPosition(m_Down[id]);
+            m_Down.erase(id);
+            touches.push_back(t);
+        }
+        for (auto& [id, pos] : m_Down) {
+            bool listed = false;
+            for (auto& t : touches) listed |= t.fingerId() == id;
+            if (listed) continue;
+            Touch t;
+            t.SetFingerId(id);
+            t.SetPhase(TouchPhase::Stationary);
+            t.SetPosition(pos);
+            touches.push_back(t);
+        }
+        recognizer.Update(touches, m_Time, m_Dpi);
+        m_Time += 1.0f / 60.0f;
+    }
+    void Wait(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::round(seconds * 60.0f)); ++i) Frame({});
+    }
+    // One finger from a to b over the seconds, in even steps.
+    void Slide(int id, Vector2 a, Vector2 b, float seconds) {
+        const int n = std::max(1, static_cast<int>(std::round(seconds * 60.0f)));
+        for (int i = 1; i <= n; ++i) Frame({{id, a + (b - a) * (float(i) / n)}});
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& g : gestures) {
+            std::string name = ToString(g.kind);
+            if (g.kind == GestureKind::Drag || g.kind == GestureKind::Pinch || g.kind == GestureKind::Twist)
+                name += std::string(" ") + ToString(g.phase);
+            if (out.empty() || out.back() != name || g.phase != GesturePhase::Updated) out.push_back(name);
+        }
+        return out;
+    }
+    const Gesture* Last(GestureKind kind) const {
+        for (auto it = gestures.rbegin(); it != gestures.rend(); ++it)
+            if (it->kind == kind) return &*it;
+        return nullptr;
+    }
+
+    GestureRecognizer recognizer;
+    std::vector<Gesture> gestures;
+
+private:
+    float m_Dpi;
+    float m_Time = 0.0f;
+    std::map<int, Vector2> m_Down;
+};
+
+using Names = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    float dpi;
+    std::function<void(TouchScript&)> track;
+    Names expected;
+};
+
+TEST(GestureRecognizer, ScriptedTracksGiveTheirGestures) {
+    const float inch = 160.0f; // pixels per inch at the tracks' own density
+    const Case cases[] = {
+        {"a quick still press is a tap",
+         160,
+         [](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Wait(0.1f);
+             s.Frame({}, {0});
+         },
+         {"Tap"}},
+        {"two quick taps close together",
+         160,
+         [](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Frame({}, {0});
+             s.Wait(0.15f);
+             s.Frame({{1, {110, 105}}});
+             s.Frame({}, {1});
+         },
+         {"Tap", "Tap", "DoubleTap"}},
+        {"two taps too far apart",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Frame({}, {0});
+             s.Wait(0.1f);
+             s.Frame({{1, {100 + inch, 100}}});
+             s.Frame({}, {1});
+         },
+         {"Tap", "Tap"}},
+        {"held still",
+         160,
+         [](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Wait(0.8f);
+             s.Frame({}, {0});
+         },
+         {"LongPress"}},
+        {"a slow drag",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Slide(0, {100, 100}, {100 + inch, 100}, 1.0f);
+             s.Frame({}, {0});
+         },
+         {"Drag Started", "Drag Updated", "Drag Ended"}},
+        {"a fast flick left is a swipe",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {400, 100}}});
+             s.Slide(0, {400, 100}, {400 - inch, 110}, 0.2f);
+             s.Frame({}, {0});
+         },
+         {"Drag Started", "Drag Updated", "Drag Ended", "Swipe"}},
+        {"a wobble within the tap distance",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Slide(0, {100, 100}, {100 + 0.1f * inch, 100}, 0.1f);
+             s.Frame({}, {0});
+         },
+         {"Tap"}},
+        {"the same pixels on a dense screen are a wobble",
+         480,
+         [&](TouchScript& s) {
+             s.Frame({{0, {100, 100}}});
+             s.Slide(0, {100, 100}, {100 + 0.3f * inch, 100}, 0.1f);
+             s.Frame({}, {0});
+         },
+         {"Tap"}},
+        {"fingers spreading",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {200, 200}}, {1, {200 + inch, 200}}});
+             for (int i = 1; i <= 20; ++i) s.Frame({{1, {200 + inch * (1 + i * 0.05f), 200}}});
+             s.Frame({}, {1});
+             s.Frame({}, {0});
+         },
+         {"Pinch Started", "Pinch Updated", "Pinch Ended"}}, // the first finger stayed: no drag
+        {"fingers turning",
+         160,
+         [&](TouchScript& s) {
+             s.Frame({{0, {200, 200}}, {1, {200 + inch, 200}}});
+             for (int i = 1; i <= 30; ++i) {
+                 const float a = i * Mathf::Deg2Rad; // one degree a frame about finger 0
+                 s.Frame({{1, {200 + inch * std::cos(a), 200 + inch * std::sin(a)}}});
+             }
+             s.Frame({}, {0, 1});
+         },
+         {"Twist Started", "Twist Updated", "Twist Ended"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TouchScript s(c.dpi);
+        c.track(s);
+        EXPECT_EQ(s.Names(), c.expected);
+    }
+}
+
+TEST(GestureRecognizer, SwipesReportDirectionAndSpeedInInches) {
+    struct Row {
+        Vector2 travel; // inches
+        float seconds;
+        SwipeDirection direction;
+    };
+    const Row rows[] = {
+        {{1, 0.1f}, 0.25f, SwipeDirection::Right},
+        {{-1, 0}, 0.25f, SwipeDirection::Left},
+        {{0.2f, 1.5f}, 0.25f, SwipeDirection::Up},
+        {{0, -1}, 0.4f, SwipeDirection::Down},
+    };
+    for (const float dpi : {160.0f, 320.0f}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(::testing::Message() << ToString(r.direction) << " at " << dpi << " dpi");
+            TouchScript s(dpi);
+            const Vector2 start{500, 500};
+            s.Frame({{0, start}});
+            s.Slide(0, start, start + r.travel * dpi, r.seconds);
+            s.Frame({}, {0});
+            const Gesture* swipe = s.Last(GestureKind::Swipe);
+            ASSERT_NE(swipe, nullptr);
+            EXPECT_EQ(swipe->direction, r.direction);
+            // Down on one frame, moving over the next ones, up one frame later.
+            const float seconds = r.seconds + 1.0f / 60.0f;
+            EXPECT_NEAR(swipe->speed, glm::length(r.travel) / seconds, 0.05f * glm::length(r.travel) / seconds);
+            EXPECT_NEAR(swipe->velocity.x, r.travel.x * dpi / seconds, 0.05f * dpi);
+        }
+    }
+    TouchScript slow(160);
+    slow.Frame({{0, {500, 500}}});
+    slow.Slide(0, {500, 500}, {660, 500}, 0.8f);
+    slow.Frame({}, {0});
+    EXPECT_EQ(slow.Last(GestureKind::Swipe), nullptr) << "too slow for a swipe";
+}
+
+TEST(GestureRecognizer, PinchScalesAndTwistAnglesFollowTheFingers) {
+    TouchScript s(160);
+    s.Frame({{0, {100, 100}}, {1, {260, 100}}}); // an inch apart
+    for (int i = 1; i <= 10; ++i) s.Frame({{1, {260 + i * 16.0f, 100}}});
+    const Gesture* pinch = s.Last(GestureKind::Pinch);
+    ASSERT_NE(pinch, nullptr);
+    EXPECT_NEAR(pinch->scale, 2.0f, 1e-4f) << "twice the distance";
+    EXPECT_NEAR(pinch->deltaDistance, 0.1f, 1e-4f) << "the last frame's tenth of an inch";
+    EXPECT_NEAR(pinch->position.x, (100 + 420) * 0.5f, 1e-3f);
+    float sum = 0;
+    for (const auto& g : s.gestures)
+        if (g.kind == GestureKind::Pinch) sum += g.deltaDistance;
+    EXPECT_NEAR(sum, 1.0f, 1e-4f) << "the deltas add up to the whole change";
+
+    TouchScript t(160);
+    t.Frame({{0, {100, 100}}, {1, {260, 100}}});
+    for (int i = 1; i <= 45; ++i) {
+        const float a = i * 2.0f * Mathf::Deg2Rad;
+        t.Frame({{1, {100 + 160 * std::cos(a), 100 + 160 * std::sin(a)}}});
+    }
+    const Gesture* twist = t.Last(GestureKind::Twist);
+    ASSERT_NE(twist, nullptr);
+    EXPECT_NEAR(twist->totalRotation, 90.0f, 1e-2f);
+    EXPECT_NEAR(twist->deltaRotation, 2.0f, 1e-2f);
+    EXPECT_EQ(t.Last(GestureKind::Pinch), nullptr) << "the distance did not change";
+}
+
+} // namespace
