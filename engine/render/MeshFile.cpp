@@ -141,6 +141,22 @@ bool ReadVersion1(const uint8_t* data, size_t size, MeshFileData& out, std::stri
     out.wideIndices = mesh->indexFormat() == IndexFormat::UInt32;
     out.bounds = mesh->bounds();
     for (int s = 0; s < mesh->subMeshCount(); ++s) out.subMeshes.push_back({mesh->GetIndices(s), {}});
+    // The first version's reader takes any float; this one refuses what the second version
+    // refuses, so that what reads here also writes a file that reads.
+    auto finite = [](const auto& values) {
+        for (const auto& v : values)
+            for (int i = 0; i < v.length(); ++i)
+                if (!std::isfinite(v[i])) return false;
+        return true;
+    };
+    for (auto [ok, what] : {std::pair{finite(out.positions), "positions"}, std::pair{finite(out.normals), "normals"},
+                            std::pair{finite(out.uv0), "UV0"},
+                            std::pair{finite(std::vector{out.bounds.center, out.bounds.extents}), "bounds"}}) {
+        if (!ok) {
+            error = std::string("a non-finite number in ") + what;
+            return false;
+        }
+    }
     return true;
 }
 
