@@ -31,6 +31,15 @@ using render_internal::RenderLoop;
 namespace {
 Window* g_Main = nullptr;
 
+struct ContextEndingListener {
+    int id;
+    std::function<void()> listener;
+};
+std::vector<ContextEndingListener>& ContextEndingListeners() {
+    static std::vector<ContextEndingListener> listeners;
+    return listeners;
+}
+
 bool EnvWantsOffscreen() {
     const char* v = std::getenv("SDL_VIDEODRIVER");
     return v && std::strcmp(v, "offscreen") == 0;
@@ -83,6 +92,18 @@ Window* Window::Create(const WindowSettings& settings, std::string* error) {
     }
     g_Main = w;
     return w;
+}
+
+int Window::AddContextEndingListener(std::function<void()> listener) {
+    static int nextId = 1;
+    int id = nextId++;
+    ContextEndingListeners().push_back({id, std::move(listener)});
+    return id;
+}
+
+void Window::RemoveContextEndingListener(int id) {
+    auto& all = ContextEndingListeners();
+    std::erase_if(all, [id](const ContextEndingListener& l) { return l.id == id; });
 }
 
 void Window::Destroy() {
@@ -188,6 +209,8 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
 Window::~Window() {
     if (m_Context) {
         SDL_GL_MakeCurrent(m_Window, m_Context);
+        auto listeners = ContextEndingListeners(); // a listener may remove itself
+        for (auto& l : listeners) l.listener();
         WaitForGpu();
         RenderTexture::ResetTemporaryPool();
         RenderLoop::OnContextLost();

@@ -23,6 +23,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     // Destroys the window and its context; textures and meshes keep their CPU data and upload
     // again into the next context. Call it before shutting SDL down.
     static void Destroy();
+    // Called while a window's context is still current, just before it goes: code that makes
+    // GL objects of its own (outside the renderer) deletes them here, since their names mean
+    // nothing, or something else, in the next context. Listeners stay for every later window.
+    static int AddContextEndingListener(std::function<void()> listener);
+    static void RemoveContextEndingListener(int id);
 
     ~Window();
     Window(const Window&) = delete;

@@ -79,7 +79,18 @@ void EnsureContext() {
     io.KeyMap[ImGuiKey_Z] = static_cast<int>(KeyCode::Z);
 }
 
-// The renderer backend lives with one GL context; a new window means a new context.
+// The renderer backend's GL objects live in one context: they are deleted while that context
+// is still current, just before it goes (a new context may reuse the old one's address, and its
+// object names belong to the renderer there).
+void EndBackend() {
+    auto& s = GuiGlobals();
+    if (!s.backendReady) return;
+    ImGui::SetCurrentContext(s.context);
+    ImGui_ImplOpenGL3_Shutdown();
+    s.backendReady = false;
+    s.glContext = nullptr;
+}
+
 bool EnsureBackend() {
     auto& s = GuiGlobals();
     if (!Window::main()) return false;
@@ -210,6 +221,7 @@ void DeveloperGui::Install() {
     auto& s = GuiGlobals();
     if (s.installed) return;
     s.installed = true;
+    Window::AddContextEndingListener(&EndBackend);
     // After Input's step (which runs first in this phase), before every update.
     Engine::AddPhaseHook(FramePhase::BeforeUpdate, &BeginFrame, -500);
     // After the canvas update, so developer windows see this frame's layout.

@@ -87,4 +87,19 @@ TEST_F(DeveloperGuiTest, WindowsDrawOnTopAndTakeThePointerOverThem) {
     EXPECT_EQ(DeveloperGui::framesDrawn(), drawn);
 }
 
+// A new window brings a new GL context, which may even sit at the old one's address: the
+// windows still draw in it, and the old context's objects are not looked for there.
+TEST_F(DeveloperGuiTest, WindowsStillDrawAfterTheWindowIsMadeAgain) {
+    DeveloperGui::SetEnabled(true);
+    for (int round = 0; round < 8; ++round) {
+        Window::Destroy();
+        OpenWindow(320, 240);
+        Frames(2);
+        auto img = CaptureFrame();
+        Color32 inside = PixelAt(img, 100, 200);
+        ASSERT_LT(inside.r, 100) << "round " << round << ": " << int(inside.r);
+        EXPECT_EQ(PixelAt(img, 300, 20), Color32(255, 255, 255, 255)) << "round " << round;
+    }
+}
+
 } // namespace
