@@ -21,6 +21,8 @@
 #include "parents_area/view/ProgressiveDisclosure.h"
 #include "parents_area/view/ViewElements.h"
 
+#include "app/bindings/Config/ServicesConfig.h"
+
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
@@ -218,6 +220,10 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
 }
 
 TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesTheReviewOnceUsed) {
+    PipkinApp::Bindings::ServicesConfig policies;
+    policies.policies.privacyPolicyUrl = "https://policies.test/privacy";
+    policies.policies.termsOfUseUrl = "https://policies.test/terms";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting(policies);
     auto view = OpenFromMenu();
     ASSERT_TRUE(view && view->ActiveTab());
     ASSERT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
@@ -246,9 +252,6 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     auto footer = ElementsOf<HomeFooterButtonViewElement>(view);
     ASSERT_EQ(footer.size(), 3u);
     for (auto& link : footer) EXPECT_EQ(link->m_TextUnderlineGraphic->color().a, 0x55 / 255.0f);
-    platform::UrlOpener::ClearRequestedUrls();
-    Click(ElementNamed<HomeFooterButtonViewElement>(view, "Privacy")->m_Button);
-    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{"https://pipkin.example/privacy"});
     for (auto& button : ElementsOf<GraphicTextButtonViewElement>(view)) {
         auto icon = button->m_Graphic.As<VumoUI::MeshGraphic>();
         ASSERT_TRUE(icon) << button->Config()->NodeObject()->name();
@@ -274,6 +277,113 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     ASSERT_TRUE(view);
     EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
     EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
+}
+
+// A link out of the app (a policy page, a family app's store page) asks the grown-up gate every
+// time before the page opens, and brings the parent back on its tab whatever the answer; a link
+// with no page to open is not offered at all.
+TEST_F(FlowFixture, ALinkOutAsksTheGateEveryTimeAndALinkWithoutAPageIsNotOffered) {
+    auto footerNames = [&](const engine::Ref<ParentsAreaView>& v) {
+        std::vector<std::string> names;
+        for (auto& link : ElementsOf<HomeFooterButtonViewElement>(v))
+            if (link->gameObject()->activeInHierarchy()) names.push_back(link->Config()->NodeObject()->name());
+        return names;
+    };
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(footerNames(view), std::vector<std::string>{"Contact"}) << "no policy address is configured";
+    Click(view->m_CloseButton);
+    Settle();
+
+    PipkinApp::Bindings::ServicesConfig config;
+    config.policies.privacyPolicyUrl = "https://policies.test/privacy";
+    config.policies.termsOfUseUrl = "https://policies.test/terms";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting(config);
+    view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(footerNames(view), (std::vector<std::string>{"Contact", "Privacy", "Terms"}));
+    platform::UrlOpener::ClearRequestedUrls();
+
+    // Each tap on a link: the gate, then the page only once the gate is passed.
+    struct Case {
+        const char* tab;
+        std::function<engine::Ref<engine::Button>(const engine::Ref<ParentsAreaView>&)> link;
+        bool pass;
+        std::vector<std::string> opened;
+    };
+    const auto privacy = [&](const engine::Ref<ParentsAreaView>& v) {
+        auto link = ElementNamed<HomeFooterButtonViewElement>(v, "Privacy");
+        return link ? link->m_Button : nullptr;
+    };
+    const auto getIt = [&](const engine::Ref<ParentsAreaView>& v) {
+        auto entry = ElementNamed<BundleAppListViewElement>(v, "Orlanda");
+        if (!entry) return engine::Ref<engine::Button>();
+        EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::DownloadApp);
+        return entry->m_Button;
+    };
+    const Case cases[] = {
+        {"Tab.Home", privacy, false, {}},
+        {"Tab.Home", privacy, true, {"https://policies.test/privacy"}},
+        {"Tab.Apps", getIt, false, {}},
+        {"Tab.Apps", getIt, true, {"https://apps.pipkin.example/orlanda"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + (c.pass ? " passed" : " cancelled"));
+        Click(view->HeaderOf(c.tab)->m_Button);
+        platform::UrlOpener::ClearRequestedUrls();
+        Click(c.link(view));
+        ASSERT_TRUE(
+            FramesUntil([&] { return TopView<VumoStore::Accounts::ParentalLockView>() && !runner->IsBusy(); }, 10.0))
+            << "the gate first";
+        EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty()) << "nothing opens before the gate is passed";
+        auto gate = TopView<VumoStore::Accounts::ParentalLockView>();
+        if (c.pass) gate->PassAction();
+        else gate->CancelAction();
+        auto again = Reopened(view);
+        ASSERT_TRUE(again) << "back in the parents area";
+        view = again;
+        ASSERT_TRUE(view->ActiveTab());
+        EXPECT_EQ(view->ActiveTab()->Identifier(), c.tab);
+        EXPECT_EQ(platform::UrlOpener::RequestedUrls(), c.opened);
+    }
+    Click(view->m_CloseButton);
+    Settle();
+}
+
+// A family app with no store page on this platform offers no "Get it" and its tap opens nothing.
+TEST_F(FlowFixture, AFamilyAppWithoutAStorePageOffersNothingToGet) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto tab = engine::GameObject::Create("Apps");
+    tab->transform()->SetParent(root->transform(), false);
+    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
+    tab->AddComponent<EventSender>();
+    auto row = engine::GameObject::Create("Nowhere");
+    row->transform()->SetParent(tab->transform(), false);
+    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
+    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Nowhere"};
+    row->AddComponent<StoreServicesDataProvider>();
+    row->AddComponent<EventSenderProxy>();
+    row->AddComponent<DownloadedAppStateChangedReceiver>();
+    row->AddComponent<BundleAppDataProvider>(); // an app the store knows no page for
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view);
+    auto entry = ElementNamed<BundleAppListViewElement>(view, "Nowhere");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::Unknown);
+    EXPECT_FALSE(entry->m_DownloadApp->activeSelf()) << "no Get it";
+    EXPECT_FALSE(entry->m_PlayNow->activeSelf());
+    platform::UrlOpener::ClearRequestedUrls();
+    Click(entry->m_Button);
+    Frames(5);
+    EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>()) << "no gate for nothing";
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    Click(view->m_CloseButton);
+    Settle();
 }
 
 TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt) {
