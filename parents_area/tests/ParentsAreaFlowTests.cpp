@@ -23,6 +23,9 @@
 
 #include "app/bindings/Config/ServicesConfig.h"
 
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
@@ -228,7 +231,8 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     ASSERT_TRUE(view && view->ActiveTab());
     ASSERT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
     auto banners = ElementsOf<BannerViewElement>(view);
-    ASSERT_EQ(banners.size(), 3u);
+    ASSERT_EQ(banners.size(), 2u) << "no new games to fetch: every game is built in";
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "NewGames"));
     engine::Ref<BannerViewElement> shown;
     for (auto& banner : banners)
         if (banner->gameObject()->activeInHierarchy()) {
@@ -275,7 +279,7 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     Settle();
     view = OpenFromMenu();
     ASSERT_TRUE(view);
-    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
+    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 1u);
     EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
 }
 
@@ -578,9 +582,101 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
         << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
-    // Built-in games count as downloaded once their refresh has answered.
-    ASSERT_TRUE(FramesUntil([&] { return footer[0]->m_SecondaryText->text().rfind("9 downloaded", 0) == 0; }, 10.0))
-        << footer[0]->m_SecondaryText->text();
+    // Games built into the app came with it: once their refresh has answered, none counts as
+    // downloaded and their bundles add nothing to the downloaded size.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (auto& row : lists[0]->Rows())
+                if (row->ContentDownloadStateFunc() != ContentDownloadState::RemoveDownloadDisabled) return false;
+            return true;
+        },
+        10.0))
+        << "every game is built in";
+    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "0 downloaded, 0 MB");
+}
+
+namespace {
+// A game downloaded to the device, whose removal the test watches for.
+class DownloadedItem : public VumoContentDownloader::IDownloadItem {
+public:
+    int removals = 0;
+    const std::shared_ptr<VumoContentDownloader::IDownloadable>& Downloadable() const override { return m_None; }
+    VumoContentDownloader::DownloadState State() const override {
+        return VumoContentDownloader::DownloadState::Complete;
+    }
+    VumoContentDownloader::DownloadError Error() const override { return VumoContentDownloader::DownloadError::None; }
+    bool IsRemovable() const override { return true; }
+    float DownloadProgress() const override { return 1; }
+    void RequestDownload(const std::string&) override {}
+    void CancelDownload(bool) override {}
+    void RequestRefresh() override {}
+    void CancelRefresh() override {}
+    void RemoveDownload(float) override { ++removals; }
+    void ClearError() override {}
+
+private:
+    std::shared_ptr<VumoContentDownloader::IDownloadable> m_None;
+};
+} // namespace
+
+// Removing a downloaded game asks first: closing the question keeps the game, its destructive
+// Remove removes it.
+TEST_F(FlowFixture, RemovingAGameAsksFirstAndOnlyTheConfirmationRemovesIt) {
+    auto root = engine::GameObject::Create("Config");
+    auto config = root->AddComponent<ParentsAreaConfig>();
+    root->AddComponent<StoreServicesDataProvider>();
+    auto tab = engine::GameObject::Create("Games");
+    tab->transform()->SetParent(root->transform(), false);
+    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Games");
+    auto downloads = engine::GameObject::Create("Downloads");
+    downloads->transform()->SetParent(tab->transform(), false);
+    downloads->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/DownloadList";
+    downloads->AddComponent<StoreServicesDataProvider>();
+    downloads->AddComponent<PipkinProjectContentModelDataProvider>(); // takes the root's games
+    auto games = root->AddComponent<PipkinProjectContentModelDataProvider>();
+    auto library = std::make_shared<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo>();
+    std::vector<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo::MenuModuleConfig> modules;
+    modules.emplace_back(engine::MakeRef<PipkinBundle::Menu::Modules::ContentMenuModuleInfo>(), nullptr);
+    library->SetMenuModuleConfigs(std::move(modules));
+    games->SetMenuModuleLibrary(library);
+    auto item = std::make_shared<DownloadedItem>();
+    games->ContentModelFactory = [item](const std::string&, const std::string&) {
+        return std::make_shared<PipkinContentModel>("Gruvio", "Plants", item);
+    };
+    ParentsAreaConfig::SetInstanceForTesting(config);
+
+    auto view = OpenFromMenu("Tab.Games");
+    ASSERT_TRUE(view);
+    auto lists = ElementsOf<ContentDownloadListModule>(view);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->Rows().size(), 1u);
+    auto row = lists[0]->Rows().front();
+    ASSERT_TRUE(FramesUntil([&] { return row->ShownState() == ContentDownloadState::RemoveDownload; }, 5.0));
+    Frames(60); // the remove button has fully come in
+    auto remove = row->StateObject(ContentDownloadState::RemoveDownload);
+    ASSERT_TRUE(remove && remove->m_Button);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "closed");
+        remove->m_Button->onClick().Invoke();
+        ASSERT_TRUE(FramesUntil([&] { return TopView<RemoveDownloadConfirmationView>() && !runner->IsBusy(); }, 5.0))
+            << "asked first";
+        auto question = TopView<RemoveDownloadConfirmationView>();
+        ASSERT_TRUE(question->TitleText());
+        EXPECT_EQ(question->TitleText()->text(), "Remove Plants?");
+        EXPECT_TRUE(FindView()) << "over the parents area";
+        EXPECT_EQ(item->removals, 0);
+        if (confirm) question->PrimaryAction();
+        else question->CloseAction();
+        Settle();
+        EXPECT_FALSE(TopView<RemoveDownloadConfirmationView>());
+        Frames(90); // the removing spinner has come in and asked
+        EXPECT_EQ(item->removals, confirm ? 1 : 0);
+        EXPECT_EQ(row->ShownState(),
+                  confirm ? ContentDownloadState::RemovingDownload : ContentDownloadState::RemoveDownload);
+    }
+    Click(view->m_CloseButton);
+    Settle();
 }
 
 TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {

@@ -170,7 +170,7 @@ TEST_F(RevealFixture, FooterTextsCountTheGamesAndTheirDownloadedMegabytes) {
     auto count = footer->AddComponent<ContentFooterProgressiveDisclosureTextDataProvider>();
     count->m_LocalizedStringDefinition = {"", "{0} games"};
     auto downloads = footer->AddComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
-    downloads->m_LocalizedStringDefinition = {"", "{0} downloaded, {1} MB"};
+    downloads->m_LocalizedStringDefinition = {"", "{0} downloaded, {1}"}; // {1}: the size in words
     EXPECT_EQ(count->PrimaryText(), "0 games") << "without the project model: 0";
     EXPECT_EQ(downloads->SecondaryText(), "0 downloaded, 0 MB");
     footer->AddComponent<ScriptedProjectProvider>()->model = project;

@@ -13,6 +13,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/text/BidiReorderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -553,8 +555,16 @@ void ContentFooterAllContentRevealedViewElement::ApplyTemplateFields(const nlohm
 
 namespace {
 struct Counts {
-    int total = 0, downloaded = 0, size = 0;
+    int total = 0, downloaded = 0;
+    std::int64_t bytes = 0;
 };
+// A localized text to go inside another: the tables hand right-to-left text over in display
+// order, which the outer text would reorder a second time, so it goes in in reading order.
+std::string AsArgument(const std::string& shown) {
+    if (!engine::BidiReorderer::HasRightToLeft(shown)) return shown;
+    return engine::EncodeUtf8(engine::BidiReorderer::VisualToLogical(engine::DecodeUtf8(shown)));
+}
+
 Counts CountsOf(engine::GameObject& go) {
     Counts c;
     auto provider = go.GetComponent<IProjectContentModelDataProvider>();
@@ -562,7 +572,9 @@ Counts CountsOf(engine::GameObject& go) {
     if (!model) return c;
     if (model->GetTotalContentCountFunc) c.total = model->GetTotalContentCountFunc();
     if (model->GetDownloadedContentCountFunc) c.downloaded = model->GetDownloadedContentCountFunc();
-    if (model->GetTotalDownloadedContentSizeFunc) c.size = model->GetTotalDownloadedContentSizeFunc();
+    if (model->GetTotalDownloadedContentSizeInBytesFunc) c.bytes = model->GetTotalDownloadedContentSizeInBytesFunc();
+    else if (model->GetTotalDownloadedContentSizeFunc)
+        c.bytes = std::int64_t(model->GetTotalDownloadedContentSizeFunc()) << 20;
     return c;
 }
 } // namespace
@@ -580,7 +592,8 @@ std::string ContentFooterTextDataProvider::DownloadsText() {
     const auto c = CountsOf(*gameObject());
     const auto& d = m_LocalizedStringDefinition;
     return VumoLocalization::LocalizationUtil::GetPluralStringFormat(
-        d.m_Key, d.m_DefaultValue, c.downloaded, {std::to_string(c.downloaded), std::to_string(c.size)});
+        d.m_Key, d.m_DefaultValue, c.downloaded,
+        {std::to_string(c.downloaded), AsArgument(LocalizedByteSize(c.bytes, MegabytesText()))});
 }
 
 // [SECTION] Copies ---------------------------------------------------------------------------------
