@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -38,6 +39,11 @@ std::function<std::string(int)> LocalizedText::NumberFormatFunc() const {
 std::function<std::string(std::int64_t)> LocalizedText::ByteSizeFormatFunc() const {
     const LocalizedText text = *this;
     return [text](std::int64_t bytes) { return LocalizedByteSize(bytes, text); };
+}
+
+std::string AsFormatArgument(const std::string& shown) {
+    if (!engine::BidiReorderer::HasRightToLeft(shown)) return shown;
+    return engine::EncodeUtf8(engine::BidiReorderer::VisualToLogical(engine::DecodeUtf8(shown)));
 }
 
 const LocalizedText& MegabytesText() {

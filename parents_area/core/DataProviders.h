@@ -59,6 +59,10 @@ struct PARENTS_AREA_API LocalizedText {
 // (1024-based, to the nearest, with the language's decimal mark). `megabytes` words the megabytes
 // ({0} the number); a size not known (0 or less) reads as 0 of them.
 PARENTS_AREA_API std::string LocalizedByteSize(std::int64_t bytes, const LocalizedText& megabytes);
+// A localized text to go inside another as its argument: the tables hand right-to-left text over
+// in display order, which the outer text would reorder a second time, so it goes in in reading
+// order.
+PARENTS_AREA_API std::string AsFormatArgument(const std::string& shown);
 // The text of the megabytes where a node gives none.
 PARENTS_AREA_API const LocalizedText& MegabytesText();
 

@@ -508,7 +508,7 @@ void ContentDownloadListModule::UpdateRemoveDownloadTooltip() {
 
 std::optional<std::string> RemoveDownloadConfirmationView::GetTitleText() {
     return VumoLocalization::LocalizationUtil::GetStringFormat("ParentsArea.RemoveView.Title", "Remove {0}?",
-                                                               {GameName});
+                                                               {AsFormatArgument(GameName)});
 }
 
 void ContentDownloadListModule::ConfirmRemoval(const std::string& gameName, engine::Action proceed) {

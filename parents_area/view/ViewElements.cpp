@@ -13,8 +13,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/text/BidiReorderer.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -558,13 +556,6 @@ struct Counts {
     int total = 0, downloaded = 0;
     std::int64_t bytes = 0;
 };
-// A localized text to go inside another: the tables hand right-to-left text over in display
-// order, which the outer text would reorder a second time, so it goes in in reading order.
-std::string AsArgument(const std::string& shown) {
-    if (!engine::BidiReorderer::HasRightToLeft(shown)) return shown;
-    return engine::EncodeUtf8(engine::BidiReorderer::VisualToLogical(engine::DecodeUtf8(shown)));
-}
-
 Counts CountsOf(engine::GameObject& go) {
     Counts c;
     auto provider = go.GetComponent<IProjectContentModelDataProvider>();
@@ -593,7 +584,7 @@ std::string ContentFooterTextDataProvider::DownloadsText() {
     const auto& d = m_LocalizedStringDefinition;
     return VumoLocalization::LocalizationUtil::GetPluralStringFormat(
         d.m_Key, d.m_DefaultValue, c.downloaded,
-        {std::to_string(c.downloaded), AsArgument(LocalizedByteSize(c.bytes, MegabytesText()))});
+        {std::to_string(c.downloaded), AsFormatArgument(LocalizedByteSize(c.bytes, MegabytesText()))});
 }
 
 // [SECTION] Copies ---------------------------------------------------------------------------------
