@@ -65,6 +65,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -184,6 +185,17 @@ protected:
     }
     void Settle() {
         EXPECT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 10.0));
+    }
+    // A question whose yes cannot be undone: its button wears the close button's destructive
+    // colour, not the green of going on.
+    static void ExpectDestructive(VumoStore::ActionView& question) {
+        const auto face = [](const engine::Ref<engine::Button>& button) {
+            auto found = button ? button->transform()->Find("Face") : nullptr;
+            return found ? found->gameObject()->GetComponent<engine::Graphic>() : nullptr;
+        };
+        auto yes = face(question.PrimaryButton()), close = face(question.CloseButton());
+        ASSERT_TRUE(yes && close);
+        EXPECT_EQ(yes->color(), close->color());
     }
 
     std::shared_ptr<RecordingTracker> tracker;
@@ -662,6 +674,7 @@ TEST_F(FlowFixture, RemovingAGameAsksFirstAndOnlyTheConfirmationRemovesIt) {
         ASSERT_TRUE(FramesUntil([&] { return TopView<RemoveDownloadConfirmationView>() && !runner->IsBusy(); }, 5.0))
             << "asked first";
         auto question = TopView<RemoveDownloadConfirmationView>();
+        ExpectDestructive(*question);
         ASSERT_TRUE(question->TitleText());
         EXPECT_EQ(question->TitleText()->text(), "Remove Plants?");
         EXPECT_TRUE(FindView()) << "over the parents area";
@@ -733,6 +746,7 @@ TEST_F(FlowFixture, ConfirmingAnEraseSetsOnlyThatGamesKeyAndGoingBackSetsNothing
     Settle();
     auto confirm = TopView<GruvioEraseSavedProgressView>();
     ASSERT_TRUE(confirm);
+    ExpectDestructive(*confirm);
     confirm->BackAction();
     Settle();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("gruvio_delete_plants_progress"));
