@@ -65,8 +65,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerEventData.h"
@@ -185,6 +185,31 @@ protected:
     }
     void Settle() {
         EXPECT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 10.0));
+    }
+    // The area's configuration as one scrolling tab, its node's name and deep link given; the
+    // tab's node, under the configuration's root.
+    engine::Ref<engine::GameObject> OneTabConfig(const std::string& name, const std::string& link) {
+        auto root = engine::GameObject::Create("Config");
+        auto config = root->AddComponent<ParentsAreaConfig>();
+        root->AddComponent<StoreServicesDataProvider>();
+        auto tab = engine::GameObject::Create(name);
+        tab->transform()->SetParent(root->transform(), false);
+        tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+        tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = link;
+        ParentsAreaConfig::SetInstanceForTesting(config);
+        return tab;
+    }
+    // One family-apps tab with one app row named `name`, whose app the caller gives; the row's node.
+    engine::Ref<engine::GameObject> AppsTabWithOneApp(const std::string& name) {
+        auto tab = OneTabConfig("Apps", "Tab.Apps");
+        tab->AddComponent<EventSender>();
+        auto row = engine::GameObject::Create(name);
+        row->transform()->SetParent(tab->transform(), false);
+        row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
+        row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", name};
+        row->AddComponent<EventSenderProxy>();
+        row->AddComponent<DownloadedAppStateChangedReceiver>();
+        return row;
     }
     // A question whose yes cannot be undone: its button wears the close button's destructive
     // colour, not the green of going on.
@@ -368,23 +393,9 @@ TEST_F(FlowFixture, ALinkOutAsksTheGateEveryTimeAndALinkWithoutAPageIsNotOffered
 
 // A family app with no store page on this platform offers no "Get it" and its tap opens nothing.
 TEST_F(FlowFixture, AFamilyAppWithoutAStorePageOffersNothingToGet) {
-    auto root = engine::GameObject::Create("Config");
-    auto config = root->AddComponent<ParentsAreaConfig>();
-    root->AddComponent<StoreServicesDataProvider>();
-    auto tab = engine::GameObject::Create("Apps");
-    tab->transform()->SetParent(root->transform(), false);
-    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
-    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
-    tab->AddComponent<EventSender>();
-    auto row = engine::GameObject::Create("Nowhere");
-    row->transform()->SetParent(tab->transform(), false);
-    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
-    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Nowhere"};
+    auto row = AppsTabWithOneApp("Nowhere");
     row->AddComponent<StoreServicesDataProvider>();
-    row->AddComponent<EventSenderProxy>();
-    row->AddComponent<DownloadedAppStateChangedReceiver>();
     row->AddComponent<BundleAppDataProvider>(); // an app the store knows no page for
-    ParentsAreaConfig::SetInstanceForTesting(config);
 
     auto view = OpenFromMenu("Tab.Apps");
     ASSERT_TRUE(view);
@@ -634,13 +645,8 @@ private:
 // Removing a downloaded game asks first: closing the question keeps the game, its destructive
 // Remove removes it.
 TEST_F(FlowFixture, RemovingAGameAsksFirstAndOnlyTheConfirmationRemovesIt) {
-    auto root = engine::GameObject::Create("Config");
-    auto config = root->AddComponent<ParentsAreaConfig>();
-    root->AddComponent<StoreServicesDataProvider>();
-    auto tab = engine::GameObject::Create("Games");
-    tab->transform()->SetParent(root->transform(), false);
-    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
-    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Games");
+    auto tab = OneTabConfig("Games", "Tab.Games");
+    auto root = tab->transform()->parent()->gameObject();
     auto downloads = engine::GameObject::Create("Downloads");
     downloads->transform()->SetParent(tab->transform(), false);
     downloads->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/DownloadList";
@@ -656,7 +662,6 @@ TEST_F(FlowFixture, RemovingAGameAsksFirstAndOnlyTheConfirmationRemovesIt) {
     games->ContentModelFactory = [item](const std::string&, const std::string&) {
         return std::make_shared<PipkinContentModel>("Gruvio", "Plants", item);
     };
-    ParentsAreaConfig::SetInstanceForTesting(config);
 
     auto view = OpenFromMenu("Tab.Games");
     ASSERT_TRUE(view);
@@ -1130,22 +1135,7 @@ TEST_F(FlowFixture, InvitingFriendsSharesTheDefaultLinkAndTellsWhichButton) {
 }
 
 TEST_F(FlowFixture, AnAppFromAnotherPlatformSaysSoAndItsTapDoesNothing) {
-    auto root = engine::GameObject::Create("Config");
-    auto config = root->AddComponent<ParentsAreaConfig>();
-    root->AddComponent<StoreServicesDataProvider>();
-    auto tab = engine::GameObject::Create("Apps");
-    tab->transform()->SetParent(root->transform(), false);
-    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
-    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
-    tab->AddComponent<EventSender>();
-    auto row = engine::GameObject::Create("Elsewhere");
-    row->transform()->SetParent(tab->transform(), false);
-    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
-    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Elsewhere"};
-    row->AddComponent<EventSenderProxy>();
-    row->AddComponent<DownloadedAppStateChangedReceiver>();
-    auto state = row->AddComponent<BundleAppIOSOnlyDataProvider>();
-    ParentsAreaConfig::SetInstanceForTesting(config);
+    auto state = AppsTabWithOneApp("Elsewhere")->AddComponent<BundleAppIOSOnlyDataProvider>();
 
     auto view = OpenFromMenu("Tab.Apps");
     ASSERT_TRUE(view);
