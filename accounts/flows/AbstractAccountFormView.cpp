@@ -51,7 +51,7 @@ void AbstractAccountFormView::Repaint() {
     if (base->UpAbstractViewAnimation)
         base->UpAbstractViewAnimation->OnAnimationStartAction = [this] { SetCornerButtonsActiveState(false); };
     if (base->DownAbstractViewAnimation)
-        base->DownAbstractViewAnimation->OnAnimationStartAction = [this] { SetCornerButtonsActiveState(true); };
+        base->DownAbstractViewAnimation->OnAnimationStartAction = [this] { SetCornerButtonsActiveState(!IsCovered()); };
 }
 
 void AbstractAccountFormView::SetCornerButtonsActiveState(bool isActive) {
@@ -59,6 +59,12 @@ void AbstractAccountFormView::SetCornerButtonsActiveState(bool isActive) {
     if (!base) return;
     if (base->TopLeftButton && !DisableTopLeftButton) base->TopLeftButton->gameObject()->SetActive(isActive);
     if (base->TopRightButton && !DisableTopRightButton) base->TopRightButton->gameObject()->SetActive(isActive);
+}
+
+void AbstractAccountFormView::SetCovered(bool covered) {
+    if (covered == IsCovered()) return;
+    AnimatedView::SetCovered(covered);
+    SetCornerButtonsActiveState(!covered);
 }
 
 void AbstractAccountFormView::Start() {

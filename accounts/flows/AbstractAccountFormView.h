@@ -2,10 +2,10 @@
 // object filled in by the template, names the form's layout parts: the decorative graphic at the
 // bottom, the footer, the form's vertical layout, the up and down animations that shift the form
 // for the on-screen keyboard, and the two top corner buttons. AbstractAccountFormView hides a
-// corner button for good when asked, hides the corner buttons while the form is shifted up and
-// shows them when it moves down, and sizes the bottom graphic every frame to half of what the
-// canvas is wider than the footer, and scales a card that is taller than the canvas down until it
-// fits. Every missing part is skipped.
+// corner button for good when asked, hides the corner buttons while the form is shifted up or
+// another view covers it and shows them again after, and sizes the bottom graphic every frame to
+// half of what the canvas is wider than the footer, and scales a card that is taller than the
+// canvas down until it fits. Every missing part is skipped.
 #pragma once
 
 #include "accounts/Export.h"
@@ -51,6 +51,8 @@ public:
 
     void Repaint() override;
     void SetCornerButtonsActiveState(bool isActive);
+    // Covered by another view, the form's corner buttons go until it is the front view again.
+    void SetCovered(bool covered) override;
     void PlaceBottomMeshGraphic();
     // A card taller than the canvas (less the icon above it) is scaled down to fit.
     void FitCardToCanvas();

@@ -222,11 +222,19 @@ std::shared_ptr<IRemoveOperation> AssetBundleDownloadable::CreateRemoveOperation
     return AssetBundlesRemoveOperation::Create(AssetBundleNames, host);
 }
 
-int AssetBundleDownloadable::GetDownloadSize() const {
+std::int64_t AssetBundleDownloadable::GetDownloadSizeInBytes() const {
     std::int64_t bytes = 0;
-    for (const std::string& name : AssetBundleNames)
-        if (!name.empty()) bytes += VumoCore::AssetBundles::AssetBundleMap::Instance().GetFileSize(name);
-    return static_cast<int>(std::ceil(static_cast<double>(bytes) / 1024.0 / 1024.0));
+    for (const std::string& name : AssetBundleNames) {
+        // A bundle the catalogue does not know (size -1) adds nothing.
+        const std::int64_t size =
+            name.empty() ? 0 : VumoCore::AssetBundles::AssetBundleMap::Instance().GetFileSize(name);
+        if (size > 0) bytes += size;
+    }
+    return bytes;
+}
+
+int AssetBundleDownloadable::GetDownloadSize() const {
+    return static_cast<int>(std::ceil(static_cast<double>(GetDownloadSizeInBytes()) / 1024.0 / 1024.0));
 }
 
 } // namespace VumoContentDownloader::Internal::AssetBundles

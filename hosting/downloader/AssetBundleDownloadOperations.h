@@ -130,6 +130,7 @@ public:
     std::shared_ptr<IRemoveOperation> CreateRemoveOperation(const engine::Ref<engine::Component>& host) override;
     // The catalogue sizes of the named bundles in megabytes, rounded up.
     int GetDownloadSize() const override;
+    std::int64_t GetDownloadSizeInBytes() const override;
 
     const std::vector<std::shared_ptr<AssetBundleDownloadReference>>& HeldReferences() const { return m_AssetBundles; }
 

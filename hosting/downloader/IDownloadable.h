@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ public:
     virtual std::shared_ptr<IRemoveOperation> CreateRemoveOperation(const engine::Ref<engine::Component>& host) = 0;
     // Megabytes, rounded up.
     virtual int GetDownloadSize() const = 0;
+    // Bytes; the whole megabytes' worth where a downloadable knows no finer size.
+    virtual std::int64_t GetDownloadSizeInBytes() const { return std::int64_t(GetDownloadSize()) << 20; }
 };
 
 } // namespace VumoContentDownloader

@@ -1,4 +1,5 @@
-// SkinnyAppSceneController: the home button, the placeholder scene and its registration.
+// SkinnyAppSceneController: the home button, the greeting sound, the placeholder scene and its
+// registration.
 #include "hosting/services/SkinnyAppSceneController.h"
 
 #include "hosting/project/ProjectNavigator.h"
@@ -6,17 +7,22 @@
 
 #include "framework/core/Scenes/SceneMap.h"
 #include "framework/core/Submodules/SubmoduleMap.h"
+#include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/UI/MeshGraphic.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -57,7 +63,20 @@ bool BundleOfSceneIsLoaded(const std::string& assetPath, std::string& bundleName
     }
     return false;
 }
+
+const bool kGameNameReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "hosting: the placeholders' game names",
+                                   [] { SkinnyAppSceneController::GameNameFunc() = nullptr; });
+
+// The ink of the house's texts, and the light under them.
+constexpr engine::Color kNameInk{0.231f, 0.184f, 0.290f, 1.0f};
+constexpr engine::Color kNameLight{1.0f, 0.957f, 0.875f, 0.8f};
 } // namespace
+
+std::function<std::string(const std::string&)>& SkinnyAppSceneController::GameNameFunc() {
+    static std::function<std::string(const std::string&)> name;
+    return name;
+}
 
 void SkinnyAppSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
                                                       const Ref<VumoNavigation::SceneTransition>& transition) {
@@ -69,6 +88,11 @@ void SkinnyAppSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::
         return;
     }
     button->onClick().AddListener(this, &SkinnyAppSceneController::OnHomeButtonClick);
+    // The game says hello once it is on the screen.
+    auto manager = VumoAudio::AudioManager::Instance();
+    auto clip =
+        m_SubmoduleName.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(SoundPath(m_SubmoduleName));
+    if (manager && clip) manager->Play(clip, Child(transform(), "Sound")->transform());
 }
 
 void SkinnyAppSceneController::OnHomeButtonClick() {
@@ -83,6 +107,7 @@ void SkinnyAppSceneController::Reset(const engine::Type& contentType) {
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[SkinnyAppSceneController] ") + e.what());
     }
+    m_SubmoduleName = name;
     gameObject()->SetName("SkinnySceneController " + name);
     transform()->SetPosition({0, 0, 0});
     auto root = transform();
@@ -108,43 +133,62 @@ void SkinnyAppSceneController::Reset(const engine::Type& contentType) {
     scaler->SetReferencePixelsPerUnit(100);
     Ensure<engine::GraphicRaycaster>(canvasObject);
 
+    // The game's picture covers the screen at any shape, drawn behind everything else.
+    auto pictureObject = Child(canvasObject->transform(), "Picture");
+    auto pictureRect = Ensure<engine::RectTransform>(pictureObject);
+    pictureRect->SetAnchors({0, 0}, {1, 1});
+    pictureRect->SetPivot({0.5f, 0.5f});
+    pictureRect->SetAnchoredPosition({0, 0});
+    pictureRect->SetSizeDelta({0, 0});
+    auto picture = Ensure<VumoUI::MeshGraphic>(pictureObject);
+    picture->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+    picture->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFill);
+    picture->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
+    picture->SetRaycastTarget(false);
+    if (!name.empty()) {
+        picture->SetMesh(engine::Resources::Load<engine::Mesh>(PicturePath(name)));
+        if (!picture->Mesh()) engine::Debug::LogWarning("[SkinnyAppSceneController] No picture " + PicturePath(name));
+    }
+    pictureObject->transform()->SetSiblingIndex(0);
+
     auto labelObject = Child(canvasObject->transform(), "Text");
     auto labelRect = Ensure<engine::RectTransform>(labelObject);
-    labelRect->SetPivot({0.5f, 0.5f});
-    labelRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    labelRect->SetLocalPosition({0, 0, 0});
+    labelRect->SetPivot({0.5f, 1.0f});
+    labelRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    labelRect->SetAnchoredPosition({0, -28});
     auto label = Ensure<engine::Text>(labelObject);
     label->SetFont(engine::Text::GetDefaultFont());
-    label->SetFontSize(50);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetFontSize(44);
+    label->SetBidiReordering(false); // localized text comes shaped and in visual order
+    label->SetAlignment(engine::TextAnchor::UpperCenter);
     label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
-    label->SetText(name + " (skinny)");
+    label->SetColor(kNameInk);
+    label->SetRaycastTarget(false);
+    // The name the child knows, never the game's code name.
+    auto& gameName = GameNameFunc();
+    label->SetText(gameName && !name.empty() ? gameName(name) : std::string());
     auto shadow = Ensure<engine::Shadow>(labelObject);
-    shadow->SetEffectDistance({2, -2});
-    shadow->SetEffectColor({0, 0, 0, 0.5f});
+    shadow->SetEffectDistance({0, -2});
+    shadow->SetEffectColor(kNameLight);
     shadow->SetUseGraphicAlpha(true);
 
+    // The round home button every game shows, the size and place of the ghost house's: 120 screen
+    // pixels across on a 720-pixel screen, 24 from the top left corner.
     auto buttonObject = Child(canvasObject->transform(), "Button");
     auto buttonRect = Ensure<engine::RectTransform>(buttonObject);
     buttonRect->SetAnchors({0, 1}, {0, 1});
     buttonRect->SetPivot({0.5f, 0.5f});
-    buttonRect->SetSizeDelta({50, 50});
-    buttonRect->SetAnchoredPosition({30, -30});
-    Ensure<engine::Image>(buttonObject)->SetColor({1, 1, 1, 1});
-    Ensure<engine::Button>(buttonObject);
-    auto homeObject = Child(buttonObject->transform(), "Text");
-    auto homeRect = Ensure<engine::RectTransform>(homeObject);
-    homeRect->SetAnchors({0, 0}, {1, 1});
-    homeRect->SetPivot({0.5f, 0.5f});
-    homeRect->SetAnchoredPosition({0, 0});
-    homeRect->SetSizeDelta({0, 0});
-    auto home = Ensure<engine::Text>(homeObject);
-    home->SetFont(engine::Text::GetDefaultFont());
-    home->SetAlignment(engine::TextAnchor::MiddleCenter);
-    home->SetResizeTextForBestFit(true);
-    home->SetText("Home");
-    home->SetColor({0, 0, 0, 1});
+    buttonRect->SetSizeDelta({100, 100});
+    buttonRect->SetAnchoredPosition({70, -70});
+    auto face = Ensure<VumoUI::MeshGraphic>(buttonObject);
+    face->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
+    face->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
+    face->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
+    face->SetMesh(engine::Resources::Load<engine::Mesh>(HomeButtonPath));
+    if (!face->Mesh())
+        engine::Debug::LogWarning(std::string("[SkinnyAppSceneController] No home button ") + HomeButtonPath);
+    Ensure<engine::Button>(buttonObject)->SetTargetGraphic(face);
 }
 
 void SkinnyAppSceneController::RegisterSkinnyScene(const std::string& sceneAssetPath,

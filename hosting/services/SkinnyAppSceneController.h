@@ -1,7 +1,10 @@
 // SkinnyAppSceneController: the controller of a placeholder scene that stands for a game not yet
-// built: a sky-blue camera view, the game's name followed by " (skinny)" in the middle and a
-// small white "Home" button at the top left that returns to the home scene. Reset builds exactly
-// that scene under the controller (reusing children of the same names).
+// built. Reset builds the scene under the controller (reusing children of the same names): the
+// game's own picture over the whole screen ("Placeholders/<game>", drawn at build time), the
+// game's name as the child knows it from the menu (GameNameFunc; no name without one, never the
+// game's code name) at the top, and the round home button every game shows
+// ("PipkinProject/HomeButton") at the top left, which returns to the home scene. When the scene
+// has come in, the game's greeting sound ("Placeholders/<game>Hello") plays once.
 //
 // RegisterSkinnyScene makes such a scene the engine's scene at a game's main scene path. The
 // scene is carried by the game's scene bundle: it is built only while that bundle is loaded
@@ -9,15 +12,18 @@
 // scenes are.
 #pragma once
 
+#include "hosting/Export.h"
+
 #include "framework/presentation/Navigation/SceneController.h"
 
 #include "engine/core/Type.h"
 
+#include <functional>
 #include <string>
 
 namespace PipkinApp::Scenes {
 
-class SkinnyAppSceneController : public VumoNavigation::SceneController {
+class HOSTING_API SkinnyAppSceneController : public VumoNavigation::SceneController {
 public:
     SkinnyAppSceneController() = default;
     SkinnyAppSceneController(const SkinnyAppSceneController&) = default;
@@ -37,6 +43,18 @@ public:
     static void RegisterSkinnyScene(const std::string& sceneAssetPath, const std::string& contentTypeName);
     // One for every game of the project options whose main scene no code has registered yet.
     static void RegisterSkinnyScenesOfProject();
+
+    // The name a child knows a game by, from its submodule name; the home menu, which owns the
+    // games' names, sets it when it joins the app.
+    static std::function<std::string(const std::string& submoduleName)>& GameNameFunc();
+
+    // The resource paths of a game's placeholder art and sound.
+    static std::string PicturePath(const std::string& submoduleName) { return "Placeholders/" + submoduleName; }
+    static std::string SoundPath(const std::string& submoduleName) { return "Placeholders/" + submoduleName + "Hello"; }
+    static constexpr const char* HomeButtonPath = "PipkinProject/HomeButton";
+
+private:
+    std::string m_SubmoduleName;
 };
 
 } // namespace PipkinApp::Scenes

@@ -102,7 +102,7 @@ TEST_F(DownloadTest, EveryGameIsRegisteredAtLoadAndRefreshedFiveSecondsLater) {
     EXPECT_EQ(server.Requests().size(), 0u) << "a refresh downloads nothing";
 }
 
-TEST_F(DownloadTest, SizesAreTheCatalogueSizesRoundedUpToWholeMegabytes) {
+TEST_F(DownloadTest, SizesAreTheCatalogueSizesInBytesAndRoundedUpToWholeMegabytes) {
     using VumoCore::AssetBundles::AssetBundleMap;
     using VumoCore::AssetBundles::AssetBundleMetadata;
     auto entry = [](const std::string& name, std::int64_t size) {
@@ -115,11 +115,13 @@ TEST_F(DownloadTest, SizesAreTheCatalogueSizesRoundedUpToWholeMegabytes) {
     struct Case {
         std::vector<std::string> names;
         int megabytes;
+        std::int64_t bytes;
     };
-    for (const Case& c :
-         {Case{{"three", "fifth"}, 4}, Case{{"one"}, 1}, Case{{}, 0}, Case{{"", "one"}, 1}, Case{{"nowhere"}, 0}}) {
+    for (const Case& c : {Case{{"three", "fifth"}, 4, (3 << 20) + (1 << 20) / 5}, Case{{"one"}, 1, 1 << 20},
+                          Case{{}, 0, 0}, Case{{"", "one"}, 1, 1 << 20}, Case{{"nowhere"}, 0, 0}}) {
         Internal::AssetBundles::AssetBundleDownloadable d("x", c.names);
         EXPECT_EQ(d.GetDownloadSize(), c.megabytes) << c.names.size();
+        EXPECT_EQ(d.GetDownloadSizeInBytes(), c.bytes) << c.names.size();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "HostingTestSupport.h"
 
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/services/SkinnyAppSceneController.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -53,6 +54,10 @@ protected:
 TEST_F(ProjectNavigatorTest, AGameIsEnteredThroughTheLoadingSceneAndLeftThroughTheTransitScene) {
     StartShell();
     Record();
+    // The name the home menu would give the game.
+    PipkinApp::Scenes::SkinnyAppSceneController::GameNameFunc() = [](const std::string& game) {
+        return game == "Brasko" ? "Cooking Kitchen" : "";
+    };
     const PhysicsSettings shell3D = Physics::settings();
     const engine::Physics2DSettings shell2D = Physics2D::settings();
     const float shellStep = Time::fixedDeltaTime();
@@ -84,7 +89,7 @@ TEST_F(ProjectNavigatorTest, AGameIsEnteredThroughTheLoadingSceneAndLeftThroughT
     EXPECT_EQ(scene->name(), "SkinnySceneController Brasko");
     auto label = scene->transform()->Find("Canvas/Text");
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->GetComponent<Text>()->text(), "Brasko (skinny)");
+    EXPECT_EQ(label->GetComponent<Text>()->text(), "Cooking Kitchen") << "the game's name, not its code name";
     // The game's settings, read back from the engine.
     EXPECT_EQ(Physics2D::settings().gravity, Vector2(0, -19.62f));
     EXPECT_EQ(Physics2D::settings().velocityIterations, 10);

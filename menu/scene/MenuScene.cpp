@@ -26,7 +26,9 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 
 #include "hosting/project/ProjectOptions.h"
+#include "hosting/services/SkinnyAppSceneController.h"
 
+#include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/presentation/Audio/AudioSet.h"
 #include "framework/presentation/Audio/AudioSetElement.h"
 #include "framework/presentation/Audio/AudioSetElementCollection.h"
@@ -510,6 +512,11 @@ void RegisterMenuScene() {
         PipkinBundle::App::Services::PipkinBundleServicesManager::Instance()->InitializeServices();
     };
     MenuStrings::Register();
+    // The placeholders of games not built yet show the names the menu gives them.
+    PipkinApp::Scenes::SkinnyAppSceneController::GameNameFunc() = [](const std::string& submodule) {
+        auto name = MenuStrings::GameName(submodule);
+        return VumoLocalization::LocalizationUtil::GetString(name->Key(), name->DefaultValue());
+    };
     TileFilm::Register();
     engine::SceneManager::RegisterScene(kMenuScene, &BuildMenu);
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,

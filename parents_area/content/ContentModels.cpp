@@ -79,6 +79,11 @@ int PipkinContentModel::DownloadSize() const {
     return downloadable ? downloadable->GetDownloadSize() : 0;
 }
 
+std::int64_t PipkinContentModel::DownloadSizeInBytes() const {
+    const auto& downloadable = m_DownloadItem->Downloadable();
+    return downloadable ? downloadable->GetDownloadSizeInBytes() : 0;
+}
+
 ContentDownloadState PipkinContentModel::GetContentDownloadState() const {
     return ToContentDownloadState(m_DownloadItem->State(), m_DownloadItem->IsRemovable());
 }
@@ -137,6 +142,7 @@ void AbstractProjectContentModelDataProvider::InstallHooks() {
     model->GetTotalContentCountFunc = [this] { return GetTotalContentCount(); };
     model->GetDownloadedContentCountFunc = [this] { return GetDownloadedContentCount(); };
     model->GetTotalDownloadedContentSizeFunc = [this] { return GetTotalDownloadedContentSize(); };
+    model->GetTotalDownloadedContentSizeInBytesFunc = [this] { return GetTotalDownloadedContentSizeInBytes(); };
 }
 
 void AbstractProjectContentModelDataProvider::ClearPlayerPrefs() {
@@ -160,6 +166,7 @@ void AbstractProjectContentModelDataProvider::ClearCachedData() {
         m_ProjectContentModel->GetTotalContentCountFunc = nullptr;
         m_ProjectContentModel->GetDownloadedContentCountFunc = nullptr;
         m_ProjectContentModel->GetTotalDownloadedContentSizeFunc = nullptr;
+        m_ProjectContentModel->GetTotalDownloadedContentSizeInBytesFunc = nullptr;
     }
     m_ProjectContentModel = nullptr;
     m_OwnsModel = false;
@@ -300,9 +307,9 @@ int PipkinProjectContentModelDataProvider::GetTotalContentCount() {
 }
 
 namespace {
+// On the device by a download: a game built into the app (RemoveDownloadDisabled) came with it.
 bool IsDownloaded(const IContentModel& model) {
-    const auto state = model.GetContentDownloadState();
-    return state == ContentDownloadState::RemoveDownload || state == ContentDownloadState::RemoveDownloadDisabled;
+    return model.GetContentDownloadState() == ContentDownloadState::RemoveDownload;
 }
 } // namespace
 
@@ -320,7 +327,32 @@ int PipkinProjectContentModelDataProvider::GetTotalDownloadedContentSize() {
     return size;
 }
 
+std::int64_t PipkinProjectContentModelDataProvider::GetTotalDownloadedContentSizeInBytes() {
+    std::int64_t size = 0;
+    for (auto& model : GetDisclosedContentModelList())
+        if (model && IsDownloaded(*model)) size += model->DownloadSizeInBytes();
+    return size;
+}
+
+bool DownloadableContentFeatureFlag::CanBeFetched(const IDownloadItem& item) {
+    return item.IsRemovable() && item.State() == DownloadState::Unknown;
+}
+
+bool DownloadableContentFeatureFlag::IsEnabled() {
+    auto downloader = VumoContentDownloader::Downloader::ExistingInstance();
+    auto options = PipkinApp::Project::ProjectOptions::CurrentProjectOptions();
+    if (!downloader || !options) return false;
+    for (const auto& info : options->AllContentInfo())
+        if (auto item = info ? downloader->GetDownloadItem(info->SubmoduleName()) : nullptr;
+            item && CanBeFetched(*item))
+            return true;
+    return false;
+}
+
 // Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).
-void RegisterContentModels() { VumoStore::ViewTemplate::RegisterComponent<PipkinProjectContentModelDataProvider>(); }
+void RegisterContentModels() {
+    VumoStore::ViewTemplate::RegisterComponent<PipkinProjectContentModelDataProvider>() &&
+        VumoStore::ViewTemplate::RegisterComponent<DownloadableContentFeatureFlag>();
+}
 
 } // namespace VumoParentsArea

@@ -6,6 +6,7 @@
 
 #include "parents_area/Export.h"
 #include "parents_area/core/DataProviders.h"
+#include "parents_area/core/FeatureFlags.h"
 
 #include "screens/graphics/ProductLineGraphics.h"
 
@@ -13,6 +14,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,7 +50,10 @@ public:
     virtual ~IContentModel() = default;
     virtual void ClearCachedData() = 0;
     virtual std::string LocalizedName() const = 0;
+    // Megabytes, rounded up.
     virtual int DownloadSize() const = 0;
+    // Bytes; the whole megabytes' worth where a model knows no finer size.
+    virtual std::int64_t DownloadSizeInBytes() const { return std::int64_t(DownloadSize()) << 20; }
     virtual ContentDownloadState GetContentDownloadState() const = 0;
     virtual float GetContentDownloadProgress() const = 0;
     virtual void RequestContentRefresh() = 0;
@@ -80,6 +85,7 @@ public:
     void ClearCachedData() override;
     std::string LocalizedName() const override { return m_LocalizedContentName; }
     int DownloadSize() const override;
+    std::int64_t DownloadSizeInBytes() const override;
     ContentDownloadState GetContentDownloadState() const override;
     float GetContentDownloadProgress() const override;
     void RequestContentRefresh() override;
@@ -114,6 +120,8 @@ public:
     std::function<int()> GetTotalContentCountFunc;
     std::function<int()> GetDownloadedContentCountFunc;
     std::function<int()> GetTotalDownloadedContentSizeFunc;
+    // The same total in bytes.
+    std::function<std::int64_t()> GetTotalDownloadedContentSizeInBytesFunc;
 };
 
 // Marks the project model of this app among the shared ones.
@@ -141,7 +149,7 @@ public:
 };
 
 // The part every project's content-model provider shares: its model, or the nearest one above it
-// (kept once found), the model's six functions pointed at the provider's own operations, and the
+// (kept once found), the model's seven functions pointed at the provider's own operations, and the
 // two settings it can forget.
 class PARENTS_AREA_API AbstractProjectContentModelDataProvider : public engine::Component,
                                                                  public IProjectContentModelDataProvider {
@@ -159,6 +167,7 @@ public:
     virtual int GetTotalContentCount() = 0;
     virtual int GetDownloadedContentCount() = 0;
     virtual int GetTotalDownloadedContentSize() = 0;
+    virtual std::int64_t GetTotalDownloadedContentSizeInBytes() = 0;
 
 protected:
     // Forgets the model (and, in subclasses, what was built from it); the next read asks the
@@ -214,8 +223,10 @@ public:
     // name are both the module's identifier.
     std::vector<ContentDefinition> GetContentDefinitionsFunc() override;
     int GetTotalContentCount() override;
+    // The games downloaded to this device (a game built into the app is not one), and their size.
     int GetDownloadedContentCount() override;
     int GetTotalDownloadedContentSize() override;
+    std::int64_t GetTotalDownloadedContentSizeInBytes() override;
 
     // "m_MenuModuleLibrary": resource path of a module library; the project's games without one.
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
@@ -233,6 +244,15 @@ private:
     std::shared_ptr<PipkinBundle::Menu::Modules::IMenuModuleLibrary> m_MenuModuleLibrary;
     bool m_LibraryWarned = false;
     std::vector<std::shared_ptr<IContentModel>> m_ContentModelList;
+};
+
+// On while some game of the app can be fetched: its bundles come from a host and it is not on the
+// device, nor on its way. What the downloader knows as the area opens; a game it has not looked at
+// yet does not count, and a game built into the app never does.
+class PARENTS_AREA_API DownloadableContentFeatureFlag : public engine::Component, public IConfigFeatureFlag {
+public:
+    bool IsEnabled() override;
+    static bool CanBeFetched(const VumoContentDownloader::IDownloadItem& item);
 };
 
 // A game's icon from its menu module's icon object: the first active mesh among it and its

@@ -9,6 +9,8 @@
 #include "accounts/flows/SocialShareCoordinator.h"
 #include "accounts/model/AccountModel.h"
 
+#include "app/bindings/Config/ServicesConfig.h"
+
 #include "screens/apps/AppInfoUtil.h"
 #include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
@@ -60,6 +62,33 @@ std::string EmailAddressOf(engine::GameObject& go) {
 }
 } // namespace
 
+void LeaveThroughTheGate(engine::GameObject& node, engine::Action open, const std::string& returnTab) {
+    auto s = ServicesOf(node);
+    if (!s) return;
+    auto gate = s.factory->CreateCoordinator<VumoStore::ParentalLockCoordinator>("Parents Area");
+    gate->IsForced = true;
+    auto back = ReturnTo(s.provider, returnTab);
+    gate->PassAction = [open, back] {
+        if (open) open();
+        back();
+    };
+    gate->CancelAction = back;
+    gate->FailAction = back;
+    s.runner->RunNext(gate);
+}
+
+std::string UrlButtonDataProvider::Url() const {
+    if (!m_HasDefinition) return {};
+    std::string address = m_Url;
+    if (address.empty()) {
+        const auto& policies = PipkinApp::Bindings::ServicesConfig::Current().policies;
+        if (m_ConfiguredUrl == "privacyPolicyUrl") address = policies.privacyPolicyUrl;
+        else if (m_ConfiguredUrl == "termsOfUseUrl") address = policies.termsOfUseUrl;
+        else if (m_ConfiguredUrl == "learnMoreUrl") address = policies.learnMoreUrl;
+    }
+    return PipkinApp::Bindings::ServicesConfig::IsWebAddress(address) ? address : std::string();
+}
+
 engine::Action UrlButtonDataProvider::ClickAction() {
     return [this] {
         if (!m_HasDefinition) {
@@ -67,21 +96,25 @@ engine::Action UrlButtonDataProvider::ClickAction() {
                                       ") is missing a UrlDefinition");
             return;
         }
-        if (m_Url.empty()) {
+        const std::string url = Url();
+        if (url.empty()) {
             engine::Debug::LogWarning("UrlButtonItemDataProvider on (" + gameObject()->name() + ") is using (" +
                                       m_AnalyticLinkName + ") UrlDefinition which is missing a valid Url");
             return;
         }
         StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink, {{"Link", m_AnalyticLinkName}});
-        platform::UrlOpener::OpenURL(m_Url);
+        LeaveThroughTheGate(
+            *gameObject(), [url] { platform::UrlOpener::OpenURL(url); }, m_ParentsAreaReturnTab);
     };
 }
 
 void UrlButtonDataProvider::ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) {
+    m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", std::string());
     auto it = fields.find("m_UrlDefinition");
     m_HasDefinition = it != fields.end() && it->is_object();
     if (!m_HasDefinition) return;
     m_Url = it->value("m_Url", std::string());
+    m_ConfiguredUrl = it->value("m_ConfiguredUrl", std::string());
     m_AnalyticLinkName = it->value("m_AnalyticLinkName", std::string());
 }
 

@@ -1,7 +1,8 @@
 // Button providers of the parents area that leave it or run another flow from it: the link to a
-// web page (opened by the platform; the parents area is already behind the gate), contact us and
-// the account flows (which bring the parent back on a chosen tab), going to a game, and the
-// review request (whose flag hides its row once it has been used).
+// web page (the grown-up gate first, every time, then the page through the platform; left out
+// where there is no page), contact us and the account flows (which bring the parent back on a
+// chosen tab), going to a game, and the review request (whose flag hides its row once it has
+// been used).
 #pragma once
 
 #include "parents_area/Export.h"
@@ -13,11 +14,29 @@
 
 namespace VumoParentsArea {
 
-class UrlButtonDataProvider : public engine::Component, public IButtonDataProvider, public VumoStore::ITemplateFields {
+// Leaving the app for a page or another app: the grown-up gate is asked first, every time (a gate
+// passed on the way in does not open the way out); once passed, `open` runs. The parents area
+// comes back on `returnTab` whatever the answer. Needs the node's store services; without them
+// nothing happens.
+PARENTS_AREA_API void LeaveThroughTheGate(engine::GameObject& node, engine::Action open, const std::string& returnTab);
+
+// A link to a web page: "m_UrlDefinition" holds "m_Url", or "m_ConfiguredUrl" naming one of the
+// services configuration's policy addresses ("privacyPolicyUrl", "termsOfUseUrl",
+// "learnMoreUrl"), and "m_AnalyticLinkName"; "m_ParentsAreaReturnTab" is where the parent comes
+// back. As a flag it leaves its row out while there is no web address to open.
+class PARENTS_AREA_API UrlButtonDataProvider : public engine::Component,
+                                               public IButtonDataProvider,
+                                               public IConfigFeatureFlag,
+                                               public VumoStore::ITemplateFields {
 public:
     std::string m_Url;
+    std::string m_ConfiguredUrl;
     std::string m_AnalyticLinkName;
+    std::string m_ParentsAreaReturnTab;
     bool m_HasDefinition = false;
+    // The page's address: the authored one, else the configured one; empty unless a web address.
+    std::string Url() const;
+    bool IsEnabled() override { return !Url().empty(); }
     engine::Action ClickAction() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };

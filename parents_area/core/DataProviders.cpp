@@ -14,7 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/BidiReorderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
 
 namespace VumoParentsArea {
 
@@ -31,6 +34,40 @@ std::function<std::string(int)> LocalizedText::NumberFormatFunc() const {
         return VumoLocalization::LocalizationUtil::GetStringFormat(text.m_Key, text.m_DefaultValue,
                                                                    {std::to_string(number)});
     };
+}
+
+std::function<std::string(std::int64_t)> LocalizedText::ByteSizeFormatFunc() const {
+    const LocalizedText text = *this;
+    return [text](std::int64_t bytes) { return LocalizedByteSize(bytes, text); };
+}
+
+std::string AsFormatArgument(const std::string& shown) {
+    if (!engine::BidiReorderer::HasRightToLeft(shown)) return shown;
+    return engine::EncodeUtf8(engine::BidiReorderer::VisualToLogical(engine::DecodeUtf8(shown)));
+}
+
+const LocalizedText& MegabytesText() {
+    static const LocalizedText text{"ParentsArea.Download.Size", "{0} MB"};
+    return text;
+}
+
+std::string LocalizedByteSize(std::int64_t bytes, const LocalizedText& megabytes) {
+    using VumoLocalization::LocalizationUtil;
+    const auto inMegabytes = [&](const std::string& number) {
+        return LocalizationUtil::GetStringFormat(megabytes.m_Key, megabytes.m_DefaultValue, {number});
+    };
+    if (bytes <= 0) return inMegabytes("0");
+    if (bytes < 1000)
+        return LocalizationUtil::GetPluralStringFormat("ParentsArea.Size.Bytes", "{0} bytes", static_cast<int>(bytes),
+                                                       {std::to_string(bytes)});
+    constexpr std::int64_t kKilobyte = 1024, kMegabyte = 1024 * 1024;
+    const std::int64_t kilobytes = std::max<std::int64_t>(1, (bytes + kKilobyte / 2) / kKilobyte);
+    if (kilobytes < 1000)
+        return LocalizationUtil::GetStringFormat("ParentsArea.Size.KB", "{0} KB", {std::to_string(kilobytes)});
+    const std::int64_t tenths = (bytes * 10 + kMegabyte / 2) / kMegabyte;
+    if (tenths >= 100 || tenths % 10 == 0) return inMegabytes(std::to_string((bytes + kMegabyte / 2) / kMegabyte));
+    const std::string mark = LocalizationUtil::GetString("ParentsArea.Size.DecimalMark", ".");
+    return inMegabytes(std::to_string(tenths / 10) + mark + std::to_string(tenths % 10));
 }
 
 LocalizedText LocalizedText::Read(const nlohmann::json& fields, const char* name) {

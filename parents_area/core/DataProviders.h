@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,23 @@ struct PARENTS_AREA_API LocalizedText {
     std::string Localize() const;
     // The localized string with one number as its argument {0} ("{0} MB").
     std::function<std::string(int)> NumberFormatFunc() const;
+    // A size in bytes in words (LocalizedByteSize), this text wording the megabytes.
+    std::function<std::string(std::int64_t)> ByteSizeFormatFunc() const;
     // Reads "m_Key" and "m_DefaultValue" from the fields (or from fields[name] when given).
     static LocalizedText Read(const nlohmann::json& fields, const char* name = nullptr);
 };
+
+// A size in bytes as a parent reads it, in the current language: bytes below a kilobyte, whole
+// kilobytes below a megabyte, megabytes with one decimal below ten and whole ones from there
+// (1024-based, to the nearest, with the language's decimal mark). `megabytes` words the megabytes
+// ({0} the number); a size not known (0 or less) reads as 0 of them.
+PARENTS_AREA_API std::string LocalizedByteSize(std::int64_t bytes, const LocalizedText& megabytes);
+// A localized text to go inside another as its argument: the tables hand right-to-left text over
+// in display order, which the outer text would reorder a second time, so it goes in in reading
+// order.
+PARENTS_AREA_API std::string AsFormatArgument(const std::string& shown);
+// The text of the megabytes where a node gives none.
+PARENTS_AREA_API const LocalizedText& MegabytesText();
 
 class PARENTS_AREA_API IPrimaryTextDataProvider : public virtual IDataProvider {
 public:

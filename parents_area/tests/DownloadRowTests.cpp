@@ -21,6 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -105,6 +107,10 @@ protected:
         row = list->Rows().front();
     }
     void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
+    // The list laid out as its canvas would before the next picture.
+    void Layout() {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list->gameObject()->GetComponent<engine::RectTransform>());
+    }
     void Tap(ContentDownloadState state) {
         auto s = row->StateObject(state);
         ASSERT_TRUE(s && s->m_Button);
@@ -358,9 +364,9 @@ TEST_F(RowFixture, TheRemoveTooltipFadesInOnArrivalAndATapDismissesItForGood) {
 }
 
 // The row template's own parts: the downloading state's ring fills clockwise from the top as the
-// download goes on, and the tooltip's bubble sits lower on the list's first row (no room above
-// it) while its point stays on the row's middle, at the remove button.
-TEST_F(RowFixture, TheTemplatesRingFillsFromTheTopAndTheTooltipSitsLowerOnTheFirstRow) {
+// download goes on, and the tooltip's bubble hangs under the remove button, its point up at the
+// button's middle, inside the row, which grows to hold it and shrinks back once it is gone.
+TEST_F(RowFixture, TheTemplatesRingFillsFromTheTopAndTheTooltipHangsUnderTheRemoveButtonInsideItsRow) {
     auto downloading = row->StateObject(ContentDownloadState::Downloading);
     auto ring = downloading ? downloading.As<ProgressBarDownloadContentState>()->ProgressRing() : nullptr;
     ASSERT_TRUE(ring && ring->m_Fill && ring->m_CapEnd);
@@ -378,38 +384,78 @@ TEST_F(RowFixture, TheTemplatesRingFillsFromTheTopAndTheTooltipSitsLowerOnTheFir
     EXPECT_NEAR(ring->m_CapEnd->localPosition().x, ring->m_FillRadius, 0.05f) << "a quarter ends at the right";
     EXPECT_NEAR(ring->m_CapEnd->localPosition().y, 0, 0.05f);
 
-    ASSERT_TRUE(row->m_RemoveDownloadComponent && row->m_StandardRectTransform && row->m_ShiftedRectTransform &&
-                row->m_RemoveTooltipArrow);
+    ASSERT_TRUE(row->m_RemoveDownloadComponent && row->m_RemoveTooltipArrow);
+    auto layout = row->gameObject()->GetComponent<engine::LayoutElement>();
+    ASSERT_TRUE(layout);
+    const float height = layout->preferredHeight();
     item->Report(DownloadState::Complete);
     Seconds(1.4);
     ASSERT_EQ(row->ShownState(), ContentDownloadState::RemoveDownload);
-    auto bubble = row->m_RemoveTooltip->GetComponent<engine::RectTransform>();
-    const auto middle = [](const engine::Ref<engine::RectTransform>& r) {
-        auto c = r->GetWorldCorners();
-        return (c[0].y + c[2].y) / 2;
+    ASSERT_TRUE(row->m_RemoveDownloadComponent->IsShowing());
+    Layout();
+    const auto corners = [](const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::RectTransform>()->GetWorldCorners();
     };
-    struct Case {
-        bool first;
-        engine::Ref<engine::RectTransform> reference;
-    } cases[] = {{true, row->m_ShiftedRectTransform}, {false, row->m_StandardRectTransform}};
-    float bubbleY[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(cases[i].first ? "first row" : "another row");
-        row->m_RemoveDownloadComponent->Hide(false);
-        engine::PlayerPrefs::DeleteKey(RemoveDownloadTooltip::HasShownRemoveDownloadTooltipKey);
-        engine::PlayerPrefs::DeleteKey(RemoveDownloadTooltip::IsShowingRemoveDownloadTooltipKey);
-        const bool first = cases[i].first;
-        row->m_RemoveDownloadComponent->IsFirstViewElementFunc = [first] { return first; };
-        row->m_RemoveDownloadComponent->Show();
-        ASSERT_TRUE(row->m_RemoveDownloadComponent->IsShowing());
-        EXPECT_FLOAT_EQ(bubble->anchoredPosition().y, -cases[i].reference->anchoredPosition().y);
-        Frames(1);
-        EXPECT_NEAR(middle(row->m_RemoveTooltipArrow), middle(row->gameObject()->GetComponent<engine::RectTransform>()),
-                    0.5f)
-            << "the point stays on the row's middle";
-        bubbleY[i] = middle(bubble);
+    auto button = row->StateObject(ContentDownloadState::RemoveDownload)->m_Button->gameObject();
+    const auto rowBox = corners(row->gameObject()), bubble = corners(row->m_RemoveTooltip),
+               arrow = corners(row->m_RemoveTooltipArrow->gameObject()), remove = corners(button);
+    EXPECT_GT(layout->preferredHeight(), height) << "the row makes room";
+    EXPECT_LT(bubble[1].y, remove[0].y) << "under the remove button";
+    EXPECT_GE(bubble[0].y, rowBox[0].y) << "inside the row";
+    EXPECT_LE(bubble[2].x, rowBox[2].x);
+    EXPECT_GE(bubble[0].x, rowBox[0].x);
+    EXPECT_NEAR((arrow[0].x + arrow[2].x) / 2, (remove[0].x + remove[2].x) / 2, 0.5f) << "aimed at the button";
+    EXPECT_GE(arrow[1].y, bubble[1].y) << "the point above the bubble";
+    EXPECT_LE(arrow[1].y, remove[0].y + 0.5f);
+
+    row->m_RemoveDownloadComponent->Hide(false);
+    EXPECT_FLOAT_EQ(layout->preferredHeight(), height) << "its own height back";
+}
+
+// In a list of games the bubble covers no other row: the rows under the one that shows it move
+// down to make room, and come back up when it is gone.
+TEST_F(RowFixture, TheTooltipCoversNoOtherRowOfTheList) {
+    std::vector<std::shared_ptr<ScriptedRowItem>> items;
+    for (int i = 0; i < 3; ++i) items.push_back(std::make_shared<ScriptedRowItem>());
+    items[1]->state = DownloadState::Complete; // the middle game is the one downloaded
+    using namespace PipkinBundle::Menu::Modules;
+    auto library = std::make_shared<MenuModuleLibraryInfo>();
+    std::vector<MenuModuleLibraryInfo::MenuModuleConfig> configs;
+    for (int i = 0; i < 3; ++i) configs.emplace_back(engine::MakeRef<ContentMenuModuleInfo>(), nullptr);
+    library->SetMenuModuleConfigs(std::move(configs));
+    provider->ClearCachedDataAction()();
+    provider->SetMenuModuleLibrary(library);
+    size_t next = 0;
+    const char* names[] = {"Atoms", "Build", "Cook"};
+    provider->ContentModelFactory = [&](const std::string&, const std::string&) {
+        const size_t i = next++;
+        return std::make_shared<PipkinContentModel>("Game" + std::to_string(i), names[i], items[i]);
+    };
+    provider->Init();
+    list->Repaint(nullptr);
+    auto rows = list->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (auto& i : items)
+        i->Report(i->state == DownloadState::Complete ? DownloadState::Complete : DownloadState::Unknown);
+    Seconds(2.0);
+    ASSERT_EQ(rows[1]->ShownState(), ContentDownloadState::RemoveDownload);
+    ASSERT_TRUE(rows[1]->m_RemoveDownloadComponent->IsShowing());
+    Layout();
+    const auto box = [](const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    };
+    const auto bubble = box(rows[1]->m_RemoveTooltip);
+    for (size_t i : {size_t(0), size_t(2)}) {
+        SCOPED_TRACE(names[i]);
+        const auto other = box(rows[i]->gameObject());
+        const bool overlaps = bubble[0].x < other[2].x && other[0].x < bubble[2].x && bubble[0].y < other[1].y &&
+                              other[0].y < bubble[1].y;
+        EXPECT_FALSE(overlaps) << "the bubble covers the row";
     }
-    EXPECT_LT(bubbleY[0], bubbleY[1]) << "lower on the first row";
+    const float below = box(rows[2]->gameObject())[1].y;
+    rows[1]->m_RemoveDownloadComponent->Hide(false);
+    Layout();
+    EXPECT_GT(box(rows[2]->gameObject())[1].y, below) << "the row below comes back up";
 }
 
 // A list whose node names a template of another kind as its row is warned about once per game,

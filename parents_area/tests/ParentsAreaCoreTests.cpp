@@ -19,6 +19,7 @@
 #include "screens/tests/ScreensTestSupport.h"
 
 #include "framework/core/Localization/Language.h"
+#include "framework/core/Localization/Locale.h"
 #include "framework/core/Localization/LocaleProvider.h"
 
 #include "engine/core/GameObject.h"
@@ -537,7 +538,9 @@ TEST_F(CoreFixture, ARepeatedRefusalIsReportedAgainSoTheRowLeavesTheQueue) {
     EXPECT_EQ(reports, 1) << "a cleared model no longer follows its item";
 }
 
-TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
+// Only games downloaded to the device count: one built into the app came with it, and one on its
+// way or being removed is not there yet (or any more).
+TEST_F(CoreFixture, CountsAndSizesCoverOnlyTheGamesDownloadedToTheDevice) {
     struct FakeModel : IContentModel {
         ContentDownloadState state;
         int size;
@@ -545,6 +548,7 @@ TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
         void ClearCachedData() override {}
         std::string LocalizedName() const override { return "x"; }
         int DownloadSize() const override { return size; }
+        std::int64_t DownloadSizeInBytes() const override { return std::int64_t(size) * 1000 + 7; }
         ContentDownloadState GetContentDownloadState() const override { return state; }
         float GetContentDownloadProgress() const override { return 0; }
         void RequestContentRefresh() override {}
@@ -575,8 +579,10 @@ TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
     auto model = provider->ProjectContentModel();
     ASSERT_TRUE(model && model->GetTotalContentCountFunc);
     EXPECT_EQ(model->GetTotalContentCountFunc(), 9);
-    EXPECT_EQ(model->GetDownloadedContentCountFunc(), 3);
-    EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 17);
+    EXPECT_EQ(model->GetDownloadedContentCountFunc(), 2) << "the two removable ones, not the built-in one";
+    EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 11 + 5);
+    ASSERT_TRUE(model->GetTotalDownloadedContentSizeInBytesFunc);
+    EXPECT_EQ(model->GetTotalDownloadedContentSizeInBytesFunc(), 11007 + 5007) << "their bytes, not megabytes";
     EXPECT_TRUE(model->UndisclosedContentModelListFunc().empty());
     ASSERT_TRUE(model->ContentDefinitionsFunc);
     const auto definitions = model->ContentDefinitionsFunc();
@@ -584,6 +590,63 @@ TEST_F(CoreFixture, CountsAndSizesCoverDownloadedAndBuiltInGamesOnly) {
     EXPECT_EQ(definitions.front().m_DisplayName, definitions.front().m_Identifier);
     provider->ClearCachedDataAction()();
     EXPECT_FALSE(model->ContentDefinitionsFunc) << "nothing handed out outlives the list";
+}
+
+// "New games to fetch" only where a game can be: hosted, not on the device and not on its way.
+TEST_F(CoreFixture, AGameCanBeFetchedOnlyFromAHostAndWhileItIsNotOnTheDevice) {
+    struct Case {
+        DownloadState state;
+        bool removable;
+        bool fetchable;
+    };
+    const Case cases[] = {
+        {DownloadState::Unknown, true, true},     {DownloadState::Unknown, false, false},
+        {DownloadState::Complete, true, false},   {DownloadState::Complete, false, false},
+        {DownloadState::Queued, true, false},     {DownloadState::Downloading, true, false},
+        {DownloadState::Refreshing, true, false}, {DownloadState::Removal, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.state)) + (c.removable ? " hosted" : " built in"));
+        ScriptedItem item;
+        item.state = c.state;
+        item.removable = c.removable;
+        EXPECT_EQ(DownloadableContentFeatureFlag::CanBeFetched(item), c.fetchable);
+    }
+}
+
+// A size reads as a parent would say it, in the language's words and decimal mark, never as a
+// megabyte for a few hundred bytes.
+TEST_F(CoreFixture, SizesReadAsBytesKilobytesOrMegabytesRoundedInTheLanguagesWords) {
+    struct Case {
+        const char* language;
+        std::int64_t bytes;
+        const char* text;
+    };
+    constexpr std::int64_t KB = 1024, MB = 1024 * 1024;
+    const Case cases[] = {
+        {"en", 300, "300 bytes"},
+        {"en", 1, "1 byte"},
+        {"en", 999, "999 bytes"},
+        {"en", 1000, "1 KB"},
+        {"en", 1536, "2 KB"},
+        {"en", 500 * KB, "500 KB"},
+        {"en", 1023 * KB, "1 MB"},
+        {"en", MB + MB / 2, "1.5 MB"},
+        {"en", 9 * MB + MB / 4, "9.3 MB"},
+        {"en", 10 * MB + MB / 5, "10 MB"},
+        {"en", 250 * MB, "250 MB"},
+        {"en", 0, "0 MB"},
+        {"de", MB + MB / 2, "1,5 MB"},
+        {"fr", 3 * KB, "3 Ko"},
+        {"ru", 2, "2 байта"},
+        {"ru", 5, "5 байт"},
+        {"ja", 300, "300 バイト"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.bytes));
+        VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale(c.language));
+        EXPECT_EQ(LocalizedByteSize(c.bytes, MegabytesText()), c.text);
+    }
 }
 
 namespace {

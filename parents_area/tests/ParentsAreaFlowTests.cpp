@@ -21,6 +21,11 @@
 #include "parents_area/view/ProgressiveDisclosure.h"
 #include "parents_area/view/ViewElements.h"
 
+#include "app/bindings/Config/ServicesConfig.h"
+
+#include "menu/modules/ContentMenuModuleInfo.h"
+#include "menu/modules/MenuModuleLibraryInfo.h"
+
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
@@ -61,6 +66,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerEventData.h"
@@ -180,6 +186,42 @@ protected:
     void Settle() {
         EXPECT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 10.0));
     }
+    // The area's configuration as one scrolling tab, its node's name and deep link given; the
+    // tab's node, under the configuration's root.
+    engine::Ref<engine::GameObject> OneTabConfig(const std::string& name, const std::string& link) {
+        auto root = engine::GameObject::Create("Config");
+        auto config = root->AddComponent<ParentsAreaConfig>();
+        root->AddComponent<StoreServicesDataProvider>();
+        auto tab = engine::GameObject::Create(name);
+        tab->transform()->SetParent(root->transform(), false);
+        tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
+        tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = link;
+        ParentsAreaConfig::SetInstanceForTesting(config);
+        return tab;
+    }
+    // One family-apps tab with one app row named `name`, whose app the caller gives; the row's node.
+    engine::Ref<engine::GameObject> AppsTabWithOneApp(const std::string& name) {
+        auto tab = OneTabConfig("Apps", "Tab.Apps");
+        tab->AddComponent<EventSender>();
+        auto row = engine::GameObject::Create(name);
+        row->transform()->SetParent(tab->transform(), false);
+        row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
+        row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", name};
+        row->AddComponent<EventSenderProxy>();
+        row->AddComponent<DownloadedAppStateChangedReceiver>();
+        return row;
+    }
+    // A question whose yes cannot be undone: its button wears the close button's destructive
+    // colour, not the green of going on.
+    static void ExpectDestructive(VumoStore::ActionView& question) {
+        const auto face = [](const engine::Ref<engine::Button>& button) {
+            auto found = button ? button->transform()->Find("Face") : nullptr;
+            return found ? found->gameObject()->GetComponent<engine::Graphic>() : nullptr;
+        };
+        auto yes = face(question.PrimaryButton()), close = face(question.CloseButton());
+        ASSERT_TRUE(yes && close);
+        EXPECT_EQ(yes->color(), close->color());
+    }
 
     std::shared_ptr<RecordingTracker> tracker;
     std::shared_ptr<screens_test::BundleModelFacade> facade;
@@ -218,11 +260,16 @@ TEST_F(FlowFixture, EveryOpeningShowsTheGateAndTheFirstTab) {
 }
 
 TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesTheReviewOnceUsed) {
+    PipkinApp::Bindings::ServicesConfig policies;
+    policies.policies.privacyPolicyUrl = "https://policies.test/privacy";
+    policies.policies.termsOfUseUrl = "https://policies.test/terms";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting(policies);
     auto view = OpenFromMenu();
     ASSERT_TRUE(view && view->ActiveTab());
     ASSERT_EQ(view->ActiveTab()->Identifier(), "Tab.Home");
     auto banners = ElementsOf<BannerViewElement>(view);
-    ASSERT_EQ(banners.size(), 3u);
+    ASSERT_EQ(banners.size(), 2u) << "no new games to fetch: every game is built in";
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "NewGames"));
     engine::Ref<BannerViewElement> shown;
     for (auto& banner : banners)
         if (banner->gameObject()->activeInHierarchy()) {
@@ -246,9 +293,6 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     auto footer = ElementsOf<HomeFooterButtonViewElement>(view);
     ASSERT_EQ(footer.size(), 3u);
     for (auto& link : footer) EXPECT_EQ(link->m_TextUnderlineGraphic->color().a, 0x55 / 255.0f);
-    platform::UrlOpener::ClearRequestedUrls();
-    Click(ElementNamed<HomeFooterButtonViewElement>(view, "Privacy")->m_Button);
-    EXPECT_EQ(platform::UrlOpener::RequestedUrls(), std::vector<std::string>{"https://pipkin.example/privacy"});
     for (auto& button : ElementsOf<GraphicTextButtonViewElement>(view)) {
         auto icon = button->m_Graphic.As<VumoUI::MeshGraphic>();
         ASSERT_TRUE(icon) << button->Config()->NodeObject()->name();
@@ -272,8 +316,101 @@ TEST_F(FlowFixture, TheHomeTabShowsOneTopBannerItsButtonsAndItsFooterAndLosesThe
     Settle();
     view = OpenFromMenu();
     ASSERT_TRUE(view);
-    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 2u);
+    EXPECT_EQ(ElementsOf<BannerViewElement>(view).size(), 1u);
     EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "Review"));
+}
+
+// A link out of the app (a policy page, a family app's store page) asks the grown-up gate every
+// time before the page opens, and brings the parent back on its tab whatever the answer; a link
+// with no page to open is not offered at all.
+TEST_F(FlowFixture, ALinkOutAsksTheGateEveryTimeAndALinkWithoutAPageIsNotOffered) {
+    auto footerNames = [&](const engine::Ref<ParentsAreaView>& v) {
+        std::vector<std::string> names;
+        for (auto& link : ElementsOf<HomeFooterButtonViewElement>(v))
+            if (link->gameObject()->activeInHierarchy()) names.push_back(link->Config()->NodeObject()->name());
+        return names;
+    };
+    auto view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(footerNames(view), std::vector<std::string>{"Contact"}) << "no policy address is configured";
+    Click(view->m_CloseButton);
+    Settle();
+
+    PipkinApp::Bindings::ServicesConfig config;
+    config.policies.privacyPolicyUrl = "https://policies.test/privacy";
+    config.policies.termsOfUseUrl = "https://policies.test/terms";
+    PipkinApp::Bindings::ServicesConfig::SetCurrentForTesting(config);
+    view = OpenFromMenu();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(footerNames(view), (std::vector<std::string>{"Contact", "Privacy", "Terms"}));
+    platform::UrlOpener::ClearRequestedUrls();
+
+    // Each tap on a link: the gate, then the page only once the gate is passed.
+    struct Case {
+        const char* tab;
+        std::function<engine::Ref<engine::Button>(const engine::Ref<ParentsAreaView>&)> link;
+        bool pass;
+        std::vector<std::string> opened;
+    };
+    const auto privacy = [&](const engine::Ref<ParentsAreaView>& v) {
+        auto link = ElementNamed<HomeFooterButtonViewElement>(v, "Privacy");
+        return link ? link->m_Button : nullptr;
+    };
+    const auto getIt = [&](const engine::Ref<ParentsAreaView>& v) {
+        auto entry = ElementNamed<BundleAppListViewElement>(v, "Orlanda");
+        if (!entry) return engine::Ref<engine::Button>();
+        EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::DownloadApp);
+        return entry->m_Button;
+    };
+    const Case cases[] = {
+        {"Tab.Home", privacy, false, {}},
+        {"Tab.Home", privacy, true, {"https://policies.test/privacy"}},
+        {"Tab.Apps", getIt, false, {}},
+        {"Tab.Apps", getIt, true, {"https://apps.pipkin.example/orlanda"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + (c.pass ? " passed" : " cancelled"));
+        Click(view->HeaderOf(c.tab)->m_Button);
+        platform::UrlOpener::ClearRequestedUrls();
+        Click(c.link(view));
+        ASSERT_TRUE(
+            FramesUntil([&] { return TopView<VumoStore::Accounts::ParentalLockView>() && !runner->IsBusy(); }, 10.0))
+            << "the gate first";
+        EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty()) << "nothing opens before the gate is passed";
+        auto gate = TopView<VumoStore::Accounts::ParentalLockView>();
+        if (c.pass) gate->PassAction();
+        else gate->CancelAction();
+        auto again = Reopened(view);
+        ASSERT_TRUE(again) << "back in the parents area";
+        view = again;
+        ASSERT_TRUE(view->ActiveTab());
+        EXPECT_EQ(view->ActiveTab()->Identifier(), c.tab);
+        EXPECT_EQ(platform::UrlOpener::RequestedUrls(), c.opened);
+    }
+    Click(view->m_CloseButton);
+    Settle();
+}
+
+// A family app with no store page on this platform offers no "Get it" and its tap opens nothing.
+TEST_F(FlowFixture, AFamilyAppWithoutAStorePageOffersNothingToGet) {
+    auto row = AppsTabWithOneApp("Nowhere");
+    row->AddComponent<StoreServicesDataProvider>();
+    row->AddComponent<BundleAppDataProvider>(); // an app the store knows no page for
+
+    auto view = OpenFromMenu("Tab.Apps");
+    ASSERT_TRUE(view);
+    auto entry = ElementNamed<BundleAppListViewElement>(view, "Nowhere");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ShownState(), BundleAppDownloadState::Unknown);
+    EXPECT_FALSE(entry->m_DownloadApp->activeSelf()) << "no Get it";
+    EXPECT_FALSE(entry->m_PlayNow->activeSelf());
+    platform::UrlOpener::ClearRequestedUrls();
+    Click(entry->m_Button);
+    Frames(5);
+    EXPECT_FALSE(TopView<VumoStore::Accounts::ParentalLockView>()) << "no gate for nothing";
+    EXPECT_TRUE(platform::UrlOpener::RequestedUrls().empty());
+    Click(view->m_CloseButton);
+    Settle();
 }
 
 TEST_F(FlowFixture, TheHomeTabsScrollingCollapsesTheHeaderOnceAndTheTopExpandsIt) {
@@ -468,9 +605,96 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
         << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
-    // Built-in games count as downloaded once their refresh has answered.
-    ASSERT_TRUE(FramesUntil([&] { return footer[0]->m_SecondaryText->text().rfind("9 downloaded", 0) == 0; }, 10.0))
-        << footer[0]->m_SecondaryText->text();
+    // Games built into the app came with it: once their refresh has answered, none counts as
+    // downloaded and their bundles add nothing to the downloaded size.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (auto& row : lists[0]->Rows())
+                if (row->ContentDownloadStateFunc() != ContentDownloadState::RemoveDownloadDisabled) return false;
+            return true;
+        },
+        10.0))
+        << "every game is built in";
+    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "0 downloaded, 0 MB");
+}
+
+namespace {
+// A game downloaded to the device, whose removal the test watches for.
+class DownloadedItem : public VumoContentDownloader::IDownloadItem {
+public:
+    int removals = 0;
+    const std::shared_ptr<VumoContentDownloader::IDownloadable>& Downloadable() const override { return m_None; }
+    VumoContentDownloader::DownloadState State() const override {
+        return VumoContentDownloader::DownloadState::Complete;
+    }
+    VumoContentDownloader::DownloadError Error() const override { return VumoContentDownloader::DownloadError::None; }
+    bool IsRemovable() const override { return true; }
+    float DownloadProgress() const override { return 1; }
+    void RequestDownload(const std::string&) override {}
+    void CancelDownload(bool) override {}
+    void RequestRefresh() override {}
+    void CancelRefresh() override {}
+    void RemoveDownload(float) override { ++removals; }
+    void ClearError() override {}
+
+private:
+    std::shared_ptr<VumoContentDownloader::IDownloadable> m_None;
+};
+} // namespace
+
+// Removing a downloaded game asks first: closing the question keeps the game, its destructive
+// Remove removes it.
+TEST_F(FlowFixture, RemovingAGameAsksFirstAndOnlyTheConfirmationRemovesIt) {
+    auto tab = OneTabConfig("Games", "Tab.Games");
+    auto root = tab->transform()->parent()->gameObject();
+    auto downloads = engine::GameObject::Create("Downloads");
+    downloads->transform()->SetParent(tab->transform(), false);
+    downloads->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/DownloadList";
+    downloads->AddComponent<StoreServicesDataProvider>();
+    downloads->AddComponent<PipkinProjectContentModelDataProvider>(); // takes the root's games
+    auto games = root->AddComponent<PipkinProjectContentModelDataProvider>();
+    auto library = std::make_shared<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo>();
+    std::vector<PipkinBundle::Menu::Modules::MenuModuleLibraryInfo::MenuModuleConfig> modules;
+    modules.emplace_back(engine::MakeRef<PipkinBundle::Menu::Modules::ContentMenuModuleInfo>(), nullptr);
+    library->SetMenuModuleConfigs(std::move(modules));
+    games->SetMenuModuleLibrary(library);
+    auto item = std::make_shared<DownloadedItem>();
+    games->ContentModelFactory = [item](const std::string&, const std::string&) {
+        return std::make_shared<PipkinContentModel>("Gruvio", "Plants", item);
+    };
+
+    auto view = OpenFromMenu("Tab.Games");
+    ASSERT_TRUE(view);
+    auto lists = ElementsOf<ContentDownloadListModule>(view);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->Rows().size(), 1u);
+    auto row = lists[0]->Rows().front();
+    ASSERT_TRUE(FramesUntil([&] { return row->ShownState() == ContentDownloadState::RemoveDownload; }, 5.0));
+    Frames(60); // the remove button has fully come in
+    auto remove = row->StateObject(ContentDownloadState::RemoveDownload);
+    ASSERT_TRUE(remove && remove->m_Button);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "closed");
+        remove->m_Button->onClick().Invoke();
+        ASSERT_TRUE(FramesUntil([&] { return TopView<RemoveDownloadConfirmationView>() && !runner->IsBusy(); }, 5.0))
+            << "asked first";
+        auto question = TopView<RemoveDownloadConfirmationView>();
+        ExpectDestructive(*question);
+        ASSERT_TRUE(question->TitleText());
+        EXPECT_EQ(question->TitleText()->text(), "Remove Plants?");
+        EXPECT_TRUE(FindView()) << "over the parents area";
+        EXPECT_EQ(item->removals, 0);
+        if (confirm) question->PrimaryAction();
+        else question->CloseAction();
+        Settle();
+        EXPECT_FALSE(TopView<RemoveDownloadConfirmationView>());
+        Frames(90); // the removing spinner has come in and asked
+        EXPECT_EQ(item->removals, confirm ? 1 : 0);
+        EXPECT_EQ(row->ShownState(),
+                  confirm ? ContentDownloadState::RemovingDownload : ContentDownloadState::RemoveDownload);
+    }
+    Click(view->m_CloseButton);
+    Settle();
 }
 
 TEST_F(FlowFixture, SettingsAreStoredAtOnceAndTheLanguageAppliesAtOnce) {
@@ -527,6 +751,7 @@ TEST_F(FlowFixture, ConfirmingAnEraseSetsOnlyThatGamesKeyAndGoingBackSetsNothing
     Settle();
     auto confirm = TopView<GruvioEraseSavedProgressView>();
     ASSERT_TRUE(confirm);
+    ExpectDestructive(*confirm);
     confirm->BackAction();
     Settle();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("gruvio_delete_plants_progress"));
@@ -910,22 +1135,7 @@ TEST_F(FlowFixture, InvitingFriendsSharesTheDefaultLinkAndTellsWhichButton) {
 }
 
 TEST_F(FlowFixture, AnAppFromAnotherPlatformSaysSoAndItsTapDoesNothing) {
-    auto root = engine::GameObject::Create("Config");
-    auto config = root->AddComponent<ParentsAreaConfig>();
-    root->AddComponent<StoreServicesDataProvider>();
-    auto tab = engine::GameObject::Create("Apps");
-    tab->transform()->SetParent(root->transform(), false);
-    tab->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/TabScroll";
-    tab->AddComponent<DeepLinkDataProvider>()->m_DeepLinkIdentifier = std::string("Tab.Apps");
-    tab->AddComponent<EventSender>();
-    auto row = engine::GameObject::Create("Elsewhere");
-    row->transform()->SetParent(tab->transform(), false);
-    row->AddComponent<ConfigElement>()->m_ViewElement = "VumoParentsArea/Elements/AppRow";
-    row->AddComponent<PrimaryTextDataProvider>()->m_LocalizedStringDefinition = {"", "Elsewhere"};
-    row->AddComponent<EventSenderProxy>();
-    row->AddComponent<DownloadedAppStateChangedReceiver>();
-    auto state = row->AddComponent<BundleAppIOSOnlyDataProvider>();
-    ParentsAreaConfig::SetInstanceForTesting(config);
+    auto state = AppsTabWithOneApp("Elsewhere")->AddComponent<BundleAppIOSOnlyDataProvider>();
 
     auto view = OpenFromMenu("Tab.Apps");
     ASSERT_TRUE(view);

@@ -7,6 +7,8 @@
 
 #include "screens/tests/ScreensTestSupport.h"
 
+#include "framework/core/Localization/Locale.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -170,7 +172,7 @@ TEST_F(RevealFixture, FooterTextsCountTheGamesAndTheirDownloadedMegabytes) {
     auto count = footer->AddComponent<ContentFooterProgressiveDisclosureTextDataProvider>();
     count->m_LocalizedStringDefinition = {"", "{0} games"};
     auto downloads = footer->AddComponent<ContentFooterAllContentRevealedDownloadsTextDataProvider>();
-    downloads->m_LocalizedStringDefinition = {"", "{0} downloaded, {1} MB"};
+    downloads->m_LocalizedStringDefinition = {"", "{0} downloaded, {1}"}; // {1}: the size in words
     EXPECT_EQ(count->PrimaryText(), "0 games") << "without the project model: 0";
     EXPECT_EQ(downloads->SecondaryText(), "0 downloaded, 0 MB");
     footer->AddComponent<ScriptedProjectProvider>()->model = project;
@@ -181,4 +183,10 @@ TEST_F(RevealFixture, FooterTextsCountTheGamesAndTheirDownloadedMegabytes) {
     EXPECT_EQ(downloads->SecondaryText(), "4 downloaded, 10 MB");
     project->GetTotalContentCountFunc = [] { return -1; };
     EXPECT_EQ(count->PrimaryText(), "") << "a negative count shows nothing";
+
+    // In Arabic the size goes into the line in reading order, so the line shows it as it shows alone.
+    VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("ar"));
+    downloads->m_LocalizedStringDefinition = {"ParentsArea.Footer.Downloads", "{0} downloaded, {1}"};
+    const std::string size = LocalizedByteSize(std::int64_t(10) << 20, MegabytesText());
+    EXPECT_NE(downloads->SecondaryText().find(size), std::string::npos) << downloads->SecondaryText() << " / " << size;
 }

@@ -4,6 +4,10 @@
 
 #include "parents_area/core/FeatureFlags.h"
 
+#include "screens/core/ICoordinatorRunner.h"
+#include "screens/core/IStoreFactory.h"
+#include "screens/core/ReferenceableViewAttribute.h"
+#include "screens/core/ViewLoader.h"
 #include "screens/text/LocalizedTextComponent.h"
 #include "screens/widgets/ButtonLongPress.h"
 #include "screens/widgets/DownloadSpinner.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -182,7 +187,13 @@ void DownloadErrorDownloadContentState::ApplyPrimaryMesh() {
 
 void RemoveDownloadContentState::OnClick() {
     if (RemoveDownloadAction) RemoveDownloadAction();
-    if (SwitchStateAction) SwitchStateAction(ContentDownloadState::RemovingDownload);
+    engine::WeakRef<RemoveDownloadContentState> weak(SelfRef<RemoveDownloadContentState>());
+    engine::Action proceed = [weak] {
+        auto self = weak.Lock();
+        if (self && self->SwitchStateAction) self->SwitchStateAction(ContentDownloadState::RemovingDownload);
+    };
+    if (ConfirmRemovalAction) ConfirmRemovalAction(proceed);
+    else proceed();
 }
 
 void RemovingDownloadContentState::DidFadeIn() {
@@ -219,8 +230,10 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
         if (auto c = s.As<ICancelableDownloadContentState>())
             c->CancelDownloadContentAction = RequestCancelContentAction;
         if (auto r = s.As<IRemovableDownloadContentState>()) r->RemoveContentAction = RequestContentRemovalAction;
-        if (auto remove = s.As<RemoveDownloadContentState>())
+        if (auto remove = s.As<RemoveDownloadContentState>()) {
             remove->RemoveDownloadAction = UpdateRemoveDownloadTooltipAction;
+            remove->ConfirmRemovalAction = ConfirmRemovalAction;
+        }
         if (auto error = s.As<IPrimaryMeshOverride>()) error->PrimaryMesh = DownloadErrorMesh;
         s->Repaint();
     }
@@ -229,13 +242,11 @@ void ContentDownloadViewElement::Repaint(engine::Action complete) {
     if (auto remove = StateObject(ContentDownloadState::RemoveDownload);
         remove && m_RemoveTooltip && !m_RemoveDownloadComponent) {
         m_RemoveDownloadComponent = remove->gameObject()->AddComponent<RemoveDownloadComponent>();
-        m_RemoveDownloadComponent->m_ShiftedRectTransform = m_ShiftedRectTransform;
-        m_RemoveDownloadComponent->m_StandardRectTransform = m_StandardRectTransform;
+        m_RemoveDownloadComponent->m_RowRectTransform = gameObject()->GetComponent<engine::RectTransform>();
+        m_RemoveDownloadComponent->m_RowLayoutElement = gameObject()->GetComponent<engine::LayoutElement>();
         m_RemoveDownloadComponent->m_TooltipArrowRectTransform = m_RemoveTooltipArrow;
         m_RemoveDownloadComponent->Init(m_RemoveTooltip);
     }
-    if (m_RemoveDownloadComponent)
-        m_RemoveDownloadComponent->IsFirstViewElementFunc = [first = IsFirstViewElement] { return first; };
     m_Current = StateObject(ContentDownloadState::Refreshing);
     if (m_Current) StartCoroutine(m_Current->Fade(false, 0, 1));
     if (complete) complete();
@@ -345,8 +356,6 @@ void ContentDownloadViewElement::ApplyTemplateFields(const nlohmann::json& field
     m_ProgressBar = references.Component<engine::RectTransform>(fields, "m_ProgressBar");
     if (auto path = fields.find("m_RemoveTooltip"); path != fields.end() && path->is_string())
         m_RemoveTooltip = references.Node(*path);
-    m_ShiftedRectTransform = references.Component<engine::RectTransform>(fields, "m_ShiftedRectTransform");
-    m_StandardRectTransform = references.Component<engine::RectTransform>(fields, "m_StandardRectTransform");
     m_RemoveTooltipArrow = references.Component<engine::RectTransform>(fields, "m_RemoveTooltipArrow");
 }
 
@@ -415,7 +424,7 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
     // The node's row template and texts, else the list's own.
     auto list = Provider<IDownloadListViewElementDataProvider>();
     auto rowTemplate = list && list->DownloadListViewElement() ? list->DownloadListViewElement() : m_RowTemplate;
-    const auto sizeText = list ? list->LocalizedDownloadSizeFunc() : m_DownloadSize.NumberFormatFunc();
+    const auto sizeText = list ? list->LocalizedDownloadSizeFunc() : m_DownloadSize.ByteSizeFormatFunc();
     if (!rowTemplate || !model || !model->DisclosedContentModelListFunc) {
         if (!rowTemplate) engine::Debug::LogWarning("[Parents Area] The downloads list has no row template.");
         if (complete) complete();
@@ -436,7 +445,7 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
         }
         row->SetLocalizedGameName(content->LocalizedName());
         row->SetAppIconGraphicalAsset(content->AppIconGraphicalAsset());
-        row->SetLocalizedGameSize(sizeText ? sizeText(content->DownloadSize()) : std::string());
+        row->SetLocalizedGameSize(sizeText ? sizeText(content->DownloadSizeInBytes()) : std::string());
         std::weak_ptr<IContentModel> weakModel(content);
         row->SetContentDownloadStateFunc([weakModel] {
             auto m = weakModel.lock();
@@ -460,6 +469,10 @@ void ContentDownloadListModule::Repaint(engine::Action complete) {
             concrete->LocalizedRemoveDownloadToolTip = list->LocalizedRemoveDownloadToolTip();
             concrete->LocalizedRemoveDownloadToolTipCTA = list->LocalizedRemoveDownloadToolTipCTA();
         }
+        if (auto concrete = row.As<ContentDownloadViewElement>(); concrete && Provider<IStoreServicesDataProvider>())
+            concrete->ConfirmRemovalAction = [weak, name = content->LocalizedName()](engine::Action proceed) {
+                if (auto self = weak.Lock()) self->ConfirmRemoval(name, proceed);
+            };
         if (list) row->SetDownloadErrorMesh(list->DownloadErrorMesh());
         row->SetUpdateRemoveDownloadTooltipAction([weak] {
             if (auto self = weak.Lock()) self->UpdateRemoveDownloadTooltip();
@@ -491,6 +504,29 @@ std::vector<engine::Ref<ContentDownloadViewElement>> ContentDownloadListModule::
 void ContentDownloadListModule::UpdateRemoveDownloadTooltip() {
     for (auto& row : m_ViewElementList)
         if (auto hide = row->ForceHideRemoveDownloadTooltipAction()) hide();
+}
+
+std::optional<std::string> RemoveDownloadConfirmationView::GetTitleText() {
+    return VumoLocalization::LocalizationUtil::GetStringFormat("ParentsArea.RemoveView.Title", "Remove {0}?",
+                                                               {AsFormatArgument(GameName)});
+}
+
+void ContentDownloadListModule::ConfirmRemoval(const std::string& gameName, engine::Action proceed) {
+    auto services = Provider<IStoreServicesDataProvider>();
+    auto factory = services ? services->StoreFactory() : nullptr;
+    auto runner = services ? services->CoordinatorRunner() : nullptr;
+    if (!factory || !runner) {
+        if (proceed) proceed();
+        return;
+    }
+    auto loader = factory->CreateViewLoader<RemoveDownloadConfirmationView>();
+    loader->OnViewDidLoadAction = [runner, gameName, proceed](const engine::Ref<RemoveDownloadConfirmationView>& view) {
+        view->GameName = gameName;
+        view->CloseAction = [runner] { runner->CloseIfNotBusy(); };
+        view->BackAction = view->CloseAction;
+        view->PrimaryAction = [runner, proceed] { runner->CloseIfNotBusy(proceed, false); };
+    };
+    runner->OpenView(loader, true, true);
 }
 
 void ContentDownloadListModule::SendDownloadedContentCountChangeEvent() {
@@ -534,8 +570,6 @@ void ContentDownloadViewElement::OnAfterInstantiate(const engine::CloneMap& map)
     GameRowViewElement::OnAfterInstantiate(map);
     map.Remap(m_ProgressBar);
     map.Remap(m_RemoveTooltip);
-    map.Remap(m_ShiftedRectTransform);
-    map.Remap(m_StandardRectTransform);
     map.Remap(m_RemoveTooltipArrow);
     map.Remap(m_RemoveDownloadComponent);
 }
@@ -562,6 +596,7 @@ void RegisterDownloadList() {
         ViewTemplate::RegisterComponent<RemoveDownloadDisabledDownloadContentState>();
     ViewTemplate::RegisterComponent<ContentDownloadViewElement>();
     ViewTemplate::RegisterComponent<ContentDownloadListModule>();
+    VumoStore::ReferenceableViewAttribute::Mark<RemoveDownloadConfirmationView>();
     // No row shows the tooltip before the first frame: a mark left by a kill is stale.
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad,
                                         &RemoveDownloadTooltip::ClearStaleMark,

@@ -12,8 +12,12 @@
 #include "parents_area/view/DownloadRowComponents.h"
 #include "parents_area/view/GraphicMultiplexer.h"
 
+#include "screens/views/ActionView.h"
+
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +197,9 @@ class RemoveDownloadContentState
     : public DownloadContentStateOf<AbstractDownloadContentState, ContentDownloadState::RemoveDownload> {
 public:
     engine::Action RemoveDownloadAction;
+    // Asks the parent before the removal goes on; runs the action it is given once confirmed.
+    // Without it the removal goes on at once.
+    std::function<void(engine::Action proceed)> ConfirmRemovalAction;
     void OnClick() override;
 };
 // The removing spinner: sends the removal once it has fully faded in.
@@ -241,10 +248,7 @@ public:
 
     engine::Ref<engine::RectTransform> m_ProgressBar;
     engine::Ref<engine::GameObject> m_RemoveTooltip;
-    // Where the tooltip sits on the first row and on the others (optional).
-    engine::Ref<engine::RectTransform> m_ShiftedRectTransform;
-    engine::Ref<engine::RectTransform> m_StandardRectTransform;
-    // The bubble's point, kept on the button while the bubble moves (optional).
+    // The bubble's point, aimed at the middle of the remove button (optional).
     engine::Ref<engine::RectTransform> m_RemoveTooltipArrow;
     // Made at the first repaint on the remove state's object: it shows the tooltip.
     engine::Ref<RemoveDownloadComponent> m_RemoveDownloadComponent;
@@ -257,6 +261,8 @@ public:
     engine::Ref<engine::Mesh> DownloadErrorMesh;
     std::string LocalizedCancelDownload, LocalizedRemoveDownloadToolTip, LocalizedRemoveDownloadToolTipCTA;
     engine::Action UpdateRemoveDownloadTooltipAction;
+    // Given to the remove state: the parent is asked before the removal (none: removed at once).
+    std::function<void(engine::Action proceed)> ConfirmRemovalAction;
     bool IsFirstViewElement = false;
 
     engine::Ref<engine::GameObject> ElementObject() const override { return gameObject(); }
@@ -327,17 +333,17 @@ private:
 class IDownloadListViewElementDataProvider : public virtual IDataProvider {
 public:
     virtual engine::Ref<engine::GameObject> DownloadListViewElement() = 0;
-    // Megabytes to display text.
-    virtual std::function<std::string(int)> LocalizedDownloadSizeFunc() = 0;
+    // A size in bytes to display text.
+    virtual std::function<std::string(std::int64_t)> LocalizedDownloadSizeFunc() = 0;
     virtual std::string LocalizedCancelDownload() = 0;
     virtual std::string LocalizedRemoveDownloadToolTip() = 0;
     virtual std::string LocalizedRemoveDownloadToolTipCTA() = 0;
     // The error state's mesh; none keeps the template's error text.
     virtual engine::Ref<engine::Mesh> DownloadErrorMesh() = 0;
 };
-// "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" ({0} the
-// megabytes), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA": texts;
-// "m_DownloadErrorMesh": resource path of the error state's mesh.
+// "m_DownloadListViewElement": resource path of a row template; "m_DownloadSize" (the
+// megabytes' text, {0} their number), "m_CancelDownload", "m_RemoveDownloadToolTip", "m_RemoveDownloadToolTipCTA":
+// texts; "m_DownloadErrorMesh": resource path of the error state's mesh.
 class PARENTS_AREA_API DownloadListViewElementDataProvider : public engine::Component,
                                                              public IDownloadListViewElementDataProvider,
                                                              public VumoStore::ITemplateFields {
@@ -346,7 +352,9 @@ public:
     LocalizedText m_DownloadSize, m_CancelDownload, m_RemoveDownloadToolTip, m_RemoveDownloadToolTipCTA;
     engine::Ref<engine::Mesh> m_DownloadErrorMesh;
     engine::Ref<engine::GameObject> DownloadListViewElement() override;
-    std::function<std::string(int)> LocalizedDownloadSizeFunc() override { return m_DownloadSize.NumberFormatFunc(); }
+    std::function<std::string(std::int64_t)> LocalizedDownloadSizeFunc() override {
+        return m_DownloadSize.ByteSizeFormatFunc();
+    }
     std::string LocalizedCancelDownload() override { return m_CancelDownload.Localize(); }
     std::string LocalizedRemoveDownloadToolTip() override { return m_RemoveDownloadToolTip.Localize(); }
     std::string LocalizedRemoveDownloadToolTipCTA() override { return m_RemoveDownloadToolTipCTA.Localize(); }
@@ -358,6 +366,14 @@ private:
     bool m_Looked = false;
 };
 
+// Asked before a downloaded game is removed: "Remove <game>?", a destructive Remove and a close
+// button that keeps the game.
+class PARENTS_AREA_API RemoveDownloadConfirmationView : public VumoStore::ActionView {
+public:
+    std::string GameName;
+    std::optional<std::string> GetTitleText() override;
+};
+
 class PARENTS_AREA_API ContentDownloadListModule : public AbstractViewElement {
 public:
     engine::Ref<engine::GameObject> m_RowTemplate;
@@ -367,6 +383,9 @@ public:
     void Repaint(engine::Action complete) override;
     void UpdateRemoveDownloadTooltip();
     void SendDownloadedContentCountChangeEvent();
+    // Opens the confirmation over the area (with the node's store services); `proceed` runs
+    // once the parent confirms. Without the services the removal goes on at once.
+    void ConfirmRemoval(const std::string& gameName, engine::Action proceed);
     const std::vector<engine::Ref<IDownloadListViewElement>>& ViewElementList() const { return m_ViewElementList; }
     // The rows as this app's row element (a row template of another kind is left out).
     std::vector<engine::Ref<ContentDownloadViewElement>> Rows() const;

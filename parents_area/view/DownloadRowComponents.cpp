@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -197,7 +198,7 @@ void RemoveDownloadComponent::OnDisable() {
         m_IsShowing = false;
         RemoveDownloadTooltip::Release();
     }
-    if (m_Tooltip) m_Tooltip->SetActive(false);
+    Conceal();
 }
 
 void RemoveDownloadComponent::OnAfterInstantiate(const engine::CloneMap& map) {
@@ -206,9 +207,10 @@ void RemoveDownloadComponent::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(m_CanvasGroup);
     map.Remap(m_TooltipRectTransform);
     map.Remap(m_TooltipArrowRectTransform);
-    map.Remap(m_StandardRectTransform);
-    map.Remap(m_ShiftedRectTransform);
+    map.Remap(m_RowRectTransform);
+    map.Remap(m_RowLayoutElement);
     m_IsShowing = false;
+    m_RowHeight = -1;
 }
 
 void RemoveDownloadComponent::Show() {
@@ -231,25 +233,61 @@ void RemoveDownloadComponent::Hide(bool animate) {
         StartCoroutine("Fade", Fade(1, 0));
         return;
     }
+    Conceal();
+}
+
+void RemoveDownloadComponent::Conceal() {
     if (m_Tooltip) m_Tooltip->SetActive(false);
+    MakeRoom(false);
 }
 
 engine::Routine RemoveDownloadComponent::Fade(float startAlpha, float endAlpha) {
     Place();
     m_Tooltip->SetActive(true);
     co_await FadeAlpha(m_CanvasGroup, startAlpha, endAlpha, m_FadeAnimationLength);
-    if (endAlpha <= 0) m_Tooltip->SetActive(false);
+    if (endAlpha <= 0) Conceal();
 }
 
 void RemoveDownloadComponent::Place() {
-    const bool first = IsFirstViewElementFunc && IsFirstViewElementFunc();
-    auto reference = first ? m_ShiftedRectTransform : m_StandardRectTransform;
-    if (!reference) return;
-    const float y = reference->anchoredPosition().y;
-    if (m_TooltipRectTransform)
-        m_TooltipRectTransform->SetAnchoredPosition({m_TooltipRectTransform->anchoredPosition().x, -y});
-    if (m_TooltipArrowRectTransform)
-        m_TooltipArrowRectTransform->SetAnchoredPosition({m_TooltipArrowRectTransform->anchoredPosition().x, y});
+    // The arrow points at the middle of the remove button (this state's rectangle), wherever a
+    // mirrored layout put the bubble.
+    auto button = gameObject()->GetComponent<engine::RectTransform>();
+    if (m_TooltipArrowRectTransform && button) {
+        const auto at = button->GetWorldCorners(), arrow = m_TooltipArrowRectTransform->GetWorldCorners();
+        const float scale = m_TooltipArrowRectTransform->lossyScale().x;
+        const float shift = ((at[0].x + at[2].x) - (arrow[0].x + arrow[2].x)) / 2;
+        if (scale != 0) {
+            auto p = m_TooltipArrowRectTransform->anchoredPosition();
+            m_TooltipArrowRectTransform->SetAnchoredPosition({p.x + shift / scale, p.y});
+        }
+    }
+    MakeRoom(true);
+}
+
+void RemoveDownloadComponent::MakeRoom(bool room) {
+    if (!m_RowLayoutElement) return;
+    if (!room) {
+        if (m_RowHeight >= 0) {
+            m_RowLayoutElement->SetPreferredHeight(m_RowHeight);
+            m_RowLayoutElement->SetMinHeight(m_RowMinHeight);
+        }
+        m_RowHeight = -1;
+        return;
+    }
+    if (!m_RowRectTransform || !m_TooltipRectTransform) return;
+    if (m_RowHeight < 0) {
+        m_RowHeight = m_RowLayoutElement->preferredHeight();
+        m_RowMinHeight = m_RowLayoutElement->minHeight();
+    }
+    // The bubble hangs from the top of the row, whose content keeps to its top: the row reaches
+    // down to the bubble's bottom and a margin below it.
+    const auto row = m_RowRectTransform->GetWorldCorners(), bubble = m_TooltipRectTransform->GetWorldCorners();
+    const float scale = m_RowRectTransform->lossyScale().y;
+    if (scale <= 0) return;
+    const float reach = (row[1].y - bubble[0].y) / scale + BubbleMargin;
+    // Never squeezed below the bubble when the list tightens its rows to make room.
+    m_RowLayoutElement->SetPreferredHeight(std::max(m_RowHeight, reach));
+    m_RowLayoutElement->SetMinHeight(std::max(m_RowHeight, reach));
 }
 
 // Called by RegisterParentsArea() (parents_area/RegisterParentsArea.cpp).

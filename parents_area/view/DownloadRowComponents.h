@@ -19,6 +19,7 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
+class LayoutElement;
 class RectTransform;
 } // namespace engine
 
@@ -100,9 +101,10 @@ public:
     static void ClearStaleMark();
 };
 
-// Shows and hides the remove tooltip of one row with a fade. The bubble and its arrow are placed
-// from one of two references: the shifted one on the list's first row, where there is no room
-// above, the standard one elsewhere.
+// Shows and hides the remove tooltip of one row with a fade. The bubble hangs under the remove
+// button, its arrow pointing up at the button's middle, and the row grows to hold it while it
+// shows, so the rows below move down rather than being covered; hidden, the row has its own height
+// back.
 class PARENTS_AREA_API RemoveDownloadComponent : public engine::Component {
 public:
     static constexpr float DefaultFadeSeconds = 0.5f;
@@ -113,9 +115,11 @@ public:
     float m_FadeAnimationLength = DefaultFadeSeconds;
     engine::Ref<engine::RectTransform> m_TooltipRectTransform;
     engine::Ref<engine::RectTransform> m_TooltipArrowRectTransform;
-    engine::Ref<engine::RectTransform> m_StandardRectTransform;
-    engine::Ref<engine::RectTransform> m_ShiftedRectTransform;
-    std::function<bool()> IsFirstViewElementFunc;
+    // The row: its rectangle and its height in the list's layout.
+    engine::Ref<engine::RectTransform> m_RowRectTransform;
+    engine::Ref<engine::LayoutElement> m_RowLayoutElement;
+    // Room kept under the bubble, in the row's units.
+    static constexpr float BubbleMargin = 2.0f;
 
     // Takes the tooltip object (its button and canvas group, one added when it has none); hidden.
     void Init(engine::Ref<engine::GameObject> tooltip);
@@ -132,7 +136,11 @@ public:
 private:
     engine::Routine Fade(float startAlpha, float endAlpha);
     void Place();
+    // Grows the row to hold the bubble, or gives it its own height back.
+    void MakeRoom(bool room);
+    void Conceal();
     bool m_IsShowing = false;
+    float m_RowHeight = -1, m_RowMinHeight = -1; // the row's own heights while it holds the bubble
 };
 
 } // namespace VumoParentsArea

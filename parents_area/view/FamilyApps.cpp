@@ -1,8 +1,10 @@
 #include "parents_area/view/FamilyApps.h"
 
+#include "parents_area/core/ButtonProviders.h"
 #include "parents_area/core/FeatureFlags.h"
 #include "parents_area/view/GraphicMultiplexer.h"
 
+#include "app/bindings/Config/ServicesConfig.h"
 #include "app/bindings/DeviceInfo/DeviceUtil.h"
 #include "app/bindings/InternalStore/VumoInternalStoreUtil.h"
 
@@ -18,10 +20,19 @@
 
 namespace VumoParentsArea {
 
+namespace {
+// The app's store page on this platform, when it has one that can be opened.
+bool HasStorePage(const VumoStore::StoreBundlesAppPrefs* prefs) {
+    return prefs && prefs->GetActiveAppPlatformData() &&
+           PipkinApp::Bindings::ServicesConfig::IsWebAddress(prefs->UniversalStoreUrl());
+}
+} // namespace
+
 BundleAppDownloadState BundleAppDataProvider::DownloadState() {
-    m_CurrentDownloadState = BundleAppDownloadState::DownloadApp;
+    m_CurrentDownloadState = BundleAppDownloadState::Unknown;
     m_IsAppInstalled = false;
-    if (const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName)) {
+    const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName);
+    if (prefs) {
         VumoDeviceInfo::DeviceUtil::App app;
         app.BundleId = prefs->GetBundleIdOrUrlScheme();
         app.Name = VumoStore::ToString(m_StoreBundlesAppName);
@@ -29,6 +40,8 @@ BundleAppDownloadState BundleAppDataProvider::DownloadState() {
             if (answer.Installed) m_IsAppInstalled = true;
     }
     if (m_IsAppInstalled || m_ThisAppGame) m_CurrentDownloadState = BundleAppDownloadState::PlayNow;
+    // "Get it" only where there is a store page to go to.
+    else if (HasStorePage(prefs)) m_CurrentDownloadState = BundleAppDownloadState::DownloadApp;
     return m_CurrentDownloadState;
 }
 
@@ -47,12 +60,21 @@ engine::Action BundleAppDataProvider::ClickAction() {
             }
             const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName);
             const std::string target = prefs ? prefs->GetBundleIdOrUrlScheme() : std::string();
-            if (!target.empty()) platform::UrlOpener::OpenURL(target + "://");
+            if (!target.empty())
+                LeaveThroughTheGate(
+                    *gameObject(), [target] { platform::UrlOpener::OpenURL(target + "://"); }, m_ParentsAreaReturnTab);
         } else if (m_CurrentDownloadState == BundleAppDownloadState::DownloadApp) {
             StoreAnalytics::TrackEvent(StoreAnalytics::Event_ParentsAreaLink,
                                        {{"Link", "Download App"}, {"Tab", "Hampra"}, {"AppName", name}});
-            VumoInternalStore::VumoInternalStoreUtil::VumoInternalStoreClosed() = RefreshDownloadStateAction;
-            VumoStore::StoreBundlesAppUtil::OpenStorePageByAppName(m_StoreBundlesAppName);
+            const auto app = m_StoreBundlesAppName;
+            auto refresh = RefreshDownloadStateAction;
+            LeaveThroughTheGate(
+                *gameObject(),
+                [app, refresh] {
+                    VumoInternalStore::VumoInternalStoreUtil::VumoInternalStoreClosed() = refresh;
+                    VumoStore::StoreBundlesAppUtil::OpenStorePageByAppName(app);
+                },
+                m_ParentsAreaReturnTab);
         }
     };
 }
@@ -62,6 +84,7 @@ void BundleAppDataProvider::ApplyTemplateFields(const nlohmann::json& fields, co
     VumoStore::TryParseStoreBundlesAppName(fields.value("m_StoreBundlesAppName", std::string()), name);
     m_StoreBundlesAppName = name;
     m_ThisAppGame = fields.value("m_ThisAppGame", false);
+    m_ParentsAreaReturnTab = fields.value("m_ParentsAreaReturnTab", m_ParentsAreaReturnTab);
 }
 
 void BundleAppListViewElement::Repaint(engine::Action complete) {

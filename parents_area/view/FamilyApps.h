@@ -1,6 +1,8 @@
 // The family apps tab: one entry per sibling app with its name and a button that says whether it
-// can be fetched from the store or played now. An entry refreshes every entry when the store page
-// it opened closes (an app may have been installed meanwhile).
+// can be fetched from the store or played now; an app with neither (no store page here) offers
+// nothing. Both leave the app, so both ask the grown-up gate first and bring the parent back on
+// the tab. An entry refreshes every entry when the store page it opened closes (an app may have
+// been installed meanwhile).
 #pragma once
 
 #include "parents_area/Export.h"
@@ -34,16 +36,19 @@ public:
     virtual void SetRefreshDownloadStateAction(engine::Action action) = 0;
 };
 
-class BundleAppDataProvider : public engine::Component,
-                              public IBundleAppDownloadStateDataProvider,
-                              public IButtonDataProvider,
-                              public VumoStore::ITemplateFields {
+class PARENTS_AREA_API BundleAppDataProvider : public engine::Component,
+                                               public IBundleAppDownloadStateDataProvider,
+                                               public IButtonDataProvider,
+                                               public VumoStore::ITemplateFields {
 public:
     VumoStore::StoreBundlesAppName m_StoreBundlesAppName = VumoStore::StoreBundlesAppName::Unknown;
     bool m_ThisAppGame = false;
+    // Where the parent comes back after the gate ("m_ParentsAreaReturnTab").
+    std::string m_ParentsAreaReturnTab = "Tab.Apps";
     engine::Action RefreshDownloadStateAction;
 
-    // PlayNow when the app is installed or is this app, else DownloadApp.
+    // PlayNow when the app is installed or is this app, else DownloadApp where the app has a
+    // store page, else Unknown.
     BundleAppDownloadState DownloadState() override;
     void SetRefreshDownloadStateAction(engine::Action action) override {
         RefreshDownloadStateAction = std::move(action);

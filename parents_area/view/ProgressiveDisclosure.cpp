@@ -49,8 +49,8 @@ engine::Ref<engine::GameObject> ProgressiveDisclosureListViewElementDataProvider
     return LoadTemplate(m_ProgressiveDisclosureListViewElement);
 }
 
-std::function<std::string(int)> ProgressiveDisclosureListViewElementDataProvider::LocalizedDownloadSizeFunc() {
-    return m_DownloadSize.NumberFormatFunc();
+std::function<std::string(std::int64_t)> ProgressiveDisclosureListViewElementDataProvider::LocalizedDownloadSizeFunc() {
+    return m_DownloadSize.ByteSizeFormatFunc();
 }
 
 void ProgressiveDisclosureListViewElementDataProvider::ApplyTemplateFields(const nlohmann::json& fields,
@@ -248,9 +248,9 @@ void ContentProgressiveDisclosureViewElement::OnAfterInstantiate(const engine::C
 // [SECTION] List -------------------------------------------------------------------------------------
 
 std::string ContentProgressiveDisclosureListModule::GetLocalizedDownloadSize(
-    const engine::Ref<IProgressiveDisclosureListViewElementDataProvider>& provider, int size) {
+    const engine::Ref<IProgressiveDisclosureListViewElementDataProvider>& provider, std::int64_t bytes) {
     auto func = provider ? provider->LocalizedDownloadSizeFunc() : nullptr;
-    return func ? func(size) : std::string();
+    return func ? func(bytes) : std::string();
 }
 
 void ContentProgressiveDisclosureListModule::OnInfoButtonClick() {
@@ -322,7 +322,7 @@ engine::Routine ContentProgressiveDisclosureListModule::Build(engine::Action com
         }
         row->SetLocalizedGameName(content->LocalizedName());
         row->SetAppIconGraphicalAsset(content->AppIconGraphicalAsset());
-        row->SetLocalizedGameSize(GetLocalizedDownloadSize(list, content->DownloadSize()));
+        row->SetLocalizedGameSize(GetLocalizedDownloadSize(list, content->DownloadSizeInBytes()));
         std::weak_ptr<IContentModel> weakModel = content;
         row->SetContentDownloadStateFunc([weakModel] {
             auto m = weakModel.lock();

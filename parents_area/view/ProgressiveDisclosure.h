@@ -36,12 +36,12 @@ class IProgressiveDisclosureListViewElementDataProvider : public virtual IDataPr
 public:
     virtual engine::Ref<engine::GameObject> ProgressiveDisclosureListHeader() = 0;
     virtual engine::Ref<engine::GameObject> ProgressiveDisclosureListViewElement() = 0;
-    // Megabytes to display text.
-    virtual std::function<std::string(int)> LocalizedDownloadSizeFunc() = 0;
+    // A size in bytes to display text.
+    virtual std::function<std::string(std::int64_t)> LocalizedDownloadSizeFunc() = 0;
 };
 
 // "m_ProgressiveDisclosureListHeader" and "m_ProgressiveDisclosureListViewElement": resource
-// paths of the two templates; "m_DownloadSize": the size text, {0} the megabytes.
+// paths of the two templates; "m_DownloadSize": the megabytes' text, {0} their number.
 class PARENTS_AREA_API ProgressiveDisclosureListViewElementDataProvider
     : public engine::Component,
       public IProgressiveDisclosureListViewElementDataProvider,
@@ -52,7 +52,7 @@ public:
     LocalizedText m_DownloadSize;
     engine::Ref<engine::GameObject> ProgressiveDisclosureListHeader() override;
     engine::Ref<engine::GameObject> ProgressiveDisclosureListViewElement() override;
-    std::function<std::string(int)> LocalizedDownloadSizeFunc() override;
+    std::function<std::string(std::int64_t)> LocalizedDownloadSizeFunc() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const VumoStore::TemplateReferences&) override;
 };
 
@@ -224,7 +224,7 @@ public:
         return m_Header.As<ContentProgressiveDisclosureHeader>();
     }
     static std::string GetLocalizedDownloadSize(
-        const engine::Ref<IProgressiveDisclosureListViewElementDataProvider>& provider, int size);
+        const engine::Ref<IProgressiveDisclosureListViewElementDataProvider>& provider, std::int64_t bytes);
 
 private:
     engine::Routine Build(engine::Action complete);

@@ -553,7 +553,8 @@ void ContentFooterAllContentRevealedViewElement::ApplyTemplateFields(const nlohm
 
 namespace {
 struct Counts {
-    int total = 0, downloaded = 0, size = 0;
+    int total = 0, downloaded = 0;
+    std::int64_t bytes = 0;
 };
 Counts CountsOf(engine::GameObject& go) {
     Counts c;
@@ -562,7 +563,9 @@ Counts CountsOf(engine::GameObject& go) {
     if (!model) return c;
     if (model->GetTotalContentCountFunc) c.total = model->GetTotalContentCountFunc();
     if (model->GetDownloadedContentCountFunc) c.downloaded = model->GetDownloadedContentCountFunc();
-    if (model->GetTotalDownloadedContentSizeFunc) c.size = model->GetTotalDownloadedContentSizeFunc();
+    if (model->GetTotalDownloadedContentSizeInBytesFunc) c.bytes = model->GetTotalDownloadedContentSizeInBytesFunc();
+    else if (model->GetTotalDownloadedContentSizeFunc)
+        c.bytes = std::int64_t(model->GetTotalDownloadedContentSizeFunc()) << 20;
     return c;
 }
 } // namespace
@@ -580,7 +583,8 @@ std::string ContentFooterTextDataProvider::DownloadsText() {
     const auto c = CountsOf(*gameObject());
     const auto& d = m_LocalizedStringDefinition;
     return VumoLocalization::LocalizationUtil::GetPluralStringFormat(
-        d.m_Key, d.m_DefaultValue, c.downloaded, {std::to_string(c.downloaded), std::to_string(c.size)});
+        d.m_Key, d.m_DefaultValue, c.downloaded,
+        {std::to_string(c.downloaded), AsFormatArgument(LocalizedByteSize(c.bytes, MegabytesText()))});
 }
 
 // [SECTION] Copies ---------------------------------------------------------------------------------

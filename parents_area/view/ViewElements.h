@@ -327,7 +327,7 @@ class PARENTS_AREA_API ContentFooterTextDataProvider : public AbstractTextDataPr
 protected:
     // {0} the games; plural by their number.
     std::string ContentText();
-    // {0} the downloaded games, {1} their megabytes; plural by the downloaded number.
+    // {0} the downloaded games, {1} their size in words ("1.2 MB"); plural by the downloaded number.
     std::string DownloadsText();
 };
 

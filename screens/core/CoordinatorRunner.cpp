@@ -184,6 +184,12 @@ engine::Routine CoordinatorRunner::OpenViewStep(std::shared_ptr<CoordinatorRunne
         self->m_ViewLoaders.pop_back();
         bool closeAll = self->m_ViewLoaders.empty() && !loader;
         co_await CloseViewStep(self, popped, closeAll, animated, animateLastView);
+        // The view below is the front one again: its own way out comes back, the dim goes under it.
+        if (!loader && !self->m_ViewLoaders.empty())
+            if (auto front = self->m_ViewLoaders.back()->ViewBase()) {
+                front->SetCovered(false);
+                if (self->m_RootViewController) self->m_RootViewController->PlaceBackdropUnder(front);
+            }
     }
     if (!loader) co_return;
     self->m_ViewLoaders.push_back(loader);
@@ -230,7 +236,13 @@ engine::Routine CoordinatorRunner::LoadAndOpenStep(std::shared_ptr<CoordinatorRu
         if (stack.empty() && self->m_RootViewController) co_await self->m_RootViewController->Disappear(false);
         co_return;
     }
-    if (self->m_RootViewController) co_await self->m_RootViewController->Appear(animated, view->IsFullscreen());
+    // A view opened over another covers it, and the dim lies between them.
+    if (self->m_ViewLoaders.size() >= 2)
+        if (auto below = self->m_ViewLoaders[self->m_ViewLoaders.size() - 2]->ViewBase()) below->SetCovered(true);
+    if (self->m_RootViewController) {
+        co_await self->m_RootViewController->Appear(animated, view->IsFullscreen());
+        self->m_RootViewController->PlaceBackdropUnder(view);
+    }
     view->gameObject()->SetActive(true);
     view->IsBusy = true;
     loader->OnViewWillAppear(animated);

@@ -65,6 +65,17 @@ engine::Routine RootViewController::Disappear(bool animated) {
     return DisappearRoutine(SelfRef<RootViewController>(), animated);
 }
 
+void RootViewController::PlaceBackdropUnder(const engine::Ref<View>& view) {
+    auto background = Background();
+    if (!background || !view || !m_CanvasRoot || view->transform()->parent() != m_CanvasRoot) return;
+    auto backdrop = background->transform();
+    if (backdrop->parent() != m_CanvasRoot) backdrop->SetParent(m_CanvasRoot, false);
+    const int front = view->transform()->GetSiblingIndex(), at = backdrop->GetSiblingIndex();
+    backdrop->SetSiblingIndex(at < front ? front - 1 : front);
+    if (view->IsFullscreen()) background->ShowBackgroundGraphic();
+    else background->HideBackgroundGraphic();
+}
+
 engine::Routine RootViewController::AppearRoutine(engine::Ref<RootViewController> self, bool animated,
                                                   bool showBackground) {
     if (auto camera = self->Camera()) camera->gameObject()->SetActive(true);

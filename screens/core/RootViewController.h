@@ -39,6 +39,9 @@ public:
     virtual engine::Ref<engine::Transform> CanvasRoot() const = 0;
     virtual engine::Routine Appear(bool animated, bool showBackground) = 0;
     virtual engine::Routine Disappear(bool animated) = 0;
+    // Puts the backdrop right under the front view, so that it dims every view below that one
+    // too, shown as the front view asks (IsFullscreen).
+    virtual void PlaceBackdropUnder(const engine::Ref<View>& view) {}
 };
 
 class SCREENS_API RootViewController : public engine::Component, public IRootViewController, public ITemplateFields {
@@ -64,6 +67,8 @@ public:
 
     engine::Routine Appear(bool animated, bool showBackground) override;
     engine::Routine Disappear(bool animated) override;
+    // The backdrop moves among the views under the canvas root, just before the front one.
+    void PlaceBackdropUnder(const engine::Ref<View>& view) override;
 
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -84,6 +84,11 @@ public:
     int NumberOfPages() override;
     engine::Routine ShowPage(int pageIndex) override;
 
+    // Another view is open over this one (the runner says so as views stack and unstack): the way
+    // out is the front view's, so a covered view hides its own close and back buttons until it is
+    // the front view again.
+    virtual void SetCovered(bool covered) { m_IsCovered = covered; }
+    bool IsCovered() const { return m_IsCovered; }
     // For back buttons: BackAction, unless the view is busy.
     void DispatchBackAction();
     // Runs the block unless the view is busy; every button of a view goes through here.
@@ -111,6 +116,7 @@ private:
     bool m_GroupLooked = false;
     bool m_IsFullscreen = true;
     bool m_PauseBackgroundContent = true;
+    bool m_IsCovered = false;
     struct StyledText {
         engine::Ref<engine::Text> text;
         TextStyle style;

@@ -7,9 +7,11 @@
 #include "screens/core/IStoreFactory.h"
 #include "screens/core/RootViewController.h"
 #include "screens/views/ActivityIndicator.h"
+#include "screens/views/ErrorViews.h"
 
 #include "ScreensTestSupport.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 using namespace VumoStore;
@@ -314,6 +316,47 @@ TEST_F(CoordinatorRunnerTemplateTest, RealTemplatesOpenAndABrokenOneIsForgotten)
     Frames(1);
     EXPECT_FALSE(loader->View()) << "destroyed with its close";
     EXPECT_FALSE(rootView->Background()->gameObject()->activeSelf());
+}
+
+// A card opened over another: the dim lies between them and only the front card offers a way out
+// (its close button); once it has closed, the card below is the front one with its own again.
+TEST_F(CoordinatorRunnerTemplateTest, AStackedCardDimsTheOneBelowAndOnlyTheFrontCardHasACloseButton) {
+    auto rootView = RootViewController::CreateInstance();
+    ASSERT_TRUE(rootView);
+    auto runner = CoordinatorRunner::Create(rootView);
+    StoreFactory factory(rootView->CanvasRoot());
+    auto below = factory.CreateViewLoader<ErrorGenericView>();
+    auto front = factory.CreateViewLoader<ErrorNoInternetView>();
+    const auto closeShown = [](const auto& l) {
+        return l->View()->CloseButton() && l->View()->CloseButton()->gameObject()->activeInHierarchy();
+    };
+    runner->OpenView(below, true, false);
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 5.0));
+    ASSERT_TRUE(below->View());
+    ASSERT_TRUE(closeShown(below)) << "alone, the card closes";
+    auto backdrop = rootView->Background()->transform();
+    const auto index = [](const engine::Ref<engine::Transform>& t) { return t->GetSiblingIndex(); };
+
+    runner->OpenView(front, true, true);
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 5.0));
+    ASSERT_TRUE(front->View());
+    EXPECT_TRUE(below->View()->gameObject()->activeInHierarchy()) << "still there underneath";
+    EXPECT_TRUE(below->View()->IsCovered());
+    EXPECT_FALSE(closeShown(below)) << "one close button: the front card's";
+    ASSERT_TRUE(front->View()->CloseButton());
+    EXPECT_TRUE(front->View()->CloseButton()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(backdrop->parent(), rootView->CanvasRoot());
+    EXPECT_LT(index(below->View()->transform()), index(backdrop)) << "the dim over the card below";
+    EXPECT_LT(index(backdrop), index(front->View()->transform())) << "and under the front card";
+    EXPECT_TRUE(rootView->Background()->gameObject()->activeInHierarchy());
+
+    runner->CloseIfNotBusy();
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusy(); }, 5.0));
+    EXPECT_FALSE(below->View()->IsCovered());
+    EXPECT_TRUE(closeShown(below)) << "the front card again, with its way out";
+    EXPECT_LT(index(backdrop), index(below->View()->transform()));
+    runner->CloseIfNotBusy();
+    ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0));
 }
 
 } // namespace

@@ -133,6 +133,22 @@ void ActionView::Repaint() {
     if (EqualButtonWidthMatching() && PrimaryButton() && SecondaryButton()) MatchButtonWidths();
 }
 
+void ActionView::SetCovered(bool covered) {
+    if (covered == IsCovered()) return;
+    AnimatedView::SetCovered(covered);
+    if (!covered) {
+        for (auto& go : m_HiddenWhileCovered)
+            if (go) go->SetActive(true);
+        m_HiddenWhileCovered.clear();
+        return;
+    }
+    for (const auto& button : {CloseButton(), BackButton()})
+        if (button && button->gameObject()->activeSelf()) {
+            m_HiddenWhileCovered.push_back(button->gameObject());
+            button->gameObject()->SetActive(false);
+        }
+}
+
 void ActionView::MatchButtonWidths() {
     std::vector<engine::Ref<engine::Button>> buttons{PrimaryButton(), SecondaryButton()};
     auto content = ContentLayout();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -88,6 +89,8 @@ public:
     void OnWillDisappear(bool animated) override;
     void OnDestroy() override;
     void Repaint() override;
+    // Covered, its close and back buttons go; uncovered, those that showed come back.
+    void SetCovered(bool covered) override;
 
     virtual void ApplyLocalization();
     // None in the base: the authored texts stay.
@@ -106,6 +109,7 @@ private:
 
     engine::Ref<engine::LayoutGroup> m_ContentLayout;
     bool m_ContentLayoutLooked = false;
+    std::vector<engine::Ref<engine::GameObject>> m_HiddenWhileCovered;
     engine::Coroutine m_UpdateRoutine;
 };
 

@@ -14,13 +14,19 @@
 #include "hosting/project/ProjectInfo.h"
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
+#include "hosting/services/SkinnyAppSceneController.h"
 
+#include "framework/core/Localization/Locale.h"
 #include "framework/core/Resources/ResourceReferenceGuidUtil.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
+#include "framework/presentation/Audio/AudioPlayer.h"
+#include "framework/presentation/UI/MeshGraphic.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -29,7 +35,9 @@
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include <SDL2/SDL.h>
@@ -157,6 +165,73 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromTheMenuAndLeftWithTheDefaultsBack)
     }
     EXPECT_EQ(entered, 8);
     Shot("04-back-home");
+}
+
+// Each game not built yet stands as a friendly placeholder: its own picture over the screen, the
+// name the child knows it by (never its code name), the round home button the ghost house shows,
+// and a greeting sound once it has come in.
+TEST_F(GameHostingTest, EveryPlaceholderShowsItsPictureAndNameTheRoundHomeButtonAndSaysHello) {
+    VumoLocalization::Locale::SetCurrent(VumoLocalization::Locale("en"));
+    struct Case {
+        const char* game;
+        const char* name;
+    };
+    const Case cases[] = {{"Tinkra", "Inventions Workshop"}, {"Feldra", "Nature Sandbox"},
+                          {"Dolbo", "Character Maker"},      {"Gruvio", "Plant Lab"},
+                          {"Zintra", "Elements Lab"},        {"Pawlo", "Animal Doctor"},
+                          {"Brasko", "Cooking Kitchen"},     {"Maroki", "Sushi Restaurant"}};
+    auto navigator = ProjectNavigator::ExistingInstance();
+    ASSERT_TRUE(navigator);
+    const auto homeArt = Resources::Load<Mesh>(PipkinApp::Scenes::SkinnyAppSceneController::HomeButtonPath);
+    ASSERT_TRUE(homeArt) << "the ghost house's home button";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Ref<PipkinApp::Content::ContentInfo> info;
+        for (const auto& i : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+            if (i && i->SubmoduleName() == c.game) info = i;
+        ASSERT_TRUE(info);
+        ASSERT_TRUE(navigator->TryNavigateToContent(info, false));
+        ASSERT_TRUE(WaitFor(State::Content));
+        auto controller = Object::FindObjectOfType<PipkinApp::Scenes::SkinnyAppSceneController>();
+        ASSERT_TRUE(controller);
+
+        std::vector<std::string> texts;
+        for (auto& text : controller->GetComponentsInChildren<engine::Text>(true)) texts.push_back(text->text());
+        EXPECT_EQ(texts, std::vector<std::string>{c.name}) << "the game's name and no other words";
+        for (const auto& text : texts) EXPECT_EQ(text.find(c.game), std::string::npos) << text;
+
+        auto picture = Find("Picture");
+        ASSERT_TRUE(picture);
+        auto art = picture->GetComponent<VumoUI::MeshGraphic>();
+        ASSERT_TRUE(art && art->Mesh()) << "the game's picture";
+        EXPECT_EQ(art->Mesh(), Resources::Load<Mesh>(PipkinApp::Scenes::SkinnyAppSceneController::PicturePath(c.game)));
+        auto corners = picture->GetComponent<RectTransform>()->GetWorldCorners();
+        EXPECT_LE(corners[0].x, 0.5f);
+        EXPECT_GE(corners[2].x, Screen::width() - 0.5f) << "over the whole screen";
+
+        auto home = Find("Button");
+        ASSERT_TRUE(home && home->GetComponent<engine::Button>());
+        auto face = home->GetComponent<VumoUI::MeshGraphic>();
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->Mesh(), homeArt) << "the very button the ghost house draws";
+        auto box = home->GetComponent<RectTransform>()->GetWorldCorners();
+        const float width = box[2].x - box[0].x, height = box[2].y - box[0].y;
+        EXPECT_NEAR(width, height, 0.5f) << "round";
+        EXPECT_GE(width, 110.0f) << "big enough for a small finger on a 720-pixel screen";
+        EXPECT_TRUE(home->GetComponentsInChildren<engine::Text>(true).empty()) << "a picture, not a word";
+
+        const auto hello =
+            Resources::Load<engine::AudioClip>(PipkinApp::Scenes::SkinnyAppSceneController::SoundPath(c.game));
+        ASSERT_TRUE(hello) << "the game's greeting";
+        EXPECT_TRUE(FramesUntil([&] {
+            for (auto& player : controller->GetComponentsInChildren<VumoAudio::AudioPlayer>(true))
+                if (player->Source() && player->Source()->clip() == hello) return true;
+            return false;
+        })) << "the greeting plays once the game has come in";
+
+        ClickAt(Centre(home));
+        ASSERT_TRUE(WaitFor(State::Project));
+    }
 }
 
 // From the real first scene, the project's own bundles are loaded and held for the run.

@@ -472,7 +472,8 @@ void BuildBase() {
     auto ui = GameObject::Create("WispenUI");
     ui->transform()->SetParent(root->transform(), false);
     auto manager = ui->AddComponent<WispenUIManager>();
-    auto home = Drawn("HomeButton", ui->transform(), "UI/HomeButton", UnlitMaterial(), {-8.4f, 4.5f, -3.0f}, kUILayer);
+    auto home = Drawn("HomeButton", ui->transform(), "PipkinProject/HomeButton", UnlitMaterial(), {-8.4f, 4.5f, -3.0f},
+                      kUILayer);
     // The box keeps the whole button inside the screen's top left corner; the circle takes touches.
     auto edgeArea = home->AddComponent<CBArea>();
     edgeArea->areaName = "EdgeArea";
