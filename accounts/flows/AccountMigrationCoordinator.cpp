@@ -4,6 +4,7 @@
 #include "accounts/flows/AccountUpdateCoordinator.h"
 #include "accounts/flows/AccountViews.h"
 #include "accounts/model/AccountModel.h"
+#include "accounts/web/DefineFlowOperation.h"
 
 #include "screens/core/AccountFlows.h"
 #include "screens/core/ICoordinatorRunner.h"
@@ -33,11 +34,7 @@ engine::Routine AccountMigrationCoordinator::Migration(std::shared_ptr<AccountMi
         if (operation) co_await *operation;
         // Only a finished answer changes the variant; otherwise the last one holds.
         if (operation && operation->State() == OperationState::Complete && account) {
-            const nlohmann::json* settings = config->SettingsFlow();
-            const bool forced = settings && settings->is_object() &&
-                                settings->value("forceAccountCreation", nlohmann::json(false)).is_boolean() &&
-                                settings->value("forceAccountCreation", false);
-            account->SetIsAccountCreationForced(forced);
+            account->SetIsAccountCreationForced(DefineFlowOperation::ForcesAccountCreation(config->SettingsFlow()));
         }
     }
     if (account && account->IsAccountCreationForced()) {

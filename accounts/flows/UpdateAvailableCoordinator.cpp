@@ -19,22 +19,6 @@ namespace VumoStore::Accounts {
 // Called by RegisterAccounts() (accounts/RegisterAccounts.cpp).
 void RegisterUpdateAvailableCoordinator() { ReferenceableViewAttribute::Mark<UpdateAvailableView>(); }
 
-namespace {
-
-UpdateVersion FromJson(const nlohmann::json* json) {
-    UpdateVersion v;
-    if (!json || !json->is_object()) return v;
-    auto read = [&](const char* name) {
-        auto it = json->find(name);
-        return it != json->end() && it->is_number_integer() ? it->get<int>() : 0;
-    };
-    v.major = read("major");
-    v.minor = read("minor");
-    v.build = read("build");
-    return v;
-}
-} // namespace
-
 void UpdateAvailableCoordinator::Install(IStoreFactory& factory) {
     factory.Register<VumoStore::UpdateAvailableCoordinator, UpdateAvailableCoordinator>();
 }
@@ -75,7 +59,7 @@ engine::Routine UpdateAvailableCoordinator::Run() {
         OnExit();
         co_return;
     }
-    const UpdateVersion remote = FromJson(config->UpdateVersionFlow());
+    const UpdateVersion remote = UpdateVersion::FromJson(config->UpdateVersionFlow());
     const auto app = AppInfoUtil::Version();
     const UpdateVersion current{app.Major, app.Minor, app.Build};
     if (!(remote > current)) {

@@ -35,6 +35,19 @@ std::optional<UpdateVersion> UpdateVersion::Parse(const std::string& text) {
     return v;
 }
 
+UpdateVersion UpdateVersion::FromJson(const nlohmann::json* json) {
+    UpdateVersion v;
+    if (!json || !json->is_object()) return v;
+    auto read = [&](const char* name) {
+        auto it = json->find(name);
+        return it != json->end() && it->is_number_integer() ? it->get<int>() : 0;
+    };
+    v.major = read("major");
+    v.minor = read("minor");
+    v.build = read("build");
+    return v;
+}
+
 std::string DefineFlowOperation::GetUrl(const std::string& serverUrl, const std::string& platform) {
     if (serverUrl.empty()) return {};
     auto e = [](const std::string& v) { return engine::WebRequest::EscapeURL(v); };
@@ -82,24 +95,23 @@ void DefineFlowOperation::Cancel() {
     if (m_Request) m_Request->Abort();
 }
 
-bool DefineFlowOperation::ForceAccountCreation() const {
-    const auto& s = m_DefineFlow.SettingsFlow;
-    return s.is_object() && s.value("forceAccountCreation", nlohmann::json(false)).is_boolean() &&
-           s.value("forceAccountCreation", false);
+bool DefineFlowOperation::ForcesAccountCreation(const nlohmann::json* settings) {
+    if (!settings || !settings->is_object()) return false;
+    auto it = settings->find("forceAccountCreation");
+    return it != settings->end() && it->is_boolean() && it->get<bool>();
 }
 
+bool DefineFlowOperation::ForceAccountCreation() const { return ForcesAccountCreation(&m_DefineFlow.SettingsFlow); }
+
 UpdateVersion DefineFlowOperation::UpdateVersionFlow() const {
-    UpdateVersion v;
-    const auto& u = m_DefineFlow.UpdateVersionFlow;
-    if (!u.is_object()) return v;
-    auto read = [&](const char* name) {
-        auto it = u.find(name);
-        return it != u.end() && it->is_number_integer() ? it->get<int>() : 0;
-    };
-    v.major = read("major");
-    v.minor = read("minor");
-    v.build = read("build");
-    return v;
+    return UpdateVersion::FromJson(&m_DefineFlow.UpdateVersionFlow);
+}
+
+bool DefineFlowOperation::ReadAnswer(const std::string& text, StoreDefineFlow& flow) {
+    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    if (!answer.is_object()) return false;
+    flow = StoreDefineFlow::FromJson(answer);
+    return true;
 }
 
 std::string DefineFlowOperation::FormattedData() const {
@@ -143,8 +155,7 @@ engine::Routine DefineFlowOperation::RequestRoutine(std::shared_ptr<DefineFlowOp
     }
     const std::string text = request->downloadedText();
     request->Dispose();
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (!answer.is_object()) {
+    if (!ReadAnswer(text, op->m_DefineFlow)) {
         op->m_Error = DefineFlowOperationError::JsonError;
         op->m_State = OperationState::Error;
         StoreContext::LogWarning("[DefineFlowOperation] Request failed: exception = not a JSON object - data = " +
@@ -152,7 +163,6 @@ engine::Routine DefineFlowOperation::RequestRoutine(std::shared_ptr<DefineFlowOp
         co_return;
     }
     op->m_Error = DefineFlowOperationError::None;
-    op->m_DefineFlow = StoreDefineFlow::FromJson(answer);
     op->m_ExpiresAt = VumoUtils::DateTime::UtcNow().AddMilliseconds(600'000.0);
     op->m_RawData = text;
     op->m_LastUpdateAt = VumoUtils::DateTime::UtcNow();

@@ -23,6 +23,9 @@ struct ACCOUNTS_API UpdateVersion {
     std::string ToString() const;
     // Nullopt unless the text is three non-negative integers joined by points.
     static std::optional<UpdateVersion> Parse(const std::string& text);
+    // The flow definition's "updateVersion" {"major", "minor", "build"}; a part that is absent or
+    // not an integer reads as 0, and so does everything for anything but an object.
+    static UpdateVersion FromJson(const nlohmann::json* json);
     auto operator<=>(const UpdateVersion&) const = default;
 };
 
@@ -35,6 +38,11 @@ public:
     static std::shared_ptr<DefineFlowOperation> Start(const std::string& url);
     // Makes the configuration model use this operation.
     static void Install();
+    // Reads the service's answer (a JSON object) into the definition; false, leaving it as it
+    // was, for anything else.
+    static bool ReadAnswer(const std::string& text, StoreDefineFlow& flow);
+    // The definition's "settings" ask for accounts to be created before play.
+    static bool ForcesAccountCreation(const nlohmann::json* settings);
     static constexpr std::uint64_t MaxAnswerBytes = 256 * 1024;
 
     explicit DefineFlowOperation(std::string url) : m_Url(std::move(url)) {}

@@ -61,7 +61,7 @@ private:
     std::string m_ProductLine;
 };
 
-class StoreOfflineWebConfigsPrefs {
+class SCREENS_API StoreOfflineWebConfigsPrefs {
 public:
     // The offline flow definition of the platform the app was built for (empty without one).
     StoreDefineFlow GetOfflineDefineFlow() const;
