@@ -23,8 +23,9 @@ struct ACCOUNTS_API UpdateVersion {
     std::string ToString() const;
     // Nullopt unless the text is three non-negative integers joined by points.
     static std::optional<UpdateVersion> Parse(const std::string& text);
-    // The flow definition's "updateVersion" {"major", "minor", "build"}; a part that is absent or
-    // not an integer reads as 0, and so does everything for anything but an object.
+    // The flow definition's "updateVersion" {"major", "minor", "build"}; a part that is absent, not
+    // an integer or outside 0 to INT_MAX reads as 0, and so does everything for anything but an
+    // object.
     static UpdateVersion FromJson(const nlohmann::json* json);
     auto operator<=>(const UpdateVersion&) const = default;
 };
