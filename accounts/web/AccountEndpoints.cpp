@@ -2,6 +2,7 @@
 
 #include "screens/core/StoreContext.h"
 
+#include "framework/core/Serialization/JsonFields.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
 #include "engine/core/Application.h"
@@ -113,7 +114,10 @@ bool AccountAnswers::ReadRefusal(const std::string& text, std::string& message, 
 bool OneTimePasscodeResponseJson::TryParse(const std::string& text, OneTimePasscodeResponseJson& out) {
     json answer = ParseObject(text);
     if (answer.is_discarded()) return false;
+    using VumoCore::internal::IntField;
     try {
+        // Numbers are read within their fields' ranges: a length or lifetime beyond them makes the
+        // answer unreadable instead of some other number.
         OneTimePasscodeResponseJson r;
         if (auto f = answer.find("format"); f != answer.end() && f->is_object()) {
             r.format.lower = f->value("lower", false);
@@ -121,15 +125,14 @@ bool OneTimePasscodeResponseJson::TryParse(const std::string& text, OneTimePassc
             r.format.custom = f->value("custom", std::string());
             r.format.number = f->value("number", false);
             r.format.special = f->value("special", false);
-            r.format.length = f->value("length", 0);
-            r.format.expiry_minutes = f->value("expiry_minutes", 0);
+            r.format.length = static_cast<int>(IntField(*f, "length", 0, 0, 64));
+            r.format.expiry_minutes = VumoCore::internal::Int32Field(*f, "expiry_minutes");
         }
         r.date_expiration = answer.value("date_expiration", std::string());
-        r.expires_in = answer.value("expires_in", 0LL);
-        if (r.format.length < 0 || r.format.length > 64) return false;
+        r.expires_in = IntField(answer, "expires_in");
         out = r;
         return true;
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
