@@ -1,4 +1,5 @@
-// Writes the binary seeds of the fuzz corpus (bundles, meshes, binary string tables) with the
+// Writes the binary seeds of the fuzz corpus (bundles, meshes, binary string tables, preference
+// files) with the
 // project's own writers, so the seeds are what the app really reads. tools/fuzz.sh --seeds runs
 // it (with sox for the sound seeds); the text seeds are written by hand.
 // Usage: fuzz_seed_corpus <source root> <corpus folder>
@@ -6,6 +7,8 @@
 
 #include "engine/io/BundleFile.h"
 #include "engine/io/BundleWriter.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"
 #include "tools/content_build/LocaleTableWriter.h"
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -183,6 +187,32 @@ void StringTables(const fs::path& source) {
     }
 }
 
+// Preference files as PlayerPrefs writes them, in a data folder of their own: one with values of
+// every type the app keeps, and a fresh one without any.
+void PreferenceFiles() {
+    std::string home = (fs::temp_directory_path() / "pipkin-seeds-XXXXXX").string();
+    if (!::mkdtemp(home.data())) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        std::exit(1);
+    }
+    ::setenv("PIPKIN_HOME", home.c_str(), 1);
+    auto save = [](const char* name) {
+        if (!engine::PlayerPrefs::Flush()) std::exit(1);
+        engine::PlayerPrefs::ResetForTesting(); // closes the file with its log folded in
+        Write("player_prefs", name, Read(engine::Paths::persistentDataPath() / "prefs.sqlite"));
+    };
+    engine::PlayerPrefs::ResetForTesting();
+    engine::PlayerPrefs::GetInt("numberOfLaunches");
+    save("fresh.sqlite");
+    engine::PlayerPrefs::SetInt("numberOfLaunches", 3);
+    engine::PlayerPrefs::SetFloat("ABTestList/Intro/Roll", 0.42f);
+    engine::PlayerPrefs::SetString("ABTestList/CachedConfig", R"({"tests": []})");
+    engine::PlayerPrefs::SetString("PipkinBundle.Onboarding.BeganAsNewInstall", "");
+    save("values.sqlite");
+    std::error_code ec;
+    fs::remove_all(home, ec);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,5 +232,6 @@ int main(int argc, char** argv) {
     Write("mesh_file", "triangle-v1.mesh", TriangleMesh());
     Write("mesh_file", "wide-two-parts-v1.mesh", WideTwoPartMesh());
     StringTables(source);
+    PreferenceFiles();
     return 0;
 }

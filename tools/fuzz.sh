@@ -10,7 +10,7 @@
 #   --only a,b    just these targets (names as in fuzz/corpus/)
 #   --build DIR   the build folder (default build-fuzz)
 #   --seeds       rewrites the generated seeds in fuzz/corpus (bundles, meshes, string tables,
-#                 sounds) and stops
+#                 preference files, sounds) and stops
 #
 # What a run finds is kept in the build folder: crash-*, timeout-* and oom-* inputs under
 # fuzz-findings/<target>/, inputs that reached new code under fuzz-corpus/<target>/ (a later run
@@ -84,7 +84,7 @@ run_one() {
   local name="$1" dict=()
   case "$name" in
     svg) dict=(-dict="$root/fuzz/dict/svg.dict") ;;
-    bundle | mesh | audio | binary_string_table | composite_format) ;;
+    bundle | mesh | audio | binary_string_table | composite_format | player_prefs | web_token) ;;
     *) dict=(-dict="$root/fuzz/dict/json.dict") ;;
   esac
   mkdir -p "$findings/$name"

@@ -192,6 +192,38 @@ TEST_F(AccountMappingTests, APasscodeRequestForAnUnknownAddressStillCarriesTheFo
     EXPECT_GT(op->ResponseJson().ExpirationDateTime(), VumoUtils::DateTime::UtcNow());
 }
 
+// A number past its field is no number the form can use: the answer is unreadable, never a
+// wrapped length or lifetime. A lifetime past the calendar's end is a long one, not an expired one.
+TEST_F(AccountMappingTests, APasscodeAnswersNumbersAreReadWithinTheirFields) {
+    struct Case {
+        const char* name;
+        const char* body;
+        State state;
+        bool expiresLater;
+    } cases[] = {
+        {"minutes past int", R"({"format":{"length":6,"number":true,"expiry_minutes":1e300},"expires_in":300})",
+         State::Error, false},
+        {"length past its range", R"({"format":{"length":4294967302,"number":true},"expires_in":300})", State::Error,
+         false},
+        {"a lifetime past the calendar", R"({"format":{"length":6,"number":true},"expires_in":900000000000})",
+         State::Complete, true},
+        {"five minutes", R"({"format":{"length":6,"number":true},"expires_in":300})", State::Complete, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script("GET /auth/otp", 201, c.body);
+        auto op = AccountOperation::Start<AccountGetOneTimePasscodeOperation>(kEmail, config);
+        Wait(op);
+        EXPECT_EQ(op->State(), c.state);
+        if (c.state == State::Error) {
+            EXPECT_EQ(op->Error(), Err::ResponseParsingFailed);
+            continue;
+        }
+        EXPECT_EQ(op->ResponseJson().Length(), 6);
+        EXPECT_EQ(op->ResponseJson().ExpirationDateTime() > VumoUtils::DateTime::UtcNow(), c.expiresLater);
+    }
+}
+
 TEST_F(AccountMappingTests, SingleSignOnHoldsTheNewTokensWithoutReplacingTheStoredOnes) {
     CreateAccount();
     const std::string stored = config->RefreshToken().value();

@@ -171,12 +171,16 @@ protected:
     }
     // Runs a prompt against an announced version; true when the prompt opened.
     bool Run(int major, bool fails = false) {
+        return Run(nlohmann::json{{"major", major}, {"minor", 0}, {"build", 0}}, fails);
+    }
+    // The same with the definition's "updateVersion" as the service sent it.
+    bool Run(const nlohmann::json& updateVersion, bool fails = false) {
         auto config = model->Config().As<ConfigModel>();
         config->ClearData();
         config->CreateDefineFlowOperation = [=](const std::string&) {
             auto op = std::make_shared<Flow>();
             op->state = fails ? OperationState::Error : OperationState::Complete;
-            op->flow.UpdateVersionFlow = {{"major", major}, {"minor", 0}, {"build", 0}};
+            op->flow.UpdateVersionFlow = updateVersion;
             return std::static_pointer_cast<IDefineFlowOperation>(op);
         };
         auto prompt = storeFactory->CreateCoordinator<VumoStore::UpdateAvailableCoordinator>("Tests");
@@ -209,6 +213,31 @@ TEST_F(UpdatePromptFixture, OncePerAnnouncedVersionAndAgainForANewerOne) {
     EXPECT_FALSE(Run(5)) << "announced already";
     EXPECT_TRUE(Run(6)) << "a newer version is announced again";
     EXPECT_FALSE(Run(9, true)) << "a failed configuration shows nothing";
+}
+
+// A version part the service sent out of range (negative, or past what an int holds) must not make
+// the announced version one that cannot be stored: it would be announced again at every start.
+TEST_F(UpdatePromptFixture, AnOddVersionPartIsAnnouncedOnceLikeAnyOther) {
+    struct Case {
+        const char* what;
+        nlohmann::json version;
+        const char* stored;
+    } cases[] = {
+        {"a negative minor", {{"major", 9}, {"minor", -1}, {"build", 0}}, "9.0.0"},
+        {"a build past int", {{"major", 9}, {"minor", 0}, {"build", 4294967301LL}}, "9.0.0"},
+        {"a major past int", {{"major", 4294967305ULL}, {"minor", 1}, {"build", 0}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->Config()->SetLastUpdateVersionDisplayed("");
+        const bool opened = Run(c.version);
+        EXPECT_EQ(opened, c.stored != nullptr);
+        if (!c.stored) continue;
+        EXPECT_EQ(model->Config()->LastUpdateVersionDisplayed().value_or("none"), c.stored);
+        runner->CloseIfNotBusy();
+        FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0);
+        EXPECT_FALSE(Run(c.version)) << "announced already";
+    }
 }
 
 // [SECTION] Shared account views

@@ -2,6 +2,7 @@
 
 #include "screens/core/StoreContext.h"
 
+#include "framework/core/Serialization/JsonFields.h"
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
 #include "engine/core/Application.h"
@@ -24,16 +25,10 @@ json ParseObject(const std::string& text) {
     return value;
 }
 
-// Reads the token answer; false unless both tokens are non-empty texts.
-bool ReadTokens(const std::string& text, std::string& access, std::string& refresh) {
-    json answer = ParseObject(text);
-    if (answer.is_discarded()) return false;
-    auto a = answer.find("access_token");
-    auto r = answer.find("refresh_token");
-    if (a == answer.end() || r == answer.end() || !a->is_string() || !r->is_string()) return false;
-    access = a->get<std::string>();
-    refresh = r->get<std::string>();
-    return !access.empty() && !refresh.empty();
+// The member `name` when it is a text.
+const json* TextMember(const json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? &*it : nullptr;
 }
 
 json DeviceMembers(json body) {
@@ -67,12 +62,62 @@ VumoUtils::DateTime AfterSeconds(double seconds) {
 
 } // namespace
 
-// [SECTION] Passcode answer
+// [SECTION] Answers
+
+bool AccountAnswers::ReadTokens(const std::string& text, std::string& access, std::string& refresh) {
+    json answer = ParseObject(text);
+    if (answer.is_discarded()) return false;
+    const json* a = TextMember(answer, "access_token");
+    const json* r = TextMember(answer, "refresh_token");
+    if (!a || !r || a->get_ref<const std::string&>().empty() || r->get_ref<const std::string&>().empty()) return false;
+    access = a->get<std::string>();
+    refresh = r->get<std::string>();
+    return true;
+}
+
+bool AccountAnswers::ReadProfile(const std::string& text, std::string& accountId, std::string& email) {
+    json answer = ParseObject(text);
+    if (answer.is_discarded()) return false;
+    auto id = answer.find("id");
+    auto address = answer.find("email");
+    if ((id != answer.end() && !id->is_string()) || (address != answer.end() && !address->is_string())) return false;
+    accountId = id != answer.end() ? id->get<std::string>() : std::string();
+    email = address != answer.end() ? address->get<std::string>() : std::string();
+    return true;
+}
+
+bool AccountAnswers::ReadPageCode(const std::string& text, std::string& code) {
+    json answer = ParseObject(text);
+    const json* c = answer.is_discarded() ? nullptr : TextMember(answer, "code");
+    if (!c || c->get_ref<const std::string&>().empty()) return false;
+    code = c->get<std::string>();
+    return true;
+}
+
+ProductLineSignInStatus AccountAnswers::ReadSignInStatus(const std::string& text) {
+    json answer = ParseObject(text);
+    auto member = answer.is_discarded() ? answer.end() : answer.find("has_logged_in");
+    if (member == answer.end() || !member->is_boolean()) return ProductLineSignInStatus::Unknown;
+    return member->get<bool>() ? ProductLineSignInStatus::HasSignedIn : ProductLineSignInStatus::HasNeverSignedIn;
+}
+
+bool AccountAnswers::ReadRefusal(const std::string& text, std::string& message, std::string& code) {
+    json answer = ParseObject(text);
+    if (answer.is_discarded()) return false;
+    const json* m = TextMember(answer, "message");
+    const json* e = TextMember(answer, "error");
+    message = m ? m->get<std::string>() : std::string();
+    code = e ? e->get<std::string>() : std::string();
+    return true;
+}
 
 bool OneTimePasscodeResponseJson::TryParse(const std::string& text, OneTimePasscodeResponseJson& out) {
     json answer = ParseObject(text);
     if (answer.is_discarded()) return false;
+    using VumoCore::internal::IntField;
     try {
+        // Numbers are read within their fields' ranges: a length or lifetime beyond them makes the
+        // answer unreadable instead of some other number.
         OneTimePasscodeResponseJson r;
         if (auto f = answer.find("format"); f != answer.end() && f->is_object()) {
             r.format.lower = f->value("lower", false);
@@ -80,15 +125,14 @@ bool OneTimePasscodeResponseJson::TryParse(const std::string& text, OneTimePassc
             r.format.custom = f->value("custom", std::string());
             r.format.number = f->value("number", false);
             r.format.special = f->value("special", false);
-            r.format.length = f->value("length", 0);
-            r.format.expiry_minutes = f->value("expiry_minutes", 0);
+            r.format.length = static_cast<int>(IntField(*f, "length", 0, 0, 64));
+            r.format.expiry_minutes = VumoCore::internal::Int32Field(*f, "expiry_minutes");
         }
         r.date_expiration = answer.value("date_expiration", std::string());
-        r.expires_in = answer.value("expires_in", 0LL);
-        if (r.format.length < 0 || r.format.length > 64) return false;
+        r.expires_in = IntField(answer, "expires_in");
         out = r;
         return true;
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -101,6 +145,23 @@ VumoUtils::DateTime OneTimePasscodeResponseJson::ExpirationDateTime() const {
         return VumoUtils::DateTime();
     }
     return date.Kind() == VumoUtils::DateTimeKind::Utc ? date : date.ToUniversalTime();
+}
+
+bool OneTimePasscodeResponseJson::FromAnswer(long long status, const std::string& text,
+                                             const VumoUtils::DateTime& receivedAt, OneTimePasscodeResponseJson& out) {
+    OneTimePasscodeResponseJson answer;
+    if (!TryParse(text, answer)) return false;
+    answer.ReceivedAt = receivedAt;
+    if (status == 403) {
+        answer.expires_in = static_cast<long long>(answer.format.expiry_minutes) * 60;
+        answer.date_expiration =
+            VumoUtils::DateTimeUtil::ToIso8601String(receivedAt.AddMilliseconds(answer.format.expiry_minutes * 60'000.0)
+                                                         .SpecifyKind(VumoUtils::DateTimeKind::Utc));
+    } else {
+        answer.IsPreviousPasscodeStillValid = status == 200;
+    }
+    out = answer;
+    return true;
 }
 
 // [SECTION] Sign-in and passcode
@@ -124,7 +185,7 @@ engine::Routine AccountSignInOperation::Request() {
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
         std::string access, refresh;
-        if (ReadTokens(m_RequestResult, access, refresh)) {
+        if (AccountAnswers::ReadTokens(m_RequestResult, access, refresh)) {
             config->SetAccessToken(access);
             config->SetRefreshToken(refresh);
             Finish(AccountOperationState::Complete, AccountOperationError::None);
@@ -170,24 +231,16 @@ engine::Routine AccountGetOneTimePasscodeOperation::Request() {
     co_await Send(AccountWebServerConfig::CreateRequest(url, "GET", Auth::Basic, config->BasicAuthorizationToken()));
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
-        OneTimePasscodeResponseJson answer;
-        if (OneTimePasscodeResponseJson::TryParse(m_RequestResult, answer)) {
-            answer.IsPreviousPasscodeStillValid = m_ResponseCode == 200;
-            answer.ReceivedAt = VumoUtils::DateTime::UtcNow();
-            m_ResponseJson = answer;
+        if (OneTimePasscodeResponseJson::FromAnswer(m_ResponseCode, m_RequestResult, VumoUtils::DateTime::UtcNow(),
+                                                    m_ResponseJson)) {
             Finish(AccountOperationState::Complete, AccountOperationError::None);
             m_ExpiresAt = AfterSeconds(DataLifetimeSeconds);
         } else {
             Finish(AccountOperationState::Error, AccountOperationError::ResponseParsingFailed);
         }
     } else if (m_ResponseCode == 403) {
-        OneTimePasscodeResponseJson answer;
-        if (OneTimePasscodeResponseJson::TryParse(m_RequestResult, answer)) {
-            answer.ReceivedAt = VumoUtils::DateTime::UtcNow();
-            answer.expires_in = static_cast<long long>(answer.format.expiry_minutes) * 60;
-            answer.date_expiration = VumoUtils::DateTimeUtil::ToIso8601String(
-                AfterSeconds(answer.format.expiry_minutes * 60.0).SpecifyKind(VumoUtils::DateTimeKind::Utc));
-            m_ResponseJson = answer;
+        if (OneTimePasscodeResponseJson::FromAnswer(m_ResponseCode, m_RequestResult, VumoUtils::DateTime::UtcNow(),
+                                                    m_ResponseJson)) {
             m_RequestError = AccountSignInGetOneTimePasscodeOperationRequestError::UnknownEmailError;
             Finish(AccountOperationState::Error, AccountOperationError::RequestError);
         } else {
@@ -241,7 +294,7 @@ engine::Routine AccountSingleSignOnOperation::Request() {
     co_await Send(AccountWebServerConfig::CreateRequest(url, "POST", Auth::Basic, basic, body.dump()));
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
-        if (ReadTokens(m_RequestResult, m_AccessToken, m_RefreshToken)) {
+        if (AccountAnswers::ReadTokens(m_RequestResult, m_AccessToken, m_RefreshToken)) {
             Finish(AccountOperationState::Complete, AccountOperationError::None);
         } else {
             m_AccessToken.clear();
@@ -258,14 +311,12 @@ engine::Routine AccountSingleSignOnOperation::Request() {
             error = AccountOperationError::RequestError;
             RequestError = AccountSingleSignOnOperationError::WrongInformation;
         } else if (m_ResponseCode == 422) {
-            json answer = ParseObject(m_RequestResult);
-            if (answer.is_discarded()) {
+            std::string code;
+            if (!AccountAnswers::ReadRefusal(m_RequestResult, m_ErrorResponseText, code)) {
                 error = AccountOperationError::ResponseParsingFailed;
             } else {
                 error = AccountOperationError::RequestError;
                 RequestError = AccountSingleSignOnOperationError::InputValidationError;
-                auto m = answer.find("message");
-                if (m != answer.end() && m->is_string()) m_ErrorResponseText = m->get<std::string>();
             }
         }
         Finish(AccountOperationState::Error, error);
@@ -302,7 +353,7 @@ engine::Routine AccountCreationOperation::Request() {
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
         std::string access, refresh;
-        if (ReadTokens(m_RequestResult, access, refresh)) {
+        if (AccountAnswers::ReadTokens(m_RequestResult, access, refresh)) {
             config->SetAccessToken(access);
             config->SetRefreshToken(refresh);
             Finish(AccountOperationState::Complete, AccountOperationError::None);
@@ -318,15 +369,11 @@ engine::Routine AccountCreationOperation::Request() {
             error = AccountOperationError::RequestError;
             RequestError = AccountCreationOperationError::EmailAlreadyExists;
         } else if (m_ResponseCode == 422) {
-            json answer = ParseObject(m_RequestResult);
-            if (answer.is_discarded()) {
+            std::string code;
+            if (!AccountAnswers::ReadRefusal(m_RequestResult, m_ErrorResponseText, code)) {
                 error = AccountOperationError::ResponseParsingFailed;
             } else {
                 error = AccountOperationError::RequestError;
-                auto m = answer.find("message");
-                if (m != answer.end() && m->is_string()) m_ErrorResponseText = m->get<std::string>();
-                auto e = answer.find("error");
-                std::string code = e != answer.end() && e->is_string() ? e->get<std::string>() : std::string();
                 if (code == _InvalidPasswordError) RequestError = AccountCreationOperationError::InvalidPassword;
                 else if (code == _InvalidEmailError) RequestError = AccountCreationOperationError::InvalidEmail;
             }
@@ -353,15 +400,9 @@ engine::Routine AccountFetchInfoOperation::RunOperationImpl() {
                                                         AccessTokenOrEmpty()));
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
-        json answer = ParseObject(m_RequestResult);
-        auto id = answer.is_discarded() ? answer.end() : answer.find("id");
-        auto email = answer.is_discarded() ? answer.end() : answer.find("email");
-        if (answer.is_discarded() || (id != answer.end() && !id->is_string()) ||
-            (email != answer.end() && !email->is_string())) {
+        if (!AccountAnswers::ReadProfile(m_RequestResult, m_AccountId, m_EmailAddress)) {
             Finish(AccountOperationState::Error, AccountOperationError::ResponseParsingFailed);
         } else {
-            m_AccountId = id != answer.end() ? id->get<std::string>() : std::string();
-            m_EmailAddress = email != answer.end() ? email->get<std::string>() : std::string();
             Finish(AccountOperationState::Complete, AccountOperationError::None);
             m_ExpiresAt = AfterSeconds(DataLifetimeSeconds);
         }
@@ -391,12 +432,11 @@ engine::Routine AccountChangePageOperation::RunOperationImpl() {
         AccountWebServerConfig::CreateRequest(base + "/" + m_Path, "GET", Auth::Bearer, AccessTokenOrEmpty()));
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
-        json answer = ParseObject(m_RequestResult);
-        auto code = answer.is_discarded() ? answer.end() : answer.find("code");
-        if (code == answer.end() || !code->is_string() || code->get<std::string>().empty()) {
+        std::string code;
+        if (!AccountAnswers::ReadPageCode(m_RequestResult, code)) {
             Finish(AccountOperationState::Error, AccountOperationError::ResponseParsingFailed);
         } else {
-            m_PageUrl = base + "/" + m_Path + "/" + engine::WebRequest::EscapeURL(code->get<std::string>());
+            m_PageUrl = base + "/" + m_Path + "/" + engine::WebRequest::EscapeURL(code);
             Finish(AccountOperationState::Complete, AccountOperationError::None);
             m_ExpiresAt = AfterSeconds(DataLifetimeSeconds);
         }
@@ -419,11 +459,7 @@ engine::Routine ProductLineSignInStatusOperation::RunOperationImpl() {
     co_await Send(AccountWebServerConfig::CreateRequest(url, "GET", Auth::Bearer, AccessTokenOrEmpty()));
     if (IsCancelled()) co_return;
     if (m_RequestSucceeded) {
-        json answer = ParseObject(m_RequestResult);
-        auto member = answer.is_discarded() ? answer.end() : answer.find("has_logged_in");
-        m_Status = member == answer.end() || !member->is_boolean() ? VumoStore::ProductLineSignInStatus::Unknown
-                   : member->get<bool>()                           ? VumoStore::ProductLineSignInStatus::HasSignedIn
-                                         : VumoStore::ProductLineSignInStatus::HasNeverSignedIn;
+        m_Status = AccountAnswers::ReadSignInStatus(m_RequestResult);
         Finish(AccountOperationState::Complete, AccountOperationError::None);
         m_ExpiresAt = AfterSeconds(DataLifetimeSeconds);
     } else if (m_ResponseCode == 401) {

@@ -5,7 +5,7 @@
 // and maps the answer's status to its state and errors; request bodies are JSON written with
 // every text escaped, and their log forms show "****" for passwords, passcodes and tokens.
 //
-// [SECTION] Passcode answer   [SECTION] Sign-in and passcode   [SECTION] Single sign-on
+// [SECTION] Answers           [SECTION] Sign-in and passcode   [SECTION] Single sign-on
 // [SECTION] Creation          [SECTION] Signed-in reads        [SECTION] Reset, contact, sign-out
 #pragma once
 
@@ -46,7 +46,24 @@ enum class AccountCreationOperationError : int {
 };
 enum class ProductLineSignInStatus : int { Unknown = 0, HasSignedIn = 1, HasNeverSignedIn = 2 };
 
-// [SECTION] Passcode answer
+// [SECTION] Answers
+
+// The readers of the service's answers, apart from the requests that fetch them, so each can be
+// tried on its own (fuzz/fuzz_account_answer.cpp). Each takes the answer's text as it arrived and
+// gives false (or Unknown) for anything it cannot use; none throws, and none logs what it read.
+struct ACCOUNTS_API AccountAnswers {
+    // {"access_token", "refresh_token"}: true when both are non-empty texts.
+    static bool ReadTokens(const std::string& text, std::string& access, std::string& refresh);
+    // The profile {"id", "email"}: each absent (empty) or a text.
+    static bool ReadProfile(const std::string& text, std::string& accountId, std::string& email);
+    // A change page's {"code"}: a non-empty text.
+    static bool ReadPageCode(const std::string& text, std::string& code);
+    // {"has_logged_in": true | false}; Unknown for anything else.
+    static ProductLineSignInStatus ReadSignInStatus(const std::string& text);
+    // A refusal's {"message", "error"} texts (empty when absent or not texts); false when the text
+    // is not a JSON object.
+    static bool ReadRefusal(const std::string& text, std::string& message, std::string& code);
+};
 
 struct ACCOUNTS_API OneTimePasscodeResponseJson {
     struct FormatJson {
@@ -67,6 +84,11 @@ struct ACCOUNTS_API OneTimePasscodeResponseJson {
 
     // False when the text is not a JSON object or a member has the wrong type.
     static bool TryParse(const std::string& text, OneTimePasscodeResponseJson& out);
+    // The answer to a passcode request with its status as the operation keeps it: on 403 (no such
+    // address) the expiry follows from the format's minutes, otherwise a 200 says the previous
+    // code is still valid. Out is left as it was when the answer does not read.
+    static bool FromAnswer(long long status, const std::string& text, const VumoUtils::DateTime& receivedAt,
+                           OneTimePasscodeResponseJson& out);
 
     bool IsLowerCaseAllowed() const { return format.lower; }
     bool IsUpperCaseAllowed() const { return format.upper; }

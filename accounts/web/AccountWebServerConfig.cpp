@@ -2,6 +2,7 @@
 
 #include "accounts/internal/Base64.h"
 #include "accounts/model/SharedKeychainUtil.h"
+#include "accounts/web/AccountEndpoints.h"
 #include "accounts/web/AccountOperation.h"
 
 #include "screens/core/StoreContext.h"
@@ -143,13 +144,9 @@ engine::Routine AccountWebServerConfig::FetchTokenRoutine(std::shared_ptr<bool> 
         co_await engine::NextFrame();
     }
     if (IsRequestSuccessful(*request)) {
-        nlohmann::json answer = nlohmann::json::parse(request->downloadedText(), nullptr, false);
-        const bool readable = answer.is_object() && answer.value("access_token", nlohmann::json()).is_string() &&
-                              answer.value("refresh_token", nlohmann::json()).is_string() &&
-                              !answer["access_token"].get<std::string>().empty() &&
-                              !answer["refresh_token"].get<std::string>().empty();
-        if (readable) {
-            StoreTokens(answer["access_token"].get<std::string>(), answer["refresh_token"].get<std::string>());
+        std::string access, refresh;
+        if (AccountAnswers::ReadTokens(request->downloadedText(), access, refresh)) {
+            StoreTokens(access, refresh);
             StoreContext::Log("[AccountWebServerConfig] Fetch token complete");
         } else {
             StoreContext::LogError("[AccountWebServerConfig] Could not parse new token");

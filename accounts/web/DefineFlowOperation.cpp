@@ -76,6 +76,13 @@ UpdateVersion DefineFlowOperation::UpdateVersionFlow() const {
     return Accounts::UpdateVersionFlow(m_DefineFlow.UpdateVersionFlow).Version();
 }
 
+bool DefineFlowOperation::ReadAnswer(const std::string& text, StoreDefineFlow& flow) {
+    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    if (!answer.is_object()) return false;
+    flow = StoreDefineFlow::FromJson(answer);
+    return true;
+}
+
 std::string DefineFlowOperation::FormattedData() const {
     nlohmann::json j = nlohmann::json::parse(m_RawData, nullptr, false);
     return j.is_discarded() ? std::string() : j.dump(2);
@@ -118,8 +125,7 @@ engine::Routine DefineFlowOperation::RequestRoutine(std::shared_ptr<DefineFlowOp
     }
     const std::string text = request->downloadedText();
     request->Dispose();
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (!answer.is_object()) {
+    if (!ReadAnswer(text, op->m_DefineFlow)) {
         op->m_Error = DefineFlowOperationError::JsonError;
         op->m_State = OperationState::Error;
         StoreContext::LogWarning("[DefineFlowOperation] Request failed: exception = not a JSON object - data = " +
@@ -127,7 +133,6 @@ engine::Routine DefineFlowOperation::RequestRoutine(std::shared_ptr<DefineFlowOp
         co_return;
     }
     op->m_Error = DefineFlowOperationError::None;
-    op->m_DefineFlow = StoreDefineFlow::FromJson(answer);
     op->m_ExpiresAt = VumoUtils::DateTime::UtcNow().AddMilliseconds(600'000.0);
     op->m_RawData = text;
     op->m_LastUpdateAt = VumoUtils::DateTime::UtcNow();

@@ -37,6 +37,11 @@ public:
     static std::shared_ptr<DefineFlowOperation> Start(const std::string& url);
     // Makes the configuration model use this operation.
     static void Install();
+    // Reads the service's answer (a JSON object) into the definition; false, leaving it as it
+    // was, for anything else.
+    static bool ReadAnswer(const std::string& text, StoreDefineFlow& flow);
+    // The definition's "settings" ask for accounts to be created before play.
+    static bool ForcesAccountCreation(const nlohmann::json* settings);
     static constexpr std::uint64_t MaxAnswerBytes = 256 * 1024;
 
     explicit DefineFlowOperation(std::string url) : m_Url(std::move(url)) {}

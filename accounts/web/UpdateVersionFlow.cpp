@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 
 namespace VumoStore::Accounts {
 
@@ -32,9 +34,17 @@ std::optional<UpdateVersion> UpdateVersion::Parse(const std::string& text) {
 
 UpdateVersionFlow::UpdateVersionFlow(const nlohmann::json& json) {
     if (!json.is_object()) return;
+    // Only what a stored version text reads back as: a part outside 0 to INT_MAX would be
+    // announced as a version that cannot be remembered (or as another one, cut to an int).
     auto read = [&](const char* name) {
         auto it = json.find(name);
-        return it != json.end() && it->is_number_integer() ? it->get<int>() : 0;
+        if (it == json.end() || !it->is_number_integer()) return 0;
+        if (it->is_number_unsigned()) {
+            const auto value = it->get<std::uint64_t>();
+            return value <= static_cast<std::uint64_t>(INT_MAX) ? static_cast<int>(value) : 0;
+        }
+        const auto value = it->get<std::int64_t>();
+        return value >= 0 && value <= INT_MAX ? static_cast<int>(value) : 0;
     };
     m_UpdateVersion = {read("major"), read("minor"), read("build")};
 }

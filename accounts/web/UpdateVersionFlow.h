@@ -1,8 +1,8 @@
 // UpdateVersionFlow: the newest app version the remote flow configuration names ("updateVersion":
 // {"major", "minor", "build"}), which the update prompt compares with the app's own. A missing or
-// unreadable part reads as 0, so an answer without the member names 0.0.0. The presets (no
-// update: the app's own version; an update: its major part one higher) and their JSON records
-// serve the developer tools' stand-ins and the tests.
+// unreadable part, or one outside 0 to INT_MAX, reads as 0, so an answer without the member names 0.0.0. The presets
+// (no update: the app's own version; an update: its major part one higher) and their JSON records serve the developer
+// tools' stand-ins and the tests.
 #pragma once
 
 #include "accounts/Export.h"

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace VumoProductPromo {
 
@@ -194,9 +195,18 @@ std::shared_ptr<ProductPromoABDefinition> ProductPromoABDefinition::FromJson(con
     auto definition = std::make_shared<ProductPromoABDefinition>();
     definition->m_ABKey = json.value("m_ABKey", std::string("ABKey"));
     if (auto it = json.find("m_ProductPromoDefinitions"); it != json.end() && it->is_array())
-        for (const auto& variant : *it)
-            if (auto made = ProductPromoDefinition::FromJson(variant))
-                definition->m_ProductPromoDefinitions.push_back(made);
+        for (const auto& variant : *it) {
+            auto made = ProductPromoDefinition::FromJson(variant);
+            if (!made) continue;
+            // The stored choice names its variant by context: one without could not be kept, and
+            // the draw would come again at every start.
+            if (made->m_AnalyticsContext.empty()) {
+                engine::Debug::LogWarning("[Product Promo][AB] A variant of " + definition->m_ABKey +
+                                          " without an analytics context is left out.");
+                continue;
+            }
+            definition->m_ProductPromoDefinitions.push_back(made);
+        }
     definition->m_Rules = RulesOf(json);
     return definition;
 }
@@ -317,10 +327,21 @@ void ProductPromoSettings::Deserialize(const nlohmann::json& json) {
     auto it = json.find("m_ProductPromoDefinitions");
     m_HasDefinitionsList = it != json.end() && it->is_array();
     if (!m_HasDefinitionsList) return;
+    std::set<std::string> abKeys;
     for (const auto& entry : *it) {
         std::shared_ptr<IProductPromoDefinition> definition;
-        if (entry.is_object() && entry.value("$ab", false)) definition = ProductPromoABDefinition::FromJson(entry);
-        else definition = ProductPromoDefinition::FromJson(entry);
+        if (entry.is_object() && entry.value("$ab", false)) {
+            auto ab = ProductPromoABDefinition::FromJson(entry);
+            // Two A/B promotions under one key would overwrite each other's stored choice.
+            if (!abKeys.insert(ab->m_ABKey).second) {
+                engine::Debug::LogWarning("[Product Promo][AB] A second A/B promotion under the key " + ab->m_ABKey +
+                                          " is left out.");
+                continue;
+            }
+            definition = ab;
+        } else {
+            definition = ProductPromoDefinition::FromJson(entry);
+        }
         if (definition) m_Definitions.push_back(definition);
     }
 }

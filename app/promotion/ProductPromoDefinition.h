@@ -2,10 +2,13 @@
 // button's art, whether the button keeps clear of the notch, a string table and eligibility
 // rules. An A/B promotion chooses one of its variants once per install, at random, and remembers
 // the choice (ProductPromoABPrefs) until the stored context no longer names a variant; it is judged
-// by its own rules, and without any variant it is never allowed. ProductPromoSettings lists the
-// promotions in priority order; it is the built-in configuration "PipkinPromo/ProductPromoSettings".
-// Its first fetch adds the string tables of every promotion (every variant of an A/B promotion,
-// a table its variants share once) to the app's lookup, so the promotion scenes find their texts.
+// by its own rules, and without any variant it is never allowed. A variant without an analytics
+// context is left out when read (its choice could not be kept), and so is a second A/B promotion
+// under a key already used (the two would overwrite each other's choice). ProductPromoSettings
+// lists the promotions in priority order; it is the built-in configuration
+// "PipkinPromo/ProductPromoSettings". Its first fetch adds the string tables of every promotion
+// (every variant of an A/B promotion, a table its variants share once) to the app's lookup, so
+// the promotion scenes find their texts.
 #pragma once
 
 #include "app/Export.h"

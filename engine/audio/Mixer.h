@@ -1,6 +1,9 @@
 // The engine's software mixer: 48 kHz stereo float, rendered in blocks of at most kBlockFrames.
 // Voices (AudioVoice.h) play clips into mixer groups (AudioMixer.h); the groups sum into the
-// listener's master bus, scaled by the master volume and silenced by the global pause.
+// listener's master bus, scaled by the master volume and silenced by the global pause. Last on the
+// way out, a peak limiter (internal/PeakLimiter.h) keeps the output at or under -1 dBFS: instant
+// attack without look-ahead (no latency), a 50 ms hold and a slow release; a mix that stays under
+// the ceiling passes unchanged, so the music and effects levels are what their sources set.
 //
 // Output is pulled, never pushed:
 //   - OpenOutput() opens an SDL2 audio device whose audio thread pulls blocks; when no real
@@ -46,6 +49,8 @@ public:
     static constexpr int kBlockFrames = 256;
     // Real voices mixed at once by default; quieter-priority voices beyond it keep time silently.
     static constexpr int kDefaultMaxRealVoices = 32;
+    // No output sample is louder than this: -1 dBFS, 10^(-1/20).
+    static constexpr float kLimiterCeiling = 0.891250938f;
 
     enum class OutputMode { Manual, Device, Silent };
 

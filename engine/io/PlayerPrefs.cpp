@@ -139,6 +139,23 @@ sqlite3* OpenReadOnly(const fs::path& file) {
     return nullptr;
 }
 
+// SQLite's structural check of the whole file. Damage that a read of the rows passes over (a page
+// claiming cells it does not hold, two cells in one place) would otherwise take the next writes
+// into a broken tree, and the values saved then would be lost when the damage shows at a later
+// start. False, with a damaged file's code, when the check finds anything.
+bool PassesCheck(sqlite3* db, std::string& error, int& code) {
+    sqlite3_stmt* stmt = nullptr;
+    code = sqlite3_prepare_v2(db, "PRAGMA quick_check(1);", -1, &stmt, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(stmt);
+    const unsigned char* answer = code == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+    const std::string verdict = answer ? reinterpret_cast<const char*>(answer) : "";
+    if (code == SQLITE_ROW && verdict == "ok") code = SQLITE_OK;
+    else if (code == SQLITE_ROW) code = SQLITE_CORRUPT;
+    if (code != SQLITE_OK) error = verdict.empty() ? sqlite3_errmsg(db) : "damaged (" + verdict + ")";
+    sqlite3_finalize(stmt);
+    return code == SQLITE_OK;
+}
+
 // Opens the file for writing and reads every row into s.values; code receives SQLite's result code.
 bool Exists(const fs::path& path);
 
@@ -160,6 +177,10 @@ bool OpenAndLoad(PrefsState& s, std::string& error, int& code) {
     // Until the file has read whole, closing must not fold the log into it: a damaged file is
     // kept as it was found, with its log.
     sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!fresh && !PassesCheck(s.db, error, code)) {
+        CloseDb(s);
+        return false;
+    }
     if (!Exec(s.db, fresh ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;", &error, &code) ||
         !Exec(s.db, "PRAGMA journal_mode=WAL;", &error, &code) ||
         !Exec(s.db,

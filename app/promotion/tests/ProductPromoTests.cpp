@@ -202,6 +202,57 @@ TEST_F(ProductPromoTest, TheABChoiceIsDrawnOnceAndStoredAsItsRecord) {
     EXPECT_EQ(json["m_ABTestData"][1]["m_ChosenABTestAnalyticContext"], "Family C");
 }
 
+// Definitions whose choice could not be kept from one start to the next are left out when read: a
+// variant without an analytics context (the record names variants by it), and a second A/B
+// promotion under a key already used (each would overwrite the other's record).
+TEST_F(ProductPromoTest, AnABChoiceThatCouldNotBeKeptIsNotOffered) {
+    const nlohmann::json a = {{"m_AnalyticsContext", "Family A"}, {"m_Scene", "0123456789abcdef0123456789abcdef"}};
+    const nlohmann::json b = {{"m_AnalyticsContext", "Family B"}, {"m_Scene", "0123456789abcdef0123456789abcdef"}};
+    const nlohmann::json unnamed = {{"m_Scene", "0123456789abcdef0123456789abcdef"}};
+    auto ab = [](const char* key, nlohmann::json variants) {
+        return nlohmann::json{{"$ab", true}, {"m_ABKey", key}, {"m_ProductPromoDefinitions", std::move(variants)}};
+    };
+    struct Case {
+        const char* what;
+        nlohmann::json definitions;
+        std::vector<std::vector<std::string>> variants; // of each promotion read
+    } cases[] = {
+        {"a variant without a context", {ab("FamilyApps", {unnamed, a})}, {{"Family A"}}},
+        {"only variants without a context", {ab("FamilyApps", {unnamed})}, {{}}},
+        {"two promotions under one key",
+         {ab("FamilyApps", {a, b}), ab("FamilyApps", {unnamed, b}), ab("Other", {b})},
+         {{"Family A", "Family B"}, {"Family B"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProductPromoABPrefs::Clear();
+        std::string error;
+        const nlohmann::json json = {{"$type", "VumoProductPromo.ProductPromoSettings"},
+                                     {"m_ProductPromoDefinitions", c.definitions}};
+        std::string first;
+        for (int start = 0; start < 8; ++start) {
+            ProductPromoABPrefs::ABTests().reset(); // a new start reads the choices from the preferences
+            auto settings = engine::ScriptableObject::FromJson(json.dump(), error).As<ProductPromoSettings>();
+            ASSERT_TRUE(settings) << error;
+            auto& read = settings->ProductPromoDefinitions();
+            ASSERT_EQ(read.size(), c.variants.size());
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                auto promotion = std::dynamic_pointer_cast<ProductPromoABDefinition>(read[i]);
+                ASSERT_TRUE(promotion);
+                std::vector<std::string> contexts;
+                for (const auto& variant : promotion->m_ProductPromoDefinitions)
+                    contexts.push_back(variant->m_AnalyticsContext);
+                EXPECT_EQ(contexts, c.variants[i]);
+                EXPECT_EQ(promotion->CheckRules(), !contexts.empty());
+            }
+            const std::string chosen = read.front()->AnalyticsContext();
+            if (start == 0) first = chosen;
+            EXPECT_EQ(chosen, first) << "the choice is kept at start " << start;
+            engine::Object::DestroyImmediate(settings);
+        }
+    }
+}
+
 TEST_F(ProductPromoTest, UnreadableRecordsCountAsNoneAndNoVariantsIsNeverAllowed) {
     for (const char* bad :
          {"{not json", "[1,2]", R"({"m_ABTestData":"x"})", R"({"m_ABTestData":[3,{"m_UniqueKey":7}]})"}) {

@@ -2,7 +2,8 @@
 //
 // [SECTION] Filters      - the low-pass and high-pass sections of the buses
 // [SECTION] Storage      - voices and buses made and removed by the controlling thread
-// [SECTION] Rendering    - one block: bus pitches, voices into buses, buses into the listener
+// [SECTION] Rendering    - one block: bus pitches, voices into buses, buses into the listener,
+//                          the master volume and the limiter
 #include "engine/audio/internal/MixerCore.h"
 
 #include "engine/audio/AudioMixerGroup.h"
@@ -297,9 +298,10 @@ void MixerCore::RenderBlock(float* out, int n) {
     const float step = (target - start) / n;
     for (int i = 0; i < n; ++i) {
         const float g = start + step * (i + 1);
-        out[2 * i] = std::clamp(mix[2 * i] * g, -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(mix[2 * i + 1] * g, -1.0f, 1.0f);
+        out[2 * i] = mix[2 * i] * g;
+        out[2 * i + 1] = mix[2 * i + 1] * g;
     }
+    m_Limiter.Process(out, n);
 }
 
 void MixerCore::MixVoice(VoiceSlot& v, float* dst, int n, double rate, bool audible) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/audio/AudioClipData.h"
+#include "engine/audio/internal/PeakLimiter.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,7 @@ private:
     std::vector<int> m_Playing; // scratch with room for every voice
     float m_LastMaster = 1.0f;
     bool m_MasterRamp = false;
+    PeakLimiter m_Limiter; // after the master volume, last on the way out
 };
 
 float DecibelsToGain(float decibels);

@@ -307,6 +307,50 @@ TEST_F(PlayerPrefsRecoveryTest, WhatStillReadsOfADamagedFileIsKeptAndEveryDamage
     EXPECT_TRUE(PlayerPrefs::Flush()) << "saving works again";
 }
 
+// Damage that a read of the rows passes over is found by the check at the first use, before any
+// write goes into the broken file (where the values saved would be lost at a later start).
+TEST_F(PlayerPrefsRecoveryTest, DamageThatStillReadsIsMovedAsideBeforeAnythingIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string& bytes, std::size_t leaf)> damage; // leaf: the table's page
+    } cases[] = {
+        {"two cells in one place", [](std::string& b, std::size_t leaf) { b.replace(leaf + 10, 2, b, leaf + 8, 2); }},
+        {"a wrong count of loose bytes", [](std::string& b, std::size_t leaf) { b[leaf + 7] = 40; }},
+        {"a free list longer than said",
+         [](std::string& b, std::size_t) { b.replace(36, 4, std::string("\0\0\0\5", 4)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reopen();
+        std::error_code ec;
+        fs::remove_all(engine::Paths::persistentDataPath(), ec);
+        lines.clear();
+        for (int k = 0; k < 4; ++k) PlayerPrefs::SetString(ManyKey(k), ManyValue(k));
+        ASSERT_TRUE(PlayerPrefs::Flush());
+        Reopen(); // closed cleanly: the table is one leaf page of the main file
+        std::string bytes = engine::testing::ReadFile(File());
+        const std::size_t page = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_EQ(bytes.size(), 2 * page) << "the schema page and the table's one leaf";
+        ASSERT_EQ(bytes[page], '\x0a') << "a leaf of a table without row ids";
+        c.damage(bytes, page);
+        engine::testing::WriteFile(File(), bytes);
+
+        EXPECT_EQ(PlayerPrefs::GetString(ManyKey(0)), ManyValue(0)) << "what reads is kept";
+        EXPECT_EQ(engine::testing::ReadFile(File().string() + ".corrupt"), bytes) << "moved aside at the first use";
+        std::vector<int> kept; // a cell the damage hid is lost with it
+        for (int k = 0; k < 4; ++k)
+            if (PlayerPrefs::HasKey(ManyKey(k))) kept.push_back(k);
+        EXPECT_EQ(Logged("kept it as " + File().string() + ".corrupt"), 1);
+        PlayerPrefs::SetString("PipkinTest.Saved", "after the damage");
+        ASSERT_TRUE(PlayerPrefs::Flush());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetString("PipkinTest.Saved"), "after the damage");
+        for (int k : kept) EXPECT_EQ(PlayerPrefs::GetString(ManyKey(k)), ManyValue(k)) << ManyKey(k);
+        EXPECT_GE(kept.size(), 3u);
+        EXPECT_FALSE(fs::exists(File().string() + ".corrupt.2")) << "the new file is whole";
+    }
+}
+
 TEST_F(PlayerPrefsRecoveryTest, ADamagedFileMovesAsideWithItsWriteAheadLog) {
     StoreManyKeys();
     // The last change lives only in the log while the store is open: take the three files as a

@@ -100,10 +100,19 @@ DateTime DateTime::ToLocalTime() const {
     return FromTicks(m_Ticks + LocalOffsetTicks(m_Ticks), DateTimeKind::Local);
 }
 
-DateTime DateTime::AddTicks(int64_t ticks) const { return FromTicks(m_Ticks + ticks, m_Kind); }
+// Past either end of the calendar a date stops at that end (FromTicks clamps), however far the
+// step: an answer's lifetime of a trillion seconds is the latest date, not a wrapped early one.
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(m_Ticks, ticks, &sum)) sum = ticks < 0 ? 0 : MaxTicks;
+    return FromTicks(sum, m_Kind);
+}
 
 DateTime DateTime::AddMilliseconds(double milliseconds) const {
-    return AddTicks(static_cast<int64_t>(std::llround(milliseconds * TicksPerMillisecond)));
+    const double ticks = milliseconds * TicksPerMillisecond;
+    if (std::isnan(ticks)) return *this;
+    if (!(std::abs(ticks) <= static_cast<double>(MaxTicks))) return FromTicks(ticks < 0 ? 0 : MaxTicks, m_Kind);
+    return AddTicks(static_cast<int64_t>(std::llround(ticks)));
 }
 
 } // namespace VumoUtils

@@ -1,5 +1,5 @@
 // DateTimeUtil: the two fixed date texts and their parsers, epoch milliseconds, and culture
-// date texts from ICU for the app's languages.
+// date texts from ICU for the app's languages; and steps of a date past the calendar's ends.
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
 #include "engine/testing/EngineFixture.h"
@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <ctime>
 
 // Inside the utilities' namespace rather than under using-declarations, so that DateTime is their
@@ -64,6 +66,32 @@ TEST_F(DateTimeUtilTest, IsoParseIsExact) {
     EXPECT_EQ(d, DateTime(2020, 1, 1, 1, 1, 1, 1));
     EXPECT_FALSE(DateTimeUtil::TryParseIso8601StringToDateTime("2020-01-01T01:01:01Z", d));
     EXPECT_THROW(DateTimeUtil::Iso8601StringToDateTime("2020-01-01 01:01:01Z"), VumoUtils::FormatException);
+}
+
+// Steps of any size end within the calendar: past either end a date stops there, without the
+// addition wrapping into a date on the other side (a lifetime of a trillion seconds is not expired).
+TEST(DateTimeStepTest, StepsPastTheCalendarStopAtItsEnds) {
+    const DateTime start(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime last = DateTime::FromTicks(DateTime::MaxTicks, DateTimeKind::Utc);
+    const DateTime first = DateTime::FromTicks(0, DateTimeKind::Utc);
+    struct Case {
+        const char* what;
+        DateTime got, expected;
+    } cases[] = {
+        {"ticks past the end", start.AddTicks(9'000'000'000'000'000'000), last},
+        {"ticks before the start", start.AddTicks(-9'000'000'000'000'000'000), first},
+        {"the largest step", start.AddTicks(INT64_MAX), last},
+        {"the most negative step", start.AddTicks(INT64_MIN), first},
+        {"milliseconds past the end", start.AddMilliseconds(9.0e14 * 1000.0), last},
+        {"milliseconds beyond any int", start.AddMilliseconds(1e300), last},
+        {"milliseconds before the start", start.AddMilliseconds(-1e300), first},
+        {"no number of milliseconds", start.AddMilliseconds(std::nan("")), start},
+        {"an ordinary step", start.AddMilliseconds(90'000.0), DateTime(2025, 3, 1, 12, 1, 30, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got.Ticks(), c.expected.Ticks()) << c.what;
+        EXPECT_EQ(c.got.Kind(), DateTimeKind::Utc) << c.what;
+    }
 }
 
 TEST_F(DateTimeUtilTest, EpochMillisecondsRoundTrip) {
