@@ -98,8 +98,10 @@ void BooButtonContainer::AnimateOnStateChanged() {
 
 void BooButtonContainer::OnPress() {
     if (!m_TouchEnabled) return;
-    // A press boos at the victim: every listener of the boo takes whether it is aimed at one.
-    Messenger::Broadcast<bool>(Events::BooButtonPressed, true);
+    // A press boos at the victim when one is within the boo's reach, else it is the distant boo.
+    // (Aimed at a victim out of reach, the ghost would do nothing and no event would wake the
+    // button again before the next room: the child's boos would go dead.)
+    Messenger::Broadcast<bool>(Events::BooButtonPressed, m_VictimInReach);
     PostAnimationDelegate = [this] { AnimateLoop(); };
     AnimatePress();
     m_TouchEnabled = false;
@@ -125,16 +127,19 @@ bool BooButtonContainer::VictimNervous() {
 }
 
 void BooButtonContainer::OnFarState() {
+    m_VictimInReach = false;
     m_State = ButtonState::DEFAULT;
     AnimateOnStateChanged();
 }
 
 void BooButtonContainer::OnCloseVisibleState() {
+    m_VictimInReach = true;
     m_State = VictimNervous() ? ButtonState::MEDIUM_SCARY : ButtonState::DEFAULT;
     AnimateOnStateChanged();
 }
 
 void BooButtonContainer::OnCloseHiddenState() {
+    m_VictimInReach = true;
     m_State = VictimNervous() ? ButtonState::LARGE_SCARY : ButtonState::MEDIUM_SCARY;
     AnimateOnStateChanged();
 }

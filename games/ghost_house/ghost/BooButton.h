@@ -70,6 +70,8 @@ public:
     void StopHeartBeat();
 
     ButtonState state() const { return m_State; }
+    // A victim is within the boo's reach (the ghost's last notification was a close one).
+    bool victimInReach() const { return m_VictimInReach; }
     bool touchEnabled() const { return m_TouchEnabled; }
     // The player started last (for checks): "start", "loop" or "press" of the state shown.
     const AnimateQueued* lastPlayed() const { return m_LastPlayed; }
@@ -91,6 +93,7 @@ private:
     TouchInputParser* touchInputParser = nullptr;
     std::unique_ptr<AnimateQueued> players[3][3];
     ButtonState m_State = ButtonState::DEFAULT, m_PreviousState = ButtonState::DEFAULT;
+    bool m_VictimInReach = false;
     GhostContainer* m_Ghost = nullptr;
     engine::Ref<engine::GameObject> m_Victim;
     bool m_TouchEnabled = true;

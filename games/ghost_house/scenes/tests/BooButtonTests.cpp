@@ -1,6 +1,7 @@
 // The boo button: its press and re-enabling, its scare levels by the ghost's nearness and the
 // victim's nervousness, and its heartbeat; with a stand-in victim whose nervousness the test sets.
 #include "games/ghost_house/ghost/BooButton.h"
+#include "games/ghost_house/ghost/GhostEvents.h"
 #include "games/ghost_house/scenes/tests/GhostFixture.h"
 
 #include "engine/audio/AudioClip.h"
@@ -65,6 +66,7 @@ protected:
 
 TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
     ASSERT_TRUE(button->hasGhost());
+    button->OnCloseVisibleState(); // the ghost tells it a victim is within reach
     Press();
     EXPECT_EQ(pressed, std::vector<bool>{true}) << "aimed at the victim";
     EXPECT_TRUE(Played(ButtonState::DEFAULT, 2));
@@ -89,6 +91,35 @@ TEST_F(BooButton, APressBoosAtTheVictimOnceUntilAnEventEnablesItAgain) {
         EXPECT_FALSE(button->touchEnabled());
         Messenger::Broadcast(Events::SwitchedRoom);
     }
+}
+
+// Far from every victim a press is the ghost's distant boo, whose end wakes the button again: a
+// press aimed at a victim out of reach did nothing, and nothing woke the button before the next
+// room.
+TEST_F(BooButton, APressFarFromAnyVictimIsTheDistantBooAndTheButtonWakesAfterIt) {
+    ASSERT_TRUE(button->hasGhost());
+    std::vector<bool> booed;
+    int smallBoos = 0;
+    auto small =
+        Messenger::AddListener<engine::Transform*>(GhostEvents::SmallBoo, [&](engine::Transform*) { ++smallBoos; });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(button->touchEnabled());
+        Press();
+        EXPECT_FALSE(button->touchEnabled());
+        EXPECT_EQ(smallBoos, round + 1) << "the ghost boos into the room";
+        EXPECT_TRUE(FramesUntil([&] { return button->touchEnabled(); })) << "and the button wakes after it";
+    }
+    EXPECT_EQ(pressed, (std::vector<bool>{false, false, false}));
+    // Within reach again, the press is aimed at the victim.
+    auto victim = Victim(2.0f);
+    button->OnCloseVisibleState();
+    Press();
+    EXPECT_EQ(pressed.back(), true);
+    button->OnFarState();
+    Messenger::Broadcast(Events::SwitchedRoom);
+    Press();
+    EXPECT_EQ(pressed.back(), false);
 }
 
 TEST_F(BooButton, TheLevelFollowsTheGhostsNearnessAndTheVictimsNerves) {

@@ -535,12 +535,14 @@ TEST_F(GhostVictims, OfSeveralPendingDirectionRetriesOnlyTheNewestIsCarriedOut) 
 
 // Scared out of the living room and followed into the corridor: a ghost close behind him keeps
 // him running; with the ghost farther off he stops half way to catch his breath and runs on.
+// Two units of the view the tuning numbers were set for: in house units, beyond kGhostCloseBehind.
 TEST_F(GhostVictims, InACorridorHeCatchesHisBreathOnlyWithTheGhostTwoUnitsOrMoreBehind) {
     struct Case {
         float ghostBehind;
         bool pants;
     };
-    for (const Case c : {Case{0.8f, false}, Case{6.0f, true}}) {
+    // (3.5 house units is beyond two of them but within the two tuning units he feels the ghost at)
+    for (const Case c : {Case{0.8f, false}, Case{3.5f, false}, Case{6.0f, true}}) {
         SCOPED_TRACE("ghost " + std::to_string(c.ghostBehind) + " behind");
         // He picks the corridor's far door at random; a run to the door beside the one he came in
         // by is too short for a breath half way, so such a run is played again.
@@ -617,6 +619,54 @@ TEST_F(GhostVictims, ADevelopersForcedVictimComesInsteadOfTheRoomsOwn) {
     ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
     EXPECT_EQ(Victim()->VictimName(), forced);
     EXPECT_EQ(VictimMetaData::currentVictim, forced);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The ghost's distance behind a victim running out sets his pace: the curve is set in the tuning
+// view's units and scaled to the house's, like the running speeds, so the ghost is felt as far
+// behind on the house's taller view.
+TEST_F(GhostVictims, TheGhostsDistanceBehindARunningVictimSetsHisPaceInHouseUnits) {
+    // The factor over the distance, in house units: its ends and its middle.
+    const float close = VictimScares::kGhostCloseBehind;
+    EXPECT_FLOAT_EQ(close, 2.0f * HouseUnits::kScale);
+    struct Point {
+        float distance, factor;
+    } curve[] = {{0.0f, 2.6f},  {0.5f * close, 1.95f}, {0.75f * close, 1.625f},
+                 {close, 1.3f}, {close + 0.01f, 1.0f}, {3.0f * close, 1.0f}};
+    for (const Point& p : curve) EXPECT_NEAR(VictimScares::RunSpeedFactor(p.distance), p.factor, 1e-4f) << p.distance;
+
+    // In play: the old man booed out of the living room, the ghost held beside him as he runs.
+    EnterRoom("LivingRoom", "oldman");
+    ASSERT_TRUE(Until([&] { return Victim() && Victim()->StartSequenceDone(); }));
+    Messenger::Broadcast(Events::HiddenBigBoo);
+    VictimContainer* victim = Victim();
+    ASSERT_TRUE(Until([&] { return victim->State() == VictimState::OFF_SCREEN && victim->runMover()->IsMoving(); }));
+    GhostContainer* ghost = GhostContainer::instance;
+    ASSERT_NE(ghost, nullptr);
+    ghost->gameObject()->SetActive(true);
+    struct Case {
+        float beside; // house units, along the floor from his feet
+        float minDistance, maxDistance, minFactor, maxFactor;
+    } cases[] = {
+        {0.5f, 0.0f, 2.0f, 2.0f, 2.6f},          // on his heels: more than twice as fast
+        {3.5f, 2.0f, close, 1.3f, 1.95f},        // beyond two house units, within the two tuning units
+        {3.0f * close, close, 1e9f, 1.0f, 1.0f}, // far behind: his own pace
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beside);
+        for (int i = 0; i < 3; ++i) {
+            const engine::Vector3 p = victim->transform()->position();
+            ghost->PlaceAt({p.x - c.beside, p.y + 1.2f, ghost->transform()->position().z});
+            Frames(1);
+            ASSERT_EQ(Victim(), victim);
+        }
+        const float d = victim->DistanceToGhost(), factor = victim->runMover()->speedMultiplier();
+        EXPECT_GT(d, c.minDistance);
+        EXPECT_LT(d, c.maxDistance);
+        EXPECT_NEAR(factor, VictimScares::RunSpeedFactor(d), 1e-4f);
+        EXPECT_GE(factor, c.minFactor - 1e-4f);
+        EXPECT_LE(factor, c.maxFactor + 1e-4f);
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
