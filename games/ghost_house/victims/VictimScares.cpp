@@ -217,8 +217,12 @@ void VictimScares::AdjustRunSpeedToGhost() {
     const engine::Vector2 c = v.scareArea->GetCenter();
     const engine::Vector2 g = XY(v.ghostContainer->transform().get());
     distanceToGhost = std::sqrt((c.x - g.x) * (c.x - g.x) + (c.y - g.y) * (c.y - g.y));
-    const float factor = distanceToGhost > 2.0f ? 1.0f : (2.0f - 0.5f * std::abs(distanceToGhost)) * 1.3f;
-    SpeedMultiply(factor);
+    SpeedMultiply(RunSpeedFactor(distanceToGhost));
+}
+
+float VictimScares::RunSpeedFactor(float distance) {
+    if (distance > kGhostCloseBehind) return 1.0f;
+    return (2.0f - 0.5f * std::abs(distance) / HouseUnits::kScale) * 1.3f;
 }
 
 void VictimScares::SpeedMultiply(float factor) {
@@ -228,7 +232,7 @@ void VictimScares::SpeedMultiply(float factor) {
 }
 
 void VictimScares::AnimateHallwayPanting() {
-    if (distanceToGhost < 2.0f) {
+    if (distanceToGhost < kGhostCloseBehind) {
         v.run->SetPanting(false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/base/ContainerPart.h"
+#include "games/ghost_house/base/HouseUnits.h"
 
 #include "engine/core/Routine.h"
 
@@ -36,6 +37,14 @@ public:
     void BroadcastSpotPosition(engine::Transform* spot, float delay);
     // While running out: faster the closer the ghost follows.
     void AdjustRunSpeedToGhost();
+
+    // How near behind a running victim the ghost is felt: nearer, he runs faster and takes no
+    // breath in a corridor. Two units of the view the tuning numbers were set for, in house
+    // units like the running speeds themselves.
+    static constexpr float kGhostCloseBehind = HouseUnits::Scaled(2.0f);
+    // The running speed's factor for the ghost at that distance (house units): 2.6 with the ghost
+    // on his heels, falling evenly to 1.3 at kGhostCloseBehind, 1 beyond.
+    static float RunSpeedFactor(float distance);
 
     bool nervous = false;
     float distanceToGhost = 0;

@@ -153,6 +153,12 @@ protected:
             }
             return;
         }
+        // A victim scared out of the room is followed: the boo button wakes again only in the
+        // next room.
+        if (frequentBoos && followOut) {
+            if (ThroughADoor()) followOut = false;
+            return;
+        }
         if (frequentBoos && move % 4 == 2) {
             if (auto victim = engine::GameObject::FindWithTag("Victim")) {
                 const engine::Vector3 v = victim->transform()->position();
@@ -230,7 +236,7 @@ protected:
     }
     std::vector<Subscription> subs;
     int move = 0, presses = 0;
-    bool frequentBoos = false;
+    bool frequentBoos = false, followOut = false;
 };
 
 TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoesHome) {
@@ -277,14 +283,15 @@ TEST_F(GhostSoak, AQuarterOfAnHourOfPlayEndsTheSessionWithNothingPilingUpAndGoes
 }
 
 // A child who presses the boo button at every other move, now with the ghost far from the victim,
-// now beside it: ten minutes of that add nothing between the fourth and the tenth, and leaving in
-// the middle of play cleans up.
+// now beside it, and follows a victim scared out of the room: ten minutes of that add nothing between the fourth and
+// the tenth, and leaving in the middle of play cleans up.
 TEST_F(GhostSoak, BoosAtEveryOtherMoveAddNothingAndLeaveCleanly) {
     EnterTheGame();
     if (HasFatalFailure()) return;
     int boos = 0, frights = 0;
     subs.push_back(Messenger::AddListener<bool>(Events::BooButtonPressed, [&](bool) { ++boos; }));
     subs.push_back(Messenger::AddListener<>(VictimEvents::Scared, [&] { ++frights; }));
+    subs.push_back(Messenger::AddListener<>(VictimEvents::StartRunningOut, [&] { followOut = true; }));
     frequentBoos = true;
     engine::Time::SetTimeScale(kTimeScale);
     PlayUntil(240.0f);
