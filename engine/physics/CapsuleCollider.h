@@ -1,46 +1,18 @@
-// CapsuleCollider: a capsule along one local axis (direction 0 = x, 1 = y, 2 = z). The height
-// counts the end caps; a height below twice the radius gives a sphere. The radius follows the
-// larger scale of the two other axes, the height the scale of its own axis.
+// CapsuleCollider: a capsule along one local axis (direction 0 = x, 1 = y, 2 = z); its shape is
+// CapsuleShapeCollider's.
 #pragma once
 
 #include "engine/physics/Export.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleShapeCollider.h"
 
 namespace engine {
 
-class ENGINE_PHYSICS_API CapsuleCollider : public Collider {
+class ENGINE_PHYSICS_API CapsuleCollider : public CapsuleShapeCollider {
 public:
-    const Vector3& center() const { return m_Center; }
-    void SetCenter(const Vector3& c) {
-        m_Center = c;
-        ShapeChanged();
-    }
-    float radius() const { return m_Radius; }
-    void SetRadius(float r) {
-        m_Radius = r < 0 ? 0 : r;
-        ShapeChanged();
-    }
-    float height() const { return m_Height; }
-    void SetHeight(float h) {
-        m_Height = h < 0 ? 0 : h;
-        ShapeChanged();
-    }
-    int direction() const { return m_Direction; }
-    void SetDirection(int d) {
-        m_Direction = d < 0 || d > 2 ? 1 : d;
-        ShapeChanged();
-    }
-
-protected:
-    Vector3 ShapeCenter() const override { return m_Center; }
-    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, std::shared_ptr<void>& keepAlive) const override;
-
-private:
-    Vector3 m_Center{0.0f};
-    float m_Radius = 0.5f;
-    float m_Height = 2.0f;
-    int m_Direction = 1;
+    CapsuleCollider() : CapsuleShapeCollider(1) {}
+    int direction() const { return axis(); }
+    void SetDirection(int d) { SetAxis(d); }
 };
 
 } // namespace engine

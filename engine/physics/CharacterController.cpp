@@ -66,17 +66,11 @@ struct CharacterController::Pass {
     std::vector<std::pair<SweepHit, Vector3>> hits; // with the direction of the pass that met it
 };
 
-std::unique_ptr<btCollisionShape> CharacterController::BuildShape(const Vector3& scale, std::shared_ptr<void>&) const {
-    const Vector3 s = glm::abs(scale);
-    const float r = std::max(m_Radius * std::max(s.x, s.z), 1e-4f);
-    return std::make_unique<btCapsuleShape>(r, std::max(m_Height * s.y - 2.0f * r, 0.0f));
-}
-
 bool CharacterController::Sweep(const Vector3& from, const Vector3& dir, float distance, SweepHit& best) const {
     if (!(distance > 0.0f)) return false;
     auto& world = PhysicsWorld::Get();
     const Transform* t = TransformOf(this);
-    const CapsuleSize size = WorldCapsule(t, m_Radius, m_Height);
+    const CapsuleSize size = WorldCapsule(t, radius(), height());
     btCapsuleShape capsule(size.radius, size.cylinder);
     const Vector3 to = from + dir * distance;
     const Vector3 reach(size.radius, size.radius + size.cylinder * 0.5f, size.radius);
@@ -189,7 +183,7 @@ Vector3 CharacterController::Attempt(const Vector3& start, const Vector3& horizo
         return glm::dot(n, n) > 0.5f;
     });
     // Down: the step taken, then the downward motion; walkable ground stops it, steep ground slides.
-    const CapsuleSize size = WorldCapsule(TransformOf(this), m_Radius, m_Height);
+    const CapsuleSize size = WorldCapsule(TransformOf(this), radius(), height());
     const float highestEdge = start.y - size.cylinder * 0.5f - size.radius - m_SkinWidth + m_StepOffset + 0.01f;
     const float down = stepTaken + std::max(-vertical, 0.0f);
     Slide(p, -kUp * down, pass, true, [&](const SweepHit& h, Vector3&) {
@@ -211,7 +205,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (glm::length(motion) < m_MinMoveDistance) return m_Flags;
     auto& world = PhysicsWorld::Get();
     world.Sync();
-    const Vector3 start = MultiplyPoint3x4(t->localToWorldMatrix(), m_Center);
+    const Vector3 start = MultiplyPoint3x4(t->localToWorldMatrix(), center());
     const Vector3 horizontal(motion.x, 0.0f, motion.z);
     const bool stepping = m_StepOffset > 0.0f && glm::length(horizontal) > 1e-6f;
     Pass pass;

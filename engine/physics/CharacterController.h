@@ -8,7 +8,7 @@
 
 #include "engine/physics/Export.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleShapeCollider.h"
 #include "engine/physics/ControllerColliderHit.h"
 
 #include <functional>
@@ -28,8 +28,11 @@ inline bool HasFlag(CollisionFlags flags, CollisionFlags f) {
 ENGINE_PHYSICS_API const char* ToString(CollisionFlags flags);
 inline void PrintTo(CollisionFlags flags, std::ostream* os) { *os << ToString(flags); }
 
-class ENGINE_PHYSICS_API CharacterController : public Collider {
+class ENGINE_PHYSICS_API CharacterController : public CapsuleShapeCollider {
 public:
+    // An upright capsule (its centre, radius and height are CapsuleShapeCollider's).
+    CharacterController() : CapsuleShapeCollider(1) {}
+
     // Moves by motion (world units) now; returns the sides that touched something.
     CollisionFlags Move(const Vector3& motion);
     // Moves horizontally at speed (units per second, y ignored) for this frame's delta time, with
@@ -41,22 +44,6 @@ public:
     // The speed of the last move (distance moved over the frame's delta time).
     const Vector3& velocity() const { return m_Velocity; }
 
-    const Vector3& center() const { return m_Center; }
-    void SetCenter(const Vector3& c) {
-        m_Center = c;
-        ShapeChanged();
-    }
-    float radius() const { return m_Radius; }
-    void SetRadius(float r) {
-        m_Radius = r < 0.0f ? 0.0f : r;
-        ShapeChanged();
-    }
-    // Counts the end caps, like CapsuleCollider's.
-    float height() const { return m_Height; }
-    void SetHeight(float h) {
-        m_Height = h < 0.0f ? 0.0f : h;
-        ShapeChanged();
-    }
     // Degrees from the horizontal the capsule may walk up.
     float slopeLimit() const { return m_SlopeLimit; }
     void SetSlopeLimit(float degrees) { m_SlopeLimit = Mathf::Clamp(degrees, 0.0f, 180.0f); }
@@ -76,10 +63,6 @@ public:
         Vector3 point{0.0f}, normal{0.0f};
     };
 
-protected:
-    Vector3 ShapeCenter() const override { return m_Center; }
-    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, std::shared_ptr<void>& keepAlive) const override;
-
 private:
     struct Pass;
     bool Sweep(const Vector3& from, const Vector3& dir, float distance, SweepHit& hit) const;
@@ -91,9 +74,6 @@ private:
                const std::function<bool(const SweepHit&, Vector3&)>& onHit) const;
     Vector3 Attempt(const Vector3& start, const Vector3& horizontal, float vertical, float step, Pass& pass) const;
 
-    Vector3 m_Center{0.0f};
-    float m_Radius = 0.5f;
-    float m_Height = 2.0f;
     float m_SlopeLimit = 45.0f;
     float m_StepOffset = 0.3f;
     float m_SkinWidth = 0.08f;

@@ -1,12 +1,12 @@
-// Capsule colliders: a Bullet capsule along the chosen axis. Bullet counts only the cylinder part
+// Capsule shapes: a Bullet capsule along the chosen axis. Bullet counts only the cylinder part
 // in its height; ours counts the caps too.
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CapsuleShapeCollider.h"
 
 #include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale, std::shared_ptr<void>&) const {
+std::unique_ptr<btCollisionShape> CapsuleShapeCollider::BuildShape(const Vector3& scale, std::shared_ptr<void>&) const {
     Vector3 s = glm::abs(scale);
     const int a = m_Direction, b = (a + 1) % 3, c = (a + 2) % 3;
     float r = std::max(m_Radius * std::max(s[b], s[c]), 1e-4f);
