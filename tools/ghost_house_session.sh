@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a whole first session of the ghost house headless with a scripted mouse, from a fresh data
 # folder, to its end by time and back to the menu, keeping every N-th frame to look at:
-#   tools/ghost_house_session.sh OUT_DIR [EVERY]      (EVERY: frames between pictures, 100 unless given)
+#   tools/ghost_house_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
+# unless given; LANGUAGE: en unless given, e.g. ar or ja)
 # The run: the grown-up's get-started (gate passed with a year forty years back) and the home menu's
 # ghost-house tile; in the dark attic the lamp is tapped, the ghost dragged into the boxes, the
 # victim walks in to them and the boo button scares it out; the view pans on to the attic's far side,
@@ -23,6 +24,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:?usage: ghost_house_session.sh OUT_DIR [EVERY]}"
 every="${2:-100}"
+language="${3:-en}"
 mkdir -p "$out"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
@@ -33,7 +35,7 @@ key() { # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
 boos() { # the boo button pressed at each frame given
   local f; for f in "$@"; do echo -n ";$f:1190,630"; done
 }
-taps="300:790,580"
+taps="300:640,580"
 for i in 0 1 2 3; do taps="$taps;$((360 + 20 * i)):$(key "${year:$i:1}")"; done
 taps="$taps;560:640,580;760:1003,418;820:1003,418;880:1003,418"         # get started, then the tile
 taps="$taps;1400:666,112;1500:@Player>420,470/40"                        # the attic's lamp; into the boxes
@@ -46,7 +48,7 @@ taps="$taps;6500:1013,640>@Player/50"                                    # food 
 taps="$taps;7000:@Player>@Victim/50$(boos 7060 7160 7260)"               # powered up: a big boo
 taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time is out: out and back in
 taps="$taps;14800:84,84"                                                 # home
-PIPKIN_HOME="$home" LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$root/build/app/pipkin" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"
