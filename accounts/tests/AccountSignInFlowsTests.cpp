@@ -12,6 +12,7 @@
 
 #include "framework/core/Utils/Dates/DateTimeUtil.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/SdlEvents.h"
@@ -22,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 
 using namespace VumoStore;
@@ -177,6 +179,10 @@ TEST_F(SignInTest, APasscodeFromTheServiceSignsInAndWrongCodesShowTheirOverlays)
     ASSERT_TRUE(code) << "the passcode screen follows the request";
     EXPECT_EQ(code->BoxCount(), 6) << "one box per character";
     EXPECT_TRUE(code->UsesDigitsKeyboard());
+    // The service stamps the expiry by the real clock; the fixture's frame clock runs behind it on
+    // a slow build, so the two are brought together before the countdown is read.
+    engine::Clock::SetUtcNow(std::chrono::system_clock::now());
+    Frames(1);
     EXPECT_EQ(code->BodyTextLastMinuteUpdated(), 5);
     EXPECT_NE(code->BodyText->text().find("5 minutes"), std::string::npos) << code->BodyText->text();
     const std::string passcode = LastPasscode();

@@ -209,6 +209,7 @@ TEST_F(ProductPromoTest, AnABChoiceThatCouldNotBeKeptIsNotOffered) {
     const nlohmann::json a = {{"m_AnalyticsContext", "Family A"}, {"m_Scene", "0123456789abcdef0123456789abcdef"}};
     const nlohmann::json b = {{"m_AnalyticsContext", "Family B"}, {"m_Scene", "0123456789abcdef0123456789abcdef"}};
     const nlohmann::json unnamed = {{"m_Scene", "0123456789abcdef0123456789abcdef"}};
+    using J = nlohmann::json;
     auto ab = [](const char* key, nlohmann::json variants) {
         return nlohmann::json{{"$ab", true}, {"m_ABKey", key}, {"m_ProductPromoDefinitions", std::move(variants)}};
     };
@@ -217,10 +218,13 @@ TEST_F(ProductPromoTest, AnABChoiceThatCouldNotBeKeptIsNotOffered) {
         nlohmann::json definitions;
         std::vector<std::vector<std::string>> variants; // of each promotion read
     } cases[] = {
-        {"a variant without a context", {ab("FamilyApps", {unnamed, a})}, {{"Family A"}}},
-        {"only variants without a context", {ab("FamilyApps", {unnamed})}, {{}}},
+        // (arrays spelt out: a braced list of one JSON value is a copy of it for one compiler and
+        // an array for another)
+        {"a variant without a context", J::array({ab("FamilyApps", J::array({unnamed, a}))}), {{"Family A"}}},
+        {"only variants without a context", J::array({ab("FamilyApps", J::array({unnamed}))}), {{}}},
         {"two promotions under one key",
-         {ab("FamilyApps", {a, b}), ab("FamilyApps", {unnamed, b}), ab("Other", {b})},
+         J::array({ab("FamilyApps", J::array({a, b})), ab("FamilyApps", J::array({unnamed, b})),
+                   ab("Other", J::array({b}))}),
          {{"Family A", "Family B"}, {"Family B"}}},
     };
     for (const auto& c : cases) {

@@ -146,9 +146,16 @@ bool VictimContainer::ActiveRoomHasPathPoints() const {
     return room && pathFinder && pathFinder->HasPoints(room);
 }
 
+bool VictimContainer::FindRoomEdges() {
+    if (edgeLeft && edgeRight) return true;
+    auto left = engine::GameObject::FindWithTag(edgeLeftTag), right = engine::GameObject::FindWithTag(edgeRightTag);
+    edgeLeft = left ? left->transform() : nullptr;
+    edgeRight = right ? right->transform() : nullptr;
+    return edgeLeft && edgeRight;
+}
+
 void VictimContainer::SetupBasics() {
-    if (auto t = engine::GameObject::FindWithTag(edgeLeftTag)) edgeLeft = t->transform().get();
-    if (auto t = engine::GameObject::FindWithTag(edgeRightTag)) edgeRight = t->transform().get();
+    FindRoomEdges();
     if (auto t = engine::GameObject::FindWithTag(spawnPointTag)) defaultY = t->transform()->position().y;
     if (walk) walk->SetFixedYValue(defaultY);
     if (run) run->SetFixedYValue(defaultY);

@@ -245,8 +245,10 @@ private:
     std::unique_ptr<Move> walk, backTrack, run;
     // In house units per second: the victim's table speeds, scaled (set as its start begins).
     float walkSpeedX = 1, walkSpeedY = 1, runSpeedX = 4, runSpeedY = 1;
-    engine::Transform* edgeLeft = nullptr;
-    engine::Transform* edgeRight = nullptr;
+    // The edges of the room the victim strolls in; looked up again once the room they belonged to
+    // is gone (a victim chased into another room outlives the first room's objects).
+    engine::Ref<engine::Transform> edgeLeft, edgeRight;
+    bool FindRoomEdges();
     bool stoppedByZoom = false;
     bool inTutorialHotspotMessageAssigned = false;
     VictimLightAnimatorContainer* lightAnimationContainer = nullptr;

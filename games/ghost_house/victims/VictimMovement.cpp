@@ -109,7 +109,7 @@ void VictimMovement::MoveToTransform(const StoreTransforms::Array& spots) {
 
 void VictimMovement::WalkToRandomX() {
     v.StopAnimation();
-    if (v.edgeLeft && v.edgeRight) {
+    if (v.FindRoomEdges()) {
         const float x = v.myTransform->position().x;
         for (int i = 0; i < 4; ++i) {
             const float to = engine::Random::Range(v.edgeLeft->position().x, v.edgeRight->position().x);
