@@ -7,7 +7,8 @@
 // queues front to back, grouped by material.
 //
 // With lit shaders, shadowCastingMode (Off or not) and receiveShadows say whether the renderer
-// casts and receives the main light's shadow (see Light.h); probe settings have no effect.
+// casts and receives the main light's shadow (see Light.h); ShadowsOnly casts it and is not
+// drawn itself. Probe settings have no effect.
 #pragma once
 
 #include "engine/render/Export.h"

@@ -983,6 +983,7 @@ ViewMatrices ViewMatricesOf(const Camera& camera) {
 // Adds a renderer's draws to the gathered sources and items: one prepared, in the camera's
 // layers and in its view.
 [[gnu::always_inline]] inline void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
+    if (r.shadowCastingMode() == ShadowCastingMode::ShadowsOnly) return; // only its shadow shows
     const size_t first = s.sources.size();
     RendererAccess::Collect(r, *v.camera, s.sources);
     if (s.sources.size() == first) return;

@@ -21,7 +21,7 @@ using namespace engine::testing;
 namespace {
 
 // A pixel's channel against an expected 0..1 value, within two steps.
-::testing::AssertionResult Near(int actual, float expected) {
+::testing::AssertionResult ChannelNear(int actual, float expected) {
     const int want = static_cast<int>(std::lround(expected * 255.0f));
     if (std::abs(actual - want) <= 2) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual << " where " << want << " (" << expected << ") was expected";
@@ -122,8 +122,8 @@ TEST_F(LightTest, DirectionalLightGivesTheCosineOfItsAngleToTheSurface) {
         light->transform()->SetEulerAngles({0, c.yaw, 0});
         RenderSettings::SetAmbientLight(c.ambient);
         Frames(1);
-        EXPECT_TRUE(Near(RedAt(0, 0), c.expected)) << c.what;
-        EXPECT_TRUE(Near(RedAt(2, -1), c.expected)) << c.what << ": alike everywhere";
+        EXPECT_TRUE(ChannelNear(RedAt(0, 0), c.expected)) << c.what;
+        EXPECT_TRUE(ChannelNear(RedAt(2, -1), c.expected)) << c.what << ": alike everywhere";
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(LightTest, PointLightFallsOffWithDistanceAndStopsAtItsRange) {
     for (const Case& c : cases) {
         light->transform()->SetPosition({0, 0, -c.distance});
         Frames(1);
-        EXPECT_TRUE(Near(RedAt(0, 0), c.expected)) << "at " << c.distance;
+        EXPECT_TRUE(ChannelNear(RedAt(0, 0), c.expected)) << "at " << c.distance;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(LightTest, SpotLightLightsInsideItsConeOnly) {
         {2.0f, 0.0f},                                                               // outside the cone
         {-2.5f, 0.0f},
     };
-    for (const Case& c : cases) EXPECT_TRUE(Near(RedAt(c.x, 0), c.expected)) << "at x " << c.x;
+    for (const Case& c : cases) EXPECT_TRUE(ChannelNear(RedAt(c.x, 0), c.expected)) << "at x " << c.x;
 }
 
 TEST_F(LightTest, EachRendererTakesTheLightsThatReachIt) {
@@ -185,10 +185,10 @@ TEST_F(LightTest, EachRendererTakesTheLightsThatReachIt) {
     const Image img = ScreenImage();
     const Color32 left = PixelAt(img, 24, 32), right = PixelAt(img, 72, 32);
     // 4 / (1 + 25 / 2.89) at the centres.
-    EXPECT_TRUE(Near(left.r, 0.4143f));
+    EXPECT_TRUE(ChannelNear(left.r, 0.4143f));
     EXPECT_EQ(left.g, 0);
     EXPECT_EQ(right.r, 0);
-    EXPECT_TRUE(Near(right.g, 0.4143f));
+    EXPECT_TRUE(ChannelNear(right.g, 0.4143f));
 }
 
 namespace {
@@ -231,29 +231,34 @@ TEST_F(ShadowTest, ShadowGoesWithTheQualitySwitchTheCasterAndTheReceiver) {
     struct Case {
         const char* what;
         ShadowQuality quality;
-        bool casts;
+        ShadowCastingMode casts;
         bool receives;
         bool shadow;
+        bool cubeShows = true;
     };
     const Case cases[] = {
-        {"all on", ShadowQuality::All, true, true, true},
-        {"hard only", ShadowQuality::HardOnly, true, true, true},
-        {"quality off", ShadowQuality::Disable, true, true, false},
-        {"cube casts none", ShadowQuality::All, false, true, false},
-        {"floor receives none", ShadowQuality::All, true, false, false},
+        {"all on", ShadowQuality::All, ShadowCastingMode::On, true, true},
+        {"hard only", ShadowQuality::HardOnly, ShadowCastingMode::On, true, true},
+        {"quality off", ShadowQuality::Disable, ShadowCastingMode::On, true, false},
+        {"cube casts none", ShadowQuality::All, ShadowCastingMode::Off, true, false},
+        {"floor receives none", ShadowQuality::All, ShadowCastingMode::On, false, false},
+        {"only the cube's shadow", ShadowQuality::All, ShadowCastingMode::ShadowsOnly, true, true, false},
     };
+    const int cx = 48, cy = 32; // the cube's front face
     // Where the reference shows the cube's shadow on the floor, and a lit floor point.
     const int sx = 36, sy = 34, lx = 20, ly = 8;
     const int shadowRed = PixelAt(shadowed, sx, sy).r, litRed = PixelAt(shadowed, lx, ly).r;
     ASSERT_LT(shadowRed + 40, litRed) << "the scene shows a shadow at the probe point";
     for (const Case& c : cases) {
         QualitySettings::SetShadows(c.quality);
-        cube->SetShadowCastingMode(c.casts ? ShadowCastingMode::On : ShadowCastingMode::Off);
+        cube->SetShadowCastingMode(c.casts);
         floor->SetReceiveShadows(c.receives);
         Frames(1);
         const Image img = ScreenImage();
         const int red = PixelAt(img, sx, sy).r;
         if (c.shadow) EXPECT_LT(red + 40, PixelAt(img, lx, ly).r) << c.what;
         else EXPECT_GT(red, shadowRed + 40) << c.what;
+        const Color32 front = PixelAt(img, cx, cy);
+        EXPECT_EQ(front.r > front.b + 60, c.cubeShows) << c.what << ": the orange cube, else the floor behind";
     }
 }
