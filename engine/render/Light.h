@@ -36,6 +36,7 @@ public:
     Light(const Light& other);
     ~Light() override;
 
+    // Point until set.
     LightType type() const { return m_Type; }
     void SetType(LightType t);
     Color color() const { return m_Color; }
@@ -67,7 +68,7 @@ public:
 private:
     void Changed();
 
-    LightType m_Type = LightType::Directional;
+    LightType m_Type = LightType::Point;
     Color m_Color = Color::white();
     float m_Intensity = 1.0f;
     float m_Range = 10.0f;

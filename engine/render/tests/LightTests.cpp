@@ -225,6 +225,20 @@ TEST_F(ShadowTest, CubeOnAPlaneCastsASoftShadow) {
     EXPECT_TRUE(MatchesReference(ScreenImage(), Reference("lit_shadowed_cube.png"), {2.0, 48}));
 }
 
+TEST_F(ShadowTest, AnUnchangedLitSceneIsNotDrawnAgain) {
+    Frames(2);
+    const uint64_t drawn = RenderStats::Get().framesDrawn, partial = RenderStats::Get().framesPartial;
+    Frames(3);
+    EXPECT_EQ(RenderStats::Get().framesDrawn, drawn);
+    sun->transform()->SetEulerAngles({40, -60, 0});
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().framesDrawn, drawn + 1) << "the light turned";
+    cube->transform()->SetPosition({0.5f, 0.5f, 0});
+    Frames(1);
+    EXPECT_EQ(RenderStats::Get().framesDrawn, drawn + 2) << "the cube moved";
+    EXPECT_EQ(RenderStats::Get().framesPartial, partial) << "under a light every change is drawn whole";
+}
+
 TEST_F(ShadowTest, ShadowGoesWithTheQualitySwitchTheCasterAndTheReceiver) {
     Frames(1);
     const Image shadowed = ScreenImage();
