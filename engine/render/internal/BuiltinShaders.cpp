@@ -1,6 +1,6 @@
 // The built-in shaders: unlit vertex colour (opaque and transparent), flat colour, textures,
-// sprites, the UI default, the text atlas shader and the blit copy. All are unlit and draw both
-// faces, since 2D content comes with either winding.
+// sprites, the UI default, the text atlas shader and the blit copy, all unlit and drawing both
+// faces, since 2D content comes with either winding; and "Standard", lit (see Light.h).
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/internal/ShaderProgram.h"
@@ -119,6 +119,32 @@ void main() {
 }
 )";
 
+const char* kLitVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec3 v_World;
+out vec3 v_Normal;
+out vec2 v_UV;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
+const char* kLitFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec3 v_World;
+in vec3 v_Normal;
+in vec2 v_UV;
+void main() {
+    vec4 albedo = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(albedo.rgb * PipkinLighting(v_World, v_Normal), albedo.a);
+}
+)";
+
 } // namespace
 
 std::vector<ShaderDesc> BuiltinShaderDescs() {
@@ -160,6 +186,9 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
         RenderQueue::Transparent, Alpha, false);
     add("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, {TextureProp("_MainTex")}, RenderQueue::Overlay, Opaque,
         false, CompareFunction::Always);
+    add("Standard", kLitVertex, kLitFragment, {TextureProp("_MainTex"), ColorProp("_Color")}, RenderQueue::Geometry,
+        Opaque, true);
+    out.back().lit = true;
     return out;
 }
 

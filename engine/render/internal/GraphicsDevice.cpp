@@ -36,6 +36,8 @@ struct State {
     bool depthTest = false, depthWrite = true;
     CompareFunction depthFunc = CompareFunction::LessEqual;
     CullMode cull = CullMode::Off;
+    bool stencilTest = false;
+    StencilState stencil{CompareFunction::Always, 0, 255, 255, StencilOp::Keep, StencilOp::Keep, StencilOp::Keep};
     int vx = -1, vy = -1, vw = -1, vh = -1;
     // Framebuffers whose depth clear is owed (see OweDepthClear).
     std::vector<GLuint> owedDepth;
@@ -244,6 +246,42 @@ void GraphicsDevice::SetCull(CullMode mode) {
 }
 
 namespace {
+GLenum ToGL(StencilOp op) {
+    switch (op) {
+    case StencilOp::Zero: return GL_ZERO;
+    case StencilOp::Replace: return GL_REPLACE;
+    case StencilOp::IncrementSaturate: return GL_INCR;
+    case StencilOp::DecrementSaturate: return GL_DECR;
+    case StencilOp::Invert: return GL_INVERT;
+    case StencilOp::IncrementWrap: return GL_INCR_WRAP;
+    case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+    default: return GL_KEEP;
+    }
+}
+} // namespace
+
+void GraphicsDevice::SetStencil(const StencilState* state) {
+    auto& s = DeviceGlobals();
+    const bool test = state && state->compare != CompareFunction::Disabled;
+    if (!s.known || s.stencilTest != test) {
+        if (test) glEnable(GL_STENCIL_TEST);
+        else glDisable(GL_STENCIL_TEST);
+        s.stencilTest = test;
+    }
+    if (!test || (s.known && s.stencil == *state)) return;
+    glStencilFunc(ToGL(state->compare), state->ref, state->readMask);
+    glStencilOp(ToGL(state->fail), ToGL(state->zFail), ToGL(state->pass));
+    glStencilMask(state->writeMask);
+    s.stencil = *state;
+}
+
+void GraphicsDevice::AllowStencilClear() {
+    auto& s = DeviceGlobals();
+    glStencilMask(0xFF);
+    s.stencil.writeMask = 255;
+}
+
+namespace {
 GLuint BoundFramebuffer() {
     auto& s = DeviceGlobals();
     if (s.fbo != static_cast<GLuint>(-1)) return s.fbo;
@@ -275,7 +313,9 @@ void GraphicsDevice::PayDepthClear() {
     if (scissor) glDisable(GL_SCISSOR_TEST);
     SetDepth(false, CompareFunction::Always, true);
     glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    AllowStencilClear();
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (scissor) glEnable(GL_SCISSOR_TEST);
     ++s.stats.depthClears;
 }
@@ -306,6 +346,12 @@ void GraphicsDevice::InvalidateState() {
     s.depthWrite = true;
     glDisable(GL_CULL_FACE);
     s.cull = CullMode::Off;
+    glDisable(GL_STENCIL_TEST);
+    s.stencilTest = false;
+    s.stencil = {CompareFunction::Always, 0, 255, 255, StencilOp::Keep, StencilOp::Keep, StencilOp::Keep};
+    glStencilFunc(GL_ALWAYS, 0, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0xFF);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLint fbo = 0;
