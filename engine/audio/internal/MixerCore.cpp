@@ -58,6 +58,8 @@ void EndVoice(VoiceSlot& v) {
     v.state = VoiceState::Stopped;
     v.position = 0.0;
     v.ramp = false;
+    v.startFrame = 0;
+    v.endFrame = kNeverFrame;
 }
 
 } // namespace
@@ -231,7 +233,9 @@ void MixerCore::Render(float* out, int frames) {
 }
 
 void MixerCore::RenderBlock(float* out, int n) {
-    renderedFrames += static_cast<std::uint64_t>(n);
+    const std::uint64_t blockStart = renderedFrames;
+    const std::uint64_t blockEnd = blockStart + static_cast<std::uint64_t>(n);
+    renderedFrames = blockEnd;
     if (paused) {
         std::fill_n(out, 2 * n, 0.0f);
         return;
@@ -248,7 +252,8 @@ void MixerCore::RenderBlock(float* out, int n) {
     m_Playing.clear();
     for (int i = 0; i < static_cast<int>(voices.size()); ++i) {
         const VoiceSlot& v = voices[i];
-        if (v.alive && v.state == VoiceState::Playing && v.clip) m_Playing.push_back(i);
+        // A voice scheduled after this block neither sounds nor takes a real voice yet.
+        if (v.alive && v.state == VoiceState::Playing && v.clip && v.startFrame < blockEnd) m_Playing.push_back(i);
     }
     const int real = std::max(maxRealVoices, 0);
     if (static_cast<int>(m_Playing.size()) > real) {
@@ -260,8 +265,14 @@ void MixerCore::RenderBlock(float* out, int n) {
         VoiceSlot& v = voices[m_Playing[k]];
         const bool busOk = v.bus >= 0 && v.bus < static_cast<int>(buses.size()) && buses[v.bus].alive;
         BusNode& bus = buses[busOk ? v.bus : kListenerBus];
-        MixVoice(v, bus.buffer.data(), n, static_cast<double>(v.pitch) * bus.effectivePitch,
-                 static_cast<int>(k) < real);
+        // Scheduled starts and ends fall on their exact frame inside the block.
+        const int from = v.startFrame > blockStart ? static_cast<int>(v.startFrame - blockStart) : 0;
+        const bool ends = v.endFrame < blockEnd;
+        const int to = !ends ? n : v.endFrame > blockStart ? static_cast<int>(v.endFrame - blockStart) : 0;
+        if (to > from)
+            MixVoice(v, bus.buffer.data() + 2 * from, to - from, static_cast<double>(v.pitch) * bus.effectivePitch,
+                     static_cast<int>(k) < real);
+        if (ends) EndVoice(v);
     }
 
     for (int index : m_Order) {

@@ -18,6 +18,9 @@ inline constexpr int kListenerBus = 0;
 
 enum class VoiceState : std::uint8_t { Stopped, Playing, Paused };
 
+// An end frame that is never reached.
+inline constexpr std::uint64_t kNeverFrame = ~std::uint64_t{0};
+
 // A second-order filter section (transposed direct form II) for interleaved stereo.
 struct Biquad {
     bool active = false;
@@ -50,6 +53,10 @@ struct VoiceSlot {
     float lastLeft = 0.0f;
     float lastRight = 0.0f;
     bool ramp = false;
+    // The mixer frames (of the audio clock) where a Playing voice starts and stops sounding:
+    // 0 and kNeverFrame for a plain Play. Frames before the start keep the voice's place.
+    std::uint64_t startFrame = 0;
+    std::uint64_t endFrame = kNeverFrame;
 };
 
 struct BusNode {
