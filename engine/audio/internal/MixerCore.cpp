@@ -1,6 +1,6 @@
 // Block rendering of the mixer.
 //
-// [SECTION] Filters      - the low-pass and high-pass sections of the buses
+// [SECTION] Filters      - the low-pass and high-pass sections and the reverb of the buses
 // [SECTION] Storage      - voices and buses made and removed by the controlling thread
 // [SECTION] Rendering    - one block: bus pitches, voices into buses, buses into the listener
 #include "engine/audio/internal/MixerCore.h"
@@ -204,6 +204,15 @@ void MixerCore::SetBusHighpass(BusNode& bus, float hertz) {
     else bus.highpass.SetHighpass(hertz, kSampleRate);
 }
 
+void MixerCore::SetBusReverb(BusNode& bus, float millibels) {
+    bus.reverbMb = millibels;
+    if (millibels > AudioMixerGroup::kReverbOffMb) {
+        if (!bus.reverb) bus.reverb = std::make_unique<Reverb>(kSampleRate);
+    } else if (bus.reverb) {
+        bus.reverb->Clear(); // turned up again, it starts from silence
+    }
+}
+
 void MixerCore::RebuildOrder() {
     std::vector<std::pair<int, int>> byDepth; // (depth, index)
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
@@ -281,6 +290,8 @@ void MixerCore::RenderBlock(float* out, int n) {
         float* buf = b.buffer.data();
         if (b.lowpass.active) b.lowpass.Process(buf, n);
         if (b.highpass.active) b.highpass.Process(buf, n);
+        if (b.reverb && b.reverbMb > AudioMixerGroup::kReverbOffMb)
+            b.reverb->Process(buf, n, std::pow(10.0f, b.reverbMb / 2000.0f));
         const float target = DecibelsToGain(b.volumeDb);
         const float start = b.ramp ? b.lastGain : target;
         b.lastGain = target;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/audio/AudioClipData.h"
+#include "engine/audio/internal/Reverb.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,8 @@ struct BusNode {
     float highpassHz = 10.0f;
     Biquad lowpass;
     Biquad highpass;
+    float reverbMb = -10000.0f;     // AudioMixerGroup::kReverbOffMb
+    std::unique_ptr<Reverb> reverb; // made when the reverb is first turned up
     float lastGain = 1.0f;
     bool ramp = false;
     float effectivePitch = 1.0f; // worked out per block
@@ -91,6 +94,7 @@ public:
     bool IsOnPath(int ancestor, int index) const;
     void SetBusLowpass(BusNode& bus, float hertz);
     void SetBusHighpass(BusNode& bus, float hertz);
+    void SetBusReverb(BusNode& bus, float millibels);
 
     mutable std::mutex mutex;
     std::vector<VoiceSlot> voices;
