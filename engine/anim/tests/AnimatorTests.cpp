@@ -96,6 +96,7 @@ TEST_F(AnimatorTest, TransitionTableFromParametersAndSteps) {
         {"at the jump's exit time", [](Animator& a) { a.SetTrigger("Jump"); }, 5, "Idle"},
     };
     for (const Case& c : cases) {
+        TearDown(); // a fresh frog per case; the previous one's log hook goes with it
         SetUp();
         c.set(*animator);
         Frames(c.frames, 0.25);
