@@ -6,10 +6,10 @@
 // [SECTION] Posing       blend-tree weights and the layers mixed onto the tree
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/internal/AnimatorPhase.h"
 #include "engine/anim/internal/PoseMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -312,9 +312,14 @@ void Animator::Step(int layer, float dt) {
         if (tryTake(t)) return;
 }
 
-void Animator::Update() {
+Animator::~Animator() { anim_internal::AnimatorPhase::Remove(this); }
+
+void Animator::OnEnable() { anim_internal::AnimatorPhase::Add(this); }
+void Animator::OnDisable() { anim_internal::AnimatorPhase::Remove(this); }
+void Animator::OnDestroy() { anim_internal::AnimatorPhase::Remove(this); }
+
+void Animator::Evaluate(float dt) {
     if (!m_Controller) return;
-    const float dt = Time::deltaTime();
     for (int l = 0; l < layerCount(); ++l) {
         Step(l, dt);
         if (IsDestroyed() || !m_Controller) return;

@@ -2,6 +2,7 @@
 // that wait for their point in the loop, triggers consumed by the transition that used them,
 // layer weights and masks, 1-D blend tree weights, cross-fades mid-way, and clip events by name.
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -53,6 +54,22 @@ const std::string kController = R"({"$type": "engine.AnimatorController",
          {"clip": "Run", "threshold": 2}, {"clip": "Idle", "threshold": 0}, {"clip": "Walk", "threshold": 1}]}}],
      "anyStateTransitions": [{"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]},
     {"name": "Arms", "weight": 0.5, "mask": ["Body"], "states": [{"name": "Wave", "clip": "Wave"}]}]})";
+
+// Pulls the trigger in its Update and notes what it sees of the animator then and in LateUpdate.
+class JumpProbe : public Component {
+public:
+    Ref<Animator> target;
+    bool jumpingInUpdate = true, jumpingInLateUpdate = false;
+    float xInLateUpdate = -1;
+    void Update() override {
+        jumpingInUpdate = target->GetCurrentAnimatorStateInfo(0).IsName("Jump");
+        target->SetTrigger("Jump");
+    }
+    void LateUpdate() override {
+        jumpingInLateUpdate = target->GetCurrentAnimatorStateInfo(0).IsName("Jump");
+        xInLateUpdate = target->gameObject()->transform()->localPosition().x;
+    }
+};
 
 class AnimatorTest : public engine::testing::EngineFixture {
 protected:
@@ -130,6 +147,40 @@ TEST_F(AnimatorTest, AnExitTimeBelowOneWaitsForItsPointInTheNextLoop) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f, 1e-4f);
     Frames(1, 0.25); // 1.5: the next loop's exit point
     EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTest, ItStepsAfterEveryUpdateAndBeforeEveryLateUpdate) {
+    // Whichever component came first, a trigger pulled in Update is taken in the same frame and
+    // LateUpdate sees the new state and its pose.
+    for (const bool probeFirst : {true, false}) {
+        SCOPED_TRACE(probeFirst ? "probe added before the animator" : "probe added after the animator");
+        auto toad = GameObject::Create("Toad");
+        Ref<JumpProbe> probe = probeFirst ? toad->AddComponent<JumpProbe>() : nullptr;
+        auto own = toad->AddComponent<Animator>();
+        own->SetRuntimeAnimatorController(animator->runtimeAnimatorController());
+        if (!probeFirst) probe = toad->AddComponent<JumpProbe>();
+        probe->target = own;
+        Frames(1, 0.25);
+        EXPECT_FALSE(probe->jumpingInUpdate);
+        EXPECT_TRUE(probe->jumpingInLateUpdate);
+        EXPECT_FLOAT_EQ(probe->xInLateUpdate, 20.0f);
+        Object::Destroy(toad);
+        Frames(1, 0.25);
+    }
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorNeitherStepsNorKeepsTheLoopAwake) {
+    Frames(1, 0.25);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0.0);
+    animator->SetBool("Moving", true);
+    animator->SetEnabled(false);
+    Frames(2, 0.25);
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_GT(Engine::SecondsUntilWork(), 0.0);
+    animator->SetEnabled(true);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0.0);
+    Frames(1, 0.25);
+    EXPECT_TRUE(In("Walk"));
 }
 
 TEST_F(AnimatorTest, LayerWeightsScaleTheirPoseAndMasksKeepThemToTheirBranch) {
