@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -183,6 +184,40 @@ TEST_F(AnimatorTest, ADisabledAnimatorNeitherStepsNorKeepsTheLoopAwake) {
     EXPECT_TRUE(In("Walk"));
 }
 
+TEST_F(AnimatorTest, ALongStepSendsTheLastLoopsEventsAndAStateTooFastForItsClipHolds) {
+    std::string error;
+    auto controller = ScriptableObject::FromJson(R"({"$type": "engine.AnimatorController",
+      "clips": [{"name": "Tick", "wrapMode": "Loop", "length": 0.01,
+                 "events": [{"time": 0.005, "functionName": "Hop", "stringParameter": "tick"}]},
+                {"name": "Blur", "wrapMode": "Loop", "length": 1e-30}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "Tick", "clip": "Tick"},
+                                                   {"name": "Blur", "clip": "Blur", "speed": 1e30}]}]})",
+                                                 error)
+                          .As<AnimatorController>();
+    ASSERT_TRUE(controller) << error;
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        double dt;
+        std::size_t heard; // in all, so far
+    };
+    const Case steps[] = {{0.024, 2}, // two loops and a bit: two ticks
+                          {100.0, 6}, // ten thousand loops at once: the last four
+                          {0.01, 7}}; // then one a loop again
+    for (const Case& c : steps) {
+        Frames(1, c.dt);
+        EXPECT_EQ(hopper->heard.size(), c.heard) << "after a step of " << c.dt << " s";
+    }
+    // A loop counter past 2^24 still moves on (a float one stopped, and the step never ended).
+    animator->Play("Tick", 0, 16777216.25f);
+    Frames(1, 0.01);
+    EXPECT_EQ(hopper->heard.size(), 8u);
+
+    animator->Play("Blur");
+    Frames(1, 1.0);
+    const float held = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_TRUE(std::isfinite(held)) << held;
+}
+
 TEST_F(AnimatorTest, LayerWeightsScaleTheirPoseAndMasksKeepThemToTheirBranch) {
     struct Case {
         float weight;
@@ -238,7 +273,15 @@ TEST(AnimatorControllerTest, BadStoredControllersAreRefused) {
          R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions": [{"to": "B"}]}]}]})",
          R"({"$type": "engine.AnimatorController", "parameters": [{"name": "p", "type": "Colour"}], "layers": []})",
          R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions":
-                [{"to": "A", "conditions": [{"parameter": "p", "mode": "Sometimes"}]}]}]}]})"}) {
+                [{"to": "A", "conditions": [{"parameter": "p", "mode": "Sometimes"}]}]}]}]})",
+         // Numbers too large for their fields (they used to be narrowed regardless).
+         R"({"$type": "engine.AnimatorController", "parameters": [{"name": "p", "type": "Int", "default": 1e20}],
+             "layers": [{"states": [{"name": "A"}]}]})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions":
+                [{"to": "A", "duration": -1e300}]}]}]})",
+         R"({"$type": "engine.AnimatorController", "clips": [{"name": "C", "events":
+                [{"time": 0, "functionName": "F", "intParameter": 1e30}]}], "layers": [{"states": [{"name": "A"}]}]})"}) {
         std::string error;
         EXPECT_FALSE(ScriptableObject::FromJson(text, error)) << text;
         EXPECT_FALSE(error.empty());
