@@ -6,6 +6,7 @@
 // [SECTION] Posing       blend-tree weights and the layers mixed onto the tree
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/internal/AnimatorPhase.h"
 #include "engine/anim/internal/PoseMixer.h"
 #include "engine/core/Debug.h"
@@ -241,11 +242,6 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
             if (p.type == AnimatorControllerParameterType::Trigger && p.hash == StringToHash(c.parameter)) p.b = false;
 }
 
-namespace {
-// The most loops of a state whose events one step sends.
-constexpr double kMaxLoopsWithEvents = 4;
-} // namespace
-
 void Animator::SendEvents(int layer, const Playing& p, float from, float to, bool includeFrom) {
     GameObject* go = gameObjectPtr();
     if (!go) return;
@@ -264,7 +260,7 @@ void Animator::SendEvents(int layer, const Playing& p, float from, float to, boo
             // stall) sends the events of its last few only.
             const double last = loop ? std::floor(to) : 0.0;
             const double first = loop ? std::floor(from) : 0.0;
-            const int loops = static_cast<int>(std::clamp(last - first + 1, 0.0, kMaxLoopsWithEvents));
+            const int loops = static_cast<int>(std::clamp<double>(last - first + 1, 0, kMaxLoopsWithEventsPerStep));
             for (int n = loops - 1; n >= 0; --n) {
                 const double k = last - n;
                 const float t = static_cast<float>(k + at); // as a float sum: exact below 2^24 loops
