@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ScriptableObject.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -55,13 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    engine::Ref<engine::ScriptableObject> object =
-        engine::ScriptableObject::FromJson(std::string(pipkin::fuzz::Bytes(data, size)), error);
-    if (!object) {
-        if (error.empty()) pipkin::fuzz::Fail("a refused controller gives no reason");
-        return 0;
-    }
+    const auto object = pipkin::fuzz::StoredObject(pipkin::fuzz::Bytes(data, size), "controller");
+    if (!object) return 0;
     auto controller = object.As<engine::AnimatorController>();
     if (!controller) return 0;
     auto root = engine::GameObject::Create("Root");
