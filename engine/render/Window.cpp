@@ -409,8 +409,12 @@ void Window::HandleEvent(const SDL_Event& ev) {
 
 void Window::Present() {
     if (!m_Window) return;
-    ++m_FramesPresented;
     if (m_Samples) GraphicsDevice::ResolveScreen(nullptr, false);
+    ShowResolved();
+}
+
+void Window::ShowResolved() {
+    ++m_FramesPresented;
     if (m_Headless) {
         // Nothing to show. The frame is sent on; BeforeDrawing waits as a swap would.
         glFlush();
@@ -431,14 +435,16 @@ void Window::Present() {
 }
 
 void Window::PresentRegions(const std::vector<RectInt>& regions) {
-    if (!m_Window || !m_CopiesToWindow) {
-        Present();
+    if (!m_Window) return;
+    // Only the changed parts of a multisampled screen need resolving: the rest of the resolved
+    // picture is still the last frame's.
+    if (m_Samples)
+        for (const RectInt& r : regions) GraphicsDevice::ResolveScreen(&r, false);
+    if (!m_CopiesToWindow) {
+        ShowResolved();
         return;
     }
-    for (const RectInt& r : regions) {
-        if (m_Samples) GraphicsDevice::ResolveScreen(&r, false);
-        render_internal::CopyBackBufferToWindow(r.x, r.y, r.width, r.height);
-    }
+    for (const RectInt& r : regions) render_internal::CopyBackBufferToWindow(r.x, r.y, r.width, r.height);
 }
 
 void Window::BeforeDrawing() {

@@ -126,6 +126,8 @@ private:
     void MakeSampledFramebuffer(int width, int height);
     void ReleaseSampledFramebuffer();
     void OnQualityChanged();
+    // Shows the resolved picture (Present after any resolve).
+    void ShowResolved();
     void OnResized(int width, int height);
 
     SDL_Window* m_Window = nullptr;
