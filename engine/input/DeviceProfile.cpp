@@ -186,7 +186,11 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
                                           "qualityLevel"};
     for (const auto& item : doc.items()) {
         if (std::none_of(std::begin(kFields), std::end(kFields), [&](const char* f) { return item.key() == f; })) {
-            error = "unknown field \"" + std::string(item.key().substr(0, 40)) + "\"";
+            // Named in the log as printable text, cut short.
+            std::string key = item.key().substr(0, 40);
+            for (char& ch : key)
+                if (ch < 0x20 || ch > 0x7e) ch = '?';
+            error = "unknown field \"" + key + "\"";
             return std::nullopt;
         }
     }
