@@ -24,6 +24,9 @@ struct State {
     std::mutex releaseMutex;
     std::vector<PendingRelease> pending;
     GLuint screenFbo = 0;
+    bool screenMultisampled = false;
+    GLuint screenResolved = 0;
+    int screenWidth = 0, screenHeight = 0;
 
     // Cache; "unknown" values force the next call through.
     bool known = false;
@@ -94,6 +97,8 @@ void GraphicsDevice::OnContextCreated() {
         s.pending.clear(); // handles of an older context
     }
     s.screenFbo = 0;
+    s.screenMultisampled = false;
+    s.screenResolved = 0;
     s.owedDepth.clear();
     InvalidateState();
 }
@@ -105,6 +110,8 @@ void GraphicsDevice::OnContextDestroyed() {
     std::lock_guard lock(s.releaseMutex);
     s.pending.clear();
     s.screenFbo = 0;
+    s.screenMultisampled = false;
+    s.screenResolved = 0;
     s.owedDepth.clear();
 }
 
@@ -152,6 +159,42 @@ void GraphicsDevice::FlushReleases() {
 
 GLuint GraphicsDevice::screenFramebuffer() { return DeviceGlobals().screenFbo; }
 void GraphicsDevice::SetScreenFramebuffer(GLuint fbo) { DeviceGlobals().screenFbo = fbo; }
+
+void GraphicsDevice::SetScreenResolve(bool multisampled, GLuint resolved, int width, int height) {
+    auto& s = DeviceGlobals();
+    s.screenMultisampled = multisampled;
+    s.screenResolved = multisampled ? resolved : 0;
+    s.screenWidth = width;
+    s.screenHeight = height;
+}
+
+bool GraphicsDevice::screenMultisampled() { return DeviceGlobals().screenMultisampled; }
+
+GLuint GraphicsDevice::ResolveScreen(const RectInt* part, bool keepState) {
+    auto& s = DeviceGlobals();
+    if (!s.screenMultisampled) return s.screenFbo;
+    RectInt r = part ? *part : RectInt{0, 0, s.screenWidth, s.screenHeight};
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.width, s.screenWidth), y1 = std::min(r.y + r.height, s.screenHeight);
+    if (x1 <= x0 || y1 <= y0) return s.screenResolved;
+    GLint previous = 0;
+    GLboolean scissor = GL_FALSE;
+    if (keepState) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        scissor = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screenFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.screenResolved);
+    // A multisampled source needs the same rectangle on both sides.
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (keepState) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    ForgetFramebuffer();
+    return s.screenResolved;
+}
 
 void GraphicsDevice::BindFramebuffer(GLuint fbo) {
     auto& s = DeviceGlobals();

@@ -58,6 +58,16 @@ public:
     // The framebuffer that stands for the screen: 0 for a window, an own one when headless.
     static GLuint screenFramebuffer();
     static void SetScreenFramebuffer(GLuint fbo);
+    // A multisampled screen framebuffer is resolved into `resolved` (0: the window's back
+    // buffer) of width x height pixels before its picture is shown or read.
+    static void SetScreenResolve(bool multisampled, GLuint resolved, int width, int height);
+    static bool screenMultisampled();
+    // Resolves the part of the multisampled screen (whole when `part` is null) and returns the
+    // framebuffer to read the screen's picture from. `keepState` puts the draw binding and the
+    // scissor test back (a query, which waits for the driver's thread: for reads, not for each
+    // present, which leaves the scissor off and the binding forgotten). Without multisampling,
+    // the screen framebuffer itself.
+    static GLuint ResolveScreen(const RectInt* part = nullptr, bool keepState = true);
     // Binds a framebuffer for reading and drawing.
     static void BindFramebuffer(GLuint fbo);
     // After binding framebuffers by hand (read and draw apart, for blits).

@@ -755,7 +755,7 @@ bool KeepsPicture(const Camera& camera, GLbitfield clear) {
     if (target && !target->IsDestroyed())
         return target->antiAliasing() <= 1 &&
                (target->format() == RenderTextureFormat::ARGB32 || target->format() == RenderTextureFormat::Default);
-    return GraphicsDevice::screenFramebuffer() != 0;
+    return GraphicsDevice::screenFramebuffer() != 0 && !GraphicsDevice::screenMultisampled();
 }
 
 // The replacement material the camera draws the renderer with, in one number with its version.
