@@ -1,6 +1,7 @@
 // QualitySettings: the level table, the current knobs and their checks.
 #include "engine/core/QualitySettings.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/io/AsciiText.h"
 #include "engine/io/ProcessState.h"
@@ -24,7 +25,9 @@ using SW = SkinWeights;
 const std::vector<QualityLevel> kLevels = {
     {"Very Low", 0, SQ::Disable, SR::Low, 0.25f, 1, true, SW::TwoBones},
     {"Low", 0, SQ::HardOnly, SR::Low, 0.5f, 0, false, SW::TwoBones},
-    {"Medium", 0, SQ::HardOnly, SR::Medium, 0.75f, 0, false, SW::FourBones},
+    // (everything at full but the screen's samples: a machine without a profile draws, and
+    // emits, exactly what it did before levels existed)
+    {"Medium", 0, SQ::All, SR::Medium, 1.0f, 0, false, SW::FourBones},
     {"High", 2, SQ::All, SR::Medium, 1.0f, 0, false, SW::FourBones},
     {"Very High", 4, SQ::All, SR::High, 1.0f, 0, false, SW::FourBones},
     {"Ultra", 8, SQ::All, SR::VeryHigh, 1.0f, 0, false, SW::FourBones},
@@ -35,6 +38,12 @@ struct QualityState {
     int level = kDefaultLevel;
     QualityLevel knobs = kLevels[kDefaultLevel];
 };
+
+// Every knob change is heard by the listeners and redraws the screen.
+void Changed() {
+    QualitySettings::changed.Invoke();
+    ChangeTracker::MarkVisualChange();
+}
 
 QualityState& Q() {
     static QualityState q;
@@ -94,7 +103,7 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
     }
     Q().level = index;
     Q().knobs = kLevels[static_cast<size_t>(index)];
-    changed.Invoke();
+    Changed();
 }
 
 int QualitySettings::antiAliasing() { return Q().knobs.antiAliasing; }
@@ -102,14 +111,14 @@ void QualitySettings::SetAntiAliasing(int samples) {
     samples = AllowedSamples(samples);
     if (samples == Q().knobs.antiAliasing) return;
     Q().knobs.antiAliasing = samples;
-    changed.Invoke();
+    Changed();
 }
 
 ShadowQuality QualitySettings::shadows() { return Q().knobs.shadows; }
 void QualitySettings::SetShadows(ShadowQuality quality) {
     if (quality < ShadowQuality::Disable || quality > ShadowQuality::All || quality == Q().knobs.shadows) return;
     Q().knobs.shadows = quality;
-    changed.Invoke();
+    Changed();
 }
 
 ShadowResolution QualitySettings::shadowResolution() { return Q().knobs.shadowResolution; }
@@ -118,17 +127,25 @@ void QualitySettings::SetShadowResolution(ShadowResolution resolution) {
         resolution == Q().knobs.shadowResolution)
         return;
     Q().knobs.shadowResolution = resolution;
-    changed.Invoke();
+    Changed();
 }
 
 int QualitySettings::shadowMapSize() { return 512 << static_cast<int>(Q().knobs.shadowResolution); }
+
+float QualitySettings::shadowDistance() { return Q().knobs.shadowDistance; }
+void QualitySettings::SetShadowDistance(float distance) {
+    distance = std::isfinite(distance) ? std::max(0.1f, distance) : 40.0f;
+    if (distance == Q().knobs.shadowDistance) return;
+    Q().knobs.shadowDistance = distance;
+    Changed();
+}
 
 float QualitySettings::maxParticlesFactor() { return Q().knobs.maxParticlesFactor; }
 void QualitySettings::SetMaxParticlesFactor(float factor) {
     factor = std::isfinite(factor) ? std::clamp(factor, 0.0f, 1.0f) : 1.0f;
     if (factor == Q().knobs.maxParticlesFactor) return;
     Q().knobs.maxParticlesFactor = factor;
-    changed.Invoke();
+    Changed();
 }
 
 int QualitySettings::ParticleBudget(int maxParticles) {
@@ -142,14 +159,14 @@ void QualitySettings::SetMasterTextureLimit(int mipsDropped) {
     mipsDropped = std::clamp(mipsDropped, 0, 3);
     if (mipsDropped == Q().knobs.masterTextureLimit) return;
     Q().knobs.masterTextureLimit = mipsDropped;
-    changed.Invoke();
+    Changed();
 }
 
 bool QualitySettings::lowMemoryMeshes() { return Q().knobs.lowMemoryMeshes; }
 void QualitySettings::SetLowMemoryMeshes(bool on) {
     if (on == Q().knobs.lowMemoryMeshes) return;
     Q().knobs.lowMemoryMeshes = on;
-    changed.Invoke();
+    Changed();
 }
 
 SkinWeights QualitySettings::skinWeights() { return Q().knobs.skinWeights; }
@@ -163,7 +180,7 @@ void QualitySettings::SetSkinWeights(SkinWeights weights) {
     }
     if (weights == Q().knobs.skinWeights) return;
     Q().knobs.skinWeights = weights;
-    changed.Invoke();
+    Changed();
 }
 
 std::filesystem::path QualitySettings::MeshFileFor(const std::filesystem::path& path) {

@@ -36,6 +36,7 @@ struct QualityLevel {
     int masterTextureLimit = 0;      // mip levels dropped from every texture: 0 full size, 1 half...
     bool lowMemoryMeshes = false;    // load the simplified ".low.mesh" copies
     SkinWeights skinWeights = SkinWeights::FourBones;
+    float shadowDistance = 40.0f; // how far from the camera the main light's shadow reaches
 };
 
 class ENGINE_CORE_API QualitySettings {
@@ -60,6 +61,10 @@ public:
     static void SetShadowResolution(ShadowResolution resolution);
     // The side of the main light's shadow map in texels for the resolution: 512 ... 4096.
     static int shadowMapSize();
+    // World units from the camera that shadows are drawn to: at least 0.1 (40 for a value that
+    // is not finite).
+    static float shadowDistance();
+    static void SetShadowDistance(float distance);
     // Share (0..1) of a particle system's maxParticles it may keep alive.
     static float maxParticlesFactor();
     static void SetMaxParticlesFactor(float factor);

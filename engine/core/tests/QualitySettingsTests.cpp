@@ -26,7 +26,7 @@ TEST_F(QualitySettingsTest, EachLevelSetsEveryKnobAndRaisesChangedOnce) {
     const Case cases[] = {
         {"Very Low", 0, ShadowQuality::Disable, 512, 0.25f, true},
         {"Low", 0, ShadowQuality::HardOnly, 512, 0.5f, false},
-        {"Medium", 0, ShadowQuality::HardOnly, 1024, 0.75f, false},
+        {"Medium", 0, ShadowQuality::All, 1024, 1.0f, false},
         {"High", 2, ShadowQuality::All, 1024, 1.0f, false},
         {"Very High", 4, ShadowQuality::All, 2048, 1.0f, false},
         {"Ultra", 8, ShadowQuality::All, 4096, 1.0f, false},

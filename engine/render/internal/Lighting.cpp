@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/QualitySettings.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/internal/Drawing.h"

@@ -8,7 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/QualitySettings.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 
 #include <cmath>
