@@ -17,6 +17,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -283,6 +284,42 @@ TEST_F(WorldCanvasTest, GeometryInFrontHidesTheCanvasAndGeometryBehindDoesNot) {
     Frames(1);
     auto img = CaptureFrame();
     EXPECT_TRUE(engine::testing::MatchesReference(img, Reference("world_canvas_behind_cube.png"), {1.5, 48}));
+}
+
+// A mask clips in its canvas's plane: on a canvas turned in the world, what lies outside the mask's
+// own rectangle is neither drawn nor hit, also where it lies inside the mask's box in the world.
+TEST_F(WorldCanvasTest, AMaskOnATurnedCanvasClipsToItsOwnRectangle) {
+    MakeWorldCanvas(Vector2(300, 200), Vector3(20, 30, 40));
+    Box("Panel", canvas, Vector2(0), Vector2(300, 200), Color(1, 1, 1, 1));
+    auto mask = MakeRect("Mask", canvas, Vector2(100, 50), Vector2(100, 100));
+    mask->AddComponent<RectMask2D>();
+    Box("Inside", mask, Vector2(-100), Vector2(300), Color(1, 0, 0, 1));
+    struct Probe {
+        const char* name;
+        Vector2 canvasPoint;
+        const char* hit;
+        Color32 colour;
+    };
+    const Probe probes[] = {
+        {"inside the mask", {150, 100}, "Inside", Color32(255, 0, 0)},
+        {"above the mask", {150, 165}, "Panel", Color32(255, 255, 255)},
+        {"right of the mask", {215, 100}, "Panel", Color32(255, 255, 255)},
+        {"below its lower-left corner", {100, 38}, "Panel", Color32(255, 255, 255)},
+    };
+    // Where it stands, and again after the canvas moved and turned (the clip moves with it).
+    for (Vector3 euler : {Vector3(20, 30, 40), Vector3(-10, -35, 70)}) {
+        RT(canvas)->SetRotation(Quat::Euler(euler));
+        auto img = CaptureFrame();
+        for (const auto& p : probes) {
+            SCOPED_TRACE(p.name);
+            const Vector2 s = ScreenOf(p.canvasPoint);
+            EXPECT_EQ(TopHit(s), p.hit);
+            const Color32 c = PixelAt(img, static_cast<int>(s.x), static_cast<int>(s.y));
+            EXPECT_TRUE(std::abs(c.r - p.colour.r) <= 4 && std::abs(c.g - p.colour.g) <= 4 &&
+                        std::abs(c.b - p.colour.b) <= 4)
+                << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        }
+    }
 }
 
 TEST_F(WorldCanvasTest, AStillWorldCanvasIsNotDrawnAgain) {
