@@ -82,6 +82,11 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (graphics.empty()) return;
     Camera* cam = eventCamera();
     Vector2 pos = eventData.position();
+    // A canvas its camera does not show (its layer is culled) is not touched through it either.
+    if (cam && c->renderMode() != RenderMode::ScreenSpaceOverlay) {
+        const int layer = c->sortingCanvas()->gameObjectPtr()->layer();
+        if ((cam->cullingMask() & (1 << (layer & 31))) == 0) return;
+    }
 
     // Points outside the view cannot hit anything.
     if (!cam) {

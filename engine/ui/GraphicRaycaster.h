@@ -5,9 +5,10 @@
 // depth, overlay order and sorting order.
 //
 // A canvas seen through a camera (camera or world space) is hit where the ray from the camera
-// through the pointer meets each graphic's plane. With `blockingObjects` set, 3-D and/or 2-D
-// colliders of `blockingMask`'s layers that the same ray meets first, within the camera's far
-// plane, hide the graphics behind them from the pointer (a wall in front of a sign).
+// through the pointer meets each graphic's plane, and only when that camera shows its layer. With
+// `blockingObjects` set, 3-D and/or 2-D colliders of `blockingMask`'s layers that the same ray
+// meets first, within the camera's far plane, hide the graphics behind them from the pointer (a
+// wall in front of a sign).
 #pragma once
 
 #include "engine/ui/Export.h"

@@ -28,7 +28,7 @@ using Blocking = GraphicRaycaster::BlockingObjects;
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
+constexpr int kViewWidth = 320, kViewHeight = 240;
 // Canvas units to world units: a 300 x 200 canvas is 3 x 2 in the world.
 constexpr float kUnit = 0.01f;
 
@@ -61,7 +61,7 @@ class WorldCanvasTest : public engine::testing::UIRenderFixture {
 protected:
     void SetUp() override {
         UIRenderFixture::SetUp();
-        OpenWindow(kWidth, kHeight);
+        OpenWindow(kViewWidth, kViewHeight);
         EventSystem::current();
         auto go = GameObject::Create("camera");
         go->transform()->SetPosition(Vector3(0, 0.5f, -5));
@@ -111,6 +111,17 @@ protected:
         return hits.empty() ? std::string() : hits.front().gameObject->name();
     }
 
+    // The standard slider, its lower-left corner at `pos` on the canvas.
+    Ref<Slider> PlaceSlider(Vector2 pos) {
+        auto go = DefaultControls::CreateSlider(DefaultControls::GetStandardResources());
+        auto rt = RT(go);
+        rt->SetParent(canvas->transform(), false);
+        rt->SetAnchors(Vector2(0), Vector2(0));
+        rt->SetPivot(Vector2(0));
+        rt->SetAnchoredPosition(pos);
+        return go->GetComponent<Slider>();
+    }
+
     Ref<MeshRenderer> Cube(const std::string& name, Vector3 at, float size, Color color) {
         auto go = GameObject::Create(name);
         go->transform()->SetPosition(at);
@@ -153,6 +164,23 @@ TEST_F(WorldCanvasTest, APointerHitsTheWidgetItsRayMeetsOnATiltedCanvas) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TopHit(ScreenOf(c.canvasPoint)), c.expected);
     }
+    // A second canvas nearer the camera takes the points it covers; the first keeps the rest.
+    auto first = canvas;
+    MakeWorldCanvas(Vector2(100, 100), Vector3(0));
+    RT(canvas)->SetPosition(first->transform()->position() + Vector3(0, 0, -1.5f));
+    Box("Sign", canvas, Vector2(0), Vector2(100, 100), Color(0, 1, 0, 1));
+    Frames(1);
+    EXPECT_EQ(TopHit(Vector2(camera->WorldToScreenPoint(RT(canvas)->position()))), "Sign");
+    Object::DestroyImmediate(canvas);
+    canvas = first;
+    Frames(1);
+    EXPECT_EQ(TopHit(ScreenOf(Vector2(150, 100))), "Panel");
+    // A camera that does not show the canvas's layer does not reach it either.
+    camera->SetCullingMask(~(1 << 9));
+    canvas->SetLayer(9);
+    EXPECT_EQ(TopHit(ScreenOf(Vector2(80, 100))), "");
+    canvas->SetLayer(0);
+    EXPECT_EQ(TopHit(ScreenOf(Vector2(80, 100))), "Left");
     // The same screen points miss once the canvas is turned away from the camera.
     RT(canvas)->SetRotation(Quat::Euler(Vector3(15, 180 + 35, 0)));
     EXPECT_EQ(TopHit(ScreenOf(Vector2(80, 100))), "");
@@ -233,13 +261,7 @@ TEST_F(WorldCanvasTest, TapsClickAndToggleTheControlsOfAWorldCanvas) {
 
 TEST_F(WorldCanvasTest, ASliderOnATiltedCanvasFollowsTheFinger) {
     MakeWorldCanvas(Vector2(400, 200), Vector3(15, 35, 0));
-    auto go = DefaultControls::CreateSlider(DefaultControls::GetStandardResources());
-    auto rt = RT(go);
-    rt->SetParent(canvas->transform(), false);
-    rt->SetAnchors(Vector2(0), Vector2(0));
-    rt->SetPivot(Vector2(0));
-    rt->SetAnchoredPosition(Vector2(40, 80));
-    auto slider = go->GetComponent<Slider>();
+    auto slider = PlaceSlider(Vector2(40, 80));
     slider->SetMinValue(0);
     slider->SetMaxValue(10);
     Frames(1);
@@ -265,14 +287,9 @@ TEST_F(WorldCanvasTest, GeometryInFrontHidesTheCanvasAndGeometryBehindDoesNot) {
     Box("Panel", canvas, Vector2(0), Vector2(300, 200), Color(1.0f, 0.96f, 0.89f, 1));
     Box("Red", canvas, Vector2(20, 110), Vector2(110, 70), Color(0.95f, 0.42f, 0.36f, 1));
     Box("Teal", canvas, Vector2(170, 110), Vector2(110, 70), Color(0.36f, 0.75f, 0.69f, 1));
-    auto slider = DefaultControls::CreateSlider(DefaultControls::GetStandardResources());
-    auto srt = RT(slider);
-    srt->SetParent(canvas->transform(), false);
-    srt->SetAnchors(Vector2(0), Vector2(0));
-    srt->SetPivot(Vector2(0));
-    srt->SetSizeDelta(Vector2(260, 40));
-    srt->SetAnchoredPosition(Vector2(20, 30));
-    slider->GetComponent<Slider>()->SetValue(0.6f);
+    auto slider = PlaceSlider(Vector2(20, 30));
+    RT(slider->gameObject())->SetSizeDelta(Vector2(260, 40));
+    slider->SetValue(0.6f);
     Cube("front", Vector3(1.1f, -0.2f, -1.2f), 0.8f, Color(0.49f, 0.77f, 0.36f, 1));
     Cube("behind", Vector3(-1.9f, 0.3f, 1.5f), 1.6f, Color(0.56f, 0.49f, 0.85f, 1));
     auto pane = Primitives::CreatePrimitive(PrimitiveType::Quad);
