@@ -66,19 +66,23 @@ void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
 
 const char* kUIVertex = R"(
 uniform vec4 _MainTex_ST;
+uniform vec4 _ClipSpaceX;
+uniform vec4 _ClipSpaceY;
 out vec4 v_Color;
 out vec2 v_UV;
-out vec2 v_World;
+out vec2 v_Clip;
 void main() {
     vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
     gl_Position = u_MatrixVP * world;
     v_Color = a_Color;
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_World = world.xy;
+    v_Clip = vec2(dot(_ClipSpaceX, world), dot(_ClipSpaceY, world));
 }
 )";
 
-// _ClipRect is (xmin, ymin, xmax, ymax) in world units; it applies while _UseClipRect is 1.
+// _ClipRect is (xmin, ymin, xmax, ymax) in the clip plane, where _ClipSpaceX and _ClipSpaceY (rows
+// of a world-to-plane matrix) take the world position: world x and y unless set, a canvas's own
+// plane for a canvas turned in the world. It applies while _UseClipRect is 1.
 const char* kUIFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -86,11 +90,11 @@ uniform vec4 _ClipRect;
 uniform float _UseClipRect;
 in vec4 v_Color;
 in vec2 v_UV;
-in vec2 v_World;
+in vec2 v_Clip;
 void main() {
     vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
     if (_UseClipRect > 0.5) {
-        vec2 inside = step(_ClipRect.xy, v_World) * step(v_World, _ClipRect.zw);
+        vec2 inside = step(_ClipRect.xy, v_Clip) * step(v_Clip, _ClipRect.zw);
         c.a *= inside.x * inside.y;
     }
     o_Color = c;
@@ -180,7 +184,8 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
     out.back().whiteFragmentSource = kSpriteWhiteFragment;
     add("UI/Default", kUIVertex, kUIFragment,
         {TextureProp("_MainTex"), ColorProp("_Color"), VectorProp("_ClipRect", {-1e9f, -1e9f, 1e9f, 1e9f}),
-         FloatProp("_UseClipRect", 0)},
+         FloatProp("_UseClipRect", 0), VectorProp("_ClipSpaceX", {1, 0, 0, 0}),
+         VectorProp("_ClipSpaceY", {0, 1, 0, 0})},
         RenderQueue::Transparent, Alpha, false);
     add("GUI/Text Shader", kTexturedVertex, kTextFragment, {TextureProp("_MainTex"), ColorProp("_Color")},
         RenderQueue::Transparent, Alpha, false);
