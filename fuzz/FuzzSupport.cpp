@@ -65,4 +65,11 @@ void Fail(std::string_view what) {
     std::abort();
 }
 
+engine::Ref<engine::ScriptableObject> StoredObject(std::string_view input, std::string_view what) {
+    std::string error;
+    engine::Ref<engine::ScriptableObject> object = engine::ScriptableObject::FromJson(std::string(input), error);
+    if (!object && error.empty()) Fail("a refused " + std::string(what) + " gives no reason");
+    return object;
+}
+
 } // namespace pipkin::fuzz

@@ -2,6 +2,8 @@
 // temporary folder of its own, no built package) and a way to cut one input into several parts.
 #pragma once
 
+#include "engine/core/ScriptableObject.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +25,10 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
 
 // The input cut at every NUL byte, at most `maxParts` parts (the last keeps any further NULs).
 std::vector<std::string_view> SplitAtNul(std::string_view input, std::size_t maxParts);
+
+// The input read as a stored object (ScriptableObject::FromJson, as the asset kind "object" reads
+// it); null when it is refused, which must come with a reason (`what` names the kind in the failure).
+engine::Ref<engine::ScriptableObject> StoredObject(std::string_view input, std::string_view what);
 
 // Ends the process with a message when a property a target checks does not hold; libFuzzer and
 // the sanitizers report the abort as a crash with the input that caused it.

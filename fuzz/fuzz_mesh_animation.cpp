@@ -11,8 +11,6 @@
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimation.h"
 #include "framework/presentation/MeshAnimation/Mesh/MeshAnimationCollection.h"
 
-#include "engine/core/ScriptableObject.h"
-
 namespace {
 
 void Play(const engine::Ref<VumoMesh::MeshAnimation>& a) {
@@ -52,13 +50,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    engine::Ref<engine::ScriptableObject> object =
-        engine::ScriptableObject::FromJson(std::string(pipkin::fuzz::Bytes(data, size)), error);
-    if (!object) {
-        if (error.empty()) pipkin::fuzz::Fail("a refused object gives no reason");
-        return 0;
-    }
+    const auto object = pipkin::fuzz::StoredObject(pipkin::fuzz::Bytes(data, size), "object");
+    if (!object) return 0;
     if (auto a = object.As<VumoMesh::MeshAnimation>()) Play(a);
     if (auto a = object.As<VumoMesh::MarkerAnimation>()) Play(a);
     if (auto c = object.As<VumoMesh::MeshAnimationCollection>())

@@ -21,6 +21,8 @@ constexpr const char* kHelp[] = {
     "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
     "                            with its pages (without the switch, the top-left corner held 20 s opens it)",
     "  --phone-safe-area         give the window a phone's notch and rounded-corner insets",
+    "  --device NAME|FILE.json   run as a device: the window's size, density, safe area, memory and quality level",
+    "                            of a shipped profile (phone, tablet, low-memory) or of a profile file",
     "  --show-view TYPE          with --developer: open one of the shell's screens at start",
     "                            (VumoStore.ErrorGenericView, VumoParentsArea.ParentsAreaView/Tab.Account)",
     "  --asset-host URL          the games download from the file server at URL, not the bundles packaged with the app",
@@ -110,6 +112,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             const char* v = value("--show-view");
             if (!v) return false;
             o.showView = v;
+        } else if (a == "--device") {
+            const char* v = value("--device");
+            if (!v) return false;
+            o.device = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;

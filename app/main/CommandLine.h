@@ -24,6 +24,7 @@ struct Options {
     std::string shotDir;
     std::string assetHost;
     std::string showView;
+    std::string device; // a shipped device profile's name or a profile file's path
     std::string url;
     std::vector<PipkinApp::ScriptedTouch> taps;
     bool help = false;

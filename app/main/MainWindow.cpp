@@ -1,10 +1,11 @@
-// The window: opened while the built-in resources load, after which the code pages the start no
-// longer needs are let go.
+// The window: opened while the built-in resources load, as the device the command line names,
+// after which the code pages the start no longer needs are let go.
 #include "app/main/MainWindow.h"
 
 #include "framework/core/Resources/ResourceMap.h"
 
 #include "engine/core/Resources.h"
+#include "engine/input/DeviceProfile.h"
 #include "engine/io/CodePages.h"
 #include "engine/render/Window.h"
 
@@ -24,6 +25,14 @@ engine::Window* OpenMainWindow(const Options& options) {
     settings.headless = options.headless;
     settings.orientation =
         options.portrait ? engine::WindowOrientation::Portrait : engine::WindowOrientation::Landscape;
+    // A device profile gives the window its size; one that cannot be read was reported, and the
+    // app runs as the default device.
+    const engine::DeviceProfile device =
+        options.device.empty() ? engine::DeviceProfile::Default() : engine::DeviceProfile::Load(options.device);
+    if (device.width && device.height) {
+        settings.width = *device.width;
+        settings.height = *device.height;
+    }
     if (options.portrait) std::swap(settings.width, settings.height);
     std::string error;
     engine::Window* window = engine::Window::Create(settings, &error);
@@ -35,6 +44,7 @@ engine::Window* OpenMainWindow(const Options& options) {
                                  "--screenshot shot.png\n");
         return nullptr;
     }
+    engine::DeviceProfile::Apply(device);
 
     // Loading the GL driver (a software one brings a whole compiler) and the start so far touched
     // code pages all over the libraries, which stay mapped though most never run again: about a

@@ -15,6 +15,7 @@
 #include "devtools/FrameRateStatsWindow.h"
 
 #include "engine/ui/DeveloperGui.h"
+#include "engine/ui/DeviceDeveloperPage.h"
 #endif
 
 #include "engine/audio/AudioEngine.h"
@@ -43,6 +44,7 @@ void StartDeveloperTools(const Options& options) {
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
         VumoDebug::DevToolsSetup::Install(overlay);
+        engine::DeviceDeveloperPage::Install();
         // A developer's picture run of every screen in every language, into the folder given;
         // like a screen shown with --show-view, the screens are pictured without the overlay.
         const char* captureFolder = std::getenv("PIPKIN_CAPTURE_SCREENS");
@@ -63,6 +65,7 @@ void StartDeveloperTools(const Options& options) {
             engine::DeveloperGui::SetEnabled(true);
             VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
             VumoDebug::DevToolsSetup::Install(overlay);
+            engine::DeviceDeveloperPage::Install();
             overlay.SetState(VumoDebug::DevUI::State::Button);
         });
     }

@@ -6,6 +6,7 @@
 // [SECTION] Applying    the playing clips mixed by layer and weight onto the tree
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/internal/PoseMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -337,6 +338,7 @@ bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
     s.m_JustStarted = false;
     const float prev = s.m_Time;
     float next = prev + dt * s.m_Speed;
+    if (!std::isfinite(next)) next = prev; // too fast to keep a time: it holds
     const std::string name = s.m_Name;
     auto still = [&] { return !IsDestroyed() && FindState(name) == &s && s.m_Enabled; };
 
@@ -355,6 +357,13 @@ bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
         float from = prev;
         bool include = first;
         float t = next;
+        // A step past many loops (a long stall) sends the events of its last few only; counting
+        // them down one length at a time would never end where a length is below the time's step.
+        if (t >= kMaxLoopsWithEventsPerStep * len) {
+            t = std::fmod(t, len) + (kMaxLoopsWithEventsPerStep - 1) * len;
+            from = 0;
+            include = true;
+        }
         while (t >= len) {
             SendEvents(s, from, len, include);
             if (!still()) return false;
@@ -372,8 +381,15 @@ bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
         poseTime = Mathf::PingPong(next, len);
         // Events are sent on the way out: each forward sweep [k * 2len, k * 2len + len].
         const float period = 2 * len;
-        for (float k = std::floor(prev / period); k * period <= next; k += 1) {
-            const float base = k * period;
+        // Sweeps are counted, not stepped through with a float; a step past many sends the
+        // events of its last few only.
+        const double lastSweep = std::floor(next / period);
+        const double firstSweep =
+            std::max<double>(std::floor(prev / period), lastSweep - (kMaxLoopsWithEventsPerStep - 1));
+        const int sweeps =
+            static_cast<int>(std::clamp<double>(lastSweep - firstSweep + 1, 0, kMaxLoopsWithEventsPerStep));
+        for (int n = 0; n < sweeps; ++n) {
+            const float base = static_cast<float>((firstSweep + n) * period);
             const float a = std::max(prev, base) - base, b = std::min(next, base + len) - base;
             if (b >= a) SendEvents(s, a, b, first && base <= prev && a == prev - base);
             if (!still()) return false;

@@ -1,6 +1,7 @@
 // AnimationClip: the stored form; a malformed clip throws, which the asset loader reports.
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/anim/internal/StoredNumbers.h"
 #include "engine/core/TypeOf.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,9 @@
 #include <stdexcept>
 
 namespace engine {
+
+using anim_internal::StoredFloat;
+using anim_internal::StoredInt;
 
 float AnimationClip::length() const {
     if (m_Length >= 0) return m_Length;
@@ -50,10 +54,10 @@ AnimationCurve AnimationClip::ParseCurve(const nlohmann::json& c) {
     for (const auto& k : c.at("keys")) {
         if (!k.is_array() || (k.size() != 2 && k.size() != 4))
             throw std::runtime_error("a key is [time, value] or [time, value, inTangent, outTangent]");
-        Keyframe key{k[0].get<float>(), k[1].get<float>()};
+        Keyframe key{StoredFloat(k[0], "a key's time"), StoredFloat(k[1], "a key's value")};
         if (k.size() == 4) {
-            key.inTangent = k[2].get<float>();
-            key.outTangent = k[3].get<float>();
+            key.inTangent = StoredFloat(k[2], "a key's slope");
+            key.outTangent = StoredFloat(k[3], "a key's slope");
             slopes = true;
         }
         keys.push_back(key);
@@ -82,7 +86,7 @@ AnimationCurve AnimationClip::ParseCurve(const nlohmann::json& c) {
 
 void AnimationClip::Deserialize(const nlohmann::json& json) {
     if (auto it = json.find("name"); it != json.end() && it->is_string()) SetName(it->get<std::string>());
-    if (auto it = json.find("length"); it != json.end()) m_Length = it->get<float>();
+    if (auto it = json.find("length"); it != json.end()) m_Length = StoredFloat(*it, "length");
     if (auto it = json.find("wrapMode"); it != json.end()) {
         bool ok = false;
         m_WrapMode = ParseWrapMode(it->get<std::string>(), &ok);
@@ -97,10 +101,10 @@ void AnimationClip::Deserialize(const nlohmann::json& json) {
     if (auto it = json.find("events"); it != json.end()) {
         for (const auto& e : *it) {
             AnimationEvent ev;
-            ev.time = e.at("time").get<float>();
+            ev.time = StoredFloat(e.at("time"), "an event's time");
             ev.functionName = e.at("functionName").get<std::string>();
-            ev.floatParameter = e.value("floatParameter", 0.0f);
-            ev.intParameter = e.value("intParameter", 0);
+            ev.floatParameter = StoredFloat(e, "floatParameter", 0.0f);
+            ev.intParameter = StoredInt(e, "intParameter", 0);
             ev.stringParameter = e.value("stringParameter", std::string());
             AddEvent(std::move(ev));
         }

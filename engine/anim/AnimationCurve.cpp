@@ -77,6 +77,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float first = m_Keys.front().time, last = m_Keys.back().time;
     const float span = last - first;
     if (std::isnan(time)) return m_Keys.front().value;
+    // An endless time has no place in a loop: it holds the end it lies beyond, whatever the wrap.
+    if (std::isinf(time)) return time < 0 ? m_Keys.front().value : m_Keys.back().value;
     const bool before = time<first, after = time> last;
     if ((before || after) && span > 0) {
         const WrapMode mode = before ? m_PreWrapMode : m_PostWrapMode;

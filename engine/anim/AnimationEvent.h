@@ -20,6 +20,10 @@ namespace engine {
 class Component;
 class GameObject;
 
+// The most loops of a clip whose events the players send in one step: a step past more (a long
+// stall, a very short clip) sends those of its last loops only.
+inline constexpr int kMaxLoopsWithEventsPerStep = 4;
+
 struct AnimationEvent {
     float time = 0;
     std::string functionName;

@@ -6,10 +6,11 @@
 // [SECTION] Posing       blend-tree weights and the layers mixed onto the tree
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/internal/AnimatorPhase.h"
 #include "engine/anim/internal/PoseMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -254,9 +255,15 @@ void Animator::SendEvents(int layer, const Playing& p, float from, float to, boo
         const std::vector<AnimationEvent> events = clip->events();
         for (const AnimationEvent& e : events) {
             const float at = len > 0 ? e.time / len : 0.0f;
-            const float first = loop ? std::floor(from) : 0.0f, last = loop ? std::floor(to) : 0.0f;
-            for (float k = first; k <= last; k += 1) {
-                const float t = k + at;
+            // The loops passed are counted, not stepped through with a float (which stops moving
+            // past 2^24, or sooner for a far offset), and a frame that passes many loops (a long
+            // stall) sends the events of its last few only.
+            const double last = loop ? std::floor(to) : 0.0;
+            const double first = loop ? std::floor(from) : 0.0;
+            const int loops = static_cast<int>(std::clamp<double>(last - first + 1, 0, kMaxLoopsWithEventsPerStep));
+            for (int n = loops - 1; n >= 0; --n) {
+                const double k = last - n;
+                const float t = static_cast<float>(k + at); // as a float sum: exact below 2^24 loops
                 if ((t > from || (includeFrom && t == from)) && t <= to) {
                     AnimationEventHandlers::Send(*go, e);
                     if (IsDestroyed() || go->IsDestroyed()) return;
@@ -269,7 +276,9 @@ void Animator::SendEvents(int layer, const Playing& p, float from, float to, boo
 bool Animator::Advance(int layer, Playing& p, float dt) {
     const float prev = p.time;
     const float speed = m_Speed * m_Controller->layers()[layer].states[p.state].speed;
-    p.time += dt * speed / LengthOf(layer, p.state);
+    const float next = p.time + dt * speed / LengthOf(layer, p.state);
+    // A state too fast for its length has no time to go to: it holds where it is.
+    if (std::isfinite(next)) p.time = next;
     const bool entered = std::exchange(p.entered, false);
     const Playing copy = p;
     SendEvents(layer, copy, prev, copy.time, entered);
@@ -312,9 +321,14 @@ void Animator::Step(int layer, float dt) {
         if (tryTake(t)) return;
 }
 
-void Animator::Update() {
+Animator::~Animator() { anim_internal::AnimatorPhase::Remove(this); }
+
+void Animator::OnEnable() { anim_internal::AnimatorPhase::Add(this); }
+void Animator::OnDisable() { anim_internal::AnimatorPhase::Remove(this); }
+void Animator::OnDestroy() { anim_internal::AnimatorPhase::Remove(this); }
+
+void Animator::Evaluate(float dt) {
     if (!m_Controller) return;
-    const float dt = Time::deltaTime();
     for (int l = 0; l < layerCount(); ++l) {
         Step(l, dt);
         if (IsDestroyed() || !m_Controller) return;

@@ -1,12 +1,13 @@
 // Animator: runs an AnimatorController's state machines on its object's tree. Each frame, after
-// the parameters were set, every layer moves its state's normalised time (the frame time times
-// the animator's and the state's speed, over the state's length), takes the first transition
-// whose conditions hold (any-state transitions first, then the state's own, in order; a
-// transition with an exit time is taken only in the frame its source passes that time, each loop
-// when it is below 1), consumes the triggers it used and fades to its destination over the
-// transition's duration. The clips' events passed on the way are sent by name
-// (AnimationEvent.h). The pose mixes the layers from the top down by their weights, each limited
-// to its mask (internal/PoseMixer.h).
+// the updates set the parameters and before the late updates (internal/AnimatorPhase.h), every
+// layer moves its state's normalised time (the frame time times the animator's and the state's
+// speed, over the state's length; a state too fast for its length to keep a time holds), takes
+// the first transition whose conditions hold (any-state transitions first, then the state's own,
+// in order; a transition with an exit time is taken only in the frame its source passes that
+// time, each loop when it is below 1), consumes the triggers it used and fades to its destination
+// over the transition's duration. The clips' events passed on the way are sent by name
+// (AnimationEvent.h), those of at most the last four loops of one step. The pose mixes the layers
+// from the top down by their weights, each limited to its mask (internal/PoseMixer.h).
 //
 // Names are looked up by StringToHash; a state's full path is "<layer>.<state>". Play and
 // CrossFade jump or fade to a state by hand; a trigger stays set until a transition consumes it
@@ -38,6 +39,8 @@ struct ENGINE_ANIM_API AnimatorStateInfo {
 class ENGINE_ANIM_API Animator : public Component {
 public:
     Animator() = default;
+    Animator(const Animator& other) = default;
+    ~Animator() override;
 
     static int StringToHash(std::string_view name);
 
@@ -92,7 +95,14 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
 
-    void Update() override;
+    // Moves every layer by `deltaTime` seconds (times `speed`) and poses the tree now. The frame
+    // loop does this for each enabled animator after the updates and before the late updates.
+    void Evaluate(float deltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     struct Parameter {

@@ -2,6 +2,7 @@
 // name) throws, which the asset loader reports.
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/anim/internal/StoredNumbers.h"
 #include "engine/core/TypeOf.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,9 @@ Ref<AnimationClip> AnimatorController::GetClip(const std::string& name) const {
 }
 
 namespace {
+
+using anim_internal::StoredFloat;
+using anim_internal::StoredInt;
 
 AnimatorControllerParameterType ParameterTypeOf(const std::string& t) {
     if (t == "Float") return AnimatorControllerParameterType::Float;
@@ -49,15 +53,15 @@ std::vector<AnimatorTransition> TransitionsOf(const nlohmann::json& list) {
         AnimatorTransition tr;
         tr.to = t.at("to").get<std::string>();
         tr.hasExitTime = t.value("hasExitTime", false);
-        tr.exitTime = t.value("exitTime", 1.0f);
-        tr.duration = std::max(0.0f, t.value("duration", 0.0f));
+        tr.exitTime = StoredFloat(t, "exitTime", 1.0f);
+        tr.duration = std::max(0.0f, StoredFloat(t, "duration", 0.0f));
         tr.fixedDuration = t.value("fixedDuration", false);
-        tr.offset = t.value("offset", 0.0f);
+        tr.offset = StoredFloat(t, "offset", 0.0f);
         if (auto c = t.find("conditions"); c != t.end())
             for (const auto& cond : *c)
                 tr.conditions.push_back({cond.at("parameter").get<std::string>(),
                                          ConditionModeOf(cond.at("mode").get<std::string>()),
-                                         cond.value("threshold", 0.0f)});
+                                         StoredFloat(cond, "threshold", 0.0f)});
         out.push_back(std::move(tr));
     }
     return out;
@@ -77,7 +81,9 @@ void AnimatorController::Deserialize(const nlohmann::json& json) {
             param.type = ParameterTypeOf(p.at("type").get<std::string>());
             if (auto d = p.find("default"); d != p.end()) {
                 if (d->is_boolean()) param.defaultBool = d->get<bool>();
-                else param.defaultFloat = d->get<float>(), param.defaultInt = d->get<int>();
+                else if (param.type == AnimatorControllerParameterType::Int)
+                    param.defaultInt = StoredInt(*d, "default");
+                else param.defaultFloat = StoredFloat(*d, "default");
             }
             m_Parameters.push_back(std::move(param));
         }
@@ -93,18 +99,19 @@ void AnimatorController::Deserialize(const nlohmann::json& json) {
     for (const auto& l : json.at("layers")) {
         AnimatorLayerDefinition layer;
         layer.name = l.value("name", std::string("Base Layer"));
-        layer.weight = l.value("weight", 1.0f);
+        layer.weight = StoredFloat(l, "weight", 1.0f);
         if (auto m = l.find("mask"); m != l.end()) layer.mask = m->get<std::vector<std::string>>();
         for (const auto& s : l.at("states")) {
             AnimatorStateDefinition state;
             state.name = s.at("name").get<std::string>();
             state.clip = s.value("clip", std::string());
-            state.speed = s.value("speed", 1.0f);
+            state.speed = StoredFloat(s, "speed", 1.0f);
             if (auto b = s.find("blendTree"); b != s.end()) {
                 state.blendParameter = b->at("parameter").get<std::string>();
                 for (const auto& ch : b->at("children"))
-                    state.blendChildren.push_back({ch.at("clip").get<std::string>(), ch.at("threshold").get<float>(),
-                                                   ch.value("timeScale", 1.0f)});
+                    state.blendChildren.push_back({ch.at("clip").get<std::string>(),
+                                                   StoredFloat(ch.at("threshold"), "threshold"),
+                                                   StoredFloat(ch, "timeScale", 1.0f)});
                 std::stable_sort(
                     state.blendChildren.begin(), state.blendChildren.end(),
                     [](const BlendTreeChild& a, const BlendTreeChild& b) { return a.threshold < b.threshold; });

@@ -84,6 +84,7 @@ void AudioMixer::Apply(const Parameter& p, float value) {
     case AudioMixerParameterTarget::Pitch: p.group->SetPitch(value); break;
     case AudioMixerParameterTarget::LowpassCutoff: p.group->SetLowpassCutoff(value); break;
     case AudioMixerParameterTarget::HighpassCutoff: p.group->SetHighpassCutoff(value); break;
+    case AudioMixerParameterTarget::Reverb: p.group->SetReverbLevel(value); break;
     case AudioMixerParameterTarget::Value: break;
     }
 }
@@ -94,6 +95,7 @@ float AudioMixer::Read(const Parameter& p) {
     case AudioMixerParameterTarget::Pitch: return p.group->Pitch();
     case AudioMixerParameterTarget::LowpassCutoff: return p.group->LowpassCutoff();
     case AudioMixerParameterTarget::HighpassCutoff: return p.group->HighpassCutoff();
+    case AudioMixerParameterTarget::Reverb: return p.group->ReverbLevel();
     case AudioMixerParameterTarget::Value: break;
     }
     return p.value;

@@ -1,7 +1,7 @@
 // A mixer asset: a tree of AudioMixerGroups under its "Master" group, and exposed parameters
 // that scripts set by name. An exposed parameter drives one property of one group (volume in
-// dB, pitch, low-pass or high-pass cut-off in Hz), or is a plain named value the mixer only
-// stores (for effects this engine does not model, such as reverb levels).
+// dB, pitch, low-pass or high-pass cut-off in Hz, reverb level in mB), or is a plain named value
+// the mixer only stores (for effects this engine does not model).
 // An engine asset (held by Ref<AudioMixer>): made by Mixer::CreateAudioMixer(), or loaded from its
 // authored description (AudioMixerLoader.h); used from the controlling thread.
 #pragma once
@@ -24,7 +24,7 @@ namespace audio_internal {
 class MixerCore;
 }
 
-enum class AudioMixerParameterTarget { Volume, Pitch, LowpassCutoff, HighpassCutoff, Value };
+enum class AudioMixerParameterTarget { Volume, Pitch, LowpassCutoff, HighpassCutoff, Reverb, Value };
 
 class ENGINE_AUDIO_API AudioMixer : public Object {
 public:

@@ -69,4 +69,15 @@ float AudioMixerGroup::HighpassCutoff() const {
     return m_Core->buses[m_Index].highpassHz;
 }
 
+void AudioMixerGroup::SetReverbLevel(float millibels) {
+    if (std::isnan(millibels)) return;
+    std::lock_guard lock(m_Core->mutex);
+    m_Core->SetBusReverb(m_Core->buses[m_Index], std::clamp(millibels, kReverbOffMb, kReverbMaxMb));
+}
+
+float AudioMixerGroup::ReverbLevel() const {
+    std::lock_guard lock(m_Core->mutex);
+    return m_Core->buses[m_Index].reverbMb;
+}
+
 } // namespace engine

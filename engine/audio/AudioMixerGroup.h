@@ -1,8 +1,8 @@
 // One bus of an AudioMixer. Voices routed to it, and child groups, are summed, filtered by the
-// group's optional low-pass and high-pass, scaled by its volume and passed to its parent (the
-// mixer's "Master" group passes to the listener, or to the group the mixer outputs to).
-// Its pitch multiplies the playback rate of every voice below it.
-// Handles are shared: a group lives while its mixer, a child group or a voice refers to it.
+// group's optional low-pass and high-pass, given its optional room reverb, scaled by its volume and passed to its
+// parent (the mixer's "Master" group passes to the listener, or to the group the mixer outputs to). Its pitch
+// multiplies the playback rate of every voice below it. Handles are shared: a group lives while its mixer, a child
+// group or a voice refers to it.
 #pragma once
 
 #include "engine/audio/Export.h"
@@ -26,6 +26,9 @@ public:
     // The filters are off at these cut-offs (the defaults).
     static constexpr float kLowpassOffHz = 22000.0f;
     static constexpr float kHighpassOffHz = 10.0f;
+    // The reverb's level in millibels: off at -10000 (the default), the room's own level at 0.
+    static constexpr float kReverbOffMb = -10000.0f;
+    static constexpr float kReverbMaxMb = 2000.0f;
 
     ~AudioMixerGroup();
     AudioMixerGroup(const AudioMixerGroup&) = delete;
@@ -49,6 +52,10 @@ public:
     // Cut-off of the high-pass in hertz, 10 (off) to 22000.
     void SetHighpassCutoff(float hertz);
     float HighpassCutoff() const;
+    // The level of the room reverb added to the group's sound (after its filters), in millibels
+    // from -10000 (off) to 2000; each 2000 is ten times the wet level. The dry sound is kept.
+    void SetReverbLevel(float millibels);
+    float ReverbLevel() const;
 
     struct Passkey {
     private:

@@ -42,10 +42,9 @@ bool RequiredString(const json& object, const char* key, std::string& value, std
 
 bool ParseProperty(const std::string& text, AudioMixerParameterTarget& target) {
     static const std::map<std::string, AudioMixerParameterTarget, std::less<>> kProperties = {
-        {"volume", AudioMixerParameterTarget::Volume},
-        {"pitch", AudioMixerParameterTarget::Pitch},
-        {"lowpass", AudioMixerParameterTarget::LowpassCutoff},
-        {"highpass", AudioMixerParameterTarget::HighpassCutoff},
+        {"volume", AudioMixerParameterTarget::Volume},         {"pitch", AudioMixerParameterTarget::Pitch},
+        {"lowpass", AudioMixerParameterTarget::LowpassCutoff}, {"highpass", AudioMixerParameterTarget::HighpassCutoff},
+        {"reverb", AudioMixerParameterTarget::Reverb},
     };
     auto it = kProperties.find(text);
     if (it == kProperties.end()) return false;
@@ -96,8 +95,10 @@ bool ReadGroups(const json& doc, AudioMixer& mixer, std::map<std::string, std::s
         }
         float volume = 0.0f, pitch = 1.0f;
         float lowpass = AudioMixerGroup::kLowpassOffHz, highpass = AudioMixerGroup::kHighpassOffHz;
+        float reverb = AudioMixerGroup::kReverbOffMb;
         if (!OptionalNumber(entry, "volume", volume, error) || !OptionalNumber(entry, "pitch", pitch, error) ||
-            !OptionalNumber(entry, "lowpass", lowpass, error) || !OptionalNumber(entry, "highpass", highpass, error)) {
+            !OptionalNumber(entry, "lowpass", lowpass, error) || !OptionalNumber(entry, "highpass", highpass, error) ||
+            !OptionalNumber(entry, "reverb", reverb, error)) {
             error = "group \"" + path + "\": " + error;
             return false;
         }
@@ -105,6 +106,7 @@ bool ReadGroups(const json& doc, AudioMixer& mixer, std::map<std::string, std::s
         group->SetPitch(pitch);
         group->SetLowpassCutoff(lowpass);
         group->SetHighpassCutoff(highpass);
+        group->SetReverbLevel(reverb);
     }
     return true;
 }
@@ -147,7 +149,7 @@ bool ReadExposed(const json& doc, AudioMixer& mixer,
             AudioMixerParameterTarget target;
             if (!ParseProperty(property, target)) {
                 error = "parameter \"" + name + "\": unknown property \"" + property +
-                        "\" (volume, pitch, lowpass or highpass)";
+                        "\" (volume, pitch, lowpass, highpass or reverb)";
                 return false;
             }
             ok = mixer.ExposeParameter(name, group->second, target);

@@ -4,13 +4,14 @@
 //   {
 //     "groups": [
 //       { "path": "Master", "volume": 0 },
-//       { "path": "Master/Music", "volume": -6, "lowpass": 22000 },
+//       { "path": "Master/Music", "volume": -6, "lowpass": 22000, "reverb": -10000 },
 //       { "path": "Master/Music/Radio", "pitch": 1, "highpass": 10 }
 //     ],
 //     "exposed": [
 //       { "name": "lowpassfreq", "group": "Master/Music", "property": "lowpass" },
 //       { "name": "MusicVolume", "group": "Master/Music", "property": "volume" },
-//       { "name": "reverb", "value": -10000 }
+//       { "name": "reverb", "group": "Master/Music", "property": "reverb" },
+//       { "name": "Crowd", "value": 0 }
 //     ],
 //     "output": { "mixer": "Assets/Audio/Main.mixer", "group": "Master/Games" }
 //   }
@@ -18,9 +19,9 @@
 // - "groups" (optional): each group by its path from "Master"; a group's parent comes before it.
 //   The entry "Master" sets the master group. Settings, all optional: "volume" in decibels
 //   (-80..20, default 0), "pitch" (0..10, default 1), "lowpass" and "highpass" cut-offs in hertz
-//   (default off: 22000 and 10).
+//   (default off: 22000 and 10), "reverb" level in millibels (-10000..2000, default off: -10000).
 // - "exposed" (optional): parameters scripts set by name (AudioMixer::SetFloat). One drives a
-//   group's "volume", "pitch", "lowpass" or "highpass"; one with a "value" only stores it.
+//   group's "volume", "pitch", "lowpass", "highpass" or "reverb"; one with a "value" only stores it.
 // - "output" (optional): the group of another mixer asset (by asset path, loaded as a dependency)
 //   that this mixer's master sends to; without it the master feeds the listener.
 //

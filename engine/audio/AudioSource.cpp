@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -211,11 +212,31 @@ bool AudioSource::isPlaying() const {
     return false;
 }
 
-void AudioSource::Play() {
-    if (!CanPlay() || !m_Clip) return;
-    if (!BindClip()) return;
+bool AudioSource::ReadyToPlay() {
+    if (!CanPlay() || !m_Clip || !BindClip()) return false;
     UpdateSpatial(AudioEngine::CurrentListener());
-    m_Voice->Play();
+    return true;
+}
+
+void AudioSource::Play() {
+    if (ReadyToPlay()) m_Voice->Play();
+}
+
+void AudioSource::PlayDelayed(float delay) {
+    if (!std::isfinite(delay)) return;
+    PlayScheduled(AudioSettings::dspTime() + std::max(delay, 0.0f));
+}
+
+void AudioSource::PlayScheduled(double time) {
+    if (std::isfinite(time) && ReadyToPlay()) m_Voice->PlayScheduled(time);
+}
+
+void AudioSource::SetScheduledStartTime(double time) {
+    if (m_Voice) m_Voice->SetScheduledStartTime(time);
+}
+
+void AudioSource::SetScheduledEndTime(double time) {
+    if (m_Voice) m_Voice->SetScheduledEndTime(time);
 }
 
 void AudioSource::Stop() {

@@ -100,6 +100,16 @@ public:
     // Plays the clip from where it stands (the start after Stop or an end; where SetTime or Pause
     // left it). Play while playing starts again from the start.
     void Play();
+    // Plays the clip `delay` seconds from now on the audio clock (AudioSettings::dspTime), to the
+    // sample; the source counts as playing from the call.
+    void PlayDelayed(float delay);
+    // Plays the clip when the audio clock reaches `time` (seconds), on exactly that sample of the
+    // mix; a time already past plays at once.
+    void PlayScheduled(double time);
+    // Moves the start of a scheduled clip that has not started yet.
+    void SetScheduledStartTime(double time);
+    // Stops the clip on exactly the sample of `time` on the audio clock.
+    void SetScheduledEndTime(double time);
     // Stops the clip and every one-shot, and rewinds.
     void Stop();
     void Pause();
@@ -141,6 +151,8 @@ private:
     // Gives the clip voice the clip's samples (decoding them when unloaded) and any pending
     // position; false when there is nothing to play.
     bool BindClip();
+    // CanPlay and BindClip, with the positioned gain worked out; false when nothing can play.
+    bool ReadyToPlay();
     void Configure(AudioVoice& voice, float volumeScale) const;
     template <class F>
     void ForEachVoice(F&& f);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -71,6 +72,8 @@ void AudioVoice::SetClip(std::shared_ptr<const AudioClipData> clip) {
     v.state = VoiceState::Stopped;
     v.position = 0.0;
     v.ramp = false;
+    v.startFrame = 0;
+    v.endFrame = audio_internal::kNeverFrame;
 }
 
 std::shared_ptr<const AudioClipData> AudioVoice::clip() const {
@@ -79,14 +82,47 @@ std::shared_ptr<const AudioClipData> AudioVoice::clip() const {
     return v.clip;
 }
 
-void AudioVoice::Play() {
-    auto locked = Lock(*m_Core, m_Index);
-    VoiceSlot& v = locked.voice;
-    if (!v.clip) return;
+namespace {
+// The frame of the audio clock at `seconds`; times already past give 0 (at once).
+std::uint64_t ClockFrame(double seconds) {
+    return seconds > 0.0 ? static_cast<std::uint64_t>(std::llround(seconds * kRate)) : 0;
+}
+
+void StartVoice(VoiceSlot& v, std::uint64_t startFrame) {
     if (v.state == VoiceState::Playing) v.position = 0.0;
     if (v.pitch < 0.0f && v.position <= 0.0) v.position = std::max(0, v.clip->mixerFrames() - 1);
     v.state = VoiceState::Playing;
     v.ramp = false;
+    v.startFrame = startFrame;
+    v.endFrame = audio_internal::kNeverFrame;
+}
+} // namespace
+
+void AudioVoice::Play() {
+    auto locked = Lock(*m_Core, m_Index);
+    VoiceSlot& v = locked.voice;
+    if (v.clip) StartVoice(v, 0);
+}
+
+void AudioVoice::PlayScheduled(double time) {
+    if (!std::isfinite(time)) return;
+    auto locked = Lock(*m_Core, m_Index);
+    VoiceSlot& v = locked.voice;
+    if (v.clip) StartVoice(v, ClockFrame(time));
+}
+
+void AudioVoice::SetScheduledStartTime(double time) {
+    if (!std::isfinite(time)) return;
+    auto locked = Lock(*m_Core, m_Index);
+    VoiceSlot& v = locked.voice;
+    if (v.state != VoiceState::Stopped && v.startFrame > m_Core->renderedFrames) v.startFrame = ClockFrame(time);
+}
+
+void AudioVoice::SetScheduledEndTime(double time) {
+    if (!std::isfinite(time)) return;
+    auto locked = Lock(*m_Core, m_Index);
+    VoiceSlot& v = locked.voice;
+    if (v.state != VoiceState::Stopped) v.endFrame = ClockFrame(time);
 }
 
 void AudioVoice::Stop() {
@@ -95,6 +131,8 @@ void AudioVoice::Stop() {
     v.state = VoiceState::Stopped;
     v.position = 0.0;
     v.ramp = false;
+    v.startFrame = 0;
+    v.endFrame = audio_internal::kNeverFrame;
 }
 
 void AudioVoice::Pause() {

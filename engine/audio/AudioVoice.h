@@ -46,6 +46,14 @@ public:
     // SetTime put it; where Pause left it). Play on a playing voice restarts from the start.
     // Without a clip nothing happens.
     void Play();
+    // Play at `time` on the audio clock (Mixer::dspTime, seconds): the first sample sounds on
+    // exactly that frame of the mix, whatever the block size; a time already past starts at once.
+    // Until then the voice is playing (isPlaying) but silent and keeps its place.
+    void PlayScheduled(double time);
+    // Moves the start of a voice still waiting for it; nothing once it has started.
+    void SetScheduledStartTime(double time);
+    // Ends a playing voice on exactly the frame of `time`, as Stop would there.
+    void SetScheduledEndTime(double time);
     // Stops and rewinds.
     void Stop();
     // Halts, keeping the position; UnPause continues from exactly there.

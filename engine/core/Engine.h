@@ -9,7 +9,8 @@
 //      their objects)
 //   2. Start of components that became active since the last frame
 //   3. fixed steps (FixedUpdate, then routines waiting for the fixed step, then physics hooks)
-//   4. Update, then routines (next frame, seconds, polled waits, other routines), then delayed calls
+//   4. Update, then routines (next frame, seconds, polled waits, other routines), then delayed calls,
+//      then the animators (so what the updates set shows this frame and late updates see the pose)
 //   5. LateUpdate
 //   6. destruction of objects destroyed during the frame
 //   7. drawing (skipped by the renderer when nothing visible changed)
@@ -39,7 +40,7 @@ public:
     static void Clear();
 };
 
-enum class FramePhase { BeforeUpdate, AfterLateUpdate, Render, AfterRender, EndOfFrame };
+enum class FramePhase { BeforeUpdate, BeforeLateUpdate, AfterLateUpdate, Render, AfterRender, EndOfFrame };
 
 class ENGINE_CORE_API Engine {
 public:

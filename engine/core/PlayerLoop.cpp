@@ -586,6 +586,7 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     RunList(m_Update, &Component::Update);
     StepRoutines(false, false);
     ProcessInvokes();
+    RunHooks(FramePhase::BeforeLateUpdate);
     RunList(m_LateUpdate, &Component::LateUpdate);
     RunHooks(FramePhase::AfterLateUpdate);
     ProcessDestroys();

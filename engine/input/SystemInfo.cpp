@@ -27,6 +27,7 @@ struct Facts {
     std::optional<int> memory, processors;
     std::string graphicsDeviceName;
     int maxTextureSize = 0;
+    int graphicsMemory = 0;
 };
 
 Facts& F() {
@@ -122,6 +123,8 @@ int SystemInfo::systemMemorySize() {
     return *f.memory;
 }
 
+int SystemInfo::graphicsMemorySize() { return F().graphicsMemory; }
+
 int SystemInfo::processorCount() {
     auto& f = F();
     if (!f.processors) f.processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -144,6 +147,7 @@ void SystemInfo::SetGraphicsDeviceName(std::string name) { F().graphicsDeviceNam
 void SystemInfo::SetMaxTextureSize(int size) { F().maxTextureSize = std::max(size, 0); }
 void SystemInfo::SetDeviceModel(std::string model) { F().deviceModel = std::move(model); }
 void SystemInfo::SetSystemMemorySize(int megabytes) { F().memory = std::max(megabytes, 0); }
+void SystemInfo::SetGraphicsMemorySize(int megabytes) { F().graphicsMemory = std::max(megabytes, 0); }
 void SystemInfo::SetProcessorCount(int count) { F().processors = std::max(count, 1); }
 
 void SystemInfo::ResetForTesting() { F() = Facts{}; }

@@ -21,6 +21,9 @@ public:
     static int maxTextureSize();
     // Installed memory in megabytes.
     static int systemMemorySize();
+    // Memory of the graphics chip in megabytes; 0 until the driver or a device profile reports it
+    // (a desktop's shared-memory chip has none of its own).
+    static int graphicsMemorySize();
     // Logical processors, at least 1.
     static int processorCount();
     // Kernel name and release, with the distribution's name when known ("Linux 6.1.0 (Debian ...)").
@@ -41,6 +44,7 @@ public:
     // [Tests and tools] Pretend to be another device.
     static void SetDeviceModel(std::string model);
     static void SetSystemMemorySize(int megabytes);
+    static void SetGraphicsMemorySize(int megabytes);
     static void SetProcessorCount(int count);
 
     // Forgets every cached and set value; the next query reads the system again.

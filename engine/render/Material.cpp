@@ -10,12 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 Material::Material(const Ref<Shader>& shader) : m_Shader(shader) {}
 
 Material::Material(const Material& source)
-    : Object(source), m_Shader(source.m_Shader), m_Sheet(source.m_Sheet), m_RenderQueue(source.m_RenderQueue) {}
+    : Object(source), m_Shader(source.m_Shader), m_Sheet(source.m_Sheet), m_Keywords(source.m_Keywords),
+      m_RenderQueue(source.m_RenderQueue) {}
 
 Material::~Material() = default;
 
@@ -117,7 +120,35 @@ Ref<Texture> Material::GetTexture(int id) const {
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     m_Sheet = other.m_Sheet;
+    m_Keywords = other.m_Keywords;
     m_RenderQueue = other.m_RenderQueue;
+    Changed();
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+    auto it = std::lower_bound(m_Keywords.begin(), m_Keywords.end(), keyword);
+    if (it != m_Keywords.end() && *it == keyword) return;
+    m_Keywords.emplace(it, keyword);
+    Changed();
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+    auto it = std::lower_bound(m_Keywords.begin(), m_Keywords.end(), keyword);
+    if (it == m_Keywords.end() || *it != keyword) return;
+    m_Keywords.erase(it);
+    Changed();
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::binary_search(m_Keywords.begin(), m_Keywords.end(), keyword);
+}
+
+void Material::SetShaderKeywords(std::vector<std::string> keywords) {
+    std::sort(keywords.begin(), keywords.end());
+    keywords.erase(std::unique(keywords.begin(), keywords.end()), keywords.end());
+    std::erase(keywords, std::string());
+    if (keywords == m_Keywords) return;
+    m_Keywords = std::move(keywords);
     Changed();
 }
 
@@ -207,6 +238,14 @@ Ref<Object> ImportMaterial(const std::vector<uint8_t>& bytes, AssetImportContext
                     mat->SetTexture(name, t);
                 }
             }
+        } else if (key == "keywords") {
+            if (!value.is_array()) return fail("\"keywords\" must be a list of names");
+            std::vector<std::string> keywords;
+            for (auto& k : value) {
+                if (!k.is_string()) return fail("keyword " + k.dump() + " is not a name");
+                keywords.push_back(k.get<std::string>());
+            }
+            mat->SetShaderKeywords(std::move(keywords));
         } else {
             return fail("unknown field \"" + key + "\"");
         }

@@ -11,7 +11,8 @@
 //     "floats":   { "_Progress": 0.5 },
 //     "colors":   { "_ColorMin": "#fefefe" },
 //     "vectors":  { "_Position": [0, 0, 0, 0] },
-//     "textures": { "_Ramp": "Assets/.../ramp.png" } }
+//     "textures": { "_Ramp": "Assets/.../ramp.png" },
+//     "keywords": ["PUSH_Z"] }                 optional; enabled keywords
 #pragma once
 
 #include "engine/render/Export.h"
@@ -21,7 +22,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/internal/PropertySheet.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -81,7 +84,15 @@ public:
     Vector2 GetTextureScale(std::string_view name) const;
     Vector2 GetTextureOffset(std::string_view name) const;
 
-    // Takes every value of another material (the shader stays).
+    // Keywords (see Shader.h): on for this material's draws when its shader lists them.
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    // The enabled keywords, sorted.
+    const std::vector<std::string>& shaderKeywords() const { return m_Keywords; }
+    void SetShaderKeywords(std::vector<std::string> keywords);
+
+    // Takes every value and keyword of another material (the shader stays).
     void CopyPropertiesFromMaterial(const Material& other);
 
     // Makes this material current for immediate drawing (Graphics::DrawMeshNow, GL::Begin):
@@ -104,6 +115,7 @@ private:
 
     Ref<Shader> m_Shader;
     render_internal::PropertySheet m_Sheet;
+    std::vector<std::string> m_Keywords;
     int m_RenderQueue = -1;
     uint64_t m_Version = 1;
 };

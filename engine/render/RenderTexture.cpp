@@ -305,8 +305,7 @@ bool BindActiveTarget() {
 
 void ReadActiveTarget(int x, int y, int w, int h, uint8_t* rgba) {
     auto& rt = Active();
-    GLuint fbo = GraphicsDevice::screenFramebuffer();
-    if (rt && !rt->IsDestroyed()) fbo = rt->resolvedFramebuffer();
+    GLuint fbo = rt && !rt->IsDestroyed() ? rt->resolvedFramebuffer() : GraphicsDevice::ResolveScreen();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     if (fbo == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

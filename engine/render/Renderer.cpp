@@ -35,6 +35,18 @@ Renderer::~Renderer() {
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() { return EnabledRendererList(); }
 
+void Renderer::SetShadowCastingMode(ShadowCastingMode m) {
+    if (m_ShadowCasting == m) return;
+    m_ShadowCasting = m;
+    ChangeTracker::MarkVisualChange();
+}
+
+void Renderer::SetReceiveShadows(bool v) {
+    if (m_ReceiveShadows == v) return;
+    m_ReceiveShadows = v;
+    ChangeTracker::MarkVisualChange();
+}
+
 void Renderer::OnEnable() {
     if (m_RegistryIndex >= 0) return;
     auto& r = EnabledRendererList();

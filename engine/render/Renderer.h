@@ -6,7 +6,9 @@
 // then (for queues from 2500 on) sorting layer and sorting order and back to front; opaque
 // queues front to back, grouped by material.
 //
-// Shadow and probe settings are accepted and have no effect (nothing here casts shadows).
+// With lit shaders, shadowCastingMode (Off or not) and receiveShadows say whether the renderer
+// casts and receives the main light's shadow (see Light.h); ShadowsOnly casts it and is not
+// drawn itself. Probe settings have no effect.
 #pragma once
 
 #include "engine/render/Export.h"
@@ -66,9 +68,9 @@ public:
     bool HasPropertyBlock() const { return !m_Block.isEmpty(); }
 
     ShadowCastingMode shadowCastingMode() const { return m_ShadowCasting; }
-    void SetShadowCastingMode(ShadowCastingMode m) { m_ShadowCasting = m; }
+    void SetShadowCastingMode(ShadowCastingMode m);
     bool receiveShadows() const { return m_ReceiveShadows; }
-    void SetReceiveShadows(bool v) { m_ReceiveShadows = v; }
+    void SetReceiveShadows(bool v);
     LightProbeUsage lightProbeUsage() const { return m_LightProbes; }
     void SetLightProbeUsage(LightProbeUsage v) { m_LightProbes = v; }
     ReflectionProbeUsage reflectionProbeUsage() const { return m_ReflectionProbes; }

@@ -1,11 +1,16 @@
 // Shader: the registry by name, property ids, and lazy compilation of GL programs.
 #include "engine/render/Shader.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
+#include "engine/render/internal/Lighting.h"
 #include "engine/render/internal/ShaderProgram.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 namespace engine {
@@ -33,6 +38,23 @@ std::map<std::string, Ref<Shader>, std::less<>>& ShaderRegistry() {
         return table;
     }();
     return *r;
+}
+
+std::set<std::string, std::less<>>& GlobalKeywords() {
+    static auto* k = new std::set<std::string, std::less<>>();
+    return *k;
+}
+const bool kGlobalKeywordsReset =
+    ProcessState::Register(ProcessState::Stage::Services, "Shader global keywords", [] { GlobalKeywords().clear(); });
+
+// "#define K 1" for each keyword of the mask, then, in a lit fragment stage, the lighting library.
+std::string VariantHeader(const ShaderDesc& desc, uint64_t mask, bool fragment) {
+    std::string out;
+    for (size_t i = 0; i < desc.keywords.size() && i < 64; ++i)
+        if (mask & (uint64_t{1} << i)) out += "#define " + desc.keywords[i] + " 1\n";
+    if (desc.lit && fragment) out += render_internal::LitFragmentLibrary();
+    if (!out.empty()) out += "#line 1\n";
+    return out;
 }
 
 const char* kVertexPrelude = R"(#version 330 core
@@ -114,6 +136,10 @@ void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, con
     out.matrixP = glGetUniformLocation(p, "u_MatrixP");
     out.matrixVP = glGetUniformLocation(p, "u_MatrixVP");
     GraphicsDevice::UseProgram(p);
+    if (desc.lit) {
+        out.isLit = true;
+        FindLitLocations(p, out.lit);
+    }
     int unit = 0;
     for (auto& prop : desc.properties) {
         ShaderProgram::Property loc;
@@ -164,6 +190,20 @@ const std::string& Shader::IDToPropertyName(int id) {
     return n.names[static_cast<size_t>(id)];
 }
 
+void Shader::EnableKeyword(std::string_view keyword) {
+    if (GlobalKeywords().emplace(keyword).second) ChangeTracker::MarkVisualChange();
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    auto& k = GlobalKeywords();
+    auto it = k.find(keyword);
+    if (it == k.end()) return;
+    k.erase(it);
+    ChangeTracker::MarkVisualChange();
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) { return GlobalKeywords().contains(keyword); }
+
 Ref<Shader> Shader::Find(std::string_view name) {
     auto& r = ShaderRegistry();
     auto it = r.find(name);
@@ -184,16 +224,22 @@ Shader::Shader(ShaderDesc desc) : Object(desc.name), m_Desc(std::move(desc)) {
         m_PropertyIds.push_back(PropertyToID(p.name));
         m_ScaleOffsetIds.push_back(p.type == ShaderPropertyType::Texture ? PropertyToID(p.name + "_ST") : -1);
     }
+    const StencilDesc& st = m_Desc.stencil;
+    for (const StencilValue* v : {&st.ref, &st.readMask, &st.writeMask, &st.compare, &st.pass, &st.fail, &st.zFail})
+        m_StencilIds.push_back(v->property.empty() ? -1 : PropertyToID(v->property));
+    if (m_Desc.keywords.size() > 64) {
+        Debug::LogError("Shader '" + m_Desc.name + "' lists more than 64 keywords; the rest are ignored");
+        m_Desc.keywords.resize(64);
+    }
 }
 
 Shader::~Shader() { OnObjectDestroyed(); }
 
 void Shader::OnObjectDestroyed() {
     using render_internal::GraphicsDevice;
-    if (m_Program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, m_Program->program);
-    if (m_WhiteProgram) GraphicsDevice::Release(GraphicsDevice::Kind::Program, m_WhiteProgram->program);
-    m_Program.reset();
-    m_WhiteProgram.reset();
+    for (auto& [key, program] : m_Variants)
+        if (program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, program->program);
+    m_Variants.clear();
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const {
@@ -207,30 +253,58 @@ int Shader::PropertyIndex(int id) const {
     return -1;
 }
 
-const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors) {
+int Shader::variantCount() const {
+    int n = 0;
+    for (const auto& [key, program] : m_Variants)
+        if (program && program->program.Valid()) ++n;
+    return n;
+}
+
+uint64_t Shader::KeywordMask(const std::vector<std::string>& materialKeywords) const {
+    if (m_Desc.keywords.empty()) return 0;
+    const auto& global = GlobalKeywords();
+    uint64_t mask = 0;
+    for (size_t i = 0; i < m_Desc.keywords.size(); ++i) {
+        const std::string& k = m_Desc.keywords[i];
+        if (global.contains(k) || std::binary_search(materialKeywords.begin(), materialKeywords.end(), k))
+            mask |= uint64_t{1} << i;
+    }
+    return mask;
+}
+
+const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, uint64_t keywordMask) {
     using namespace render_internal;
     if (!GraphicsDevice::CanIssueCommands()) return nullptr;
     if (m_Failed) return &ErrorProgram();
-    if (whiteVertexColors && !m_WhiteFailed && !m_Desc.whiteVertexSource.empty()) {
-        if (m_WhiteProgram && m_WhiteProgram->program.Valid()) return m_WhiteProgram.get();
-        if (!m_WhiteProgram) m_WhiteProgram = std::make_unique<ShaderProgram>();
-        std::string log;
-        CompileProgram(m_Desc, m_Desc.whiteVertexSource, m_Desc.whiteFragmentSource, *m_WhiteProgram, log);
-        if (!m_WhiteProgram->failed) return m_WhiteProgram.get();
+    const bool white = whiteVertexColors && !m_WhiteFailed && !m_Desc.whiteVertexSource.empty();
+    const uint64_t key = (keywordMask << 1) | (white ? 1u : 0u);
+    auto& slot = m_Variants[key];
+    if (slot && slot->failed) return &ErrorProgram();
+    if (slot && slot->program.Valid()) return slot.get();
+    if (!slot) slot = std::make_unique<ShaderProgram>();
+    const std::string vs =
+        VariantHeader(m_Desc, keywordMask, false) + (white ? m_Desc.whiteVertexSource : m_Desc.vertexSource);
+    const std::string fs =
+        VariantHeader(m_Desc, keywordMask, true) + (white ? m_Desc.whiteFragmentSource : m_Desc.fragmentSource);
+    std::string log;
+    CompileProgram(m_Desc, vs, fs, *slot, log);
+    ++m_Compiles;
+    if (!slot->failed) return slot.get();
+    if (white) {
         // The plain program draws the same picture; use it from now on.
         m_WhiteFailed = true;
+        m_Variants.erase(key);
         Debug::LogError("Shader '" + m_Desc.name + "': its white-colour variant failed to compile: " + log);
+        return program(false, keywordMask);
     }
-    if (m_Program && m_Program->program.Valid()) return m_Program.get();
-    if (!m_Program) m_Program = std::make_unique<ShaderProgram>();
-    std::string log;
-    CompileProgram(m_Desc, *m_Program, log);
-    if (m_Program->failed) {
+    if (keywordMask == 0) {
         m_Failed = true;
         Debug::LogError("Shader '" + m_Desc.name + "' failed to compile: " + log);
-        return &ErrorProgram();
+    } else {
+        // Only this combination draws in magenta; the failure is kept, so it is not retried.
+        Debug::LogError("Shader '" + m_Desc.name + "' failed to compile with its keywords: " + log);
     }
-    return m_Program.get();
+    return &ErrorProgram();
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // The built-in set (always present): "Vumo Vumo/Core/Vertex Color Opaque",
 // "Vumo Vumo/Core/Vertex Color Transparent", "Vumo/Transparent Color", "Unlit/Color",
 // "Unlit/Texture", "Unlit/Transparent", "Sprites/Default", "UI/Default", "GUI/Text Shader"
-// (alpha atlas) and "Hidden/BlitCopy". Other modules add theirs with Register.
+// (alpha atlas), "Hidden/BlitCopy" and the lit "Standard" (_MainTex times _Color, lit). Other
+// modules add theirs with Register.
 //
 // Sources are written after a common prelude that the engine puts in front of them:
 //   vertex:   #version 330 core, inputs a_Position (vec3, location 0), a_Normal (vec3, 1),
@@ -16,6 +17,20 @@
 // and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them.
 // Programs compile lazily on the main thread once a context exists; a shader that fails to
 // compile logs the compiler's text and draws in magenta.
+//
+// Keywords: a shader lists the keywords its sources respond to (`keywords`); a keyword is on for
+// a draw when the material enables it or it is enabled globally (Shader::EnableKeyword). Each
+// combination in use is a variant, compiled on first use with "#define KEYWORD 1" in front of
+// both stages and kept; keywords the shader does not list make no variant.
+//
+// Stencil: `stencil` gives the test and operations the draw uses; each number is a constant or
+// the value of a named property, so materials of one shader can mask differently.
+//
+// Lit shaders (`lit`) get the scene's lights (Light, RenderSettings) and the main light's shadow;
+// their fragment stage may call
+//   vec3 PipkinLighting(vec3 worldPosition, vec3 worldNormal)
+// which returns ambient plus the diffuse light reaching the point (shadow included), to be
+// multiplied with the surface colour. See Light.h for the falloffs.
 #pragma once
 
 #include "engine/render/Export.h"
@@ -23,6 +38,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +64,16 @@ enum class CompareFunction : uint8_t {
     Always
 };
 enum class CullMode : uint8_t { Off, Front, Back };
+enum class StencilOp : uint8_t {
+    Keep,
+    Zero,
+    Replace,
+    IncrementSaturate,
+    DecrementSaturate,
+    Invert,
+    IncrementWrap,
+    DecrementWrap
+};
 enum class ShaderPropertyType : uint8_t { Color, Vector, Float, Texture };
 
 // Render queues: lower draws first; from Transparent's threshold on, back to front.
@@ -68,6 +94,26 @@ struct ShaderProperty {
     std::string defaultTexture = "white";
 };
 
+// One number of the stencil state: `value`, or with `property` named, the float the draw's
+// property block, material or globals give that property (the property's default when none do).
+struct StencilValue {
+    int value = 0;
+    std::string property;
+};
+
+// Compare and the operations take CompareFunction and StencilOp as numbers; compare Disabled
+// turns the test off.
+struct StencilDesc {
+    bool enabled = false;
+    StencilValue ref{0, {}};
+    StencilValue readMask{255, {}};
+    StencilValue writeMask{255, {}};
+    StencilValue compare{static_cast<int>(CompareFunction::Always), {}};
+    StencilValue pass{static_cast<int>(StencilOp::Keep), {}};
+    StencilValue fail{static_cast<int>(StencilOp::Keep), {}};
+    StencilValue zFail{static_cast<int>(StencilOp::Keep), {}};
+};
+
 struct ShaderDesc {
     std::string name;
     std::string vertexSource;   // after the prelude
@@ -83,6 +129,11 @@ struct ShaderDesc {
     bool zWrite = true;
     CompareFunction zTest = CompareFunction::LessEqual;
     CullMode cull = CullMode::Off;
+    StencilDesc stencil;
+    // The keywords the sources test (#ifdef); at most 64.
+    std::vector<std::string> keywords;
+    // Receives the scene's lights and shadow (see above).
+    bool lit = false;
 };
 
 namespace render_internal {
@@ -100,6 +151,11 @@ public:
     static int PropertyToID(std::string_view name);
     static const std::string& IDToPropertyName(int id);
 
+    // Global keywords: on for every material whose shader lists them.
+    static void EnableKeyword(std::string_view keyword);
+    static void DisableKeyword(std::string_view keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
+
     explicit Shader(ShaderDesc desc);
     ~Shader() override;
 
@@ -114,9 +170,19 @@ public:
     // Ids of "_X_ST" for each declared property (-1 for non-textures).
     const std::vector<int>& scaleOffsetIds() const { return m_ScaleOffsetIds; }
 
+    // Variants compiled in the live context, and compiles done since the shader was made.
+    int variantCount() const;
+    int compileCount() const { return m_Compiles; }
+
     // Internal: the program of the live context, compiled on first use; null without a context.
-    // With `whiteVertexColors`, the white-colour variant when the shader has one.
-    const render_internal::ShaderProgram* program(bool whiteVertexColors = false);
+    // With `whiteVertexColors`, the white-colour variant when the shader has one; `keywordMask`
+    // has bit i set for each of `keywords` that is on (KeywordMask).
+    const render_internal::ShaderProgram* program(bool whiteVertexColors = false, uint64_t keywordMask = 0);
+    // The keywords on for a material with these (sorted) keywords, as a mask over `keywords`.
+    uint64_t KeywordMask(const std::vector<std::string>& materialKeywords) const;
+    // Property ids of the stencil numbers (ref, read mask, write mask, compare, pass, fail,
+    // zfail), -1 where the number is a constant.
+    const std::vector<int>& stencilIds() const { return m_StencilIds; }
 
 protected:
     void OnObjectDestroyed() override;
@@ -125,8 +191,10 @@ private:
     ShaderDesc m_Desc;
     std::vector<int> m_PropertyIds;
     std::vector<int> m_ScaleOffsetIds;
-    std::unique_ptr<render_internal::ShaderProgram> m_Program;
-    std::unique_ptr<render_internal::ShaderProgram> m_WhiteProgram;
+    std::vector<int> m_StencilIds;
+    // Keyed by the keyword mask shifted left once, plus one for the white-colour sources.
+    std::map<uint64_t, std::unique_ptr<render_internal::ShaderProgram>> m_Variants;
+    int m_Compiles = 0;
     bool m_Failed = false;
     bool m_WhiteFailed = false;
 };

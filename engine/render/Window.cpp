@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
@@ -193,6 +194,8 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0)
             Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
+    MakeSampledFramebuffer(m_Width, m_Height);
+    QualitySettings::changed.Add(this, &Window::OnQualityChanged);
     GraphicsDevice::InvalidateState();
     Screen::SetSize(m_Width, m_Height);
     Screen::SetWindowRequestHandler([](int width, int height, bool fullScreen) {
@@ -207,6 +210,7 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
 }
 
 Window::~Window() {
+    QualitySettings::changed.Remove(this, &Window::OnQualityChanged);
     if (m_Context) {
         SDL_GL_MakeCurrent(m_Window, m_Context);
         auto listeners = ContextEndingListeners(); // a listener may remove itself
@@ -215,6 +219,7 @@ Window::~Window() {
         RenderTexture::ResetTemporaryPool();
         RenderLoop::OnContextLost();
         GraphicsDevice::FlushReleases();
+        ReleaseSampledFramebuffer();
         ReleaseScreenFramebuffer();
         GraphicsDevice::OnContextDestroyed();
         SDL_GL_DeleteContext(m_Context);
@@ -257,6 +262,61 @@ void Window::ReleaseScreenFramebuffer() {
     GraphicsDevice::ForgetFramebuffer();
 }
 
+void Window::MakeSampledFramebuffer(int width, int height) {
+    ReleaseSampledFramebuffer();
+    m_RequestedSamples = QualitySettings::antiAliasing();
+    int samples = m_RequestedSamples;
+    if (samples > 1) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        samples = std::min(samples, static_cast<int>(most));
+    }
+    if (samples > 1) {
+        glGenFramebuffers(1, &m_MsaaFbo);
+        glGenRenderbuffers(1, &m_MsaaColorRb);
+        glGenRenderbuffers(1, &m_MsaaDepthRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_MsaaColorRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_MsaaDepthRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_MsaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_MsaaColorRb);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_MsaaDepthRb);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            m_Samples = samples;
+        } else {
+            Debug::LogWarning("Window: the driver refused a multisampled screen of " + std::to_string(samples) +
+                              " samples; drawing it single-sampled.");
+            ReleaseSampledFramebuffer();
+        }
+    }
+    GraphicsDevice::SetScreenFramebuffer(m_Samples ? m_MsaaFbo : m_Fbo);
+    GraphicsDevice::SetScreenResolve(m_Samples > 0, m_Fbo, width, height);
+    GraphicsDevice::ForgetFramebuffer();
+}
+
+void Window::ReleaseSampledFramebuffer() {
+    if (m_MsaaFbo) glDeleteFramebuffers(1, &m_MsaaFbo);
+    if (m_MsaaColorRb) glDeleteRenderbuffers(1, &m_MsaaColorRb);
+    if (m_MsaaDepthRb) glDeleteRenderbuffers(1, &m_MsaaDepthRb);
+    m_MsaaFbo = m_MsaaColorRb = m_MsaaDepthRb = 0;
+    m_Samples = 0;
+    GraphicsDevice::SetScreenFramebuffer(m_Fbo);
+    GraphicsDevice::SetScreenResolve(false, 0, m_Width, m_Height);
+    GraphicsDevice::ForgetFramebuffer();
+}
+
+void Window::OnQualityChanged() {
+    if (!m_Context || g_Main != this) return;
+    if (QualitySettings::antiAliasing() == m_RequestedSamples) return;
+    MakeSampledFramebuffer(m_Width, m_Height);
+    RenderLoop::RequestRedraw();
+}
+
 void Window::SetTitle(std::string title) {
     m_Title = std::move(title);
     if (m_Window) SDL_SetWindowTitle(m_Window, m_Title.c_str());
@@ -268,6 +328,7 @@ void Window::SetSize(int width, int height) {
         if (!MakeScreenFramebuffer(width, height)) {
             Debug::LogError("Window: the offscreen framebuffer could not be resized; keeping the old size.");
             MakeScreenFramebuffer(m_Width, m_Height);
+            MakeSampledFramebuffer(m_Width, m_Height);
             return;
         }
         OnResized(width, height);
@@ -301,7 +362,10 @@ void Window::OnResized(int width, int height) {
         Debug::LogError("Window: the window's framebuffer could not be resized.");
     m_Width = width;
     m_Height = height;
-    if (changed) Screen::SetSize(width, height);
+    if (changed) {
+        MakeSampledFramebuffer(width, height);
+        Screen::SetSize(width, height);
+    }
     RenderLoop::RequestRedraw();
 }
 
@@ -345,6 +409,11 @@ void Window::HandleEvent(const SDL_Event& ev) {
 
 void Window::Present() {
     if (!m_Window) return;
+    if (m_Samples) GraphicsDevice::ResolveScreen(nullptr, false);
+    ShowResolved();
+}
+
+void Window::ShowResolved() {
     ++m_FramesPresented;
     if (m_Headless) {
         // Nothing to show. The frame is sent on; BeforeDrawing waits as a swap would.
@@ -366,8 +435,13 @@ void Window::Present() {
 }
 
 void Window::PresentRegions(const std::vector<RectInt>& regions) {
-    if (!m_Window || !m_CopiesToWindow) {
-        Present();
+    if (!m_Window) return;
+    // Only the changed parts of a multisampled screen need resolving: the rest of the resolved
+    // picture is still the last frame's.
+    if (m_Samples)
+        for (const RectInt& r : regions) GraphicsDevice::ResolveScreen(&r, false);
+    if (!m_CopiesToWindow) {
+        ShowResolved();
         return;
     }
     for (const RectInt& r : regions) render_internal::CopyBackBufferToWindow(r.x, r.y, r.width, r.height);

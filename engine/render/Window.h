@@ -8,6 +8,10 @@
 // copy parts of it to the window (Mesa on X11), which is then never swapped; elsewhere in a
 // framebuffer of the window's own, copied whole into the back buffer and swapped.
 //
+// With QualitySettings::antiAliasing() above 0 the screen is drawn multisampled into a framebuffer
+// of the window's own and resolved when the frame is shown or read (changing the setting remakes
+// it and redraws); the kept picture stays in the resolved, single-sampled buffer.
+//
 // The window reports its size to Screen (engine/input) and follows Screen's requests (turning
 // the orientation, full screen). PumpEvents handles window events and passes every event to
 // Input. Creating the window installs the renderer's frame hooks.
@@ -105,6 +109,8 @@ public:
     bool knowsFinishedFrames() const { return m_Headless && m_Context; }
 
     SDL_Window* sdlWindow() const { return m_Window; }
+    // Samples per pixel of the screen: 0 when it is not multisampled.
+    int antiAliasing() const { return m_Samples; }
 
     // The largest size of the shape of width x height that fits in the usable area with room for
     // the window's frame; the size itself when it fits already.
@@ -115,6 +121,13 @@ private:
     bool Init(const WindowSettings& settings, std::string& error);
     bool MakeScreenFramebuffer(int width, int height);
     void ReleaseScreenFramebuffer();
+    // Makes (or drops) the multisampled framebuffer the screen is drawn into, for the current
+    // quality setting and size, and tells the renderer where the screen is drawn and resolved.
+    void MakeSampledFramebuffer(int width, int height);
+    void ReleaseSampledFramebuffer();
+    void OnQualityChanged();
+    // Shows the resolved picture (Present after any resolve).
+    void ShowResolved();
     void OnResized(int width, int height);
 
     SDL_Window* m_Window = nullptr;
@@ -128,6 +141,9 @@ private:
     bool m_OwnsVideo = false;
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
+    int m_Samples = 0;          // of the screen as made: the setting within what the driver allows
+    int m_RequestedSamples = 0; // the setting the screen was made for
+    unsigned m_MsaaFbo = 0, m_MsaaColorRb = 0, m_MsaaDepthRb = 0;
     void* m_PreviousFrame = nullptr;    // fence of the frame before the last presented headless one
     uint64_t m_PreviousFrameNumber = 0; // which presented frame m_PreviousFrame follows
     uint64_t m_FramesPresented = 0;

@@ -378,7 +378,7 @@ void Canvas::RefreshDrawLists() {
 namespace ui_internal {
 
 namespace {
-bool ClipFor(const Graphic* g, Vector4& clip) {
+bool ClipFor(const Graphic* g, const Matrix4x4& clipSpace, Vector4& clip) {
     bool any = false;
     auto* mg = dynamic_cast<const MaskableGraphic*>(g);
     if (!mg || !mg->maskable()) return false;
@@ -386,7 +386,7 @@ bool ClipFor(const Graphic* g, Vector4& clip) {
         for (auto& c : t->gameObjectPtr()->components()) {
             auto* m = dynamic_cast<RectMask2D*>(c.get());
             if (!m || m->IsDestroyed() || !m->isActiveAndEnabled()) continue;
-            Rect r = m->worldClipRect();
+            Rect r = m->ClipRectIn(clipSpace);
             Vector4 v(r.xMin(), r.yMin(), r.xMax(), r.yMax());
             if (!any) {
                 clip = v;
@@ -477,6 +477,10 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
     shownBefore.swap(shown);
     shown.clear();
     bool anyBounds = false;
+    const RenderMode mode = canvas.renderMode();
+    const bool seenByCamera =
+        mode == RenderMode::WorldSpace || (mode == RenderMode::ScreenSpaceCamera && canvas.worldCamera());
+    clipSpace = seenByCamera ? canvas.transform()->worldToLocalMatrix() : Matrix4x4(1);
 
     for (Graphic* g : drawList) {
         const Matrix4x4& m = g->transform()->localToWorldMatrix();
@@ -488,11 +492,17 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
         Color tint = g->rendererColor();
         if (alpha <= 0.0f || tint.a <= 0.0f) continue;
         Vector4 clip(0);
-        bool clipped = ClipFor(g, clip);
+        bool clipped = ClipFor(g, clipSpace, clip);
         uint32_t base = static_cast<uint32_t>(positions.size());
         float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f, zmin = 1e30f, zmax = -1e30f;
+        Vector4 inPlane(1e30f, 1e30f, -1e30f, -1e30f); // the vertices' bounds in the clip plane
         for (const auto& v : verts) {
             Vector3 w = MultiplyPoint3x4(m, v.position);
+            if (clipped) {
+                const Vector3 p = MultiplyPoint3x4(clipSpace, w);
+                inPlane = Vector4(std::min(inPlane.x, p.x), std::min(inPlane.y, p.y), std::max(inPlane.z, p.x),
+                                  std::max(inPlane.w, p.y));
+            }
             xmin = std::min(xmin, w.x);
             ymin = std::min(ymin, w.y);
             xmax = std::max(xmax, w.x);
@@ -503,7 +513,7 @@ bool CanvasBatches::Build(Canvas& canvas, const std::vector<Graphic*>& drawList)
             uvs.push_back(Vector2(v.uv0));
             colors.push_back(Tint(v.color, tint, alpha));
         }
-        if (clipped && (xmax <= clip.x || xmin >= clip.z || ymax <= clip.y || ymin >= clip.w)) {
+        if (clipped && (inPlane.z <= clip.x || inPlane.x >= clip.z || inPlane.w <= clip.y || inPlane.y >= clip.w)) {
             // Entirely outside its mask: not drawn.
             positions.resize(base);
             uvs.resize(base);

@@ -3,6 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +55,26 @@ const BaseRaycaster* GraphicRaycaster::rootRaycaster() const {
     return this;
 }
 
+float GraphicRaycaster::BlockingDistance(const Camera& cam, const Ray& ray) const {
+    const int kinds = static_cast<int>(m_BlockingObjects);
+    if (kinds == 0) return Mathf::Infinity;
+    // The ray starts on the near plane; nothing beyond the far plane can be in front of a
+    // graphic the camera shows.
+    const float along = glm::dot(ray.direction, cam.transform()->forward());
+    const float reach =
+        std::fabs(along) < 1e-6f ? Mathf::Infinity : std::fabs((cam.farClipPlane() - cam.nearClipPlane()) / along);
+    float nearest = Mathf::Infinity;
+    if (kinds & static_cast<int>(BlockingObjects::ThreeD)) {
+        RaycastHit hit;
+        if (Physics::Raycast(ray, hit, reach, m_BlockingMask)) nearest = hit.distance();
+    }
+    if (kinds & static_cast<int>(BlockingObjects::TwoD)) {
+        RaycastHit2D hit = Physics2D::GetRayIntersection(ray, reach, m_BlockingMask);
+        if (hit.collider()) nearest = std::min(nearest, hit.distance());
+    }
+    return nearest;
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
@@ -59,6 +82,11 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (graphics.empty()) return;
     Camera* cam = eventCamera();
     Vector2 pos = eventData.position();
+    // A canvas its camera does not show (its layer is culled) is not touched through it either.
+    if (cam && c->renderMode() != RenderMode::ScreenSpaceOverlay) {
+        const int layer = c->sortingCanvas()->gameObjectPtr()->layer();
+        if ((cam->cullingMask() & (1 << (layer & 31))) == 0) return;
+    }
 
     // Points outside the view cannot hit anything.
     if (!cam) {
@@ -81,6 +109,8 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     std::stable_sort(hits.begin(), hits.end(), [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
 
     float hitDistance = FLT_MAX;
+    if (cam && c->renderMode() != RenderMode::ScreenSpaceOverlay)
+        hitDistance = std::min(hitDistance, BlockingDistance(*cam, ray));
     for (Graphic* g : hits) {
         Transform* t = g->transform().get();
         Vector3 forward = t->forward();

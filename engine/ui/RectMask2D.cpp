@@ -15,7 +15,7 @@ void RectMask2D::SetPadding(const Vector4& p) {
     ui_internal::MarkCanvasDirty();
 }
 
-Rect RectMask2D::worldClipRect() const {
+Rect RectMask2D::ClipRectIn(const Matrix4x4& worldToPlane) const {
     RectTransform* rt = rectTransformPtr();
     if (!rt) return Rect{};
     Rect r = rt->rect();
@@ -25,7 +25,7 @@ Rect RectMask2D::worldClipRect() const {
                     Vector3(r.xMax() - m_Padding.z, r.yMin() + m_Padding.y, 0)};
     float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
     for (auto& p : c) {
-        Vector3 w = rt->TransformPoint(p);
+        Vector3 w = MultiplyPoint3x4(worldToPlane, rt->TransformPoint(p));
         xmin = std::min(xmin, w.x);
         ymin = std::min(ymin, w.y);
         xmax = std::max(xmax, w.x);

@@ -18,7 +18,10 @@ public:
     void SetPadding(const Vector4& p);
 
     // The clip rectangle in world units, as the xy bounds of its padded corners.
-    Rect worldClipRect() const;
+    Rect worldClipRect() const { return ClipRectIn(Matrix4x4(1)); }
+    // The same in the plane a world-to-plane matrix maps to (a canvas's own, for a canvas in the
+    // world), as the xy bounds of the mapped corners.
+    Rect ClipRectIn(const Matrix4x4& worldToPlane) const;
 
     bool IsRaycastLocationValid(const Vector2& sp, Camera* eventCamera) const override;
 

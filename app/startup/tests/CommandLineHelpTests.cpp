@@ -55,6 +55,7 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--portrait",
         "--developer",
         "--phone-safe-area",
+        "--device",
         "--show-view",
         "--asset-host",
         "--taps",

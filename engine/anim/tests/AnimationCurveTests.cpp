@@ -77,6 +77,7 @@ TEST(AnimationCurveHermite, SlopesMadeFromKeysFollowTheirMode) {
 }
 
 TEST(AnimationCurveHermite, WrapModesFoldTimeOnEitherSide) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
     struct Case {
         WrapMode pre, post;
         float t;
@@ -98,6 +99,11 @@ TEST(AnimationCurveHermite, WrapModesFoldTimeOnEitherSide) {
         {WrapMode::Loop, WrapMode::ClampForever, 0, 2},
         {WrapMode::Loop, WrapMode::ClampForever, 4, 4},
         {WrapMode::ClampForever, WrapMode::PingPong, 0, 0},
+        // An endless time holds the end it lies beyond (it used to read past the last key).
+        {WrapMode::Loop, WrapMode::Loop, kEndless, 4},
+        {WrapMode::Loop, WrapMode::Loop, -kEndless, 0},
+        {WrapMode::PingPong, WrapMode::PingPong, kEndless, 4},
+        {WrapMode::PingPong, WrapMode::PingPong, -kEndless, 0},
     };
     for (const Case& c : cases) {
         AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 4);
@@ -122,6 +128,7 @@ TEST(AnimationCurveHermite, StoredCurvesKeepTheirSlopesAndWrapModes) {
     EXPECT_NEAR(curve.Evaluate(2.5f), 0.8125f, 1e-5f);
     EXPECT_NEAR(curve.Evaluate(-0.5f), 0.8125f, 1e-5f);
     for (const char* bad : {R"({"keys": [[0, 0, 1]]})", R"({"keys": [[0, 0]], "postWrapMode": "Around"})",
-                            R"({"keys": [[0, 0]], "interpolation": "bendy"})"})
+                            R"({"keys": [[0, 0]], "interpolation": "bendy"})", R"({"keys": [[0, 1e39]]})",
+                            R"({"keys": [[-1e300, 0]]})", R"({"keys": [[0, 0, 1e40, 0]]})"})
         EXPECT_THROW(AnimationClip::ParseCurve(nlohmann::json::parse(bad)), std::exception) << bad;
 }

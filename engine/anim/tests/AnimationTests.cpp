@@ -150,6 +150,34 @@ TEST_F(AnimationTest, ActivityRendererSwitchesAndColoursAreAnimated) {
     EXPECT_TRUE(sprite->enabled());
 }
 
+TEST_F(AnimationTest, AStepPastManyLoopsSendsTheLastLoopsEventsOnly) {
+    struct Case {
+        const char* wrap;
+        const char* length;
+        const char* event; // half way
+        double dt;
+        std::size_t least; // a loop below the time's step has no room to place its event in
+    };
+    // A hundred thousand loops, and loops far shorter than the time's step (which never ended).
+    const Case cases[] = {{"Loop", "0.001", "0.0005", 100.0, 1},
+                          {"PingPong", "0.001", "0.0005", 100.0, 1},
+                          {"Loop", "1e-30", "5e-31", 1.0, 0},
+                          {"PingPong", "1e-30", "5e-31", 1.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.wrap << " of " << c.length << " s");
+        TearDown();
+        SetUp();
+        anim->AddClip(ClipFromJson(std::string(R"({"$type": "engine.AnimationClip", "wrapMode": ")") + c.wrap +
+                                   R"(", "length": )" + c.length + R"(, "events": [{"time": )" + c.event +
+                                   R"(, "functionName": "Say", "stringParameter": "tick"}]})"),
+                      "Tick");
+        anim->Play("Tick");
+        Frames(1, c.dt);
+        EXPECT_GE(creak->heard.size(), c.least);
+        EXPECT_LE(creak->heard.size(), static_cast<std::size_t>(kMaxLoopsWithEventsPerStep));
+    }
+}
+
 TEST_F(AnimationTest, EventsWithoutAReceiverAreReportedOnceByName) {
     anim->AddClip(ClipFromJson(R"({"$type": "engine.AnimationClip", "wrapMode": "Loop", "length": 0.2,
       "events": [{"time": 0.1, "functionName": "NobodyListens"}]})"),

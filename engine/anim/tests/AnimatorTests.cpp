@@ -2,6 +2,7 @@
 // that wait for their point in the loop, triggers consumed by the transition that used them,
 // layer weights and masks, 1-D blend tree weights, cross-fades mid-way, and clip events by name.
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -54,6 +56,22 @@ const std::string kController = R"({"$type": "engine.AnimatorController",
      "anyStateTransitions": [{"to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]}]},
     {"name": "Arms", "weight": 0.5, "mask": ["Body"], "states": [{"name": "Wave", "clip": "Wave"}]}]})";
 
+// Pulls the trigger in its Update and notes what it sees of the animator then and in LateUpdate.
+class JumpProbe : public Component {
+public:
+    Ref<Animator> target;
+    bool jumpingInUpdate = true, jumpingInLateUpdate = false;
+    float xInLateUpdate = -1;
+    void Update() override {
+        jumpingInUpdate = target->GetCurrentAnimatorStateInfo(0).IsName("Jump");
+        target->SetTrigger("Jump");
+    }
+    void LateUpdate() override {
+        jumpingInLateUpdate = target->GetCurrentAnimatorStateInfo(0).IsName("Jump");
+        xInLateUpdate = target->gameObject()->transform()->localPosition().x;
+    }
+};
+
 class AnimatorTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -96,6 +114,7 @@ TEST_F(AnimatorTest, TransitionTableFromParametersAndSteps) {
         {"at the jump's exit time", [](Animator& a) { a.SetTrigger("Jump"); }, 5, "Idle"},
     };
     for (const Case& c : cases) {
+        TearDown(); // a fresh frog per case; the previous one's log hook goes with it
         SetUp();
         c.set(*animator);
         Frames(c.frames, 0.25);
@@ -129,6 +148,74 @@ TEST_F(AnimatorTest, AnExitTimeBelowOneWaitsForItsPointInTheNextLoop) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f, 1e-4f);
     Frames(1, 0.25); // 1.5: the next loop's exit point
     EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTest, ItStepsAfterEveryUpdateAndBeforeEveryLateUpdate) {
+    // Whichever component came first, a trigger pulled in Update is taken in the same frame and
+    // LateUpdate sees the new state and its pose.
+    for (const bool probeFirst : {true, false}) {
+        SCOPED_TRACE(probeFirst ? "probe added before the animator" : "probe added after the animator");
+        auto toad = GameObject::Create("Toad");
+        Ref<JumpProbe> probe = probeFirst ? toad->AddComponent<JumpProbe>() : nullptr;
+        auto own = toad->AddComponent<Animator>();
+        own->SetRuntimeAnimatorController(animator->runtimeAnimatorController());
+        if (!probeFirst) probe = toad->AddComponent<JumpProbe>();
+        probe->target = own;
+        Frames(1, 0.25);
+        EXPECT_FALSE(probe->jumpingInUpdate);
+        EXPECT_TRUE(probe->jumpingInLateUpdate);
+        EXPECT_FLOAT_EQ(probe->xInLateUpdate, 20.0f);
+        Object::Destroy(toad);
+        Frames(1, 0.25);
+    }
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorNeitherStepsNorKeepsTheLoopAwake) {
+    Frames(1, 0.25);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0.0);
+    animator->SetBool("Moving", true);
+    animator->SetEnabled(false);
+    Frames(2, 0.25);
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_GT(Engine::SecondsUntilWork(), 0.0);
+    animator->SetEnabled(true);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0.0);
+    Frames(1, 0.25);
+    EXPECT_TRUE(In("Walk"));
+}
+
+TEST_F(AnimatorTest, ALongStepSendsTheLastLoopsEventsAndAStateTooFastForItsClipHolds) {
+    std::string error;
+    auto controller = ScriptableObject::FromJson(R"({"$type": "engine.AnimatorController",
+      "clips": [{"name": "Tick", "wrapMode": "Loop", "length": 0.01,
+                 "events": [{"time": 0.005, "functionName": "Hop", "stringParameter": "tick"}]},
+                {"name": "Blur", "wrapMode": "Loop", "length": 1e-30}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "Tick", "clip": "Tick"},
+                                                   {"name": "Blur", "clip": "Blur", "speed": 1e30}]}]})",
+                                                 error)
+                          .As<AnimatorController>();
+    ASSERT_TRUE(controller) << error;
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        double dt;
+        std::size_t heard; // in all, so far
+    };
+    const Case steps[] = {{0.024, 2}, // two loops and a bit: two ticks
+                          {100.0, 6}, // ten thousand loops at once: the last four
+                          {0.01, 7}}; // then one a loop again
+    for (const Case& c : steps) {
+        Frames(1, c.dt);
+        EXPECT_EQ(hopper->heard.size(), c.heard) << "after a step of " << c.dt << " s";
+    }
+    // A loop counter past 2^24 still moves on (a float one stopped, and the step never ended).
+    animator->Play("Tick", 0, 16777216.25f);
+    Frames(1, 0.01);
+    EXPECT_EQ(hopper->heard.size(), 8u);
+
+    animator->Play("Blur");
+    Frames(1, 1.0);
+    const float held = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_TRUE(std::isfinite(held)) << held;
 }
 
 TEST_F(AnimatorTest, LayerWeightsScaleTheirPoseAndMasksKeepThemToTheirBranch) {
@@ -186,7 +273,15 @@ TEST(AnimatorControllerTest, BadStoredControllersAreRefused) {
          R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions": [{"to": "B"}]}]}]})",
          R"({"$type": "engine.AnimatorController", "parameters": [{"name": "p", "type": "Colour"}], "layers": []})",
          R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions":
-                [{"to": "A", "conditions": [{"parameter": "p", "mode": "Sometimes"}]}]}]}]})"}) {
+                [{"to": "A", "conditions": [{"parameter": "p", "mode": "Sometimes"}]}]}]}]})",
+         // Numbers too large for their fields (they used to be narrowed regardless).
+         R"({"$type": "engine.AnimatorController", "parameters": [{"name": "p", "type": "Int", "default": 1e20}],
+             "layers": [{"states": [{"name": "A"}]}]})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
+         R"({"$type": "engine.AnimatorController", "layers": [{"states": [{"name": "A", "transitions":
+                [{"to": "A", "duration": -1e300}]}]}]})",
+         R"({"$type": "engine.AnimatorController", "clips": [{"name": "C", "events":
+                [{"time": 0, "functionName": "F", "intParameter": 1e30}]}], "layers": [{"states": [{"name": "A"}]}]})"}) {
         std::string error;
         EXPECT_FALSE(ScriptableObject::FromJson(text, error)) << text;
         EXPECT_FALSE(error.empty());

@@ -1,6 +1,6 @@
 // Block rendering of the mixer.
 //
-// [SECTION] Filters      - the low-pass and high-pass sections of the buses
+// [SECTION] Filters      - the low-pass and high-pass sections and the reverb of the buses
 // [SECTION] Storage      - voices and buses made and removed by the controlling thread
 // [SECTION] Rendering    - one block: bus pitches, voices into buses, buses into the listener,
 //                          the master volume and the limiter
@@ -59,6 +59,8 @@ void EndVoice(VoiceSlot& v) {
     v.state = VoiceState::Stopped;
     v.position = 0.0;
     v.ramp = false;
+    v.startFrame = 0;
+    v.endFrame = kNeverFrame;
 }
 
 } // namespace
@@ -203,6 +205,15 @@ void MixerCore::SetBusHighpass(BusNode& bus, float hertz) {
     else bus.highpass.SetHighpass(hertz, kSampleRate);
 }
 
+void MixerCore::SetBusReverb(BusNode& bus, float millibels) {
+    bus.reverbMb = millibels;
+    if (millibels > AudioMixerGroup::kReverbOffMb) {
+        if (!bus.reverb) bus.reverb = std::make_unique<Reverb>(kSampleRate);
+    } else if (bus.reverb) {
+        bus.reverb->Clear(); // turned up again, it starts from silence
+    }
+}
+
 void MixerCore::RebuildOrder() {
     std::vector<std::pair<int, int>> byDepth; // (depth, index)
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
@@ -232,7 +243,9 @@ void MixerCore::Render(float* out, int frames) {
 }
 
 void MixerCore::RenderBlock(float* out, int n) {
-    renderedFrames += static_cast<std::uint64_t>(n);
+    const std::uint64_t blockStart = renderedFrames;
+    const std::uint64_t blockEnd = blockStart + static_cast<std::uint64_t>(n);
+    renderedFrames = blockEnd;
     if (paused) {
         std::fill_n(out, 2 * n, 0.0f);
         return;
@@ -249,7 +262,8 @@ void MixerCore::RenderBlock(float* out, int n) {
     m_Playing.clear();
     for (int i = 0; i < static_cast<int>(voices.size()); ++i) {
         const VoiceSlot& v = voices[i];
-        if (v.alive && v.state == VoiceState::Playing && v.clip) m_Playing.push_back(i);
+        // A voice scheduled after this block neither sounds nor takes a real voice yet.
+        if (v.alive && v.state == VoiceState::Playing && v.clip && v.startFrame < blockEnd) m_Playing.push_back(i);
     }
     const int real = std::max(maxRealVoices, 0);
     if (static_cast<int>(m_Playing.size()) > real) {
@@ -261,8 +275,14 @@ void MixerCore::RenderBlock(float* out, int n) {
         VoiceSlot& v = voices[m_Playing[k]];
         const bool busOk = v.bus >= 0 && v.bus < static_cast<int>(buses.size()) && buses[v.bus].alive;
         BusNode& bus = buses[busOk ? v.bus : kListenerBus];
-        MixVoice(v, bus.buffer.data(), n, static_cast<double>(v.pitch) * bus.effectivePitch,
-                 static_cast<int>(k) < real);
+        // Scheduled starts and ends fall on their exact frame inside the block.
+        const int from = v.startFrame > blockStart ? static_cast<int>(v.startFrame - blockStart) : 0;
+        const bool ends = v.endFrame < blockEnd;
+        const int to = !ends ? n : v.endFrame > blockStart ? static_cast<int>(v.endFrame - blockStart) : 0;
+        if (to > from)
+            MixVoice(v, bus.buffer.data() + 2 * from, to - from, static_cast<double>(v.pitch) * bus.effectivePitch,
+                     static_cast<int>(k) < real);
+        if (ends) EndVoice(v);
     }
 
     for (int index : m_Order) {
@@ -271,6 +291,8 @@ void MixerCore::RenderBlock(float* out, int n) {
         float* buf = b.buffer.data();
         if (b.lowpass.active) b.lowpass.Process(buf, n);
         if (b.highpass.active) b.highpass.Process(buf, n);
+        if (b.reverb && b.reverbMb > AudioMixerGroup::kReverbOffMb)
+            b.reverb->Process(buf, n, std::pow(10.0f, b.reverbMb / 2000.0f));
         const float target = DecibelsToGain(b.volumeDb);
         const float start = b.ramp ? b.lastGain : target;
         b.lastGain = target;

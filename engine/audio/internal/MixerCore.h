@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClipData.h"
 #include "engine/audio/internal/PeakLimiter.h"
+#include "engine/audio/internal/Reverb.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,9 @@ namespace engine::audio_internal {
 inline constexpr int kListenerBus = 0;
 
 enum class VoiceState : std::uint8_t { Stopped, Playing, Paused };
+
+// An end frame that is never reached.
+inline constexpr std::uint64_t kNeverFrame = ~std::uint64_t{0};
 
 // A second-order filter section (transposed direct form II) for interleaved stereo.
 struct Biquad {
@@ -51,6 +55,10 @@ struct VoiceSlot {
     float lastLeft = 0.0f;
     float lastRight = 0.0f;
     bool ramp = false;
+    // The mixer frames (of the audio clock) where a Playing voice starts and stops sounding:
+    // 0 and kNeverFrame for a plain Play. Frames before the start keep the voice's place.
+    std::uint64_t startFrame = 0;
+    std::uint64_t endFrame = kNeverFrame;
 };
 
 struct BusNode {
@@ -62,6 +70,8 @@ struct BusNode {
     float highpassHz = 10.0f;
     Biquad lowpass;
     Biquad highpass;
+    float reverbMb = -10000.0f;     // AudioMixerGroup::kReverbOffMb
+    std::unique_ptr<Reverb> reverb; // made when the reverb is first turned up
     float lastGain = 1.0f;
     bool ramp = false;
     float effectivePitch = 1.0f; // worked out per block
@@ -85,6 +95,7 @@ public:
     bool IsOnPath(int ancestor, int index) const;
     void SetBusLowpass(BusNode& bus, float hertz);
     void SetBusHighpass(BusNode& bus, float hertz);
+    void SetBusReverb(BusNode& bus, float millibels);
 
     mutable std::mutex mutex;
     std::vector<VoiceSlot> voices;

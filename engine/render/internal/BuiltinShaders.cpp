@@ -1,6 +1,6 @@
 // The built-in shaders: unlit vertex colour (opaque and transparent), flat colour, textures,
-// sprites, the UI default, the text atlas shader and the blit copy. All are unlit and draw both
-// faces, since 2D content comes with either winding.
+// sprites, the UI default, the text atlas shader and the blit copy, all unlit and drawing both
+// faces, since 2D content comes with either winding; and "Standard", lit (see Light.h).
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/internal/ShaderProgram.h"
@@ -66,19 +66,23 @@ void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
 
 const char* kUIVertex = R"(
 uniform vec4 _MainTex_ST;
+uniform vec4 _ClipSpaceX;
+uniform vec4 _ClipSpaceY;
 out vec4 v_Color;
 out vec2 v_UV;
-out vec2 v_World;
+out vec2 v_Clip;
 void main() {
     vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
     gl_Position = u_MatrixVP * world;
     v_Color = a_Color;
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_World = world.xy;
+    v_Clip = vec2(dot(_ClipSpaceX, world), dot(_ClipSpaceY, world));
 }
 )";
 
-// _ClipRect is (xmin, ymin, xmax, ymax) in world units; it applies while _UseClipRect is 1.
+// _ClipRect is (xmin, ymin, xmax, ymax) in the clip plane, where _ClipSpaceX and _ClipSpaceY (rows
+// of a world-to-plane matrix) take the world position: world x and y unless set, a canvas's own
+// plane for a canvas turned in the world. It applies while _UseClipRect is 1.
 const char* kUIFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -86,11 +90,11 @@ uniform vec4 _ClipRect;
 uniform float _UseClipRect;
 in vec4 v_Color;
 in vec2 v_UV;
-in vec2 v_World;
+in vec2 v_Clip;
 void main() {
     vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
     if (_UseClipRect > 0.5) {
-        vec2 inside = step(_ClipRect.xy, v_World) * step(v_World, _ClipRect.zw);
+        vec2 inside = step(_ClipRect.xy, v_Clip) * step(v_Clip, _ClipRect.zw);
         c.a *= inside.x * inside.y;
     }
     o_Color = c;
@@ -116,6 +120,32 @@ void main() {
     vec4 c = v_Color * _Color;
     c.a *= texture(_MainTex, v_UV).a;
     o_Color = c;
+}
+)";
+
+const char* kLitVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec3 v_World;
+out vec3 v_Normal;
+out vec2 v_UV;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
+const char* kLitFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec3 v_World;
+in vec3 v_Normal;
+in vec2 v_UV;
+void main() {
+    vec4 albedo = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(albedo.rgb * PipkinLighting(v_World, v_Normal), albedo.a);
 }
 )";
 
@@ -154,12 +184,16 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
     out.back().whiteFragmentSource = kSpriteWhiteFragment;
     add("UI/Default", kUIVertex, kUIFragment,
         {TextureProp("_MainTex"), ColorProp("_Color"), VectorProp("_ClipRect", {-1e9f, -1e9f, 1e9f, 1e9f}),
-         FloatProp("_UseClipRect", 0)},
+         FloatProp("_UseClipRect", 0), VectorProp("_ClipSpaceX", {1, 0, 0, 0}),
+         VectorProp("_ClipSpaceY", {0, 1, 0, 0})},
         RenderQueue::Transparent, Alpha, false);
     add("GUI/Text Shader", kTexturedVertex, kTextFragment, {TextureProp("_MainTex"), ColorProp("_Color")},
         RenderQueue::Transparent, Alpha, false);
     add("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, {TextureProp("_MainTex")}, RenderQueue::Overlay, Opaque,
         false, CompareFunction::Always);
+    add("Standard", kLitVertex, kLitFragment, {TextureProp("_MainTex"), ColorProp("_Color")}, RenderQueue::Geometry,
+        Opaque, true);
+    out.back().lit = true;
     return out;
 }
 

@@ -6,12 +6,14 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/Lighting.h"
 #include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine::render_internal {
@@ -90,6 +92,33 @@ const PropertyValue* Lookup(int id, const PropertySheet* block, const PropertySh
     return ShaderGlobals::Find(id);
 }
 
+// The stencil numbers of a draw: each the constant or its property's value (see StencilValue).
+StencilState ResolveStencil(const Shader& shader, const PropertySheet* block, const PropertySheet& sheet) {
+    const StencilDesc& d = shader.desc().stencil;
+    const std::vector<int>& ids = shader.stencilIds();
+    const StencilValue* values[7] = {&d.ref, &d.readMask, &d.writeMask, &d.compare, &d.pass, &d.fail, &d.zFail};
+    int n[7];
+    for (size_t i = 0; i < 7; ++i) {
+        const int id = i < ids.size() ? ids[i] : -1;
+        float v = static_cast<float>(values[i]->value);
+        if (id >= 0) {
+            if (const PropertyValue* pv = Lookup(id, block, sheet)) v = pv->value.x;
+            else if (const ShaderProperty* p = shader.FindProperty(id)) v = p->defaultValue.x;
+        }
+        n[i] = std::isfinite(v) ? static_cast<int>(std::lround(v)) : values[i]->value;
+    }
+    auto op = [](int v) {
+        return static_cast<StencilOp>(std::clamp(v, 0, static_cast<int>(StencilOp::DecrementWrap)));
+    };
+    return {static_cast<CompareFunction>(std::clamp(n[3], 0, static_cast<int>(CompareFunction::Always))),
+            std::clamp(n[0], 0, 255),
+            static_cast<uint8_t>(std::clamp(n[1], 0, 255)),
+            static_cast<uint8_t>(std::clamp(n[2], 0, 255)),
+            op(n[4]),
+            op(n[5]),
+            op(n[6])};
+}
+
 } // namespace
 
 void SetVertexLayout() {
@@ -113,7 +142,8 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
     if (!GraphicsDevice::CanIssueCommands()) return false;
     Shader* shader = material.shader().get();
     if (shader && shader->IsDestroyed()) shader = nullptr;
-    const ShaderProgram* prog = shader ? shader->program(whiteVertexColors) : &ErrorProgram();
+    const ShaderProgram* prog =
+        shader ? shader->program(whiteVertexColors, shader->KeywordMask(material.shaderKeywords())) : &ErrorProgram();
     if (!prog || !prog->program.Valid()) return false;
     GraphicsDevice::UseProgram(prog->program.id);
     g_Bound = prog;
@@ -135,7 +165,16 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
             if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
         }
         GraphicsDevice::SetCull(d.cull);
+        if (d.stencil.enabled && !g_View.overlay) {
+            // The stencil clears with depth: what is owed is done first.
+            GraphicsDevice::PayDepthClear();
+            const StencilState st = ResolveStencil(*shader, block, material.sheet());
+            GraphicsDevice::SetStencil(&st);
+        } else {
+            GraphicsDevice::SetStencil(nullptr);
+        }
     } else {
+        GraphicsDevice::SetStencil(nullptr);
         GraphicsDevice::SetBlend(BlendMode::Opaque);
         if (!g_View.overlay) GraphicsDevice::PayDepthClear();
         GraphicsDevice::SetDepth(!g_View.overlay, CompareFunction::LessEqual, !g_View.overlay);
@@ -150,6 +189,7 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
         glUniformMatrix4fv(prog->objectToWorld, 1, GL_FALSE, glm::value_ptr(identity));
     }
     if (!shader || prog->failed) return true;
+    if (prog->isLit) SetObjectLighting(*prog, nullptr, true);
 
     const auto& props = shader->desc().properties;
     const auto& ids = shader->propertyIds();
@@ -191,6 +231,8 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
     }
     return true;
 }
+
+const ShaderProgram* boundProgram() { return g_Bound; }
 
 void SetObjectToWorld(const Matrix4x4& m) {
     if (g_Bound && g_Bound->objectToWorld >= 0)

@@ -18,6 +18,7 @@ class Texture;
 namespace render_internal {
 
 class PropertySheet;
+struct ShaderProgram;
 
 // One vertex as the GPU reads it, for meshes and for batches alike (36 bytes).
 struct BatchVertex {
@@ -51,6 +52,8 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
 // value (a camera just cleared it and nothing wrote depth since). Tests that every fragment
 // passes against it are then skipped, which saves a software rasterizer the depth reads.
 void SetDepthBufferClear(bool clear);
+// The program BindMaterial bound last (null before any).
+const ShaderProgram* boundProgram();
 // Sets the object matrix on the program bound last.
 void SetObjectToWorld(const Matrix4x4& m);
 

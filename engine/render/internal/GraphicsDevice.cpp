@@ -24,6 +24,9 @@ struct State {
     std::mutex releaseMutex;
     std::vector<PendingRelease> pending;
     GLuint screenFbo = 0;
+    bool screenMultisampled = false;
+    GLuint screenResolved = 0;
+    int screenWidth = 0, screenHeight = 0;
 
     // Cache; "unknown" values force the next call through.
     bool known = false;
@@ -36,6 +39,8 @@ struct State {
     bool depthTest = false, depthWrite = true;
     CompareFunction depthFunc = CompareFunction::LessEqual;
     CullMode cull = CullMode::Off;
+    bool stencilTest = false;
+    StencilState stencil{CompareFunction::Always, 0, 255, 255, StencilOp::Keep, StencilOp::Keep, StencilOp::Keep};
     int vx = -1, vy = -1, vw = -1, vh = -1;
     // Framebuffers whose depth clear is owed (see OweDepthClear).
     std::vector<GLuint> owedDepth;
@@ -92,6 +97,8 @@ void GraphicsDevice::OnContextCreated() {
         s.pending.clear(); // handles of an older context
     }
     s.screenFbo = 0;
+    s.screenMultisampled = false;
+    s.screenResolved = 0;
     s.owedDepth.clear();
     InvalidateState();
 }
@@ -103,6 +110,8 @@ void GraphicsDevice::OnContextDestroyed() {
     std::lock_guard lock(s.releaseMutex);
     s.pending.clear();
     s.screenFbo = 0;
+    s.screenMultisampled = false;
+    s.screenResolved = 0;
     s.owedDepth.clear();
 }
 
@@ -150,6 +159,42 @@ void GraphicsDevice::FlushReleases() {
 
 GLuint GraphicsDevice::screenFramebuffer() { return DeviceGlobals().screenFbo; }
 void GraphicsDevice::SetScreenFramebuffer(GLuint fbo) { DeviceGlobals().screenFbo = fbo; }
+
+void GraphicsDevice::SetScreenResolve(bool multisampled, GLuint resolved, int width, int height) {
+    auto& s = DeviceGlobals();
+    s.screenMultisampled = multisampled;
+    s.screenResolved = multisampled ? resolved : 0;
+    s.screenWidth = width;
+    s.screenHeight = height;
+}
+
+bool GraphicsDevice::screenMultisampled() { return DeviceGlobals().screenMultisampled; }
+
+GLuint GraphicsDevice::ResolveScreen(const RectInt* part, bool keepState) {
+    auto& s = DeviceGlobals();
+    if (!s.screenMultisampled) return s.screenFbo;
+    RectInt r = part ? *part : RectInt{0, 0, s.screenWidth, s.screenHeight};
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.width, s.screenWidth), y1 = std::min(r.y + r.height, s.screenHeight);
+    if (x1 <= x0 || y1 <= y0) return s.screenResolved;
+    GLint previous = 0;
+    GLboolean scissor = GL_FALSE;
+    if (keepState) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        scissor = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screenFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.screenResolved);
+    // A multisampled source needs the same rectangle on both sides.
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (keepState) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    ForgetFramebuffer();
+    return s.screenResolved;
+}
 
 void GraphicsDevice::BindFramebuffer(GLuint fbo) {
     auto& s = DeviceGlobals();
@@ -244,6 +289,42 @@ void GraphicsDevice::SetCull(CullMode mode) {
 }
 
 namespace {
+GLenum ToGL(StencilOp op) {
+    switch (op) {
+    case StencilOp::Zero: return GL_ZERO;
+    case StencilOp::Replace: return GL_REPLACE;
+    case StencilOp::IncrementSaturate: return GL_INCR;
+    case StencilOp::DecrementSaturate: return GL_DECR;
+    case StencilOp::Invert: return GL_INVERT;
+    case StencilOp::IncrementWrap: return GL_INCR_WRAP;
+    case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+    default: return GL_KEEP;
+    }
+}
+} // namespace
+
+void GraphicsDevice::SetStencil(const StencilState* state) {
+    auto& s = DeviceGlobals();
+    const bool test = state && state->compare != CompareFunction::Disabled;
+    if (!s.known || s.stencilTest != test) {
+        if (test) glEnable(GL_STENCIL_TEST);
+        else glDisable(GL_STENCIL_TEST);
+        s.stencilTest = test;
+    }
+    if (!test || (s.known && s.stencil == *state)) return;
+    glStencilFunc(ToGL(state->compare), state->ref, state->readMask);
+    glStencilOp(ToGL(state->fail), ToGL(state->zFail), ToGL(state->pass));
+    glStencilMask(state->writeMask);
+    s.stencil = *state;
+}
+
+void GraphicsDevice::AllowStencilClear() {
+    auto& s = DeviceGlobals();
+    glStencilMask(0xFF);
+    s.stencil.writeMask = 255;
+}
+
+namespace {
 GLuint BoundFramebuffer() {
     auto& s = DeviceGlobals();
     if (s.fbo != static_cast<GLuint>(-1)) return s.fbo;
@@ -275,7 +356,9 @@ void GraphicsDevice::PayDepthClear() {
     if (scissor) glDisable(GL_SCISSOR_TEST);
     SetDepth(false, CompareFunction::Always, true);
     glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    AllowStencilClear();
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (scissor) glEnable(GL_SCISSOR_TEST);
     ++s.stats.depthClears;
 }
@@ -306,6 +389,12 @@ void GraphicsDevice::InvalidateState() {
     s.depthWrite = true;
     glDisable(GL_CULL_FACE);
     s.cull = CullMode::Off;
+    glDisable(GL_STENCIL_TEST);
+    s.stencilTest = false;
+    s.stencil = {CompareFunction::Always, 0, 255, 255, StencilOp::Keep, StencilOp::Keep, StencilOp::Keep};
+    glStencilFunc(GL_ALWAYS, 0, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0xFF);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLint fbo = 0;

@@ -26,8 +26,10 @@
 #include "engine/render/internal/Drawing.h"
 #include "engine/render/internal/FrameMeshQueue.h"
 #include "engine/render/internal/GraphicsDevice.h"
+#include "engine/render/internal/Lighting.h"
 #include "engine/render/internal/PropertySheet.h"
 #include "engine/render/internal/RenderTargets.h"
+#include "engine/render/internal/ShaderProgram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -592,6 +594,12 @@ struct BoundMaterial {
     bool operator==(const BoundMaterial&) const = default;
 };
 
+// The source's shader takes the scene's lights.
+bool DrawsLit(const DrawSource& src) {
+    const Shader* shader = src.material ? src.material->shader().get() : nullptr;
+    return shader && shader->desc().lit && !shader->IsDestroyed();
+}
+
 // `clipSpace`, for a partial redraw, maps the world onto the part being redrawn (see
 // SubViewProjection): large meshes then draw only the triangles that reach it.
 void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) {
@@ -602,7 +610,9 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
         const Item& it = s.items[k];
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
         const bool hasBlock = it.hasBlock;
-        if (src.vertices && !hasBlock) {
+        const bool lit = DrawsLit(src);
+        // Lit draws take lights chosen for their own renderer, so they join no batch.
+        if (src.vertices && !hasBlock && !lit) {
             batch.Add(src);
             continue;
         }
@@ -615,16 +625,57 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
             if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors)) continue;
             bound = wanted;
         }
+        if (lit)
+            if (const ShaderProgram* p = boundProgram(); p && p->isLit)
+                SetObjectLighting(*p, &RendererAccess::WorldBounds(*it.renderer), it.renderer->receiveShadows());
         if (src.mesh) {
             const Matrix4x4& toWorld = RendererAccess::Matrix(*it.renderer);
             SetObjectToWorld(toWorld);
             if (!clipSpace || !DrawMeshWithin(*src.mesh, src.subMesh, *clipSpace * toWorld))
                 DrawMesh(*src.mesh, src.subMesh);
         } else if (src.vertices) {
+            // World-space vertices: a mesh drawn before with this material left its matrix.
+            SetObjectToWorld(Matrix4x4(1.0f));
             DrawStream(src.vertices, src.vertexCount, src.indices, src.indexCount);
         }
     }
     batch.Flush();
+}
+
+// The lights of a camera render that draws lit sources: the main light's shadow casters among
+// every renderer (a caster out of view may shade what is in view), and the lit bounds in view.
+// False when nothing gathered is lit.
+bool BeginCameraLighting(LoopState& s, const Camera& camera) {
+    Bounds litBounds;
+    bool any = false;
+    for (const Item& it : s.items) {
+        if (!DrawsLit(s.sources[static_cast<size_t>(it.source)])) continue;
+        const Bounds& b = RendererAccess::WorldBounds(*it.renderer);
+        if (any) litBounds.Encapsulate(b);
+        else litBounds = b;
+        any = true;
+    }
+    if (!any) return false;
+    static std::vector<ShadowCaster> casters;
+    static DrawList draws;
+    casters.clear();
+    if (WantsShadowMap()) {
+        for (Renderer* r : Renderer::enabledRenderers()) {
+            if (r->shadowCastingMode() == ShadowCastingMode::Off || !r->gameObjectPtr()) continue;
+            if (!RendererAccess::Prepare(*r)) continue;
+            draws.clear();
+            RendererAccess::Collect(*r, camera, draws);
+            for (const DrawSource& d : draws) {
+                if (!DrawsLit(d) || d.material->renderQueue() >= RenderQueue::TransparentThreshold) continue;
+                ShadowCaster c;
+                c.source = d;
+                if (d.mesh) c.toWorld = RendererAccess::Matrix(*r);
+                casters.push_back(c);
+            }
+        }
+    }
+    BeginLighting(camera, casters, litBounds);
+    return true;
 }
 
 bool ClearsWholeScreen(const Camera& c) {
@@ -704,7 +755,7 @@ bool KeepsPicture(const Camera& camera, GLbitfield clear) {
     if (target && !target->IsDestroyed())
         return target->antiAliasing() <= 1 &&
                (target->format() == RenderTextureFormat::ARGB32 || target->format() == RenderTextureFormat::Default);
-    return GraphicsDevice::screenFramebuffer() != 0;
+    return GraphicsDevice::screenFramebuffer() != 0 && !GraphicsDevice::screenMultisampled();
 }
 
 // The replacement material the camera draws the renderer with, in one number with its version.
@@ -932,6 +983,7 @@ ViewMatrices ViewMatricesOf(const Camera& camera) {
 // Adds a renderer's draws to the gathered sources and items: one prepared, in the camera's
 // layers and in its view.
 [[gnu::always_inline]] inline void GatherRenderer(LoopState& s, const GatherView& v, Renderer& r, GameObject& go) {
+    if (r.shadowCastingMode() == ShadowCastingMode::ShadowsOnly) return; // only its shadow shows
     const size_t first = s.sources.size();
     RendererAccess::Collect(r, *v.camera, s.sources);
     if (s.sources.size() == first) return;
@@ -1024,6 +1076,12 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClearDepth(1.0);
         GraphicsDevice::SetDepth(false, CompareFunction::Always, true);
+        if (clearNow & GL_DEPTH_BUFFER_BIT) {
+            // The stencil clears with depth.
+            glClearStencil(0);
+            GraphicsDevice::AllowStencilClear();
+            clearNow |= GL_STENCIL_BUFFER_BIT;
+        }
         glClear(clearNow);
         if (partial) glDisable(GL_SCISSOR_TEST);
     };
@@ -1118,6 +1176,12 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         }
     }
     gather(clip != nullptr, stampVisible);
+    const bool lighting = BeginCameraLighting(s, camera);
+    if (lighting && clip) {
+        // The shadow map was drawn elsewhere.
+        BindTargetOf(camera);
+        GraphicsDevice::SetViewport(x, y, w, h);
+    }
     if (kept && kept->valid) DrawFromKeptPicture(s, *kept, camera);
 
     // A render of the whole picture keeps the camera's vertices for its next one.
@@ -1148,6 +1212,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     DrawItems(s, cache->buffers, clip ? &clipSpace : nullptr);
     SetDepthBufferClear(false);
     DrawFrameMeshes(camera);
+    if (lighting) EndLighting();
     ++GraphicsDevice::stats().cameras;
     camera.NoteRendered();
 
@@ -1456,7 +1521,8 @@ void OnRenderPhase() {
     // About five seconds at 60 frames per second.
     RenderTexture::ReleaseUnusedTemporaries(300);
     const uint64_t count = ChangeTracker::count(), local = ChangeTracker::localCount();
-    const bool whole = s.forced || count != s.lastCount;
+    // Under lights a change anywhere may show elsewhere (a shadow, a light moving).
+    const bool whole = s.forced || count != s.lastCount || (local != s.lastLocal && LightsInScene());
     s.drewLast = false;
     if (!whole && local == s.lastLocal) {
         ++GraphicsDevice::stats().framesSkipped;
@@ -1556,6 +1622,7 @@ void RenderLoop::OnContextLost() {
     if (s.keptFrame) ReleaseFrameBuffers(s.keptFrame->buffers);
     if (s.scratchFrame) ReleaseFrameBuffers(s.scratchFrame->buffers);
     ReleaseStreamBuffers();
+    ReleaseLighting();
 }
 
 void RenderLoop::SetPartialRedraws(bool on) {

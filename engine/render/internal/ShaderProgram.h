@@ -12,6 +12,12 @@ struct ShaderDesc;
 
 namespace render_internal {
 
+// Where a lit program takes the scene's lights and shadow (see Lighting.h); -1 when unused.
+struct LitLocations {
+    GLint ambient = -1, lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightAtten = -1;
+    GLint worldToShadow = -1, shadowParams = -1;
+};
+
 struct ShaderProgram {
     GpuHandle program;
     GLint objectToWorld = -1, matrixV = -1, matrixP = -1, matrixVP = -1;
@@ -22,6 +28,8 @@ struct ShaderProgram {
         int unit = -1;          // texture unit of a texture property
     };
     std::vector<Property> properties; // parallel to the shader's declared properties
+    bool isLit = false;
+    LitLocations lit;
     bool failed = false;
 };
 

@@ -122,7 +122,8 @@ TEST_F(MaterialTest, MaterialAssetsReadShaderValuesAndTextures) {
         "floats": { "_Progress": 0.25 },
         "colors": { "_ColorMin": [0, 1, 0] },
         "vectors": { "_Position": [1, 2] },
-        "textures": { "_Ramp": "Assets/Art/Ramp.png" }
+        "textures": { "_Ramp": "Assets/Art/Ramp.png" },
+        "keywords": ["PUSH_Z", "SPLATING_ON", "PUSH_Z"]
     })",
                       error);
     auto m = obj.As<Material>();
@@ -134,6 +135,7 @@ TEST_F(MaterialTest, MaterialAssetsReadShaderValuesAndTextures) {
     EXPECT_EQ(m->GetColor("_ColorMin"), Color(0, 1, 0, 1));
     EXPECT_EQ(m->GetVector("_Position"), Vector4(1, 2, 0, 0));
     EXPECT_EQ(m->GetTexture("_Ramp"), ramp);
+    EXPECT_EQ(m->shaderKeywords(), (std::vector<std::string>{"PUSH_Z", "SPLATING_ON"}));
     EXPECT_EQ(m->name(), "Veil");
     EXPECT_EQ(requested, std::vector<std::string>{"Assets/Art/Ramp.png"});
 }
@@ -148,6 +150,8 @@ TEST_F(MaterialTest, BadMaterialAssetsFailWithAReason) {
          "main texture \"Assets/Art/None.png\" not found"},
         {R"({"shader": "Unlit/Color", "floats": {"_X": "1"}})", "float _X is not a number"},
         {R"({"shader": "Unlit/Color", "colour": "#fff"})", "unknown field \"colour\""},
+        {R"({"shader": "Unlit/Color", "keywords": "PUSH_Z"})", "\"keywords\" must be a list of names"},
+        {R"({"shader": "Unlit/Color", "keywords": [1]})", "keyword 1 is not a name"},
     };
     for (auto& [json, reason] : cases) {
         std::string error;

@@ -23,7 +23,7 @@ struct CanvasBatch {
     Material* material = nullptr;
     Texture* texture = nullptr;
     bool clip = false;
-    Vector4 clipRect{0}; // xmin, ymin, xmax, ymax in world units
+    Vector4 clipRect{0}; // xmin, ymin, xmax, ymax in the clip plane (CanvasBatches::clipSpace)
     // The batch's vertices are a contiguous run; its indices count from the run's start.
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
@@ -70,6 +70,9 @@ struct CanvasBatches {
     bool Build(Canvas& canvas, const std::vector<Graphic*>& drawList);
     // World bounds of all vertices.
     Bounds bounds;
+    // World to the plane masks clip in: the screen (world x and y) for overlays, the sorting
+    // canvas's own plane for canvases seen through a camera, which may be turned in the world.
+    Matrix4x4 clipSpace{1};
 
     // Draw materials kept across rebuilds, one per material, texture and clip in use.
     struct DrawMaterial {
@@ -78,6 +81,9 @@ struct CanvasBatches {
         Texture* texture = nullptr;
         bool clip = false;
         Vector4 clipRect{0};
+        // The clip plane's rows last given to the material.
+        Vector4 clipX{0}, clipY{0};
+        bool clipSpaceSet = false;
         Ref<Material> material;
         Ref<Material> sourceRef;
         Ref<Texture> textureRef;

@@ -36,6 +36,11 @@ bool IsSortingCanvas(Canvas& c) { return c.sortingCanvas() == &c; }
 void AssignDrawMaterials(CanvasBatches& b) {
     static const int clipId = Shader::PropertyToID("_ClipRect");
     static const int useClipId = Shader::PropertyToID("_UseClipRect");
+    static const int clipXId = Shader::PropertyToID("_ClipSpaceX");
+    static const int clipYId = Shader::PropertyToID("_ClipSpaceY");
+    // The rows of the world-to-clip-plane matrix that give the plane's x and y.
+    const Vector4 clipX(b.clipSpace[0][0], b.clipSpace[1][0], b.clipSpace[2][0], b.clipSpace[3][0]);
+    const Vector4 clipY(b.clipSpace[0][1], b.clipSpace[1][1], b.clipSpace[2][1], b.clipSpace[3][1]);
     auto materialRef = [&](Material* m) {
         for (auto& r : b.materials)
             if (r.get() == m) return r;
@@ -82,6 +87,15 @@ void AssignDrawMaterials(CanvasBatches& b) {
             found->material->SetVector(clipId, found->clip ? found->clipRect : Vector4(-1e9f, -1e9f, 1e9f, 1e9f));
             found->material->SetFloat(useClipId, found->clip ? 1.0f : 0.0f);
             found->sourceVersion = batch.material->version();
+            found->clipSpaceSet = false;
+        }
+        // A canvas that moved clips in its own plane, which moved with it.
+        if (found->clip && (!found->clipSpaceSet || found->clipX != clipX || found->clipY != clipY)) {
+            found->material->SetVector(clipXId, clipX);
+            found->material->SetVector(clipYId, clipY);
+            found->clipX = clipX;
+            found->clipY = clipY;
+            found->clipSpaceSet = true;
         }
         batch.drawMaterial = found->material;
     }
