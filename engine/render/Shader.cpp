@@ -47,6 +47,37 @@ uniform mat4 u_MatrixVP;
 #line 1
 )";
 
+// The skinned vertex prelude: the same inputs by name, moved by up to four bones. The bone count
+// is spliced in from Shader::kMaxGpuBones.
+const char* kSkinnedVertexPreludeHead = R"(#version 330 core
+layout(location = 0) in vec3 pk_RestPosition;
+layout(location = 1) in vec3 pk_RestNormal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec4 pk_BoneIndices;
+layout(location = 5) in vec4 pk_BoneWeights;
+uniform mat4 u_ObjectToWorld;
+uniform mat4 u_MatrixV;
+uniform mat4 u_MatrixP;
+uniform mat4 u_MatrixVP;
+)";
+const char* kSkinnedVertexPreludeTail = R"(
+mat4 pk_SkinMatrix() {
+    ivec4 i = ivec4(pk_BoneIndices + 0.5);
+    return u_Bones[i.x] * pk_BoneWeights.x + u_Bones[i.y] * pk_BoneWeights.y +
+           u_Bones[i.z] * pk_BoneWeights.z + u_Bones[i.w] * pk_BoneWeights.w;
+}
+#define a_Position ((pk_SkinMatrix() * vec4(pk_RestPosition, 1.0)).xyz)
+#define a_Normal (mat3(pk_SkinMatrix()) * pk_RestNormal)
+#line 1
+)";
+
+const std::string& SkinnedVertexPrelude() {
+    static const std::string prelude = std::string(kSkinnedVertexPreludeHead) + "uniform mat4 u_Bones[" +
+                                       std::to_string(Shader::kMaxGpuBones) + "];" + kSkinnedVertexPreludeTail;
+    return prelude;
+}
+
 const char* kFragmentPrelude = R"(#version 330 core
 out vec4 o_Color;
 #line 1
@@ -80,9 +111,10 @@ void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log
 }
 
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
-                    ShaderProgram& out, std::string& log) {
+                    ShaderProgram& out, std::string& log, bool skinned) {
     out = {};
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, kVertexPrelude, log);
+    GLuint vs =
+        CompileStage(GL_VERTEX_SHADER, vertexSource, skinned ? SkinnedVertexPrelude().c_str() : kVertexPrelude, log);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, kFragmentPrelude, log);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
@@ -113,6 +145,14 @@ void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, con
     out.matrixV = glGetUniformLocation(p, "u_MatrixV");
     out.matrixP = glGetUniformLocation(p, "u_MatrixP");
     out.matrixVP = glGetUniformLocation(p, "u_MatrixVP");
+    out.bones = glGetUniformLocation(p, "u_Bones[0]");
+    if (skinned && out.bones < 0) {
+        log += "link: u_Bones is not used";
+        glDeleteProgram(p);
+        out = {};
+        out.failed = true;
+        return;
+    }
     GraphicsDevice::UseProgram(p);
     int unit = 0;
     for (auto& prop : desc.properties) {
@@ -192,8 +232,10 @@ void Shader::OnObjectDestroyed() {
     using render_internal::GraphicsDevice;
     if (m_Program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, m_Program->program);
     if (m_WhiteProgram) GraphicsDevice::Release(GraphicsDevice::Kind::Program, m_WhiteProgram->program);
+    if (m_SkinnedProgram) GraphicsDevice::Release(GraphicsDevice::Kind::Program, m_SkinnedProgram->program);
     m_Program.reset();
     m_WhiteProgram.reset();
+    m_SkinnedProgram.reset();
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const {
@@ -231,6 +273,20 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors) {
         return &ErrorProgram();
     }
     return m_Program.get();
+}
+
+const render_internal::ShaderProgram* Shader::skinnedProgram() {
+    using namespace render_internal;
+    if (!GraphicsDevice::CanIssueCommands() || m_Failed || m_SkinnedFailed) return nullptr;
+    if (m_SkinnedProgram && m_SkinnedProgram->program.Valid()) return m_SkinnedProgram.get();
+    if (!m_SkinnedProgram) m_SkinnedProgram = std::make_unique<ShaderProgram>();
+    std::string log;
+    CompileProgram(m_Desc, m_Desc.vertexSource, m_Desc.fragmentSource, *m_SkinnedProgram, log, true);
+    if (!m_SkinnedProgram->failed) return m_SkinnedProgram.get();
+    // A shader that ignores positions, or a driver short of uniforms: the processor skins instead.
+    m_SkinnedFailed = true;
+    Debug::LogWarning("Shader '" + m_Desc.name + "': no skinned variant, skinning on the processor: " + log);
+    return nullptr;
 }
 
 } // namespace engine

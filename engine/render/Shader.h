@@ -11,6 +11,10 @@
 //             a_UV (vec2, 2), a_Color (vec4, 3, 0..1), and uniforms u_ObjectToWorld, u_MatrixV,
 //             u_MatrixP, u_MatrixVP (mat4)
 //   fragment: #version 330 core and the output o_Color (vec4)
+// A skinned variant of every shader is made on first use for meshes skinned on the GPU: its
+// prelude takes the rest position and normal with four bone indices (location 4) and weights (5)
+// and gives a_Position and a_Normal already moved by u_Bones[kMaxGpuBones] (mat4), so the same
+// source serves both.
 // A property is a uniform of the same name: vec4 for colours and vectors, float for floats,
 // sampler2D for textures; for a texture "_X" the engine also sets "_X_ST" (scale xy, offset zw)
 // and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them.
@@ -117,6 +121,11 @@ public:
     // Internal: the program of the live context, compiled on first use; null without a context.
     // With `whiteVertexColors`, the white-colour variant when the shader has one.
     const render_internal::ShaderProgram* program(bool whiteVertexColors = false);
+    // Internal: the skinned variant; null without a context or when it does not compile (the
+    // caller then skins on the processor).
+    const render_internal::ShaderProgram* skinnedProgram();
+    // Bones a skinned variant takes.
+    static constexpr int kMaxGpuBones = 64;
 
 protected:
     void OnObjectDestroyed() override;
@@ -127,8 +136,10 @@ private:
     std::vector<int> m_ScaleOffsetIds;
     std::unique_ptr<render_internal::ShaderProgram> m_Program;
     std::unique_ptr<render_internal::ShaderProgram> m_WhiteProgram;
+    std::unique_ptr<render_internal::ShaderProgram> m_SkinnedProgram;
     bool m_Failed = false;
     bool m_WhiteFailed = false;
+    bool m_SkinnedFailed = false;
 };
 
 } // namespace engine
