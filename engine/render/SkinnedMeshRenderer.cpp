@@ -2,6 +2,7 @@
 // bounds from per-bone boxes, and the draw sources for the GPU and processor paths.
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -45,8 +46,7 @@ void SkinnedMeshRenderer::SetSharedMesh(const Ref<Mesh>& mesh) {
     m_Mesh = mesh;
     m_ShapeWeights.assign(mesh ? static_cast<size_t>(mesh->blendShapeCount()) : 0, 0.0f);
     m_WeightsChanged = true;
-    m_GeometryDirty = true;
-    m_Error.clear();
+    Changed();
 }
 
 std::vector<Ref<Transform>> SkinnedMeshRenderer::bones() const {
@@ -58,13 +58,12 @@ std::vector<Ref<Transform>> SkinnedMeshRenderer::bones() const {
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Ref<Transform>>& bones) {
     m_Bones.assign(bones.begin(), bones.end());
-    m_GeometryDirty = true;
-    m_Error.clear();
+    Changed();
 }
 
 void SkinnedMeshRenderer::SetRootBone(const Ref<Transform>& root) {
     m_RootBone = root;
-    m_GeometryDirty = true;
+    Changed();
 }
 
 Bounds SkinnedMeshRenderer::localBounds() const {
@@ -79,13 +78,13 @@ Bounds SkinnedMeshRenderer::localBounds() const {
 void SkinnedMeshRenderer::SetLocalBounds(const Bounds& bounds) {
     m_LocalBounds = bounds;
     m_LocalBoundsSet = true;
-    m_GeometryDirty = true;
+    Changed();
 }
 
 void SkinnedMeshRenderer::SetUpdateWhenOffscreen(bool update) {
     if (update == m_UpdateWhenOffscreen) return;
     m_UpdateWhenOffscreen = update;
-    m_GeometryDirty = true;
+    Changed();
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -103,6 +102,13 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (w == weight) return;
     w = weight;
     m_WeightsChanged = true;
+    Changed();
+}
+
+void SkinnedMeshRenderer::Changed() {
+    m_GeometryDirty = true;
+    m_Error.clear();
+    ChangeTracker::MarkLocalChange();
 }
 
 bool SkinnedMeshRenderer::AnyShapeWeighted() const {

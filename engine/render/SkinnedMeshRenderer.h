@@ -77,6 +77,8 @@ private:
     // Bind-space boxes of the vertices each bone moves, made again when the mesh or weights change.
     void RefreshBoneBoxes();
     void ReportError(const std::string& error);
+    // What is drawn may have changed: the next frame looks again (and reports a fault anew).
+    void Changed();
 
     Ref<Mesh> m_Mesh;
     std::vector<WeakRef<Transform>> m_Bones;

@@ -251,14 +251,32 @@ TEST_F(SkinnedMeshRendererTest, TheGpuSkinDrawsWhatBakeMeshGives) {
     EXPECT_LE(Compare(shapedCpu, ScreenImage()).meanDifference, 0.5);
 }
 
-TEST_F(SkinnedMeshRendererTest, AStillPoseIsNotDrawnAgain) {
-    MakeCamera();
-    TwoBoneStrip strip(MakeRef<Material>(Shader::Find("Unlit/Color")));
-    Frames(2);
-    const uint64_t before = RenderStats::Get().framesDrawn;
-    Frames(2);
-    EXPECT_EQ(RenderStats::Get().framesDrawn, before);
-    strip.upper->SetLocalRotation(QuarterTurnZ());
-    Frames(1);
-    EXPECT_GT(RenderStats::Get().framesDrawn, before);
+TEST_F(SkinnedMeshRendererTest, AStillPoseIsNotDrawnAgainAndAnyChangeOfItIs) {
+    struct Case {
+        const char* name;
+        void (*change)(TwoBoneStrip&);
+    };
+    const Case cases[] = {
+        {"a bone turned", [](TwoBoneStrip& s) { s.upper->SetLocalRotation(QuarterTurnZ()); }},
+        {"a shape weighted", [](TwoBoneStrip& s) { s.renderer->SetBlendShapeWeight(0, 100); }},
+        {"the bones swapped",
+         [](TwoBoneStrip& s) {
+             s.renderer->SetBones({s.upper, s.lower});
+         }},
+        {"another mesh", [](TwoBoneStrip& s) { s.renderer->SetSharedMesh(MakeRef<Mesh>(*s.mesh)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto camera = MakeCamera();
+        TwoBoneStrip strip(MakeRef<Material>(Shader::Find("Unlit/Color")));
+        Frames(2);
+        const uint64_t before = RenderStats::Get().framesDrawn;
+        Frames(2);
+        EXPECT_EQ(RenderStats::Get().framesDrawn, before);
+        c.change(strip);
+        Frames(1);
+        EXPECT_EQ(RenderStats::Get().framesDrawn, before + 1);
+        Object::DestroyImmediate(strip.root);
+        Object::DestroyImmediate(camera->gameObject());
+    }
 }
