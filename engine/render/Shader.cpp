@@ -35,33 +35,32 @@ std::map<std::string, Ref<Shader>, std::less<>>& ShaderRegistry() {
     return *r;
 }
 
-const char* kVertexPrelude = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec2 a_UV;
+// What both vertex preludes declare besides their positions and normals.
+const char* kVertexCommon = R"(layout(location = 2) in vec2 a_UV;
 layout(location = 3) in vec4 a_Color;
 uniform mat4 u_ObjectToWorld;
 uniform mat4 u_MatrixV;
 uniform mat4 u_MatrixP;
 uniform mat4 u_MatrixVP;
-#line 1
 )";
 
-// The skinned vertex prelude: the same inputs by name, moved by up to four bones. The bone count
-// is spliced in from Shader::kMaxGpuBones.
-const char* kSkinnedVertexPreludeHead = R"(#version 330 core
+const std::string& VertexPrelude() {
+    static const std::string prelude = std::string("#version 330 core\n"
+                                                   "layout(location = 0) in vec3 a_Position;\n"
+                                                   "layout(location = 1) in vec3 a_Normal;\n") +
+                                       kVertexCommon + "#line 1\n";
+    return prelude;
+}
+
+// The skinned vertex prelude: the same inputs by name, moved by up to four bones (as many as
+// Shader::kMaxGpuBones).
+const char* kSkinnedVertexInputs = R"(#version 330 core
 layout(location = 0) in vec3 pk_RestPosition;
 layout(location = 1) in vec3 pk_RestNormal;
-layout(location = 2) in vec2 a_UV;
-layout(location = 3) in vec4 a_Color;
 layout(location = 4) in vec4 pk_BoneIndices;
 layout(location = 5) in vec4 pk_BoneWeights;
-uniform mat4 u_ObjectToWorld;
-uniform mat4 u_MatrixV;
-uniform mat4 u_MatrixP;
-uniform mat4 u_MatrixVP;
 )";
-const char* kSkinnedVertexPreludeTail = R"(
+const char* kSkinnedVertexBlend = R"(
 mat4 pk_SkinMatrix() {
     ivec4 i = ivec4(pk_BoneIndices + 0.5);
     return u_Bones[i.x] * pk_BoneWeights.x + u_Bones[i.y] * pk_BoneWeights.y +
@@ -73,8 +72,8 @@ mat4 pk_SkinMatrix() {
 )";
 
 const std::string& SkinnedVertexPrelude() {
-    static const std::string prelude = std::string(kSkinnedVertexPreludeHead) + "uniform mat4 u_Bones[" +
-                                       std::to_string(Shader::kMaxGpuBones) + "];" + kSkinnedVertexPreludeTail;
+    static const std::string prelude = std::string(kSkinnedVertexInputs) + kVertexCommon + "uniform mat4 u_Bones[" +
+                                       std::to_string(Shader::kMaxGpuBones) + "];" + kSkinnedVertexBlend;
     return prelude;
 }
 
@@ -113,8 +112,8 @@ void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
                     ShaderProgram& out, std::string& log, bool skinned) {
     out = {};
-    GLuint vs =
-        CompileStage(GL_VERTEX_SHADER, vertexSource, skinned ? SkinnedVertexPrelude().c_str() : kVertexPrelude, log);
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource,
+                             skinned ? SkinnedVertexPrelude().c_str() : VertexPrelude().c_str(), log);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, kFragmentPrelude, log);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
