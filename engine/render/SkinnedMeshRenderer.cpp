@@ -44,6 +44,7 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
 void SkinnedMeshRenderer::SetSharedMesh(const Ref<Mesh>& mesh) {
     if (mesh == m_Mesh) return;
     m_Mesh = mesh;
+    m_HighestBoneMesh = nullptr;
     m_ShapeWeights.assign(mesh ? static_cast<size_t>(mesh->blendShapeCount()) : 0, 0.0f);
     m_WeightsChanged = true;
     Changed();
@@ -138,7 +139,12 @@ bool SkinnedMeshRenderer::SkinMatrices(std::vector<Matrix4x4>& out, std::string&
                 " bind poses but the renderer has " + std::to_string(m_Bones.size()) + " bones.";
         return false;
     }
-    const int highest = HighestBoneIndex(weights);
+    if (m_HighestBoneFor != m_Mesh->version() || m_HighestBoneMesh != m_Mesh.get()) {
+        m_HighestBone = HighestBoneIndex(weights);
+        m_HighestBoneFor = m_Mesh->version();
+        m_HighestBoneMesh = m_Mesh.get();
+    }
+    const int highest = m_HighestBone;
     if (highest >= static_cast<int>(m_Bones.size())) {
         error = who + ": a vertex of the mesh '" + m_Mesh->name() + "' names bone " + std::to_string(highest) + " of " +
                 std::to_string(m_Bones.size()) + ".";

@@ -101,6 +101,10 @@ private:
     Ref<Mesh> m_CpuMesh;
     uint64_t m_CpuMeshPose = 0;
     bool m_SkinnedOnGpu = false;
+    // The highest bone index the mesh's vertices name, for the mesh at that version.
+    mutable int m_HighestBone = -1;
+    mutable uint64_t m_HighestBoneFor = 0;
+    mutable const Mesh* m_HighestBoneMesh = nullptr;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 // bones, renderer and clips wired, the clips posing the bones as the file keys them, events by
 // name, a mid-walk picture against our reference, and files that do not read.
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -155,6 +157,35 @@ TEST_F(SkinnedModelTest, WalkPosesTheLegsAsTheFileKeysThemAndSendsTheFootstep) {
     animation->Play("Wave");
     Frames(90);
     EXPECT_EQ(listener->hellos, 1);
+}
+
+TEST_F(SkinnedModelTest, TheModelsClipsServeAnAnimatorOnTheSameRoot) {
+    // A controller that names the clips; the model fills them in.
+    std::string error;
+    auto controller = ScriptableObject::FromJson(R"({"$type": "engine.AnimatorController",
+      "parameters": [{"name": "Walking", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "clip": "Idle",
+         "transitions": [{"to": "Walk", "duration": 0, "conditions": [{"parameter": "Walking", "mode": "If"}]}]},
+        {"name": "Walk", "clip": "Walk"}]}]})",
+                                                 error)
+                          .As<AnimatorController>();
+    ASSERT_TRUE(controller) << error;
+    for (const auto& clip : model->clips()) controller->AddClip(clip);
+    auto root = model->Instantiate(material);
+    root->GetComponent<Animation>()->SetEnabled(false);
+    auto animator = root->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    const Ref<Transform> leg = root->transform()->Find(model->BonePath(file.FindBone("UpperLeg.L")));
+    const Quaternion rest = leg->localRotation();
+    Frames(2);
+    EXPECT_GT(std::abs(glm::dot(leg->localRotation(), rest)), 0.9999f) << "Idle leaves the legs";
+    animator->SetBool("Walking", true);
+    Frames(2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    // Near the walk's start the leg is near its first key.
+    EXPECT_GT(std::abs(glm::dot(leg->localRotation(), KeyedRotation(file, "Walk", "UpperLeg.L", 0))), 0.99f);
+    EXPECT_LT(std::abs(glm::dot(leg->localRotation(), rest)), 0.99f);
 }
 
 TEST_F(SkinnedModelTest, TheRigMidWalkLooksAsItShould) {
