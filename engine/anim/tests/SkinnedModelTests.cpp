@@ -159,6 +159,23 @@ TEST_F(SkinnedModelTest, WalkPosesTheLegsAsTheFileKeysThemAndSendsTheFootstep) {
     EXPECT_EQ(listener->hellos, 1);
 }
 
+TEST_F(SkinnedModelTest, ACopiedTreeSkinsWithItsOwnBones) {
+    auto original = model->Instantiate(material);
+    auto copy = Object::Instantiate(original);
+    auto renderer = copy->GetComponent<SkinnedMeshRenderer>();
+    const auto bones = renderer->bones();
+    ASSERT_EQ(bones.size(), 30u);
+    for (size_t i = 0; i < bones.size(); ++i)
+        EXPECT_EQ(bones[i], copy->transform()->Find(model->BonePath(static_cast<int>(i)))) << file.bones[i].name;
+    EXPECT_EQ(renderer->rootBone(), bones.front());
+    // Turning the original's head leaves the copy's skin alone.
+    auto before = MakeRef<Mesh>(), after = MakeRef<Mesh>();
+    renderer->BakeMesh(*before);
+    original->transform()->Find(model->BonePath(file.FindBone("Head")))->SetLocalEulerAngles({0, 0, 40});
+    renderer->BakeMesh(*after);
+    EXPECT_EQ(after->vertices(), before->vertices());
+}
+
 TEST_F(SkinnedModelTest, TheModelsClipsServeAnAnimatorOnTheSameRoot) {
     // A controller that names the clips; the model fills them in.
     std::string error;
