@@ -1,7 +1,8 @@
 // Mesh: vertices (positions, normals, two UV sets, 8-bit colours) and triangle lists in one or
 // more sub-meshes, with a bounding box; a skinned mesh adds bone weights, bind poses and blend
-// shapes (drawn by SkinnedMeshRenderer; other renderers draw the rest pose). The data lives on the CPU (readable) and
-// is uploaded to the GPU when the mesh is drawn after a change; everything but drawing works without a context.
+// shapes (drawn by SkinnedMeshRenderer; other renderers draw the rest pose). The data lives on
+// the CPU (readable) and is uploaded to the GPU when the mesh is drawn after a change;
+// everything but drawing works without a context.
 //
 // Rules kept from the app's habits:
 // - Setting triangles recalculates the bounds; setting vertices does not.
