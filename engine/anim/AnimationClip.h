@@ -13,7 +13,8 @@
 // second); `interpolation` is "linear" (the default), "smooth", "constant" or "free" (the keys'
 // own slopes, the default when a key gives them); a curve's "preWrapMode" and "postWrapMode"
 // (wrapMode's words) say what it does outside its keys.
-// Properties: localPosition.x/y/z, localScale.x/y/z, localEulerAngles.x/y/z, m_IsActive (the
+// Properties: localPosition.x/y/z, localScale.x/y/z, localEulerAngles.x/y/z, localRotation.x/y/z/w
+// (a quaternion's parts, mixed and set together, normalised), m_IsActive (the
 // object's active flag, on above 0.5), enabled (the object's renderer), color.r/g/b/a (the
 // sprite's colour, else the renderer's own material colour) and material.<name> (a float of the
 // renderer's own material).

@@ -80,6 +80,8 @@ void MeshCollider::CompleteMeshHit(RaycastHit& hit, int triangle, const Matrix4x
     hit.SetBarycentricCoordinate(bary);
     const auto& uv = m_Mesh->uv();
     if (uv.size() == vertices.size()) hit.SetTextureCoord(uv[i0] * bary.x + uv[i1] * bary.y + uv[i2] * bary.z);
+    const auto& uv2 = m_Mesh->uv2();
+    if (uv2.size() == vertices.size()) hit.SetTextureCoord2(uv2[i0] * bary.x + uv2[i1] * bary.y + uv2[i2] * bary.z);
 }
 
 } // namespace engine

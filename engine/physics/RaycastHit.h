@@ -1,6 +1,6 @@
 // RaycastHit: what a 3D ray or sphere cast hit: the point, surface normal, distance along the
 // cast, the collider (and its body), and for mesh colliders the triangle, its barycentric
-// coordinate and the interpolated texture coordinate of the hit.
+// coordinate and the interpolated texture coordinates (both UV sets) of the hit.
 #pragma once
 
 #include "engine/physics/Export.h"
@@ -36,6 +36,9 @@ public:
     // The mesh's first UV set at the hit; zero unless a mesh with UVs was hit.
     const Vector2& textureCoord() const { return m_TextureCoord; }
     void SetTextureCoord(const Vector2& uv) { m_TextureCoord = uv; }
+    // The mesh's second UV set at the hit; zero unless a mesh with a second set was hit.
+    const Vector2& textureCoord2() const { return m_TextureCoord2; }
+    void SetTextureCoord2(const Vector2& uv) { m_TextureCoord2 = uv; }
 
 private:
     Vector3 m_Point{0.0f};
@@ -45,6 +48,7 @@ private:
     int m_TriangleIndex = -1;
     Vector3 m_Barycentric{0.0f};
     Vector2 m_TextureCoord{0.0f};
+    Vector2 m_TextureCoord2{0.0f};
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/internal/Drawing.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -21,7 +22,8 @@ Mesh::Mesh() { m_SubMeshes.resize(1); }
 
 Mesh::Mesh(const Mesh& other)
     : Object(other), m_Vertices(other.m_Vertices), m_Normals(other.m_Normals), m_UV(other.m_UV),
-      m_Colors(other.m_Colors), m_SubMeshes(other.m_SubMeshes), m_IndexFormat(other.m_IndexFormat),
+      m_Colors(other.m_Colors), m_UV2(other.m_UV2), m_BoneWeights(other.m_BoneWeights), m_Bindposes(other.m_Bindposes),
+      m_BlendShapes(other.m_BlendShapes), m_SubMeshes(other.m_SubMeshes), m_IndexFormat(other.m_IndexFormat),
       m_Bounds(other.m_Bounds), m_Dynamic(other.m_Dynamic), m_Readable(other.m_Readable) {}
 
 Mesh::~Mesh() { ReleaseGpu(); }
@@ -40,6 +42,7 @@ void Mesh::ReleaseGpu() {
     GraphicsDevice::Release(GraphicsDevice::Kind::VertexArray, m_Vao);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Vbo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Ibo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_SkinVbo);
 }
 
 void Mesh::Changed() {
@@ -60,6 +63,12 @@ void Mesh::ResizeAttributes(size_t count) {
     if (!m_Normals.empty()) m_Normals.resize(count, Vector3(0, 0, -1));
     if (!m_UV.empty()) m_UV.resize(count, Vector2(0));
     if (!m_Colors.empty()) m_Colors.resize(count, Color32(255, 255, 255, 255));
+    if (!m_UV2.empty()) m_UV2.resize(count, Vector2(0));
+    if (!m_BoneWeights.empty()) m_BoneWeights.resize(count, BoneWeight{.weight0 = 1});
+    for (MeshBlendShape& shape : m_BlendShapes) {
+        shape.deltaVertices.resize(count, Vector3(0));
+        if (!shape.deltaNormals.empty()) shape.deltaNormals.resize(count, Vector3(0));
+    }
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
@@ -273,6 +282,10 @@ void Mesh::Clear(bool) {
     m_Normals.clear();
     m_UV.clear();
     m_Colors.clear();
+    m_UV2.clear();
+    m_BoneWeights.clear();
+    m_Bindposes.clear();
+    m_BlendShapes.clear();
     m_SubMeshes.assign(1, {});
     m_Bounds = Bounds();
     Changed();
@@ -288,6 +301,85 @@ void Mesh::MarkDynamic() {
 void Mesh::UploadMeshData(bool markNoLongerReadable) {
     if (markNoLongerReadable) m_DropAfterUpload = true;
     if (GraphicsDevice::CanIssueCommands()) Upload();
+}
+
+// [SECTION] Second UV set, skin and blend shapes
+
+void Mesh::SetUVs(int channel, std::vector<Vector2> uv) {
+    if (channel == 0) return SetUVs(std::move(uv));
+    if (!CheckReadable(*this, "SetUVs")) return;
+    if (channel != 1) {
+        Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is not kept (0 and 1 are).");
+        return;
+    }
+    if (!uv.empty() && uv.size() != m_Vertices.size()) {
+        Debug::LogError("Mesh.uv2 is not the right size: it must be empty or as long as the vertices.");
+        return;
+    }
+    m_UV2 = std::move(uv);
+    Changed();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    if (!CheckReadable(*this, "SetBoneWeights")) return;
+    if (!weights.empty() && weights.size() != m_Vertices.size()) {
+        Debug::LogError("Mesh.boneWeights is not the right size: it must be empty or one per vertex.");
+        return;
+    }
+    for (const BoneWeight& w : weights)
+        if (w.boneIndex0 < 0 || w.boneIndex1 < 0 || w.boneIndex2 < 0 || w.boneIndex3 < 0 || !(w.weight0 >= 0) ||
+            !(w.weight1 >= 0) || !(w.weight2 >= 0) || !(w.weight3 >= 0)) {
+            Debug::LogError("Mesh.boneWeights: a bone index or weight is negative.");
+            return;
+        }
+    m_BoneWeights = std::move(weights);
+    Changed();
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> poses) {
+    if (!CheckReadable(*this, "SetBindposes")) return;
+    m_Bindposes = std::move(poses);
+    Changed();
+}
+
+std::string Mesh::GetBlendShapeName(int index) const {
+    if (index < 0 || index >= blendShapeCount()) {
+        Debug::LogError("Mesh.GetBlendShapeName: index " + std::to_string(index) + " is out of range.");
+        return {};
+    }
+    return m_BlendShapes[static_cast<size_t>(index)].name;
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& name) const {
+    for (size_t i = 0; i < m_BlendShapes.size(); ++i)
+        if (m_BlendShapes[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Mesh::AddBlendShapeFrame(const std::string& name, float frameWeight, std::vector<Vector3> deltaVertices,
+                              std::vector<Vector3> deltaNormals) {
+    if (!CheckReadable(*this, "AddBlendShapeFrame")) return;
+    if (name.empty() || GetBlendShapeIndex(name) >= 0) {
+        Debug::LogError("Mesh.AddBlendShapeFrame: the shape needs a name no other shape has ('" + name + "').");
+        return;
+    }
+    if (deltaVertices.size() != m_Vertices.size() ||
+        (!deltaNormals.empty() && deltaNormals.size() != m_Vertices.size())) {
+        Debug::LogError("Mesh.AddBlendShapeFrame: the deltas must be one per vertex.");
+        return;
+    }
+    if (!(frameWeight > 0) || !std::isfinite(frameWeight)) {
+        Debug::LogError("Mesh.AddBlendShapeFrame: the frame's weight must be above 0.");
+        return;
+    }
+    m_BlendShapes.push_back({name, frameWeight, std::move(deltaVertices), std::move(deltaNormals)});
+    Changed();
+}
+
+void Mesh::ClearBlendShapes() {
+    if (m_BlendShapes.empty()) return;
+    m_BlendShapes.clear();
+    Changed();
 }
 
 // [SECTION] GPU
@@ -321,6 +413,7 @@ void Mesh::Upload() {
         verts[i].color = m_Colors.empty() ? Color32(255, 255, 255, 255) : m_Colors[i];
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(BatchVertex)), verts.data(), usage);
+    UploadSkin(usage);
 
     m_Uploaded32 = m_IndexFormat == IndexFormat::UInt32 || n > 65535;
     size_t total = 0;
@@ -354,8 +447,45 @@ void Mesh::Upload() {
         m_Normals = {};
         m_UV = {};
         m_Colors = {};
+        m_UV2 = {};
+        m_BlendShapes = {};
         for (auto& sm : m_SubMeshes) sm = {};
     }
+}
+
+// Bone indices and weights go in a buffer of their own, so meshes without a skin keep the
+// plain vertex layout.
+void Mesh::UploadSkin(GLenum usage) {
+    if (m_BoneWeights.empty()) {
+        glDisableVertexAttribArray(4);
+        glDisableVertexAttribArray(5);
+        return;
+    }
+    if (!m_SkinVbo.Valid()) {
+        GLuint vbo = 0;
+        glGenBuffers(1, &vbo);
+        m_SkinVbo = {vbo, GraphicsDevice::generation()};
+    }
+    std::vector<float> skin(m_BoneWeights.size() * 8);
+    for (size_t i = 0; i < m_BoneWeights.size(); ++i) {
+        const BoneWeight& w = m_BoneWeights[i];
+        float* out = &skin[i * 8];
+        out[0] = static_cast<float>(w.boneIndex0);
+        out[1] = static_cast<float>(w.boneIndex1);
+        out[2] = static_cast<float>(w.boneIndex2);
+        out[3] = static_cast<float>(w.boneIndex3);
+        out[4] = w.weight0;
+        out[5] = w.weight1;
+        out[6] = w.weight2;
+        out[7] = w.weight3;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_SkinVbo.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(float)), skin.data(), usage);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vbo.id);
 }
 
 bool Mesh::BindForDrawing() {
@@ -464,6 +594,17 @@ Ref<Mesh> Mesh::FromMeshFile(const uint8_t* data, size_t size, std::string& erro
     mesh->m_Normals = std::move(file.normals);
     mesh->m_UV = std::move(file.uv0);
     mesh->m_Colors = std::move(file.colors);
+    mesh->m_UV2 = std::move(file.uv1);
+    mesh->m_BoneWeights.resize(file.boneWeights.size());
+    for (size_t i = 0; i < file.boneWeights.size(); ++i) {
+        const auto& w = file.boneWeights[i];
+        const auto& b = file.boneIndices[i];
+        mesh->m_BoneWeights[i] = {w[0], w[1], w[2], w[3], b[0], b[1], b[2], b[3]};
+    }
+    for (const MeshFileBone& bone : file.bones) mesh->m_Bindposes.push_back(bone.inverseBindPose);
+    for (MeshFileBlendShape& shape : file.blendShapes)
+        mesh->m_BlendShapes.push_back(
+            {std::move(shape.name), 100.0f, std::move(shape.positionDeltas), std::move(shape.normalDeltas)});
     mesh->m_IndexFormat = file.wideIndices ? IndexFormat::UInt32 : IndexFormat::UInt16;
     mesh->m_SubMeshes.clear();
     for (auto& sm : file.subMeshes) mesh->m_SubMeshes.push_back(std::move(sm.indices));

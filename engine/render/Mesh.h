@@ -1,6 +1,8 @@
-// Mesh: vertices (positions, normals, one UV set, 8-bit colours) and triangle lists in one or
-// more sub-meshes, with a bounding box. The data lives on the CPU (readable) and is uploaded to
-// the GPU when the mesh is drawn after a change; everything but drawing works without a context.
+// Mesh: vertices (positions, normals, two UV sets, 8-bit colours) and triangle lists in one or
+// more sub-meshes, with a bounding box; a skinned mesh adds bone weights, bind poses and blend
+// shapes (drawn by SkinnedMeshRenderer; other renderers draw the rest pose). The data lives on
+// the CPU (readable) and is uploaded to the GPU when the mesh is drawn after a change;
+// everything but drawing works without a context.
 //
 // Rules kept from the app's habits:
 // - Setting triangles recalculates the bounds; setting vertices does not.
@@ -40,6 +42,20 @@ namespace engine {
 
 enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
 
+// Up to four bones that move a vertex, with weights that sum to one.
+struct BoneWeight {
+    float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+};
+
+// Deltas added to the vertices at full weight (100), one per vertex.
+struct MeshBlendShape {
+    std::string name;
+    float frameWeight = 100;
+    std::vector<Vector3> deltaVertices;
+    std::vector<Vector3> deltaNormals; // empty, or one per vertex
+};
+
 class ENGINE_RENDER_API Mesh : public Object {
 public:
     Mesh();
@@ -54,6 +70,10 @@ public:
     void SetNormals(std::vector<Vector3> normals);
     const std::vector<Vector2>& uv() const { return m_UV; }
     void SetUVs(std::vector<Vector2> uv);
+    // The second UV set (light maps, paint layers); empty or one per vertex.
+    const std::vector<Vector2>& uv2() const { return m_UV2; }
+    // Channel 0 is uv(), 1 is uv2().
+    void SetUVs(int channel, std::vector<Vector2> uv);
     const std::vector<Color32>& colors32() const { return m_Colors; }
     void SetColors32(std::vector<Color32> colors);
     std::vector<Color> colors() const;
@@ -83,6 +103,23 @@ public:
     // Smooth normals: each vertex gets the normalized sum of its triangles' face normals.
     void RecalculateNormals();
 
+    // Skin: each vertex's bones (indices into the renderer's bones and the bind poses), and each
+    // bone's matrix from the mesh's space into the bone's at bind time. A bad list (wrong length,
+    // negative index or weight) logs an error and is not taken.
+    const std::vector<BoneWeight>& boneWeights() const { return m_BoneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    const std::vector<Matrix4x4>& bindposes() const { return m_Bindposes; }
+    void SetBindposes(std::vector<Matrix4x4> poses);
+
+    // Blend shapes, one frame each (a second frame for a name is refused with an error).
+    int blendShapeCount() const { return static_cast<int>(m_BlendShapes.size()); }
+    const std::vector<MeshBlendShape>& blendShapes() const { return m_BlendShapes; }
+    std::string GetBlendShapeName(int index) const;
+    int GetBlendShapeIndex(const std::string& name) const;
+    void AddBlendShapeFrame(const std::string& name, float frameWeight, std::vector<Vector3> deltaVertices,
+                            std::vector<Vector3> deltaNormals);
+    void ClearBlendShapes();
+
     // Drops vertices and triangles (keepVertexLayout is accepted for familiarity).
     void Clear(bool keepVertexLayout = true);
 
@@ -96,8 +133,8 @@ public:
 
     std::vector<uint8_t> Serialize() const;
     // Null (and a reason) for bad data.
-    // Reads version 1 (above) and version 2 (engine/render/MeshFile.h: its first UV set,
-    // colours and sub-meshes; the skin, shapes and clips are MeshFileData's).
+    // Reads version 1 (above) and version 2 (engine/render/MeshFile.h: its UV sets, colours,
+    // sub-meshes, skin and blend shapes; the skeleton's names and clips are MeshFileData's).
     static Ref<Mesh> Deserialize(const uint8_t* data, size_t size, std::string& error);
 
     // Bumps on every change.
@@ -119,11 +156,16 @@ private:
     void Changed();
     void ReleaseGpu();
     void Upload();
+    void UploadSkin(GLenum usage);
 
     std::vector<Vector3> m_Vertices;
     std::vector<Vector3> m_Normals;
     std::vector<Vector2> m_UV;
     std::vector<Color32> m_Colors;
+    std::vector<Vector2> m_UV2;
+    std::vector<BoneWeight> m_BoneWeights;
+    std::vector<Matrix4x4> m_Bindposes;
+    std::vector<MeshBlendShape> m_BlendShapes;
     std::vector<std::vector<uint32_t>> m_SubMeshes;
     IndexFormat m_IndexFormat = IndexFormat::UInt16;
     Bounds m_Bounds;
@@ -134,6 +176,7 @@ private:
     uint64_t m_Version = 1;
 
     render_internal::GpuHandle m_Vao, m_Vbo, m_Ibo;
+    render_internal::GpuHandle m_SkinVbo; // bone indices and weights (attributes 4 and 5)
     std::vector<size_t> m_SubMeshOffsets; // in indices, for the uploaded index buffer
     std::vector<int> m_SubMeshCounts;
     bool m_Uploaded32 = false;

@@ -57,17 +57,47 @@ std::string VariantHeader(const ShaderDesc& desc, uint64_t mask, bool fragment) 
     return out;
 }
 
-const char* kVertexPrelude = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec2 a_UV;
+// What both vertex preludes declare besides their positions and normals.
+const char* kVertexCommon = R"(layout(location = 2) in vec2 a_UV;
 layout(location = 3) in vec4 a_Color;
 uniform mat4 u_ObjectToWorld;
 uniform mat4 u_MatrixV;
 uniform mat4 u_MatrixP;
 uniform mat4 u_MatrixVP;
+)";
+
+const std::string& VertexPrelude() {
+    static const std::string prelude = std::string("#version 330 core\n"
+                                                   "layout(location = 0) in vec3 a_Position;\n"
+                                                   "layout(location = 1) in vec3 a_Normal;\n") +
+                                       kVertexCommon + "#line 1\n";
+    return prelude;
+}
+
+// The skinned vertex prelude: the same inputs by name, moved by up to four bones (as many as
+// Shader::kMaxGpuBones).
+const char* kSkinnedVertexInputs = R"(#version 330 core
+layout(location = 0) in vec3 pk_RestPosition;
+layout(location = 1) in vec3 pk_RestNormal;
+layout(location = 4) in vec4 pk_BoneIndices;
+layout(location = 5) in vec4 pk_BoneWeights;
+)";
+const char* kSkinnedVertexBlend = R"(
+mat4 pk_SkinMatrix() {
+    ivec4 i = ivec4(pk_BoneIndices + 0.5);
+    return u_Bones[i.x] * pk_BoneWeights.x + u_Bones[i.y] * pk_BoneWeights.y +
+           u_Bones[i.z] * pk_BoneWeights.z + u_Bones[i.w] * pk_BoneWeights.w;
+}
+#define a_Position ((pk_SkinMatrix() * vec4(pk_RestPosition, 1.0)).xyz)
+#define a_Normal (mat3(pk_SkinMatrix()) * pk_RestNormal)
 #line 1
 )";
+
+const std::string& SkinnedVertexPrelude() {
+    static const std::string prelude = std::string(kSkinnedVertexInputs) + kVertexCommon + "uniform mat4 u_Bones[" +
+                                       std::to_string(Shader::kMaxGpuBones) + "];" + kSkinnedVertexBlend;
+    return prelude;
+}
 
 const char* kFragmentPrelude = R"(#version 330 core
 out vec4 o_Color;
@@ -102,9 +132,10 @@ void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log
 }
 
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
-                    ShaderProgram& out, std::string& log) {
+                    ShaderProgram& out, std::string& log, bool skinned) {
     out = {};
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, kVertexPrelude, log);
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource,
+                             skinned ? SkinnedVertexPrelude().c_str() : VertexPrelude().c_str(), log);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, kFragmentPrelude, log);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
@@ -135,6 +166,14 @@ void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, con
     out.matrixV = glGetUniformLocation(p, "u_MatrixV");
     out.matrixP = glGetUniformLocation(p, "u_MatrixP");
     out.matrixVP = glGetUniformLocation(p, "u_MatrixVP");
+    out.bones = glGetUniformLocation(p, "u_Bones[0]");
+    if (skinned && out.bones < 0) {
+        log += "link: u_Bones is not used";
+        glDeleteProgram(p);
+        out = {};
+        out.failed = true;
+        return;
+    }
     GraphicsDevice::UseProgram(p);
     if (desc.lit) {
         out.isLit = true;
@@ -237,9 +276,11 @@ Shader::~Shader() { OnObjectDestroyed(); }
 
 void Shader::OnObjectDestroyed() {
     using render_internal::GraphicsDevice;
-    for (auto& [key, program] : m_Variants)
-        if (program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, program->program);
-    m_Variants.clear();
+    for (auto* variants : {&m_Variants, &m_SkinnedVariants}) {
+        for (auto& [key, program] : *variants)
+            if (program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, program->program);
+        variants->clear();
+    }
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const {
@@ -305,6 +346,24 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
         Debug::LogError("Shader '" + m_Desc.name + "' failed to compile with its keywords: " + log);
     }
     return &ErrorProgram();
+}
+
+const render_internal::ShaderProgram* Shader::skinnedProgram(uint64_t keywordMask) {
+    using namespace render_internal;
+    if (!GraphicsDevice::CanIssueCommands() || m_Failed || m_SkinnedFailed) return nullptr;
+    auto& slot = m_SkinnedVariants[keywordMask];
+    if (slot && slot->failed) return nullptr;
+    if (slot && slot->program.Valid()) return slot.get();
+    if (!slot) slot = std::make_unique<ShaderProgram>();
+    std::string log;
+    CompileProgram(m_Desc, VariantHeader(m_Desc, keywordMask, false) + m_Desc.vertexSource,
+                   VariantHeader(m_Desc, keywordMask, true) + m_Desc.fragmentSource, *slot, log, true);
+    ++m_Compiles;
+    if (!slot->failed) return slot.get();
+    // A shader that ignores positions, or a driver short of uniforms: the processor skins instead.
+    if (keywordMask == 0) m_SkinnedFailed = true;
+    Debug::LogWarning("Shader '" + m_Desc.name + "': no skinned variant, skinning on the processor: " + log);
+    return nullptr;
 }
 
 } // namespace engine

@@ -12,6 +12,10 @@
 //             a_UV (vec2, 2), a_Color (vec4, 3, 0..1), and uniforms u_ObjectToWorld, u_MatrixV,
 //             u_MatrixP, u_MatrixVP (mat4)
 //   fragment: #version 330 core and the output o_Color (vec4)
+// A skinned variant of every shader is made on first use for meshes skinned on the GPU: its
+// prelude takes the rest position and normal with four bone indices (location 4) and weights (5)
+// and gives a_Position and a_Normal already moved by u_Bones[kMaxGpuBones] (mat4), so the same
+// source serves both.
 // A property is a uniform of the same name: vec4 for colours and vectors, float for floats,
 // sampler2D for textures; for a texture "_X" the engine also sets "_X_ST" (scale xy, offset zw)
 // and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them.
@@ -183,6 +187,11 @@ public:
     // Property ids of the stencil numbers (ref, read mask, write mask, compare, pass, fail,
     // zfail), -1 where the number is a constant.
     const std::vector<int>& stencilIds() const { return m_StencilIds; }
+    // Internal: the skinned variant with these keywords; null without a context or when it does
+    // not compile (the caller then skins on the processor).
+    const render_internal::ShaderProgram* skinnedProgram(uint64_t keywordMask = 0);
+    // Bones a skinned variant takes.
+    static constexpr int kMaxGpuBones = 64;
 
 protected:
     void OnObjectDestroyed() override;
@@ -195,8 +204,11 @@ private:
     // Keyed by the keyword mask shifted left once, plus one for the white-colour sources.
     std::map<uint64_t, std::unique_ptr<render_internal::ShaderProgram>> m_Variants;
     int m_Compiles = 0;
+    // The skinned variants, by keyword mask.
+    std::map<uint64_t, std::unique_ptr<render_internal::ShaderProgram>> m_SkinnedVariants;
     bool m_Failed = false;
     bool m_WhiteFailed = false;
+    bool m_SkinnedFailed = false;
 };
 
 } // namespace engine

@@ -52,12 +52,28 @@ void PoseMixer::EndLayer() {
 
 void PoseMixer::Write() {
     EndLayer();
+    // A rotation's four parts are gathered and set at once, normalised (a mix of unit rotations
+    // part by part is not one).
+    struct Turn {
+        Transform* target;
+        Quaternion q;
+    };
+    std::vector<Turn> turns;
     for (const Entry& e : m_Entries) {
         float rest = 0;
         const bool known = RestOf(*e.target, *e.property, rest);
         if (!known && e.remaining >= 1) continue;
-        WriteAnimatedProperty(*e.target, *e.property, e.sum + (known ? e.remaining * rest : 0.0f));
+        const float value = e.sum + (known ? e.remaining * rest : 0.0f);
+        if (const int part = RotationPartOf(*e.property); part >= 0) {
+            auto it = std::find_if(turns.begin(), turns.end(), [&](const Turn& t) { return t.target == e.target; });
+            if (it == turns.end()) it = turns.insert(turns.end(), Turn{e.target, e.target->localRotation()});
+            it->q[part] = value;
+            continue;
+        }
+        WriteAnimatedProperty(*e.target, *e.property, value);
     }
+    for (const Turn& t : turns)
+        if (glm::dot(t.q, t.q) > 1e-12f) t.target->SetLocalRotation(t.q);
     m_Entries.clear();
 }
 
@@ -74,6 +90,18 @@ float& Channel(Color& col, char c) { return c == 'r' ? col.r : c == 'g' ? col.g 
 
 } // namespace
 
+int RotationPartOf(const std::string& p) {
+    if (p.size() != 15 || p.rfind("localRotation.", 0) != 0) return -1;
+    // glm keeps x, y, z, w at indices 0 to 3.
+    switch (p[14]) {
+    case 'x': return 0;
+    case 'y': return 1;
+    case 'z': return 2;
+    case 'w': return 3;
+    default: return -1;
+    }
+}
+
 bool ReadAnimatedProperty(Transform& t, const std::string& p, float& value) {
     if (p.rfind("localPosition", 0) == 0) {
         if (int i = AxisOf(p, 13); i >= 0) return value = t.localPosition()[i], true;
@@ -81,6 +109,8 @@ bool ReadAnimatedProperty(Transform& t, const std::string& p, float& value) {
         if (int i = AxisOf(p, 10); i >= 0) return value = t.localScale()[i], true;
     } else if (p.rfind("localEulerAngles", 0) == 0) {
         if (int i = AxisOf(p, 16); i >= 0) return value = t.localEulerAngles()[i], true;
+    } else if (const int part = RotationPartOf(p); part >= 0) {
+        return value = t.localRotation()[part], true;
     } else if (p == "m_IsActive") {
         if (GameObject* go = t.gameObjectPtr()) return value = go->activeSelf() ? 1.0f : 0.0f, true;
     } else if (p == "enabled") {
@@ -121,6 +151,10 @@ void WriteAnimatedProperty(Transform& t, const std::string& p, float v) {
             e[i] = v;
             t.SetLocalEulerAngles(e);
         }
+    } else if (const int part = RotationPartOf(p); part >= 0) {
+        Quaternion q = t.localRotation();
+        q[part] = v;
+        t.SetLocalRotation(q);
     } else if (p == "m_IsActive") {
         if (GameObject* go = t.gameObjectPtr()) go->SetActive(v > 0.5f);
     } else if (p == "enabled") {

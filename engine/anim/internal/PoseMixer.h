@@ -51,6 +51,8 @@ private:
     std::vector<Entry> m_Entries;
 };
 
+// The part (0 x, 1 y, 2 z, 3 w) of "localRotation.x|y|z|w", or -1.
+int RotationPartOf(const std::string& property);
 // One property's value on a transform: false when the property is not one clips animate.
 bool ReadAnimatedProperty(Transform& t, const std::string& property, float& value);
 void WriteAnimatedProperty(Transform& t, const std::string& property, float value);

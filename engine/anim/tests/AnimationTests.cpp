@@ -251,6 +251,33 @@ TEST_F(AnimationTest, BlendWeightsShareALayerAndHigherLayersTakeFirst) {
     EXPECT_FALSE(anim->Blend("Missing"));
 }
 
+TEST_F(AnimationTest, RotationPartsMixIntoAUnitRotationBetweenTheClips) {
+    // "Turn" holds Body at a quarter turn about y; blended over the rest at a weight the parts
+    // mix, and the result is the unit rotation between, turned by the weight's share (within
+    // what a normalised mix of parts gives: exact at the ends and the middle).
+    auto turn = MakeRef<AnimationClip>();
+    const Quaternion quarter = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
+    const char* parts[] = {"localRotation.x", "localRotation.y", "localRotation.z", "localRotation.w"};
+    for (int i = 0; i < 4; ++i) turn->SetCurve("Body", parts[i], AnimationCurve::Constant(0, 1, quarter[i]));
+    struct Case {
+        float weight;
+        float degrees;
+    };
+    const Case cases[] = {{0.0f, 0}, {0.5f, 45}, {1.0f, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        body->transform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
+        anim->AddClip(turn, "Turn");
+        ASSERT_TRUE(anim->Blend("Turn", c.weight, 0));
+        Frames(1, 0.1);
+        const Quaternion q = body->transform()->localRotation();
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::degrees(glm::angle(q)), c.degrees, 1e-2f);
+        anim->Stop();
+        anim->RemoveClip("Turn");
+    }
+}
+
 TEST_F(AnimationTest, MixingTransformsLimitAClipToABranch) {
     auto clip = ClipFromJson(R"({"$type": "engine.AnimationClip", "length": 1,
       "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 3], [1, 3]]},

@@ -180,6 +180,52 @@ TEST_F(ColliderTest, MeshHitsCarryTriangleAndTextureCoordinates) {
     EXPECT_NEAR(hit.distance(), 3.0f, 1e-4f);
 }
 
+TEST_F(ColliderTest, MeshHitsCarryTheSecondUVSetAndTheTriangleAcrossSubMeshes) {
+    // Two quads side by side, the right one in a second sub-mesh; the second UV set lays each
+    // quad on its own quarter of an atlas (left: lower left quarter, right: upper right).
+    auto mesh = MakeRef<Mesh>();
+    mesh->SetVertices({{-1, -0.5f, 0},
+                       {-1, 0.5f, 0},
+                       {0, 0.5f, 0},
+                       {0, -0.5f, 0}, //
+                       {0, -0.5f, 0},
+                       {0, 0.5f, 0},
+                       {1, 0.5f, 0},
+                       {1, -0.5f, 0}});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetUVs(1, {{0, 0}, {0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
+    auto go = GameObject::Create("atlas");
+    auto collider = go->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(mesh);
+    struct Case {
+        Vector2 at;
+        int triangle;
+        Vector2 uv, uv2;
+    };
+    const Case cases[] = {
+        {{-0.75f, 0.25f}, 0, {0.25f, 0.75f}, {0.125f, 0.375f}},
+        {{-0.25f, -0.25f}, 1, {0.75f, 0.25f}, {0.375f, 0.125f}},
+        {{0.25f, 0.25f}, 2, {0.25f, 0.75f}, {0.625f, 0.875f}},
+        {{0.75f, -0.25f}, 3, {0.75f, 0.25f}, {0.875f, 0.625f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.triangle);
+        RaycastHit hit;
+        ASSERT_TRUE(collider->Raycast(Ray({c.at.x, c.at.y, -1}, {0, 0, 1}), hit, 10.0f));
+        EXPECT_EQ(hit.triangleIndex(), c.triangle);
+        EXPECT_NEAR(glm::length(hit.textureCoord() - c.uv), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.textureCoord2() - c.uv2), 0.0f, 1e-4f);
+    }
+    // Without a second set the second coordinate stays zero.
+    mesh->SetUVs(1, {});
+    RaycastHit hit;
+    ASSERT_TRUE(collider->Raycast(Ray({0.25f, 0.25f, -1}, {0, 0, 1}), hit, 10.0f));
+    EXPECT_EQ(hit.textureCoord2(), Vector2(0));
+}
+
 TEST_F(ColliderTest, ClosestPointsAndBounds) {
     auto box = Make<BoxCollider>("box", {0, 0, 0}, {0, 0, 45});
     EXPECT_TRUE(ApproximatelyEqual(box->ClosestPoint({0.1f, 0.1f, 0}), Vector3(0.1f, 0.1f, 0))) << "inside";

@@ -28,6 +28,9 @@ struct DrawSource {
     // Or a mesh in the renderer's space.
     Mesh* mesh = nullptr;
     int subMesh = 0;
+    // With bone matrices the mesh is skinned on the GPU (the shader's skinned variant).
+    const Matrix4x4* boneMatrices = nullptr;
+    int boneCount = 0;
     // Names what `vertices` hold: the same number means the same vertices (see
     // NewVertexVersion), so a camera need not copy or upload them again; 0 means unknown.
     uint64_t vertexVersion = 0;

@@ -138,12 +138,16 @@ void SetViewMatrices(const ViewMatrices& m) { g_View = m; }
 void SetDepthBufferClear(bool clear) { g_DepthClear = clear; }
 const ViewMatrices& viewMatrices() { return g_View; }
 
-bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors) {
+bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors,
+                  bool skinned) {
     if (!GraphicsDevice::CanIssueCommands()) return false;
     Shader* shader = material.shader().get();
     if (shader && shader->IsDestroyed()) shader = nullptr;
-    const ShaderProgram* prog =
-        shader ? shader->program(whiteVertexColors, shader->KeywordMask(material.shaderKeywords())) : &ErrorProgram();
+    if (skinned && !shader) return false;
+    const uint64_t keywords = shader ? shader->KeywordMask(material.shaderKeywords()) : 0;
+    const ShaderProgram* prog = skinned  ? shader->skinnedProgram(keywords)
+                                : shader ? shader->program(whiteVertexColors, keywords)
+                                         : &ErrorProgram();
     if (!prog || !prog->program.Valid()) return false;
     GraphicsDevice::UseProgram(prog->program.id);
     g_Bound = prog;
@@ -237,6 +241,11 @@ const ShaderProgram* boundProgram() { return g_Bound; }
 void SetObjectToWorld(const Matrix4x4& m) {
     if (g_Bound && g_Bound->objectToWorld >= 0)
         glUniformMatrix4fv(g_Bound->objectToWorld, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void SetBoneMatrices(const Matrix4x4* bones, int count) {
+    if (g_Bound && g_Bound->bones >= 0 && count > 0)
+        glUniformMatrix4fv(g_Bound->bones, std::min(count, Shader::kMaxGpuBones), GL_FALSE, glm::value_ptr(bones[0]));
 }
 
 void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount, GLenum mode) {

@@ -46,7 +46,9 @@ const ViewMatrices& viewMatrices();
 // for "_MainTex" when given) and render state. False without a context.
 // `whiteVertexColors` says every vertex drawn is opaque white, which lets shaders with a
 // variant for that case use it.
-bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors = false);
+// `skinned` binds the shader's skinned variant (false when it has none).
+bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors = false,
+                  bool skinned = false);
 
 // Tells material binding that the target's depth buffer holds nothing but the cleared far
 // value (a camera just cleared it and nothing wrote depth since). Tests that every fragment
@@ -56,6 +58,8 @@ void SetDepthBufferClear(bool clear);
 const ShaderProgram* boundProgram();
 // Sets the object matrix on the program bound last.
 void SetObjectToWorld(const Matrix4x4& m);
+// Sets the bone matrices on the skinned program bound last (at most Shader::kMaxGpuBones).
+void SetBoneMatrices(const Matrix4x4* bones, int count);
 
 // Draws vertices and indices through the streaming buffer with the bound material.
 void DrawStream(const BatchVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount,

@@ -591,6 +591,7 @@ struct BoundMaterial {
     const PropertySheet* block = nullptr;
     const Texture* texture = nullptr;
     bool white = false;
+    bool skinned = false;
     bool operator==(const BoundMaterial&) const = default;
 };
 
@@ -619,10 +620,11 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
         if (batch.renderers > 0) bound = {}; // the batch binds its own material
         batch.Flush();
         const PropertySheet* block = hasBlock ? &RendererAccess::Block(*it.renderer) : nullptr;
-        const BoundMaterial wanted{src.material, block, src.mainTexture, src.whiteVertexColors};
+        const bool skinned = src.mesh && src.boneCount > 0;
+        const BoundMaterial wanted{src.material, block, src.mainTexture, src.whiteVertexColors, skinned};
         if (wanted != bound) {
             bound = {};
-            if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors)) continue;
+            if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors, skinned)) continue;
             bound = wanted;
         }
         if (lit)
@@ -631,7 +633,9 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
         if (src.mesh) {
             const Matrix4x4& toWorld = RendererAccess::Matrix(*it.renderer);
             SetObjectToWorld(toWorld);
-            if (!clipSpace || !DrawMeshWithin(*src.mesh, src.subMesh, *clipSpace * toWorld))
+            if (skinned) SetBoneMatrices(src.boneMatrices, src.boneCount);
+            // Clipping on the processor sees the rest pose: a skinned mesh draws whole.
+            if (skinned || !clipSpace || !DrawMeshWithin(*src.mesh, src.subMesh, *clipSpace * toWorld))
                 DrawMesh(*src.mesh, src.subMesh);
         } else if (src.vertices) {
             // World-space vertices: a mesh drawn before with this material left its matrix.

@@ -21,6 +21,7 @@ struct LitLocations {
 struct ShaderProgram {
     GpuHandle program;
     GLint objectToWorld = -1, matrixV = -1, matrixP = -1, matrixVP = -1;
+    GLint bones = -1; // u_Bones[0] of a skinned variant
     struct Property {
         GLint location = -1;
         GLint scaleOffset = -1; // "_X_ST" of a texture
@@ -35,9 +36,10 @@ struct ShaderProgram {
 
 // Compiles the program of a description; on failure `failed` is set and the log goes to `log`.
 void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log);
-// The same with other sources (a variant) against the description's properties.
+// The same with other sources (a variant) against the description's properties; `skinned` puts
+// the skinning prelude in front of the vertex stage (Shader.h).
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
-                    ShaderProgram& out, std::string& log);
+                    ShaderProgram& out, std::string& log, bool skinned = false);
 
 // The sources of the built-in shaders.
 std::vector<ShaderDesc> BuiltinShaderDescs();

@@ -141,6 +141,18 @@ TEST_F(MeshFileTest, AVersion1FileReadsAsAMeshWithoutSkinAndMeshReadsVersion2) {
     EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int>{2, 3, 0}));
     EXPECT_EQ(mesh->uv(), SkinnedQuad().uv0);
     EXPECT_EQ(mesh->normals().size(), 4u);
+    // The skin comes along: the second UV set, the weights by bone, a bind pose per bone and
+    // the blend shapes.
+    EXPECT_EQ(mesh->uv2(), SkinnedQuad().uv1);
+    ASSERT_EQ(mesh->boneWeights().size(), 4u);
+    EXPECT_EQ(mesh->boneWeights()[1].boneIndex1, 1);
+    EXPECT_NEAR(mesh->boneWeights()[1].weight0, 0.6f, 1.0f / 255);
+    EXPECT_NEAR(mesh->boneWeights()[1].weight1, 0.4f, 1.0f / 255);
+    ASSERT_EQ(mesh->bindposes().size(), 2u);
+    EXPECT_EQ(mesh->bindposes()[1], SkinnedQuad().bones[1].inverseBindPose);
+    ASSERT_EQ(mesh->blendShapeCount(), 1);
+    EXPECT_EQ(mesh->GetBlendShapeName(0), "smile");
+    EXPECT_EQ(mesh->blendShapes()[0].deltaVertices, SkinnedQuad().blendShapes[0].positionDeltas);
 }
 
 TEST_F(MeshFileTest, EveryShortenedOrLengthenedFileIsRefusedWithAReason) {

@@ -61,6 +61,63 @@ TEST_F(MeshTest, ChangingTheVertexCountResizesTheOtherLists) {
     EXPECT_TRUE(m->uv().empty()) << "lists never set stay empty";
 }
 
+TEST_F(MeshTest, SkinListsAreCheckedAndFollowTheVertexCount) {
+    auto m = Square();
+    m->SetUVs(1, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    m->SetBoneWeights(std::vector<BoneWeight>(4, BoneWeight{.weight0 = 1, .boneIndex0 = 2}));
+    m->AddBlendShapeFrame("Puff", 100, std::vector<Vector3>(4, Vector3(0, 0, 1)), {});
+    const uint64_t v = m->version();
+    struct Bad {
+        const char* name;
+        void (*set)(Mesh&);
+        const char* error;
+    };
+    const Bad bad[] = {
+        {"short uv2",
+         [](Mesh& x) {
+             x.SetUVs(1, {{0, 0}});
+         },
+         "uv2 is not the right size"},
+        {"a third UV set", [](Mesh& x) { x.SetUVs(2, std::vector<Vector2>(4)); }, "channel 2"},
+        {"short weights", [](Mesh& x) { x.SetBoneWeights({BoneWeight{}}); }, "boneWeights is not the right size"},
+        {"a negative bone",
+         [](Mesh& x) { x.SetBoneWeights(std::vector<BoneWeight>(4, BoneWeight{.weight0 = 1, .boneIndex0 = -1})); },
+         "negative"},
+        {"a negative weight", [](Mesh& x) { x.SetBoneWeights(std::vector<BoneWeight>(4, BoneWeight{.weight0 = -1})); },
+         "negative"},
+        {"a shape's name again", [](Mesh& x) { x.AddBlendShapeFrame("Puff", 100, std::vector<Vector3>(4), {}); },
+         "no other shape has"},
+        {"short deltas",
+         [](Mesh& x) {
+             x.AddBlendShapeFrame("Thin", 100, {{0, 0, 0}}, {});
+         },
+         "one per vertex"},
+        {"a zero frame weight", [](Mesh& x) { x.AddBlendShapeFrame("Flat", 0, std::vector<Vector3>(4), {}); },
+         "above 0"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.name);
+        logs.clear();
+        b.set(*m);
+        EXPECT_EQ(CountLogs(LogType::Error, b.error), 1);
+        EXPECT_EQ(m->version(), v);
+    }
+    // A longer vertex list pads them: no UV, bone 0 at full weight, no delta.
+    m->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 0}});
+    ASSERT_EQ(m->uv2().size(), 5u);
+    EXPECT_EQ(m->uv2()[4], Vector2(0));
+    ASSERT_EQ(m->boneWeights().size(), 5u);
+    EXPECT_EQ(m->boneWeights()[4].boneIndex0, 0);
+    EXPECT_EQ(m->boneWeights()[4].weight0, 1.0f);
+    EXPECT_EQ(m->boneWeights()[3].boneIndex0, 2);
+    ASSERT_EQ(m->blendShapes()[0].deltaVertices.size(), 5u);
+    EXPECT_EQ(m->blendShapes()[0].deltaVertices[4], Vector3(0));
+    // Clear drops them all.
+    m->Clear();
+    EXPECT_TRUE(m->uv2().empty() && m->boneWeights().empty() && m->bindposes().empty());
+    EXPECT_EQ(m->blendShapeCount(), 0);
+}
+
 TEST_F(MeshTest, SubMeshesKeepTheirOwnTriangles) {
     auto m = Square();
     m->SetSubMeshCount(2);
