@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/internal/LineStrip.h"
 
 #include <algorithm>
 
@@ -106,15 +107,8 @@ float LineRenderer::WidthAt(float t) const {
     float w;
     if (m_WidthCurve.empty()) {
         w = Mathf::LerpUnclamped(m_StartWidth, m_EndWidth, t);
-    } else if (t <= m_WidthCurve.front().x) {
-        w = m_WidthCurve.front().y;
-    } else if (t >= m_WidthCurve.back().x) {
-        w = m_WidthCurve.back().y;
     } else {
-        size_t i = 1;
-        while (i < m_WidthCurve.size() && m_WidthCurve[i].x < t) ++i;
-        const Vector2 a = m_WidthCurve[i - 1], b = m_WidthCurve[i];
-        w = b.x > a.x ? Mathf::LerpUnclamped(a.y, b.y, (t - a.x) / (b.x - a.x)) : b.y;
+        w = render_internal::EvaluateWidthKeys(m_WidthCurve, t);
     }
     return w * m_WidthMultiplier;
 }
@@ -163,31 +157,12 @@ void LineRenderer::Build(const Vector3& facing) {
     std::vector<float> along(count, 0.0f);
     for (size_t i = 1; i < count; ++i) along[i] = along[i - 1] + glm::length(point(i) - point(i - 1));
     const float total = along.back();
-    for (size_t i = 0; i < count; ++i) along[i] = total > 0 ? along[i] / total : static_cast<float>(i) / (count - 1);
-
-    m_Vertices.resize(count * 2);
-    m_Indices.clear();
-    m_Indices.reserve((count - 1) * 6);
-    Vector3 lastSide(0, 1, 0);
+    std::vector<render_internal::StripPoint> strip(count);
     for (size_t i = 0; i < count; ++i) {
-        Vector3 prev = i > 0 ? point(i - 1) : (m_Loop ? point(n - 1) : point(i));
-        Vector3 next = i + 1 < count ? point(i + 1) : (m_Loop ? point(1) : point(i));
-        Vector3 tangent = next - prev;
-        Vector3 side = glm::cross(tangent, facing);
-        float len = glm::length(side);
-        side = len > 1e-8f ? side / len : lastSide;
-        lastSide = side;
-        const float t = along[i];
-        const float half = WidthAt(t) * 0.5f;
-        const Color32 c(Color::Lerp(m_StartColor, m_EndColor, t));
-        const Vector3 normal = -facing;
-        m_Vertices[i * 2] = {point(i) + side * half, normal, {t, 1}, c};
-        m_Vertices[i * 2 + 1] = {point(i) - side * half, normal, {t, 0}, c};
-        if (i > 0) {
-            const uint32_t a = static_cast<uint32_t>((i - 1) * 2);
-            m_Indices.insert(m_Indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
-        }
+        const float t = total > 0 ? along[i] / total : static_cast<float>(i) / (count - 1);
+        strip[i] = {point(i), WidthAt(t), Color32(Color::Lerp(m_StartColor, m_EndColor, t)), t};
     }
+    render_internal::BuildLineStrip(strip, m_Loop, facing, m_Vertices, m_Indices);
     m_BuiltFacing = facing;
     m_Built = true;
     m_BuildVersion = render_internal::NewVertexVersion();
