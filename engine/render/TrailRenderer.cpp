@@ -4,33 +4,18 @@
 // last point is gone, and then lets the screen rest.
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/internal/LineStrip.h"
 
 #include <algorithm>
 
 namespace engine {
 
-TrailRenderer::TrailRenderer() { SetSharedMaterial(LineRenderer::defaultMaterial()); }
-
 // A copy starts without points: it has not been anywhere yet.
 TrailRenderer::TrailRenderer(const TrailRenderer& o)
-    : Renderer(o), m_Time(o.m_Time), m_MinVertexDistance(o.m_MinVertexDistance), m_Emitting(o.m_Emitting),
-      m_StartWidth(o.m_StartWidth), m_EndWidth(o.m_EndWidth), m_WidthMultiplier(o.m_WidthMultiplier),
-      m_WidthCurve(o.m_WidthCurve), m_StartColor(o.m_StartColor), m_EndColor(o.m_EndColor), m_Alignment(o.m_Alignment) {
-}
-
-void TrailRenderer::Changed() {
-    m_GeometryDirty = true;
-    m_Built = false;
-    ChangeTracker::MarkLocalChange();
-}
+    : StripRenderer(o), m_Time(o.m_Time), m_MinVertexDistance(o.m_MinVertexDistance), m_Emitting(o.m_Emitting) {}
 
 void TrailRenderer::SetTime(float seconds) {
     m_Time = std::max(seconds, 0.0f);
@@ -49,42 +34,6 @@ void TrailRenderer::Clear() {
     m_HasLaid = false;
     Changed();
 }
-void TrailRenderer::SetStartWidth(float w) {
-    m_StartWidth = w;
-    Changed();
-}
-void TrailRenderer::SetEndWidth(float w) {
-    m_EndWidth = w;
-    Changed();
-}
-void TrailRenderer::SetWidthMultiplier(float m) {
-    m_WidthMultiplier = m;
-    Changed();
-}
-void TrailRenderer::SetWidthCurve(std::vector<Vector2> keys) {
-    std::sort(keys.begin(), keys.end(), [](const Vector2& a, const Vector2& b) { return a.x < b.x; });
-    m_WidthCurve = std::move(keys);
-    Changed();
-}
-void TrailRenderer::SetStartColor(const Color& c) {
-    m_StartColor = c;
-    Changed();
-}
-void TrailRenderer::SetEndColor(const Color& c) {
-    m_EndColor = c;
-    Changed();
-}
-void TrailRenderer::SetAlignment(LineAlignment a) {
-    m_Alignment = a;
-    Changed();
-}
-
-float TrailRenderer::WidthAt(float t) const {
-    const float w = m_WidthCurve.empty() ? Mathf::LerpUnclamped(m_StartWidth, m_EndWidth, t)
-                                         : render_internal::EvaluateWidthKeys(m_WidthCurve, t);
-    return w * m_WidthMultiplier;
-}
-
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
         Debug::LogError("TrailRenderer.GetPosition: index out of bounds.");
@@ -150,8 +99,7 @@ Bounds TrailRenderer::localBounds() const {
 bool TrailRenderer::PrepareForRender() {
     const size_t count = m_Points.size() + (m_HasHead ? 1 : 0);
     if (count < 2) return false;
-    const bool moved = RefreshMatrix();
-    if (!moved && m_Built) return true;
+    if (!RefreshMatrix()) return true;
     Vector3 mn = m_Points.front().position, mx = mn;
     for (const Point& p : m_Points) {
         mn = glm::min(mn, p.position);
@@ -161,21 +109,18 @@ bool TrailRenderer::PrepareForRender() {
         mn = glm::min(mn, m_Head);
         mx = glm::max(mx, m_Head);
     }
-    float widest = std::max(std::fabs(WidthAt(0)), std::fabs(WidthAt(1)));
-    for (const Vector2& k : m_WidthCurve) widest = std::max(widest, std::fabs(k.y * m_WidthMultiplier));
-    m_WorldBounds.SetMinMax(mn - Vector3(widest * 0.5f), mx + Vector3(widest * 0.5f));
-    m_Built = false;
+    const float half = widestWidth() * 0.5f;
+    m_WorldBounds.SetMinMax(mn - Vector3(half), mx + Vector3(half));
+    Rebuild();
     return true;
 }
 
-void TrailRenderer::Build(const Vector3& facing) {
+void TrailRenderer::StripPoints(std::vector<render_internal::StripPoint>& strip, bool& loop) {
     const double now = Time::timeAsDouble();
     // From the object (or the newest point) back to the oldest.
-    std::vector<render_internal::StripPoint> strip;
-    strip.reserve(m_Points.size() + 1);
     auto add = [&](const Vector3& at, double born) {
         const float age = m_Time > 0 ? Mathf::Clamp01(static_cast<float>((now - born) / m_Time)) : 1.0f;
-        strip.push_back({at, WidthAt(age), Color32(Color::Lerp(m_StartColor, m_EndColor, age)), 0.0f});
+        strip.push_back({at, WidthAt(age), Color32(ColorAt(age)), 0.0f});
     };
     if (m_HasHead) add(m_Head, now);
     for (auto it = m_Points.rbegin(); it != m_Points.rend(); ++it) add(it->position, it->born);
@@ -187,33 +132,8 @@ void TrailRenderer::Build(const Vector3& facing) {
         if (i > 0) along += glm::distance(strip[i].position, strip[i - 1].position);
         strip[i].u = total > 0 ? along / total : static_cast<float>(i) / static_cast<float>(strip.size() - 1);
     }
-    render_internal::BuildLineStrip(strip, false, facing, m_Vertices, m_Indices);
-    m_BuiltFacing = facing;
+    loop = false;
     m_BuiltAt = now;
-    m_Built = true;
-    m_BuildVersion = render_internal::NewVertexVersion();
-}
-
-void TrailRenderer::CollectDraws(const Camera& camera, render_internal::DrawList& out) {
-    Material* mat = firstMaterial();
-    if (!mat || mat->IsDestroyed()) return;
-    Vector3 facing;
-    if (m_Alignment == LineAlignment::View) {
-        const Matrix4x4 toWorld = camera.cameraToWorldMatrix();
-        facing = glm::normalize(Vector3(toWorld * Vector4(0, 0, -1, 0)));
-    } else {
-        facing = glm::normalize(Vector3(cachedMatrix() * Vector4(0, 0, 1, 0)));
-    }
-    if (!m_Built || !ApproximatelyEqual(facing, m_BuiltFacing)) Build(facing);
-    if (m_Vertices.empty()) return;
-    render_internal::DrawSource s;
-    s.material = mat;
-    s.vertices = m_Vertices.data();
-    s.vertexCount = static_cast<int>(m_Vertices.size());
-    s.indices = m_Indices.data();
-    s.indexCount = static_cast<int>(m_Indices.size());
-    s.vertexVersion = m_BuildVersion;
-    out.push_back(s);
 }
 
 } // namespace engine
