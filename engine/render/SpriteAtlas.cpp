@@ -12,6 +12,15 @@
 
 namespace engine {
 
+const char* ToString(SpriteClipWrap wrap) {
+    switch (wrap) {
+    case SpriteClipWrap::Once: return "once";
+    case SpriteClipWrap::Loop: return "loop";
+    case SpriteClipWrap::PingPong: return "pingPong";
+    }
+    return "?";
+}
+
 float SpriteClip::length() const { return frameRate > 0 ? static_cast<float>(frames.size()) / frameRate : 0.0f; }
 
 int SpriteClip::FrameAt(double time) const {
@@ -137,10 +146,13 @@ Ref<Object> ImportSpriteAtlas(const std::vector<uint8_t>& bytes, AssetImportCont
             if (c.contains("wrap")) {
                 const auto& w = c["wrap"];
                 const std::string mode = w.is_string() ? w.get<std::string>() : "";
-                if (mode == "once") clip.wrap = SpriteClipWrap::Once;
-                else if (mode == "loop") clip.wrap = SpriteClipWrap::Loop;
-                else if (mode == "pingPong") clip.wrap = SpriteClipWrap::PingPong;
-                else return fail("clip '" + name + "': \"wrap\" must be \"once\", \"loop\" or \"pingPong\"");
+                bool known = false;
+                for (SpriteClipWrap m : {SpriteClipWrap::Once, SpriteClipWrap::Loop, SpriteClipWrap::PingPong})
+                    if (mode == ToString(m)) {
+                        clip.wrap = m;
+                        known = true;
+                    }
+                if (!known) return fail("clip '" + name + "': \"wrap\" must be \"once\", \"loop\" or \"pingPong\"");
             }
             atlas->AddClip(std::move(clip));
         }

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,9 @@ namespace engine {
 class Texture2D;
 
 enum class SpriteClipWrap { Once = 0, Loop = 1, PingPong = 2 };
+// "once", "loop", "pingPong", as the asset spells them.
+ENGINE_RENDER_API const char* ToString(SpriteClipWrap wrap);
+inline void PrintTo(SpriteClipWrap v, std::ostream* os) { *os << ToString(v); }
 
 struct ENGINE_RENDER_API SpriteClip {
     std::string name;
