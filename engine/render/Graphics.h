@@ -25,8 +25,10 @@ public:
     static void DrawMeshNow(const Ref<Mesh>& mesh, const Vector3& position, const Quaternion& rotation,
                             int subMeshIndex = -1);
 
-    // Queues one sub-mesh for this frame: every camera that sees `layer` (or `camera` alone)
-    // draws it after its own renderers, with `properties` (copied) over the material's values.
+    // Queues one sub-mesh for this frame: every camera that sees `layer` (or `camera` alone) and
+    // whose view its bounds touch draws it among its own renderers at the material's render queue
+    // (after the renderers of an opaque queue; far to near in a transparent one), with
+    // `properties` (copied) over the material's values.
     // The next frame starts without it, so a mesh meant to stay is queued every frame.
     static void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
                          const Ref<Camera>& camera = {}, int subMeshIndex = 0,

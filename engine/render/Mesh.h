@@ -41,6 +41,7 @@
 namespace engine {
 
 enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
+struct CombineInstance;
 
 // Up to four bones that move a vertex, with weights that sum to one.
 struct BoneWeight {
@@ -120,6 +121,11 @@ public:
                             std::vector<Vector3> deltaNormals);
     void ClearBlendShapes();
 
+    // Replaces the mesh by the instances' sub-meshes (MeshCombine.cpp): one sub-mesh for all, or
+    // one per instance; with useMatrices each moved by its transform.
+    void CombineMeshes(const std::vector<CombineInstance>& combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
+
     // Drops vertices and triangles (keepVertexLayout is accepted for familiarity).
     void Clear(bool keepVertexLayout = true);
 
@@ -180,6 +186,13 @@ private:
     std::vector<size_t> m_SubMeshOffsets; // in indices, for the uploaded index buffer
     std::vector<int> m_SubMeshCounts;
     bool m_Uploaded32 = false;
+};
+
+// One part of a combined mesh: a sub-mesh of a mesh and where it goes.
+struct CombineInstance {
+    Ref<Mesh> mesh;
+    int subMeshIndex = 0;
+    Matrix4x4 transform{1.0f};
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 void RegisterMaterial();
 void RegisterMesh();
 void RegisterSprite();
+void RegisterSpriteAtlas();
 void RegisterTexture2D();
 } // namespace engine
 
@@ -17,5 +18,6 @@ void RegisterEngineRender() {
     engine::RegisterMaterial();
     engine::RegisterMesh();
     engine::RegisterSprite();
+    engine::RegisterSpriteAtlas();
     engine::RegisterTexture2D();
 }

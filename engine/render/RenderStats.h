@@ -16,6 +16,7 @@ struct ENGINE_RENDER_API RenderStats {
     int batches = 0;   // draw calls that joined several renderers into one
     int batchedRenderers = 0;
     int vertices = 0;
+    int culled = 0;            // renderers and queued meshes in a camera's layers left out as outside its view
     int cameras = 0;           // camera renders (a partial redraw of several parts renders a camera per part)
     int64_t pixelsRedrawn = 0; // screen pixels the frame drew again (all of them unless partial)
     // Totals.

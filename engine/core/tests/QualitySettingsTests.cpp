@@ -75,7 +75,12 @@ TEST_F(QualitySettingsTest, KnobsTakeOnlyTheValuesTheyAllow) {
         EXPECT_FLOAT_EQ(QualitySettings::maxParticlesFactor(), got) << "asked " << asked;
     }
     QualitySettings::SetShadows(static_cast<ShadowQuality>(7));
-    EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::HardOnly);
+    EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::All) << "the default level's, kept";
+    const std::pair<float, float> distances[] = {{25.0f, 25.0f}, {0.0f, 0.1f}, {-3.0f, 0.1f}, {nan, 40.0f}};
+    for (auto [asked, got] : distances) {
+        QualitySettings::SetShadowDistance(asked);
+        EXPECT_FLOAT_EQ(QualitySettings::shadowDistance(), got) << "asked " << asked;
+    }
     QualitySettings::SetSkinWeights(static_cast<SkinWeights>(3));
     EXPECT_EQ(QualitySettings::skinWeights(), SkinWeights::FourBones);
     QualitySettings::SetSkinWeights(SkinWeights::TwoBones);

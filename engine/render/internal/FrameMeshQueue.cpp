@@ -1,9 +1,10 @@
-// Graphics::DrawMesh and the frame's queue of meshes it fills.
+// Graphics::DrawMesh and the frame's queue of meshes it fills, gathered per camera in drawing order.
 #include "engine/render/internal/FrameMeshQueue.h"
 
 #include "engine/core/Engine.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -12,6 +13,7 @@
 #include "engine/render/internal/RenderLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -80,16 +82,45 @@ void Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Re
 
 namespace render_internal {
 
-void DrawFrameMeshes(const Camera& camera) {
+int GatherFrameMeshes(const Camera& camera, const Matrix4x4& viewProjection, std::vector<FrameMeshDraw>& out) {
+    out.clear();
+    const auto& queue = Queue();
+    if (queue.empty()) return 0;
     const uint32_t mask = static_cast<uint32_t>(camera.cullingMask());
-    for (const QueuedMesh& q : Queue()) {
+    const std::array<Plane, 6> planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Vector3 eye(glm::inverse(view)[3]);
+    const bool ortho = camera.orthographic();
+    int culled = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const QueuedMesh& q = queue[i];
         if (q.camera && q.camera != &camera) continue;
         if ((mask & (1u << static_cast<uint32_t>(q.layer))) == 0) continue;
         if (q.mesh->IsDestroyed() || q.material->IsDestroyed()) continue;
-        if (!BindMaterial(*q.material, q.block.empty() ? nullptr : &q.block, nullptr)) continue;
-        SetObjectToWorld(q.matrix);
-        DrawMesh(*q.mesh, q.subMesh);
+        const Bounds world = q.mesh->bounds().Transformed(q.matrix);
+        if (!GeometryUtility::TestPlanesAABB(planes, world)) {
+            ++culled;
+            continue;
+        }
+        // Distance measured as the camera measures its renderers': along the view for an
+        // orthographic camera, squared from the eye for a perspective one.
+        const Vector3 d = world.center - eye;
+        const float depth = ortho ? -(view * Vector4(world.center, 1.0f)).z : glm::dot(d, d);
+        out.push_back({q.material->renderQueue(), depth, static_cast<uint32_t>(i)});
     }
+    // Queue order; far to near within a transparent queue; otherwise the order of the calls.
+    std::stable_sort(out.begin(), out.end(), [](const FrameMeshDraw& a, const FrameMeshDraw& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.queue >= RenderQueue::TransparentThreshold && a.depth > b.depth;
+    });
+    return culled;
+}
+
+void DrawFrameMesh(const FrameMeshDraw& draw) {
+    const QueuedMesh& q = Queue()[draw.index];
+    if (!BindMaterial(*q.material, q.block.empty() ? nullptr : &q.block, nullptr)) return;
+    SetObjectToWorld(q.matrix);
+    DrawMesh(*q.mesh, q.subMesh);
 }
 
 } // namespace render_internal

@@ -235,6 +235,7 @@ struct EarlyGather {
     uint64_t count = 0, local = 0; // the change counts when made
     size_t from = 0;
     std::vector<Renderer*> inView;
+    int culled = 0; // renderers in the camera's layers outside its view
 };
 
 struct LoopState {
@@ -255,7 +256,8 @@ struct LoopState {
     std::vector<Item> items;
     std::vector<uint32_t> order;
     std::vector<uint32_t> batchIndices;
-    uint64_t gathers = 0; // gathers begun, each of which refills sources and items
+    std::vector<FrameMeshDraw> frameMeshes; // the queued meshes of the camera being drawn
+    uint64_t gathers = 0;                   // gathers begun, each of which refills sources and items
     EarlyGather early;
     // Each camera's frame vertices, by camera; renders of part of the screen use the scratch one.
     std::unordered_map<int64_t, std::unique_ptr<struct FrameCache>> frameCaches;
@@ -603,12 +605,31 @@ bool DrawsLit(const DrawSource& src) {
 
 // `clipSpace`, for a partial redraw, maps the world onto the part being redrawn (see
 // SubViewProjection): large meshes then draw only the triangles that reach it.
+// Whether a queued mesh is drawn before a renderer's item: by queue, and in a transparent queue
+// as a renderer of sorting layer and order 0 would be; in an opaque queue after its renderers.
+bool DrawsBefore(const FrameMeshDraw& m, const Item& it) {
+    if (m.queue != it.queue) return m.queue < it.queue;
+    if (m.queue < RenderQueue::TransparentThreshold) return false;
+    if (it.sortingLayer != 0) return 0 < it.sortingLayer;
+    if (it.sortingOrder != 0) return 0 < it.sortingOrder;
+    return m.depth > it.depth;
+}
+
 void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) {
     Batcher batch;
     batch.buffers = &buffers;
     BoundMaterial bound;
+    size_t nextMesh = 0;
+    auto drawMeshesBefore = [&](const Item* it) {
+        while (nextMesh < s.frameMeshes.size() && (!it || DrawsBefore(s.frameMeshes[nextMesh], *it))) {
+            batch.Flush();
+            bound = {};
+            DrawFrameMesh(s.frameMeshes[nextMesh++]);
+        }
+    };
     for (uint32_t k : s.order) {
         const Item& it = s.items[k];
+        if (nextMesh < s.frameMeshes.size()) drawMeshesBefore(&it);
         const DrawSource& src = s.sources[static_cast<size_t>(it.source)];
         const bool hasBlock = it.hasBlock;
         const bool lit = DrawsLit(src);
@@ -644,6 +665,7 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
         }
     }
     batch.Flush();
+    drawMeshesBefore(nullptr);
 }
 
 // The lights of a camera render that draws lit sources: the main light's shadow casters among
@@ -1105,6 +1127,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     const Matrix4x4 clipSpace = clip ? SubViewProjection(vm.viewProjection, {x, y, w, h}, scissor) : vm.viewProjection;
     const Frustum clipFrustum = clip ? FrustumOf(clipSpace) : view.frustum;
     const uint64_t epoch = s.epoch;
+    int culled = 0; // by the last gather
     // The renderers in view, or with `inClip` only those reaching the part being redrawn, in
     // drawing order.
     auto gather = [&](bool inClip, bool stamp) {
@@ -1117,6 +1140,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         early.valid = false;
         ++s.gathers;
         size_t firstOwn = 0;
+        culled = useEarly ? early.culled : 0;
         if (useEarly) {
             for (Renderer* r : early.inView) RendererAccess::MarkVisible(*r, epoch);
             firstOwn = s.items.size();
@@ -1132,7 +1156,10 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
             GameObject* go = r->gameObjectPtr();
             if (!go || (view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
             if (!RendererAccess::Prepare(*r)) continue;
-            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
+            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) {
+                ++culled;
+                continue;
+            }
             // Visible in the picture, though a partial redraw may not need it.
             if (stamp) RendererAccess::MarkVisible(*r, epoch);
             if (inClip && !Touches(clipFrustum, RendererAccess::Painted(*r))) continue;
@@ -1186,6 +1213,7 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
         BindTargetOf(camera);
         GraphicsDevice::SetViewport(x, y, w, h);
     }
+    GraphicsDevice::stats().culled += culled;
     if (kept && kept->valid) DrawFromKeptPicture(s, *kept, camera);
 
     // A render of the whole picture keeps the camera's vertices for its next one.
@@ -1213,9 +1241,10 @@ void RenderCamera(Camera& camera, bool stampVisible, const RectInt* clip = nullp
     }
 
     SetDepthBufferClear((clear & GL_DEPTH_BUFFER_BIT) != 0);
+    GraphicsDevice::stats().culled += GatherFrameMeshes(camera, vm.viewProjection, s.frameMeshes);
     DrawItems(s, cache->buffers, clip ? &clipSpace : nullptr);
+    s.frameMeshes.clear();
     SetDepthBufferClear(false);
-    DrawFrameMeshes(camera);
     if (lighting) EndLighting();
     ++GraphicsDevice::stats().cameras;
     camera.NoteRendered();
@@ -1334,6 +1363,7 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
         s.sources.clear();
         s.items.clear();
         early.inView.clear();
+        early.culled = 0;
         early.from = i;
         for (; i < renderers.size(); ++i) {
             FetchRenderersAhead(renderers, i);
@@ -1341,7 +1371,10 @@ void FindChanges(DamageRegion& damage, int screenWidth, int screenHeight) {
             GameObject* go = RendererAccess::Track(*r, true, area);
             if (!go) continue;
             if ((view.mask & (1u << static_cast<uint32_t>(go->layer() & 31))) == 0) continue;
-            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) continue;
+            if (!Touches(view.frustum, RendererAccess::WorldBounds(*r))) {
+                ++early.culled;
+                continue;
+            }
             early.inView.push_back(r);
             GatherRenderer(s, view, *r, *go);
         }
@@ -1397,6 +1430,7 @@ void DrawAllCameras(const std::vector<RectInt>* rects) {
     st.batchedRenderers = 0;
     st.vertices = 0;
     st.cameras = 0;
+    st.culled = 0;
     ++L().epoch;
     // Held for the whole loop: a listener may destroy a camera that has yet to render.
     const std::vector<Ref<Camera>> cameras = Camera::allCameras();
