@@ -39,6 +39,24 @@ struct MinMaxCurve {
         constantMin = constantMax = v;
     }
 
+    // The value's scale, read and set without knowing its mode: a constant's value, the upper of
+    // two constants (setting it scales both alike), or the curves' multiplier.
+    float multiplier() const {
+        return mode == ParticleSystemCurveMode::Constant || mode == ParticleSystemCurveMode::TwoConstants
+                   ? constantMax
+                   : curveMultiplier;
+    }
+    void SetMultiplier(float m) {
+        switch (mode) {
+        case ParticleSystemCurveMode::Constant: constantMin = constantMax = m; break;
+        case ParticleSystemCurveMode::TwoConstants:
+            constantMin = constantMax != 0 ? constantMin * (m / constantMax) : m;
+            constantMax = m;
+            break;
+        default: curveMultiplier = m; break;
+        }
+    }
+
     float Evaluate(float time, float lerp) const {
         switch (mode) {
         case ParticleSystemCurveMode::Constant: return constantMax;

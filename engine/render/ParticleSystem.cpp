@@ -133,6 +133,7 @@ void ParticleSystem::Play(bool withChildren) {
             p->m_Emitting = true;
         }
         p->m_State = State::Playing;
+        p->m_StopActionDue = true;
         if (fresh) p->Prewarm();
         p->Changed();
     }
@@ -146,6 +147,18 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
             p->m_Particles.clear();
             p->Changed();
         }
+        if (p->m_Particles.empty()) p->RunStopAction();
+    }
+}
+
+void ParticleSystem::RunStopAction() {
+    if (!std::exchange(m_StopActionDue, false)) return;
+    GameObject* go = gameObjectPtr();
+    if (!go) return;
+    switch (m_Main.stopAction) {
+    case ParticleSystemStopAction::None: break;
+    case ParticleSystemStopAction::Disable: go->SetActive(false); break;
+    case ParticleSystemStopAction::Destroy: Object::Destroy(gameObject()); break;
     }
 }
 
@@ -382,7 +395,7 @@ void ParticleSystem::FireSubEmitters(ParticleSystemSubEmitterType type, const Pa
     }
 }
 
-void ParticleSystem::Emission(float dt) {
+void ParticleSystem::RunEmission(float dt) {
     float t = dt;
     if (m_DelayLeft > 0) {
         const float wait = std::min(m_DelayLeft, t);
@@ -450,8 +463,7 @@ void ParticleSystem::Emission(float dt) {
     }
 }
 
-void ParticleSystem::Collide(Particle& p, const Vector3& before, float dt, const Matrix4x4& toWorld,
-                             const Matrix4x4& toLocal) {
+void ParticleSystem::Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal) {
     const bool local = m_Main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Vector3 from = local ? MultiplyPoint3x4(toWorld, before) : before;
     const Vector3 to = local ? MultiplyPoint3x4(toWorld, p.position) : p.position;
@@ -482,7 +494,8 @@ void ParticleSystem::Collide(Particle& p, const Vector3& before, float dt, const
     } else if (ParticleWorldCast cast =
                    m_Collision.mode == ParticleSystemCollisionMode::Collision2D ? g_WorldCast2D : g_WorldCast) {
         ParticleWorldHit hit;
-        if (cast(from, to, radius, m_Collision.collidesWith, hit)) {
+        // Only a surface the particle moves into.
+        if (cast(from, to, radius, m_Collision.collidesWith, hit) && glm::dot(hit.normal, move) < 0) {
             best = Mathf::Clamp01(hit.distance / length);
             centre = from + move * best;
             normal = hit.normal;
@@ -502,7 +515,6 @@ void ParticleSystem::Collide(Particle& p, const Vector3& before, float dt, const
     p.age += m_Collision.lifetimeLoss * p.lifetime;
     const float speed = glm::length(bounced);
     if (speed < m_Collision.minKillSpeed || speed > m_Collision.maxKillSpeed) p.age = std::max(p.age, p.lifetime);
-    (void)dt;
     m_CollisionEvents.push_back({point, normal, v, what});
     m_CollisionEventObjects.push_back(what ? what->gameObjectPtr() : nullptr);
     FireSubEmitters(ParticleSystemSubEmitterType::Collision, p, point);
@@ -515,7 +527,7 @@ void ParticleSystem::Step(float dt) {
     m_CollisionEventObjects.clear();
     const bool hadParticles = !m_Particles.empty();
     m_InStep = true;
-    if (isEmitting() || (m_State == State::Paused && m_Emitting)) Emission(dt);
+    if (isEmitting() || (m_State == State::Paused && m_Emitting)) RunEmission(dt);
     const float cycle = CycleFraction();
     const bool local = m_Main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 toWorld = LocalToWorld();
@@ -545,7 +557,7 @@ void ParticleSystem::Step(float dt) {
         p.rotation += m_Lifetime.rotationSpeed * dt;
         if (m_RotationOverLifetime.enabled)
             p.rotation += m_RotationOverLifetime.z.Evaluate(life, ParticleRandom(p, 5)) * Mathf::Rad2Deg * dt;
-        if (colliding && p.age < p.lifetime) Collide(m_Particles[i], before, dt, toWorld, toLocal);
+        if (colliding && p.age < p.lifetime) Collide(m_Particles[i], before, toWorld, toLocal);
     }
     if (m_SubEmitters.enabled && !m_SubEmitters.list.empty()) {
         for (size_t i = 0; i < m_Particles.size(); ++i) {
@@ -559,6 +571,7 @@ void ParticleSystem::Step(float dt) {
     m_InStep = false;
     if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
     if (hadParticles || !m_Particles.empty()) Changed();
+    if (m_State == State::Stopped && m_Particles.empty() && m_StopActionDue) RunStopAction();
 }
 
 void ParticleSystem::DeliverCollisions() {

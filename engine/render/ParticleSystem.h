@@ -49,6 +49,8 @@ enum class ParticleSystemShapeType {
 enum class ParticleSystemRenderMode { Disc = 0, Billboard = 1, Stretch = 2, Mesh = 3 };
 enum class ParticleSystemSortMode { None = 0, Distance = 1, OldestInFront = 2, YoungestInFront = 3 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+// What becomes of the system's object once the system has stopped and its last particle died.
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
 enum class ParticleSystemCollisionType { Planes = 0, World = 1 };
 // A world hit is against the 3-D colliders or, in the plane z = const, the 2-D ones.
 enum class ParticleSystemCollisionMode { Collision3D = 0, Collision2D = 1 };
@@ -120,6 +122,7 @@ public:
         bool playOnAwake = true;
         int maxParticles = 1000;
         float simulationSpeed = 1.0f;
+        ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -335,13 +338,14 @@ private:
         float size;
     };
     void Step(float dt);
-    void Emission(float dt);
+    void RunEmission(float dt);
     void SpawnOne(const EmitParams* params = nullptr, const Vector3& worldOffset = Vector3(0));
     void Restart();
     void Prewarm();
-    void Collide(Particle& p, const Vector3& before, float dt, const Matrix4x4& toWorld, const Matrix4x4& toLocal);
+    void Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal);
     void FireSubEmitters(ParticleSystemSubEmitterType type, const Particle& p, const Vector3& worldPos);
     void DeliverCollisions();
+    void RunStopAction();
     float CycleFraction() const;
     float ParticleRandom(const Particle& p, uint32_t salt) const;
     Look LookOf(const Particle& p) const;
@@ -372,9 +376,10 @@ private:
     State m_State = State::Stopped;
     bool m_Emitting = false;
     bool m_InStep = false;
-    float m_Time = 0;      // into the cycle
-    float m_DelayLeft = 0; // start delay still to wait
-    float m_EmitCarry = 0; // fractional particles owed by the rate
+    bool m_StopActionDue = false; // played since the stop action last ran
+    float m_Time = 0;             // into the cycle
+    float m_DelayLeft = 0;        // start delay still to wait
+    float m_EmitCarry = 0;        // fractional particles owed by the rate
     float m_DistanceCarry = 0;
     std::optional<Vector3> m_LastEmitterPosition; // world, for the rate over distance
     std::vector<int> m_BurstsDone;

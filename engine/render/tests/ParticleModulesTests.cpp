@@ -43,8 +43,12 @@ protected:
 };
 
 float Channel(const Color& c, int k) { return k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a; }
-bool Near(const Vector4& a, const Vector4& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector4(1e-4f))); }
-bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-4f))); }
+bool NearlyEqual(const Vector4& a, const Vector4& b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Vector4(1e-4f)));
+}
+bool NearlyEqual(const Vector3& a, const Vector3& b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-4f)));
+}
 
 // Hears particle hits on its object: the names of the other objects, in order.
 class HitLog : public Component, public ParticleCollisionReceiver {
@@ -187,7 +191,7 @@ TEST_F(ParticleModulesTest, StartValuesComeFromEachCurveAndColourModeAndEmitOver
     ps->Emit(params, 2);
     ASSERT_EQ(ps->particleCount(), 2);
     for (auto& p : ps->particles()) {
-        EXPECT_TRUE(Near(p.position, Vector3(1, 2, 3)));
+        EXPECT_TRUE(NearlyEqual(p.position, Vector3(1, 2, 3)));
         EXPECT_EQ(p.color, Color(1, 0, 0, 1));
         EXPECT_FLOAT_EQ(p.remainingLifetime(), 0.5f);
         EXPECT_GE(p.size, 1.0f);
@@ -290,7 +294,7 @@ TEST_F(ParticleModulesTest, OverLifetimeValuesAtWorkedAges) {
         EXPECT_NEAR(ps->GetCurrentSize(p), c.size, 1e-3f);
         EXPECT_NEAR(p.position.y, c.y, 1e-3f);
         EXPECT_NEAR(p.rotation, c.degrees, 1e-2f);
-        EXPECT_TRUE(Near(ps->SheetRect(p), c.frame));
+        EXPECT_TRUE(NearlyEqual(ps->SheetRect(p), c.frame));
     }
 }
 
@@ -315,7 +319,7 @@ TEST_F(ParticleModulesTest, LocalParticlesFollowTheEmitterAndWorldOnesStay) {
         ASSERT_EQ(ps->particleCount(), 1);
         const Vector3 p = ps->particles()[0].position;
         const Vector3 world = c.space == ParticleSystemSimulationSpace::Local ? ps->transform()->TransformPoint(p) : p;
-        EXPECT_TRUE(Near(world, c.expected)) << world.x << " " << world.y;
+        EXPECT_TRUE(NearlyEqual(world, c.expected)) << world.x << " " << world.y;
         Object::DestroyImmediate(ps->gameObject());
     }
 }
@@ -405,7 +409,7 @@ TEST_F(ParticleModulesTest, PlaneHitsBounceDampenAndKillAndReportEvents) {
         } else {
             ASSERT_EQ(ps->particleCount(), 1);
             const auto& p = ps->particles()[0];
-            EXPECT_TRUE(Near(p.velocity, c.after)) << p.velocity.x << " " << p.velocity.y;
+            EXPECT_TRUE(NearlyEqual(p.velocity, c.after)) << p.velocity.x << " " << p.velocity.y;
             EXPECT_NEAR(p.age, c.ageAfter, 1e-4f);
             EXPECT_GT(p.position.y, 0.1f - 1e-4f) << "rests on the floor by its radius";
         }
@@ -439,9 +443,9 @@ TEST_F(ParticleModulesTest, PlaneHitsBounceDampenAndKillAndReportEvents) {
     Frames(2, kFrame);
     ASSERT_EQ(catcher->events.size(), 1u);
     const ParticleCollisionEvent& e = catcher->events[0];
-    EXPECT_TRUE(Near(e.intersection, Vector3(0.12f, 0, 0))) << e.intersection.x << " " << e.intersection.y;
-    EXPECT_TRUE(Near(e.normal, Vector3(0, 1, 0)));
-    EXPECT_TRUE(Near(e.velocity, Vector3(2, -10, 0)));
+    EXPECT_TRUE(NearlyEqual(e.intersection, Vector3(0.12f, 0, 0))) << e.intersection.x << " " << e.intersection.y;
+    EXPECT_TRUE(NearlyEqual(e.normal, Vector3(0, 1, 0)));
+    EXPECT_TRUE(NearlyEqual(e.velocity, Vector3(2, -10, 0)));
     EXPECT_EQ(e.colliderComponent.get(), floor->transform().get());
 }
 
@@ -474,6 +478,38 @@ TEST_F(ParticleModulesTest, PrewarmStartsAsIfACycleHadPlayed) {
             EXPECT_NEAR(ps->time(), 0.0f, 1e-3f) << "a new cycle begins";
         }
         Object::DestroyImmediate(ps->gameObject());
+    }
+}
+
+TEST_F(ParticleModulesTest, TheStopActionWaitsForTheLastParticle) {
+    struct Case {
+        ParticleSystemStopAction action;
+        bool active, destroyed; // at the end
+    };
+    const Case cases[] = {
+        {ParticleSystemStopAction::None, true, false},
+        {ParticleSystemStopAction::Disable, false, false},
+        {ParticleSystemStopAction::Destroy, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        auto ps = Still();
+        ps->main().loop = false;
+        ps->main().duration = 0.1f;
+        ps->main().startLifetime = 0.3f;
+        ps->main().stopAction = c.action;
+        ps->emission().bursts = {{0, 2}};
+        Ref<GameObject> go = ps->gameObject();
+        ps->Play();
+        Seconds(0.2f);
+        EXPECT_FALSE(ps->isEmitting());
+        EXPECT_TRUE(go->activeSelf() && !go->IsDestroyed()) << "particles still live";
+        Seconds(0.2f);
+        EXPECT_EQ(go->IsDestroyed(), c.destroyed);
+        if (!c.destroyed) {
+            EXPECT_EQ(go->activeSelf(), c.active);
+        }
+        if (!go->IsDestroyed()) Object::DestroyImmediate(go);
     }
 }
 
