@@ -1,5 +1,15 @@
-// The engine's physics: the library registers nothing today; its front door is here so
-// that every library is assembled the same way and a part added later has its place.
+// The engine's physics: what the library registers, in the order it is registered.
 #include "engine/physics/RegisterEnginePhysics.h"
 
-void RegisterEnginePhysics() {}
+#include <utility>
+
+// Each file that registers something does it in a function beside what it registers.
+namespace engine {
+void RegisterParticleWorldCast();
+} // namespace engine
+
+void RegisterEnginePhysics() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    engine::RegisterParticleWorldCast();
+}

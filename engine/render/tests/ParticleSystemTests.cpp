@@ -121,7 +121,7 @@ TEST_F(ParticleSystemTest, SystemsOfOneMaterialDrawInOneBatchAndIdleWhenEmpty) {
         ps->main().startSpeed = 0.0f;
         ps->main().startSize = 0.6f;
         ps->main().startLifetime = 0.4f;
-        ps->main().startColorA = ps->main().startColorB = Color(1, 0.8f, 0.2f, 1);
+        ps->main().startColor = Color(1, 0.8f, 0.2f, 1);
         ps->main().loop = false;
         ps->main().duration = 0.1f;
         ps->shape().shapeType = ParticleSystemShapeType::Point;

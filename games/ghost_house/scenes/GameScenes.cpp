@@ -371,11 +371,10 @@ Ref<GameObject> BuildGhost(const Ref<engine::Transform>& parent) {
         go->transform()->SetLocalPosition({0, 0.9f, -0.05f});
         auto ps = go->AddComponent<engine::ParticleSystem>();
         ps->main().playOnAwake = false;
-        ps->main().startColorA = p.a;
-        ps->main().startColorB = p.b;
-        ps->main().startLifetime = engine::MinMaxFloat(1.2f);
-        ps->main().startSize = engine::MinMaxFloat(p.size);
-        ps->main().startSpeed = engine::MinMaxFloat(p.speed);
+        ps->main().startColor = engine::MinMaxGradient(p.a, p.b);
+        ps->main().startLifetime = engine::MinMaxCurve(1.2f);
+        ps->main().startSize = engine::MinMaxCurve(p.size);
+        ps->main().startSpeed = engine::MinMaxCurve(p.speed);
         ps->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
         ps->emission().rateOverTime = p.rate;
         ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;

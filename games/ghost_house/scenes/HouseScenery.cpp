@@ -335,11 +335,11 @@ void PlaceSnake(const json& e, engine::Transform* root, float floorY) {
     auto sparks = SceneryChild("EatSparks", go->transform().get(), {0.5f, 0.9f, -0.05f});
     auto ps = sparks->AddComponent<engine::ParticleSystem>();
     ps->main().playOnAwake = false;
-    ps->main().startColorA = engine::Color(1.0f, 0.9f, 0.4f, 0.9f);
-    ps->main().startColorB = engine::Color(0.6f, 1.0f, 0.5f, 0.8f);
-    ps->main().startLifetime = engine::MinMaxFloat(0.8f);
-    ps->main().startSize = engine::MinMaxFloat(0.12f);
-    ps->main().startSpeed = engine::MinMaxFloat(1.2f);
+    ps->main().startColor =
+        engine::MinMaxGradient(engine::Color(1.0f, 0.9f, 0.4f, 0.9f), engine::Color(0.6f, 1.0f, 0.5f, 0.8f));
+    ps->main().startLifetime = engine::MinMaxCurve(0.8f);
+    ps->main().startSize = engine::MinMaxCurve(0.12f);
+    ps->main().startSpeed = engine::MinMaxCurve(1.2f);
     ps->emission().rateOverTime = 14;
     ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
     ps->shape().radius = 0.3f;

@@ -52,11 +52,11 @@ void AddSweat(const Ref<GameObject>& root, float height, float width) {
     main.playOnAwake = false;
     main.loop = true;
     main.duration = 1.0f;
-    main.startLifetime = engine::MinMaxFloat(0.8f, 1.1f);
-    main.startSpeed = engine::MinMaxFloat(1.2f, 1.7f);
-    main.startSize = engine::MinMaxFloat(0.2f, 0.28f);
-    main.startColorA = engine::Color(0.62f, 0.86f, 1.0f, 1.0f);
-    main.startColorB = engine::Color(0.84f, 0.95f, 1.0f, 1.0f);
+    main.startLifetime = engine::MinMaxCurve(0.8f, 1.1f);
+    main.startSpeed = engine::MinMaxCurve(1.2f, 1.7f);
+    main.startSize = engine::MinMaxCurve(0.2f, 0.28f);
+    main.startColor =
+        engine::MinMaxGradient(engine::Color(0.62f, 0.86f, 1.0f, 1.0f), engine::Color(0.84f, 0.95f, 1.0f, 1.0f));
     main.gravityModifier = 0.35f;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     main.maxParticles = 12;
@@ -78,11 +78,11 @@ void AddReaction(const Ref<GameObject>& root, float height) {
     main.playOnAwake = false;
     main.loop = false;
     main.duration = 0.6f;
-    main.startLifetime = engine::MinMaxFloat(0.45f, 0.6f);
-    main.startSpeed = engine::MinMaxFloat(2.2f, 2.8f);
-    main.startSize = engine::MinMaxFloat(0.24f, 0.34f);
-    main.startColorA = engine::Color(1.0f, 0.86f, 0.36f, 1.0f);
-    main.startColorB = engine::Color(1.0f, 0.64f, 0.5f, 1.0f);
+    main.startLifetime = engine::MinMaxCurve(0.45f, 0.6f);
+    main.startSpeed = engine::MinMaxCurve(2.2f, 2.8f);
+    main.startSize = engine::MinMaxCurve(0.24f, 0.34f);
+    main.startColor =
+        engine::MinMaxGradient(engine::Color(1.0f, 0.86f, 0.36f, 1.0f), engine::Color(1.0f, 0.64f, 0.5f, 1.0f));
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     main.maxParticles = 16;
     ps->emission().rateOverTime = 0.0f;

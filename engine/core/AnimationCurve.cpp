@@ -1,6 +1,6 @@
 // AnimationCurve: slopes made from the keys, time folded into the keys' span by the wrap modes,
 // and the Hermite segment between the two keys around a time.
-#include "engine/anim/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

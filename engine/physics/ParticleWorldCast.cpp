@@ -1,0 +1,65 @@
+// What particles hit in the world: the physics world's casts, handed to the particle systems by
+// the library's front door (rendering, where particles live, sits below physics).
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+namespace {
+
+// A particle of radius 0 is a segment; a larger one a swept sphere. Triggers are not hit.
+bool CastParticleThroughWorld(const Vector3& from, const Vector3& to, float radius, int layerMask,
+                              ParticleWorldHit& out) {
+    const Vector3 move = to - from;
+    const float length = glm::length(move);
+    if (length <= 0) return false;
+    const Ray ray(from, move / length);
+    RaycastHit hit;
+    const bool found = radius > 0
+                           ? Physics::SphereCast(ray, radius, hit, length, layerMask, QueryTriggerInteraction::Ignore)
+                           : Physics::Raycast(ray, hit, length, layerMask, QueryTriggerInteraction::Ignore);
+    if (!found) return false;
+    out.point = hit.point();
+    out.normal = hit.normal();
+    out.distance = hit.distance();
+    out.collider = hit.collider();
+    return true;
+}
+
+// The same across x and y among the 2-D colliders; the hit keeps the particle's depth there.
+// Triggers are flown through whatever the 2-D queries' setting says.
+bool CastParticleThroughWorld2D(const Vector3& from, const Vector3& to, float radius, int layerMask,
+                                ParticleWorldHit& out) {
+    const Vector2 start(from), move(to - from);
+    const float length = glm::length(move);
+    if (length <= 0) return false;
+    const Vector2 dir = move / length;
+    const std::vector<RaycastHit2D> hits = radius > 0 ? Physics2D::CircleCastAll(start, radius, dir, length, layerMask)
+                                                      : Physics2D::RaycastAll(start, dir, length, layerMask);
+    for (const RaycastHit2D& hit : hits) {
+        // A cast that starts touching a collider reports it at once, facing back along the cast:
+        // that is a particle leaving or resting on the surface it last hit, not a new hit.
+        if (!hit.collider() || hit.collider()->isTrigger() || hit.fraction() <= 0) continue;
+        const float f = Mathf::Clamp01(hit.fraction());
+        out.point = Vector3(hit.point(), from.z + (to.z - from.z) * f);
+        out.normal = Vector3(hit.normal(), 0.0f);
+        out.distance = glm::length(to - from) * f;
+        out.collider = hit.collider();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RegisterParticleWorldCast() {
+    ParticleSystem::SetWorldCast(&CastParticleThroughWorld);
+    ParticleSystem::SetWorldCast2D(&CastParticleThroughWorld2D);
+}
+
+} // namespace engine
