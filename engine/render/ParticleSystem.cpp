@@ -6,6 +6,8 @@
 // [SECTION] Drawing     bounds and one vertex stream for all particles
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/QualitySettings.h"
+
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -26,7 +28,6 @@ namespace {
 constexpr int kDiscSegments = 10;
 constexpr float kGravity = 9.81f;
 constexpr float kPrewarmStep = 1.0f / 30.0f;
-float g_MaxParticlesFactor = 1.0f;
 ParticleWorldCast g_WorldCast = nullptr;
 ParticleWorldCast g_WorldCast2D = nullptr;
 
@@ -71,16 +72,13 @@ void ParticleSystem::SubEmittersModule::AddSubEmitter(Ref<ParticleSystem> system
     list.push_back({std::move(system), type, properties, emitProbability, 0});
 }
 
-void ParticleSystem::SetMaxParticlesFactor(float factor) { g_MaxParticlesFactor = std::max(0.0f, factor); }
-float ParticleSystem::maxParticlesFactor() { return g_MaxParticlesFactor; }
+// The budget is the quality level's (the device profile picks it).
+void ParticleSystem::SetMaxParticlesFactor(float factor) { QualitySettings::SetMaxParticlesFactor(factor); }
+float ParticleSystem::maxParticlesFactor() { return QualitySettings::maxParticlesFactor(); }
 void ParticleSystem::SetWorldCast(ParticleWorldCast cast) { g_WorldCast = cast; }
 void ParticleSystem::SetWorldCast2D(ParticleWorldCast cast) { g_WorldCast2D = cast; }
 
-int ParticleSystem::particleLimit() const {
-    const int max = std::max(0, m_Main.maxParticles);
-    const int scaled = static_cast<int>(std::lround(static_cast<double>(max) * g_MaxParticlesFactor));
-    return max > 0 ? std::max(1, scaled) : 0;
-}
+int ParticleSystem::particleLimit() const { return QualitySettings::ParticleBudget(m_Main.maxParticles); }
 
 void ParticleSystem::Changed() {
     m_GeometryDirty = true;

@@ -18,7 +18,8 @@
 // over the material's main texture facing the camera (Billboard), as such quads stretched along
 // their motion (Stretch), or as copies of meshes (Mesh); sorted back to front or by age when asked.
 // Time is the scaled frame time; a seeded system (randomSeed) draws the same particles every run.
-// A global budget factor (SetMaxParticlesFactor) scales every system's particle limit.
+// A global budget factor (SetMaxParticlesFactor, the quality level's maxParticlesFactor) scales
+// every system's particle limit.
 #pragma once
 
 #include "engine/render/Export.h"
