@@ -20,6 +20,7 @@
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
 #include "games/ghost_house/Game.h"
+#include "games/kit/RegisterGamesKit.h"
 #include "hosting/RegisterHosting.h"
 #include "menu/RegisterMenu.h"
 #include "parents_area/RegisterParentsArea.h"
@@ -50,6 +51,7 @@ void RegisterLibraries() {
     RegisterHosting();
     RegisterApp();
     RegisterMenu();
+    RegisterGamesKit();
     RegisterGamesGhostHouse();
     RegisterAccounts();
     RegisterParentsArea();

@@ -34,6 +34,8 @@ LAYERS = [
     "hosting",
     "app",
     "menu",
+    # What several games specify alike, as one core with per-game policies: below every game.
+    "games/kit",
     "games",  # each games/<game> is a layer of its own at this level; see SIBLINGS
     "accounts",
     "parents_area",
@@ -47,6 +49,10 @@ LAYERS = [
 
 # Folders whose sub-folders sit side by side and must not include one another.
 SIBLINGS = {"games": "a game never includes another game"}
+# Folders of games/ that are layers of their own below every game, not games. Like a game's base
+# and kit floors, they use only engine/ and framework/ (and themselves).
+SHARED_GAME_LAYERS = ["kit"]
+SHARED_GAME_USES = ["engine", "framework"]
 
 # Inside a game (games/<game>/), floors bottom first, as between layers: a file may include files of
 # its own floor and of the floors before it. "features" stands for the game's feature folders,
@@ -130,7 +136,7 @@ def game_floor(path):
     """(game, floor index, floor name) of a file inside games/<game>/, or (game, None, why) when the
     game or its sub-folder has no floor; None outside the games."""
     parts = path.split("/")
-    if parts[0] != "games" or len(parts) < 3:
+    if parts[0] != "games" or len(parts) < 3 or parts[1] in SHARED_GAME_LAYERS:
         return None
     game, rest = parts[1], parts[2:]
     if game not in GAME_FEATURES:
@@ -143,6 +149,17 @@ def game_floor(path):
     if rest[0] in names:
         return game, names.index(rest[0]), rest[0]
     return game, None, f"games/{game}/{rest[0]} is no floor of the game (floors: {', '.join(names)})"
+
+
+def shared_game_layer_problem(src, dst):
+    """Why a file of a shared games/ folder may not include dst, or None."""
+    parts = src.split("/")
+    if parts[0] != "games" or len(parts) < 3 or parts[1] not in SHARED_GAME_LAYERS:
+        return None
+    own = f"games/{parts[1]}/"
+    if dst.startswith(own) or any(dst.startswith(u + "/") for u in SHARED_GAME_USES):
+        return None
+    return f"{own[:-1]} uses only {', '.join(u + '/' for u in SHARED_GAME_USES)} and itself"
 
 
 def game_floor_problems(src, includes):
@@ -206,6 +223,8 @@ def main():
                               "and may not use it")
             elif dst_layer[0] == src_layer[0] and src_layer[1] and dst_layer[1] and src_layer[1] != dst_layer[1]:
                 errors.append(f"{where}: {SIBLINGS[LAYERS[src_layer[0]]]}")
+            elif problem := shared_game_layer_problem(src, dst):
+                errors.append(f"{where}: {problem}")
             elif problem := screens_floor_problem(src, dst):
                 errors.append(f"{where}: {problem}")
         errors.extend(game_floor_problems(src, resolved))

@@ -4,6 +4,7 @@
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/DrawingCamera.h"
+#include "games/kit/TouchCompetitions.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -75,21 +76,11 @@ bool TouchInputParser::WorldPoint(const VTouchPtr& touch, engine::Vector2& out) 
 }
 
 bool TouchInputParser::TransformDepthTest(const VTouchPtr& touch) {
-    const float z = GetMyTransform()->position().z;
-    if (touch->testDepth >= z || ApproxEqual(touch->testDepth, z, 0.01f)) {
-        if (writeToDepth) touch->testDepth = z;
-        return true;
-    }
-    return false;
+    return GamesKit::DepthCompetition(*touch, GetMyTransform()->position().z, writeToDepth);
 }
 
 bool TouchInputParser::HeightTest(const VTouchPtr& touch) {
-    const float y = GetMyTransform()->position().y;
-    if (touch->testHeight >= y) {
-        touch->testHeight = y;
-        return true;
-    }
-    return false;
+    return GamesKit::HeightCompetition(*touch, GetMyTransform()->position().y);
 }
 
 bool TouchInputParser::BoxTest(const VTouchPtr& touch) {
@@ -105,12 +96,7 @@ bool TouchInputParser::ProxyTest(const VTouchPtr& touch) {
     const engine::Vector3 own = GetMyTransform()->position();
     const float cx = own.x + area->radiusTestCircle.center.x, cy = own.y + area->radiusTestCircle.center.y;
     const float d2 = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
-    const bool close = ApproxEqual(touch->testDistSqr, d2, 0.01f);
-    if ((touch->testDistSqr >= d2 && (area->Contains(p.x, p.y) || close)) || (touch->testDistSqr < d2 && close)) {
-        touch->testDistSqr = d2;
-        return true;
-    }
-    return false;
+    return GamesKit::DistanceCompetition(*touch, d2, area->Contains(p.x, p.y));
 }
 
 bool TouchInputParser::AreaTest(const VTouchPtr& touch) {

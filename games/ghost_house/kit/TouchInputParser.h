@@ -10,11 +10,11 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/kit/VirtualTouch.h"
+#include "games/kit/TouchCompetitions.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,7 +55,7 @@ public:
     void MyTouchFunctionNextFrame(const VTouchPtr& touch);
     bool PassTouchTest(const VTouchPtr& touch);
     bool IsTouching() const { return isPicked; }
-    static bool ApproxEqual(float a, float b, float threshold) { return std::abs(a - b) < threshold; }
+    static bool ApproxEqual(float a, float b, float threshold) { return GamesKit::ApproxEqual(a, b, threshold); }
     const std::vector<int>& touchIndexes() const { return MyTouchIndexes; }
 
     // The competitions (see the file comment); each records its winner's value in the touch.

@@ -1,9 +1,10 @@
-// VirtualTouch: the ghost-house game's own touch source. Each frame it turns the device's touches
-// (or, without any, the mouse) into VTouch records and offers each one to every enabled touch
-// parser in two passes: a test pass in which the parsers compete and write the winning depth,
-// height or distance into the touch, then a claim-and-dispatch pass in which only the winners
-// claim a new touch and every parser holding a touch gets its phase. While `inputBusy` is set
-// (room switches, zooms) only ending and cancelled touches pass.
+// VirtualTouch: the ghost-house game's own touch source, over the games' shared touch core
+// (games/kit: the records, the reading of touches and mouse, the two passes). Each frame it turns
+// the device's touches (or, without any, the mouse) into VTouch records and offers each one to
+// every enabled touch parser in two passes: a test pass in which the parsers compete and write the
+// winning depth, height or distance into the touch, then a claim-and-dispatch pass in which only
+// the winners claim a new touch and every parser holding a touch gets its phase. While `inputBusy`
+// is set (room switches, zooms) only ending and cancelled touches pass (the game's policy).
 //
 // One handler exists while the game runs: the first parser makes it, it survives scene loads, and
 // leaving the game destroys it. More than eleven touches at once count as no touches.
@@ -11,43 +12,27 @@
 
 #include "games/ghost_house/Export.h"
 
+#include "games/kit/TouchPasses.h"
+#include "games/kit/TouchReader.h"
+#include "games/kit/VTouch.h"
+
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/input/Touch.h"
 
 #include <cstdint>
 #include <functional>
-#include <limits>
-#include <memory>
 #include <vector>
 
 namespace Wispen {
 
 class GAMES_GHOST_HOUSE_API VirtualTouch : public engine::Component {
 public:
-    class VTouch {
-    public:
-        engine::Vector3 position{0.0f};
-        engine::Vector3 rawPosition{0.0f};
-        engine::Vector2 deltaPosition{0.0f};
-        float deltaTime = 0.0f;
-        engine::TouchPhase phase = engine::TouchPhase::Canceled;
-        int touchIndex = -1;
-        float testDepth = std::numeric_limits<float>::infinity();
-        float testDistSqr = std::numeric_limits<float>::infinity();
-        float testHeight = std::numeric_limits<float>::infinity();
-        bool touchOverridden = false;
-
-        VTouch() = default;
-        VTouch(const engine::Touch& t)
-            : position(t.position().x, t.position().y, 0.0f), rawPosition(t.rawPosition().x, t.rawPosition().y, 0.0f),
-              deltaPosition(t.deltaPosition()), deltaTime(t.deltaTime()), phase(t.phase()), touchIndex(t.fingerId()) {}
-    };
-    using VTouchPtr = std::shared_ptr<VTouch>;
+    using VTouch = GamesKit::VTouch;
+    using VTouchPtr = GamesKit::VTouchPtr;
     using VirtualTouchInput = std::function<void(const VTouchPtr&)>;
 
-    // Device touches beyond this many at once are treated as none.
-    static constexpr int kMaxTouches = 11;
+    // Endings pass while the input is busy, so that a held ghost or victim is let go; device
+    // touches beyond eleven at once are treated as none.
+    static constexpr GamesKit::TouchPolicy kPolicy{GamesKit::TouchPolicy::WhileBusy::PassEndings, 11};
 
     static inline std::vector<VTouchPtr> VTouches; // this frame's touches (empty: none)
     static inline VirtualTouch* VTHandler = nullptr;
@@ -59,9 +44,9 @@ public:
     static void RemoveDelegates(uint64_t id);
     static void ClearDelegates();
     static bool HasTouchIndex(int index);
-    static int delegateCount() { return static_cast<int>(Passes().size()); }
+    static int delegateCount() { return Passes().count(); }
 
-    void ResetMouseTouch() { hasMouseTouch = false; }
+    void ResetMouseTouch() { reader.DropMouseTouch(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -71,14 +56,9 @@ public:
     static void Dispatch(const std::vector<VTouchPtr>& touches);
 
 private:
-    struct PassPair {
-        uint64_t id;
-        VirtualTouchInput test, callback;
-    };
-    static std::vector<PassPair>& Passes();
+    static GamesKit::TouchPasses& Passes();
 
-    engine::Vector3 prevMousePos{0.0f};
-    bool hasMouseTouch = false;
+    GamesKit::TouchReader reader;
 };
 
 } // namespace Wispen
