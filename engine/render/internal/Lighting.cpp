@@ -5,12 +5,12 @@
 
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
-#include "engine/core/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/internal/Drawing.h"

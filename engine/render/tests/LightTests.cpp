@@ -3,12 +3,12 @@
 // plane against a reference picture, and the quality switch that turns it off.
 #include "RenderFixture.h"
 
+#include "engine/core/QualitySettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/core/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 
 #include <cmath>
