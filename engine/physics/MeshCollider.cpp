@@ -58,10 +58,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale,
 
 void MeshCollider::CompleteMeshHit(RaycastHit& hit, int triangle, const Matrix4x4& localToWorld) const {
     if (!m_Mesh || triangle < 0) return;
-    const auto indices = m_Mesh->triangles();
+    // (one triangle looked up, not every sub-mesh's list copied for each hit)
     const auto& vertices = m_Mesh->vertices();
-    if (static_cast<size_t>(triangle) * 3 + 2 >= indices.size()) return;
-    const int i0 = indices[triangle * 3], i1 = indices[triangle * 3 + 1], i2 = indices[triangle * 3 + 2];
+    int i0 = 0, i1 = 0, i2 = 0;
+    if (!m_Mesh->GetTriangle(triangle, i0, i1, i2)) return;
+    const int count = static_cast<int>(vertices.size());
+    if (i0 >= count || i1 >= count || i2 >= count) return;
     const Vector3 a = MultiplyPoint3x4(localToWorld, vertices[i0]);
     const Vector3 b = MultiplyPoint3x4(localToWorld, vertices[i1]);
     const Vector3 c = MultiplyPoint3x4(localToWorld, vertices[i2]);

@@ -164,6 +164,22 @@ std::vector<int> Mesh::triangles() const {
     return out;
 }
 
+bool Mesh::GetTriangle(int index, int& i0, int& i1, int& i2) const {
+    if (index < 0) return false;
+    size_t first = static_cast<size_t>(index) * 3;
+    for (const auto& sm : m_SubMeshes) {
+        if (first + 2 < sm.size()) {
+            i0 = static_cast<int>(sm[first]);
+            i1 = static_cast<int>(sm[first + 1]);
+            i2 = static_cast<int>(sm[first + 2]);
+            return true;
+        }
+        if (first < sm.size()) return false; // a sub-mesh whose list is not whole triangles
+        first -= sm.size();
+    }
+    return false;
+}
+
 std::vector<int> Mesh::GetTriangles(int subMesh) const {
     if (subMesh < 0 || subMesh >= subMeshCount()) {
         Debug::LogError("Mesh.GetTriangles: sub-mesh index out of range.");

@@ -88,6 +88,9 @@ public:
     void SetSubMeshCount(int count);
     // Every sub-mesh's triangles, one after the other.
     std::vector<int> triangles() const;
+    // The three vertex indices of triangle `index` counted over every sub-mesh, as triangles()
+    // lists them, without copying the lists; false past the last triangle.
+    bool GetTriangle(int index, int& i0, int& i1, int& i2) const;
     // Replaces all sub-meshes by one.
     void SetTriangles(const std::vector<int>& triangles) { SetTriangles(triangles, 0, true, true); }
     void SetTriangles(const std::vector<int>& triangles, int subMesh, bool calculateBounds = true) {
