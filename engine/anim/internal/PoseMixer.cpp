@@ -13,26 +13,20 @@
 namespace engine::anim_internal {
 
 PoseMixer::Entry& PoseMixer::Find(Transform* target, const std::string& property) {
-    for (Entry& e : m_Entries)
-        if (e.target == target && *e.property == property) return e;
-    m_Entries.push_back(Entry{target, &property});
-    return m_Entries.back();
-}
-
-bool PoseMixer::RestOf(Transform& target, const std::string& property, float& value) {
-    for (const RestValue& r : m_Rest)
-        if (r.property == property && r.target.Lock().get() == &target) return value = r.value, true;
-    if (!ReadAnimatedProperty(target, property, value)) return false;
-    std::erase_if(m_Rest, [](const RestValue& r) { return r.target.Expired(); });
-    m_Rest.push_back({Ref<Transform>(std::static_pointer_cast<Transform>(target.shared_from_this())), property, value});
-    return true;
+    auto [it, added] = m_Index.try_emplace(Key{target, property}, m_Entries.size());
+    if (added) m_Entries.push_back(Entry{target, &property});
+    return m_Entries[it->second];
 }
 
 void PoseMixer::Add(const AnimationClip& clip, float time, float weight, const CurveFilter& filter) {
     if (!m_Root || weight < 0) return;
     for (const CurveBinding& b : clip.curves()) {
         Transform* t = m_Root;
-        if (!b.path.empty()) t = m_Root->Find(b.path).get();
+        if (!b.path.empty()) {
+            auto [it, added] = m_Paths.try_emplace(b.path, nullptr);
+            if (added) it->second = m_Root->Find(b.path).get();
+            t = it->second;
+        }
         if (!t || (filter && !filter(*t, b))) continue;
         Entry& e = Find(t, b.property);
         e.layerSum += weight * b.curve.Evaluate(time);
@@ -59,9 +53,26 @@ void PoseMixer::Write() {
         Quaternion q;
     };
     std::vector<Turn> turns;
+    // The rest values by target and property; a property animated for the first time keeps the
+    // value it has now. (Room is made first, so the new values' names stay where they are.)
+    std::erase_if(m_Rest, [](const RestValue& r) { return r.target.Expired(); });
+    m_Rest.reserve(m_Rest.size() + m_Entries.size());
+    std::unordered_map<Key, size_t, KeyHash> rests;
+    rests.reserve(m_Rest.size() + m_Entries.size());
+    for (size_t i = 0; i < m_Rest.size(); ++i)
+        rests.try_emplace(Key{m_Rest[i].target.Lock().get(), m_Rest[i].property}, i);
+    auto restOf = [&](Transform& target, const std::string& property, float& value) {
+        if (auto it = rests.find(Key{&target, property}); it != rests.end())
+            return value = m_Rest[it->second].value, true;
+        if (!ReadAnimatedProperty(target, property, value)) return false;
+        m_Rest.push_back(
+            {Ref<Transform>(std::static_pointer_cast<Transform>(target.shared_from_this())), property, value});
+        rests.try_emplace(Key{&target, m_Rest.back().property}, m_Rest.size() - 1);
+        return true;
+    };
     for (const Entry& e : m_Entries) {
         float rest = 0;
-        const bool known = RestOf(*e.target, *e.property, rest);
+        const bool known = restOf(*e.target, *e.property, rest);
         if (!known && e.remaining >= 1) continue;
         const float value = e.sum + (known ? e.remaining * rest : 0.0f);
         if (const int part = RotationPartOf(*e.property); part >= 0) {
@@ -75,6 +86,7 @@ void PoseMixer::Write() {
     for (const Turn& t : turns)
         if (glm::dot(t.q, t.q) > 1e-12f) t.target->SetLocalRotation(t.q);
     m_Entries.clear();
+    m_Index.clear();
 }
 
 namespace {

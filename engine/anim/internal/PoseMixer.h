@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -43,12 +45,27 @@ private:
         float sum = 0;
         float remaining = 1;
     };
+    // A property of one transform, by the text of its name (the clips' strings, or the rest
+    // values' own, which outlive the mixer's one pose).
+    struct Key {
+        const Transform* target;
+        std::string_view property;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return std::hash<const void*>()(k.target) * 31u ^ std::hash<std::string_view>()(k.property);
+        }
+    };
     Entry& Find(Transform* target, const std::string& property);
-    bool RestOf(Transform& target, const std::string& property, float& value);
 
     Transform* m_Root;
     std::vector<RestValue>& m_Rest;
     std::vector<Entry> m_Entries;
+    // Looked up by hash, not searched: a rig's few hundred curves made the searches the pose's
+    // whole cost.
+    std::unordered_map<Key, size_t, KeyHash> m_Index;
+    std::unordered_map<std::string_view, Transform*> m_Paths;
 };
 
 // The part (0 x, 1 y, 2 z, 3 w) of "localRotation.x|y|z|w", or -1.
