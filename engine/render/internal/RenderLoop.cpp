@@ -1606,8 +1606,11 @@ void RenderLoop::Install() {
     // Last of the frame, so routines waiting for the end of the frame still see the picture.
     Engine::AddPhaseHook(FramePhase::EndOfFrame, &OnEndOfFrame, 1 << 20);
     // A change not drawn yet needs the next frame; so does a picture that just changed, as
-    // whatever moved it (an animation driven from a hook) likely moves on.
+    // whatever moved it (an animation driven from a hook) likely moves on. (A change made after
+    // the window went was kept as due for ever, so no later frame loop without a window slept.)
     Engine::AddWakeCheck([] {
+        // Without a context (the window gone) there is nothing to draw a change on.
+        if (!GraphicsDevice::HasContext()) return std::numeric_limits<double>::infinity();
         const auto& s = L();
         const bool due = s.forced || s.swapPending || s.drewLast || ChangeTracker::count() != s.lastCount ||
                          ChangeTracker::localCount() != s.lastLocal;
