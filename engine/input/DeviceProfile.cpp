@@ -87,13 +87,13 @@ bool ReadProfileSafeArea(const json& v, int width, int height, Rect& out, std::s
     }
     float f[4] = {};
     const char* keys[4] = {"x", "y", "width", "height"};
-    for (const auto& [key, value] : v.items()) {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const std::string& key = it.key();
         const auto* k = std::find_if(std::begin(keys), std::end(keys), [&](const char* n) { return key == n; });
         if (k == std::end(keys)) {
             error = "\"safeArea\" has an unknown field";
             return false;
         }
-        (void)value;
     }
     for (int i = 0; i < 4; ++i) {
         if (!v.contains(keys[i])) {
