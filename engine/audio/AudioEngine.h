@@ -8,10 +8,11 @@
 //     gets its distance gain and pan from the listener (AudioSource.h); finished one-shot voices
 //     are freed (never while the mixer is held, when every voice reports not playing).
 //   - The app's pause (Engine::Pause) holds the mixer, and so does AudioListener::SetPause(true).
-//     While it is held nothing advances and sources report not playing. The mixer is held only
-//     after every component has had OnApplicationPause(true), and let go before any component
-//     has OnApplicationPause(false): in both calls a component sees its sounds still playing, so
-//     a resume handler never takes a sound halted by the pause for a finished one.
+//     While it is held nothing advances, not even the audio clock (AudioSettings::dspTime), and
+//     sources report not playing. The mixer is held only after every component has had
+//     OnApplicationPause(true), and let go before any component has OnApplicationPause(false):
+//     in both calls a component sees its sounds still playing, so a resume handler never takes a
+//     sound halted by the pause for a finished one.
 //   - Quit (Engine::Quit) closes the output once the scenes are destroyed.
 //
 // Main thread only. Leans on the Mixer (Mixer.h) and the engine core's frame and lifecycle hooks.

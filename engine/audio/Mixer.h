@@ -83,15 +83,17 @@ public:
     // The listener's volume, 0 (silent) to 1 (full).
     void SetMasterVolume(float volume);
     float MasterVolume() const;
-    // The app's pause: while set nothing advances, the output is silent and voices report not
-    // playing; clearing it resumes every voice where it was.
+    // The app's pause: while set nothing advances, not even the audio clock, the output is silent
+    // and voices report not playing; clearing it resumes every voice where it was and every
+    // scheduled start or end as far ahead as it was.
     void SetPaused(bool paused);
     bool IsPaused() const;
 
     void SetMaxRealVoices(int count);
     int MaxRealVoices() const;
 
-    // Frames rendered since the mixer was made (the audio clock), and the same in seconds.
+    // Frames mixed since the mixer was made, not counting the pause's silence (the audio clock),
+    // and the same in seconds.
     std::uint64_t RenderedFrames() const;
     double dspTime() const;
 

@@ -243,13 +243,16 @@ void MixerCore::Render(float* out, int frames) {
 }
 
 void MixerCore::RenderBlock(float* out, int n) {
-    const std::uint64_t blockStart = renderedFrames;
-    const std::uint64_t blockEnd = blockStart + static_cast<std::uint64_t>(n);
-    renderedFrames = blockEnd;
+    // The pause holds the audio clock with the voices, as a phone suspends its audio output while
+    // the app is away: a start or end scheduled before the pause keeps its distance and sounds as
+    // far after the resume as it was due after the pause.
     if (paused) {
         std::fill_n(out, 2 * n, 0.0f);
         return;
     }
+    const std::uint64_t blockStart = renderedFrames;
+    const std::uint64_t blockEnd = blockStart + static_cast<std::uint64_t>(n);
+    renderedFrames = blockEnd;
 
     // Pitches compound from the listener down; the order lists parents after their children.
     for (auto it = m_Order.rbegin(); it != m_Order.rend(); ++it) {

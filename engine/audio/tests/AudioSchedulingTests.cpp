@@ -1,11 +1,13 @@
 // Starts and ends placed on the audio clock: a scheduled voice sounds its first sample on exactly
 // the frame asked for, whatever the block size and however the mix is pulled; a source's delayed
-// start counts from the clock when it is called.
+// start counts from the clock when it is called; a pause holds the clock.
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/tests/AudioEngineFixture.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,46 @@ TEST_F(AudioSchedulingSourceTest, PlayDelayedAndPlayScheduledCountFromTheAudioCl
         else source->PlayScheduled(t0 + c.at);
         EXPECT_TRUE(source->isPlaying());
         EXPECT_TRUE(SoundsBetween(Render(2000), origin + 300, origin + c.start, INT64_MAX));
+        source->gameObject()->SetActive(false);
+    }
+}
+
+// A phone suspends its audio output while the app is away, so the audio clock stands still during
+// the app's pause (and the listener's, which holds the mix the same way): a start or end scheduled
+// before the pause, or during it, comes as far after the resume as it was due when the clock
+// stopped. A clock that ran on would sound a start due during the pause late, at the resume.
+TEST_F(AudioSchedulingSourceTest, APauseHoldsTheAudioClockAndScheduledSoundsKeepTheirDistance) {
+    struct Case {
+        bool listener;    // the listener's pause instead of the app's
+        bool duringPause; // scheduled after the pause began
+    };
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    constexpr int kHalf = 24000; // 0.5 s
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.listener ? "listener" : "app") << " pause, scheduled "
+                                          << (c.duringPause ? "during" : "before") << " it");
+        auto source = MakeSource(RampAsset(48000));
+        const auto pause = [&c](bool on) {
+            if (c.listener) AudioListener::SetPause(on);
+            else Engine::Pause(on);
+        };
+        const auto schedule = [&source] {
+            const double t = AudioSettings::dspTime();
+            source->PlayScheduled(t + 0.5);
+            source->SetScheduledEndTime(t + 1.0);
+        };
+        if (!c.duringPause) schedule();
+        Render(kHalf / 2); // 0.25 s of the wait before the pause
+        pause(true);
+        if (c.duringPause) schedule();
+        const double held = AudioSettings::dspTime();
+        Frames(3);
+        EXPECT_TRUE(Silent(2 * 48000)) << "two seconds of pause";
+        EXPECT_EQ(AudioSettings::dspTime(), held) << "the clock stands still while paused";
+        pause(false);
+        const auto origin = static_cast<std::int64_t>(std::llround(held * kRate));
+        const std::int64_t start = origin + (c.duringPause ? kHalf : kHalf / 2);
+        EXPECT_TRUE(SoundsBetween(Render(3 * kHalf), origin, start, start + kHalf));
         source->gameObject()->SetActive(false);
     }
 }

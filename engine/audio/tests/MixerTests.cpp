@@ -49,6 +49,7 @@ TEST(Mixer, GlobalPauseHoldsEveryVoiceAndResumesItExactly) {
     EXPECT_FALSE(v->isPlaying()); // the app's pause: sources report not playing
     for (float s : mixer.Render(2000)) ASSERT_EQ(s, 0.0f);
     EXPECT_EQ(v->timeSamples(), 1000);
+    EXPECT_EQ(mixer.RenderedFrames(), 1000u); // the audio clock is held too
     mixer.SetPaused(false);
     EXPECT_TRUE(v->isPlaying());
     const auto out = mixer.Render(10);
