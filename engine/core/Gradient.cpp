@@ -10,7 +10,7 @@ namespace {
 // The value at `t` of keys sorted by time, `get` reading a key's value.
 template <class Key, class Get>
 auto GradientChannelAt(const std::vector<Key>& keys, float t, GradientMode mode, Get get) {
-    if (t <= keys.front().time) return get(keys.front());
+    if (!(t > keys.front().time)) return get(keys.front()); // a NaN time too: no key lies past it
     if (t >= keys.back().time) return get(keys.back());
     auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
     auto lo = hi - 1;

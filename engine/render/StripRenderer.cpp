@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +26,7 @@ StripRenderer::StripRenderer() { SetSharedMaterial(defaultMaterial()); }
 
 StripRenderer::StripRenderer(const StripRenderer& o)
     : Renderer(o), m_StartWidth(o.m_StartWidth), m_EndWidth(o.m_EndWidth), m_WidthMultiplier(o.m_WidthMultiplier),
-      m_WidthCurve(o.m_WidthCurve), m_StartColor(o.m_StartColor), m_EndColor(o.m_EndColor), m_Alignment(o.m_Alignment) {
-}
+      m_WidthCurve(o.m_WidthCurve), m_ColorGradient(o.m_ColorGradient), m_Alignment(o.m_Alignment) {}
 
 void StripRenderer::Changed() {
     m_GeometryDirty = true;
@@ -49,14 +50,32 @@ void StripRenderer::SetWidthCurve(std::vector<Vector2> keys) {
     m_WidthCurve = std::move(keys);
     Changed();
 }
-void StripRenderer::SetStartColor(const Color& c) {
-    m_StartColor = c;
+void StripRenderer::SetColorGradient(Gradient gradient) {
+    m_ColorGradient = std::move(gradient);
     Changed();
 }
-void StripRenderer::SetEndColor(const Color& c) {
-    m_EndColor = c;
-    Changed();
+
+namespace {
+
+// `g` with its first (`start`) or last colour and alpha keys set to `c`; a kind of key with fewer
+// than two becomes a straight run from one end to the other.
+Gradient StripGradientWithEnd(const Gradient& g, bool start, const Color& c) {
+    const Color other = g.Evaluate(start ? 1.0f : 0.0f);
+    std::vector<GradientColorKey> colors = g.colorKeys();
+    std::vector<GradientAlphaKey> alphas = g.alphaKeys();
+    if (colors.size() < 2) colors = {{start ? c : other, 0.0f}, {start ? other : c, 1.0f}};
+    else (start ? colors.front() : colors.back()).color = c;
+    if (alphas.size() < 2) alphas = {{start ? c.a : other.a, 0.0f}, {start ? other.a : c.a, 1.0f}};
+    else (start ? alphas.front() : alphas.back()).alpha = c.a;
+    Gradient out(std::move(colors), std::move(alphas));
+    out.mode = g.mode;
+    return out;
 }
+
+} // namespace
+
+void StripRenderer::SetStartColor(const Color& c) { SetColorGradient(StripGradientWithEnd(m_ColorGradient, true, c)); }
+void StripRenderer::SetEndColor(const Color& c) { SetColorGradient(StripGradientWithEnd(m_ColorGradient, false, c)); }
 void StripRenderer::SetAlignment(LineAlignment a) {
     m_Alignment = a;
     Changed();

@@ -1,12 +1,15 @@
 // StripRenderer: what LineRenderer and TrailRenderer share: a strip of quads through points, as
-// wide as startWidth to endWidth (or a width curve) times a multiplier and coloured from
-// startColor to endColor along a fraction 0..1 that each kind measures its own way. The strip
+// wide as startWidth to endWidth (or a width curve) times a multiplier and coloured by a gradient
+// (colorGradient; startColor and endColor are its ends) along a fraction 0..1 that each kind
+// measures its own way. Each point takes the gradient's colour at its fraction and the strip blends
+// between points, so a key between two points shows only as far as the points sample it. The strip
 // faces the camera (alignment View) or lies in the object's xy plane (TransformZ). Strips of one
 // material batch with each other.
 #pragma once
 
 #include "engine/render/Export.h"
 
+#include "engine/core/Gradient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/LineStrip.h"
 
@@ -31,11 +34,17 @@ public:
     // The width at a fraction, multiplier included.
     float WidthAt(float t) const;
 
-    Color startColor() const { return m_StartColor; }
+    // The colour over the fraction; white by default.
+    const Gradient& colorGradient() const { return m_ColorGradient; }
+    void SetColorGradient(Gradient gradient);
+    // The gradient's colour at 0 and at 1. Setting one changes the gradient's first (or last)
+    // colour and alpha keys and keeps the keys between; a gradient with fewer than two keys of a
+    // kind is made a straight run between the two ends.
+    Color startColor() const { return m_ColorGradient.Evaluate(0.0f); }
     void SetStartColor(const Color& c);
-    Color endColor() const { return m_EndColor; }
+    Color endColor() const { return m_ColorGradient.Evaluate(1.0f); }
     void SetEndColor(const Color& c);
-    Color ColorAt(float t) const { return Color::Lerp(m_StartColor, m_EndColor, t); }
+    Color ColorAt(float t) const { return m_ColorGradient.Evaluate(t); }
 
     LineAlignment alignment() const { return m_Alignment; }
     void SetAlignment(LineAlignment a);
@@ -64,8 +73,7 @@ private:
     float m_EndWidth = 1.0f;
     float m_WidthMultiplier = 1.0f;
     std::vector<Vector2> m_WidthCurve;
-    Color m_StartColor = Color::white();
-    Color m_EndColor = Color::white();
+    Gradient m_ColorGradient = Gradient::Between(Color::white(), Color::white());
     LineAlignment m_Alignment = LineAlignment::View;
 
     // Built geometry, world space.

@@ -3,7 +3,7 @@
 // once it is minVertexDistance from where the last one was laid (the first where it starts);
 // points older than `time` seconds (scaled time) drop off the tail. While emitting, the strip runs from the points to
 // the object itself. Width and colour go by a point's age as a fraction of `time`: 0 at the object (startWidth,
-// startColor, the width curve's first key), 1 at the tail (endWidth, endColor); the texture's u
+// the gradient's start, the width curve's first key), 1 at the tail (endWidth, its end); the texture's u
 // runs along the strip's length from the object. Drawn as LineRenderer is (StripRenderer).
 #pragma once
 

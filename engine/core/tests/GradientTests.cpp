@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -27,9 +29,13 @@ TEST(GradientTest, BlendsOrHoldsBetweenKeysAndHoldsTheEndsBeyond) {
         Color expected;
     };
     const Case cases[] = {
-        {GradientMode::Blend, -1.0f, {1, 0, 0, 1}},       {GradientMode::Blend, 0.25f, {0.5f, 0.5f, 0, 0.875f}},
-        {GradientMode::Blend, 0.75f, {0, 0.5f, 0.5f, 0}}, {GradientMode::Blend, 2.0f, {0, 0, 1, 0}},
-        {GradientMode::Fixed, 0.25f, {0, 1, 0, 0}},       {GradientMode::Fixed, 0.1f, {0, 1, 0, 1}},
+        {GradientMode::Blend, -1.0f, {1, 0, 0, 1}},
+        {GradientMode::Blend, 0.25f, {0.5f, 0.5f, 0, 0.875f}},
+        {GradientMode::Blend, 0.75f, {0, 0.5f, 0.5f, 0}},
+        {GradientMode::Blend, 2.0f, {0, 0, 1, 0}},
+        {GradientMode::Fixed, 0.25f, {0, 1, 0, 0}},
+        {GradientMode::Fixed, 0.1f, {0, 1, 0, 1}},
+        {GradientMode::Blend, std::numeric_limits<float>::quiet_NaN(), {1, 0, 0, 1}}, // the first keys
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
