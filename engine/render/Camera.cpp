@@ -27,8 +27,8 @@ Camera::Camera(const Camera& o)
       m_ClearFlags(o.m_ClearFlags), m_Background(o.m_Background), m_Depth(o.m_Depth), m_CullingMask(o.m_CullingMask),
       m_Rect(o.m_Rect), m_Target(o.m_Target), m_CustomProjection(o.m_CustomProjection), m_Projection(o.m_Projection),
       m_UseOcclusion(o.m_UseOcclusion), m_CoversOverlays(o.m_CoversOverlays), m_SampledInPlace(o.m_SampledInPlace),
-      m_ReplacementShader(o.m_ReplacementShader), m_ReplacementMaterial(o.m_ReplacementMaterial),
-      m_ReplacementMask(o.m_ReplacementMask) {}
+      m_AllowMsaa(o.m_AllowMsaa), m_ReplacementShader(o.m_ReplacementShader),
+      m_ReplacementMaterial(o.m_ReplacementMaterial), m_ReplacementMask(o.m_ReplacementMask) {}
 
 Camera::~Camera() {
     auto& e = Enabled();
@@ -72,6 +72,11 @@ std::vector<Ref<Camera>> Camera::allCameras() {
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(Enabled().size()); }
+
+bool Camera::screenSamplesRefused() {
+    return std::any_of(Enabled().begin(), Enabled().end(),
+                       [](const Camera* c) { return !c->m_AllowMsaa && (!c->m_Target || c->m_Target->IsDestroyed()); });
+}
 
 Camera* Camera::current() { return render_internal::RenderLoop::currentCamera(); }
 
@@ -143,6 +148,11 @@ void Camera::SetCoversScreenOverlays(bool covers) {
 void Camera::SetTargetSampledInPlace(bool inPlace) {
     if (m_SampledInPlace == inPlace) return;
     m_SampledInPlace = inPlace;
+    Changed();
+}
+void Camera::SetAllowMSAA(bool allow) {
+    if (m_AllowMsaa == allow) return;
+    m_AllowMsaa = allow;
     Changed();
 }
 void Camera::SetTargetTexture(const Ref<RenderTexture>& texture) {

@@ -103,6 +103,12 @@ public:
     // Off, a camera drawing into a texture redraws it and the whole screen in every drawn frame.
     bool targetSampledInPlace() const { return m_SampledInPlace; }
     void SetTargetSampledInPlace(bool inPlace);
+    // Whether the screen may be multisampled for this camera (QualitySettings::antiAliasing). While
+    // an enabled camera that draws on the screen does not allow it, the whole screen is drawn
+    // without samples, at the next drawn frame: a camera that must give hard edges (a picture keyed
+    // out afterwards) turns it off. A render texture's samples are the texture's own.
+    bool allowMSAA() const { return m_AllowMsaa; }
+    void SetAllowMSAA(bool allow);
     // Renders of this camera, whole or in part, since it was made.
     uint64_t renderCount() const { return m_RenderCount; }
     // Internal: counts a render.
@@ -155,6 +161,8 @@ public:
 
     // Internal: enabled cameras in drawing order (depth, then the order they were enabled).
     static std::vector<Camera*> enabledCamerasSorted();
+    // Internal: an enabled camera drawing on the screen does not allow multisampling.
+    static bool screenSamplesRefused();
     // Internal: size in pixels of the target (texture or screen).
     void TargetSize(int& width, int& height) const;
 
@@ -178,6 +186,7 @@ private:
     bool m_UseOcclusion = true;
     bool m_CoversOverlays = false;
     bool m_SampledInPlace = false;
+    bool m_AllowMsaa = true;
     uint64_t m_RenderCount = 0;
     long long m_EnableOrder = -1;
     Ref<Shader> m_ReplacementShader;

@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
 #include "engine/io/ProcessState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/RenderLoop.h"
@@ -68,6 +69,9 @@ void AskForDriverThread() {
 // Room left around a window for its title bar and borders, and for a desktop's panels.
 constexpr int kFrameRoomX = 16;
 constexpr int kFrameRoomY = 64;
+
+// The screen's samples: the quality setting's, none while a camera on the screen refuses them.
+int WantedScreenSamples() { return Camera::screenSamplesRefused() ? 0 : QualitySettings::antiAliasing(); }
 } // namespace
 
 void Window::FitToUsableArea(int& width, int& height, int usableWidth, int usableHeight) {
@@ -264,7 +268,7 @@ void Window::ReleaseScreenFramebuffer() {
 
 void Window::MakeSampledFramebuffer(int width, int height) {
     ReleaseSampledFramebuffer();
-    m_RequestedSamples = QualitySettings::antiAliasing();
+    m_RequestedSamples = WantedScreenSamples();
     int samples = m_RequestedSamples;
     if (samples > 1) {
         GLint most = 0;
@@ -310,9 +314,11 @@ void Window::ReleaseSampledFramebuffer() {
     GraphicsDevice::ForgetFramebuffer();
 }
 
-void Window::OnQualityChanged() {
+void Window::OnQualityChanged() { MatchScreenSamples(); }
+
+void Window::MatchScreenSamples() {
     if (!m_Context || g_Main != this) return;
-    if (QualitySettings::antiAliasing() == m_RequestedSamples) return;
+    if (WantedScreenSamples() == m_RequestedSamples) return;
     MakeSampledFramebuffer(m_Width, m_Height);
     RenderLoop::RequestRedraw();
 }

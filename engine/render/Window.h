@@ -10,7 +10,8 @@
 //
 // With QualitySettings::antiAliasing() above 0 the screen is drawn multisampled into a framebuffer
 // of the window's own and resolved when the frame is shown or read (changing the setting remakes
-// it and redraws); the kept picture stays in the resolved, single-sampled buffer.
+// it and redraws); the kept picture stays in the resolved, single-sampled buffer. While a camera
+// drawing on the screen does not allow multisampling (Camera::allowMSAA) the screen has none.
 //
 // The window reports its size to Screen (engine/input) and follows Screen's requests (turning
 // the orientation, full screen). PumpEvents handles window events and passes every event to
@@ -111,6 +112,10 @@ public:
     SDL_Window* sdlWindow() const { return m_Window; }
     // Samples per pixel of the screen: 0 when it is not multisampled.
     int antiAliasing() const { return m_Samples; }
+    // Internal (the renderer, before a frame whose cameras changed): remakes the screen when the
+    // samples it should have (the quality setting's, none while a screen camera refuses them)
+    // are not those it was made for, and redraws.
+    void MatchScreenSamples();
 
     // The largest size of the shape of width x height that fits in the usable area with room for
     // the window's frame; the size itself when it fits already.
@@ -142,7 +147,7 @@ private:
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
     int m_Samples = 0;          // of the screen as made: the setting within what the driver allows
-    int m_RequestedSamples = 0; // the setting the screen was made for
+    int m_RequestedSamples = 0; // the samples the screen was made for, before the driver's limit
     unsigned m_MsaaFbo = 0, m_MsaaColorRb = 0, m_MsaaDepthRb = 0;
     void* m_PreviousFrame = nullptr;    // fence of the frame before the last presented headless one
     uint64_t m_PreviousFrameNumber = 0; // which presented frame m_PreviousFrame follows

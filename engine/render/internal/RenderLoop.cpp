@@ -1559,6 +1559,9 @@ void OnRenderPhase() {
     // About five seconds at 60 frames per second.
     RenderTexture::ReleaseUnusedTemporaries(300);
     const uint64_t count = ChangeTracker::count(), local = ChangeTracker::localCount();
+    // A camera's change may ask for a screen with or without samples (Camera::allowMSAA).
+    if (count != s.lastCount)
+        if (Window* w = Window::main()) w->MatchScreenSamples();
     // Under lights a change anywhere may show elsewhere (a shadow, a light moving).
     const bool whole = s.forced || count != s.lastCount || (local != s.lastLocal && LightsInScene());
     s.drewLast = false;
