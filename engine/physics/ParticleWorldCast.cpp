@@ -1,11 +1,13 @@
-// What particles hit in the world: the physics world's casts, handed to the particle systems by
-// the library's front door (rendering, where particles live, sits below physics).
+// What particles hit in the world and which trigger colliders they are in: the physics world's
+// casts and overlap tests, handed to the particle systems by the library's front door (rendering,
+// where particles live, sits below physics).
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/internal/PhysicsWorld2D.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
@@ -55,11 +57,38 @@ bool CastParticleThroughWorld2D(const Vector3& from, const Vector3& to, float ra
     return false;
 }
 
+// A particle is in a 3-D collider when the collider's nearest point lies within its radius (the
+// centre itself when inside), in a 2-D one when its centre lies in the shape or its circle (in x
+// and y) touches it; trigger or not, and in none that is off.
+bool ParticleOverlapsCollider(const Component& component, const Vector3& centre, float radius) {
+    if (!component.isActiveAndEnabled()) return false;
+    if (const auto* c = dynamic_cast<const Collider*>(&component))
+        return glm::distance(c->ClosestPoint(centre), centre) <= radius;
+    const auto* flat = dynamic_cast<const Collider2D*>(&component);
+    if (!flat) return false;
+    const Vector2 at(centre);
+    if (flat->OverlapPoint(at)) return true;
+    if (radius <= 0) return false;
+    const Bounds box = flat->bounds();
+    if (at.x < box.min().x - radius || at.x > box.max().x + radius || at.y < box.min().y - radius ||
+        at.y > box.max().y + radius)
+        return false;
+    b2CircleShape circle;
+    circle.m_p = physics_internal::ToB2(at);
+    circle.m_radius = radius;
+    physics_internal::QueryFilter2D filter;
+    filter.layerMask = 1 << flat->gameObjectPtr()->layer();
+    for (const Collider2D* hit : physics_internal::PhysicsWorld2D::Get().OverlapShape(circle, filter))
+        if (hit == flat) return true;
+    return false;
+}
+
 } // namespace
 
 void RegisterParticleWorldCast() {
     ParticleSystem::SetWorldCast(&CastParticleThroughWorld);
     ParticleSystem::SetWorldCast2D(&CastParticleThroughWorld2D);
+    ParticleSystem::SetOverlapTest(&ParticleOverlapsCollider);
 }
 
 } // namespace engine

@@ -58,8 +58,9 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       m_Emission(o.m_Emission), m_Shape(o.m_Shape), m_Lifetime(o.m_Lifetime),
       m_ColorOverLifetime(o.m_ColorOverLifetime), m_SizeOverLifetime(o.m_SizeOverLifetime),
       m_VelocityOverLifetime(o.m_VelocityOverLifetime), m_RotationOverLifetime(o.m_RotationOverLifetime),
-      m_Sheet(o.m_Sheet), m_Collision(o.m_Collision), m_SubEmitters(o.m_SubEmitters), m_RenderMode(o.m_RenderMode),
-      m_SortMode(o.m_SortMode), m_Meshes(o.m_Meshes), m_DiscSoftness(o.m_DiscSoftness), m_Seed(o.m_Seed) {}
+      m_Sheet(o.m_Sheet), m_Collision(o.m_Collision), m_Trigger(o.m_Trigger), m_SubEmitters(o.m_SubEmitters),
+      m_RenderMode(o.m_RenderMode), m_SortMode(o.m_SortMode), m_Meshes(o.m_Meshes), m_DiscSoftness(o.m_DiscSoftness),
+      m_Seed(o.m_Seed) {}
 
 void ParticleSystem::CollisionModule::SetPlane(int index, Ref<Transform> plane) {
     if (index < 0) return;
@@ -244,10 +245,12 @@ void ParticleSystem::Update() {
     // A frame's hits are the frame's: none are left over for a frame that did not step.
     m_CollisionEvents.clear();
     m_CollisionEventObjects.clear();
+    for (auto& list : m_TriggerParticles) list.clear();
     if (m_State == State::Paused) return;
     if (m_State == State::Stopped && m_Particles.empty()) return;
     Step(Time::deltaTime());
     DeliverCollisions();
+    DeliverTriggers();
 }
 
 // [SECTION] Simulation
@@ -557,6 +560,7 @@ void ParticleSystem::Step(float dt) {
             p.rotation += m_RotationOverLifetime.z.Evaluate(life, ParticleRandom(p, 5)) * Mathf::Rad2Deg * dt;
         if (colliding && p.age < p.lifetime) Collide(m_Particles[i], before, toWorld, toLocal);
     }
+    RunTriggers(toWorld);
     if (m_SubEmitters.enabled && !m_SubEmitters.list.empty()) {
         for (size_t i = 0; i < m_Particles.size(); ++i) {
             const Particle& p = m_Particles[i];

@@ -4,9 +4,10 @@
 // with their start speed, fall with gravity, age, and change colour, size, velocity and spin over
 // their lifetime. Start values are constants, curves or random between two of either
 // (MinMaxCurve, MinMaxGradient). Particles may bounce off planes and off the physics world, each
-// hit an event for the handlers on both objects, and start other systems (sub-emitters) when they
-// are born, die or collide. Each system's living particles are one piece of world-space geometry;
-// systems of one material join one batch, so a room full of floating sparkles is a single draw.
+// hit an event for the handlers on both objects, pass through trigger colliders that kill them or
+// tell the system's object, and start other systems (sub-emitters) when they are born, die or
+// collide. Each system's living particles are one piece of world-space geometry; systems of one
+// material join one batch, so a room full of floating sparkles is a single draw.
 //
 // Play starts (or resumes) emitting; a system that plays on wake starts in its first frame
 // (so settings made right after creating it apply). Stop ends emission and, with StopEmittingAndClear, removes the
@@ -92,6 +93,25 @@ public:
     virtual ~ParticleCollisionReceiver() = default;
     virtual void OnParticleCollision(GameObject& other) = 0;
 };
+
+// What a trigger collider does with the particles of an event (TriggerModule): nothing, kill them,
+// or keep them for GetTriggerParticles and tell the system's object (OnParticleTrigger).
+enum class ParticleSystemOverlapAction { Ignore = 0, Kill = 1, Callback = 2 };
+// Inside: in one of the module's colliders or more at this step; Outside: in none; Enter: in one it
+// was not in at the step before; Exit: no longer in one it was in.
+enum class ParticleSystemTriggerEventType { Inside = 0, Outside = 1, Enter = 2, Exit = 3 };
+
+// A component on the system's object that wants to hear of trigger events derives from this as
+// well; GetTriggerParticles on the system then gives the step's particles of each event.
+class ENGINE_RENDER_API ParticleTriggerReceiver {
+public:
+    virtual ~ParticleTriggerReceiver() = default;
+    virtual void OnParticleTrigger() = 0;
+};
+
+// Whether a particle, a sphere of `radius` around a world point (for a 2-D collider a circle in x
+// and y), overlaps a collider; false for a collider that is off. The physics library provides it.
+using ParticleOverlapTest = bool (*)(const Component& collider, const Vector3& centre, float radius);
 
 // The world a particle can hit: a cast of a sphere (radius 0: a segment) from one point to
 // another (in 2-D: of a circle, across x and y); the physics library provides it.
@@ -206,6 +226,25 @@ public:
         void SetPlane(int index, Ref<Transform> plane);
         int planeCount() const { return static_cast<int>(planes.size()); }
     };
+    // Colliders particles pass through (in slots, up to maxColliderCount): at each step a particle
+    // inside, outside, entering or leaving them is dealt with as the event's action says (killed
+    // particles die at that step, as at the end of their life). The particle's radius is half its
+    // size times `radiusScale`. A particle remembers its slots, not their colliders: a collider
+    // put in a slot whose old one the particle was in is not entered.
+    struct TriggerModule {
+        static constexpr int maxColliderCount = 8;
+        bool enabled = false;
+        ParticleSystemOverlapAction inside = ParticleSystemOverlapAction::Ignore;
+        ParticleSystemOverlapAction outside = ParticleSystemOverlapAction::Ignore;
+        ParticleSystemOverlapAction enter = ParticleSystemOverlapAction::Callback;
+        ParticleSystemOverlapAction exit = ParticleSystemOverlapAction::Ignore;
+        float radiusScale = 1.0f;
+        std::vector<Ref<Component>> colliders; // slots; null ones are empty
+        // A slot from 0 to maxColliderCount - 1; others are refused with an error.
+        void SetCollider(int index, Ref<Component> collider);
+        Ref<Component> GetCollider(int index) const;
+        int colliderCount() const { return static_cast<int>(colliders.size()); }
+    };
     // Other systems started by this one's particles: at the particle's place, `emitCount` particles
     // (0: the sum of the other system's burst counts, at least one), each inheriting what
     // `properties` says, with `emitProbability`. A birth sub-emitter fires once as the particle is born.
@@ -230,8 +269,9 @@ public:
         float size = 1;     // start size
         float rotation = 0; // degrees
         float age = 0;
-        float lifetime = 1;      // start lifetime
-        uint32_t randomSeed = 0; // the particle's own draws between two curves
+        float lifetime = 1;        // start lifetime
+        uint32_t randomSeed = 0;   // the particle's own draws between two curves
+        uint32_t triggerSlots = 0; // the trigger colliders it was in at the last step, a bit a slot
         float remainingLifetime() const { return lifetime - age; }
         void SetRemainingLifetime(float left) { age = lifetime - left; }
     };
@@ -258,6 +298,7 @@ public:
     RotationOverLifetimeModule& rotationOverLifetime() { return m_RotationOverLifetime; }
     TextureSheetAnimationModule& textureSheetAnimation() { return m_Sheet; }
     CollisionModule& collision() { return m_Collision; }
+    TriggerModule& trigger() { return m_Trigger; }
     SubEmittersModule& subEmitters() { return m_SubEmitters; }
     ParticleSystemRenderMode renderMode() const { return m_RenderMode; }
     void SetRenderMode(ParticleSystemRenderMode mode) { m_RenderMode = mode; }
@@ -312,6 +353,9 @@ public:
 
     // The last step's hits whose object is `other` (null: all of them); their count.
     int GetCollisionEvents(const GameObject* other, std::vector<ParticleCollisionEvent>& out) const;
+    // Copies of the last step's particles of a trigger event whose action is Callback, as they
+    // were at that step (positions in the simulation space); their count.
+    int GetTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const;
 
     // Every system's maxParticles is scaled by this (1 by default; a low-memory device sets less).
     static void SetMaxParticlesFactor(float factor);
@@ -319,6 +363,8 @@ public:
     // What world collisions cast against, in 3-D and in 2-D; null: world collisions hit nothing.
     static void SetWorldCast(ParticleWorldCast cast);
     static void SetWorldCast2D(ParticleWorldCast cast);
+    // What trigger colliders are tested with; null: particles are in none.
+    static void SetOverlapTest(ParticleOverlapTest test);
 
     Bounds localBounds() const override;
 
@@ -346,6 +392,8 @@ private:
     void Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal);
     void FireSubEmitters(ParticleSystemSubEmitterType type, const Particle& p, const Vector3& worldPos);
     void DeliverCollisions();
+    void RunTriggers(const Matrix4x4& toWorld);
+    void DeliverTriggers();
     void RunStopAction();
     float CycleFraction() const;
     float ParticleRandom(const Particle& p, uint32_t salt) const;
@@ -367,6 +415,7 @@ private:
     RotationOverLifetimeModule m_RotationOverLifetime;
     TextureSheetAnimationModule m_Sheet;
     CollisionModule m_Collision;
+    TriggerModule m_Trigger;
     SubEmittersModule m_SubEmitters;
     ParticleSystemRenderMode m_RenderMode = ParticleSystemRenderMode::Disc;
     ParticleSystemSortMode m_SortMode = ParticleSystemSortMode::None;
@@ -390,6 +439,7 @@ private:
     std::vector<Particle> m_Particles;
     std::vector<ParticleCollisionEvent> m_CollisionEvents;
     std::vector<GameObject*> m_CollisionEventObjects; // beside each event: the object hit
+    std::vector<Particle> m_TriggerParticles[4];      // by ParticleSystemTriggerEventType
 
     std::vector<render_internal::BatchVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
