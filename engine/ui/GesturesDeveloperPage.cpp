@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct Track {
 struct GesturePageState {
     int pageId = -1;
     int listenerId = -1;
-    std::deque<Gesture> recent; // newest last; a run of updates of one gesture keeps its latest
+    std::deque<Gesture> recent; // newest last; a running gesture keeps its latest update only
     std::deque<Track> tracks;   // the fingers down, and the last few lifted
 };
 
@@ -79,10 +80,11 @@ void Remember(const Gesture& g) {
     if (g.kind == GestureKind::FingerDown || g.kind == GestureKind::FingerMove || g.kind == GestureKind::FingerUp)
         return KeepTrack(g);
     auto& recent = GesturePage().recent;
-    if (g.phase == GesturePhase::Updated && !recent.empty() && recent.back().kind == g.kind &&
-        recent.back().phase == GesturePhase::Updated) {
-        recent.back() = g;
-        return;
+    if (g.phase == GesturePhase::Updated) {
+        // One line per running gesture: its latest update replaces the one before, so a drag and
+        // a pinch of the same fingers do not push everything else out.
+        auto last = std::find_if(recent.rbegin(), recent.rend(), [&](const Gesture& r) { return r.kind == g.kind; });
+        if (last != recent.rend() && last->phase == GesturePhase::Updated) recent.erase(std::next(last).base());
     }
     recent.push_back(g);
     while (recent.size() > kGestureLines) recent.pop_front();

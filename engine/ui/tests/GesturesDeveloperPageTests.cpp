@@ -52,6 +52,7 @@ TEST_F(GesturesDeveloperPageTest, APinchShowsWithItsScaleAndTheThresholdsInTheDe
         "\n  Pinch Updated at 626,300, scale 2.00, change +0.10 in\n  Pinch Started at ",
     };
     for (const char* line : lines) EXPECT_NE(summary.find(line), std::string::npos) << line << "\nin\n" << summary;
+    EXPECT_EQ(summary.find("Pinch Updated"), summary.rfind("Pinch Updated")) << "one line for the running pinch";
 }
 
 } // namespace
