@@ -23,10 +23,13 @@ namespace PipkinMain {
 
 namespace {
 
-// Puts frame i's scripted touches into the input; true while a scripted finger is down.
+// Puts frame i's scripted touches into the input; true while a scripted finger is down. Each item
+// is a finger of its own, so items that overlap in time are fingers down together (a pinch).
 bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
     bool fingerDown = false;
-    for (auto& tap : options.taps) {
+    for (size_t item = 0; item < options.taps.size(); ++item) {
+        auto& tap = options.taps[item];
+        const int finger = static_cast<int>(item);
         if ((!tap.fromTag.empty() || !tap.toTag.empty()) && i == tap.frame) {
             if (PipkinApp::FindTaggedEnds(tap, float(window.height()))) {
                 std::fprintf(stderr, "pipkin: drag at frame %d from (%g,%g) to (%g,%g)\n", i, tap.x, tap.y, tap.toX,
@@ -46,10 +49,10 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
             if (e.phase == Phase::Down) {
                 // Said as it happens, so that a script can time what the tap brings.
                 std::fprintf(stderr, "pipkin: finger down at frame %d (%g,%g)\n", i, e.x, e.y);
-                engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+                engine::Input::InjectTouch(finger, engine::TouchPhase::Began, at);
             } else {
                 engine::Input::InjectTouch(
-                    0, e.phase == Phase::Move ? engine::TouchPhase::Moved : engine::TouchPhase::Ended, at);
+                    finger, e.phase == Phase::Move ? engine::TouchPhase::Moved : engine::TouchPhase::Ended, at);
             }
         }
     }

@@ -16,6 +16,7 @@
 
 #include "engine/ui/DeveloperGui.h"
 #include "engine/ui/DeviceDeveloperPage.h"
+#include "engine/ui/GesturesDeveloperPage.h"
 #endif
 
 #include "engine/audio/AudioEngine.h"
@@ -45,6 +46,7 @@ void StartDeveloperTools(const Options& options) {
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
         VumoDebug::DevToolsSetup::Install(overlay);
         engine::DeviceDeveloperPage::Install();
+        engine::GesturesDeveloperPage::Install();
         // A developer's picture run of every screen in every language, into the folder given;
         // like a screen shown with --show-view, the screens are pictured without the overlay.
         const char* captureFolder = std::getenv("PIPKIN_CAPTURE_SCREENS");
@@ -66,6 +68,7 @@ void StartDeveloperTools(const Options& options) {
             VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
             VumoDebug::DevToolsSetup::Install(overlay);
             engine::DeviceDeveloperPage::Install();
+            engine::GesturesDeveloperPage::Install();
             overlay.SetState(VumoDebug::DevUI::State::Button);
         });
     }

@@ -1,14 +1,16 @@
 // The gesture recogniser. One finger: still and short is a tap (two close in time and place are
 // also a double tap), still and long a long press, moved past the drag distance a drag, and a
 // drag that ends fast and far enough a swipe. Two fingers: a change of their distance past the
-// pinch threshold starts a pinch, a turn of the line between them past the twist angle a twist;
-// both end when either finger lifts.
+// pinch threshold starts a pinch, a turn of the line between them past the twist angle a twist,
+// and both moving one way past the drag distance a two-finger drag; all three end when either
+// finger lifts. Every finger's down, move and up is reported as well.
 #include "engine/input/GestureRecognizer.h"
 
 #include "engine/input/Screen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -21,6 +23,10 @@ const char* ToString(GestureKind kind) {
     case GestureKind::Swipe: return "Swipe";
     case GestureKind::Pinch: return "Pinch";
     case GestureKind::Twist: return "Twist";
+    case GestureKind::TwoFingerDrag: return "TwoFingerDrag";
+    case GestureKind::FingerDown: return "FingerDown";
+    case GestureKind::FingerMove: return "FingerMove";
+    case GestureKind::FingerUp: return "FingerUp";
     }
     return "?";
 }
@@ -55,6 +61,29 @@ void GestureRecognizer::Emit(Gesture g) const {
     if (onGesture) onGesture(g);
 }
 
+float GestureRecognizer::SecondsUntilDue(float time) const {
+    if (m_Fingers.size() != 1) return std::numeric_limits<float>::infinity();
+    const Finger& f = m_Fingers.front();
+    if (f.dragging || f.moved || f.longPressed) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, f.startTime + settings.longPressTime - time);
+}
+
+// A finger's own report: down (Started), move (Updated, with the move) or up (Ended).
+void GestureRecognizer::EmitFinger(GestureKind kind, const Finger& f, Vector2 delta, float time, int fingers) const {
+    Gesture g;
+    g.kind = kind;
+    g.phase = kind == GestureKind::FingerDown   ? GesturePhase::Started
+              : kind == GestureKind::FingerMove ? GesturePhase::Updated
+                                                : GesturePhase::Ended;
+    g.fingerId = f.id;
+    g.fingerCount = fingers;
+    g.position = f.position;
+    g.startPosition = f.start;
+    g.deltaPosition = delta;
+    g.duration = time - f.startTime;
+    Emit(g);
+}
+
 void GestureRecognizer::Reset() {
     m_Fingers.clear();
     m_Two = TwoFinger{};
@@ -74,26 +103,38 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches, float time, fl
             f.start = f.position = f.reported = t.position();
             f.startTime = time;
             m_Fingers.push_back(f);
+            EmitFinger(GestureKind::FingerDown, f, Vector2(0.0f), time, static_cast<int>(m_Fingers.size()));
             if (m_Fingers.size() == 2) {
-                // Fingers of a two-finger gesture make no tap or long press.
-                for (Finger& held : m_Fingers) held.moved = true;
+                // Fingers of a two-finger gesture make no tap, long press or swipe.
+                for (Finger& held : m_Fingers) held.moved = held.paired = true;
                 m_Two = TwoFinger{};
                 m_Two.active = true;
                 m_Two.baseDistance = m_Two.lastDistance = glm::distance(m_Fingers[0].position, m_Fingers[1].position);
                 m_Two.baseAngle = m_Two.lastAngle = AngleDegrees(m_Fingers[0].position, m_Fingers[1].position);
-                m_Two.start = (m_Fingers[0].position + m_Fingers[1].position) * 0.5f;
+                m_Two.start = m_Two.reported = (m_Fingers[0].position + m_Fingers[1].position) * 0.5f;
+                m_Two.startA = m_Fingers[0].position;
+                m_Two.startB = m_Fingers[1].position;
             }
             continue;
         }
         Finger& f = *it;
+        const Vector2 previous = f.position;
         f.position = t.position();
         if (glm::distance(f.position, f.start) > settings.tapMaxMove * ppi) f.moved = true;
         if (up) {
             const Finger gone = f;
-            const bool wasFirst = it == m_Fingers.begin();
-            if (m_Two.active && (wasFirst || it == m_Fingers.begin() + 1)) EndTwoFingers(time);
-            m_Fingers.erase(it);
-            FingerUp(gone, time, ppi);
+            const bool ofTwo = m_Two.active && (it == m_Fingers.begin() || it == m_Fingers.begin() + 1);
+            EmitFinger(GestureKind::FingerUp, gone, gone.position - previous, time,
+                       static_cast<int>(m_Fingers.size()) - 1);
+            if (ofTwo && m_Two.active) EndTwoFingers(time); // (the two fingers' ends still see both)
+            // (found again: a listener may have reset the recogniser)
+            auto held = std::find_if(m_Fingers.begin(), m_Fingers.end(),
+                                     [&](const Finger& other) { return other.id == gone.id; });
+            if (held == m_Fingers.end()) continue;
+            m_Fingers.erase(held);
+            FingerLifted(gone, time, ppi, t.phase() == TouchPhase::Canceled);
+        } else if (f.position != previous) {
+            EmitFinger(GestureKind::FingerMove, f, f.position - previous, time, static_cast<int>(m_Fingers.size()));
         }
     }
     // One finger: drags and long presses.
@@ -128,7 +169,7 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches, float time, fl
     if (m_Two.active && m_Fingers.size() >= 2) UpdateTwoFingers(time, ppi);
 }
 
-void GestureRecognizer::FingerUp(const Finger& f, float time, float ppi) {
+void GestureRecognizer::FingerLifted(const Finger& f, float time, float ppi, bool cancelled) {
     Gesture g;
     g.fingerId = f.id;
     g.position = f.position;
@@ -139,6 +180,9 @@ void GestureRecognizer::FingerUp(const Finger& f, float time, float ppi) {
         g.phase = GesturePhase::Ended;
         g.deltaPosition = f.position - f.reported;
         Emit(g);
+        m_LastTap = false;
+        // (the platform took the finger away, or it moved in a pinch: no flick was meant)
+        if (cancelled || f.paired) return;
         const Vector2 travel = f.position - f.start;
         const float inches = glm::length(travel) / ppi;
         const float seconds = std::max(g.duration, 1e-3f);
@@ -156,11 +200,11 @@ void GestureRecognizer::FingerUp(const Finger& f, float time, float ppi) {
             }
             Emit(s);
         }
-        m_LastTap = false;
         return;
     }
-    // A finger that was part of a pinch or twist, or that pressed long, is no tap.
-    if (f.moved || f.longPressed || g.duration > settings.tapMaxTime || !m_Fingers.empty()) {
+    // A finger that was part of a pinch or twist, that pressed long or that the platform took
+    // away (a call, the app losing focus) is no tap.
+    if (cancelled || f.moved || f.longPressed || g.duration > settings.tapMaxTime || !m_Fingers.empty()) {
         m_LastTap = false;
         return;
     }
@@ -230,6 +274,34 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
         m_Two.lastAngle = angle;
         Emit(t);
     }
+    UpdateTwoFingerDrag(g, ppi);
+}
+
+void GestureRecognizer::UpdateTwoFingerDrag(const Gesture& base, float ppi) {
+    Gesture g = base;
+    g.kind = GestureKind::TwoFingerDrag;
+    if (!m_Two.dragging) {
+        const Vector2 travel = g.position - m_Two.start;
+        const float length = glm::length(travel);
+        if (length < settings.dragMinMove * ppi) return;
+        // Both fingers carry at least half the midpoint's move its way: fingers spreading or
+        // turning about one of them move the midpoint too, but one finger stays behind.
+        const Vector2 way = travel / length;
+        if (glm::dot(m_Fingers[0].position - m_Two.startA, way) < 0.5f * length ||
+            glm::dot(m_Fingers[1].position - m_Two.startB, way) < 0.5f * length)
+            return;
+        m_Two.dragging = true;
+        g.phase = GesturePhase::Started;
+        g.deltaPosition = travel;
+    } else {
+        if (g.position == m_Two.reported) return;
+        g.phase = GesturePhase::Updated;
+        g.deltaPosition = g.position - m_Two.reported;
+    }
+    g.scale = 1.0f;
+    g.deltaDistance = 0.0f;
+    m_Two.reported = g.position;
+    Emit(g);
 }
 
 void GestureRecognizer::EndTwoFingers(float time) {
@@ -250,6 +322,12 @@ void GestureRecognizer::EndTwoFingers(float time) {
         g.kind = GestureKind::Twist;
         g.scale = 1.0f;
         g.totalRotation = Mathf::DeltaAngle(m_Two.baseAngle, m_Two.lastAngle);
+        Emit(g);
+    }
+    if (m_Two.dragging) {
+        g.kind = GestureKind::TwoFingerDrag;
+        g.scale = 1.0f;
+        g.totalRotation = 0.0f;
         Emit(g);
     }
     m_Two = TwoFinger{};

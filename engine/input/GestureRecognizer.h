@@ -1,8 +1,9 @@
 // GestureRecognizer: turns the frame's touches into gestures: tap, double tap, long press, drag
-// (started, updated, ended), swipe with direction and speed, and the two-finger pinch (scale) and
-// twist (rotation). Distances are set in inches and speeds in inches per second and turned into
-// pixels by the screen's dots per inch, so a gesture asks the same of a finger on a phone and on
-// a tablet. It reads only the touches it is handed, so a scripted track drives it as a finger does.
+// (started, updated, ended), swipe with direction and speed, the two-finger pinch (scale), twist
+// (rotation) and drag (both fingers moving one way), and each finger's own down, move and up.
+// Distances are set in inches and speeds in inches per second and turned into pixels by the
+// screen's dots per inch, so a gesture asks the same of a finger on a phone and on a tablet. It
+// reads only the touches it is handed, so a scripted track drives it as a finger does.
 #pragma once
 
 #include "engine/input/Export.h"
@@ -16,7 +17,22 @@
 
 namespace engine {
 
-enum class GestureKind { Tap, DoubleTap, LongPress, Drag, Swipe, Pinch, Twist };
+// FingerDown, FingerMove and FingerUp follow each finger (phases Started, Updated, Ended); a
+// finger's up comes before the tap, drag end or swipe it makes, so a listener counting fingers has
+// counted it off when those arrive.
+enum class GestureKind {
+    Tap,
+    DoubleTap,
+    LongPress,
+    Drag,
+    Swipe,
+    Pinch,
+    Twist,
+    TwoFingerDrag,
+    FingerDown,
+    FingerMove,
+    FingerUp
+};
 enum class GesturePhase { Started, Updated, Ended };
 enum class SwipeDirection { None, Left, Right, Up, Down };
 ENGINE_INPUT_API const char* ToString(GestureKind kind);
@@ -34,8 +50,8 @@ struct Gesture {
     int fingerCount = 1;
     Vector2 position{0.0f};      // pixels; the fingers' midpoint for two-finger gestures
     Vector2 startPosition{0.0f}; // where it began
-    Vector2 deltaPosition{0.0f}; // movement since the last report (drag)
-    float duration = 0.0f;       // seconds since the first finger came down
+    Vector2 deltaPosition{0.0f}; // movement since the last report (drags, finger moves)
+    float duration = 0.0f;       // seconds since the first finger came down (finger up: held down)
     SwipeDirection direction = SwipeDirection::None;
     Vector2 velocity{0.0f};     // swipe, pixels per second
     float speed = 0.0f;         // swipe, inches per second
@@ -68,6 +84,9 @@ public:
     void Update(const std::vector<Touch>& touches, float time, float dpi);
     // Forgets every finger; running gestures end without a report.
     void Reset();
+    // Seconds from `time` until a gesture falls due without any change of the touches (a finger
+    // held still becoming a long press); infinity when none is pending.
+    float SecondsUntilDue(float time) const;
 
 private:
     struct Finger {
@@ -75,16 +94,19 @@ private:
         Vector2 start{0.0f}, position{0.0f}, reported{0.0f};
         float startTime = 0.0f;
         bool moved = false, longPressed = false, dragging = false;
+        bool paired = false; // was one of two fingers down together
     };
     struct TwoFinger {
-        bool active = false, pinching = false, twisting = false;
+        bool active = false, pinching = false, twisting = false, dragging = false;
         float baseDistance = 0.0f, lastDistance = 0.0f, pinchBase = 0.0f;
         float baseAngle = 0.0f, lastAngle = 0.0f;
-        Vector2 start{0.0f};
+        Vector2 start{0.0f}, startA{0.0f}, startB{0.0f}, reported{0.0f};
     };
     void Emit(Gesture g) const;
-    void FingerUp(const Finger& f, float time, float pixelsPerInch);
+    void EmitFinger(GestureKind kind, const Finger& f, Vector2 delta, float time, int fingers) const;
+    void FingerLifted(const Finger& f, float time, float pixelsPerInch, bool cancelled);
     void UpdateTwoFingers(float time, float pixelsPerInch);
+    void UpdateTwoFingerDrag(const Gesture& g, float pixelsPerInch);
     void EndTwoFingers(float time);
 
     std::vector<Finger> m_Fingers;

@@ -1,6 +1,7 @@
 // Input: the event queue, the once-per-frame step and the answers drawn from it. Leans on SDL2
 // for the event layout and the key names, on Screen for the pixel size, on the engine's clock
-// for touch timing and on the engine's BeforeUpdate phase for the step.
+// for touch timing and on the engine's BeforeUpdate phase for the step, which ends by handing the
+// settled touches to the gesture recogniser (Gestures).
 //
 // [SECTION] State
 // [SECTION] Key mapping
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/internal/DeviceLink.h"
+#include "engine/input/internal/GestureFeed.h"
 #include "engine/io/ProcessState.h"
 
 #include <SDL.h>
@@ -665,6 +667,7 @@ void Input::BeginFrame() {
     DeveloperKeys();
     UpdateSimulatedFingers();
     SettleTouches();
+    internal::StepGestures(s.touches, s.now);
 }
 
 // [SECTION] Answers --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "games/kit/TouchReader.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 
 namespace GamesKit {
@@ -35,9 +36,11 @@ bool TouchReader::Read(std::vector<VTouchPtr>& touches, const TouchPolicy& polic
 void TouchReader::Frame(std::vector<VTouchPtr>& touches, const TouchPasses& passes, bool inputBusy) {
     // (a source that holds everything while busy does not even look at the device)
     if (inputBusy && passes.policy().whileBusy == TouchPolicy::WhileBusy::HoldAll) return;
-    if (!Read(touches, passes.policy())) return;
-    passes.Dispatch(touches, inputBusy);
-    EndReleasedMouseTouch(touches);
+    if (Read(touches, passes.policy())) {
+        passes.Dispatch(touches, inputBusy);
+        EndReleasedMouseTouch(touches);
+    }
+    passes.DispatchGestures(engine::Gestures::frameGestures(), inputBusy);
 }
 
 void TouchReader::EndReleasedMouseTouch(std::vector<VTouchPtr>& touches) {

@@ -1,8 +1,8 @@
 // TouchReader: a game's touch source reading one frame. The device's touches become VTouch records
 // (between one and the policy's most at once; more count as none); without touches the primary
 // mouse button stands in for one finger (index 0) from the frame it goes down to the frame it goes
-// up. Frame() is the whole step a source runs once per frame: read, both passes, and the end of a
-// mouse touch whose button went up.
+// up. Frame() is the whole step a source runs once per frame: read, both passes, the end of a
+// mouse touch whose button went up, and the frame's gestures to the gesture handlers.
 #pragma once
 
 #include "games/kit/Export.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -13,6 +14,10 @@
 using namespace engine;
 
 namespace {
+
+bool IsFingerReport(GestureKind kind) {
+    return kind == GestureKind::FingerDown || kind == GestureKind::FingerMove || kind == GestureKind::FingerUp;
+}
 
 // Plays fingers at 60 frames a second into a recogniser and keeps what it reports.
 class TouchScript {
@@ -61,11 +66,14 @@ public:
         const int n = std::max(1, static_cast<int>(std::round(seconds * 60.0f)));
         for (int i = 1; i <= n; ++i) Frame({{id, a + (b - a) * (float(i) / n)}});
     }
+    // The gestures' names, one per run of updates; the fingers' own reports have their own test.
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& g : gestures) {
+            if (IsFingerReport(g.kind)) continue;
             std::string name = ToString(g.kind);
-            if (g.kind == GestureKind::Drag || g.kind == GestureKind::Pinch || g.kind == GestureKind::Twist)
+            if (g.kind == GestureKind::Drag || g.kind == GestureKind::Pinch || g.kind == GestureKind::Twist ||
+                g.kind == GestureKind::TwoFingerDrag)
                 name += std::string(" ") + ToString(g.phase);
             if (out.empty() || out.back() != name || g.phase != GesturePhase::Updated) out.push_back(name);
         }
@@ -256,6 +264,129 @@ TEST(GestureRecognizer, PinchScalesAndTwistAnglesFollowTheFingers) {
     EXPECT_NEAR(twist->totalRotation, 90.0f, 1e-2f);
     EXPECT_NEAR(twist->deltaRotation, 2.0f, 1e-2f);
     EXPECT_EQ(t.Last(GestureKind::Pinch), nullptr) << "the distance did not change";
+}
+
+} // namespace
+
+namespace {
+
+// Each finger's own reports, in order among the gestures, with the values the games read: the
+// previous position (position minus the move) and the time held down.
+TEST(GestureRecognizer, FingersReportDownMovesAndUpBeforeTheGesturesTheyMake) {
+    TouchScript s(160);
+    s.Frame({{0, {100, 100}}});
+    s.Frame({{0, {104, 103}}});
+    s.Wait(0.1f);
+    s.Frame({}, {0});
+    std::vector<std::string> order;
+    for (const auto& g : s.gestures) order.push_back(std::string(ToString(g.kind)) + " " + ToString(g.phase));
+    EXPECT_EQ(order, (Names{"FingerDown Started", "FingerMove Updated", "FingerUp Ended", "Tap Ended"}));
+    ASSERT_EQ(s.gestures.size(), 4u);
+    const Gesture& move = s.gestures[1];
+    EXPECT_EQ(move.position - move.deltaPosition, Vector2(100, 100)) << "the previous position";
+    const Gesture& up = s.gestures[2];
+    EXPECT_EQ(up.startPosition, Vector2(100, 100));
+    EXPECT_EQ(up.fingerCount, 0) << "counted off when reported";
+    EXPECT_NEAR(up.duration, 8.0f / 60.0f, 1e-4f) << "held down from the first frame to the lift";
+}
+
+TEST(GestureRecognizer, TwoFingersMovingOneWayDragTogetherButSpreadingOrTurningDoNot) {
+    const float inch = 160.0f;
+    struct Case {
+        const char* name;
+        float moveA, moveB; // each finger's whole move to the right, inches, over 20 frames
+        Names expected;     // each name once, in the order first seen
+    };
+    // (the first finger's own drag runs beside, reported with two fingers down; however fast, a
+    // finger of a pair makes no swipe)
+    const Case cases[] = {
+        {"both alike",
+         1.2f,
+         1.2f,
+         {"Drag Started", "TwoFingerDrag Started", "Drag Updated", "TwoFingerDrag Updated", "TwoFingerDrag Ended",
+          "Drag Ended"}},
+        {"both, spreading on the way",
+         0.9f,
+         1.5f,
+         {"TwoFingerDrag Started", "Drag Started", "Pinch Started", "TwoFingerDrag Updated", "Drag Updated",
+          "Pinch Updated", "Pinch Ended", "TwoFingerDrag Ended", "Drag Ended"}},
+        {"one stays, the other spreads away", 0.0f, 1.0f, {"Pinch Started", "Pinch Updated", "Pinch Ended"}},
+        {"both spread apart",
+         -0.5f,
+         0.5f,
+         {"Pinch Started", "Pinch Updated", "Drag Started", "Drag Updated", "Pinch Ended", "Drag Ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TouchScript s(inch);
+        const Vector2 a{300, 300}, b{300 + inch, 300};
+        s.Frame({{0, a}, {1, b}});
+        for (int i = 1; i <= 20; ++i) {
+            const float f = static_cast<float>(i) / 20.0f;
+            s.Frame({{0, a + Vector2(c.moveA * inch * f, 0)}, {1, b + Vector2(c.moveB * inch * f, 0)}});
+        }
+        s.Frame({}, {0, 1});
+        Names firstSeen;
+        for (const std::string& name : s.Names())
+            if (std::find(firstSeen.begin(), firstSeen.end(), name) == firstSeen.end()) firstSeen.push_back(name);
+        EXPECT_EQ(firstSeen, c.expected);
+        for (const auto& g : s.gestures) {
+            if (g.kind == GestureKind::Drag && g.phase != GesturePhase::Ended) {
+                EXPECT_EQ(g.fingerCount, 2);
+            }
+        }
+        float moved = 0;
+        for (const auto& g : s.gestures)
+            if (g.kind == GestureKind::TwoFingerDrag) moved += g.deltaPosition.x;
+        if (s.Last(GestureKind::TwoFingerDrag)) {
+            EXPECT_NEAR(moved, (c.moveA + c.moveB) * 0.5f * inch, 1e-3f) << "the moves add up to the midpoint's";
+        }
+    }
+}
+
+TEST(GestureRecognizer, AFingerHeldStillIsDueAsALongPress) {
+    TouchScript s(160);
+    EXPECT_TRUE(std::isinf(s.recognizer.SecondsUntilDue(0.0f))) << "no finger";
+    s.Frame({{0, {100, 100}}}); // down at 0
+    EXPECT_NEAR(s.recognizer.SecondsUntilDue(0.25f), 0.35f, 1e-5f);
+    s.Wait(0.7f);
+    ASSERT_NE(s.Last(GestureKind::LongPress), nullptr);
+    EXPECT_TRUE(std::isinf(s.recognizer.SecondsUntilDue(0.8f))) << "pressed already";
+    s.Frame({}, {0});
+    s.Frame({{0, {100, 100}}});
+    s.Slide(0, {100, 100}, {200, 100}, 0.1f);
+    EXPECT_TRUE(std::isinf(s.recognizer.SecondsUntilDue(2.0f))) << "a drag is no long press";
+}
+
+// A finger the platform takes away (Canceled: a call, the app losing focus) ends what it was
+// doing, but what only a lift makes (a tap, a swipe) does not come.
+TEST(GestureRecognizer, ACancelledFingerEndsItsDragButMakesNoTapOrSwipe) {
+    struct Case {
+        const char* name;
+        Vector2 to; // where the finger is after 6 frames
+        Names ended, cancelled;
+    };
+    const Case cases[] = {
+        {"a still press", {100, 100}, {"Tap"}, {}},
+        {"a flick",
+         {400, 100},
+         {"Drag Started", "Drag Updated", "Drag Ended", "Swipe"},
+         {"Drag Started", "Drag Updated", "Drag Ended"}},
+    };
+    for (const Case& c : cases) {
+        for (const TouchPhase lift : {TouchPhase::Ended, TouchPhase::Canceled}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + ToString(lift));
+            TouchScript s(160);
+            s.Frame({{0, {100, 100}}});
+            s.Slide(0, {100, 100}, c.to, 0.1f);
+            Touch t;
+            t.SetFingerId(0);
+            t.SetPhase(lift);
+            t.SetPosition(c.to);
+            s.recognizer.Update({t}, 0.2f, 160);
+            EXPECT_EQ(s.Names(), lift == TouchPhase::Ended ? c.ended : c.cancelled);
+        }
+    }
 }
 
 } // namespace
