@@ -789,8 +789,9 @@ BatchVertex* WriteParticleQuad(BatchVertex* out, const Vector3& centre, const Ve
 
 } // namespace
 
-// Every disc or quad takes the same pattern of indices, so they are made again only when the
-// count or the mode changes.
+// Every disc or quad takes the same pattern of indices, so the first particles' indices are the
+// same whatever the count: they are made again only for more particles than they cover, with
+// room to grow, or for another mode.
 void ParticleSystem::BuildIndices(size_t count) {
     const bool disc = m_RenderMode == ParticleSystemRenderMode::Disc;
     const size_t per = disc ? 9 * kDiscSegments : 6;
@@ -830,10 +831,13 @@ void ParticleSystem::Build(const Camera& camera) {
     if (meshes) {
         m_Vertices.clear();
         m_Indices.clear();
-        m_IndexedParticles = SIZE_MAX;
+        m_IndexedParticles = 0;
     } else {
-        m_Vertices.resize(count * (m_RenderMode == ParticleSystemRenderMode::Disc ? kParticleDiscVertices : 4));
-        if (m_IndexedParticles != count || m_IndexedMode != m_RenderMode) BuildIndices(count);
+        const bool disc = m_RenderMode == ParticleSystemRenderMode::Disc;
+        m_Vertices.resize(count * (disc ? kParticleDiscVertices : 4));
+        if (m_IndexedParticles < count || m_IndexedMode != m_RenderMode)
+            BuildIndices(std::max(count, std::min(count + count / 4, static_cast<size_t>(particleLimit()))));
+        m_IndexCount = count * (disc ? 9 * kDiscSegments : 6);
     }
     BatchVertex* out = m_Vertices.data();
     // Drawn in order: as they live, far to near, or by age.
@@ -927,19 +931,20 @@ void ParticleSystem::Build(const Camera& camera) {
         }
         }
     }
+    if (meshes) m_IndexCount = m_Indices.size();
 }
 
 void ParticleSystem::CollectDraws(const Camera& camera, render_internal::DrawList& out) {
     Material* mat = firstMaterial();
     if (!mat || mat->IsDestroyed() || m_Particles.empty()) return;
     Build(camera);
-    if (m_Indices.empty()) return;
+    if (m_IndexCount == 0) return;
     render_internal::DrawSource s;
     s.material = mat;
     s.vertices = m_Vertices.data();
     s.vertexCount = static_cast<int>(m_Vertices.size());
     s.indices = m_Indices.data();
-    s.indexCount = static_cast<int>(m_Indices.size());
+    s.indexCount = static_cast<int>(m_IndexCount);
     out.push_back(s);
 }
 

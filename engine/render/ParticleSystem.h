@@ -28,7 +28,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -422,9 +421,10 @@ private:
 
     std::vector<render_internal::BatchVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
-    // The particles and mode m_Indices were made for (their pattern is the same every frame);
-    // SIZE_MAX: made for meshes, made again every frame.
-    size_t m_IndexedParticles = SIZE_MAX;
+    // The particles and mode m_Indices were made for (their pattern is the same every frame; 0
+    // for meshes, made again every frame), and how many of them the particles now draw.
+    size_t m_IndexedParticles = 0;
+    size_t m_IndexCount = 0;
     ParticleSystemRenderMode m_IndexedMode = ParticleSystemRenderMode::Disc;
     std::vector<uint32_t> m_Order; // drawing order when sorted
     std::vector<float> m_Depth;
