@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/internal/PhysicsWorld2D.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -81,6 +82,38 @@ bool ParticleOverlapsCollider(const Component& component, const Vector3& centre,
     for (const Collider2D* hit : physics_internal::PhysicsWorld2D::Get().OverlapShape(circle, filter))
         if (hit == flat) return true;
     return false;
+// The boxes of the colliders a 3-D cast could hit within a box: the shapes as the world holds
+// them, which is what the casts test.
+void ParticleWorldBoxesAround(const Vector3& min, const Vector3& max, int layerMask,
+                              std::vector<ParticleWorldBox>& out) {
+    using namespace physics_internal;
+    out.clear();
+    if (!PhysicsWorld::Exists()) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.SyncIfAuto();
+    QueryFilter filter;
+    filter.layerMask = layerMask;
+    filter.hitTriggers = false;
+    for (Collider* c : world.Candidates(ToBt(min), ToBt(max), filter)) {
+        btCollisionShape* shape = nullptr;
+        btTransform pose;
+        if (!world.WorldShape(c, shape, pose)) continue;
+        btVector3 lo, hi;
+        shape->getAabb(pose, lo, hi);
+        out.push_back({FromBt(lo), FromBt(hi)});
+    }
+}
+
+// The same among the 2-D colliders, each box through every depth.
+void ParticleWorldBoxesAround2D(const Vector3& min, const Vector3& max, int layerMask,
+                                std::vector<ParticleWorldBox>& out) {
+    out.clear();
+    for (const Ref<Collider2D>& c : Physics2D::OverlapAreaAll(Vector2(min), Vector2(max), layerMask)) {
+        if (!c || c->isTrigger()) continue;
+        const Bounds b = c->bounds();
+        out.push_back(
+            {Vector3(b.min().x, b.min().y, -Mathf::Infinity), Vector3(b.max().x, b.max().y, Mathf::Infinity)});
+    }
 }
 
 } // namespace
@@ -89,6 +122,8 @@ void RegisterParticleWorldCast() {
     ParticleSystem::SetWorldCast(&CastParticleThroughWorld);
     ParticleSystem::SetWorldCast2D(&CastParticleThroughWorld2D);
     ParticleSystem::SetOverlapTest(&ParticleOverlapsCollider);
+    ParticleSystem::SetWorldBoxes(&ParticleWorldBoxesAround);
+    ParticleSystem::SetWorldBoxes2D(&ParticleWorldBoxesAround2D);
 }
 
 } // namespace engine

@@ -30,6 +30,8 @@ constexpr float kGravity = 9.81f;
 constexpr float kPrewarmStep = 1.0f / 30.0f;
 ParticleWorldCast g_WorldCast = nullptr;
 ParticleWorldCast g_WorldCast2D = nullptr;
+ParticleWorldBoxes g_WorldBoxes = nullptr;
+ParticleWorldBoxes g_WorldBoxes2D = nullptr;
 
 // A draw for a value random between two ends; none for one that is not (so that a system's
 // constant settings leave its stream of draws as it was).
@@ -78,6 +80,8 @@ void ParticleSystem::SetMaxParticlesFactor(float factor) { QualitySettings::SetM
 float ParticleSystem::maxParticlesFactor() { return QualitySettings::maxParticlesFactor(); }
 void ParticleSystem::SetWorldCast(ParticleWorldCast cast) { g_WorldCast = cast; }
 void ParticleSystem::SetWorldCast2D(ParticleWorldCast cast) { g_WorldCast2D = cast; }
+void ParticleSystem::SetWorldBoxes(ParticleWorldBoxes boxes) { g_WorldBoxes = boxes; }
+void ParticleSystem::SetWorldBoxes2D(ParticleWorldBoxes boxes) { g_WorldBoxes2D = boxes; }
 
 int ParticleSystem::particleLimit() const { return QualitySettings::ParticleBudget(m_Main.maxParticles); }
 
@@ -464,24 +468,80 @@ void ParticleSystem::RunEmission(float dt) {
     }
 }
 
-void ParticleSystem::Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal) {
+namespace {
+// World hits are looked for only near the colliders' boxes, unless there are more than this many
+// of them about the particles (then every moving particle casts, which the world sorts out).
+constexpr size_t kMaxWorldBoxes = 64;
+// Grown around each box, so that rounding never skips a cast that would hit.
+constexpr float kWorldBoxMargin = 1e-2f;
+// How far behind a particle its world cast starts (more than the worlds' contact tolerances).
+constexpr float kWorldCastBack = 2e-2f;
+
+bool TouchesAnyBox(const std::vector<ParticleWorldBox>& boxes, const Vector3& mn, const Vector3& mx) {
+    for (const ParticleWorldBox& b : boxes)
+        if (mn.x <= b.max.x && mx.x >= b.min.x && mn.y <= b.max.y && mx.y >= b.min.y && mn.z <= b.max.z &&
+            mx.z >= b.min.z)
+            return true;
+    return false;
+}
+} // namespace
+
+// What the step's particles may hit, gathered once for all of them: the planes as they stand,
+// and the boxes of the world's colliders around the particles' moves.
+void ParticleSystem::GatherCollisionWorld(size_t count) {
+    m_PlanesNow.clear();
+    m_WorldBoxesKnown = false;
+    if (m_Collision.type == ParticleSystemCollisionType::Planes) {
+        for (size_t i = 0; i < m_Collision.planes.size(); ++i) {
+            const Ref<Transform>& plane = m_Collision.planes[i];
+            if (plane && !plane->IsDestroyed())
+                m_PlanesNow.push_back({glm::normalize(plane->up()), plane->position(), i});
+        }
+        return;
+    }
+    const bool flat = m_Collision.mode == ParticleSystemCollisionMode::Collision2D;
+    ParticleWorldBoxes boxes = flat ? g_WorldBoxes2D : g_WorldBoxes;
+    if (!boxes || m_Particles.empty()) return;
+    const bool local = m_Main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Matrix4x4 toWorld = LocalToWorld();
+    Vector3 mn(Mathf::Infinity), mx(-Mathf::Infinity);
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& p = m_Particles[i];
+        if (!(p.age < p.lifetime)) continue;
+        const Vector3 from = local ? MultiplyPoint3x4(toWorld, m_Before[i]) : m_Before[i];
+        const Vector3 to = local ? MultiplyPoint3x4(toWorld, p.position) : p.position;
+        const Vector3 reach(std::max(0.0f, SizeOf(p) * 0.5f * m_Collision.radiusScale) + kWorldBoxMargin +
+                            kWorldCastBack);
+        mn = glm::min(mn, glm::min(from, to) - reach);
+        mx = glm::max(mx, glm::max(from, to) + reach);
+    }
+    if (!(mn.x <= mx.x && mn.y <= mx.y && mn.z <= mx.z)) return;
+    boxes(mn, mx, m_Collision.collidesWith, m_WorldBoxes);
+    for (ParticleWorldBox& b : m_WorldBoxes) {
+        b.min -= Vector3(kWorldBoxMargin);
+        b.max += Vector3(kWorldBoxMargin);
+    }
+    m_WorldBoxesKnown = m_WorldBoxes.size() <= kMaxWorldBoxes;
+}
+
+void ParticleSystem::Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal,
+                             const Vector3& fall) {
     const bool local = m_Main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Vector3 from = local ? MultiplyPoint3x4(toWorld, before) : before;
     const Vector3 to = local ? MultiplyPoint3x4(toWorld, p.position) : p.position;
     const Vector3 move = to - from;
     const float length = glm::length(move);
     if (length <= 1e-7f) return;
-    const float radius = std::max(0.0f, LookOf(p).size * 0.5f * m_Collision.radiusScale);
+    const float radius = std::max(0.0f, SizeOf(p) * 0.5f * m_Collision.radiusScale);
     // The earliest hit on the way: its share of the move, the centre there, the surface point,
     // the normal and what was hit.
     float best = 2.0f;
     Vector3 centre(0), point(0), normal(0);
     Ref<Component> what;
     if (m_Collision.type == ParticleSystemCollisionType::Planes) {
-        for (const Ref<Transform>& plane : m_Collision.planes) {
-            if (!plane || plane->IsDestroyed()) continue;
-            const Vector3 n = glm::normalize(plane->up());
-            const Vector3 o = plane->position();
+        for (const PlaneNow& plane : m_PlanesNow) {
+            const Vector3& n = plane.normal;
+            const Vector3& o = plane.origin;
             const float d0 = glm::dot(from - o, n) - radius, d1 = glm::dot(to - o, n) - radius;
             if (d0 < -1e-4f || d1 >= 0) continue;
             const float f = std::max(0.0f, d0) / (d0 - d1);
@@ -490,14 +550,22 @@ void ParticleSystem::Collide(Particle& p, const Vector3& before, const Matrix4x4
             centre = from + move * f;
             normal = n;
             point = centre - n * radius;
-            what = plane;
+            what = m_Collision.planes[plane.index];
         }
     } else if (ParticleWorldCast cast =
                    m_Collision.mode == ParticleSystemCollisionMode::Collision2D ? g_WorldCast2D : g_WorldCast) {
+        // The cast starts a little behind the particle: one lying on a surface sits within the
+        // world's contact tolerance of it, where a cast from its centre would not see the surface
+        // and the particle would sink through.
+        const Vector3 start = from - move * (kWorldCastBack / length);
+        // A move that comes near no collider's box cannot hit one.
+        if (m_WorldBoxesKnown &&
+            !TouchesAnyBox(m_WorldBoxes, glm::min(start, to) - Vector3(radius), glm::max(start, to) + Vector3(radius)))
+            return;
         ParticleWorldHit hit;
         // Only a surface the particle moves into.
-        if (cast(from, to, radius, m_Collision.collidesWith, hit) && glm::dot(hit.normal, move) < 0) {
-            best = Mathf::Clamp01(hit.distance / length);
+        if (cast(start, to, radius, m_Collision.collidesWith, hit) && glm::dot(hit.normal, move) < 0) {
+            best = Mathf::Clamp01((hit.distance - kWorldCastBack) / length);
             centre = from + move * best;
             normal = hit.normal;
             point = hit.point;
@@ -508,14 +576,20 @@ void ParticleSystem::Collide(Particle& p, const Vector3& before, const Matrix4x4
     // The velocity in the world, turned back along the normal and dampened.
     const Vector3 v = local ? MultiplyVector(toWorld, p.velocity) : p.velocity;
     const Vector3 along = normal * glm::dot(v, normal);
-    const Vector3 bounced = (v - along - along * m_Collision.bounce) * (1.0f - Mathf::Clamp01(m_Collision.dampen));
+    // A particle coming in no faster than gravity brings it in a step or two is resting on the
+    // surface, not hitting it: it stays on it (sliding along it) without a bounce, an event, a
+    // sub-emitter or a loss of life, so that what lies on a floor does not hit it every step.
+    const bool resting = -glm::dot(v, normal) <= 2.0f * std::max(0.0f, -glm::dot(fall, normal)) + 1e-4f;
+    const float bounce = resting ? 0.0f : m_Collision.bounce;
+    const Vector3 bounced = (v - along - along * bounce) * (1.0f - Mathf::Clamp01(m_Collision.dampen));
     // Off the surface by a hair, so that the next step starts outside it.
     const Vector3 rest = centre + normal * (1e-3f + radius * 0.01f);
     p.position = local ? MultiplyPoint3x4(toLocal, rest) : rest;
     p.velocity = local ? MultiplyVector(toLocal, bounced) : bounced;
-    p.age += m_Collision.lifetimeLoss * p.lifetime;
+    if (!resting) p.age += m_Collision.lifetimeLoss * p.lifetime;
     const float speed = glm::length(bounced);
     if (speed < m_Collision.minKillSpeed || speed > m_Collision.maxKillSpeed) p.age = std::max(p.age, p.lifetime);
+    if (resting) return;
     m_CollisionEvents.push_back({point, normal, v, what});
     m_CollisionEventObjects.push_back(what ? what->gameObjectPtr() : nullptr);
     FireSubEmitters(ParticleSystemSubEmitterType::Collision, p, point);
@@ -535,15 +609,30 @@ void ParticleSystem::Step(float dt) {
     const Matrix4x4 toLocal = glm::inverse(toWorld);
     const float keep = std::max(0.0f, 1.0f - m_Lifetime.drag * dt);
     const bool colliding = m_Collision.enabled;
+    // The pull of gravity over the step in the world, the same for every particle unless each
+    // draws its own modifier between two.
+    const MinMaxCurve& modifier = m_Main.gravityModifier;
+    const bool ownGravity =
+        modifier.mode == ParticleSystemCurveMode::TwoConstants || modifier.mode == ParticleSystemCurveMode::TwoCurves;
+    auto fallOf = [&](float m) { return Vector3(0, -kGravity * m, 0) * dt; };
+    const Vector3 sharedGravity(0, -kGravity * modifier.Evaluate(cycle, 1.0f), 0);
+    const Vector3 sharedPull = (local ? MultiplyVector(toLocal, sharedGravity) : sharedGravity) * dt;
+    const bool overLife = m_VelocityOverLifetime.enabled || m_RotationOverLifetime.enabled;
+    const float spin = m_Lifetime.rotationSpeed * dt;
     // Sub-emitters may add to this system's particles only through another system, so the
     // references stay valid; the count is taken once so that a particle born now waits a step.
     const size_t n = m_Particles.size();
+    if (colliding) m_Before.resize(n);
     for (size_t i = 0; i < n; ++i) {
         Particle& p = m_Particles[i];
         p.age += dt;
-        const float life = Mathf::Clamp01(p.age / p.lifetime);
-        const Vector3 gravity(0, -kGravity * m_Main.gravityModifier.Evaluate(cycle, ParticleRandom(p, 1)), 0);
-        p.velocity = (p.velocity + (local ? MultiplyVector(toLocal, gravity) : gravity) * dt) * keep;
+        Vector3 pull = sharedPull;
+        if (ownGravity) {
+            const Vector3 gravity(0, -kGravity * modifier.Evaluate(cycle, ParticleRandom(p, 1)), 0);
+            pull = (local ? MultiplyVector(toLocal, gravity) : gravity) * dt;
+        }
+        p.velocity = (p.velocity + pull) * keep;
+        const float life = overLife ? Mathf::Clamp01(p.age / p.lifetime) : 0.0f;
         Vector3 extra = m_Lifetime.velocity;
         if (m_VelocityOverLifetime.enabled) {
             const VelocityOverLifetimeModule& m = m_VelocityOverLifetime;
@@ -553,12 +642,21 @@ void ParticleSystem::Step(float dt) {
             if (addLocal != local) add = addLocal ? MultiplyVector(toWorld, add) : MultiplyVector(toLocal, add);
             extra += add;
         }
-        const Vector3 before = p.position;
+        if (colliding) m_Before[i] = p.position;
         p.position += (p.velocity + extra) * dt;
-        p.rotation += m_Lifetime.rotationSpeed * dt;
+        p.rotation += spin;
         if (m_RotationOverLifetime.enabled)
             p.rotation += m_RotationOverLifetime.z.Evaluate(life, ParticleRandom(p, 5)) * Mathf::Rad2Deg * dt;
-        if (colliding && p.age < p.lifetime) Collide(m_Particles[i], before, toWorld, toLocal);
+    }
+    // Hits after every particle moved: what they may hit is gathered once for all of them.
+    if (colliding && n > 0) {
+        GatherCollisionWorld(n);
+        for (size_t i = 0; i < n; ++i) {
+            Particle& p = m_Particles[i];
+            if (!(p.age < p.lifetime)) continue;
+            const Vector3 fall = fallOf(modifier.Evaluate(cycle, ownGravity ? ParticleRandom(p, 1) : 1.0f));
+            Collide(p, m_Before[i], toWorld, toLocal, fall);
+        }
     }
     RunTriggers(toWorld);
     if (m_SubEmitters.enabled && !m_SubEmitters.list.empty()) {
@@ -601,10 +699,15 @@ void ParticleSystem::DeliverCollisions() {
 ParticleSystem::Look ParticleSystem::LookOf(const Particle& p) const {
     const float t = Mathf::Clamp01(p.age / p.lifetime);
     Color c = p.color * Color::Lerp(Color::white(), m_Lifetime.endColor, t);
-    float size = p.size * Mathf::LerpUnclamped(1.0f, m_Lifetime.endSize, t);
     if (m_ColorOverLifetime.enabled) c = c * m_ColorOverLifetime.color.Evaluate(t, ParticleRandom(p, 6));
+    return {c, SizeOf(p)};
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const {
+    const float t = Mathf::Clamp01(p.age / p.lifetime);
+    float size = p.size * Mathf::LerpUnclamped(1.0f, m_Lifetime.endSize, t);
     if (m_SizeOverLifetime.enabled) size *= m_SizeOverLifetime.size.Evaluate(t, ParticleRandom(p, 7));
-    return {c, size};
+    return size;
 }
 
 Bounds ParticleSystem::localBounds() const {
@@ -615,8 +718,9 @@ Bounds ParticleSystem::localBounds() const {
     if (m_RenderMode == ParticleSystemRenderMode::Mesh)
         for (const Ref<Mesh>& mesh : m_Meshes)
             if (mesh) meshReach = std::max(meshReach, 2.0f * glm::length(mesh->bounds().max()));
+    const float grown = std::max(1.0f, m_Lifetime.endSize);
     for (const Particle& p : m_Particles) {
-        float h = std::max(p.size * std::max(1.0f, m_Lifetime.endSize), LookOf(p).size) * 0.5f * stretch * meshReach;
+        float h = std::max(p.size * grown, SizeOf(p)) * 0.5f * stretch * meshReach;
         if (m_RenderMode == ParticleSystemRenderMode::Stretch) h += glm::length(p.velocity) * velocityScale * 0.5f;
         mn = glm::min(mn, p.position - Vector3(h));
         mx = glm::max(mx, p.position + Vector3(h));
@@ -656,14 +760,63 @@ Vector4 ParticleSystem::SheetRect(const Particle& p) const {
     return {static_cast<float>(col) * w, v1 - h, static_cast<float>(col + 1) * w, v1};
 }
 
-void ParticleSystem::AddQuad(const Vector3& centre, const Vector3& r, const Vector3& u, const Vector3& normal,
-                             const Color32& col, const Vector4& uv) {
-    const uint32_t base = static_cast<uint32_t>(m_Vertices.size());
-    m_Vertices.push_back({centre - r - u, normal, {uv.x, uv.y}, col});
-    m_Vertices.push_back({centre + r - u, normal, {uv.z, uv.y}, col});
-    m_Vertices.push_back({centre + r + u, normal, {uv.z, uv.w}, col});
-    m_Vertices.push_back({centre - r + u, normal, {uv.x, uv.w}, col});
-    m_Indices.insert(m_Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+namespace {
+
+constexpr size_t kParticleDiscVertices = 1 + 2 * kDiscSegments;
+
+// The disc's rim directions, a turn in kDiscSegments steps, worked out once.
+struct ParticleDiscTurn {
+    float cos[kDiscSegments], sin[kDiscSegments];
+};
+const ParticleDiscTurn& ParticleDiscTurnOnce() {
+    static const ParticleDiscTurn turn = [] {
+        ParticleDiscTurn t{};
+        for (int k = 0; k < kDiscSegments; ++k) {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(k) / kDiscSegments;
+            t.cos[k] = std::cos(a);
+            t.sin[k] = std::sin(a);
+        }
+        return t;
+    }();
+    return turn;
+}
+
+// A quad's four corners around `centre`, half `r` across and half `u` up.
+BatchVertex* WriteParticleQuad(BatchVertex* out, const Vector3& centre, const Vector3& r, const Vector3& u,
+                               const Vector3& normal, const Color32& col, const Vector4& uv) {
+    out[0] = {centre - r - u, normal, {uv.x, uv.y}, col};
+    out[1] = {centre + r - u, normal, {uv.z, uv.y}, col};
+    out[2] = {centre + r + u, normal, {uv.z, uv.w}, col};
+    out[3] = {centre - r + u, normal, {uv.x, uv.w}, col};
+    return out + 4;
+}
+
+} // namespace
+
+// Every disc or quad takes the same pattern of indices, so the first particles' indices are the
+// same whatever the count: they are made again only for more particles than they cover, with
+// room to grow, or for another mode.
+void ParticleSystem::BuildIndices(size_t count) {
+    const bool disc = m_RenderMode == ParticleSystemRenderMode::Disc;
+    const size_t per = disc ? 9 * kDiscSegments : 6;
+    m_Indices.resize(count * per);
+    uint32_t* out = m_Indices.data();
+    for (size_t n = 0; n < count; ++n) {
+        const uint32_t base = static_cast<uint32_t>(n * (disc ? kParticleDiscVertices : 4));
+        if (!disc) {
+            const uint32_t quad[] = {base, base + 1, base + 2, base, base + 2, base + 3};
+            out = std::copy(std::begin(quad), std::end(quad), out);
+            continue;
+        }
+        for (int k = 0; k < kDiscSegments; ++k) {
+            const uint32_t i0 = base + 1 + static_cast<uint32_t>(k) * 2;
+            const uint32_t i1 = base + 1 + static_cast<uint32_t>((k + 1) % kDiscSegments) * 2;
+            const uint32_t ring[] = {base, i0, i1, i0, i0 + 1, i1, i1, i0 + 1, i1 + 1};
+            out = std::copy(std::begin(ring), std::end(ring), out);
+        }
+    }
+    m_IndexedParticles = count;
+    m_IndexedMode = m_RenderMode;
 }
 
 void ParticleSystem::Build(const Camera& camera) {
@@ -676,38 +829,58 @@ void ParticleSystem::Build(const Camera& camera) {
     const Matrix4x4& m = cachedMatrix();
     // World size of one local unit (particles of a scaled object grow with it).
     const float scale = local ? glm::length(Vector3(m[0])) : 1.0f;
-    m_Vertices.clear();
-    m_Indices.clear();
-    const bool disc = m_RenderMode == ParticleSystemRenderMode::Disc;
-    m_Vertices.reserve(m_Particles.size() * (disc ? 1 + 2 * kDiscSegments : 4));
+    const size_t count = m_Particles.size();
+    const bool meshes = m_RenderMode == ParticleSystemRenderMode::Mesh;
+    // Discs and quads are written in place; meshes differ in size, so theirs are appended.
+    if (meshes) {
+        m_Vertices.clear();
+        m_Indices.clear();
+        m_IndexedParticles = 0;
+    } else {
+        const bool disc = m_RenderMode == ParticleSystemRenderMode::Disc;
+        m_Vertices.resize(count * (disc ? kParticleDiscVertices : 4));
+        if (m_IndexedParticles < count || m_IndexedMode != m_RenderMode)
+            BuildIndices(std::max(count, std::min(count + count / 4, static_cast<size_t>(particleLimit()))));
+        m_IndexCount = count * (disc ? 9 * kDiscSegments : 6);
+    }
+    BatchVertex* out = m_Vertices.data();
     // Drawn in order: as they live, far to near, or by age.
-    std::vector<uint32_t> order(m_Particles.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    const bool sorted = m_SortMode != ParticleSystemSortMode::None;
     auto centreOf = [&](const Particle& p) { return local ? MultiplyPoint3x4(m, p.position) : p.position; };
+    if (sorted) {
+        m_Order.resize(count);
+        for (uint32_t i = 0; i < count; ++i) m_Order[i] = i;
+    }
     if (m_SortMode == ParticleSystemSortMode::Distance) {
-        std::vector<float> depth(m_Particles.size());
-        for (size_t i = 0; i < depth.size(); ++i) {
+        m_Depth.resize(count);
+        for (size_t i = 0; i < count; ++i) {
             const Vector3 d = centreOf(m_Particles[i]) - eye;
-            depth[i] = glm::dot(d, d);
+            m_Depth[i] = glm::dot(d, d);
         }
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return depth[a] > depth[b]; });
-    } else if (m_SortMode != ParticleSystemSortMode::None) {
+        std::stable_sort(m_Order.begin(), m_Order.end(),
+                         [&](uint32_t a, uint32_t b) { return m_Depth[a] > m_Depth[b]; });
+    } else if (sorted) {
         // Oldest in front: drawn last, so the youngest first.
         const bool oldestLast = m_SortMode == ParticleSystemSortMode::OldestInFront;
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        std::stable_sort(m_Order.begin(), m_Order.end(), [&](uint32_t a, uint32_t b) {
             return oldestLast ? m_Particles[a].age < m_Particles[b].age : m_Particles[a].age > m_Particles[b].age;
         });
     }
-    for (uint32_t index : order) {
-        const Particle& p = m_Particles[index];
+    const ParticleDiscTurn& turn = ParticleDiscTurnOnce();
+    const Vector2 middle(0.5f, 0.5f);
+    for (size_t n = 0; n < count; ++n) {
+        const Particle& p = m_Particles[sorted ? m_Order[n] : n];
         const Look look = LookOf(p);
         const Color c = look.color;
         const float half = look.size * 0.5f * scale;
         const Vector3 centre = centreOf(p);
         const float rot = p.rotation * Mathf::Deg2Rad;
-        const Vector3 r = right * std::cos(rot) + up * std::sin(rot);
-        const Vector3 u = -right * std::sin(rot) + up * std::cos(rot);
-        const uint32_t base = static_cast<uint32_t>(m_Vertices.size());
+        // Unturned particles (most) need no sine and cosine.
+        Vector3 r = right, u = up;
+        if (rot != 0.0f) {
+            r = right * std::cos(rot) + up * std::sin(rot);
+            u = -right * std::sin(rot) + up * std::cos(rot);
+        }
         switch (m_RenderMode) {
         case ParticleSystemRenderMode::Disc: {
             const Color32 solid(c);
@@ -715,22 +888,17 @@ void ParticleSystem::Build(const Camera& camera) {
             rimColor.a = c.a * (1.0f - m_DiscSoftness);
             const Color32 rim(rimColor);
             const float inner = 1.0f - m_DiscSoftness * 0.7f;
-            m_Vertices.push_back({centre, normal, {0.5f, 0.5f}, solid});
+            out[0] = {centre, normal, middle, solid};
             for (int k = 0; k < kDiscSegments; ++k) {
-                const float a = 2.0f * Mathf::PI * static_cast<float>(k) / kDiscSegments;
-                const Vector3 d = r * std::cos(a) + u * std::sin(a);
-                m_Vertices.push_back({centre + d * half * inner, normal, {0.5f, 0.5f}, solid});
-                m_Vertices.push_back({centre + d * half, normal, {0.5f, 0.5f}, rim});
+                const Vector3 d = r * turn.cos[k] + u * turn.sin[k];
+                out[1 + 2 * k] = {centre + d * half * inner, normal, middle, solid};
+                out[2 + 2 * k] = {centre + d * half, normal, middle, rim};
             }
-            for (int k = 0; k < kDiscSegments; ++k) {
-                const uint32_t i0 = base + 1 + static_cast<uint32_t>(k) * 2;
-                const uint32_t i1 = base + 1 + static_cast<uint32_t>((k + 1) % kDiscSegments) * 2;
-                m_Indices.insert(m_Indices.end(), {base, i0, i1, i0, i0 + 1, i1, i1, i0 + 1, i1 + 1});
-            }
+            out += kParticleDiscVertices;
             break;
         }
         case ParticleSystemRenderMode::Billboard:
-            AddQuad(centre, r * half, u * half, normal, Color32(c), SheetRect(p));
+            out = WriteParticleQuad(out, centre, r * half, u * half, normal, Color32(c), SheetRect(p));
             break;
         case ParticleSystemRenderMode::Stretch: {
             // Long along the motion as seen by the camera, as wide as the particle.
@@ -741,13 +909,14 @@ void ParticleSystem::Build(const Camera& camera) {
             const Vector3 side = glm::normalize(glm::cross(normal, along));
             const float length = half * 2.0f * lengthScale + speed * velocityScale * scale;
             // The quad's v runs along the motion, its head at the particle.
-            AddQuad(centre - along * (length * 0.5f), side * half, along * (length * 0.5f), normal, Color32(c),
-                    SheetRect(p));
+            out = WriteParticleQuad(out, centre - along * (length * 0.5f), side * half, along * (length * 0.5f), normal,
+                                    Color32(c), SheetRect(p));
             break;
         }
         case ParticleSystemRenderMode::Mesh: {
             const Mesh* mesh = m_Meshes.empty() ? nullptr : m_Meshes[p.randomSeed % m_Meshes.size()].get();
             if (!mesh || mesh->vertexCount() == 0) break;
+            const uint32_t base = static_cast<uint32_t>(m_Vertices.size());
             // The particle's spin turns the mesh about the view axis, as a billboard turns.
             const Quaternion spin = glm::angleAxis(rot, normal);
             const Matrix4x4 place = glm::translate(Matrix4x4(1), centre) * glm::mat4_cast(spin) *
@@ -766,19 +935,20 @@ void ParticleSystem::Build(const Camera& camera) {
         }
         }
     }
+    if (meshes) m_IndexCount = m_Indices.size();
 }
 
 void ParticleSystem::CollectDraws(const Camera& camera, render_internal::DrawList& out) {
     Material* mat = firstMaterial();
     if (!mat || mat->IsDestroyed() || m_Particles.empty()) return;
     Build(camera);
-    if (m_Indices.empty()) return;
+    if (m_IndexCount == 0) return;
     render_internal::DrawSource s;
     s.material = mat;
     s.vertices = m_Vertices.data();
     s.vertexCount = static_cast<int>(m_Vertices.size());
     s.indices = m_Indices.data();
-    s.indexCount = static_cast<int>(m_Indices.size());
+    s.indexCount = static_cast<int>(m_IndexCount);
     out.push_back(s);
 }
 

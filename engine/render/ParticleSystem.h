@@ -123,6 +123,15 @@ struct ParticleWorldHit {
 };
 using ParticleWorldCast = bool (*)(const Vector3& from, const Vector3& to, float radius, int layerMask,
                                    ParticleWorldHit& hit);
+// A box around what the world could hit (a collider's bounds, grown a little); a 2-D one spans
+// every depth.
+struct ParticleWorldBox {
+    Vector3 min{0}, max{0};
+};
+// The boxes of the colliders in `layerMask` that reach into the box from `min` to `max` (in 2-D:
+// across x and y), so that a particle far from every one of them needs no cast.
+using ParticleWorldBoxes = void (*)(const Vector3& min, const Vector3& max, int layerMask,
+                                    std::vector<ParticleWorldBox>& out);
 
 class ENGINE_RENDER_API ParticleSystem : public Renderer {
 public:
@@ -365,6 +374,9 @@ public:
     static void SetWorldCast2D(ParticleWorldCast cast);
     // What trigger colliders are tested with; null: particles are in none.
     static void SetOverlapTest(ParticleOverlapTest test);
+    // Where world collisions look before casting; null: every moving particle casts.
+    static void SetWorldBoxes(ParticleWorldBoxes boxes);
+    static void SetWorldBoxes2D(ParticleWorldBoxes boxes);
 
     Bounds localBounds() const override;
 
@@ -389,7 +401,16 @@ private:
     void SpawnOne(const EmitParams* params = nullptr, const Vector3& worldOffset = Vector3(0));
     void Restart();
     void Prewarm();
-    void Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal);
+    // A collision plane as it stands this step.
+    struct PlaneNow {
+        Vector3 normal, origin;
+        size_t index; // in the collision module's planes
+    };
+    // Of the first `count` particles, whose places before the step are in m_Before.
+    void GatherCollisionWorld(size_t count);
+    // `fall`: what gravity adds to the particle's velocity over the step, in the world.
+    void Collide(Particle& p, const Vector3& before, const Matrix4x4& toWorld, const Matrix4x4& toLocal,
+                 const Vector3& fall);
     void FireSubEmitters(ParticleSystemSubEmitterType type, const Particle& p, const Vector3& worldPos);
     void DeliverCollisions();
     void RunTriggers(const Matrix4x4& toWorld);
@@ -398,12 +419,12 @@ private:
     float CycleFraction() const;
     float ParticleRandom(const Particle& p, uint32_t salt) const;
     Look LookOf(const Particle& p) const;
+    float SizeOf(const Particle& p) const;
     Matrix4x4 LocalToWorld() const;
     std::vector<ParticleSystem*> Tree(bool withChildren);
     void Changed();
     void Build(const Camera& camera);
-    void AddQuad(const Vector3& centre, const Vector3& r, const Vector3& u, const Vector3& normal, const Color32& col,
-                 const Vector4& uvRect);
+    void BuildIndices(size_t count);
 
     MainModule m_Main;
     EmissionModule m_Emission;
@@ -441,8 +462,22 @@ private:
     std::vector<GameObject*> m_CollisionEventObjects; // beside each event: the object hit
     std::vector<Particle> m_TriggerParticles[4];      // by ParticleSystemTriggerEventType
 
+    // Kept from step to step, so that a step allocates nothing: the positions before the move,
+    // the planes and the world's boxes near the particles.
+    std::vector<Vector3> m_Before;
+    std::vector<PlaneNow> m_PlanesNow;
+    std::vector<ParticleWorldBox> m_WorldBoxes;
+    bool m_WorldBoxesKnown = false; // false: every moving particle casts
+
     std::vector<render_internal::BatchVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    // The particles and mode m_Indices were made for (their pattern is the same every frame; 0
+    // for meshes, made again every frame), and how many of them the particles now draw.
+    size_t m_IndexedParticles = 0;
+    size_t m_IndexCount = 0;
+    ParticleSystemRenderMode m_IndexedMode = ParticleSystemRenderMode::Disc;
+    std::vector<uint32_t> m_Order; // drawing order when sorted
+    std::vector<float> m_Depth;
 };
 
 } // namespace engine
