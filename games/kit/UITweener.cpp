@@ -73,8 +73,10 @@ void UITweener::Update() {
         }
         break;
     case UITweenStyle::Once:
-        if (m_Factor >= 1.0f || m_Factor <= 0.0f) {
-            m_Factor = m_Factor >= 1.0f ? 1.0f : 0.0f;
+        // Finished at the end it runs to: a forward tween standing at 0 (a delay that ended on a
+        // frame's edge) has not.
+        if (m_Direction > 0 ? m_Factor >= 1.0f : m_Factor <= 0.0f) {
+            m_Factor = m_Direction > 0 ? 1.0f : 0.0f;
             Sample(m_Factor, true);
             SetEnabled(false);
             if (auto receiver = eventReceiver.Lock(); receiver && !callWhenFinished.empty())
