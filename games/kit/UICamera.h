@@ -23,6 +23,13 @@ class GAMES_KIT_API UICamera : public engine::Component {
 public:
     static constexpr int kInterfaceLayer = 13;
 
+    UICamera() = default;
+    // A copy takes the settings, not the fingers held on the original.
+    UICamera(const UICamera& o)
+        : engine::Component(o), m_Mask(o.m_Mask), m_UseTouch(o.m_UseTouch), m_UseMouse(o.m_UseMouse),
+          m_Range(o.m_Range) {}
+    UICamera& operator=(const UICamera&) = delete;
+
     int eventReceiverMask() const { return m_Mask; }
     void SetEventReceiverMask(int mask) { m_Mask = mask; }
     bool useTouch() const { return m_UseTouch; }

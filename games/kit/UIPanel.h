@@ -18,6 +18,12 @@ namespace GamesKit {
 
 class GAMES_KIT_API UIPanel : public engine::Component {
 public:
+    UIPanel() = default;
+    // A copy (a template's instance) starts without widgets and mesh: its own widgets join it as
+    // they are enabled, and it builds its own mesh when it wakes.
+    UIPanel(const UIPanel& other) : engine::Component(other), m_Alpha(other.m_Alpha) {}
+    UIPanel& operator=(const UIPanel&) = delete;
+
     float alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = alpha; }
 

@@ -106,5 +106,25 @@ TEST_F(UIPanelTest, AnIdlePanelBuildsNothingAndAChangeBuildsOnce) {
     EXPECT_EQ(panel->widgets().size(), 1u);
 }
 
+TEST_F(UIPanelTest, ACopyOfAPanelDrawsOnlyItsOwnWidgets) {
+    auto atlas = MakeAtlas("Atlas", {{"Red", kRed}, {"Blue", kBlue}});
+    auto panel = MakePanel("Template");
+    MakeSprite(panel, atlas, "Red", {-30, 0, 0}, {10, 10});
+    MakeSprite(panel, atlas, "Blue", {-10, 0, 0}, {10, 10});
+    Frames(1);
+    auto copy = engine::Object::Instantiate(panel->gameObject());
+    copy->transform()->SetPosition({40, 0, 0});
+    auto copyPanel = copy->GetComponent<UIPanel>();
+    ASSERT_TRUE(copyPanel);
+    engine::Object::DestroyImmediate(panel->gameObject());
+    Frames(1);
+    EXPECT_EQ(copyPanel->widgets().size(), 2u);
+    for (UIWidget* w : copyPanel->widgets()) EXPECT_EQ(w->panel(), copyPanel.get());
+    auto img = ScreenImage();
+    EXPECT_TRUE(Near(PixelAt(img, 48 + 10, 32), kRed)) << Str(PixelAt(img, 58, 32));
+    EXPECT_TRUE(Near(PixelAt(img, 48 + 30, 32), kBlue)) << Str(PixelAt(img, 78, 32));
+    EXPECT_TRUE(Near(PixelAt(img, 48 - 30, 32), Color32(26, 26, 26))) << "the template's place is empty";
+}
+
 } // namespace
 } // namespace GamesKit::testing
