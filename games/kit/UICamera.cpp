@@ -15,9 +15,9 @@ namespace GamesKit {
 namespace {
 
 engine::Vector2 s_LastTouchPosition{0};
-const bool s_LastTouchReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Services, "GamesKit.UICamera.lastTouchPosition",
-    [] { s_LastTouchPosition = engine::Vector2(0); });
+const bool s_LastTouchReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "GamesKit.UICamera.lastTouchPosition",
+                                   [] { s_LastTouchPosition = engine::Vector2(0); });
 
 void SendUIMessage(const engine::Ref<engine::GameObject>& target, const char* name, const std::any& value = {}) {
     if (target) engine::SendMessage(*target, name, value, engine::SendMessageOptions::DontRequireReceiver);

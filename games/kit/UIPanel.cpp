@@ -96,7 +96,8 @@ void UIPanel::Build(const std::vector<Entry>& entries, const std::vector<engine:
             runs.emplace_back();
         }
         const auto base = static_cast<uint32_t>(vertices.size());
-        const engine::Vector2 corners[4] = {{e.min.x, e.min.y}, {e.min.x, e.max.y}, {e.max.x, e.max.y}, {e.max.x, e.min.y}};
+        const engine::Vector2 corners[4] = {
+            {e.min.x, e.min.y}, {e.min.x, e.max.y}, {e.max.x, e.max.y}, {e.max.x, e.min.y}};
         const engine::Vector2 uvs[4] = {{e.uv.x, e.uv.y},
                                         {e.uv.x, e.uv.y + e.uv.height},
                                         {e.uv.x + e.uv.width, e.uv.y + e.uv.height},

@@ -29,8 +29,8 @@ const char* ToString(UIPivot pivot) {
 
 engine::Vector2 UIWidget::pivotOffset() const {
     const int i = static_cast<int>(m_Pivot);
-    const float column = static_cast<float>(i % 3) * 0.5f;       // left, middle, right
-    const float row = 1.0f - static_cast<float>(i / 3) * 0.5f;   // top, middle, bottom
+    const float column = static_cast<float>(i % 3) * 0.5f;     // left, middle, right
+    const float row = 1.0f - static_cast<float>(i / 3) * 0.5f; // top, middle, bottom
     return {column, row};
 }
 

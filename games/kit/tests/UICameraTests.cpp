@@ -78,19 +78,24 @@ TEST_F(UICameraTest, FingersOnLayer13GetPressDragAndClickAndOtherLayersNothing) 
         const char* uiHeard;
     };
     const Case cases[] = {
-        {"a tap on the interface button", {{TouchPhase::Began, {28, 32}}, {TouchPhase::Ended, {28, 32}}},
+        {"a tap on the interface button",
+         {{TouchPhase::Began, {28, 32}}, {TouchPhase::Ended, {28, 32}}},
          "press; release; click"},
         {"a drag within it clicks when lifted on it",
-         {{TouchPhase::Began, {20, 30}}, {TouchPhase::Moved, {30, 30}}, {TouchPhase::Moved, {30, 35}},
+         {{TouchPhase::Began, {20, 30}},
+          {TouchPhase::Moved, {30, 30}},
+          {TouchPhase::Moved, {30, 35}},
           {TouchPhase::Ended, {30, 35}}},
          "press; drag 10,0; drag 0,5; release; click"},
         {"dragged off and lifted outside: no click",
          {{TouchPhase::Began, {28, 32}}, {TouchPhase::Moved, {50, 32}}, {TouchPhase::Ended, {50, 32}}},
          "press; drag 22,0; release"},
         {"a cancelled finger releases without a click",
-         {{TouchPhase::Began, {28, 32}}, {TouchPhase::Canceled, {28, 32}}}, "press; release"},
+         {{TouchPhase::Began, {28, 32}}, {TouchPhase::Canceled, {28, 32}}},
+         "press; release"},
         {"a finger that came down elsewhere and is lifted on it",
-         {{TouchPhase::Began, {8, 32}}, {TouchPhase::Moved, {28, 32}}, {TouchPhase::Ended, {28, 32}}}, ""},
+         {{TouchPhase::Began, {8, 32}}, {TouchPhase::Moved, {28, 32}}, {TouchPhase::Ended, {28, 32}}},
+         ""},
         {"a tap on the default layer's button", {{TouchPhase::Began, {72, 32}}, {TouchPhase::Ended, {72, 32}}}, ""},
     };
     for (const auto& c : cases) {

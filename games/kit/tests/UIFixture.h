@@ -74,7 +74,8 @@ protected:
         for (size_t i = 0; i < cells.size(); ++i)
             sprites->AddSprite(cells[i].first,
                                engine::Sprite::Create(tex, engine::Rect(8.0f * i, 0, 8, 8), {0.5f, 0.5f}, 1.0f));
-        if (cells.size() >= 2) sprites->AddSprite("Wide", engine::Sprite::Create(tex, engine::Rect(0, 0, 16, 8), {0.5f, 0.5f}, 1.0f));
+        if (cells.size() >= 2)
+            sprites->AddSprite("Wide", engine::Sprite::Create(tex, engine::Rect(0, 0, 16, 8), {0.5f, 0.5f}, 1.0f));
         auto go = engine::GameObject::Create(name);
         auto atlas = go->AddComponent<UIAtlas>();
         atlas->SetSpriteAtlas(sprites);

@@ -91,8 +91,16 @@ TEST_F(UIPanelTest, AnIdlePanelBuildsNothingAndAChangeBuildsOnce) {
     };
     const Step steps[] = {
         {"nothing changes", [] {}, 1},
-        {"a widget moves", [&] { b->transform()->SetLocalPosition({22, 0, 0}); }, 2},
-        {"the panel itself moves: the mesh is in its space", [&] { panel->transform()->SetPosition({5, 0, 0}); }, 2},
+        {"a widget moves",
+         [&] {
+             b->transform()->SetLocalPosition({22, 0, 0});
+         },
+         2},
+        {"the panel itself moves: the mesh is in its space",
+         [&] {
+             panel->transform()->SetPosition({5, 0, 0});
+         },
+         2},
         {"a colour changes", [&] { a->SetColor(engine::Color(1, 1, 1, 0.5f)); }, 3},
         {"a widget is disabled", [&] { a->SetEnabled(false); }, 4},
         {"a sprite name changes", [&] { b->SetSpriteName("Red"); }, 5},

@@ -28,11 +28,23 @@ TEST_F(UIWidgetTest, MakePixelPerfectSizesEveryWidgetToItsArtAndPutsItsEdgesOnWh
         engine::Vector3 scale, placed;
     };
     const Case cases[] = {
-        {"centred, even size: whole position", atlas, "Wide", UIPivot::Center, {10.3f, 4.6f, 0.2f}, {16, 8, 1}, {10, 5, 0}},
+        {"centred, even size: whole position",
+         atlas,
+         "Wide",
+         UIPivot::Center,
+         {10.3f, 4.6f, 0.2f},
+         {16, 8, 1},
+         {10, 5, 0}},
         {"twice the pixel size", doubled, "Cell", UIPivot::Center, {-3.7f, 2.2f, 0}, {16, 16, 1}, {-4, 2, 0}},
         {"top-left pivot", atlas, "Cell", UIPivot::TopLeft, {7.5f, -7.4f, 0}, {8, 8, 1}, {8, -7, 0}},
         // Its odd size keeps its centre on half pixels.
-        {"a missing sprite keeps its size", atlas, "Missing", UIPivot::Center, {1.2f, 0, 0}, {5, 5, 1}, {1.5f, 0.5f, 0}},
+        {"a missing sprite keeps its size",
+         atlas,
+         "Missing",
+         UIPivot::Center,
+         {1.2f, 0, 0},
+         {5, 5, 1},
+         {1.5f, 0.5f, 0}},
     };
     std::vector<engine::Ref<UISprite>> sprites;
     for (const auto& c : cases) {
@@ -68,10 +80,14 @@ TEST_F(UIWidgetTest, PivotsPlaceTheQuadAroundTheObject) {
         engine::Vector2 min, max;
     };
     const Case cases[] = {
-        {UIPivot::TopLeft, {0, -1}, {1, 0}},        {UIPivot::Top, {-0.5f, -1}, {0.5f, 0}},
-        {UIPivot::TopRight, {-1, -1}, {0, 0}},      {UIPivot::Left, {0, -0.5f}, {1, 0.5f}},
-        {UIPivot::Center, {-0.5f, -0.5f}, {0.5f, 0.5f}}, {UIPivot::Right, {-1, -0.5f}, {0, 0.5f}},
-        {UIPivot::BottomLeft, {0, 0}, {1, 1}},      {UIPivot::Bottom, {-0.5f, 0}, {0.5f, 1}},
+        {UIPivot::TopLeft, {0, -1}, {1, 0}},
+        {UIPivot::Top, {-0.5f, -1}, {0.5f, 0}},
+        {UIPivot::TopRight, {-1, -1}, {0, 0}},
+        {UIPivot::Left, {0, -0.5f}, {1, 0.5f}},
+        {UIPivot::Center, {-0.5f, -0.5f}, {0.5f, 0.5f}},
+        {UIPivot::Right, {-1, -0.5f}, {0, 0.5f}},
+        {UIPivot::BottomLeft, {0, 0}, {1, 1}},
+        {UIPivot::Bottom, {-0.5f, 0}, {0.5f, 1}},
         {UIPivot::BottomRight, {-1, 0}, {0, 1}},
     };
     auto s = engine::GameObject::Create("Widget")->AddComponent<UISprite>();
