@@ -56,6 +56,8 @@ protected:
     void TearDown() override {
         engine::RenderTexture::SetActive(nullptr);
         EngineFixture::TearDown();
+        // The touch tests map fingers on the default screen, which a live window would override.
+        engine::Window::Destroy();
     }
 
     // An atlas whose texture is a row of 8 by 8 cells, one flat colour each, with a sprite per
