@@ -111,7 +111,7 @@ TEST_F(UICameraTest, FingersOnLayer13GetPressDragAndClickAndOtherLayersNothing) 
     EXPECT_EQ(UICamera::lastTouchPosition(), Vector2(72, 32));
 }
 
-TEST_F(UICameraTest, TurningTheInputOffReleasesAHeldFingerAndHearsNoMore) {
+TEST_F(UICameraTest, TurningTheInputOffOrTheColliderOffLeavesTheButtonDeaf) {
     auto ui = MakeButton("Interface button", {-20, 0, 0}, {24, 16}, UICamera::kInterfaceLayer);
     engine::Input::InjectTouch(0, TouchPhase::Began, {28, 32});
     Frames(1);
@@ -129,6 +129,20 @@ TEST_F(UICameraTest, TurningTheInputOffReleasesAHeldFingerAndHearsNoMore) {
     engine::Input::InjectTouch(0, TouchPhase::Ended, {28, 32});
     Frames(2);
     EXPECT_EQ(Joined(ui->heard), "press; release") << "touch input off";
+    // A button is switched off by disabling its collider.
+    uiCamera->SetUseTouch(true);
+    ui->gameObject()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    engine::Input::InjectTouch(0, TouchPhase::Began, {28, 32});
+    Frames(1);
+    engine::Input::InjectTouch(0, TouchPhase::Ended, {28, 32});
+    Frames(1);
+    EXPECT_EQ(Joined(ui->heard), "press; release") << "collider off";
+    ui->gameObject()->GetComponent<engine::BoxCollider>()->SetEnabled(true);
+    engine::Input::InjectTouch(0, TouchPhase::Began, {28, 32});
+    Frames(1);
+    engine::Input::InjectTouch(0, TouchPhase::Ended, {28, 32});
+    Frames(1);
+    EXPECT_EQ(Joined(ui->heard), "press; release; press; release; click") << "collider on again";
 }
 
 } // namespace
