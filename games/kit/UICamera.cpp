@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 
+#include <limits>
 #include <vector>
 
 namespace GamesKit {
@@ -94,6 +95,8 @@ void UICamera::Update() {
             ProcessTouch(-1, engine::TouchPhase::Moved, now, now - m_MouseLast);
         m_MouseLast = now;
     }
+    // Fingers and the mouse wake the frame loop themselves: the input needs no frame of its own.
+    SetUpdatesIdleUntil(std::numeric_limits<double>::infinity());
 }
 
 void UICamera::OnDisable() { ReleaseAll(); }

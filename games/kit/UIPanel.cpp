@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace GamesKit {
 
@@ -39,7 +40,12 @@ void UIPanel::RemoveWidget(UIWidget* widget) {
     m_Dirty = true;
 }
 
-void UIPanel::LateUpdate() { Refresh(); }
+void UIPanel::LateUpdate() {
+    Refresh();
+    // Widgets change only in frames that run for something else (input, a tween, a routine), and
+    // LateUpdate still runs in every frame that runs: the panel never needs a frame of its own.
+    SetUpdatesIdleUntil(std::numeric_limits<double>::infinity());
+}
 
 void UIPanel::Refresh() {
     auto self = transform();

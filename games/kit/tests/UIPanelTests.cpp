@@ -2,12 +2,17 @@
 // compared with a reference, draws per run of a material, and no rebuild while nothing changes.
 #include "UIFixture.h"
 
+#include "games/kit/TweenPosition.h"
+#include "games/kit/UICamera.h"
 #include "games/kit/UITexture.h"
+
+#include "engine/core/Engine.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace GamesKit::testing {
 namespace {
@@ -112,6 +117,29 @@ TEST_F(UIPanelTest, AnIdlePanelBuildsNothingAndAChangeBuildsOnce) {
         EXPECT_EQ(panel->buildCount(), s.builds) << s.what;
     }
     EXPECT_EQ(panel->widgets().size(), 1u);
+}
+
+TEST_F(UIPanelTest, AnIdleInterfaceLetsTheFrameLoopSleepAndOnlyAPlayingTweenKeepsItAwake) {
+    auto atlas = MakeAtlas("Atlas", {{"Red", kRed}, {"Blue", kBlue}});
+    auto panel = MakePanel();
+    auto a = MakeSprite(panel, atlas, "Red", {-10, 0, 0}, {10, 10});
+    camera->gameObject()->AddComponent<UICamera>();
+    auto tween = a->gameObject()->AddComponent<TweenPosition>();
+    tween->SetEnabled(false);
+    tween->to = {20, 0, 0};
+    tween->duration = 0.5f;
+    Frames(3);
+    EXPECT_EQ(engine::Engine::SecondsUntilWork(), std::numeric_limits<double>::infinity()) << "idle";
+    tween->PlayForward();
+    EXPECT_EQ(engine::Engine::SecondsUntilWork(), 0.0) << "a tween playing";
+    Frames(40);
+    EXPECT_FALSE(tween->enabled());
+    const int builds = panel->buildCount();
+    EXPECT_EQ(engine::Engine::SecondsUntilWork(), std::numeric_limits<double>::infinity()) << "the tween done";
+    // A change made between frames (as input or a timer's work does) is drawn in the next frame.
+    a->SetColor(engine::Color(0, 0, 1, 1));
+    Frames(1);
+    EXPECT_EQ(panel->buildCount(), builds + 1);
 }
 
 TEST_F(UIPanelTest, ACopyOfAPanelDrawsOnlyItsOwnWidgets) {
