@@ -1,5 +1,13 @@
-// The shared toolkit's front door: its parts are plain classes the games make themselves, so there
-// is nothing to find by name yet; the door stands so that a later part registers here.
+// The shared toolkit's front door: its parts are plain classes the games make themselves; what it
+// adds to the program is the messages the interface toolkit's widgets answer by name.
 #include "games/kit/RegisterGamesKit.h"
 
-void RegisterGamesKit() {}
+#include "games/kit/UIWidget.h"
+
+void RegisterGamesKit() {
+    static const bool once = [] {
+        GamesKit::UIWidget::RegisterMessages();
+        return true;
+    }();
+    (void)once;
+}

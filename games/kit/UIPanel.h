@@ -1,0 +1,68 @@
+// UIPanel: draws the enabled widgets below it (up to the next panel) as one mesh on its own object:
+// widgets in depth order (then in the order they were enabled), one sub-mesh and so one draw for
+// each run of widgets that share a material. The mesh is built again only when something a widget
+// shows changed (its place relative to the panel, size, colour, depth, art), so an idle interface
+// costs a comparison per widget and no upload. The panel's alpha multiplies its widgets' alpha.
+#pragma once
+
+#include "games/kit/Export.h"
+
+#include "games/kit/UIWidget.h"
+
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+#include <vector>
+
+namespace GamesKit {
+
+class GAMES_KIT_API UIPanel : public engine::Component {
+public:
+    UIPanel() = default;
+    // A copy (a template's instance) starts without widgets and mesh: its own widgets join it as
+    // they are enabled, and it builds its own mesh when it wakes.
+    UIPanel(const UIPanel& other) : engine::Component(other), m_Alpha(other.m_Alpha) {}
+    UIPanel& operator=(const UIPanel&) = delete;
+
+    float alpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = alpha; }
+
+    // Draws of the last build (sub-meshes), and how many builds there were.
+    int drawCalls() const { return m_DrawCalls; }
+    int buildCount() const { return m_Builds; }
+    const std::vector<UIWidget*>& widgets() const { return m_Widgets; }
+
+    // Gathers the widgets and builds the mesh now if anything changed (LateUpdate calls it).
+    void Refresh();
+
+    // Widgets join and leave as they are enabled and disabled.
+    void AddWidget(UIWidget* widget);
+    void RemoveWidget(UIWidget* widget);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    struct Entry {
+        const UIWidget* widget = nullptr;
+        engine::Matrix4x4 toPanel{1};
+        engine::Vector2 min{0}, max{0};
+        engine::Rect uv;
+        engine::Color32 color;
+        int depth = 0;
+        const engine::Material* material = nullptr;
+        bool operator==(const Entry& o) const;
+    };
+    void Build(const std::vector<Entry>& entries, const std::vector<engine::Ref<engine::Material>>& materials);
+
+    std::vector<UIWidget*> m_Widgets;
+    std::vector<Entry> m_Drawn;
+    engine::Ref<engine::Mesh> m_Mesh;
+    float m_Alpha = 1.0f;
+    int m_DrawCalls = 0;
+    int m_Builds = 0;
+    bool m_Dirty = true;
+};
+
+} // namespace GamesKit
