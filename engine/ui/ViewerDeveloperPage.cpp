@@ -50,6 +50,7 @@ struct ViewerState {
     // [SECTION] Stage
     Ref<GameObject> stage;
     Ref<GameObject> cameraObject;
+    Ref<GameObject> backLamp;
     Ref<Camera> camera;
     Ref<RenderTexture> picture;
     uint64_t renders = 0;
@@ -108,14 +109,19 @@ void EnsureStage() {
     s.camera->SetNearClipPlane(0.05f);
     s.camera->SetFarClipPlane(200.0f);
     s.cameraObject->AddComponent<ViewerOutlines>();
-    // A lamp over the camera's shoulder, reaching the stage alone.
-    auto lamp = GameObject::Create("Developer Viewer Lamp");
-    lamp->transform()->SetParent(s.cameraObject->transform(), false);
-    lamp->transform()->SetLocalPosition(Vector3(0.6f, 0.8f, 0.0f));
-    auto light = lamp->AddComponent<Light>();
-    light->SetType(LightType::Point);
-    light->SetRange(60.0f);
-    light->SetIntensity(1.4f);
+    // A lamp over the camera's shoulder and a dimmer one behind the model (placed with the
+    // camera), reaching the stage alone.
+    const auto addLamp = [&](const char* name, float intensity) {
+        auto lamp = GameObject::Create(name);
+        lamp->transform()->SetParent(s.cameraObject->transform(), false);
+        auto light = lamp->AddComponent<Light>();
+        light->SetType(LightType::Point);
+        light->SetRange(60.0f);
+        light->SetIntensity(intensity);
+        return lamp;
+    };
+    addLamp("Developer Viewer Lamp", 1.4f)->transform()->SetLocalPosition(Vector3(0.6f, 0.8f, 0.0f));
+    s.backLamp = addLamp("Developer Viewer Back Lamp", 0.8f);
     SetLayerInTree(*s.stage->transform(), ViewerDeveloperPage::kStageLayer);
     s.dirty = true;
 }
@@ -127,6 +133,8 @@ void PlaceCamera() {
     const Vector3 away(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
     s.cameraObject->transform()->SetPosition(centre + away * s.distance);
     s.cameraObject->transform()->LookAt(centre);
+    // As far behind the model as the camera is in front of it, a little to the side and above.
+    if (s.backLamp) s.backLamp->transform()->SetLocalPosition(Vector3(-0.8f, 1.2f, 2.0f * s.distance));
 }
 
 bool StageParticlesAlive() {
@@ -307,7 +315,7 @@ bool ViewerDeveloperPage::OpenModel(const std::string& name, std::string& error)
         const Bounds b = s.renderer->bounds();
         s.target = b.center - kViewerStageOrigin;
         const float reach = std::max({b.extents.x, b.extents.y, b.extents.z, 0.05f});
-        s.distance = reach / std::tan(glm::radians(20.0f)) * 1.3f;
+        s.distance = reach / std::tan(glm::radians(20.0f)) * 1.6f;
     }
     ApplyPlayback();
     return true;
@@ -415,6 +423,7 @@ void ViewerDeveloperPage::Close() {
     if (s.stage) Object::Destroy(s.stage);
     s.stage = {};
     s.cameraObject = {};
+    s.backLamp = {};
     s.camera = {};
     s.picture = {};
 }
