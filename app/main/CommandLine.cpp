@@ -25,6 +25,8 @@ constexpr const char* kHelp[] = {
     "                            of a shipped profile (phone, tablet, low-memory) or of a profile file",
     "  --show-view TYPE          with --developer: open one of the shell's screens at start",
     "                            (VumoStore.ErrorGenericView, VumoParentsArea.ParentsAreaView/Tab.Account)",
+    "  --view-model NAME[:CLIP]  with --developer: open the overlay's 3-D Viewer on a model of the content (the",
+    "                            engine's sample_rig, a game's models), playing CLIP over and over",
     "  --asset-host URL          the games download from the file server at URL, not the bundles packaged with the app",
     "  --taps F:X,Y[>X2,Y2][/H];...  with --frames: a scripted finger down at frame F at window pixel X,Y (held H",
     "                            frames, or dragged to X2,Y2 over H); an end may be @TAG, the object tagged TAG;",
@@ -113,6 +115,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             const char* v = value("--show-view");
             if (!v) return false;
             o.showView = v;
+        } else if (a == "--view-model") {
+            const char* v = value("--view-model");
+            if (!v) return false;
+            o.viewModel = v;
         } else if (a == "--device") {
             const char* v = value("--device");
             if (!v) return false;
@@ -174,6 +180,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
     }
     if (!o.showView.empty() && !o.developer) {
         std::fprintf(stderr, "--show-view needs --developer\n");
+        return false;
+    }
+    if (!o.viewModel.empty() && !o.developer) {
+        std::fprintf(stderr, "--view-model needs --developer\n");
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ struct Options {
     std::string shotDir;
     std::string assetHost;
     std::string showView;
-    std::string device; // a shipped device profile's name or a profile file's path
+    std::string device;    // a shipped device profile's name or a profile file's path
+    std::string viewModel; // with --developer: a model of the content for the 3-D viewer, NAME[:CLIP]
     std::string url;
     std::vector<PipkinApp::ScriptedTouch> taps;
     bool help = false;

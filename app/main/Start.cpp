@@ -17,6 +17,12 @@
 #include "engine/ui/DeveloperGui.h"
 #include "engine/ui/DeviceDeveloperPage.h"
 #include "engine/ui/GesturesDeveloperPage.h"
+#include "engine/ui/ParticlesDeveloperPage.h"
+#include "engine/ui/PhysicsDeveloperPage.h"
+#include "engine/ui/ViewerDeveloperPage.h"
+
+#include <filesystem>
+#include <system_error>
 #endif
 
 #include "engine/audio/AudioEngine.h"
@@ -37,6 +43,39 @@ namespace {
 using platform::vumodeeplinkhandler::DeeplinkHandlerActivity;
 
 #if PIPKIN_DEVELOPER_TOOLS
+// The engine's developer pages; the 3-D viewer lists the models the build made: the engine's own
+// and each game's (generated-content/<game>_models).
+void InstallEnginePages() {
+    engine::DeviceDeveloperPage::Install();
+    engine::GesturesDeveloperPage::Install();
+    std::vector<std::filesystem::path> models{PIPKIN_ENGINE_ART_DIR};
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PIPKIN_GENERATED_CONTENT_DIR, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 7 && name.ends_with("_models")) models.push_back(it->path());
+    }
+    engine::ViewerDeveloperPage::SetModelFolders(std::move(models));
+    engine::ViewerDeveloperPage::Install();
+    engine::ParticlesDeveloperPage::Install();
+    engine::PhysicsDeveloperPage::Install();
+}
+
+// --view-model NAME[:CLIP]: the overlay opens on the 3-D viewer with the model, its clip playing.
+void OpenViewedModel(VumoDebug::DevUI& overlay, const std::string& viewModel) {
+    const size_t colon = viewModel.find(':');
+    const std::string model = viewModel.substr(0, colon);
+    std::string error;
+    if (!engine::ViewerDeveloperPage::OpenModel(model, error)) {
+        std::fprintf(stderr, "pipkin: --view-model: %s\n", error.c_str());
+        return;
+    }
+    if (colon != std::string::npos && !engine::ViewerDeveloperPage::PlayClip(viewModel.substr(colon + 1)))
+        std::fprintf(stderr, "pipkin: --view-model: %s has no clip '%s'\n", model.c_str(),
+                     viewModel.substr(colon + 1).c_str());
+    overlay.SelectPageWhenAdded(engine::ViewerDeveloperPage::kPageName);
+}
+
 // The overlay: shown at start with --developer, otherwise made once a grown-up holds the top-left
 // corner for 20 s.
 void StartDeveloperTools(const Options& options) {
@@ -45,8 +84,8 @@ void StartDeveloperTools(const Options& options) {
             VumoDebug::BugReporter::SetServiceBaseUrl(support);
         VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
         VumoDebug::DevToolsSetup::Install(overlay);
-        engine::DeviceDeveloperPage::Install();
-        engine::GesturesDeveloperPage::Install();
+        InstallEnginePages();
+        if (!options.viewModel.empty()) OpenViewedModel(overlay, options.viewModel);
         // A developer's picture run of every screen in every language, into the folder given;
         // like a screen shown with --show-view, the screens are pictured without the overlay.
         const char* captureFolder = std::getenv("PIPKIN_CAPTURE_SCREENS");
@@ -67,8 +106,7 @@ void StartDeveloperTools(const Options& options) {
             engine::DeveloperGui::SetEnabled(true);
             VumoDebug::DevUI& overlay = VumoDebug::DevUI::Create();
             VumoDebug::DevToolsSetup::Install(overlay);
-            engine::DeviceDeveloperPage::Install();
-            engine::GesturesDeveloperPage::Install();
+            InstallEnginePages();
             overlay.SetState(VumoDebug::DevUI::State::Button);
         });
     }

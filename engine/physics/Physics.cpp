@@ -1,9 +1,11 @@
 // The 3D world's static face: settings in and out, stepping on request, and the queries, which
-// resolve "use the global setting" for triggers and hand the rest to the world.
+// resolve "use the global setting" for triggers and hand the rest to the world (the rays are
+// told to PhysicsDebug, which keeps them only while a developer tool records).
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/ProcessState.h"
+#include "engine/physics/PhysicsDebug.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
@@ -121,8 +123,12 @@ void Physics::SyncTransforms() {
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction t) {
-    if (!PhysicsWorld::Exists()) return false; // nothing to hit before the first collider
+    if (!PhysicsWorld::Exists()) { // nothing to hit before the first collider
+        PhysicsDebug::RecordRay(ray, maxDistance, nullptr);
+        return false;
+    }
     auto hits = PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter3D(layerMask, t), true);
+    PhysicsDebug::RecordRay(ray, maxDistance, hits.empty() ? nullptr : &hits.front().point());
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -140,8 +146,13 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction t) {
-    if (!PhysicsWorld::Exists()) return {};
-    return PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter3D(layerMask, t), false);
+    if (!PhysicsWorld::Exists()) {
+        PhysicsDebug::RecordRay(ray, maxDistance, nullptr);
+        return {};
+    }
+    std::vector<RaycastHit> hits = PhysicsWorld::Get().RaycastAll(ray, maxDistance, Filter3D(layerMask, t), false);
+    PhysicsDebug::RecordRay(ray, maxDistance, hits.empty() ? nullptr : &hits.front().point());
+    return hits;
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,

@@ -183,6 +183,10 @@ public:
     btDiscreteDynamicsWorld& world() { return *m_World; }
     btRigidBody* BulletBody(Rigidbody* b);
     const std::vector<Collider*>& colliders() const { return m_Colliders; }
+    int bodyCount() const { return static_cast<int>(m_Bodies.size()); }
+    using ContactTable = ContactPairs<Collider, ContactPoint>;
+    // The pairs touching as of the last step.
+    const ContactTable& contactPairs() const { return m_Contacts; }
 
     void ResetForTesting();
 
@@ -220,7 +224,7 @@ private:
 
     std::set<std::pair<const Collider*, const Collider*>> m_IgnoredPairs;
 
-    using Contacts = ContactPairs<Collider, ContactPoint>;
+    using Contacts = ContactTable;
     Contacts m_Contacts;
 };
 
