@@ -82,6 +82,8 @@ bool ParticleOverlapsCollider(const Component& component, const Vector3& centre,
     for (const Collider2D* hit : physics_internal::PhysicsWorld2D::Get().OverlapShape(circle, filter))
         if (hit == flat) return true;
     return false;
+}
+
 // The boxes of the colliders a 3-D cast could hit within a box: the shapes as the world holds
 // them, which is what the casts test.
 void ParticleWorldBoxesAround(const Vector3& min, const Vector3& max, int layerMask,

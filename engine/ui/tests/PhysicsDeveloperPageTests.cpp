@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using engine::testing::Image;
+using ShotImage = engine::testing::Image;
 
 namespace {
 
@@ -79,14 +79,14 @@ TEST_F(PhysicsDeveloperPageTest, TheWorldsCollidersContactsAndRaysAreToldAndOutl
 
     // The outlines: a component on the main camera while on, gone with the switch.
     const size_t plain = cameraObject->components().size();
-    const Image without = CaptureFrame();
+    const ShotImage without = CaptureFrame();
     PhysicsDeveloperPage::SetDrawOverlay(true);
     EXPECT_TRUE(PhysicsDeveloperPage::drawsOverlay());
-    const Image with = CaptureFrame();
+    const ShotImage with = CaptureFrame();
     EXPECT_EQ(cameraObject->components().size(), plain + 1);
     EXPECT_GT(engine::testing::Compare(with, without).meanDifference, 0.2) << "the boxes and contacts drawn over";
     PhysicsDeveloperPage::SetDrawOverlay(false);
-    const Image after = CaptureFrame();
+    const ShotImage after = CaptureFrame();
     EXPECT_EQ(cameraObject->components().size(), plain);
     EXPECT_LE(engine::testing::Compare(after, without).meanDifference, 0.01);
 }

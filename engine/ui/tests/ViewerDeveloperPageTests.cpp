@@ -17,7 +17,7 @@
 #include <functional>
 
 using namespace engine;
-using engine::testing::Image;
+using ShotImage = engine::testing::Image;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     }
 
     // The page's picture as it is now, top row first.
-    static Image Picture() {
+    static ShotImage Picture() {
         const Ref<RenderTexture> picture = ViewerDeveloperPage::picture();
         const Ref<RenderTexture> previous = RenderTexture::active();
         RenderTexture::SetActive(picture);
@@ -41,12 +41,12 @@ protected:
                             0);
         RenderTexture::SetActive(previous);
         const std::vector<Color32> pixels = texture->GetPixels32();
-        return Image::FromBottomUp(picture->width(), picture->height(),
+        return ShotImage::FromBottomUp(picture->width(), picture->height(),
                                    reinterpret_cast<const uint8_t*>(pixels.data()));
     }
 
     // Pixels that are not the stage's backdrop (the first pixel, a corner the rig never covers).
-    static int Covered(const Image& picture) {
+    static int Covered(const ShotImage& picture) {
         int covered = 0;
         const uint8_t* backdrop = picture.At(0, 0);
         for (int y = 0; y < picture.height; ++y)
@@ -76,14 +76,14 @@ TEST_F(ViewerDeveloperPageTest, TheSampleRigWalksInThePictureWhilePlayingAndNoth
     Frames(2);
     EXPECT_EQ(ViewerDeveloperPage::playingClip(), "Walk");
     const float early = ViewerDeveloperPage::normalizedTime();
-    const Image first = Picture();
+    const ShotImage first = Picture();
     const int covered = Covered(first);
     EXPECT_GT(covered, first.width * first.height / 50) << "the rig fills part of the picture";
     EXPECT_LT(covered, first.width * first.height) << "and the backdrop the rest";
     Frames(12);
     EXPECT_GT(ViewerDeveloperPage::normalizedTime(), early + 0.05f);
     EXPECT_TRUE(Says("clip Walk at "));
-    const Image later = Picture();
+    const ShotImage later = Picture();
     EXPECT_GT(engine::testing::Compare(later, first).meanDifference, 0.05) << "the walk moved the picture";
 
     // Paused: one picture for the change, then none while nothing moves.
@@ -91,7 +91,7 @@ TEST_F(ViewerDeveloperPageTest, TheSampleRigWalksInThePictureWhilePlayingAndNoth
     Frames(1);
     const uint64_t renders = ViewerDeveloperPage::pictureRenders();
     const float held = ViewerDeveloperPage::normalizedTime();
-    const Image still = Picture();
+    const ShotImage still = Picture();
     Frames(8);
     EXPECT_EQ(ViewerDeveloperPage::pictureRenders(), renders) << "idle means idle";
     EXPECT_FLOAT_EQ(ViewerDeveloperPage::normalizedTime(), held);
@@ -107,14 +107,14 @@ TEST_F(ViewerDeveloperPageTest, TheSampleRigWalksInThePictureWhilePlayingAndNoth
         {"the bones", [] { ViewerDeveloperPage::SetShowBones(true); }},
         {"the bounds", [] { ViewerDeveloperPage::SetShowBounds(true); }},
     };
-    Image before = still;
+    ShotImage before = still;
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         const uint64_t was = ViewerDeveloperPage::pictureRenders();
         c.apply();
         Frames(2);
         EXPECT_EQ(ViewerDeveloperPage::pictureRenders(), was + 1) << "drawn once for the change";
-        const Image after = Picture();
+        const ShotImage after = Picture();
         EXPECT_GT(engine::testing::Compare(after, before).meanDifference, 0.02);
         before = after;
     }
