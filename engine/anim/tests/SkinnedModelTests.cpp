@@ -208,7 +208,8 @@ TEST_F(SkinnedModelTest, TheModelsClipsServeAnAnimatorOnTheSameRoot) {
 TEST_F(SkinnedModelTest, TheRigMidWalkLooksAsItShould) {
     // Shaded by its normals' axes (red across, green up, blue towards the camera; either side,
     // as the art's boxes face either way), so the picture shows the skin turning them; a perspective
-    // camera three-quarters in front of the rig, the walk's left leg swinging forward.
+    // camera three-quarters in front of the rig (it looks along +Z, its left at -X), the walk's
+    // left leg swinging forward.
     window->SetSize(128, 160);
     ShaderDesc desc;
     desc.name = "Hidden/Test Skinned Normals";
