@@ -206,10 +206,9 @@ TEST_F(SkinnedModelTest, TheModelsClipsServeAnAnimatorOnTheSameRoot) {
 }
 
 TEST_F(SkinnedModelTest, TheRigMidWalkLooksAsItShould) {
-    // Shaded by its normals' axes (red across, green up, blue towards the camera; either side,
-    // as the art's boxes face either way), so the picture shows the skin turning them; a perspective
-    // camera three-quarters in front of the rig (it looks along +Z, its left at -X), the walk's
-    // left leg swinging forward.
+    // Shaded by its normals' axes (red across, green up, blue along the view), so the picture
+    // shows the skin turning them; a perspective camera three-quarters in front of the rig (it
+    // looks along +Z, its left at -X), the walk's left leg swinging forward.
     window->SetSize(128, 160);
     ShaderDesc desc;
     desc.name = "Hidden/Test Skinned Normals";
@@ -224,8 +223,8 @@ void main() {
 in vec3 v_Normal;
 void main() { o_Color = vec4(abs(normalize(v_Normal)), 1.0); }
 )";
-    // Both faces, by depth: the art's winding is the exporter's.
-    desc.cull = CullMode::Off;
+    // The art's triangles face out: culling their backs leaves the picture whole.
+    desc.cull = CullMode::Back;
     material = MakeRef<Material>(Shader::Register(desc));
     auto cameraObject = GameObject::Create("Camera");
     cameraObject->transform()->SetPosition({0.9f, 1.1f, 3.0f});
