@@ -1,11 +1,19 @@
 // BlenderArt and GltfModel: the sample rig the build made with Blender holds every bone, clip and
 // event its script names, and looks along the engine's forward with every triangle facing out;
-// the script cache reruns a script only for a new script or Blender; a machine without Blender
-// stops the build naming the package.
+// the script cache reruns a script only for a new script or Blender; a game's model is packaged
+// in its game's bundle and loads as a model; a machine without Blender stops the build naming the
+// package.
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetBundle.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFile.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TempDir.h"
 #include "tools/content_build/BlenderArt.h"
+#include "tools/content_build/ContentBuilder.h"
 #include "tools/content_build/GltfModel.h"
+#include "tools/content_build/tests/ReportErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +25,7 @@
 
 using namespace engine;
 using namespace pipkin::content;
+using engine::testing::SourceDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -200,6 +209,37 @@ TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
         EXPECT_EQ(report.scriptsRun(), s.ran ? 1 : 0) << s.what;
         EXPECT_EQ(LoadMesh(m_Root / "out" / "figure.mesh").bones.size(), 30u) << s.what;
     }
+}
+
+TEST_F(BlenderArtTest, AGameModelIsPackagedInItsGamesBundleAndLoadsAsAModel) {
+    // As the build does for a game: the models go into a generated folder at the place its
+    // models/folder.txt names, which the content build takes in beside content/.
+    WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
+    const fs::path generated = m_Root / "generated", out = m_Root / "package";
+    const std::string folder = "Assets/Games/Brasko/_Resources_/Models";
+    BlenderArtOptions options{
+        {m_Root / "art"}, generated / folder, m_Root / "cache", FakeBlender("Blender 3.4.1").string()};
+    BlenderArtReport art;
+    std::string error;
+    ASSERT_TRUE(BuildBlenderArt(options, art, error)) << error;
+    const BuildReport report =
+        BuildContent({SourceDir() / "tools/content_build/tests/data/fixture", out, 2, false, {generated}});
+    ASSERT_TRUE(report.ok()) << contenttest::Errors(report);
+
+    // The game's bundle, opened as the app opens it, gives the model with its skeleton and clips,
+    // and the low-memory copy beside it.
+    auto bundle = AssetBundle::LoadFromFile(out / "StreamingAssets/brasko", 0, &error);
+    ASSERT_TRUE(bundle) << error;
+    for (const char* name : {"figure.mesh", "figure.low.mesh"}) {
+        auto model = bundle->LoadAsset<SkinnedModel>(folder + "/" + name);
+        ASSERT_TRUE(model) << name;
+        EXPECT_EQ(model->skeleton().size(), 30u) << name;
+        EXPECT_EQ(model->clips().size(), 3u) << name;
+        EXPECT_TRUE(model->GetClip("Walk")) << name;
+        auto root = model->Instantiate(nullptr);
+        EXPECT_TRUE(root->GetComponent<SkinnedMeshRenderer>()) << name;
+    }
+    bundle->Unload(true);
 }
 
 TEST_F(BlenderArtTest, WithoutBlenderTheBuildStopsNamingThePackage) {
