@@ -83,6 +83,31 @@ protected:
         material->SetColor(Color(0.95f, 0.6f, 0.3f, 1));
     }
 
+    // A perspective camera at `at` looking at `target`, clearing to `background`.
+    static void PerspectiveCamera(Vector3 at, Vector3 target, Color background) {
+        auto cameraObject = GameObject::Create("Camera");
+        cameraObject->transform()->SetPosition(at);
+        cameraObject->transform()->LookAt(target);
+        auto camera = cameraObject->AddComponent<Camera>();
+        camera->SetFieldOfView(45);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(background);
+        camera->SetNearClipPlane(0.1f);
+        camera->SetFarClipPlane(20);
+    }
+    // A tree of the rig drawn with `drawn`, held a quarter into its walk (the left leg swinging
+    // forward), after a frame.
+    Ref<SkinnedMeshRenderer> RigMidWalk(const Ref<Material>& drawn) {
+        auto root = model->Instantiate(drawn);
+        auto animation = root->GetComponent<Animation>();
+        animation->Play("Walk");
+        (*animation)["Walk"]->SetNormalizedTime(0.25f);
+        (*animation)["Walk"]->SetSpeed(0); // held there for the frames that follow
+        animation->Sample();
+        Frames(1);
+        return root->GetComponent<SkinnedMeshRenderer>();
+    }
+
     MeshFileData file;
     Ref<SkinnedModel> model;
     Ref<Material> material;
@@ -232,24 +257,8 @@ void main() { o_Color = vec4(abs(normalize(v_Normal)), 1.0); }
     // The art's triangles face out: culling their backs leaves the picture whole.
     desc.cull = CullMode::Back;
     material = MakeRef<Material>(Shader::Register(desc));
-    auto cameraObject = GameObject::Create("Camera");
-    cameraObject->transform()->SetPosition({0.9f, 1.1f, 3.0f});
-    cameraObject->transform()->LookAt({0, 0.95f, 0});
-    auto camera = cameraObject->AddComponent<Camera>();
-    camera->SetFieldOfView(45);
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20);
-
-    auto root = model->Instantiate(material);
-    auto animation = root->GetComponent<Animation>();
-    animation->Play("Walk");
-    (*animation)["Walk"]->SetNormalizedTime(0.25f);
-    (*animation)["Walk"]->SetSpeed(0); // held there for the frames below
-    animation->Sample();
-    Frames(1);
-    auto renderer = root->GetComponent<SkinnedMeshRenderer>();
+    PerspectiveCamera({0.9f, 1.1f, 3.0f}, {0, 0.95f, 0}, Color(0.2f, 0.2f, 0.2f, 1));
+    auto renderer = RigMidWalk(material);
     EXPECT_TRUE(renderer->skinnedOnGpu());
     EXPECT_TRUE(renderer->isVisible());
     const Image picture = ScreenImage();
@@ -267,15 +276,7 @@ TEST_F(SkinnedModelTest, TheRigMidWalkIsLitAndCastsItsPosedShadowOnTheFloor) {
     // warm lamp in front, on a floor that takes the shadow; seen from in front and to its left.
     window->SetSize(160, 120);
     RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.3f));
-    auto cameraObject = GameObject::Create("Camera");
-    cameraObject->transform()->SetPosition({-1.2f, 1.6f, 3.4f});
-    cameraObject->transform()->LookAt({0.3f, 0.7f, 0});
-    auto camera = cameraObject->AddComponent<Camera>();
-    camera->SetFieldOfView(45);
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color(0.1f, 0.1f, 0.2f, 1));
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20);
+    PerspectiveCamera({-1.2f, 1.6f, 3.4f}, {0.3f, 0.7f, 0}, Color(0.1f, 0.1f, 0.2f, 1));
     auto sunObject = GameObject::Create("Sun");
     sunObject->transform()->SetEulerAngles({50, 70, 0});
     auto sun = sunObject->AddComponent<Light>();
@@ -301,14 +302,7 @@ TEST_F(SkinnedModelTest, TheRigMidWalkIsLitAndCastsItsPosedShadowOnTheFloor) {
 
     auto litMaterial = MakeRef<Material>(Shader::Find("Standard"));
     litMaterial->SetColor(Color(0.95f, 0.6f, 0.3f, 1));
-    auto root = model->Instantiate(litMaterial);
-    auto animation = root->GetComponent<Animation>();
-    animation->Play("Walk");
-    (*animation)["Walk"]->SetNormalizedTime(0.25f);
-    (*animation)["Walk"]->SetSpeed(0);
-    animation->Sample();
-    Frames(1);
-    auto renderer = root->GetComponent<SkinnedMeshRenderer>();
+    auto renderer = RigMidWalk(litMaterial);
     ASSERT_TRUE(renderer->skinnedOnGpu());
     const Image picture = ScreenImage();
     EXPECT_TRUE(
