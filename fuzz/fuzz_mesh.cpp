@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int i : mesh->triangles())
         if (i < 0 || i >= mesh->vertexCount()) pipkin::fuzz::Fail("a triangle addresses a missing vertex");
-    // A version 2 file reads as its plain mesh and writes back as version 1: fuzz_mesh_file checks its bytes.
+    // A version 1 file writes back as version 1 (it holds nothing only version 2 keeps); version 2
+    // files are fuzz_mesh_file's.
     if (data[4] == 1) {
         std::vector<std::uint8_t> again = mesh->Serialize();
         // Without vertices the attribute flags (normals, UVs, colours) say nothing; the writer sets none.

@@ -7,6 +7,7 @@
 namespace engine {
 void RegisterAnimationClip();
 void RegisterAnimatorController();
+void RegisterSkinnedModel();
 } // namespace engine
 
 void RegisterEngineAnim() {
@@ -14,4 +15,5 @@ void RegisterEngineAnim() {
     if (std::exchange(registered, true)) return;
     engine::RegisterAnimationClip();
     engine::RegisterAnimatorController();
+    engine::RegisterSkinnedModel();
 }

@@ -3,8 +3,10 @@
 #include "engine/anim/SkinnedModel.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/AssetImporters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -118,6 +120,23 @@ Ref<GameObject> SkinnedModel::Instantiate(const Ref<Material>& material) const {
     animation->SetPlayAutomatically(false);
     for (const auto& c : m_Clips) animation->AddClip(c, c->name());
     return root;
+}
+
+namespace {
+
+Ref<Object> ImportModel(const std::vector<uint8_t>& bytes, AssetImportContext& ctx) {
+    std::string error;
+    auto model = SkinnedModel::Read(bytes.data(), bytes.size(), error);
+    if (!model) ctx.error = "Model " + ctx.path + ": " + error;
+    return model;
+}
+
+} // namespace
+
+// Called by RegisterEngineAnim() (engine/anim/RegisterEngineAnim.cpp).
+void RegisterSkinnedModel() {
+    TypeRegistry::Register<SkinnedModel>();
+    AssetImporters::Register("model", &ImportModel);
 }
 
 } // namespace engine

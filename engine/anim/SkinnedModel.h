@@ -6,6 +6,8 @@
 // bones, named as in the file, parented as in the file and at their rest poses. A clip poses the
 // bones by their paths from the root ("Hips/Spine"), so it serves an Animator on the same root
 // too (AnimatorController::AddClip). The clips' events keep their names and arguments.
+// In a bundle a model is the asset kind "model": the content build packages each mesh file with
+// a skeleton so (a bundle's LoadAsset<SkinnedModel>), and one without as a plain "mesh".
 #pragma once
 
 #include "engine/anim/Export.h"

@@ -9,6 +9,7 @@
 #include "engine/render/MeshFile.h"
 #include "engine/render/internal/Drawing.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -573,6 +574,8 @@ std::vector<uint8_t> Mesh::Serialize() const {
         Debug::LogError("Mesh '" + name() + "' is not readable and cannot be serialized.");
         return {};
     }
+    if (!m_UV2.empty() || !m_BoneWeights.empty() || !m_Bindposes.empty() || !m_BlendShapes.empty())
+        return WriteMeshFile(ToMeshFile());
     bool wide = m_IndexFormat == IndexFormat::UInt32;
     w.Raw("PKMS", 4);
     w.U16(1);
@@ -597,6 +600,44 @@ std::vector<uint8_t> Mesh::Serialize() const {
     w.U16(static_cast<uint16_t>(n.size()));
     w.Raw(n.data(), n.size());
     return w.bytes;
+}
+
+// The mesh as a version 2 file: a bone per bind pose (and per index the weights name beyond
+// them), each a root at rest named "Bone<i>"; a shape's deltas at the frame weight of 100.
+MeshFileData Mesh::ToMeshFile() const {
+    MeshFileData file;
+    file.name = name();
+    file.positions = m_Vertices;
+    file.normals = m_Normals;
+    file.uv0 = m_UV;
+    file.uv1 = m_UV2;
+    file.colors = m_Colors;
+    size_t bones = m_Bindposes.size();
+    for (const BoneWeight& w : m_BoneWeights) {
+        file.boneIndices.push_back({static_cast<uint16_t>(w.boneIndex0), static_cast<uint16_t>(w.boneIndex1),
+                                    static_cast<uint16_t>(w.boneIndex2), static_cast<uint16_t>(w.boneIndex3)});
+        file.boneWeights.push_back({w.weight0, w.weight1, w.weight2, w.weight3});
+        for (uint16_t b : file.boneIndices.back()) bones = std::max(bones, size_t(b) + 1);
+    }
+    for (size_t b = 0; b < bones; ++b) {
+        MeshFileBone bone;
+        bone.name = "Bone" + std::to_string(b);
+        if (b < m_Bindposes.size()) bone.inverseBindPose = m_Bindposes[b];
+        file.bones.push_back(std::move(bone));
+    }
+    for (const MeshBlendShape& shape : m_BlendShapes) {
+        const float scale = shape.frameWeight != 0 ? 100.0f / shape.frameWeight : 1.0f;
+        MeshFileBlendShape out{shape.name, {}, {}};
+        for (const Vector3& d : shape.deltaVertices) out.positionDeltas.push_back(d * scale);
+        out.normalDeltas.assign(m_Vertices.size(), Vector3(0));
+        for (size_t v = 0; v < shape.deltaNormals.size() && v < m_Vertices.size(); ++v)
+            out.normalDeltas[v] = shape.deltaNormals[v] * scale;
+        file.blendShapes.push_back(std::move(out));
+    }
+    for (const auto& sm : m_SubMeshes) file.subMeshes.push_back({sm, ""});
+    file.wideIndices = m_IndexFormat == IndexFormat::UInt32;
+    file.bounds = m_Bounds;
+    return file;
 }
 
 // A version 2 file as a mesh: its first UV set, colours and sub-meshes; skins, shapes and clips

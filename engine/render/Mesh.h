@@ -12,7 +12,9 @@
 // - Indices must address existing vertices; with the 16-bit index format at most 65535.
 //   A bad list logs an error and is not taken.
 //
-// Binary format (Serialize / the "mesh" asset kind), little-endian:
+// Binary format (Serialize / the "mesh" asset kind), little-endian. A mesh with a second UV set,
+// a skin or blend shapes is written as version 2 (engine/render/MeshFile.h: normals at 16 bits,
+// weights at 8, a root bone "Bone<i>" per bind pose); any other as version 1:
 //   magic      4 bytes "PKMS"
 //   version    u16 = 1
 //   flags      u16: bit 0 normals, bit 1 UVs, bit 2 colours, bit 3 32-bit indices (no others)
@@ -42,6 +44,7 @@ namespace engine {
 
 enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
 struct CombineInstance;
+struct MeshFileData;
 
 // Up to four bones that move a vertex, with weights that sum to one.
 struct BoneWeight {
@@ -159,6 +162,7 @@ protected:
 
 private:
     static Ref<Mesh> FromMeshFile(const uint8_t* data, size_t size, std::string& error);
+    MeshFileData ToMeshFile() const;
     void SetTriangles(const std::vector<int>& triangles, int subMesh, bool calculateBounds, bool replaceAll);
     bool CheckIndices(const std::vector<uint32_t>& indices) const;
     void ResizeAttributes(size_t count);

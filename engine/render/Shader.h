@@ -67,6 +67,7 @@ enum class CompareFunction : uint8_t {
     GreaterEqual,
     Always
 };
+// A front face is wound clockwise as the camera sees it.
 enum class CullMode : uint8_t { Off, Front, Back };
 enum class StencilOp : uint8_t {
     Keep,

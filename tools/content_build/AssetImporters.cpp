@@ -12,7 +12,7 @@
 #include "tools/content_build/VectorArt.h"
 #include "tools/content_build/internal/PathText.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshFile.h"
 
 #include <array>
 #include <cstring>
@@ -242,15 +242,17 @@ bool ImportFont(const ImportSource& source, std::vector<ImportedObject>& objects
     return true;
 }
 
-// An engine mesh file as it is (the animation tool writes frames this way); refused unless it reads.
+// An engine mesh file as it is (the animation tool writes frames this way, the 3-D art's build its
+// models); refused unless it reads. One with a skeleton is a "model", the app's SkinnedModel.
 bool ImportMesh(const ImportSource& source, std::vector<ImportedObject>& objects, std::string& error) {
     std::string reason;
-    if (!engine::Mesh::Deserialize(reinterpret_cast<const uint8_t*>(source.bytes.data()), source.bytes.size(),
-                                   reason)) {
+    engine::MeshFileData file;
+    if (!engine::ReadMeshFile(reinterpret_cast<const uint8_t*>(source.bytes.data()), source.bytes.size(), file,
+                              reason)) {
         error = "not an engine mesh file: " + reason;
         return false;
     }
-    objects.push_back({"mesh", source.bytes});
+    objects.push_back({file.bones.empty() ? "mesh" : "model", source.bytes});
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace pipkin::content {
 
@@ -297,6 +298,48 @@ void ReadClips(const tinygltf::Model& model, const std::map<int, int>& boneOfNod
     }
 }
 
+// glTF is right-handed with the model's front towards +Z and texture rows from the top; the
+// engine is left-handed (x right, y up, z forward) with rows from the bottom. Mirroring X keeps
+// the front on the engine's forward and the model's left on its left (glTF's +X, the left of a
+// model facing +Z, becomes -X). The mirror turns every rotation the other way (x, -y, -z, w),
+// reverses the tangents' handedness and the triangles' winding, and applies on both sides of a
+// matrix; textures' V counts from the other edge.
+void ToEngineSpace(engine::MeshFileData& m) {
+    auto mirror = [](engine::Vector3& v) { v.x = -v.x; };
+    for (auto& p : m.positions) mirror(p);
+    for (auto& n : m.normals) mirror(n);
+    for (auto& t : m.tangents) {
+        t.x = -t.x;
+        t.w = -t.w;
+    }
+    for (auto* uv : {&m.uv0, &m.uv1})
+        for (auto& t : *uv) t.y = 1.0f - t.y;
+    for (auto& shape : m.blendShapes) {
+        for (auto& d : shape.positionDeltas) mirror(d);
+        for (auto& d : shape.normalDeltas) mirror(d);
+    }
+    for (auto& sm : m.subMeshes)
+        for (size_t i = 0; i + 2 < sm.indices.size(); i += 3) std::swap(sm.indices[i + 1], sm.indices[i + 2]);
+    const engine::Matrix4x4 flip = glm::scale(engine::Matrix4x4(1.0f), engine::Vector3(-1, 1, 1));
+    for (auto& bone : m.bones) {
+        mirror(bone.localPosition);
+        bone.localRotation.y = -bone.localRotation.y;
+        bone.localRotation.z = -bone.localRotation.z;
+        bone.inverseBindPose = flip * bone.inverseBindPose * flip;
+    }
+    for (auto& clip : m.clips)
+        for (auto& ch : clip.channels) {
+            if (ch.property == engine::MeshFileChannelProperty::Position) {
+                for (size_t k = 0; k + 2 < ch.values.size(); k += 3) ch.values[k] = -ch.values[k];
+            } else if (ch.property == engine::MeshFileChannelProperty::Rotation) {
+                for (size_t k = 0; k + 3 < ch.values.size(); k += 4) {
+                    ch.values[k + 1] = -ch.values[k + 1];
+                    ch.values[k + 2] = -ch.values[k + 2];
+                }
+            }
+        }
+}
+
 void ComputeBounds(engine::MeshFileData& m) {
     engine::Vector3 lo(m.positions[0]), hi(m.positions[0]);
     for (const auto& p : m.positions) {
@@ -414,6 +457,7 @@ bool ConvertGltfModel(const std::filesystem::path& glb, GltfModel& out, std::str
         m.boneWeights.clear();
     }
     ReadClips(model, boneOfNode, m);
+    ToEngineSpace(m);
     m.wideIndices = m.positions.size() > 65535;
     Optimize(m);
     ComputeBounds(m);

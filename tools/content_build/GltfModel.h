@@ -3,7 +3,8 @@
 // sub-meshes, its skin as the skeleton (parents first), the animations as clips and the events
 // the script left in the scene's extras ("pipkin_events": clip -> [{time, marker}]). Read with
 // tinygltf; meshoptimizer orders the triangles for the vertex cache and the vertices for fetch,
-// and simplifies the low-memory copy. Coordinates stay glTF's (metres, Y up).
+// and simplifies the low-memory copy. Coordinates become the engine's (metres, Y up, left-handed
+// with the model's front along +Z); see ToEngineSpace in the source.
 #pragma once
 
 #include "tools/content_build/Export.h"

@@ -1,14 +1,20 @@
 // The sample rig (engine/art/models/sample_rig.py, built by the content build) made into objects:
 // bones, renderer and clips wired, the clips posing the bones as the file keys them, events by
-// name, a mid-walk picture against our reference, and files that do not read.
+// name, a mid-walk picture against our reference, the same pose lit and casting its shadow on a
+// floor against another, and files that do not read.
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/tests/RenderFixture.h"
 
@@ -75,6 +81,31 @@ protected:
         ASSERT_TRUE(model) << error;
         material = MakeRef<Material>(Shader::Find("Unlit/Color"));
         material->SetColor(Color(0.95f, 0.6f, 0.3f, 1));
+    }
+
+    // A perspective camera at `at` looking at `target`, clearing to `background`.
+    static void PerspectiveCamera(Vector3 at, Vector3 target, Color background) {
+        auto cameraObject = GameObject::Create("Camera");
+        cameraObject->transform()->SetPosition(at);
+        cameraObject->transform()->LookAt(target);
+        auto camera = cameraObject->AddComponent<Camera>();
+        camera->SetFieldOfView(45);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(background);
+        camera->SetNearClipPlane(0.1f);
+        camera->SetFarClipPlane(20);
+    }
+    // A tree of the rig drawn with `drawn`, held a quarter into its walk (the left leg swinging
+    // forward), after a frame.
+    Ref<SkinnedMeshRenderer> RigMidWalk(const Ref<Material>& drawn) {
+        auto root = model->Instantiate(drawn);
+        auto animation = root->GetComponent<Animation>();
+        animation->Play("Walk");
+        (*animation)["Walk"]->SetNormalizedTime(0.25f);
+        (*animation)["Walk"]->SetSpeed(0); // held there for the frames that follow
+        animation->Sample();
+        Frames(1);
+        return root->GetComponent<SkinnedMeshRenderer>();
     }
 
     MeshFileData file;
@@ -206,9 +237,9 @@ TEST_F(SkinnedModelTest, TheModelsClipsServeAnAnimatorOnTheSameRoot) {
 }
 
 TEST_F(SkinnedModelTest, TheRigMidWalkLooksAsItShould) {
-    // Shaded by its normals' axes (red across, green up, blue towards the camera; either side,
-    // as the art's boxes face either way), so the picture shows the skin turning them; a perspective
-    // camera three-quarters in front of the rig, the walk's left leg swinging forward.
+    // Shaded by its normals' axes (red across, green up, blue along the view), so the picture
+    // shows the skin turning them; a perspective camera three-quarters in front of the rig (it
+    // looks along +Z, its left at -X), the walk's left leg swinging forward.
     window->SetSize(128, 160);
     ShaderDesc desc;
     desc.name = "Hidden/Test Skinned Normals";
@@ -223,27 +254,11 @@ void main() {
 in vec3 v_Normal;
 void main() { o_Color = vec4(abs(normalize(v_Normal)), 1.0); }
 )";
-    // Both faces, by depth: the art's winding is the exporter's.
-    desc.cull = CullMode::Off;
+    // The art's triangles face out: culling their backs leaves the picture whole.
+    desc.cull = CullMode::Back;
     material = MakeRef<Material>(Shader::Register(desc));
-    auto cameraObject = GameObject::Create("Camera");
-    cameraObject->transform()->SetPosition({0.9f, 1.1f, 3.0f});
-    cameraObject->transform()->LookAt({0, 0.95f, 0});
-    auto camera = cameraObject->AddComponent<Camera>();
-    camera->SetFieldOfView(45);
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20);
-
-    auto root = model->Instantiate(material);
-    auto animation = root->GetComponent<Animation>();
-    animation->Play("Walk");
-    (*animation)["Walk"]->SetNormalizedTime(0.25f);
-    (*animation)["Walk"]->SetSpeed(0); // held there for the frames below
-    animation->Sample();
-    Frames(1);
-    auto renderer = root->GetComponent<SkinnedMeshRenderer>();
+    PerspectiveCamera({0.9f, 1.1f, 3.0f}, {0, 0.95f, 0}, Color(0.2f, 0.2f, 0.2f, 1));
+    auto renderer = RigMidWalk(material);
     EXPECT_TRUE(renderer->skinnedOnGpu());
     EXPECT_TRUE(renderer->isVisible());
     const Image picture = ScreenImage();
@@ -254,6 +269,60 @@ void main() { o_Color = vec4(abs(normalize(v_Normal)), 1.0); }
     Frames(1);
     EXPECT_FALSE(renderer->skinnedOnGpu());
     EXPECT_LE(Compare(ScreenImage(), picture).meanDifference, 0.1);
+}
+
+TEST_F(SkinnedModelTest, TheRigMidWalkIsLitAndCastsItsPosedShadowOnTheFloor) {
+    // The rig mid-walk in the lit shader under a sun that casts soft shadows from its left and a
+    // warm lamp in front, on a floor that takes the shadow; seen from in front and to its left.
+    window->SetSize(160, 120);
+    RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.3f));
+    PerspectiveCamera({-1.2f, 1.6f, 3.4f}, {0.3f, 0.7f, 0}, Color(0.1f, 0.1f, 0.2f, 1));
+    auto sunObject = GameObject::Create("Sun");
+    sunObject->transform()->SetEulerAngles({50, 70, 0});
+    auto sun = sunObject->AddComponent<Light>();
+    sun->SetType(LightType::Directional);
+    sun->SetShadows(LightShadows::Soft);
+    sun->SetShadowStrength(0.8f);
+    auto lampObject = GameObject::Create("Lamp");
+    lampObject->transform()->SetPosition({-0.6f, 1.4f, 1.4f});
+    auto lamp = lampObject->AddComponent<Light>();
+    lamp->SetType(LightType::Point);
+    lamp->SetColor(Color(1, 0.8f, 0.5f, 1));
+    lamp->SetIntensity(1.5f);
+    lamp->SetRange(4);
+
+    // The floor: the shared quad laid face up.
+    auto floor = GameObject::Create("Floor");
+    floor->transform()->SetEulerAngles({90, 0, 0});
+    floor->transform()->SetLocalScale({6, 6, 1});
+    floor->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::GetMesh(PrimitiveType::Quad));
+    auto floorMaterial = MakeRef<Material>(Shader::Find("Standard"));
+    floorMaterial->SetColor(Color(0.85f, 0.85f, 0.8f, 1));
+    floor->AddComponent<MeshRenderer>()->SetSharedMaterial(floorMaterial);
+
+    auto litMaterial = MakeRef<Material>(Shader::Find("Standard"));
+    litMaterial->SetColor(Color(0.95f, 0.6f, 0.3f, 1));
+    auto renderer = RigMidWalk(litMaterial);
+    ASSERT_TRUE(renderer->skinnedOnGpu());
+    const Image picture = ScreenImage();
+    EXPECT_TRUE(
+        MatchesReference(picture, SourceDir() / "engine/anim/tests/data/sample_rig_lit_shadowed.png", {2.0, 48}));
+
+    // Skinned on the processor the same pose draws the same picture, its shadow too: the shadow
+    // is the pose's, not the rest pose's (a few pixels on edges may round the other way).
+    renderer->SetBlendShapeWeight(0, 0.001f);
+    Frames(1);
+    ASSERT_FALSE(renderer->skinnedOnGpu());
+    const Image processor = ScreenImage();
+    ASSERT_EQ(processor.rgba.size(), picture.rgba.size());
+    int differing = 0;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c)
+            most = std::max(most, std::abs(int(picture.rgba[i + c]) - int(processor.rgba[i + c])));
+        if (most > 16) ++differing;
+    }
+    EXPECT_LE(differing, 10) << "pixels that differ between the two skins";
 }
 
 TEST_F(SkinnedModelTest, AFileThatDoesNotReadGivesAReasonAndNoModel) {

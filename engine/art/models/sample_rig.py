@@ -66,9 +66,12 @@ for name, parent, head, tail in BONES:
     hi = Vector([max(a, b) + 0.04 for a, b in zip(head, tail)])
     bm = bmesh.new()
     corners = [bm.verts.new((hi.x if k & 1 else lo.x, hi.y if k & 2 else lo.y, hi.z if k & 4 else lo.z)) for k in range(8)]
-    for q in ((0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)):
+    # Each face counter-clockwise seen from outside (bottom, top, front, back, right, left), so
+    # that it faces out; the normals are then made to agree with the winding.
+    for q in ((0, 2, 3, 1), (4, 5, 7, 6), (0, 1, 5, 4), (2, 6, 7, 3), (0, 4, 6, 2), (1, 3, 7, 5)):
         bm.faces.new([corners[i] for i in q])
     bmesh.ops.subdivide_edges(bm, edges=bm.edges[:], cuts=3, use_grid_fill=True)
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
     base = len(verts)
     bm.verts.index_update()
     mid = (lo.z + hi.z) / 2

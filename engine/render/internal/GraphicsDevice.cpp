@@ -283,6 +283,9 @@ void GraphicsDevice::SetCull(CullMode mode) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
+        // The engine's front faces are wound clockwise as the camera sees them (see Primitives'
+        // quad and the content build's models); GL's default is the other way.
+        glFrontFace(GL_CW);
         glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
     }
     s.cull = mode;

@@ -102,6 +102,8 @@ struct LightingState {
     GpuHandle fbo, depth, fallback;
     int size = 0;
     ShaderProgram depthProgram;
+    // For casters skinned on the GPU: their pose's depth, not their rest pose's.
+    ShaderProgram skinnedDepthProgram;
     bool shadowReady = false; // drawn for the camera render under way
     Matrix4x4 worldToShadow{1};
     Vector4 shadowParams{0};
@@ -243,14 +245,17 @@ bool EnsureShadowMap(int size) {
         s.size = 0;
         return false;
     }
-    if (!s.depthProgram.program.Valid()) {
+    if (!s.depthProgram.program.Valid() || !s.skinnedDepthProgram.program.Valid()) {
         ShaderDesc desc;
         desc.name = "Hidden/ShadowDepth";
         desc.vertexSource = "void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0)); }";
         desc.fragmentSource = "void main() { o_Color = vec4(1.0); }";
         std::string log;
-        CompileProgram(desc, s.depthProgram, log);
+        if (!s.depthProgram.program.Valid()) CompileProgram(desc, s.depthProgram, log);
         if (s.depthProgram.failed) return false;
+        if (!s.skinnedDepthProgram.program.Valid())
+            CompileProgram(desc, desc.vertexSource, desc.fragmentSource, s.skinnedDepthProgram, log, true);
+        if (s.skinnedDepthProgram.failed) return false;
     }
     return true;
 }
@@ -317,11 +322,19 @@ void DrawShadowMap(const Camera& camera, const std::vector<ShadowCaster>& caster
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    const ShaderProgram& p = s.depthProgram;
-    GraphicsDevice::UseProgram(p.program.id);
-    glUniformMatrix4fv(p.matrixVP, 1, GL_FALSE, glm::value_ptr(vp));
+    const ShaderProgram* used = nullptr;
     for (const ShadowCaster& c : casters) {
+        const bool skinned = c.source.mesh && c.source.boneMatrices && c.source.boneCount > 0;
+        const ShaderProgram& p = skinned ? s.skinnedDepthProgram : s.depthProgram;
+        if (used != &p) {
+            GraphicsDevice::UseProgram(p.program.id);
+            glUniformMatrix4fv(p.matrixVP, 1, GL_FALSE, glm::value_ptr(vp));
+            used = &p;
+        }
         glUniformMatrix4fv(p.objectToWorld, 1, GL_FALSE, glm::value_ptr(c.toWorld));
+        if (skinned)
+            glUniformMatrix4fv(p.bones, std::min(c.source.boneCount, Shader::kMaxGpuBones), GL_FALSE,
+                               glm::value_ptr(c.source.boneMatrices[0]));
         if (c.source.mesh) DrawMesh(*c.source.mesh, c.source.subMesh);
         else DrawStream(c.source.vertices, c.source.vertexCount, c.source.indices, c.source.indexCount);
     }

@@ -1,5 +1,6 @@
 // MeshFile: the version 2 file keeps every attribute, the skeleton and the clips with their
-// events; version 1 files still read; a damaged file is refused with a reason.
+// events; version 1 files still read; a mesh writes version 2 when it holds what only that
+// version keeps; a damaged file is refused with a reason.
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"
 #include "engine/testing/EngineFixture.h"
@@ -153,6 +154,75 @@ TEST_F(MeshFileTest, AVersion1FileReadsAsAMeshWithoutSkinAndMeshReadsVersion2) {
     ASSERT_EQ(mesh->blendShapeCount(), 1);
     EXPECT_EQ(mesh->GetBlendShapeName(0), "smile");
     EXPECT_EQ(mesh->blendShapes()[0].deltaVertices, SkinnedQuad().blendShapes[0].positionDeltas);
+}
+
+TEST_F(MeshFileTest, AMeshWithASecondUVSetASkinOrShapesSerializesAsVersion2) {
+    // A plain triangle, then each of what only version 2 holds added to it alone.
+    struct Case {
+        const char* what;
+        std::function<void(Mesh&)> add;
+        int version;
+    };
+    const Case cases[] = {
+        {"plain", [](Mesh&) {}, 1},
+        {"second UV set",
+         [](Mesh& m) {
+             m.SetUVs(1, {{0.5f, 0.5f}, {0.25f, 0}, {1, 1}});
+         },
+         2},
+        {"skin",
+         [](Mesh& m) {
+             m.SetBoneWeights({{1, 0, 0, 0, 0, 0, 0, 0}, {0.6f, 0.4f, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0}});
+             m.SetBindposes({Matrix4x4(1.0f), glm::translate(Matrix4x4(1.0f), Vector3(0, -1, 0))});
+         },
+         2},
+        {"blend shape at weight 50",
+         [](Mesh& m) {
+             m.AddBlendShapeFrame("smile", 50, {{0, 0, 0}, {0, 0.1f, 0}, {0, 0, 0}}, {});
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        auto mesh = MakeRef<Mesh>();
+        mesh->SetName("tri");
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0.6f, -0.8f}});
+        mesh->SetUVs({{0, 0}, {1, 0}, {0, 1}});
+        mesh->SetTriangles({0, 1, 2});
+        c.add(*mesh);
+        const std::vector<uint8_t> bytes = mesh->Serialize();
+        MeshFileData file;
+        std::string error;
+        int version = 0;
+        ASSERT_TRUE(ReadMeshFile(bytes.data(), bytes.size(), file, error, &version)) << c.what << ": " << error;
+        EXPECT_EQ(version, c.version) << c.what;
+        auto back = Mesh::Deserialize(bytes.data(), bytes.size(), error);
+        ASSERT_TRUE(back) << c.what << ": " << error;
+        // Everything comes back, normals to 16 bits and weights to 8.
+        EXPECT_EQ(back->name(), "tri") << c.what;
+        EXPECT_EQ(back->vertices(), mesh->vertices()) << c.what;
+        EXPECT_EQ(back->uv(), mesh->uv()) << c.what;
+        EXPECT_EQ(back->uv2(), mesh->uv2()) << c.what;
+        EXPECT_EQ(back->GetTriangles(0), mesh->GetTriangles(0)) << c.what;
+        EXPECT_EQ(back->bounds(), mesh->bounds()) << c.what;
+        EXPECT_EQ(back->bindposes(), mesh->bindposes()) << c.what;
+        ASSERT_EQ(back->normals().size(), 3u) << c.what;
+        for (size_t v = 0; v < 3; ++v)
+            EXPECT_NEAR(glm::length(back->normals()[v] - mesh->normals()[v]), 0, 1e-4f) << c.what;
+        ASSERT_EQ(back->boneWeights().size(), mesh->boneWeights().size()) << c.what;
+        for (size_t v = 0; v < back->boneWeights().size(); ++v) {
+            EXPECT_NEAR(back->boneWeights()[v].weight1, mesh->boneWeights()[v].weight1, 1.0f / 255) << c.what;
+            EXPECT_EQ(back->boneWeights()[v].boneIndex1, mesh->boneWeights()[v].boneIndex1) << c.what;
+        }
+        ASSERT_EQ(back->blendShapeCount(), mesh->blendShapeCount()) << c.what;
+        if (back->blendShapeCount() == 1) {
+            // Kept at full weight: twice the deltas of a frame at 50.
+            EXPECT_EQ(back->blendShapes()[0].frameWeight, 100.0f);
+            EXPECT_NEAR(back->blendShapes()[0].deltaVertices[1].y, 0.2f, 1e-6f);
+        }
+        // Written again, what was read gives the same bytes.
+        EXPECT_EQ(back->Serialize(), bytes) << c.what;
+    }
 }
 
 TEST_F(MeshFileTest, EveryShortenedOrLengthenedFileIsRefusedWithAReason) {

@@ -1,13 +1,23 @@
 // BlenderArt and GltfModel: the sample rig the build made with Blender holds every bone, clip and
-// event its script names; the script cache reruns a script only for a new script or Blender; a
-// machine without Blender stops the build naming the package.
+// event its script names, and looks along the engine's forward with every triangle facing out;
+// the script cache reruns a script only for a new script or Blender; a game's model is packaged
+// in its game's bundle and loads as a model; a machine without Blender stops the build naming the
+// package.
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetBundle.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFile.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TempDir.h"
 #include "tools/content_build/BlenderArt.h"
+#include "tools/content_build/ContentBuilder.h"
 #include "tools/content_build/GltfModel.h"
+#include "tools/content_build/tests/ReportErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -15,6 +25,7 @@
 
 using namespace engine;
 using namespace pipkin::content;
+using engine::testing::SourceDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,7 +101,7 @@ TEST_F(BlenderArtTest, TheSampleRigHasItsThirtyBonesThreeClipsAndTwoEvents) {
     EXPECT_EQ(rig.uv1.size(), rig.positions.size());
     EXPECT_TRUE(std::any_of(rig.boneWeights.begin(), rig.boneWeights.end(), [](const auto& w) { return w[1] > 0.3f; }));
     ASSERT_GE(rig.FindBlendShape("Smile"), 0);
-    EXPECT_GT(rig.bounds.extents.y, 0.8f); // glTF's Y up: the figure is about 1.9 m tall
+    EXPECT_GT(rig.bounds.extents.y, 0.8f); // Y up: the figure is about 1.9 m tall
 
     struct ClipCase {
         const char* name;
@@ -131,6 +142,46 @@ TEST_F(BlenderArtTest, TheSampleRigHasItsThirtyBonesThreeClipsAndTwoEvents) {
     EXPECT_LT(lowIndices, fullIndices);
 }
 
+TEST_F(BlenderArtTest, TheSampleRigFacesForwardAndEveryTriangleFacesOutOfItsBox) {
+    const MeshFileData rig = LoadMesh(PIPKIN_ENGINE_ART_DIR "/sample_rig.mesh");
+    ASSERT_EQ(rig.bones.size(), 30u);
+    // In the engine's space the figure looks along +Z with its left hand at -X.
+    auto at = [&](const char* bone) { return Vector3(glm::inverse(rig.bones[rig.FindBone(bone)].inverseBindPose)[3]); };
+    EXPECT_GT(at("Toe.L").z, at("Foot.L").z + 0.1f);
+    EXPECT_GT(at("Jaw").z, at("Head").z);
+    EXPECT_LT(at("Tail").z, at("Hips").z);
+    EXPECT_LT(at("Hand.L").x, -0.5f);
+    EXPECT_GT(at("Hand.R").x, 0.5f);
+
+    // Each box is the vertices its bone moves most; its triangles face away from its middle by
+    // the engine's rule ((b - a) x (c - a) outwards), and so do their vertices' normals.
+    ASSERT_EQ(rig.boneWeights.size(), rig.positions.size());
+    std::vector<int> box(rig.positions.size());
+    std::vector<Vector3> sum(rig.bones.size(), Vector3(0));
+    std::vector<int> count(rig.bones.size(), 0);
+    for (size_t v = 0; v < rig.positions.size(); ++v) {
+        const auto& w = rig.boneWeights[v];
+        const size_t k = static_cast<size_t>(std::max_element(w.begin(), w.end()) - w.begin());
+        box[v] = rig.boneIndices[v][k];
+        sum[static_cast<size_t>(box[v])] += rig.positions[v];
+        ++count[static_cast<size_t>(box[v])];
+    }
+    size_t triangles = 0, inwards = 0, normalsAgainst = 0;
+    for (const auto& sm : rig.subMeshes)
+        for (size_t i = 0; i + 2 < sm.indices.size(); i += 3, ++triangles) {
+            const uint32_t ia = sm.indices[i], ib = sm.indices[i + 1], ic = sm.indices[i + 2];
+            ASSERT_TRUE(box[ia] == box[ib] && box[ib] == box[ic]) << "triangle " << i / 3 << " spans two boxes";
+            const Vector3 middle = sum[static_cast<size_t>(box[ia])] / float(count[static_cast<size_t>(box[ia])]);
+            const Vector3 a = rig.positions[ia], b = rig.positions[ib], c = rig.positions[ic];
+            const Vector3 face = glm::cross(b - a, c - a);
+            if (glm::dot(face, (a + b + c) / 3.0f - middle) <= 0) ++inwards;
+            if (glm::dot(face, rig.normals[ia] + rig.normals[ib] + rig.normals[ic]) <= 0) ++normalsAgainst;
+        }
+    EXPECT_GT(triangles, 5000u);
+    EXPECT_EQ(inwards, 0u) << "of " << triangles << " triangles";
+    EXPECT_EQ(normalsAgainst, 0u) << "of " << triangles << " triangles";
+}
+
 TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
     WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
     BlenderArtOptions options{
@@ -158,6 +209,37 @@ TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
         EXPECT_EQ(report.scriptsRun(), s.ran ? 1 : 0) << s.what;
         EXPECT_EQ(LoadMesh(m_Root / "out" / "figure.mesh").bones.size(), 30u) << s.what;
     }
+}
+
+TEST_F(BlenderArtTest, AGameModelIsPackagedInItsGamesBundleAndLoadsAsAModel) {
+    // As the build does for a game: the models go into a generated folder at the place its
+    // models/folder.txt names, which the content build takes in beside content/.
+    WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
+    const fs::path generated = m_Root / "generated", out = m_Root / "package";
+    const std::string folder = "Assets/Games/Brasko/_Resources_/Models";
+    BlenderArtOptions options{
+        {m_Root / "art"}, generated / folder, m_Root / "cache", FakeBlender("Blender 3.4.1").string()};
+    BlenderArtReport art;
+    std::string error;
+    ASSERT_TRUE(BuildBlenderArt(options, art, error)) << error;
+    const BuildReport report =
+        BuildContent({SourceDir() / "tools/content_build/tests/data/fixture", out, 2, false, {generated}});
+    ASSERT_TRUE(report.ok()) << contenttest::Errors(report);
+
+    // The game's bundle, opened as the app opens it, gives the model with its skeleton and clips,
+    // and the low-memory copy beside it.
+    auto bundle = AssetBundle::LoadFromFile(out / "StreamingAssets/brasko", 0, &error);
+    ASSERT_TRUE(bundle) << error;
+    for (const char* name : {"figure.mesh", "figure.low.mesh"}) {
+        auto model = bundle->LoadAsset<SkinnedModel>(folder + "/" + name);
+        ASSERT_TRUE(model) << name;
+        EXPECT_EQ(model->skeleton().size(), 30u) << name;
+        EXPECT_EQ(model->clips().size(), 3u) << name;
+        EXPECT_TRUE(model->GetClip("Walk")) << name;
+        auto root = model->Instantiate(nullptr);
+        EXPECT_TRUE(root->GetComponent<SkinnedMeshRenderer>()) << name;
+    }
+    bundle->Unload(true);
 }
 
 TEST_F(BlenderArtTest, WithoutBlenderTheBuildStopsNamingThePackage) {
