@@ -20,4 +20,19 @@ GAMES_KIT_API float AspectRemap(float value, float from1, float to1, float from2
 // Where aspect lies from minAspect (0) to maxAspect (1), clamped; 0 when the two are equal.
 GAMES_KIT_API float AspectBlend(float aspect, float minAspect, float maxAspect);
 
+// What both components keep of a set-up: the two reference shapes, the aspects they and the
+// screen were read as, and whether a set-up was made.
+struct GAMES_KIT_API AspectReferences {
+    float currentAspect = 0.0f;
+    float _referenceMaxAspect = 0.0f;
+    float _referenceMinAspect = 0.0f;
+    bool isInitialized = false;
+    ScreenAspectReference referenceMaxAspect{2688.0f, 1242.0f};
+    ScreenAspectReference referenceMinAspect{960.0f, 640.0f};
+
+    // Reads the references in `references` and the screen in `screen`, keeps the aspects and
+    // returns the screen's blend between the references.
+    float ReadScreen(AspectMode references, AspectMode screen);
+};
+
 } // namespace GamesKit

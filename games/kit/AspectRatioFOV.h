@@ -13,16 +13,10 @@
 
 namespace GamesKit {
 
-class GAMES_KIT_API AspectRatioFOV : public engine::Component {
+class GAMES_KIT_API AspectRatioFOV : public engine::Component, public AspectReferences {
 public:
     using Mode = AspectMode;
 
-    float currentAspect = 0.0f;
-    float _referenceMaxAspect = 0.0f;
-    float _referenceMinAspect = 0.0f;
-    bool isInitialized = false;
-    ScreenAspectReference referenceMaxAspect{2688.0f, 1242.0f};
-    ScreenAspectReference referenceMinAspect{960.0f, 640.0f};
     Mode mode = Mode::LANDSCAPE;
     float baseSize = 1.0f;
     float maxSize = 1.0f;

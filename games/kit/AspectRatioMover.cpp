@@ -20,14 +20,9 @@ void AspectRatioMover::Setup() {
     debug = false;
     _currentScreenWidth = engine::Screen::width();
     _currentScreenHeight = engine::Screen::height();
-    const float w = static_cast<float>(_currentScreenWidth);
-    const float h = static_cast<float>(_currentScreenHeight);
-    const AspectMode reading = policy.readByMode ? mode : AspectMode::PORTRAIT;
-    _referenceMaxAspect = referenceMaxAspect.Read(reading);
-    _referenceMinAspect = referenceMinAspect.Read(reading);
-    if (policy.readByMode && mode == AspectMode::PORTRAIT) currentAspect = w > 0.0f ? h / w : 0.0f;
-    else currentAspect = h > 0.0f ? w / h : 0.0f;
-    const float t = AspectBlend(currentAspect, _referenceMinAspect, _referenceMaxAspect);
+    // Upright reading: the screen as width / height, the references as height / width.
+    const float t =
+        policy.readByMode ? ReadScreen(mode, mode) : ReadScreen(AspectMode::PORTRAIT, AspectMode::LANDSCAPE);
     if (policy.relativeToSceneRoot) {
         ApplyThroughSceneRoot(t);
     } else {

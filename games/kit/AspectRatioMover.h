@@ -21,7 +21,7 @@
 
 namespace GamesKit {
 
-class GAMES_KIT_API AspectRatioMover : public engine::Component {
+class GAMES_KIT_API AspectRatioMover : public engine::Component, public AspectReferences {
 public:
     using Mode = AspectMode;
     enum class Fix { SCALE = 0, POSITION = 1, BOTH = 2 };
@@ -36,12 +36,6 @@ public:
     Policy policy = Policy::Upright();
     Mode mode = Mode::LANDSCAPE;
     Fix fix = Fix::SCALE;
-    float currentAspect = 0.0f;
-    float _referenceMaxAspect = 0.0f;
-    float _referenceMinAspect = 0.0f;
-    bool isInitialized = false;
-    ScreenAspectReference referenceMaxAspect{2688.0f, 1242.0f};
-    ScreenAspectReference referenceMinAspect{960.0f, 640.0f};
     engine::Vector3 referencePosition{0.0f};
     engine::Vector3 maxOffsetPosition{0.0f};
     engine::Vector3 referenceScale{0.0f};
