@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::map<int, Debug::Hook> hooks;
+    Event<const std::string&, const std::string&, LogType> logMessageReceived;
     int nextId = 1;
     LogType printLevel = LogType::Log;
     bool print = true;
@@ -52,11 +53,13 @@ const Object* Debug::CurrentContext() { return t_Context; }
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
     auto& s = LogGlobals();
     std::map<int, Hook> hooks;
+    Event<const std::string&, const std::string&, LogType> received;
     bool print;
     LogType level;
     {
         std::lock_guard lock(s.mutex);
         hooks = s.hooks;
+        received = s.logMessageReceived;
         print = s.print;
         level = s.printLevel;
     }
@@ -73,6 +76,11 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
             } catch (...) {
                 std::fprintf(stderr, "E a log hook failed while handling a line\n");
             }
+        }
+        try {
+            received.Invoke(text, std::string(), type);
+        } catch (...) {
+            std::fprintf(stderr, "E a log-message listener failed while handling a line\n");
         }
         t_Context = nullptr;
         inHook = false;
@@ -103,6 +111,24 @@ void Debug::RemoveHook(int id) {
     auto& s = LogGlobals();
     std::lock_guard lock(s.mutex);
     s.hooks.erase(id);
+}
+
+void Debug::AddLogMessageReceived(LogCallback callback) {
+    auto& s = LogGlobals();
+    std::lock_guard lock(s.mutex);
+    s.logMessageReceived.Add(std::move(callback));
+}
+
+void Debug::RemoveLogMessageReceived(const LogCallback& callback) {
+    auto& s = LogGlobals();
+    std::lock_guard lock(s.mutex);
+    s.logMessageReceived.Remove(callback);
+}
+
+size_t Debug::logMessageReceivedCount() {
+    auto& s = LogGlobals();
+    std::lock_guard lock(s.mutex);
+    return s.logMessageReceived.Count();
 }
 
 void Debug::SetPrintLevel(LogType mostVerbose) {

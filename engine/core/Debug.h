@@ -4,9 +4,15 @@
 //
 // A line may name a context object (the developer console groups lines by it); while the hooks
 // run, CurrentContext() answers that object, null for lines without one.
+//
+// Beside the hooks stands the log-message event that game code subscribes to by delegate (text,
+// stack text, type): a delegate added twice is held twice, so a subscriber that must listen once
+// keeps its own flag. Lines pass on as they were written; nothing is added to them.
 #pragma once
 
 #include "engine/core/Export.h"
+
+#include "engine/core/Delegate.h"
 
 #include <functional>
 #include <string>
@@ -38,6 +44,15 @@ public:
     // Returns an id for RemoveHook.
     static int AddHook(Hook hook);
     static void RemoveHook(int id);
+
+    // The log-message event: every line (text, stack text, type) after the hooks have had it, on
+    // the thread that logged it. The stack text is empty: this engine keeps no traces.
+    using LogCallback = Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+    static void AddLogMessageReceived(LogCallback callback);
+    // Removes the last added delegate equal to callback; nothing when none is.
+    static void RemoveLogMessageReceived(const LogCallback& callback);
+    // How many delegates the event holds (a subscriber checks it subscribed once).
+    static size_t logMessageReceivedCount();
 
     // Lines below this level are not printed to standard error (hooks still get them).
     static void SetPrintLevel(LogType mostVerbose);

@@ -5,6 +5,7 @@
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/internal/Png.h"
 #include "engine/render/internal/RenderTargets.h"
@@ -343,6 +344,15 @@ bool Texture2D::LoadImage(const uint8_t* bytes, size_t size, bool markNonReadabl
     m_Pixels = std::move(rgba);
     Apply(true, markNonReadable);
     return true;
+}
+
+bool Texture2D::LoadImageFromFile(const std::filesystem::path& path, bool markNonReadable) {
+    std::string bytes;
+    if (!AtomicFile::Read(path, bytes).ok()) {
+        Debug::LogError("Texture2D.LoadImageFromFile: cannot read " + path.filename().string());
+        return false;
+    }
+    return LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), markNonReadable);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {

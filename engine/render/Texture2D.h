@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -72,6 +73,10 @@ public:
     // the texture unchanged.
     bool LoadImage(const std::vector<uint8_t>& bytes, bool markNonReadable = false);
     bool LoadImage(const uint8_t* bytes, size_t size, bool markNonReadable = false);
+    // The same from a PNG file read whole from disk (a saved level's picture beside its document),
+    // with no URL or request between. False when the file cannot be read or holds no PNG, which
+    // leaves the texture unchanged; the error names the file, not its folder.
+    bool LoadImageFromFile(const std::filesystem::path& path, bool markNonReadable = false);
     // The pixels as PNG (RGB for RGB24, else RGBA; Alpha8 as white with alpha); empty when not
     // readable.
     std::vector<uint8_t> EncodeToPNG() const;

@@ -1,4 +1,5 @@
-// The engine log: every line reaches every hook, and a misbehaving hook cannot take the app down.
+// The engine log: every line reaches every hook and every log-message listener, and a misbehaving
+// hook or listener cannot take the app down.
 #include "engine/core/Debug.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,43 @@ TEST(Debug, HooksGetEveryLineAndSurviveHooksThatLogOrThrow) {
     Debug::RemoveHook(recorder);
     Debug::SetPrintEnabled(true);
     EXPECT_EQ(seen, (std::vector<std::string>{"3:info", "2:careful", "0:broken"}));
+}
+
+TEST(Debug, LogMessageListenersGetEachLineWithItsTypeAndEmptyStackTextUntilRemoved) {
+    Debug::SetPrintEnabled(false);
+    std::vector<std::string> seen;
+    const size_t before = Debug::logMessageReceivedCount();
+    Debug::LogCallback recorder = [&](const std::string& message, const std::string& stack, LogType type) {
+        seen.push_back(std::to_string(static_cast<int>(type)) + ":" + message + "|" + stack);
+    };
+    // A listener that logs in turn (its line is printed, not handed back) and one that throws.
+    Debug::LogCallback echo = [](const std::string& message, const std::string&, LogType) {
+        Debug::Log("echo " + message);
+    };
+    Debug::LogCallback thrower = [](const std::string&, const std::string&, LogType) {
+        throw std::runtime_error("listener");
+    };
+    Debug::AddLogMessageReceived(recorder);
+    Debug::AddLogMessageReceived(echo);
+    Debug::AddLogMessageReceived(thrower);
+    EXPECT_EQ(Debug::logMessageReceivedCount(), before + 3);
+
+    const struct {
+        LogType type;
+        const char* text;
+    } lines[] = {{LogType::Log, "info"},
+                 {LogType::Warning, "careful"},
+                 {LogType::Error, "broken"},
+                 {LogType::Exception, "thrown"},
+                 {LogType::Assert, "asserted"}};
+    for (const auto& line : lines) Debug::Write(line.type, line.text);
+    Debug::RemoveLogMessageReceived(thrower);
+    Debug::RemoveLogMessageReceived(echo);
+    Debug::RemoveLogMessageReceived(recorder);
+    EXPECT_EQ(Debug::logMessageReceivedCount(), before);
+    Debug::Log("after");
+    Debug::SetPrintEnabled(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3:info|", "2:careful|", "0:broken|", "4:thrown|", "1:asserted|"}));
 }
 
 } // namespace

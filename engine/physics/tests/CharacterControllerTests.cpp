@@ -197,6 +197,58 @@ TEST_F(CharacterControllerTest, EachColliderTouchedInAMoveIsReportedOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"floor", "wall"}));
 }
 
+// Makes one move in its frame and keeps the tags of the objects the move touched.
+class TaggedMover : public Component {
+public:
+    Vector3 motion{0.0f};
+    std::vector<std::string> tags;
+    void Update() override {
+        if (motion == Vector3(0.0f)) return;
+        GetComponent<CharacterController>()->Move(motion);
+        motion = Vector3(0.0f);
+    }
+    void OnControllerColliderHit(const ControllerColliderHit& hit) override {
+        tags.push_back(hit.gameObject() ? hit.gameObject()->tag() : "?");
+    }
+};
+
+TEST_F(CharacterControllerTest, AMoveGivesTheSpeedItMadeAndEachHitNamesItsObjectsTag) {
+    // The ball spins and sprays by the speed of its last move and rings when it meets a block.
+    const struct {
+        const char* name;
+        bool wall;
+        Vector3 motion;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"open ground", false, {0.1f, -0.2f, 0.05f}, {"Ground"}},
+        {"into a block", true, {1.0f, -0.2f, 0.0f}, {"BlockCollider", "Ground"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetForCase();
+        GameObject::Find("floor")->SetTag("Ground");
+        if (c.wall) Box("block", {2, 1, 0}, {1, 2, 4})->gameObject()->SetTag("BlockCollider");
+        auto cc = Character({0.6f, 0.1f, 0});
+        auto mover = cc->gameObject()->AddComponent<TaggedMover>();
+        mover->motion = c.motion;
+        const Vector3 before = cc->transform()->position();
+        Frames(1, 0.02);
+        const Vector3 moved = cc->transform()->position() - before;
+        EXPECT_NEAR(cc->velocity().x, moved.x / 0.02f, 1e-3f);
+        EXPECT_NEAR(cc->velocity().z, moved.z / 0.02f, 1e-3f);
+        if (c.wall) {
+            EXPECT_LT(moved.x, 0.5f) << "the block stops the capsule";
+            EXPECT_GT(moved.x, 0.2f) << "up to the block's face";
+        } else {
+            EXPECT_NEAR(moved.x, c.motion.x, 1e-4f);
+            EXPECT_NEAR(cc->velocity().z, c.motion.z / 0.02f, 1e-2f);
+        }
+        auto tags = mover->tags;
+        std::sort(tags.begin(), tags.end());
+        EXPECT_EQ(tags, c.tags);
+    }
+}
+
 class Walker : public Component {
 public:
     Vector3 speed{0.0f};

@@ -87,6 +87,40 @@ TEST_F(TextureTest, BadImageDataFailsAndLeavesTheTexture) {
     EXPECT_EQ(CountLogs(LogType::Error, "LoadImage"), 3);
 }
 
+TEST_F(TextureTest, AnImageLoadsFromAFileByPathAndABadOrMissingFileLeavesTheTexture) {
+    TempDir dir;
+    Texture2D shot(512, 512, TextureFormat::RGB24, false);
+    std::vector<Color32> px(512 * 512, Color32(40, 90, 200, 255));
+    px[511] = Color32(250, 10, 20, 255); // the lower right corner
+    shot.SetPixels32(px);
+    const auto png = shot.EncodeToPNG();
+    WriteFile(dir / "level.json.png", std::string(png.begin(), png.end()));
+    WriteFile(dir / "level.json", "{}");
+    std::filesystem::create_directories(dir / "folder.png");
+    const struct {
+        const char* file;
+        bool loads;
+    } cases[] = {{"level.json.png", true}, {"missing.png", false}, {"level.json", false}, {"folder.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Texture2D tex(2, 2);
+        tex.SetPixels32(std::vector<Color32>(4, Color32(9, 8, 7, 6)));
+        EXPECT_EQ(tex.LoadImageFromFile(dir / c.file), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(tex.width(), 512);
+            EXPECT_EQ(tex.height(), 512);
+            EXPECT_EQ(Color32(tex.GetPixel(511, 0)), Color32(250, 10, 20, 255));
+            EXPECT_EQ(Color32(tex.GetPixel(100, 300)), Color32(40, 90, 200, 255));
+        } else {
+            EXPECT_EQ(tex.width(), 2);
+            EXPECT_EQ(Color32(tex.GetPixel(1, 1)), Color32(9, 8, 7, 6));
+        }
+    }
+    // The errors name the file alone, never the folder it lies in.
+    EXPECT_EQ(CountLogs(LogType::Error, "LoadImage"), 3);
+    EXPECT_EQ(CountLogs(LogType::Error, dir.path().string()), 0);
+}
+
 TEST_F(TextureTest, PixelBlocksMustFitAndCoordinatesFollowTheWrapMode) {
     Texture2D tex(4, 4, TextureFormat::RGBA32, false);
     tex.SetPixels(2, 2, 3, 3, std::vector<Color>(9, Color::red())); // leaves the texture
