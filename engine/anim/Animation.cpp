@@ -95,6 +95,7 @@ void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name)
 
 void Animation::RemoveClip(const std::string& name) {
     std::erase_if(m_States, [&](const std::unique_ptr<AnimationState>& s) { return s->m_Name == name; });
+    m_Pose.mixer().ForgetClips();
 }
 
 Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
@@ -426,18 +427,17 @@ bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
 // [SECTION] Applying
 
 void Animation::Apply(std::vector<Pose>& poses) {
-    Transform* root = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
-    if (!root || poses.empty()) return;
+    anim_internal::PoseMixer& mixer = m_Pose.mixer();
+    if (poses.empty() || !mixer.Begin(gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr)) return;
     std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.layer > b.layer; });
-    anim_internal::PoseMixer mixer(root, m_Rest);
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const Pose& p = poses[i];
         if (i > 0 && p.layer != poses[i - 1].layer) mixer.EndLayer();
         if (!p.clip) continue;
         if (p.mixing.empty()) {
-            mixer.Add(*p.clip, p.time, p.weight);
+            mixer.Add(p.clip, p.time, p.weight);
         } else {
-            mixer.Add(*p.clip, p.time, p.weight,
+            mixer.Add(p.clip, p.time, p.weight,
                       [&](const Transform& t, const CurveBinding&) { return AnimationState::Mixes(p.mixing, t); });
         }
     }

@@ -159,7 +159,7 @@ private:
     std::vector<std::unique_ptr<AnimationState>> m_States;
     long long m_NextOrder = 1;
     std::vector<Queued> m_Queue;
-    std::vector<AnimatedRestValue> m_Rest;
+    AnimatedPose m_Pose;
 };
 
 } // namespace engine

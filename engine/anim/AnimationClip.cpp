@@ -23,6 +23,7 @@ float AnimationClip::length() const {
 }
 
 void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
+    ++m_CurvesVersion;
     for (auto& c : m_Curves) {
         if (c.path == path && c.property == property) {
             c.curve = std::move(curve);
@@ -93,6 +94,7 @@ void AnimationClip::Deserialize(const nlohmann::json& json) {
         if (!ok) throw std::runtime_error("unknown wrapMode " + it->dump());
     }
     m_Curves.clear();
+    ++m_CurvesVersion;
     if (auto it = json.find("curves"); it != json.end()) {
         for (const auto& c : *it)
             SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(), ParseCurve(c));

@@ -26,6 +26,8 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/core/ScriptableObject.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,13 +39,23 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
-class Transform;
+namespace anim_internal {
+class PoseMixer;
+}
 
-// The value a property had before a component first animated it: what partial weights blend with.
-struct AnimatedRestValue {
-    WeakRef<Transform> target;
-    std::string property;
-    float value = 0;
+// What a component that poses an object tree keeps from frame to frame (internal/PoseMixer.h):
+// its clips' curves bound to the tree, and the values the properties had before they were first
+// animated. A copy (a copied component) starts empty and binds its own tree.
+class ENGINE_ANIM_API AnimatedPose {
+public:
+    AnimatedPose();
+    AnimatedPose(const AnimatedPose&);
+    AnimatedPose& operator=(const AnimatedPose&);
+    ~AnimatedPose();
+    anim_internal::PoseMixer& mixer() { return *m_Mixer; }
+
+private:
+    std::unique_ptr<anim_internal::PoseMixer> m_Mixer;
 };
 
 class ENGINE_ANIM_API AnimationClip : public ScriptableObject {
@@ -54,6 +66,8 @@ public:
     void SetWrapMode(WrapMode mode) { m_WrapMode = mode; }
     const std::vector<CurveBinding>& curves() const { return m_Curves; }
     void SetCurve(std::string path, std::string property, AnimationCurve curve);
+    // Moves with every change of the curves: what was bound to them is bound again.
+    uint32_t curvesVersion() const { return m_CurvesVersion; }
     const std::vector<AnimationEvent>& events() const { return m_Events; }
     void AddEvent(AnimationEvent e);
     bool legacy() const { return true; }
@@ -68,6 +82,7 @@ private:
     float m_Length = -1; // from the keys when negative
     WrapMode m_WrapMode = WrapMode::Once;
     std::vector<CurveBinding> m_Curves;
+    uint32_t m_CurvesVersion = 0;
     std::vector<AnimationEvent> m_Events;
 };
 

@@ -35,6 +35,7 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 
 void Animator::SetRuntimeAnimatorController(const Ref<AnimatorController>& controller) {
     m_Controller = controller;
+    m_Pose.mixer().ForgetClips();
     m_Parameters.clear();
     m_Layers.clear();
     if (!controller) return;
@@ -363,9 +364,8 @@ void Animator::Motions(int layer, int state, std::vector<std::pair<Ref<Animation
 }
 
 void Animator::Pose() {
-    Transform* root = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
-    if (!root) return;
-    anim_internal::PoseMixer mixer(root, m_Rest);
+    anim_internal::PoseMixer& mixer = m_Pose.mixer();
+    if (!mixer.Begin(gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr)) return;
     std::vector<std::pair<Ref<AnimationClip>, float>> motions;
     for (int l = layerCount() - 1; l >= 0; --l) {
         const Layer& L = m_Layers[l];
@@ -390,7 +390,7 @@ void Animator::Pose() {
             Motions(l, play->state, motions);
             for (const auto& [clip, weight] : motions) {
                 const float n = loop ? play->time - std::floor(play->time) : std::clamp(play->time, 0.0f, 1.0f);
-                mixer.Add(*clip, n * clip->length(), share * weight, filter);
+                mixer.Add(clip, n * clip->length(), share * weight, filter);
             }
         }
         mixer.EndLayer();

@@ -143,7 +143,7 @@ private:
     std::vector<Parameter> m_Parameters;
     std::vector<Layer> m_Layers;
     float m_Speed = 1;
-    std::vector<AnimatedRestValue> m_Rest;
+    AnimatedPose m_Pose;
 };
 
 } // namespace engine

@@ -73,6 +73,11 @@ void AnimationCurve::MakeTangents() {
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    std::size_t segment = 0;
+    return Evaluate(time, segment);
+}
+
+float AnimationCurve::Evaluate(float time, std::size_t& segment) const {
     if (m_Keys.empty()) return 0.0f;
     const float first = m_Keys.front().time, last = m_Keys.back().time;
     const float span = last - first;
@@ -94,14 +99,23 @@ float AnimationCurve::Evaluate(float time) const {
     }
     if (time <= first) return m_Keys.front().value;
     if (time >= last) return m_Keys.back().value;
-    return EvaluateInside(time);
+    return EvaluateInside(time, segment);
 }
 
-float AnimationCurve::EvaluateInside(float time) const {
-    auto it =
-        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *it;
-    const Keyframe& a = *(it - 1);
+float AnimationCurve::EvaluateInside(float time, std::size_t& segment) const {
+    // The segment is named by its second key, the first key after the time (what a search by time
+    // finds); the time lies strictly inside the keys' span here, so one exists past the first key.
+    const std::size_t n = m_Keys.size();
+    auto ends = [&](std::size_t i) { return i > 0 && i < n && m_Keys[i - 1].time <= time && time < m_Keys[i].time; };
+    if (!ends(segment)) {
+        if (ends(segment + 1)) ++segment;
+        else
+            segment = static_cast<std::size_t>(std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
+                                                                [](float t, const Keyframe& k) { return t < k.time; }) -
+                                               m_Keys.begin());
+    }
+    const Keyframe& b = m_Keys[segment];
+    const Keyframe& a = m_Keys[segment - 1];
     const float dt = b.time - a.time;
     if (dt <= 0) return b.value;
     const float m0 = a.outTangent * dt, m1 = b.inTangent * dt;

@@ -39,6 +39,10 @@ public:
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     float Evaluate(float time) const;
+    // The same value; `segment` is the caller's note of the keys the last time fell between, tried
+    // first (and the next ones after it) before a search, so a curve read at a time that moves a
+    // little each frame finds its keys at once. Any value serves; it is updated.
+    float Evaluate(float time, std::size_t& segment) const;
     float operator()(float time) const { return Evaluate(time); }
     const std::vector<Keyframe>& keys() const { return m_Keys; }
     std::size_t keyCount() const { return m_Keys.size(); }
@@ -58,7 +62,7 @@ public:
 
 private:
     void MakeTangents();
-    float EvaluateInside(float time) const;
+    float EvaluateInside(float time, std::size_t& segment) const;
 
     std::vector<Keyframe> m_Keys;
     CurveInterpolation m_Interpolation = CurveInterpolation::Linear;

@@ -106,9 +106,17 @@ void GameObject::Attach(const std::shared_ptr<Component>& c, Component::CloneFn 
     PlayerLoop::Get().OnComponentAttached(c.get());
 }
 
+void GameObject::SetName(std::string name) {
+    Object::SetName(std::move(name));
+    if (m_Transform && m_Transform->m_Parent) m_Transform->m_Parent->HierarchyChanged();
+}
+
 void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& t) {
     Transform* old = m_Transform;
     if (old) {
+        // Paths through this object now reach another transform.
+        t->m_HierarchyVersion = old->m_HierarchyVersion + 1;
+        if (old->m_Parent) old->m_Parent->HierarchyChanged();
         t->m_LocalPosition = old->m_LocalPosition;
         t->m_LocalRotation = old->m_LocalRotation;
         t->m_LocalScale = old->m_LocalScale;

@@ -82,7 +82,8 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return m_Components; }
 
     // Sends the named hook to all enabled components (used sparingly; prefer interfaces).
-    void SetName(std::string name) override { Object::SetName(std::move(name)); }
+    // A new name is a change of the tree above (Transform::hierarchyVersion).
+    void SetName(std::string name) override;
 
 private:
     friend class Object;

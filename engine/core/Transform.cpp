@@ -29,6 +29,10 @@ void Transform::MarkDirty() {
     }
 }
 
+void Transform::HierarchyChanged() {
+    for (Transform* t = this; t; t = t->m_Parent) ++t->m_HierarchyVersion;
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     m_LocalPosition = p;
     MarkDirty();
@@ -204,7 +208,10 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, keep);
     ChangeTracker::MarkLocalChange();
-    if (m_Parent) m_Parent->OnTransformChildrenChanged();
+    if (m_Parent) {
+        m_Parent->HierarchyChanged();
+        m_Parent->OnTransformChildrenChanged();
+    }
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -214,6 +221,7 @@ void Transform::AttachChild(const std::shared_ptr<GameObject>& child, int index)
     ct->m_Parent = this;
     if (index < 0 || index > childCount()) m_Children.push_back(child);
     else m_Children.insert(m_Children.begin() + index, child);
+    HierarchyChanged();
     ct->MarkDirty();
 }
 
@@ -223,6 +231,7 @@ std::shared_ptr<GameObject> Transform::DetachChild(GameObject* child) {
     auto keep = *it;
     m_Children.erase(it);
     child->transformPtr()->m_Parent = nullptr;
+    HierarchyChanged();
     return keep;
 }
 

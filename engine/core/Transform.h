@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,10 @@ public:
     // Finds a descendant by a relative path "a/b/c" (inactive objects included).
     Ref<Transform> Find(std::string_view path) const;
     void DetachChildren();
+    // Moves whenever the tree below this transform changes at any depth (a child added, removed,
+    // reordered, renamed or given a new transform), so whoever keeps what paths found under it
+    // knows when to look them up again.
+    uint32_t hierarchyVersion() const { return m_HierarchyVersion; }
 
     // Set by every change of this transform or an ancestor; cleared by whoever watches it.
     bool hasChanged() const { return m_HasChanged; }
@@ -100,6 +105,8 @@ private:
     friend class PlayerLoop;
 
     void MarkDirty();
+    // This transform's tree and every one above it changed.
+    void HierarchyChanged();
     void AttachChild(const std::shared_ptr<GameObject>& child, int index);
     std::shared_ptr<GameObject> DetachChild(GameObject* child);
 
@@ -116,6 +123,7 @@ private:
     mutable Quaternion m_BasisRotation{1, 0, 0, 0};
     mutable Vector3 m_BasisScale{1};
     bool m_HasChanged = true;
+    uint32_t m_HierarchyVersion = 0;
 };
 
 } // namespace engine

@@ -132,3 +132,37 @@ TEST(AnimationCurveHermite, StoredCurvesKeepTheirSlopesAndWrapModes) {
                             R"({"keys": [[-1e300, 0]]})", R"({"keys": [[0, 0, 1e40, 0]]})"})
         EXPECT_THROW(AnimationClip::ParseCurve(nlohmann::json::parse(bad)), std::exception) << bad;
 }
+
+TEST(AnimationCurveHermite, ANotedSegmentGivesTheSameValueAsASearch) {
+    // Keys with a step, a repeated time and uneven gaps; looped on both sides.
+    AnimationCurve curve({{0, 0}, {0.5f, 2}, {0.5f, 3}, {1, 1}, {2.5f, -1}, {3, 4}, {3.1f, 0}},
+                         CurveInterpolation::Smooth);
+    curve.SetPreWrapMode(WrapMode::Loop);
+    curve.SetPostWrapMode(WrapMode::PingPong);
+    struct Track {
+        const char* what;
+        std::size_t startNote;
+        float from, step;
+        int count;
+    };
+    const std::size_t kFar = std::numeric_limits<std::size_t>::max();
+    const Track tracks[] = {
+        {"frame by frame forwards, through the loop's end", 0, -0.2f, 1.0f / 60, 300},
+        {"frame by frame backwards", 6, 3.2f, -1.0f / 30, 120},
+        {"jumps of more than a segment", 3, -4, 0.77f, 20},
+        {"a note past the keys", kFar, 0.25f, 0.5f, 12},
+        {"a note of a key that is no segment's end", 0, 0.5f, 0.25f, 10},
+        {"a note far beyond the keys", 1000, 0.1f, 0.3f, 12},
+    };
+    for (const Track& track : tracks) {
+        std::size_t note = track.startNote;
+        for (int i = 0; i < track.count; ++i) {
+            const float t = track.from + track.step * static_cast<float>(i);
+            EXPECT_EQ(curve.Evaluate(t, note), curve.Evaluate(t)) << track.what << ", t " << t;
+        }
+    }
+    // Times exactly on keys, including the two at 0.5 s, read each from any note.
+    for (const Keyframe& k : curve.keys())
+        for (std::size_t note : {std::size_t{0}, std::size_t{2}, std::size_t{3}, kFar})
+            EXPECT_EQ(curve.Evaluate(k.time, note), curve.Evaluate(k.time)) << "on the key at " << k.time;
+}

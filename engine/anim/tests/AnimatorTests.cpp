@@ -1,6 +1,7 @@
 // Animator: transition tables (parameters set, frames stepped, the state reached), exit times
 // that wait for their point in the loop, triggers consumed by the transition that used them,
-// layer weights and masks, 1-D blend tree weights, cross-fades mid-way, and clip events by name.
+// layer weights and masks, 1-D blend tree weights, cross-fades mid-way, clip events by name, and
+// the pose following the tree, the clips and the controller as they change.
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -264,6 +265,82 @@ TEST_F(AnimatorTest, CrossFadeIsInTransitionAndMixesMidWay) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
     EXPECT_TRUE(animator->HasState(0, Animator::StringToHash("Stomp")));
     EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Fly")));
+}
+
+namespace {
+
+// A base layer reaching "Body/Arm" (z held at `z`) under a half-weight layer lifting the body.
+Ref<AnimatorController> Reaching(float z) {
+    const std::string text = R"({"$type": "engine.AnimatorController",
+      "clips": [{"name": "Reach", "wrapMode": "Loop", "length": 1, "curves": [
+                   {"path": "Body/Arm", "property": "localPosition.z", "keys": [[0, )" +
+                             std::to_string(z) + "], [1, " + std::to_string(z) + R"(]]}]},
+                {"name": "Lift", "wrapMode": "Loop", "length": 1, "curves": [
+                   {"path": "Body", "property": "localPosition.y", "keys": [[0, 5], [1, 5]]}]}],
+      "layers": [{"name": "Base Layer", "defaultState": "Reach", "states": [{"name": "Reach", "clip": "Reach"}]},
+                 {"name": "Half", "weight": 0.5, "defaultState": "Lift", "states": [{"name": "Lift", "clip": "Lift"}]}]})";
+    std::string error;
+    auto controller = ScriptableObject::FromJson(text, error).As<AnimatorController>();
+    EXPECT_TRUE(controller) << error;
+    return controller;
+}
+
+} // namespace
+
+TEST_F(AnimatorTest, ThePoseFollowsBonesAddedRemovedRenamedOrMovedAndClipsOrControllersChanged) {
+    animator->SetRuntimeAnimatorController(Reaching(7));
+    Ref<GameObject> first, second;
+    auto armOf = [this](Ref<GameObject>& arm, const char* name) {
+        arm = GameObject::Create(name);
+        arm->transform()->SetParent(body->transform(), false);
+    };
+    auto z = [](const Ref<GameObject>& arm) { return arm->transform()->localPosition().z; };
+    auto setZ = [](const Ref<GameObject>& arm, float v) { arm->transform()->SetLocalPosition(Vector3(0, 0, v)); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float firstZ, secondZ; // NAN: not made yet or gone
+    };
+    const Case cases[] = {
+        {"no arm yet", [] {}, NAN, NAN},
+        {"an arm made under the body", [&] { armOf(first, "Arm"); }, 7, NAN},
+        {"the arm renamed is let go", [&] { first->SetName("Hand"), setZ(first, 1); }, 1, NAN},
+        {"a new arm by the old name", [&] { armOf(second, "Arm"); }, 1, 7},
+        {"two of that name: the first child", [&] { first->SetName("Arm"), setZ(second, 1); }, 7, 1},
+        {"the children reordered", [&] { first->transform()->SetAsLastSibling(), setZ(first, 1); }, 1, 7},
+        {"the posed arm destroyed and another made first",
+         [&] {
+             Object::Destroy(second);
+             Frames(1, 0.1);
+             armOf(second, "Arm");
+             second->transform()->SetAsFirstSibling();
+         },
+         1, 7},
+        {"the body taken out of the tree",
+         [&] { body->transform()->SetParent(static_cast<Transform*>(nullptr)), setZ(second, 1); }, 1, 1},
+        {"the body put back", [&] { body->transform()->SetParent(root->transform(), false); }, 1, 7},
+        {"the clip's curve replaced",
+         [&] {
+             animator->runtimeAnimatorController()->GetClip("Reach")->SetCurve("Body/Arm", "localPosition.z",
+                                                                               AnimationCurve::Constant(0, 1, 9));
+         },
+         1, 9},
+        {"the controller given another clip of that name",
+         [&] { animator->runtimeAnimatorController()->AddClip(Reaching(11)->GetClip("Reach")); }, 1, 11},
+        {"another controller", [&] { animator->SetRuntimeAnimatorController(Reaching(13)); }, 1, 13},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1, 0.1);
+        if (!std::isnan(c.firstZ)) {
+            EXPECT_FLOAT_EQ(z(first), c.firstZ) << c.what << ": the first arm";
+        }
+        if (!std::isnan(c.secondZ)) {
+            EXPECT_FLOAT_EQ(z(second), c.secondZ) << c.what << ": the second arm";
+        }
+        EXPECT_FLOAT_EQ(body->transform()->localPosition().y, 2.5f)
+            << c.what << ": the half-weight lift still mixes with the body's first rest value";
+    }
 }
 
 TEST(AnimatorControllerTest, BadStoredControllersAreRefused) {
