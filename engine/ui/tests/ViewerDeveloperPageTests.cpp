@@ -42,7 +42,7 @@ protected:
         RenderTexture::SetActive(previous);
         const std::vector<Color32> pixels = texture->GetPixels32();
         return ShotImage::FromBottomUp(picture->width(), picture->height(),
-                                   reinterpret_cast<const uint8_t*>(pixels.data()));
+                                       reinterpret_cast<const uint8_t*>(pixels.data()));
     }
 
     // Pixels that are not the stage's backdrop (the first pixel, a corner the rig never covers).
