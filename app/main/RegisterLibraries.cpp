@@ -20,6 +20,7 @@
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
 #include "games/ghost_house/Game.h"
+#include "games/inventions/Game.h"
 #include "games/kit/RegisterGamesKit.h"
 #include "hosting/RegisterHosting.h"
 #include "menu/RegisterMenu.h"
@@ -53,6 +54,7 @@ void RegisterLibraries() {
     RegisterMenu();
     RegisterGamesKit();
     RegisterGamesGhostHouse();
+    RegisterGamesInventions();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS

@@ -1,0 +1,8 @@
+// The inventions workshop's front door: what the game registers, in the order it does so.
+#include "games/inventions/Game.h"
+
+void RegisterGamesInventions() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+}
