@@ -13,6 +13,7 @@
 #include "games/inventions/scenes/GameScenes.h"
 
 #include "games/inventions/base/Statics.h"
+#include "games/inventions/scenes/Fish.h"
 #include "games/inventions/scenes/GameController.h"
 #include "games/inventions/scenes/IntroSceneController.h"
 #include "games/inventions/scenes/LevelStart.h"
@@ -23,11 +24,20 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MessageTable.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 namespace Tinkra {
 
@@ -45,6 +55,45 @@ Ref<GameObject> Child(const Ref<GameObject>& root, const std::string& name) {
     auto go = GameObject::Create(name);
     go->transform()->SetParent(root->transform(), false);
     return go;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    static Ref<engine::Material>* shared = new Ref<engine::Material>();
+    if (!*shared) *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *shared;
+}
+
+// A model of the game's art, drawn in its vertex colours; a missing one leaves the object bare.
+Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, const std::string& art) {
+    auto go = Child(root, name);
+    if (auto mesh = engine::Resources::Load<engine::Mesh>(art)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
+    } else {
+        engine::Debug::LogWarning("Workshop art missing: " + art);
+    }
+    return go;
+}
+
+// The island, its sea and the fish that leaps around it.
+void AddIslandProps(const Ref<GameObject>& root) {
+    Drawn(root, "Island", "Models/island");
+    Drawn(root, "Water", "Models/water");
+    auto model = engine::Resources::Load<engine::SkinnedModel>("Models/fish");
+    if (!model) {
+        engine::Debug::LogWarning("Workshop art missing: Models/fish");
+        return;
+    }
+    auto fish = model->Instantiate(VertexColourMaterial());
+    fish->SetName("Fish");
+    fish->transform()->SetParent(root->transform(), false);
+    fish->transform()->SetPosition({0, -5, 0});
+    auto leaper = fish->AddComponent<Scripts::Fish>();
+    leaper->timeBeforeDeath = 0.5f;
+    if (auto renderer = fish->GetComponent<engine::Renderer>()) {
+        leaper->fishRenderer = renderer.get();
+        renderer->SetEnabled(false); // under water until its first leap
+    }
 }
 
 Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler) {
@@ -90,6 +139,7 @@ void BuildMain() {
     auto root = GameObject::Create(SceneNames::Main);
     root->AddComponent<Scripts::MainSceneController>();
     auto camera = SceneCamera(root, {0, 20, 50}, {310, 0, 0});
+    AddIslandProps(root);
     // The world's chunks stand under it, and the store assumes it at the origin.
     Child(root, "WorldHolder");
     Child(root, "ColorSettings");
@@ -149,6 +199,8 @@ bool NavigateToGameScene(std::string_view name) {
 }
 
 void RegisterInventionsScenes() {
+    // The fish's "Jump" clip ends with this event.
+    engine::MessageTable::Register("JumpOver", &Scripts::Fish::JumpOver);
     RegisterGameScene(SceneNames::Intro, &BuildIntro);
     RegisterGameScene(SceneNames::Menu, &BuildMenu);
     RegisterGameScene(SceneNames::Main, &BuildMain);
