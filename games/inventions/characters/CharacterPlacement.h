@@ -4,13 +4,16 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/inventions/base/CharacterPosition.h"
 #include "games/inventions/characters/Character.h"
+#include "games/inventions/kit/LevelDocument.h"
 
 #include <string>
 #include <vector>
 
 namespace Tinkra::Scripts::Characters {
+
+using Map::CharacterPosition;
+using Map::CharacterPositions;
 
 // One entry per living character, in the list's order.
 GAMES_INVENTIONS_API CharacterPositions CapturePositions(const std::vector<engine::Ref<Character>>& characters);
