@@ -1,8 +1,13 @@
 // The inventions workshop's front door: what the game registers, in the order it does so.
 #include "games/inventions/Game.h"
 
+#include "games/inventions/controls/HUDControlTemplates.h"
+#include "games/inventions/controls/HUDModuleBase.h"
+
 void RegisterGamesInventions() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Tinkra::Scripts::HUDModules::HUDModuleBase::RegisterMessages();
+    Tinkra::Scripts::HUDModules::RegisterHUDControlTemplates();
 }

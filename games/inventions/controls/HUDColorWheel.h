@@ -28,9 +28,13 @@ public:
     // The colour under the pointer for a wheel turned to z degrees with that many colours.
     static int ColorIndexFor(float z, int colorCount);
 
-private:
+    // The control's z angle in 0 .. 360.
     float ZAngle() const;
-    int m_LastSegment = -1;
+
+private:
+    void SetZ(float z);
+    int ColorCount() const;
+    float m_Z = 0.0f;
 };
 
 } // namespace Tinkra::Scripts::HUDModules

@@ -27,6 +27,11 @@ public:
 
     // The control's z angle in 0 .. 360.
     float ZAngle() const;
+
+private:
+    // Turns the control to 0 about x, 180 about y and `z` about z.
+    void SetZ(float z);
+    float m_Z = 0.0f;
 };
 
 } // namespace Tinkra::Scripts::HUDModules

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -83,6 +84,8 @@ private:
     GamesKit::TouchPasses m_Passes{GamesKit::TouchPolicy{GamesKit::TouchPolicy::WhileBusy::PassEndings, 11}};
     GamesKit::TouchReader m_Reader;
     std::vector<GamesKit::VTouchPtr> m_Touches;
+    // Fingers that came down on an interface button: the interface's until they lift.
+    std::set<int> m_InterfaceFingers;
 };
 
 } // namespace Tinkra::Scripts::TouchControl
