@@ -3,11 +3,16 @@
 
 #include "games/inventions/controls/HUDControlTemplates.h"
 #include "games/inventions/controls/HUDModuleBase.h"
+#include "games/inventions/voxels/World.h"
 
 void RegisterGamesInventions() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The voxel world's components, found by name in the scenes, and its shader.
+    Tinkra::Scripts::Voxels::RegisterVoxels();
+    // The on-screen controls: their messages and their templates' builder.
     Tinkra::Scripts::HUDModules::HUDModuleBase::RegisterMessages();
     Tinkra::Scripts::HUDModules::RegisterHUDControlTemplates();
 }
