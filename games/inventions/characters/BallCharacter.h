@@ -9,6 +9,8 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace engine {
 class AudioSource;
 class ParticleSystem;
@@ -48,6 +50,10 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+
+protected:
+    // The splash and bump effects, through the game's effect player.
+    virtual void PlayEffect(const std::string& clipName, float pitch);
 
 private:
     void SpinBall(float t);

@@ -2,6 +2,7 @@
 // and the places saved and restored by object name.
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/CharacterShadowFollow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -168,6 +169,26 @@ TEST_F(CharacterTests, PlacesAreSavedAndRestoredByObjectName) {
     EXPECT_NEAR(glm::length(b->transform()->rotation()), 1.0f, 1e-5f);
     EXPECT_EQ(FindCharacter(characters, "CraneCharacter"), b);
     EXPECT_FALSE(FindCharacter(characters, "Nobody"));
+}
+
+TEST_F(CharacterTests, TheShadowLeavesTheCharacterAndStandsTwoUnitsAboveItsFeet) {
+    auto c = Make("A");
+    auto shadow = GameObject::Create("Shadow");
+    shadow->transform()->SetParent(c->transform());
+    auto follow = shadow->AddComponent<CharacterShadowFollow>();
+    follow->followTransform = c->transform();
+    follow->rotationTransform = c->characterModel->transform();
+    c->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetEulerAngles({30, 0, 0});
+    c->characterModel->transform()->SetEulerAngles({0, 45, 0});
+    Frames(1);
+    EXPECT_FALSE(shadow->transform()->parent() == c->transform()) << "out of the character's tree";
+    c->transform()->SetPosition({4, 1, -3});
+    Frames(1);
+    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->position(), {4, 3, -3}));
+    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->lossyScale(), {1, 1, 1}));
+    EXPECT_NEAR(engine::Quat::Angle(shadow->transform()->rotation(), c->characterModel->transform()->rotation()), 0.0f,
+                1e-2f);
 }
 
 } // namespace
