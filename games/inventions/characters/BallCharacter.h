@@ -14,6 +14,7 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
+class Transform;
 } // namespace engine
 
 namespace Tinkra::Scripts::Characters {
@@ -40,6 +41,13 @@ public:
     float soundSpeed = 0.0f;
     // Seconds since the last bump sound.
     float collisionSoundTimer = 0.0f;
+
+    // The object name saved levels know the ball by.
+    static constexpr const char* kObjectName = "Ball";
+    // The ball as the main scene holds it, under parent: the capsule, its rolling sound, the
+    // spinning furry ball, the rider with its animator (float "Speed") and the paint spray; tool
+    // set 5 (the rolling ball control and the lever switch). The scene adds the indicator.
+    static engine::Ref<BallCharacter> Build(const engine::Ref<engine::Transform>& parent);
 
     bool SwitchValue() override;
     void ToggleSwitch(bool active) override;

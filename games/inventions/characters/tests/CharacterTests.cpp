@@ -79,7 +79,10 @@ TEST_F(CharacterTests, ReplacingTheSelectionCallsTheHooksInOrder) {
     };
     const Case cases[] = {
         {"first selection", nullptr, a.get(), {"A.willBecomeActive", "A.controls"}},
-        {"another character", a.get(), b.get(), {"A.willDeactivate", "B.willBecomeActive", "B.controls", "A.didDeactivate"}},
+        {"another character",
+         a.get(),
+         b.get(),
+         {"A.willDeactivate", "B.willBecomeActive", "B.controls", "A.didDeactivate"}},
         {"the selected one again", b.get(), b.get(), {}},
     };
     for (const Case& c : cases) {
@@ -119,9 +122,8 @@ TEST_F(CharacterTests, DirectionsTurnTheModelsFacing) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {0, 0, {0, 0, 1}},   {0, 1, {1, 0, 0}},  {0, 2, {0, 0, -1}}, {0, 3, {-1, 0, 0}},
-        {0, 7, {0, 0, 1}},   {0, -1, {0, 0, 1}}, {90, 0, {1, 0, 0}}, {90, 3, {0, 0, 1}},
-        {-90, 0, {-1, 0, 0}}, {180, 1, {-1, 0, 0}},
+        {0, 0, {0, 0, 1}},  {0, 1, {1, 0, 0}},  {0, 2, {0, 0, -1}}, {0, 3, {-1, 0, 0}},   {0, 7, {0, 0, 1}},
+        {0, -1, {0, 0, 1}}, {90, 0, {1, 0, 0}}, {90, 3, {0, 0, 1}}, {-90, 0, {-1, 0, 0}}, {180, 1, {-1, 0, 0}},
     };
     c->transform()->SetPosition({3, 0, -2});
     for (const Case& k : cases) {
