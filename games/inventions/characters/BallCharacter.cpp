@@ -3,19 +3,16 @@
 #include "games/inventions/characters/BallCharacter.h"
 
 #include "games/inventions/characters/CharacterModels.h"
+#include "games/inventions/characters/internal/ScopedAsset.h"
 
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/voxels/World.h"
-
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -45,15 +42,7 @@ void SetEmissionRate(const engine::Ref<engine::ParticleSystem>& system, float ra
     if (system) system->emission().rateOverTime = engine::MinMaxCurve(rate);
 }
 
-engine::Ref<engine::AudioClip> LoadScopedClip(const std::string& path) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path);
-    if (!reference) {
-        engine::Debug::LogWarning("[BallCharacter] No sound " + path);
-        return nullptr;
-    }
-    return VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference)
-        ->assetAs<engine::AudioClip>();
-}
+engine::Ref<engine::AudioClip> PaintingClip() { return internal::LoadScopedAsset<engine::AudioClip>(kPaintingClip); }
 
 } // namespace
 
@@ -69,7 +58,7 @@ void BallCharacter::ToggleSwitch(bool active) {
         if (auto fur = furBall->GetComponent<engine::Animation>()) fur->Play(active ? "FurBallOn" : "FurBallOff");
     }
     if (auto source = audioSource()) {
-        if (auto clip = LoadScopedClip(kPaintingClip)) source->SetClip(clip);
+        if (auto clip = PaintingClip()) source->SetClip(clip);
     }
 }
 
