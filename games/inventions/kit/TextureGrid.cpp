@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 #include <string>
@@ -19,13 +20,15 @@ namespace Tinkra::Scripts::Utilities {
 
 namespace {
 engine::Ref<engine::Texture2D> LoadGridTexture() {
-    // The map's key carries the picture's extension.
-    for (const char* extension : {".png", ""}) {
+    // The map's key carries the source's extension: a picture, or the drawing made into a sprite.
+    for (const char* extension : {".png", ".svg"}) {
         auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(
             std::string(TextureGrid::kTexturePath) + extension);
         if (!reference) continue;
-        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Texture2D>(reference);
-        if (auto texture = request ? request->assetAs<engine::Texture2D>() : nullptr) return texture;
+        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Object>(reference);
+        auto asset = request ? request->asset() : nullptr;
+        if (auto texture = asset.As<engine::Texture2D>()) return texture;
+        if (auto sprite = asset.As<engine::Sprite>()) return sprite->texture();
     }
     return nullptr;
 }
