@@ -3,6 +3,7 @@
 
 #include "games/inventions/controls/HUDControlTemplates.h"
 #include "games/inventions/controls/HUDModuleBase.h"
+#include "games/inventions/kit/Visibility.h"
 #include "games/inventions/voxels/World.h"
 
 void RegisterGamesInventions() {
@@ -10,6 +11,8 @@ void RegisterGamesInventions() {
     if (registered) return;
     registered = true;
 
+    // The messages the toolkit's components answer ("ShowHUD" and "HideHUD" on a visibility group).
+    Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     // The voxel world's components, found by name in the scenes, and its shader.
     Tinkra::Scripts::Voxels::RegisterVoxels();
     // The on-screen controls: their messages and their templates' builder.

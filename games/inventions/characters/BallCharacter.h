@@ -9,9 +9,12 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace engine {
 class AudioSource;
 class ParticleSystem;
+class Transform;
 } // namespace engine
 
 namespace Tinkra::Scripts::Characters {
@@ -39,6 +42,13 @@ public:
     // Seconds since the last bump sound.
     float collisionSoundTimer = 0.0f;
 
+    // The object name saved levels know the ball by.
+    static constexpr const char* kObjectName = "Ball";
+    // The ball as the main scene holds it, under parent: the capsule, its rolling sound, the
+    // spinning furry ball, the rider with its animator (float "Speed") and the paint spray; tool
+    // set 5 (the rolling ball control and the lever switch). The scene adds the indicator.
+    static engine::Ref<BallCharacter> Build(const engine::Ref<engine::Transform>& parent);
+
     bool SwitchValue() override;
     void ToggleSwitch(bool active) override;
     void willDeactivateCharacter() override;
@@ -48,6 +58,10 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+
+protected:
+    // The splash and bump effects, through the game's effect player.
+    virtual void PlayEffect(const std::string& clipName, float pitch);
 
 private:
     void SpinBall(float t);

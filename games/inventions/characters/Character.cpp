@@ -1,6 +1,8 @@
 // The character base: selection hooks, the start every character runs, and the grid directions.
 #include "games/inventions/characters/Character.h"
 
+#include "games/inventions/kit/MusicSync.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,6 +26,7 @@ void Character::didDeactivacteCharacter() {}
 
 void Character::willBecomeActive() {
     isActive = true;
+    MusicSync::ChangeTrack(musicTrack);
     if (characterIndicator) characterIndicator->SetActive(true);
 }
 

@@ -6,20 +6,16 @@
 
 #include "games/inventions/Export.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/CharacterController.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Animator;
-class CharacterController;
-class GameObject;
-} // namespace engine
 
 namespace Tinkra::Scripts::Characters {
 

@@ -2,6 +2,7 @@
 // and the places saved and restored by object name.
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/CharacterShadowFollow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -78,7 +79,10 @@ TEST_F(CharacterTests, ReplacingTheSelectionCallsTheHooksInOrder) {
     };
     const Case cases[] = {
         {"first selection", nullptr, a.get(), {"A.willBecomeActive", "A.controls"}},
-        {"another character", a.get(), b.get(), {"A.willDeactivate", "B.willBecomeActive", "B.controls", "A.didDeactivate"}},
+        {"another character",
+         a.get(),
+         b.get(),
+         {"A.willDeactivate", "B.willBecomeActive", "B.controls", "A.didDeactivate"}},
         {"the selected one again", b.get(), b.get(), {}},
     };
     for (const Case& c : cases) {
@@ -118,9 +122,8 @@ TEST_F(CharacterTests, DirectionsTurnTheModelsFacing) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {0, 0, {0, 0, 1}},   {0, 1, {1, 0, 0}},  {0, 2, {0, 0, -1}}, {0, 3, {-1, 0, 0}},
-        {0, 7, {0, 0, 1}},   {0, -1, {0, 0, 1}}, {90, 0, {1, 0, 0}}, {90, 3, {0, 0, 1}},
-        {-90, 0, {-1, 0, 0}}, {180, 1, {-1, 0, 0}},
+        {0, 0, {0, 0, 1}},  {0, 1, {1, 0, 0}},  {0, 2, {0, 0, -1}}, {0, 3, {-1, 0, 0}},   {0, 7, {0, 0, 1}},
+        {0, -1, {0, 0, 1}}, {90, 0, {1, 0, 0}}, {90, 3, {0, 0, 1}}, {-90, 0, {-1, 0, 0}}, {180, 1, {-1, 0, 0}},
     };
     c->transform()->SetPosition({3, 0, -2});
     for (const Case& k : cases) {
@@ -168,6 +171,26 @@ TEST_F(CharacterTests, PlacesAreSavedAndRestoredByObjectName) {
     EXPECT_NEAR(glm::length(b->transform()->rotation()), 1.0f, 1e-5f);
     EXPECT_EQ(FindCharacter(characters, "CraneCharacter"), b);
     EXPECT_FALSE(FindCharacter(characters, "Nobody"));
+}
+
+TEST_F(CharacterTests, TheShadowLeavesTheCharacterAndStandsTwoUnitsAboveItsFeet) {
+    auto c = Make("A");
+    auto shadow = GameObject::Create("Shadow");
+    shadow->transform()->SetParent(c->transform());
+    auto follow = shadow->AddComponent<CharacterShadowFollow>();
+    follow->followTransform = c->transform();
+    follow->rotationTransform = c->characterModel->transform();
+    c->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetEulerAngles({30, 0, 0});
+    c->characterModel->transform()->SetEulerAngles({0, 45, 0});
+    Frames(1);
+    EXPECT_FALSE(shadow->transform()->parent() == c->transform()) << "out of the character's tree";
+    c->transform()->SetPosition({4, 1, -3});
+    Frames(1);
+    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->position(), {4, 3, -3}));
+    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->lossyScale(), {1, 1, 1}));
+    EXPECT_NEAR(engine::Quat::Angle(shadow->transform()->rotation(), c->characterModel->transform()->rotation()), 0.0f,
+                1e-2f);
 }
 
 } // namespace
