@@ -193,9 +193,12 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
         const auto lostCharacters = std::count_if(c.problems.begin(), c.problems.end(), [](const std::string& m) {
             return m.rfind("characterPositions[", 0) == 0;
         });
-        if (p.characterPositions)
+        if (p.characterPositions) {
             EXPECT_EQ(read.data.characterPositions.size(), 2u - static_cast<size_t>(lostCharacters)) << c.name;
-        if (p.selectedColor) EXPECT_EQ(read.data.selectedColor, 17) << c.name;
+        }
+        if (p.selectedColor) {
+            EXPECT_EQ(read.data.selectedColor, 17) << c.name;
+        }
     }
 }
 

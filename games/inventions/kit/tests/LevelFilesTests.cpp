@@ -304,7 +304,9 @@ int ExpectWholeLevelPairs(const fs::path& folder) {
         const int generation = std::atoi(read.data.selectedCharacter.c_str() + 3);
         auto picture = LevelFiles::LoadThumbnail(document);
         EXPECT_TRUE(picture) << document.filename() << ": a document without its thumbnail";
-        if (picture) EXPECT_EQ(picture->GetPixels32()[0].r, generation % 251) << document.filename();
+        if (picture) {
+            EXPECT_EQ(picture->GetPixels32()[0].r, generation % 251) << document.filename();
+        }
         EXPECT_EQ(LevelFiles::IdOf(document), "1706951107");
         newest = std::max(newest, generation);
     }
