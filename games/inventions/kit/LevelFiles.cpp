@@ -186,7 +186,8 @@ bool LevelFiles::ReadDocument(const fs::path& document, std::string& text) {
 
 std::string LevelFiles::EncodeThumbnail(const std::vector<std::uint8_t>& rgb) {
     if (rgb.size() != static_cast<size_t>(kThumbnailSize) * kThumbnailSize * 3) return {};
-    auto picture = engine::MakeRef<engine::Texture2D>(kThumbnailSize, kThumbnailSize, engine::TextureFormat::RGB24, false);
+    auto picture =
+        engine::MakeRef<engine::Texture2D>(kThumbnailSize, kThumbnailSize, engine::TextureFormat::RGB24, false);
     if (!picture->LoadRawTextureData(rgb)) return {};
     const std::vector<std::uint8_t> png = picture->EncodeToPNG();
     return std::string(png.begin(), png.end());
@@ -196,7 +197,8 @@ engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnailBytes(std::string_view p
     // The signature and the header chunk, whose width and height come first.
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* bytes = reinterpret_cast<const unsigned char*>(png.data());
-    if (png.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes) || std::string_view(png.data() + 12, 4) != "IHDR")
+    if (png.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes) ||
+        std::string_view(png.data() + 12, 4) != "IHDR")
         return {};
     const std::uint32_t width = PngBigEndian32(bytes + 16), height = PngBigEndian32(bytes + 20);
     if (width == 0 || height == 0 || width > kMaxLevelThumbnailSide || height > kMaxLevelThumbnailSide) return {};
@@ -208,7 +210,8 @@ engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnailBytes(std::string_view p
 engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnail(const fs::path& documentPath) {
     const fs::path thumbnail = ThumbnailPath(documentPath);
     std::error_code ec;
-    if (!fs::is_regular_file(thumbnail, ec) || fs::file_size(thumbnail, ec) > kMaxLevelThumbnailFileBytes || ec) return {};
+    if (!fs::is_regular_file(thumbnail, ec) || fs::file_size(thumbnail, ec) > kMaxLevelThumbnailFileBytes || ec)
+        return {};
     std::string png;
     if (!engine::AtomicFile::Read(thumbnail, png).ok()) return {};
     auto texture = LoadThumbnailBytes(png);

@@ -61,10 +61,8 @@ bool BackButton::Save(bool reportAndExit) {
     const std::string document = container.Document();
     const auto& write = hooks.writeThumbnail ? hooks.writeThumbnail : WritePlainThumbnail;
     const auto saved = LevelFiles::SavePair(path, old, document, write);
-    if (reportAndExit)
-        StartCoroutine(ReturnToMenu());
-    else if (saved.ok)
-        GameState::Instance().levelToLoad = saved.path.string();
+    if (reportAndExit) StartCoroutine(ReturnToMenu());
+    else if (saved.ok) GameState::Instance().levelToLoad = saved.path.string();
     return saved.ok;
 }
 

@@ -17,9 +17,9 @@ LevelSceneHooks& WorldSaveContainer::sceneHooks() {
 }
 
 namespace {
-const bool kLevelSceneHooksReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "level files: the main scene's hooks", [] { WorldSaveContainer::sceneHooks() = {}; });
+const bool kLevelSceneHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                  "level files: the main scene's hooks",
+                                                                  [] { WorldSaveContainer::sceneHooks() = {}; });
 } // namespace
 
 CharacterPositions WorldSaveContainer::SerializeCharacterPositions() {
@@ -71,7 +71,8 @@ bool WorldSaveContainer::LoadWorld(const std::filesystem::path& path) {
     LevelReadResult read;
     if (LevelFiles::ReadDocument(path, text)) read = LevelDocument::Read(text, name);
     if (!read.parsed) {
-        engine::Debug::LogError("Level " + name + " could not be opened; it stays, and this level is saved as a new one");
+        engine::Debug::LogError("Level " + name +
+                                " could not be opened; it stays, and this level is saved as a new one");
         if (GameState::Instance().levelToLoad == path.string()) GameState::Instance().levelToLoad.clear();
         return false;
     }

@@ -21,9 +21,9 @@
 namespace {
 
 using namespace Tinkra::Scripts::Map;
-using Tinkra::Scripts::MainScene::BackButton;
 using engine::LogType;
 using engine::Vector3;
+using Tinkra::Scripts::MainScene::BackButton;
 namespace fs = std::filesystem;
 
 // A main scene in miniature: what the hooks read and write, and the order they were applied in.
@@ -143,7 +143,8 @@ TEST_F(SavingTests, ALevelWrittenFromTheSceneIsAppliedBackInItsOrder) {
               (std::vector<std::string>{"place Ball", "place Crane", "voxels", "select Ball", "offset", "color"}));
     EXPECT_EQ(scene.voxels.blockSave, before.voxels.blockSave);
     EXPECT_EQ(scene.characters["Ball"].position, before.characters.at("Ball").position);
-    EXPECT_NEAR(engine::Quat::Angle(scene.characters["Ball"].rotation, before.characters.at("Ball").rotation), 0, 0.01f);
+    EXPECT_NEAR(engine::Quat::Angle(scene.characters["Ball"].rotation, before.characters.at("Ball").rotation), 0,
+                0.01f);
     EXPECT_EQ(scene.color, 5);
     EXPECT_EQ(scene.offset, Vector3(0, 7, 7));
 
