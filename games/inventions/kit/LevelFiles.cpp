@@ -171,6 +171,27 @@ std::vector<fs::path> LevelFiles::ListNewestFirst(const fs::path& folder) {
     return documents;
 }
 
+int LevelFiles::RemoveLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        const bool levelTemporary =
+            engine::AtomicFile::IsTemporaryName(name) && name.find(kDocumentEnding) != std::string::npos;
+        fs::path document = path;
+        document.replace_extension();
+        const bool orphanThumbnail =
+            path.extension() == kThumbnailEnding && IsLevelDocument(document) && !fs::exists(document, typeError);
+        if (levelTemporary || orphanThumbnail) leftovers.push_back(path);
+    }
+    int removed = 0;
+    for (const fs::path& path : leftovers) removed += RemoveLevelFileIfThere(path);
+    return removed;
+}
+
 LevelFiles::DeleteResult LevelFiles::DeletePair(const fs::path& folder, const fs::path& document) {
     if (!IsLevelDocument(document) || !SameLevelPath(document.parent_path(), folder)) return DeleteResult::Refused;
     std::error_code ec;

@@ -5,9 +5,12 @@
 #include "games/inventions/kit/LevelFiles.h"
 #include "games/inventions/scenes/WorldSaveContainer.h"
 
+#include "games/kit/GuiNotchPositioner.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,6 +32,17 @@ bool WritePlainThumbnail(const fs::path& thumbnail) {
 }
 
 } // namespace
+
+void BackButton::Start() {
+    auto root = transform()->root();
+    auto notch = root ? root->gameObject()->GetComponentInChildren<GamesKit::GuiNotchPositioner>(true)
+                      : engine::Ref<GamesKit::GuiNotchPositioner>();
+    if (!notch) return;
+    if (!notch->isInitialized) notch->Setup();
+    const float offset = notch->GetOffsetLeft() * 0.6f;
+    engine::Debug::Log("Offset: " + std::to_string(offset));
+    transform()->SetPosition(transform()->position() + engine::Vector3(offset, 0, 0));
+}
 
 void BackButton::Update() {
     if (!didClickBack && engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnClick();

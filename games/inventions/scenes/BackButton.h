@@ -63,6 +63,9 @@ public:
     static void TryDeleteFile(const std::filesystem::path& path);
     void OnFlightCloseButtonClicked() {}
 
+    // Moves the button right by 0.6 of the screen's left notch (the positioner among its root's
+    // children), logging "Offset: " and the amount.
+    void Start() override;
     void Update() override;
     // Until the main scene's menus pass it on, the app going to the background saves from here.
     void OnApplicationPause(bool paused) override;

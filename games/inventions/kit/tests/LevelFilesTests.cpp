@@ -220,6 +220,27 @@ TEST_F(LevelFilesTests, OnlyLevelDocumentsDirectlyInTheFolderAreListedNewestFirs
     EXPECT_TRUE(LevelFiles::ListNewestFirst(home() / "missing").empty());
 }
 
+TEST_F(LevelFilesTests, WhatInterruptedSavesLeftIsRemovedAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"1600000000-2023-1-1-1-1-1VERSION3.json", true},
+        {"1600000000-2023-1-1-1-1-1VERSION3.json.png", true},
+        {"1700000000-2024-1-1-1-1-1VERSION3.json.png", false}, // its document never came
+        {".1700000000-2024-1-1-1-1-1VERSION3.json.tmp-a1b2c3d4", false},
+        {".1700000000-2024-1-1-1-1-1VERSION3.json.png.tmp-a1b2c3d4", false},
+        {".prefs.sqlite.tmp-a1b2c3d4", true}, // not a level's: its owner tidies it
+        {"photo.png", true},
+        {"notes.json.png", true},
+    };
+    for (const Case& c : cases) Touch(folder() / c.name);
+    EXPECT_EQ(LevelFiles::RemoveLeftovers(folder()), 3);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder() / c.name), c.stays) << c.name;
+    EXPECT_EQ(LevelFiles::RemoveLeftovers(home() / "missing"), 0);
+}
+
 TEST_F(LevelFilesTests, DeletingTakesTheDocumentAndItsThumbnailAndNothingElse) {
     const fs::path level = folder() / "1600000000-2023-1-1-1-1-1VERSION3.json";
     const fs::path outside = home() / "1600000000-2023-1-1-1-1-1VERSION3.json";
