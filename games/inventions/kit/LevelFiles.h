@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +83,20 @@ public:
     // nothing of `old` is touched and a new file that did not replace old is removed.
     static SaveResult SavePair(const std::filesystem::path& path, const std::filesystem::path& old,
                                std::string_view document, std::string_view thumbnailPng);
+    // The same with a thumbnail the caller writes itself (a camera rendering straight into the
+    // file, atomically); writeThumbnail says whether it did. The file must then hold a PNG.
+    static SaveResult SavePair(const std::filesystem::path& path, const std::filesystem::path& old,
+                               std::string_view document,
+                               const std::function<bool(const std::filesystem::path& thumbnail)>& writeThumbnail);
 
     // The level documents directly in `folder` (not its sub-folders), newest first: by descending
     // full path, as names begin with the level's first id.
     static std::vector<std::filesystem::path> ListNewestFirst(const std::filesystem::path& folder);
+
+    // Removes what interrupted saves left directly in `folder`: thumbnails whose document is not
+    // there and the temporary files of unfinished level writes. Saves run on the main thread, so
+    // the menu may call it before it lists. Returns how many files went.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 
     enum class DeleteResult { Deleted, DidntExist, Refused };
     // Deletes a level's document and then its thumbnail when there is one. Refused (and nothing
