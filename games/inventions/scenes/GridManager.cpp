@@ -103,14 +103,21 @@ void GridManager::LoadPage(bool forward) {
     if (pagination) pagination->currentPage = currentPage;
     GameState::Instance().currentMenuPage = currentPage;
 
-    page->transform()->SetParent(transform(), false);
-    page->transform()->SetLocalScale({1, 1, 1});
-    page->PrepareLoadLevels(PageEntries(files, currentPage));
     const float width = ScreenWidthInUnits();
-    page->transform()->SetLocalPosition({forward ? width : -width, 0, 0});
+    GridPage::Adopt(page->gameObject(), transform(), {forward ? width : -width, 0, 0});
+    page->PrepareLoadLevels(PageEntries(files, currentPage));
     page->SetDeleteModeActive(false);
     page->gridManager = SelfRef<GridManager>();
-    StartCoroutine(Slide(page, currentPageObject, forward));
+    if (!StartCoroutine(Slide(page, currentPageObject, forward))) {
+        // An inactive grid slides nothing: the page is simply put in place.
+        page->transform()->SetLocalPosition({0, 0, 0});
+        if (currentPageObject && currentPageObject != page) {
+            currentPageObject->ReturnItems();
+            if (ObjectPool::instance) ObjectPool::instance->PoolObject(currentPageObject->gameObject());
+        }
+        currentPageObject = page;
+        isScrolling = false;
+    }
 }
 
 engine::Routine GridManager::Slide(engine::Ref<GridPage> incoming, engine::Ref<GridPage> outgoing, bool forward) {

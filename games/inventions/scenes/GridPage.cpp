@@ -37,6 +37,15 @@ engine::Ref<LevelButton> ButtonOf(const engine::Ref<engine::GameObject>& item) {
 
 } // namespace
 
+void GridPage::Adopt(const engine::Ref<engine::GameObject>& go, const engine::Ref<engine::Transform>& parent,
+                     engine::Vector3 position) {
+    go->SetActive(false);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalScale({1, 1, 1});
+    go->transform()->SetLocalPosition(position);
+    go->SetActive(true);
+}
+
 engine::Vector3 GridPage::SlotPosition(int k) {
     return {static_cast<float>((k % 3) * 270 - 270), static_cast<float>(150 - (k / 3) * 270), 0.0f};
 }
@@ -52,9 +61,7 @@ engine::Ref<engine::GameObject> GridPage::AddLevelTile(const GridFileInfo& entry
     if (!ObjectPool::instance) return {};
     auto go = ObjectPool::instance->GetObjectForType(kGridItem, false);
     if (!go) return {};
-    go->transform()->SetParent(transform(), false);
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->transform()->SetLocalPosition(GetLocalPosition());
+    Adopt(go, transform(), GetLocalPosition());
     if (auto tile = go->GetComponent<GridItem>()) tile->imageName = entry.fileName;
     if (auto levelButton = ButtonOf(go)) {
         levelButton->parentPage = SelfRef<GridPage>();
@@ -72,9 +79,7 @@ void GridPage::PrepareLoadLevels(const std::vector<GridFileInfo>& files) {
             if (ObjectPool::instance) go = ObjectPool::instance->GetObjectForType(kLevelFrameNewLevel, false);
             if (go) {
                 button = go;
-                go->transform()->SetParent(transform(), false);
-                go->transform()->SetLocalScale({1, 1, 1});
-                go->transform()->SetLocalPosition(GetLocalPosition());
+                Adopt(go, transform(), GetLocalPosition());
                 if (auto levelButton = ButtonOf(go)) {
                     levelButton->parentPage = SelfRef<GridPage>();
                     levelButton->gridFileInfo.reset();
@@ -169,8 +174,7 @@ bool GridPage::CanSelectLevel() const {
 void GridItem::Start() {
     if (ObjectPool::instance) {
         if (auto frame = ObjectPool::instance->GetObjectForType(kLevelFrame, false)) {
-            frame->transform()->SetParent(transform(), false);
-            frame->transform()->SetLocalPosition({0, 0, -10});
+            Adopt(frame, transform(), {0, 0, -10});
             engine::SendMessage(*frame, "MakePixelPerfect", engine::SendMessageOptions::DontRequireReceiver);
         }
     }

@@ -30,6 +30,10 @@ inline constexpr const char* kLevelFrameNewLevel = "LevelFrameNewLevel";
 
 class GAMES_INVENTIONS_API GridPage : public engine::Component {
 public:
+    // Puts a pooled object under a parent at a local position and scale 1, woken again there so
+    // that its widgets join the panel above it.
+    static void Adopt(const engine::Ref<engine::GameObject>& go, const engine::Ref<engine::Transform>& parent,
+                      engine::Vector3 position);
     // Slot k (0 to 5) of a page: ((k mod 3) * 270 - 270, 150 - (k div 3) * 270, 0).
     static engine::Vector3 SlotPosition(int k);
 
