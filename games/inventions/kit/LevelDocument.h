@@ -100,6 +100,11 @@ public:
     // blockSave shorter than 28,800 bytes is kept as it is (the rest of the world stays empty), a
     // longer one is cut to 28,800.
     static LevelReadResult Read(std::string_view text, std::string_view what);
+    // Reads the built-in level "Levels/" + name + ".json" of the game's asset scope; a level that
+    // is missing logs "Couldn't find level file: " + name and gives nothing to apply.
+    static LevelReadResult ReadBuiltIn(const std::string& name);
+    // The built-in level's text; false (and the same log line) when it is missing or empty.
+    static bool BuiltInText(const std::string& name, std::string& text);
 };
 
 } // namespace Tinkra::Scripts::Map

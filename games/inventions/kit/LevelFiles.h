@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,11 @@ public:
     // nothing of `old` is touched and a new file that did not replace old is removed.
     static SaveResult SavePair(const std::filesystem::path& path, const std::filesystem::path& old,
                                std::string_view document, std::string_view thumbnailPng);
+    // The same with a thumbnail the caller writes itself (a camera rendering straight into the
+    // file, atomically); writeThumbnail says whether it did. The file must then hold a PNG.
+    static SaveResult SavePair(const std::filesystem::path& path, const std::filesystem::path& old,
+                               std::string_view document,
+                               const std::function<bool(const std::filesystem::path& thumbnail)>& writeThumbnail);
 
     // The level documents directly in `folder` (not its sub-folders), newest first: by descending
     // full path, as names begin with the level's first id.
