@@ -1,11 +1,15 @@
 // The inventions workshop's front door: what the game registers, in the order it does so.
 #include "games/inventions/Game.h"
 
+#include "games/inventions/kit/Visibility.h"
 #include "games/inventions/scenes/MenuScene.h"
 
 void RegisterGamesInventions() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The messages the toolkit's components answer ("ShowHUD" and "HideHUD" on a visibility group).
+    Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
 }
