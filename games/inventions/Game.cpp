@@ -2,6 +2,7 @@
 #include "games/inventions/Game.h"
 
 #include "games/inventions/kit/Visibility.h"
+#include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/MenuScene.h"
 
 void RegisterGamesInventions() {
@@ -11,5 +12,9 @@ void RegisterGamesInventions() {
 
     // The messages the toolkit's components answer ("ShowHUD" and "HideHUD" on a visibility group).
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
+    // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
+    // the content description's main scene.
+    Tinkra::RegisterInventionsScenes();
+    // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
 }

@@ -1,0 +1,209 @@
+// The workshop's scenes, built in code:
+//   intro       the intro's controller and a calm backdrop; it moves on to "MenuScene"
+//   MenuScene   the menu's controller, "GameController" and the level grid
+//   MainScene   the level on the island: "WorldHolder" at the origin, "ColorSettings",
+//               "TouchController", "ToolController", "LevelStart", "ScreenShotCamera" and the back
+//               button "QuitButton" (held back until the opening has made a character active)
+//
+// [SECTION] Shared pieces
+// [SECTION] Intro
+// [SECTION] Menu scene
+// [SECTION] Main scene
+// [SECTION] Navigation and registration
+#include "games/inventions/scenes/GameScenes.h"
+
+#include "games/inventions/base/Statics.h"
+#include "games/inventions/scenes/Fish.h"
+#include "games/inventions/scenes/GameController.h"
+#include "games/inventions/scenes/IntroSceneController.h"
+#include "games/inventions/scenes/LevelStart.h"
+#include "games/inventions/scenes/SceneControllers.h"
+#include "games/inventions/scenes/ShellBridge.h"
+#include "games/inventions/scenes/StandIns.h"
+
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MessageTable.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+namespace Tinkra {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+// Sky over the water, warm and calm.
+constexpr engine::Color kSky{0.62f, 0.83f, 0.93f, 1.0f};
+
+Ref<GameObject> Child(const Ref<GameObject>& root, const std::string& name) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(root->transform(), false);
+    return go;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    static Ref<engine::Material>* shared = new Ref<engine::Material>();
+    if (!*shared) *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *shared;
+}
+
+// A model of the game's art, drawn in its vertex colours; a missing one leaves the object bare.
+Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, const std::string& art) {
+    auto go = Child(root, name);
+    if (auto mesh = engine::Resources::Load<engine::Mesh>(art)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
+    } else {
+        engine::Debug::LogWarning("Workshop art missing: " + art);
+    }
+    return go;
+}
+
+// The island, its sea and the fish that leaps around it.
+void AddIslandProps(const Ref<GameObject>& root) {
+    Drawn(root, "Island", "Models/island");
+    Drawn(root, "Water", "Models/water");
+    auto model = engine::Resources::Load<engine::SkinnedModel>("Models/fish");
+    if (!model) {
+        engine::Debug::LogWarning("Workshop art missing: Models/fish");
+        return;
+    }
+    auto fish = model->Instantiate(VertexColourMaterial());
+    fish->SetName("Fish");
+    fish->transform()->SetParent(root->transform(), false);
+    fish->transform()->SetPosition({0, -5, 0});
+    auto leaper = fish->AddComponent<Scripts::Fish>();
+    leaper->timeBeforeDeath = 0.5f;
+    if (auto renderer = fish->GetComponent<engine::Renderer>()) {
+        leaper->fishRenderer = renderer.get();
+        renderer->SetEnabled(false); // under water until its first leap
+    }
+}
+
+Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler) {
+    auto go = Child(root, "Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition(at);
+    go->transform()->SetRotation(engine::Quat::Euler(euler));
+    auto cam = go->AddComponent<engine::Camera>();
+    cam->SetFieldOfView(45.0f);
+    cam->SetNearClipPlane(0.3f);
+    cam->SetFarClipPlane(400.0f);
+    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(kSky);
+    return cam;
+}
+
+// [SECTION] Intro ------------------------------------------------------------------------------------
+
+void BuildIntro() {
+    ShellBridge::BeginVisit();
+    auto root = GameObject::Create(SceneNames::Intro);
+    auto controller = root->AddComponent<Scripts::PipkinContent::IntroSceneController>();
+    controller->SetNextScene(ScopedScene(SceneNames::Menu));
+    SceneCamera(root, {0, 20, 50}, {30, 180, 0});
+}
+
+// [SECTION] Menu scene --------------------------------------------------------------------------------
+
+void BuildMenu() {
+    auto root = GameObject::Create(SceneNames::Menu);
+    root->AddComponent<Scripts::MenuSceneController>();
+    Child(root, "GameController")->AddComponent<Scripts::GameController>();
+    SceneCamera(root, {0, 20, 50}, {30, 180, 0});
+    if (sceneContents().menu)
+        sceneContents().menu(root.get());
+    else
+        Child(root, "MenuStandIn")->AddComponent<Scripts::MenuStandIn>();
+}
+
+// [SECTION] Main scene --------------------------------------------------------------------------------
+
+void BuildMain() {
+    auto root = GameObject::Create(SceneNames::Main);
+    root->AddComponent<Scripts::MainSceneController>();
+    auto camera = SceneCamera(root, {0, 20, 50}, {310, 0, 0});
+    AddIslandProps(root);
+    // The world's chunks stand under it, and the store assumes it at the origin.
+    Child(root, "WorldHolder");
+    Child(root, "ColorSettings");
+    Child(root, "TouchController");
+    Child(root, "ToolController");
+    auto screenShot = Child(root, "ScreenShotCamera");
+    auto back = Child(root, "QuitButton");
+    back->SetActive(false);
+    auto levelStart = Child(root, "LevelStart")->AddComponent<Scripts::LevelStart>();
+    levelStart->mainCamera = camera.get();
+    levelStart->backButton = back.get();
+    if (sceneContents().main) {
+        sceneContents().main(root.get());
+        return;
+    }
+    // Until the world and the characters stand here: a character to fly to, a level that comes
+    // in half a second after the start, and a back key that returns to the menu.
+    auto character = Child(root, "Character");
+    character->transform()->SetPosition({0, 0.5f, 0});
+    levelStart->selectedCharacter = character.get();
+    levelStart->gameObject()->AddComponent<Scripts::LevelLoadStandIn>();
+    back->AddComponent<Scripts::BackStandIn>();
+}
+
+// [SECTION] Navigation and registration -----------------------------------------------------------------
+
+void RegisterGameScene(std::string_view name, void (*build)()) {
+    engine::SceneManager::RegisterScene(ScenePath(name), [build](engine::Scene) { build(); });
+}
+
+} // namespace
+
+SceneContents& sceneContents() {
+    static SceneContents contents;
+    return contents;
+}
+
+namespace {
+const bool kSceneContentsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                "scenes: their added contents", [] { sceneContents() = {}; });
+} // namespace
+
+std::string ScenePath(std::string_view name) {
+    return "Assets/Games/Tinkra/Content/_Scenes_/" + std::string(name) + SceneNames::kSceneExtension;
+}
+
+VumoCore::Scenes::SceneReference ScopedScene(std::string_view name) {
+    return VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(std::string(name) + SceneNames::kSceneExtension);
+}
+
+bool NavigateToGameScene(std::string_view name) {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    const auto scene = ScopedScene(name);
+    if (!navigator || navigator->IsBusy() || scene.IsEmpty()) return false;
+    navigator->NavigateToScene(scene, nullptr, nullptr, nullptr, true, true);
+    return true;
+}
+
+void RegisterInventionsScenes() {
+    // The fish's "Jump" clip ends with this event.
+    engine::MessageTable::Register("JumpOver", &Scripts::Fish::JumpOver);
+    RegisterGameScene(SceneNames::Intro, &BuildIntro);
+    RegisterGameScene(SceneNames::Menu, &BuildMenu);
+    RegisterGameScene(SceneNames::Main, &BuildMain);
+}
+
+} // namespace Tinkra
