@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Writes the workshop's menu art into a generated content folder: the level grid's sprites (tile
 backgrounds, frames, the new-level tile, the spinner, the delete badges, the page dots and the
-paging, delete, cancel, back and play buttons, the fade cover), all members of one atlas,
-"MenuAtlas", under Assets/Games/Tinkra/_Resources_/TinkraMenu/, and the menu scene's backdrop as
-a mesh. House style: round layered shapes with base, shade and light, a soft shadow under what
-stands, no outlines; the backdrop is calm and what can be touched is bright.
+paging, delete, cancel, back and play buttons), all members of one atlas, "MenuAtlas", under
+Assets/Games/Tinkra/_Resources_/TinkraMenu/. House style: round layered shapes with base, shade
+and light, a soft shadow under what stands, no outlines; what can be touched is bright.
 Usage: make_menu_art.py <generated content folder>"""
 import json
 import math
@@ -123,21 +122,7 @@ SPRITES = {
     'Back': (120, 120, round_button(120, CREAM, SHADE, lambda c, y, r: ell(c, y, r * 0.62, r * 0.62, '#f26b5b')
                                     + home(c, y, r))),
     'Play': (220, 220, round_button(220, '#7ec857', '#4f9a59', play)),
-    'FadeCover': (16, 16, rect(0, 0, 16, 16, '#000000')),
 }
-
-
-def backdrop():
-    """The menu's scene: a calm sky over the sea, the workshop's island with its hut, hills."""
-    return ''.join([rect(0, 0, 1600, 1000, '#bfe6e0'), rect(0, 560, 1600, 440, '#5fbfae'),
-                    rect(0, 560, 1600, 30, '#9ddbd0'), ell(1260, 200, 90, 90, '#ffd75a'),
-                    ell(1260, 200, 70, 70, '#ffe48a'), ell(330, 180, 120, 40, '#ffffff', 0.8),
-                    ell(420, 160, 80, 40, '#ffffff', 0.8), ell(800, 700, 520, 70, '#3a8f84', 0.35),
-                    ell(800, 650, 500, 110, '#e8b87a'), ell(800, 620, 470, 90, '#f3cf94'),
-                    ell(560, 600, 190, 90, '#7ec857'), ell(1040, 610, 200, 80, '#3d9a5c'),
-                    rect(720, 440, 170, 150, '#f5a03c', 18), rect(720, 540, 170, 50, '#d9822e', 12),
-                    path('M700,450 L805,360 L910,450 Z', '#f26b5b'), rect(780, 500, 50, 90, '#8f5a36', 10),
-                    ell(805, 640, 120, 16, DARK, 0.15)])
 
 
 def write(out, name, w, h, body, meta):
@@ -154,4 +139,3 @@ if __name__ == '__main__':
     os.makedirs(out, exist_ok=True)
     for name, (w, h, body) in SPRITES.items():
         write(out, name, w, h, body, {"as": "atlas", "atlas": "MenuAtlas", "pixelsPerUnit": 1})
-    write(out, 'Backdrop', 1600, 1000, backdrop(), {"as": "mesh", "pixelsPerUnit": 100, "pivot": [0.5, 0.5]})

@@ -16,7 +16,7 @@
 namespace Tinkra::Scripts::GUI::MenuScene {
 
 namespace {
-constexpr const char* kGlide = "glide";
+constexpr const char* kLevelButtonGlide = "glide";
 }
 
 void LevelButton::OnEnable() {
@@ -47,8 +47,8 @@ void LevelButton::MoveIntoPlace(engine::Vector3 position) {
     auto t = transform();
     auto p = t->localPosition();
     t->SetLocalPosition({p.x, p.y, position.z});
-    StopCoroutine(kGlide);
-    if (!StartCoroutine(kGlide, Glide(position))) t->SetLocalPosition(position);
+    StopCoroutine(kLevelButtonGlide);
+    if (!StartCoroutine(kLevelButtonGlide, Glide(position))) t->SetLocalPosition(position);
 }
 
 engine::Routine LevelButton::Glide(engine::Vector3 position) {

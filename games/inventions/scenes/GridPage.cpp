@@ -23,15 +23,15 @@ using Utilities::ObjectPool;
 
 namespace {
 
-constexpr const char* kThumbnailLoading = "thumbnails";
+constexpr const char* kGridThumbnailLoading = "thumbnails";
 
-void ReturnToPool(const engine::Ref<engine::GameObject>& item) {
+void ReturnTileToPool(const engine::Ref<engine::GameObject>& item) {
     if (!item) return;
     if (auto tile = item->GetComponent<GridItem>()) tile->DestroyTexture();
     if (ObjectPool::instance) ObjectPool::instance->PoolObject(item);
 }
 
-engine::Ref<LevelButton> ButtonOf(const engine::Ref<engine::GameObject>& item) {
+engine::Ref<LevelButton> LevelButtonOf(const engine::Ref<engine::GameObject>& item) {
     return item ? item->GetComponent<LevelButton>() : engine::Ref<LevelButton>();
 }
 
@@ -52,7 +52,7 @@ engine::Vector3 GridPage::SlotPosition(int k) {
 
 void GridPage::ReturnItems() {
     StopLoadingLevels();
-    for (const auto& item : items) ReturnToPool(item);
+    for (const auto& item : items) ReturnTileToPool(item);
     items.clear();
     button = {};
 }
@@ -63,7 +63,7 @@ engine::Ref<engine::GameObject> GridPage::AddLevelTile(const GridFileInfo& entry
     if (!go) return {};
     Adopt(go, transform(), GetLocalPosition());
     if (auto tile = go->GetComponent<GridItem>()) tile->imageName = entry.fileName;
-    if (auto levelButton = ButtonOf(go)) {
+    if (auto levelButton = LevelButtonOf(go)) {
         levelButton->parentPage = SelfRef<GridPage>();
         levelButton->gridFileInfo = entry;
     }
@@ -80,7 +80,7 @@ void GridPage::PrepareLoadLevels(const std::vector<GridFileInfo>& files) {
             if (go) {
                 button = go;
                 Adopt(go, transform(), GetLocalPosition());
-                if (auto levelButton = ButtonOf(go)) {
+                if (auto levelButton = LevelButtonOf(go)) {
                     levelButton->parentPage = SelfRef<GridPage>();
                     levelButton->gridFileInfo.reset();
                 }
@@ -95,10 +95,10 @@ void GridPage::PrepareLoadLevels(const std::vector<GridFileInfo>& files) {
 
 void GridPage::LoadLevels() {
     StopLoadingLevels();
-    StartCoroutine(kThumbnailLoading, LoadThumbnails());
+    StartCoroutine(kGridThumbnailLoading, LoadThumbnails());
 }
 
-void GridPage::StopLoadingLevels() { StopCoroutine(kThumbnailLoading); }
+void GridPage::StopLoadingLevels() { StopCoroutine(kGridThumbnailLoading); }
 
 engine::Routine GridPage::LoadThumbnails() {
     // A copy: a deletion may change the items while the loading waits.
@@ -118,16 +118,16 @@ engine::Routine GridPage::LoadThumbnails() {
 void GridPage::SetDeleteModeActive(bool active) {
     for (const auto& item : items)
         if (item && item != button)
-            if (auto levelButton = ButtonOf(item)) levelButton->SetDeleteModeActive(active);
+            if (auto levelButton = LevelButtonOf(item)) levelButton->SetDeleteModeActive(active);
 }
 
 void GridPage::ReloadFiles(const std::vector<GridFileInfo>& files, const GridFileInfo& removedFile) {
     auto removed = std::find_if(items.begin(), items.end(), [&](const engine::Ref<engine::GameObject>& item) {
-        auto levelButton = ButtonOf(item);
+        auto levelButton = LevelButtonOf(item);
         return levelButton && levelButton->gridFileInfo && *levelButton->gridFileInfo == removedFile;
     });
     if (removed != items.end()) {
-        ReturnToPool(*removed);
+        ReturnTileToPool(*removed);
         items.erase(removed);
     }
     int slot = (!items.empty() && items.front() == button && button) ? 1 : 0;
@@ -135,7 +135,7 @@ void GridPage::ReloadFiles(const std::vector<GridFileInfo>& files, const GridFil
         if (items[i] == button) continue;
         engine::Vector3 target = SlotPosition(slot++);
         target.z = static_cast<float>(i);
-        if (auto levelButton = ButtonOf(items[i])) levelButton->MoveIntoPlace(target);
+        if (auto levelButton = LevelButtonOf(items[i])) levelButton->MoveIntoPlace(target);
     }
     addedFiles = static_cast<int>(items.size());
     if (static_cast<int>(files.size()) == GridManager::kPerPage && addedFiles < GridManager::kPerPage) {
@@ -152,7 +152,7 @@ void GridPage::ReloadFiles(const std::vector<GridFileInfo>& files, const GridFil
             tile->WillLoadImage();
             tile->StartCoroutine(tile->LoadImage());
         }
-        if (auto levelButton = ButtonOf(go)) levelButton->MoveIntoPlace(target);
+        if (auto levelButton = LevelButtonOf(go)) levelButton->MoveIntoPlace(target);
     }
 }
 

@@ -1,5 +1,5 @@
-// The menu scene ("MenuScene"): its builder and registration. The scene holds the main camera with
-// its two poses (the opening view and the one facing the level grid), the backdrop, the interface
+// The menu scene ("MenuScene"): its builder and registration. The scene holds its controller, the
+// "GameController" the game is left through, the main camera with its two poses (the opening view and the one facing the level grid), the backdrop, the interface
 // (its own camera on layer 13 counting design units of a 768-unit-high screen), the grid with its
 // pool of pages and tiles, the back and play buttons and the screen fade.
 #pragma once
@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 
-#include <functional>
 #include <string>
 
 namespace Tinkra::Scripts::GUI::MenuScene {
@@ -21,10 +20,8 @@ GAMES_INVENTIONS_API std::string MenuScenePath();
 // Builds the scene's objects under the active scene and returns its root ("MenuScene").
 GAMES_INVENTIONS_API engine::Ref<engine::GameObject> BuildMenuScene();
 
-// What the scenes above add to the menu scene once it is built (the game controller, the music).
-GAMES_INVENTIONS_API extern std::function<void(const engine::Ref<engine::GameObject>& root)> menuSceneBuilt;
-
-// Registers the scene's builder and the messages its components answer.
+// Registers the scene's builder (in place of the scene flow's stand-in menu) and the messages its
+// components answer.
 GAMES_INVENTIONS_API void RegisterMenuScene();
 
 } // namespace Tinkra::Scripts::GUI::MenuScene

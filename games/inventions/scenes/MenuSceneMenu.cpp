@@ -2,7 +2,9 @@
 // the back button and the back key.
 #include "games/inventions/scenes/MenuSceneMenu.h"
 
+#include "games/inventions/base/GameState.h"
 #include "games/inventions/scenes/GridManager.h"
+#include "games/inventions/scenes/ShellBridge.h"
 
 #include "games/kit/TweenAlpha.h"
 #include "games/kit/TweenTransform.h"
@@ -16,28 +18,24 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 
-#include "games/inventions/base/GameState.h"
-
 namespace Tinkra::Scripts::GUI::MenuScene {
 
 namespace {
 
-constexpr float kWidgetFade = 0.25f;
+constexpr float kMenuWidgetFade = 0.25f;
 
 // The panel's fade on an object, made on first use.
-engine::Ref<GamesKit::TweenAlpha> FadeOf(const engine::Ref<engine::GameObject>& target) {
+engine::Ref<GamesKit::TweenAlpha> MenuWidgetFadeOf(const engine::Ref<engine::GameObject>& target) {
     auto tween = target->GetComponent<GamesKit::TweenAlpha>();
     if (!tween) {
         tween = target->AddComponent<GamesKit::TweenAlpha>();
         tween->SetEnabled(false);
     }
-    tween->duration = kWidgetFade;
+    tween->duration = kMenuWidgetFade;
     return tween;
 }
 
 } // namespace
-
-std::function<void()> MenuSceneBackButton::leaveGame;
 
 void MenuSceneMenu::ApplySoundPreference() {
     const int sound = engine::PlayerPrefs::GetInt(kSoundEnabledKey, 1);
@@ -100,7 +98,7 @@ void MenuSceneMenu::RestoreUI() {
         if (!levelGrid) return;
         levelGrid->SetActive(true);
         auto target = canvasGroup ? canvasGroup : levelGrid;
-        auto fade = FadeOf(target);
+        auto fade = MenuWidgetFadeOf(target);
         fade->onFinished = nullptr;
         fade->from = 0.0f;
         fade->to = 1.0f;
@@ -119,7 +117,7 @@ void MenuSceneMenu::RestoreUI() {
 
 void MenuSceneMenu::FadeOutObject(const engine::Ref<engine::GameObject>& target) {
     if (!target || !target->activeInHierarchy()) return;
-    auto fade = FadeOf(target);
+    auto fade = MenuWidgetFadeOf(target);
     fade->from = 1.0f;
     fade->to = 0.0f;
     fade->onFinished = [weak = engine::WeakRef<engine::GameObject>(target)](GamesKit::UITweener&) {
@@ -168,12 +166,8 @@ void MenuSceneBackButton::OnClick() {
     if (!grid || !menu.Lock() || grid->isScrolling || m_Left) return;
     m_Left = true;
     canClickBack = false;
-    // The listener may be paused by the sound preference; the shell gets it playing.
-    engine::AudioListener::SetPause(false);
-    if (auto controller = engine::GameObject::Find("GameController"))
-        engine::SendMessage(*controller, "DestroyStaticObjects", engine::SendMessageOptions::DontRequireReceiver);
-    if (leaveGame) leaveGame();
-    else engine::Debug::LogError("[Tinkra] The menu has no way to leave the game");
+    // The game's one way out: the listener unpaused, the game controller's clean-up, the shell.
+    ShellBridge::LeaveGame();
 }
 
 void MenuScenePlayButton::OnClick() {

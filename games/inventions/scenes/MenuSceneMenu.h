@@ -11,8 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-#include <functional>
-
 namespace GamesKit {
 class TweenTransform;
 }
@@ -71,9 +69,6 @@ public:
     engine::WeakRef<MenuSceneMenu> menu;
     engine::WeakRef<Grid::GridManager> gridManager;
     bool canClickBack = false;
-
-    // How the game is left for the shell (the scenes hand it in: the project navigator).
-    static std::function<void()> leaveGame;
 
     // Leaves the game: refused without the grid or the menu, while the grid slides and after the
     // first accepted press.

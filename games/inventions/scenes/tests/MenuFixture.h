@@ -13,6 +13,7 @@
 #include "games/inventions/scenes/GridPagination.h"
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/scenes/MenuSceneMenu.h"
+#include "games/inventions/scenes/ShellBridge.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -55,10 +56,10 @@ protected:
         window->SetSize(1024, 768);
         engine::RenderTexture::SetActive(nullptr);
         Menu::RegisterMenuScene();
-        Menu::MenuSceneBackButton::leaveGame = [this] { ++leaves; };
+        ShellBridge::BeginVisit();
+        timesLeftBefore = ShellBridge::timesLeft;
     }
     void TearDown() override {
-        Menu::MenuSceneBackButton::leaveGame = nullptr;
         Tinkra::ResetStatics();
         engine::Input::ResetForTesting();
         engine::RenderTexture::SetActive(nullptr);
@@ -139,7 +140,9 @@ protected:
     engine::Ref<Grid::GridManager> grid;
     engine::Ref<Menu::MenuSceneMenu> menu;
     engine::Ref<engine::Camera> uiCamera;
-    int leaves = 0;
+    // How often the game was left for the shell since the case began.
+    int Leaves() const { return ShellBridge::timesLeft - timesLeftBefore; }
+    int timesLeftBefore = 0;
 };
 
 } // namespace Tinkra::testing

@@ -83,16 +83,16 @@ TEST_F(MenuSceneTests, TheBackKeyLeavesForTheShellOnceAfterHalfASecondAndNeverQu
     // Held down in the first half second: nothing.
     BackKey(true);
     BackKey(false);
-    EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(Leaves(), 0);
     Frames(40);
     BackKey(true);
-    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(Leaves(), 1);
     EXPECT_FALSE(engine::AudioListener::pause()) << "leaving unpauses the listener";
     BackKey(false);
     Tap(engine::GameObject::Find("BackButton"));
     BackKey(true);
     BackKey(false);
-    EXPECT_EQ(leaves, 1) << "only the first press leaves";
+    EXPECT_EQ(Leaves(), 1) << "only the first press leaves";
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
@@ -105,7 +105,7 @@ TEST_F(MenuSceneTests, TheBackKeyInTheOpeningViewLeavesForTheShellAndDoesNotQuit
     ASSERT_TRUE(menu->canExitApp);
     BackKey(true);
     BackKey(false);
-    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(Leaves(), 1);
     EXPECT_FALSE(engine::Application::quitRequested()) << "a game never quits the app";
 }
 
