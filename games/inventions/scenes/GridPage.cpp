@@ -9,6 +9,7 @@
 #include "games/kit/UITexture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MessageTable.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
@@ -174,7 +175,7 @@ bool GridPage::CanSelectLevel() const {
 void GridItem::Start() {
     if (ObjectPool::instance) {
         if (auto frame = ObjectPool::instance->GetObjectForType(kLevelFrame, false)) {
-            Adopt(frame, transform(), {0, 0, -10});
+            GridPage::Adopt(frame, transform(), {0, 0, -10});
             engine::SendMessage(*frame, "MakePixelPerfect", engine::SendMessageOptions::DontRequireReceiver);
         }
     }

@@ -2,7 +2,13 @@
 // the two-tap delete, a page change with no page parked, and choosing a tile.
 #include "MenuFixture.h"
 
+#include "games/inventions/kit/CameraFade.h"
+
+#include "games/kit/UICamera.h"
+#include "games/kit/UITexture.h"
+
 #include "engine/io/Paths.h"
+#include "engine/render/Material.h"
 
 #include <fstream>
 
@@ -56,7 +62,9 @@ TEST_F(GridTests, PagesHoldSixTilesWithTheirButtonsAndDots) {
         EXPECT_EQ(grid->pagination->indicators->transform()->childCount(), c.pages);
         EXPECT_EQ(Tiles().size(), c.firstPageTiles);
         EXPECT_EQ(Tiles().front(), "new") << "the new-level tile leads";
-        if (c.levels > 0) EXPECT_EQ(Tiles()[1], Name(c.levels - 1)) << "the newest level next";
+        if (c.levels > 0) {
+            EXPECT_EQ(Tiles()[1], Name(c.levels - 1)) << "the newest level next";
+        }
         EXPECT_EQ(grid->nextButton->activeSelf(), c.next);
         EXPECT_FALSE(grid->previousButton->activeSelf());
         EXPECT_EQ(grid->deleteButton->gameObject()->activeSelf(), c.deleteShown);
