@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kLevelButtonGlide = "glide";
 }
 
+void LevelButton::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(deleteButton); }
+
 void LevelButton::OnEnable() {
     if (deleteButton) deleteButton->SetState(Grid::GridDeleteButton::Idle);
 }
@@ -74,6 +76,14 @@ void GridDeleteButton::SetState(int state) {
         m_State = Idle; // a tile that comes back from the pool starts unarmed
         if (auto button = parentButton.Lock()) button->DeleteMe();
     }
+}
+
+void GridDeleteButton::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(normalSprite);
+    map.Remap(deleteSprite);
+    auto button = parentButton.Lock();
+    map.Remap(button);
+    parentButton = button;
 }
 
 void DeleteButton::OnClick() {

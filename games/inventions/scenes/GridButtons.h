@@ -37,6 +37,9 @@ public:
     // Glides the tile to a page-local position (its z taken at once).
     void MoveIntoPlace(engine::Vector3 position);
 
+    // A copy's delete button is its own.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
 protected:
     void OnEnable() override;
 
@@ -61,6 +64,8 @@ public:
     // shows), confirmed deletes the tile's level.
     void SetState(int state);
     void OnClick() { SetState(m_State + 1); }
+    // A copy's sprites and tile are its own.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     int m_State = Idle;

@@ -161,7 +161,9 @@ void GridManager::ToggleDeleteMode() {
     if (currentPageObject) currentPageObject->SetDeleteModeActive(deleteModeActive);
 }
 
-void GridManager::DeleteFile(const GridFileInfo& fileInfo) {
+void GridManager::DeleteFile(const GridFileInfo& entry) {
+    // A copy: the tile that asked goes back to the pool and may come out again for another entry.
+    const GridFileInfo fileInfo = entry;
     const std::filesystem::path path(fileInfo.fileName);
     // Only the file's name is logged: the folders above it may carry the user's name.
     engine::Debug::Log("[Tinkra] Delete level " + path.filename().string());

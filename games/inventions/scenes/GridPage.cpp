@@ -182,6 +182,12 @@ void GridItem::Start() {
     MakeWidget();
 }
 
+void GridItem::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(ut);
+    map.Remap(spinner);
+    map.Remap(background);
+}
+
 void GridItem::MakeWidget() {
     if (ut) return;
     auto go = engine::GameObject::Create("Thumbnail");

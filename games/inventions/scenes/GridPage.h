@@ -86,6 +86,8 @@ public:
 
     // Makes the tile's frame and its thumbnail widget.
     void Start() override;
+    // A copy's spinner, background and widget are its own.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 protected:
     void OnEnable() override;
