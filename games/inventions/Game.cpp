@@ -5,6 +5,7 @@
 #include "games/inventions/controls/HUDModuleBase.h"
 #include "games/inventions/kit/Visibility.h"
 #include "games/inventions/scenes/GameScenes.h"
+#include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/voxels/World.h"
 
 void RegisterGamesInventions() {
@@ -22,4 +23,6 @@ void RegisterGamesInventions() {
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
     // the content description's main scene.
     Tinkra::RegisterInventionsScenes();
+    // The menu scene's camera flight, level grid and buttons, and the messages they answer.
+    Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
 }
