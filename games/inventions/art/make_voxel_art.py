@@ -2,8 +2,7 @@
 """Writes the voxel world's textures and materials into a generated content folder:
 Textures/block_texture.svg (one block face: light, so that the blocks' vertex colours show, with a
 soft rounded bevel), Textures/ground_texture.svg (four variants of a meadow cell in its quarters,
-one picked per ground cell), Textures/ground_color_grid.svg (64 x 64, a pixel a world column, in
-the ground's green) and the two materials the chunk meshes draw with,
+one picked per ground cell) and the two materials the chunk meshes draw with,
 Materials/block_color_vertex_texture.mat and Materials/ground_chunk_material.mat (vertex colour
 times texture). In the house style: round layered shapes, base, shade and light, no outlines.
 Usage: make_voxel_art.py <generated content folder>"""
@@ -52,11 +51,6 @@ def ground():
     return svg(256, 256, body, 'four meadow cells, one per quarter, tinted by the ground colour')
 
 
-def ground_color_grid():
-    return svg(64, 64, '<rect x="0" y="0" width="64" height="64" fill="#8cc65a"/>',
-               'a pixel a world column: the ground colour where nothing was painted')
-
-
 def material(texture):
     return json.dumps({'shader': SHADER, 'mainTexture': f'{RESOURCES}/Textures/{texture}'}, indent=2) + '\n'
 
@@ -74,6 +68,5 @@ if __name__ == '__main__':
     out = sys.argv[1]
     write(out, 'Textures/block_texture.svg', block_face())
     write(out, 'Textures/ground_texture.svg', ground())
-    write(out, 'Textures/ground_color_grid.svg', ground_color_grid())
     write(out, 'Materials/block_color_vertex_texture.mat.json', material('block_texture.svg'))
     write(out, 'Materials/ground_chunk_material.mat.json', material('ground_texture.svg'))
