@@ -97,7 +97,7 @@ Ref<VumoAudio::AudioPlayer> AudioManager::PlayAndForget(const std::string& clipN
 }
 
 Ref<VumoAudio::AudioPlayer> AudioManager::PlayAndForget3D(const std::string& clipName,
-                                                           const Ref<engine::GameObject>& attachToThis) {
+                                                          const Ref<engine::GameObject>& attachToThis) {
     if (sources3D.empty()) return nullptr;
     if (current3DSource < 0 || current3DSource >= static_cast<int>(sources3D.size())) current3DSource = 0;
     auto& carrier = sources3D[static_cast<size_t>(current3DSource)];
@@ -115,7 +115,8 @@ Ref<VumoAudio::AudioPlayer> AudioManager::PlayMusic(const std::string& clipName)
     return PlayClip(clipName, musicSource);
 }
 
-Ref<VumoAudio::AudioPlayer> AudioManager::PlayClip(const std::string& clipName, const Ref<engine::AudioSource>& source) {
+Ref<VumoAudio::AudioPlayer> AudioManager::PlayClip(const std::string& clipName,
+                                                   const Ref<engine::AudioSource>& source) {
     if (!GamePreferences::SoundEnabled()) return nullptr;
     auto manager = VumoAudio::AudioManager::Instance();
     if (!manager) return nullptr;

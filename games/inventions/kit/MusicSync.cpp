@@ -21,8 +21,9 @@ Ref<MusicSync> MusicSync::_instance;
 
 namespace {
 
-const bool kMusicSyncReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Objects, "Tinkra: the music sync", [] { MusicSync::_instance = nullptr; });
+const bool kMusicSyncReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "Tinkra: the music sync",
+                                   [] { MusicSync::_instance = nullptr; });
 
 bool ValidTrack(const std::vector<Ref<engine::AudioClip>>& tracks, int track) {
     return track >= 0 && track < static_cast<int>(tracks.size());
@@ -78,7 +79,8 @@ void MusicSync::SetupChannels() {
 }
 
 void MusicSync::TryChangeTrack(int toTrack) {
-    if ((toTrack == _currentTrack && !_isFading) || toTrack == _toTrack) return;
+    // (-1 stands for no incoming track: it is a wrong number, not the one being faded in.)
+    if ((toTrack == _currentTrack && !_isFading) || (_isFading && toTrack == _toTrack)) return;
     if (!ValidTrack(tracks, toTrack)) {
         engine::Debug::LogError("Incorrect track number supplied: " + std::to_string(toTrack));
         return;

@@ -8,6 +8,8 @@
 #include "games/inventions/kit/MusicPlayer.h"
 #include "games/inventions/kit/MusicSync.h"
 
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Audio/AudioPlayer.h"
 
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::AudioEngine::SetManualRender(true);
+        // As the shell does when it opens the game: its bundle, then its asset scope.
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+        ASSERT_TRUE(bundle->assetBundle());
         VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
     }
     static Ref<AudioManager> MakeManager(int placedSources = 0) {
@@ -39,6 +46,12 @@ protected:
         for (int i = 0; i < placedSources; ++i) go->AddComponent<engine::AudioSource>()->SetVolume(0.5f);
         return go->AddComponent<AudioManager>();
     }
+    void TearDown() override {
+        if (bundle) bundle->Dispose();
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(TinkraAudio, WakingMakesTheTemplatesTheMusicSourceAndTheCarriers) {
@@ -138,14 +151,51 @@ TEST_F(TinkraAudio, TheSoundPreferenceBelowOneStartsNoEffect) {
 }
 
 TEST_F(TinkraAudio, EveryEffectTheGameNamesIsAmongItsSounds) {
-    const char* names[] = {
-        "select", "buttonPressed", "switchToggle", "rotateWheel", "wheelRelease", "colorwheelSpin", "colorwheelWin",
-        "colorSelect", "minorError", "ballPainting", "ballRolling", "controlBallRolling", "ballSplash", "ballCollided",
-        "footstep1", "footstep2", "rotate", "jumping", "falling", "landing", "paintShot0", "paintShot1",
-        "paintSplash0", "paintSplash1", "blockBreak0", "blockBreak1", "blockBreak2", "blockPlaced0", "blockPlaced1",
-        "blockPlaced2", "blockPlaced3", "blockPlacedVertical", "blockPlacedStretch", "craneTurn", "craneStep0",
-        "craneStep1", "craneStep2", "craneStep3", "craneLower", "craneRise", "craneGrab", "stretchOneStep",
-        "stretchDrive", "stretchUp", "stretchDown"};
+    const char* names[] = {"select",
+                           "buttonPressed",
+                           "switchToggle",
+                           "rotateWheel",
+                           "wheelRelease",
+                           "colorwheelSpin",
+                           "colorwheelWin",
+                           "colorSelect",
+                           "minorError",
+                           "ballPainting",
+                           "ballRolling",
+                           "controlBallRolling",
+                           "ballSplash",
+                           "ballCollided",
+                           "footstep1",
+                           "footstep2",
+                           "rotate",
+                           "jumping",
+                           "falling",
+                           "landing",
+                           "paintShot0",
+                           "paintShot1",
+                           "paintSplash0",
+                           "paintSplash1",
+                           "blockBreak0",
+                           "blockBreak1",
+                           "blockBreak2",
+                           "blockPlaced0",
+                           "blockPlaced1",
+                           "blockPlaced2",
+                           "blockPlaced3",
+                           "blockPlacedVertical",
+                           "blockPlacedStretch",
+                           "craneTurn",
+                           "craneStep0",
+                           "craneStep1",
+                           "craneStep2",
+                           "craneStep3",
+                           "craneLower",
+                           "craneRise",
+                           "craneGrab",
+                           "stretchOneStep",
+                           "stretchDrive",
+                           "stretchUp",
+                           "stretchDown"};
     for (const char* name : names) {
         auto clip = AudioManager::FindClip(name);
         ASSERT_TRUE(clip) << name;
@@ -203,9 +253,7 @@ TEST_F(TinkraAudio, ThePreferencesDefaultsAndTheNewLevelCount) {
     EXPECT_TRUE(GamePreferences::InterfaceSoundsEnabled());
     EXPECT_EQ(GamePreferences::NewLevelsStarted(), 0);
     EXPECT_FALSE(GamePreferences::HasPlayedTutorial());
-    const struct {
-        int stored, next;
-    } counts[] = {{0, 1}, {3, 4}, {9998, 9999}, {9999, 0}, {-4, 0}, {123456, 0}};
+    const struct { int stored, next; } counts[] = {{0, 1}, {3, 4}, {9998, 9999}, {9999, 0}, {-4, 0}, {123456, 0}};
     for (const auto& c : counts) {
         engine::PlayerPrefs::SetInt(GamePreferences::kNewLevelsStarted, c.stored);
         EXPECT_EQ(GamePreferences::CountNewLevel(), c.next) << c.stored;
