@@ -13,6 +13,7 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Audio/AudioPlayer.h"
 
+#include "engine/audio/AudioClipData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +52,16 @@ protected:
     void TearDown() override {
         if (bundle) bundle->Dispose();
         EngineFixture::TearDown();
+    }
+
+    // The loudness of a clip in dB below full scale, and its highest sample.
+    static double RmsDb(const Ref<engine::AudioClip>& clip, float* peak = nullptr) {
+        double sum = 0.0;
+        float high = 0.0f;
+        const auto samples = clip->data()->mixerData();
+        for (float v : samples) sum += static_cast<double>(v) * v, high = std::max(high, std::abs(v));
+        if (peak) *peak = high;
+        return 10.0 * std::log10(sum / static_cast<double>(samples.size()) + 1e-30);
     }
 
     std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
@@ -202,6 +215,15 @@ TEST_F(TinkraAudio, EveryEffectTheGameNamesIsAmongItsSounds) {
         EXPECT_EQ(clip->channels(), 1) << name;
         EXPECT_GT(clip->length(), 0.03f) << name;
         EXPECT_LT(clip->length(), 1.5f) << name;
+        float peak = 0.0f;
+        EXPECT_NEAR(RmsDb(clip, &peak), -21.0, 1.5) << name << ": every effect at one loudness";
+        EXPECT_LT(peak, 0.95f) << name;
+    }
+    // The loops join without a click: the last sample leads back into the first.
+    for (const char* name :
+         {"ballPainting", "ballRolling", "controlBallRolling", "stretchDrive", "stretchUp", "stretchDown"}) {
+        const auto samples = AudioManager::FindClip(name)->data()->mixerData();
+        EXPECT_LT(std::abs(samples.back() - samples.front()), 0.05f) << name;
     }
     EXPECT_FALSE(AudioManager::FindClip("noSuchSound"));
     auto manager = MakeManager();
@@ -218,6 +240,13 @@ TEST_F(TinkraAudio, TheTracksShareOneLengthAndTheMenuHasItsOwnMusic) {
         EXPECT_EQ(tracks[i]->frequency(), tracks[0]->frequency()) << "track " << i;
     }
     EXPECT_NEAR(tracks[0]->length(), 19.2f, 0.01f) << "eight bars of four at 100 a minute";
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        float peak = 0.0f;
+        const double db = RmsDb(tracks[i], &peak);
+        EXPECT_GT(db, -30.0) << "track " << i;
+        EXPECT_LT(db, -14.0) << "track " << i;
+        EXPECT_LT(peak, 1.0f) << "track " << i;
+    }
     auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(StartScene::MusicPlayer::kMenuMusicPath);
     EXPECT_TRUE(reference);
 }
