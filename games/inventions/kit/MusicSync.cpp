@@ -3,10 +3,8 @@
 #include "games/inventions/kit/MusicSync.h"
 
 #include "games/inventions/base/Statics.h"
+#include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/GamePreferences.h"
-
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -42,13 +40,7 @@ std::string MusicSync::TrackPath(int track) { return "Audio/Music/Track" + std::
 
 std::vector<Ref<engine::AudioClip>> MusicSync::LoadTracks() {
     std::vector<Ref<engine::AudioClip>> out;
-    for (int i = 0; i < kTrackCount; ++i) {
-        Ref<engine::AudioClip> clip;
-        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(TrackPath(i)))
-            if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference))
-                clip = request->assetAs<engine::AudioClip>();
-        out.push_back(clip);
-    }
+    for (int i = 0; i < kTrackCount; ++i) out.push_back(AudioManager::LoadClip(TrackPath(i)));
     return out;
 }
 
