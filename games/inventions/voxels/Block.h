@@ -10,8 +10,8 @@ namespace Tinkra::Scripts::Voxels {
 // The faces of a block its chunk draws, as bits of Block::display.
 struct BlockDisplay {
     static constexpr int32_t showTop = 1;
-    static constexpr int32_t showRight = 2;  // the +x face
-    static constexpr int32_t showLeft = 4;   // the -x face
+    static constexpr int32_t showRight = 2; // the +x face
+    static constexpr int32_t showLeft = 4;  // the -x face
     static constexpr int32_t showBottom = 8;
     static constexpr int32_t showBack = 16;  // the +z face
     static constexpr int32_t showFront = 32; // the -z face

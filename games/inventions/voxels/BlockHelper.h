@@ -30,8 +30,7 @@ class GAMES_INVENTIONS_API BlockHelper {
 public:
     static constexpr float blockFactor = 0.1f;
     static constexpr float groundFactor = 0.075f;
-    static constexpr float rightDarkness = 0.15f, leftDarkness = 0.09f, frontDarkness = 0.18f,
-                           backDarkness = 0.05f;
+    static constexpr float rightDarkness = 0.15f, leftDarkness = 0.09f, frontDarkness = 0.18f, backDarkness = 0.05f;
 
     // One face each, for the local block (x, y, z) drawn in `color` with the four corner counts.
     static void AddTopSide(MeshLists& m, int x, int y, int z, const engine::Color& color, const uint8_t* n);

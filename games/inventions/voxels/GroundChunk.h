@@ -38,8 +38,6 @@ public:
     void paint(int x, int z, int type);
     void shade(int x, int z, int height);
     void removeShade(int x, int z, int height);
-    // Gives every cell a random ground colour (33 to 41).
-    void RandomizeColors();
 
     void Start() override;
     void OnDestroy() override;
@@ -49,7 +47,6 @@ public:
     static void createNeighbours(const VoxelChunks& store, int offsetX, int offsetZ, std::array<uint8_t, 400>& out);
 
 private:
-    bool m_Started = false;
     MeshLists m_Lists;
 };
 

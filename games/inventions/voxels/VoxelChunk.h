@@ -80,6 +80,8 @@ private:
     bool LocalColumn(const engine::Vector3& position, int& x, int& z) const;
     int Index(int x, int y, int z) const { return keyForIndex(x, y, z); }
     void WriteBlock(int x, int z, int layer, const Block& block);
+    // The ground shadow of local column (x, z): 8 - the lowest occupied layer of 0 to 6, else 0.
+    void SetShadow(int x, int z);
 
     int m_Cx = 0, m_Cz = 0;
 };

@@ -24,12 +24,12 @@ namespace Tinkra::Scripts::Voxels {
 
 class GAMES_INVENTIONS_API VoxelChunks {
 public:
-    static constexpr int width = 6;                       // chunks along x and along z
-    static constexpr int side = 10;                       // columns along x and z in one chunk
-    static constexpr int height = 8;                      // layers in a column
-    static constexpr int rowLength = width * side;        // 60
-    static constexpr int blockCount = rowLength * rowLength * height;  // 28,800
-    static constexpr int groundCount = rowLength * rowLength;          // 3600
+    static constexpr int width = 6;                                   // chunks along x and along z
+    static constexpr int side = 10;                                   // columns along x and z in one chunk
+    static constexpr int height = 8;                                  // layers in a column
+    static constexpr int rowLength = width * side;                    // 60
+    static constexpr int blockCount = rowLength * rowLength * height; // 28,800
+    static constexpr int groundCount = rowLength * rowLength;         // 3600
     static constexpr int neighborsPerBlock = 24;
     static constexpr int neighborCount = blockCount * neighborsPerBlock; // 691,200
 

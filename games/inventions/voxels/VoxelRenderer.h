@@ -5,6 +5,7 @@
 
 #include "games/inventions/Export.h"
 
+#include "games/inventions/voxels/Block.h"
 #include "games/inventions/voxels/BlockHelper.h"
 
 #include "engine/core/Component.h"

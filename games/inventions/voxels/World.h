@@ -100,6 +100,7 @@ public:
     bool hasBlockAtPosition(const engine::Vector3& position, int height) const;
     int lowestBlockHeight(const engine::Vector3& position) const;
 
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -116,3 +117,8 @@ public:
 };
 
 } // namespace Tinkra::Scripts::Map
+
+namespace Tinkra::Scripts::Voxels {
+// Registers the voxel world's components by name and the shader its materials draw with.
+GAMES_INVENTIONS_API void RegisterVoxels();
+} // namespace Tinkra::Scripts::Voxels
