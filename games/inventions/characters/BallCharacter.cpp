@@ -29,6 +29,7 @@ using engine::Mathf::Lerp;
 namespace {
 
 constexpr const char* kPaintingClip = "Audio/ballPainting.aif";
+constexpr const char* kRollingClip = "Audio/ballRolling.aif";
 
 Vector3 LerpToZero(const Vector3& v, float t) { return v * (1.0f - engine::Mathf::Clamp01(t)); }
 
@@ -77,7 +78,8 @@ engine::Ref<BallCharacter> BallCharacter::Build(const engine::Ref<engine::Transf
     auto sound = root->AddComponent<engine::AudioSource>();
     sound->SetLoop(true);
     sound->SetPlayOnAwake(false);
-    if (auto clip = PaintingClip()) sound->SetClip(clip);
+    // Rolling until the paint switch is flipped, which gives the painting loop.
+    if (auto clip = internal::LoadScopedAsset<engine::AudioClip>(kRollingClip)) sound->SetClip(clip);
 
     auto furry = InstantiateCharacterModel("FurBall");
     furry->transform()->SetParent(root->transform(), false);

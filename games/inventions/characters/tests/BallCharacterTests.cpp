@@ -6,12 +6,19 @@
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
 
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +291,37 @@ TEST_F(BallCharacterTests, TheSceneBuildsTheBallWithItsToolSetAndParts) {
     EXPECT_EQ(built->bounds.extents, Vector3(0.75f, 1.5f, 0.75f));
     EXPECT_FALSE(built->isActive);
     EXPECT_EQ(built->splatter->emission().rateOverTime.constantMax, 0.0f) << "no spray until it rolls and paints";
+}
+
+TEST_F(BallCharacterTests, TheBuiltBallWearsItsModelsAndFluffsItsFurWithTheSwitch) {
+    // The game's bundle and scope, as the shell opens them when the game is entered.
+    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
+    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+    ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+    auto built = BallCharacter::Build(nullptr);
+    auto sound = built->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(sound->clip()) << "the rolling sound";
+    EXPECT_EQ(sound->clip()->name(), "ballRolling");
+    EXPECT_TRUE(sound->loop());
+    Frames(1);
+    struct Case {
+        Ref<GameObject> model;
+        std::vector<std::string> clips;
+    };
+    for (const Case& c :
+         {Case{built->furBall, {"FurBallOn", "FurBallOff"}}, Case{built->character, {"Idle", "Roll"}}}) {
+        EXPECT_TRUE(c.model->GetComponent<engine::SkinnedMeshRenderer>()) << c.model->name() << " has its looks";
+        auto clips = c.model->GetComponent<engine::Animation>();
+        ASSERT_TRUE(clips) << c.model->name();
+        for (const auto& name : c.clips) EXPECT_TRUE(clips->GetClip(name)) << c.model->name() << " " << name;
+    }
+    auto fur = built->furBall->GetComponent<engine::Animation>();
+    for (bool on : {false, true}) {
+        built->ToggleSwitch(on);
+        EXPECT_TRUE(fur->IsPlaying(on ? "FurBallOn" : "FurBallOff")) << on;
+        ASSERT_TRUE(sound->clip()) << "the painting sound";
+        EXPECT_EQ(sound->clip()->name(), "ballPainting") << "whichever way the switch went";
+    }
 }
 
 } // namespace
