@@ -6,12 +6,19 @@
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
 
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,15 +150,16 @@ TEST_F(BallCharacterTests, EachGroundCellIsPaintedOnceAndSplashesOnlyWhenSlow) {
         ball->lastX = 0;
         ball->lastZ = z;
         Frames(1);
+        const int before0 = Ground(0, z), before2 = Ground(2, z);
         ball->effects.clear();
         Roll({0.2f, 0}, 5);
-        EXPECT_EQ(Ground(0, z), 0) << c.drive;
+        EXPECT_EQ(Ground(0, z), before0) << c.drive;
         EXPECT_EQ(ball->Count("ballSplash"), 0) << c.drive;
 
         // Roll on until just past the middle of the next cell.
         while (Position().x < 1.2f) Roll({c.drive, 0}, 1);
         EXPECT_EQ(Ground(1, z), 5) << "the world's colour + 1, drive " << c.drive;
-        EXPECT_EQ(Ground(2, z), 0) << c.drive;
+        EXPECT_EQ(Ground(2, z), before2) << c.drive;
         EXPECT_EQ(ball->lastX, 1);
         EXPECT_EQ(ball->Count("ballSplash"), c.splashes ? 1 : 0) << "drive " << c.drive;
         EXPECT_GT(EmissionRate(), 0.0f) << "painting sprays";
@@ -172,15 +180,18 @@ TEST_F(BallCharacterTests, WithThePaintSwitchOffTheBallRollsAtFullDriveAndLeaves
         EXPECT_NEAR(glm::length(ball->m), c.perFrame, 1e-4f) << "painting " << c.painting;
         EXPECT_EQ(world->chunks->groundColors != groundBefore, c.painting);
         EXPECT_EQ(ball->Count("ballSplash") > 0, c.painting);
-        if (c.painting) EXPECT_GT(EmissionRate(), 0.0f);
-        else EXPECT_EQ(EmissionRate(), 0.0f);
+        if (c.painting) {
+            EXPECT_GT(EmissionRate(), 0.0f);
+        } else {
+            EXPECT_EQ(EmissionRate(), 0.0f);
+        }
     }
 }
 
 TEST_F(BallCharacterTests, BumpsSoundOnlyWhenFastAndNotTwiceInASecond) {
     // A block standing on the ground, and a tall collider of the world's over it.
     const Vector3 blockAt{4, 0, 0};
-    world->addBlockAtPosition(blockAt, 3, 1);
+    world->addBlockAtPosition(blockAt, 3, 0); // on the ground layer
     ASSERT_TRUE(world->hasBlockAtPosition(blockAt, 1));
     auto holder = GameObject::Create("ColliderHolder test");
     holder->SetTag("BlockCollider");
@@ -222,7 +233,7 @@ TEST_F(BallCharacterTests, BumpsSoundOnlyWhenFastAndNotTwiceInASecond) {
 }
 
 TEST_F(BallCharacterTests, RollingIntoABlockBumpsOnceAndTheBlockHoldsTheBall) {
-    world->addBlockAtPosition({3, 0, 0}, 3, 1);
+    world->addBlockAtPosition({3, 0, 0}, 3, 0);
     ball->ToggleSwitch(false);
     ball->transform()->SetPosition({0, 0, 0});
     ball->collisionSoundTimer = 2.0f;
@@ -280,6 +291,37 @@ TEST_F(BallCharacterTests, TheSceneBuildsTheBallWithItsToolSetAndParts) {
     EXPECT_EQ(built->bounds.extents, Vector3(0.75f, 1.5f, 0.75f));
     EXPECT_FALSE(built->isActive);
     EXPECT_EQ(built->splatter->emission().rateOverTime.constantMax, 0.0f) << "no spray until it rolls and paints";
+}
+
+TEST_F(BallCharacterTests, TheBuiltBallWearsItsModelsAndFluffsItsFurWithTheSwitch) {
+    // The game's bundle and scope, as the shell opens them when the game is entered.
+    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
+    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+    ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+    auto built = BallCharacter::Build(nullptr);
+    auto sound = built->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(sound->clip()) << "the rolling sound";
+    EXPECT_EQ(sound->clip()->name(), "ballRolling");
+    EXPECT_TRUE(sound->loop());
+    Frames(1);
+    struct Case {
+        Ref<GameObject> model;
+        std::vector<std::string> clips;
+    };
+    for (const Case& c :
+         {Case{built->furBall, {"FurBallOn", "FurBallOff"}}, Case{built->character, {"Idle", "Roll"}}}) {
+        EXPECT_TRUE(c.model->GetComponent<engine::SkinnedMeshRenderer>()) << c.model->name() << " has its looks";
+        auto clips = c.model->GetComponent<engine::Animation>();
+        ASSERT_TRUE(clips) << c.model->name();
+        for (const auto& name : c.clips) EXPECT_TRUE(clips->GetClip(name)) << c.model->name() << " " << name;
+    }
+    auto fur = built->furBall->GetComponent<engine::Animation>();
+    for (bool on : {false, true}) {
+        built->ToggleSwitch(on);
+        EXPECT_TRUE(fur->IsPlaying(on ? "FurBallOn" : "FurBallOff")) << on;
+        ASSERT_TRUE(sound->clip()) << "the painting sound";
+        EXPECT_EQ(sound->clip()->name(), "ballPainting") << "whichever way the switch went";
+    }
 }
 
 } // namespace
