@@ -44,7 +44,72 @@ void SetEmissionRate(const engine::Ref<engine::ParticleSystem>& system, float ra
 
 engine::Ref<engine::AudioClip> PaintingClip() { return internal::LoadScopedAsset<engine::AudioClip>(kPaintingClip); }
 
+// The rider calm at rest and balancing as the ball rolls, blended by the ball's speed.
+engine::Ref<engine::AnimatorController> RiderController(const engine::Ref<engine::GameObject>& rider) {
+    auto controller = engine::MakeRef<engine::AnimatorController>();
+    controller->parameters().push_back({"Speed", engine::AnimatorControllerParameterType::Float});
+    if (auto clips = rider->GetComponent<engine::Animation>()) {
+        for (const char* name : {"Idle", "Roll"})
+            if (auto clip = clips->GetClip(name)) controller->AddClip(clip);
+    }
+    engine::AnimatorLayerDefinition layer;
+    layer.name = "Base Layer";
+    layer.defaultState = "Ride";
+    engine::AnimatorStateDefinition ride;
+    ride.name = "Ride";
+    ride.blendParameter = "Speed";
+    ride.blendChildren = {{"Idle", 0.0f}, {"Roll", 0.3f}};
+    layer.states.push_back(ride);
+    controller->layers().push_back(layer);
+    return controller;
+}
+
 } // namespace
+
+engine::Ref<BallCharacter> BallCharacter::Build(const engine::Ref<engine::Transform>& parent) {
+    auto root = engine::GameObject::Create(kObjectName);
+    if (parent) root->transform()->SetParent(parent, false);
+    // A sphere of the ball's size, standing on the ground at the object's origin.
+    auto mover = root->AddComponent<engine::CharacterController>();
+    mover->SetRadius(0.75f);
+    mover->SetHeight(1.5f);
+    mover->SetCenter({0.0f, 0.75f, 0.0f});
+    auto sound = root->AddComponent<engine::AudioSource>();
+    sound->SetLoop(true);
+    sound->SetPlayOnAwake(false);
+    if (auto clip = PaintingClip()) sound->SetClip(clip);
+
+    auto furry = InstantiateCharacterModel("FurBall");
+    furry->transform()->SetParent(root->transform(), false);
+    furry->transform()->SetLocalPosition({0.0f, 0.75f, 0.0f});
+    auto rider = InstantiateCharacterModel("BallRider");
+    rider->transform()->SetParent(root->transform(), false);
+    rider->transform()->SetLocalPosition({0.0f, 1.45f, 0.0f});
+    rider->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(RiderController(rider));
+
+    auto spray = engine::GameObject::Create("Splatter");
+    spray->transform()->SetParent(root->transform(), false);
+    spray->transform()->SetLocalPosition({0.0f, 0.1f, 0.0f});
+    auto particles = spray->AddComponent<engine::ParticleSystem>();
+    auto& main = particles->main();
+    main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
+    main.startSpeed = engine::MinMaxCurve(1.5f, 3.0f);
+    main.startSize = engine::MinMaxCurve(0.08f, 0.18f);
+    main.gravityModifier = engine::MinMaxCurve(0.6f);
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+    particles->shape().angle = 40.0f;
+    particles->shape().radius = 0.5f;
+
+    auto ballCharacter = root->AddComponent<BallCharacter>();
+    ballCharacter->toolSet = 5;
+    ballCharacter->ball = furry;
+    ballCharacter->furBall = furry;
+    ballCharacter->character = rider;
+    ballCharacter->characterModel = rider;
+    ballCharacter->splatter = particles;
+    return ballCharacter;
+}
 
 void BallCharacter::PlayEffect(const std::string& clipName, float pitch) { AudioManager::Play(clipName, pitch); }
 

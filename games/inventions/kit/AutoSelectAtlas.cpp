@@ -16,11 +16,11 @@ namespace Tinkra::Scripts::GUI {
 
 namespace {
 // The extension the scoped resource map's keys carry for templates.
-constexpr const char* kTemplateExtension = ".prefab";
+constexpr const char* kAtlasTemplateExtension = ".prefab";
 
 engine::Ref<engine::GameObject> LoadAtlasTemplate(const std::string& path) {
     if (path.empty()) return nullptr;
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path + kTemplateExtension);
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path + kAtlasTemplateExtension);
     if (!reference) return nullptr;
     auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
     return request ? request->assetAs<engine::GameObject>() : nullptr;

@@ -11,9 +11,9 @@ namespace Tinkra::Scripts::Effects {
 
 namespace {
 // The extension the scoped scene map's keys carry.
-constexpr const char* kSceneExtension = ".scene";
+constexpr const char* kFadeSceneExtension = ".scene";
 
-engine::Color White(float alpha) { return {1.0f, 1.0f, 1.0f, alpha}; }
+engine::Color CoverWhite(float alpha) { return {1.0f, 1.0f, 1.0f, alpha}; }
 } // namespace
 
 void CameraFade::Start() {
@@ -35,19 +35,19 @@ void CameraFade::ShowCover(bool show) {
 
 engine::Routine CameraFade::Fade(float targetAlpha, std::optional<std::string> sceneToLoad, bool inactivateWhenDone) {
     co_await engine::WaitForEndOfFrame();
-    engine::Color cover = White(1.0f - targetAlpha);
+    engine::Color cover = CoverWhite(1.0f - targetAlpha);
     while (fadePlane && fadePlane->alpha() != targetAlpha) {
         cover.a = engine::Mathf::MoveTowards(cover.a, targetAlpha, kFadeSpeed * engine::Time::deltaTime());
         OnFade(cover.a);
         fadePlane->SetColor(cover);
         for (const auto& sprite : inverseFadeObjects)
-            if (sprite) sprite->SetColor(White(1.0f - cover.a));
+            if (sprite) sprite->SetColor(CoverWhite(1.0f - cover.a));
         co_await engine::WaitForEndOfFrame();
     }
     done = true;
     if (inactivateWhenDone) ShowCover(false);
     if (!sceneToLoad) co_return;
-    const auto scene = VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(*sceneToLoad + kSceneExtension);
+    const auto scene = VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(*sceneToLoad + kFadeSceneExtension);
     auto navigator = VumoNavigation::SceneNavigator::Instance();
     if (!navigator) co_return;
     navigator->NavigateToScene(scene, nullptr, nullptr, nullptr, true, true);

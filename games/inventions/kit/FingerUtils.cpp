@@ -10,12 +10,16 @@
 namespace Tinkra::Scripts::Utilities {
 
 namespace {
-std::optional<engine::Vector3> MeetPlane(const engine::Vector2& screenPos, const engine::Plane& plane) {
+// Where the main camera's ray through the point meets the plane through the origin with this
+// normal, in front of the camera; none when it runs parallel or the plane lies behind.
+std::optional<engine::Vector3> MeetPlane(const engine::Vector2& screenPos, const engine::Vector3& normal) {
     auto camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Ray ray = camera->ScreenPointToRay({screenPos.x, screenPos.y, 0.0f});
-    float enter = 0.0f;
-    if (!plane.Raycast(ray, enter)) return std::nullopt;
+    const float along = glm::dot(ray.direction, normal);
+    if (std::fabs(along) < 1e-6f) return std::nullopt;
+    const float enter = -glm::dot(ray.origin, normal) / along;
+    if (enter < 0.0f) return std::nullopt;
     return ray.GetPoint(enter);
 }
 
@@ -27,11 +31,11 @@ std::optional<engine::Vector2> FingerPoint(int fingerId) {
 } // namespace
 
 std::optional<engine::Vector3> FingerUtils::GetWorldPos(const engine::Vector2& screenPos) {
-    return MeetPlane(screenPos, engine::Plane(engine::Vec3::up, engine::Vec3::zero));
+    return MeetPlane(screenPos, engine::Vec3::up);
 }
 
 std::optional<engine::Vector3> FingerUtils::GetWorldPosZ(const engine::Vector2& screenPos) {
-    return MeetPlane(screenPos, engine::Plane(engine::Vec3::back, engine::Vec3::zero));
+    return MeetPlane(screenPos, engine::Vec3::forward);
 }
 
 bool FingerUtils::tryPickObject(const engine::Ref<engine::GameObject>& object, const engine::Vector2& screenPos) {

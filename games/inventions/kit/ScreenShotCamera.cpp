@@ -10,7 +10,7 @@
 namespace Tinkra::Scripts::Utilities {
 
 namespace {
-constexpr int kDepthBits = 32;
+constexpr int kScreenShotDepthBits = 32;
 } // namespace
 
 engine::Ref<engine::Camera> ScreenShotCamera::OwnCamera() { return GetComponent<engine::Camera>(); }
@@ -26,7 +26,7 @@ engine::Ref<engine::RenderTexture> ScreenShotCamera::RenderAligned(int size) {
         if (main.get() != camera.get())
             transform()->SetPositionAndRotation(main->transform()->position(), main->transform()->rotation());
     }
-    auto target = engine::MakeRef<engine::RenderTexture>(size, size, kDepthBits, engine::RenderTextureFormat::ARGB32);
+    auto target = engine::MakeRef<engine::RenderTexture>(size, size, kScreenShotDepthBits, engine::RenderTextureFormat::ARGB32);
     camera->SetTargetTexture(target);
     camera->Render();
     camera->SetTargetTexture(nullptr);

@@ -143,15 +143,16 @@ TEST_F(BallCharacterTests, EachGroundCellIsPaintedOnceAndSplashesOnlyWhenSlow) {
         ball->lastX = 0;
         ball->lastZ = z;
         Frames(1);
+        const int before0 = Ground(0, z), before2 = Ground(2, z);
         ball->effects.clear();
         Roll({0.2f, 0}, 5);
-        EXPECT_EQ(Ground(0, z), 0) << c.drive;
+        EXPECT_EQ(Ground(0, z), before0) << c.drive;
         EXPECT_EQ(ball->Count("ballSplash"), 0) << c.drive;
 
         // Roll on until just past the middle of the next cell.
         while (Position().x < 1.2f) Roll({c.drive, 0}, 1);
         EXPECT_EQ(Ground(1, z), 5) << "the world's colour + 1, drive " << c.drive;
-        EXPECT_EQ(Ground(2, z), 0) << c.drive;
+        EXPECT_EQ(Ground(2, z), before2) << c.drive;
         EXPECT_EQ(ball->lastX, 1);
         EXPECT_EQ(ball->Count("ballSplash"), c.splashes ? 1 : 0) << "drive " << c.drive;
         EXPECT_GT(EmissionRate(), 0.0f) << "painting sprays";
@@ -172,15 +173,18 @@ TEST_F(BallCharacterTests, WithThePaintSwitchOffTheBallRollsAtFullDriveAndLeaves
         EXPECT_NEAR(glm::length(ball->m), c.perFrame, 1e-4f) << "painting " << c.painting;
         EXPECT_EQ(world->chunks->groundColors != groundBefore, c.painting);
         EXPECT_EQ(ball->Count("ballSplash") > 0, c.painting);
-        if (c.painting) EXPECT_GT(EmissionRate(), 0.0f);
-        else EXPECT_EQ(EmissionRate(), 0.0f);
+        if (c.painting) {
+            EXPECT_GT(EmissionRate(), 0.0f);
+        } else {
+            EXPECT_EQ(EmissionRate(), 0.0f);
+        }
     }
 }
 
 TEST_F(BallCharacterTests, BumpsSoundOnlyWhenFastAndNotTwiceInASecond) {
     // A block standing on the ground, and a tall collider of the world's over it.
     const Vector3 blockAt{4, 0, 0};
-    world->addBlockAtPosition(blockAt, 3, 1);
+    world->addBlockAtPosition(blockAt, 3, 0); // on the ground layer
     ASSERT_TRUE(world->hasBlockAtPosition(blockAt, 1));
     auto holder = GameObject::Create("ColliderHolder test");
     holder->SetTag("BlockCollider");
@@ -222,7 +226,7 @@ TEST_F(BallCharacterTests, BumpsSoundOnlyWhenFastAndNotTwiceInASecond) {
 }
 
 TEST_F(BallCharacterTests, RollingIntoABlockBumpsOnceAndTheBlockHoldsTheBall) {
-    world->addBlockAtPosition({3, 0, 0}, 3, 1);
+    world->addBlockAtPosition({3, 0, 0}, 3, 0);
     ball->ToggleSwitch(false);
     ball->transform()->SetPosition({0, 0, 0});
     ball->collisionSoundTimer = 2.0f;

@@ -180,15 +180,18 @@ TEST_F(CharacterTests, TheShadowLeavesTheCharacterAndStandsTwoUnitsAboveItsFeet)
     auto follow = shadow->AddComponent<CharacterShadowFollow>();
     follow->followTransform = c->transform();
     follow->rotationTransform = c->characterModel->transform();
+    Frames(1);
+    EXPECT_FALSE(shadow->transform()->parent() == c->transform()) << "out of the character's tree";
+    const Vector3 scale = shadow->transform()->lossyScale();
+
+    // The character grows, tilts, turns its model and moves: the shadow only follows and turns.
     c->transform()->SetLocalScale({2, 2, 2});
     c->transform()->SetEulerAngles({30, 0, 0});
     c->characterModel->transform()->SetEulerAngles({0, 45, 0});
-    Frames(1);
-    EXPECT_FALSE(shadow->transform()->parent() == c->transform()) << "out of the character's tree";
     c->transform()->SetPosition({4, 1, -3});
     Frames(1);
     EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->position(), {4, 3, -3}));
-    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->lossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->lossyScale(), scale));
     EXPECT_NEAR(engine::Quat::Angle(shadow->transform()->rotation(), c->characterModel->transform()->rotation()), 0.0f,
                 1e-2f);
 }
