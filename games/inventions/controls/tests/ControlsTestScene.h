@@ -68,7 +68,7 @@ protected:
     }
 
     engine::Ref<StandInCharacter> MakeCharacter(const std::string& name, engine::Vector3 at = {0, 0, 0},
-                                               int toolSet = 5) {
+                                                int toolSet = 5) {
         auto go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         go->AddComponent<engine::CharacterController>();

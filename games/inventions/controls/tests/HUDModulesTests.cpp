@@ -11,6 +11,8 @@
 #include "games/inventions/controls/HUDWheel.h"
 #include "games/inventions/controls/tests/ControlsTestScene.h"
 
+#include "games/inventions/voxels/World.h"
+
 #include "engine/core/MessageTable.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -195,8 +197,8 @@ TEST_F(HUDModules, TheSteeringWheelTurnsAtMostMaxAngleAndReportsItsSide) {
         int wheelDirection;
         int angleIndex;
     } cases[] = {
-        {12, -12, 1, 34}, {15, -15, 1, 34}, {40, -15, 1, 34},  {8, -8, 0, 35},
-        {-5, 5, 0, 0},    {-12, 12, 2, 1},  {-40, 15, 2, 1},   {0, 0, 0, 0},
+        {12, -12, 1, 34}, {15, -15, 1, 34}, {40, -15, 1, 34}, {8, -8, 0, 35},
+        {-5, 5, 0, 0},    {-12, 12, 2, 1},  {-40, 15, 2, 1},  {0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.turn);
@@ -279,6 +281,38 @@ TEST_F(HUDModules, TheColourWheelsPointerPicksASegmentOfIntegerWidth) {
         SCOPED_TRACE(c.z);
         EXPECT_EQ(HUDColorWheel::ColorIndexFor(c.z, c.colors), c.index) << c.colors << " colours";
     }
+}
+
+TEST_F(HUDModules, TheColourWheelSpunByAFingerPaintsWithTheColourUnderItsPointer) {
+    auto world = Tinkra::Scripts::Map::World::Instance();
+    world->colorCount = 32;
+    world->SetCurrentColor(3);
+    auto wheel = MakeControl<HUDColorWheel>("HUDColorWheel", {0, 0, 0}, character);
+    Frames(1);
+    EXPECT_NEAR(wheel->ZAngle(), 3 * 11.25f + 90, 1e-3f) << "starts at the world's colour";
+    EXPECT_EQ(character->blockColor, 3);
+    auto around = [](float degrees) {
+        float r = degrees * engine::Mathf::Deg2Rad;
+        return Px(3.0f * std::cos(r), 3.0f * std::sin(r));
+    };
+    wheel->FingerDown(0, around(0));
+    wheel->FingerMove(0, around(30));
+    Frames(1);
+    EXPECT_EQ(character->blockColor, 5) << "(153 - 90) / 11";
+    EXPECT_EQ(world->currentColor(), 5);
+    // Across the wheel's left side the finger's angle jumps from 170 to -170: a turn of 20.
+    wheel->FingerMove(0, around(170));
+    const float before = wheel->ZAngle();
+    const float spinBefore = wheel->spinSpeed;
+    wheel->FingerMove(0, around(190));
+    EXPECT_NEAR(wheel->ZAngle(), before + 20, 1e-2f);
+    EXPECT_NEAR(wheel->spinSpeed, 0.1f * 20 + 0.9f * spinBefore, 1e-2f) << "no fling at the crossing";
+    wheel->FingerUp(0, around(190), 0.5f);
+    Frames(1);
+    EXPECT_NE(wheel->spinSpeed, 0.0f) << "it spins on once let go";
+    Frames(600);
+    EXPECT_EQ(wheel->spinSpeed, 0.0f) << "and comes to rest";
+    EXPECT_EQ(world->currentColor(), HUDColorWheel::ColorIndexFor(wheel->ZAngle(), 32));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/tests/ControlsTestScene.h"
 
+#include "engine/core/Templates.h"
+
 #include <map>
 
 namespace Tinkra::Scripts::ControlsTesting {
@@ -20,9 +22,9 @@ protected:
         auto holder = engine::GameObject::Create("ToolController");
         tools = holder->AddComponent<ToolController>();
         tools->activeCamera = camera;
-        for (auto [panel, name] : {std::pair{Panel::left, "Left"}, std::pair{Panel::right, "Right"},
-                                   std::pair{Panel::bottomLeft, "BottomLeft"},
-                                   std::pair{Panel::bottomRight, "BottomRight"}}) {
+        for (auto [panel, name] :
+             {std::pair{Panel::left, "Left"}, std::pair{Panel::right, "Right"},
+              std::pair{Panel::bottomLeft, "BottomLeft"}, std::pair{Panel::bottomRight, "BottomRight"}}) {
             auto object = engine::GameObject::Create(name);
             panels[panel] = object;
         }
@@ -34,12 +36,13 @@ protected:
         tools->loadTemplate = [this](const std::string& path) -> engine::Ref<engine::GameObject> {
             loaded.push_back(path);
             if (missing == path) return {};
-            std::string error;
             nlohmann::json params = nlohmann::json::object();
             params["control"] = "HUDButton";
             params["name"] = path.substr(path.rfind('/') + 1);
-            auto control = Tinkra::Scripts::HUDModules::BuildHUDControl(params, error);
-            control->SetActive(false); // a template stays asleep
+            engine::AssetImportContext context;
+            auto control =
+                engine::TemplateRegistry::Build(Tinkra::Scripts::HUDModules::kHUDControlTemplate, params, context);
+            EXPECT_TRUE(control) << context.error;
             templates.push_back(control);
             return control;
         };
@@ -105,10 +108,10 @@ TEST_F(ToolControls, ToolSetSixIsBuiltIntoItsPanelsAtItsPlacesAndScale) {
         int width, height;
         float s, p;
     } screens[] = {
-        {2048, 1536, 0.512f, 2048 / 1200.0f},             // a tablet: both by width
-        {2688, 1242, 0.672f, 4.15f * 1242 / 2688},        // a wide phone: the place by height
-        {3000, 1000, 1.25f * 1000 / 3000, 4.15f / 3.0f}, // very wide: both by height
-        {640, 1136, 0.16f, 640 / 1200.0f},                // upright
+        {2048, 1536, 0.512f, 2048 / 1200.0f},                   // a tablet: both by width
+        {2688, 1242, 1.25f * 1242 / 2688, 4.15f * 1242 / 2688}, // a wide phone: both by height
+        {2000, 802, 0.5f, 4.15f * 802 / 2000},                  // the size by width, the place by height
+        {640, 1136, 0.16f, 640 / 1200.0f},                      // upright
     };
     const float n = 0.25f;
     for (const auto& screen : screens) {
@@ -123,7 +126,8 @@ TEST_F(ToolControls, ToolSetSixIsBuiltIntoItsPanelsAtItsPlacesAndScale) {
         const struct {
             Panel panel;
             engine::Vector3 at;
-        } want[] = {{Panel::bottomRight, {-n, 0.5f, 0}}, {Panel::right, {-n, 0, 0}}, {Panel::bottomLeft, {0.6f, -0.1f, 0}}};
+        } want[] = {
+            {Panel::bottomRight, {-n, 0.5f, 0}}, {Panel::right, {-n, 0, 0}}, {Panel::bottomLeft, {0.6f, -0.1f, 0}}};
         auto modules = tools->GetTools();
         ASSERT_EQ(modules.size(), 3u);
         ASSERT_EQ(tools->tools.size(), 3u);
@@ -154,7 +158,8 @@ TEST_F(ToolControls, ANewScreenSizeRebuildsTheControlsOnTheNextFrame) {
     ASSERT_EQ(tools->toolHolders.size(), 2u);
     EXPECT_FALSE(before[0]) << "the old controls are gone";
     EXPECT_FALSE(before[1]);
-    EXPECT_NEAR(tools->toolHolders[0]->transform()->localScale().x, ToolController::ControlScale(kHeight, kWidth), 1e-6f);
+    EXPECT_NEAR(tools->toolHolders[0]->transform()->localScale().x, ToolController::ControlScale(kHeight, kWidth),
+                1e-6f);
 }
 
 TEST_F(ToolControls, SelectionCallsTheHooksInOrderAndAlwaysRaisesTheChange) {

@@ -122,8 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         FingerTrack{"WorldFingerTurnsTheCamera", kWorld, kWorld + Vector2(10, 0), kWorld, 16, {}, "none"},
         FingerTrack{"TapOnTwoInLineSelectsTheNearer", kCharacter, kCharacter, kCharacter, 0, {}, "Near"},
         FingerTrack{"TapOnTheOneAsideSelectsIt", kAside, kAside, kAside, 0, {}, "Aside"},
-        FingerTrack{"DragFromACharacterTurnsAndSelectsNothing", kCharacter, kCharacter + Vector2(-20, 0),
-                    kCharacter + Vector2(-20, 0), -32, {}, "none"}),
+        FingerTrack{"DragFromACharacterTurnsAndSelectsNothing",
+                    kCharacter,
+                    kCharacter + Vector2(-20, 0),
+                    kCharacter + Vector2(-20, 0),
+                    -32,
+                    {},
+                    "none"}),
     [](const ::testing::TestParamInfo<FingerTrack>& info) { return std::string(info.param.name); });
 
 TEST_F(TouchRouting, APinchZoomsOnlyWhileNoControlHoldsAFinger) {
