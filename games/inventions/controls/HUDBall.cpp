@@ -14,7 +14,9 @@
 
 namespace Tinkra::Scripts::HUDModules {
 
-void HUDBall::FingerDown(int fingerIndex, const engine::Vector2& fingerPos) { m_LastPositions[fingerIndex] = fingerPos; }
+void HUDBall::FingerDown(int fingerIndex, const engine::Vector2& fingerPos) {
+    m_LastPositions[fingerIndex] = fingerPos;
+}
 
 void HUDBall::FingerMove(int fingerIndex, const engine::Vector2& fingerPos) {
     auto last = m_LastPositions.find(fingerIndex);

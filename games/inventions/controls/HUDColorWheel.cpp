@@ -32,12 +32,12 @@ void HUDColorWheel::SetZ(float z) {
 }
 
 int HUDColorWheel::ColorCount() const {
-    auto world = Map::World::Instance();
+    Map::World* world = Map::World::Current();
     return world ? world->colorCount : 0;
 }
 
 void HUDColorWheel::Start() {
-    auto world = Map::World::Instance();
+    Map::World* world = Map::World::Current();
     int count = ColorCount();
     float z = 90.0f;
     if (world && count > 0) z += static_cast<float>(world->currentColor()) * 360.0f / static_cast<float>(count);
@@ -71,7 +71,7 @@ void HUDColorWheel::Update() {
     if (count > 0) {
         int color = ColorIndexFor(z, count);
         if (_targetCharacter) _targetCharacter->blockColor = color;
-        if (auto world = Map::World::Instance()) world->SetCurrentColor(color);
+        if (Map::World* world = Map::World::Current()) world->SetCurrentColor(color);
     }
     if (!_targetCharacter) return;
     if (count > 0) {

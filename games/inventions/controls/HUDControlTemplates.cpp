@@ -21,8 +21,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
-#include "engine/core/TypeOf.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <nlohmann/json.hpp>
@@ -79,8 +79,10 @@ const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
              c->buttonDownAnimation = b.Text("down", c->buttonDownAnimation);
              c->buttonUpAnimation = b.Text("up", c->buttonUpAnimation);
          }},
-        {"HUDBlockWalkButton", [](const BuiltParts& b) { AddControl<HUDBlockWalkButton>(b)->buttonModel = b.Part("button"); }},
-        {"HUDSecondButton", [](const BuiltParts& b) { AddControl<HUDSecondButton>(b)->buttonModel = b.Part("button"); }},
+        {"HUDBlockWalkButton",
+         [](const BuiltParts& b) { AddControl<HUDBlockWalkButton>(b)->buttonModel = b.Part("button"); }},
+        {"HUDSecondButton",
+         [](const BuiltParts& b) { AddControl<HUDSecondButton>(b)->buttonModel = b.Part("button"); }},
         {"HUDBlockSwitch",
          [](const BuiltParts& b) {
              auto c = AddControl<HUDBlockSwitch>(b);
@@ -106,7 +108,8 @@ const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
              if (auto it = b.params.find("maxAngle"); it != b.params.end() && it->is_number())
                  c->maxAngle = it->get<float>();
          }},
-        {"HUDScrollWheel", [](const BuiltParts& b) { AddControl<HUDScrollWheel>(b)->wheelModel = b.Part("wheelModel"); }},
+        {"HUDScrollWheel",
+         [](const BuiltParts& b) { AddControl<HUDScrollWheel>(b)->wheelModel = b.Part("wheelModel"); }},
         {"HUDColorWheel", [](const BuiltParts& b) { AddControl<HUDColorWheel>(b); }},
     };
     return builders;
@@ -147,7 +150,8 @@ Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, s
     }
     std::string rolling = params.value("rolling", std::string());
     if (context && context->loadDependency && !rolling.empty()) {
-        if (auto clip = context->loadDependency(rolling, engine::Type::Of<engine::AudioClip>()).As<engine::AudioClip>()) {
+        if (auto clip =
+                context->loadDependency(rolling, engine::Type::Of<engine::AudioClip>()).As<engine::AudioClip>()) {
             auto source = root->AddComponent<engine::AudioSource>();
             source->SetClip(clip);
             source->SetLoop(true);
@@ -172,10 +176,9 @@ const std::vector<std::string>& HUDControlClassNames() {
 Ref<GameObject> BuildHUDControl(const json& params, std::string& error) { return Build(params, nullptr, error); }
 
 void RegisterHUDControlTemplates() {
-    engine::TemplateRegistry::Register(kHUDControlTemplate,
-                                       [](const json& params, engine::AssetImportContext& context) {
-                                           return Build(params, &context, context.error);
-                                       });
+    engine::TemplateRegistry::Register(
+        kHUDControlTemplate,
+        [](const json& params, engine::AssetImportContext& context) { return Build(params, &context, context.error); });
 }
 
 } // namespace Tinkra::Scripts::HUDModules

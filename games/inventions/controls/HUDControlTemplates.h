@@ -22,8 +22,7 @@ inline constexpr const char* kHUDControlTemplate = "Tinkra.HUDControl";
 // The control classes a template may name.
 GAMES_INVENTIONS_API const std::vector<std::string>& HUDControlClassNames();
 // Builds a control from a template's parameters; null (and `error`) for an unknown class.
-GAMES_INVENTIONS_API engine::Ref<engine::GameObject> BuildHUDControl(const nlohmann::json& params,
-                                                                      std::string& error);
+GAMES_INVENTIONS_API engine::Ref<engine::GameObject> BuildHUDControl(const nlohmann::json& params, std::string& error);
 // Registers the builder with the engine's templates (the game's front door calls it).
 GAMES_INVENTIONS_API void RegisterHUDControlTemplates();
 

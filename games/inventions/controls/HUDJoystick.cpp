@@ -35,7 +35,8 @@ void HUDJoystick::Update() {
         drive = distance - kDeadZone;
         if (_targetCharacter) _targetCharacter->wheelAngle = angle;
     }
-    if (_targetCharacter) _targetCharacter->ballRotationSpeed = drive * engine::Vector2(std::cos(angle), std::sin(angle));
+    if (_targetCharacter)
+        _targetCharacter->ballRotationSpeed = drive * engine::Vector2(std::cos(angle), std::sin(angle));
     if (!isDragging) {
         distance = engine::Mathf::Lerp(distance, 0.0f, 20.0f * engine::Time::smoothDeltaTime());
         PlaceStick();

@@ -102,7 +102,8 @@ void HUDScrollWheel::Update() {
 }
 
 void HUDScrollWheel::TurnModel() {
-    if (wheelModel) wheelModel->transform()->SetLocalRotation(engine::Quat::Euler(kDegreesPerBlock * height, 0.0f, 0.0f));
+    if (wheelModel)
+        wheelModel->transform()->SetLocalRotation(engine::Quat::Euler(kDegreesPerBlock * height, 0.0f, 0.0f));
 }
 
 } // namespace Tinkra::Scripts::HUDModules

@@ -141,15 +141,16 @@ void ToolController::UpdateTools() {
     }
     receivers.clear();
     for (const auto& holder : toolHolders)
-        if (holder) engine::BroadcastMessage(*holder, "HideAndDie", {}, engine::SendMessageOptions::DontRequireReceiver);
+        if (holder)
+            engine::BroadcastMessage(*holder, "HideAndDie", {}, engine::SendMessageOptions::DontRequireReceiver);
     toolHolders.clear();
     tools.clear();
     if (!_activeCharacter) return;
 
     std::vector<engine::Ref<engine::GameObject>> created;
     for (const ToolPlacement& placement : ToolSetLayout(_activeCharacter->toolSet, notchOffset)) {
-        engine::Ref<engine::GameObject> original = loadTemplate ? loadTemplate(placement.templatePath)
-                                                                : LoadTemplate(placement.templatePath);
+        engine::Ref<engine::GameObject> original =
+            loadTemplate ? loadTemplate(placement.templatePath) : LoadTemplate(placement.templatePath);
         if (!original) {
             engine::Debug::LogWarning("ToolController: no control template " + placement.templatePath);
             continue;

@@ -39,7 +39,8 @@ void TouchController::Start() {
     if (cameraControllerHolder) cameraController = cameraControllerHolder->GetComponent<CameraController>();
     std::vector<engine::Ref<Character>> all;
     for (const auto& object : characters)
-        if (auto character = object ? object->GetComponent<Character>() : engine::Ref<Character>()) all.push_back(character);
+        if (auto character = object ? object->GetComponent<Character>() : engine::Ref<Character>())
+            all.push_back(character);
     for (const auto& character : all) character->allCharacters = all;
 }
 
@@ -56,7 +57,9 @@ void TouchController::Gesture(const engine::Gesture& gesture) {
     }
 }
 
-void TouchController::OnFingerDown(const engine::Gesture& gesture) { HandleFingerDown(gesture.fingerId, gesture.position); }
+void TouchController::OnFingerDown(const engine::Gesture& gesture) {
+    HandleFingerDown(gesture.fingerId, gesture.position);
+}
 
 void TouchController::OnFingerMove(const engine::Gesture& gesture) {
     HandleFingerMove(gesture.fingerId, gesture.position, gesture.position - gesture.deltaPosition);
@@ -96,7 +99,8 @@ void TouchController::HandleFingerMove(int fingerIndex, const engine::Vector2& f
         if (it->second) it->second->FingerMove(fingerIndex, fingerPos);
         return;
     }
-    if (fingerIndex == cameraReceiver && cameraController) cameraController->OnDragMove(fingerPos, fingerPos - previousPos);
+    if (fingerIndex == cameraReceiver && cameraController)
+        cameraController->OnDragMove(fingerPos, fingerPos - previousPos);
 }
 
 void TouchController::HandleFingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) {
@@ -128,7 +132,7 @@ void TouchController::SelectCharacter(const engine::Ref<engine::GameObject>& cha
     auto picked = character ? character->GetComponent<Character>() : engine::Ref<Character>();
     if (!picked) return;
     selectCharacter(picked, activateControllers);
-    if (auto world = Map::World::Instance()) world->disableColliders();
+    if (Map::World* world = Map::World::Current()) world->disableColliders();
 }
 
 void TouchController::selectCharacter(const engine::Ref<Character>& character, bool activateControllers) {
