@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pipkin::fuzz::Fail("ground colours change on the way round");
     if (read.present.blockSave && a.voxelChunks.blockSave != b.voxelChunks.blockSave)
         pipkin::fuzz::Fail("block types change on the way round");
-    if (a.characterPositions.size() != b.characterPositions.size()) pipkin::fuzz::Fail("characters lost on the way round");
+    if (a.characterPositions.size() != b.characterPositions.size())
+        pipkin::fuzz::Fail("characters lost on the way round");
     for (size_t i = 0; i < a.characterPositions.size(); ++i)
         if (a.characterPositions[i].first != b.characterPositions[i].first ||
             a.characterPositions[i].second.position != b.characterPositions[i].second.position)

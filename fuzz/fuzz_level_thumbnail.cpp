@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!out) pipkin::fuzz::Fail("cannot write the thumbnail");
     }
     auto picture = LevelFiles::LoadThumbnail(document);
-    if (picture && (picture->width() < 1 || picture->width() > 1024 || picture->height() < 1 ||
-                    picture->height() > 1024 ||
-                    picture->GetPixels32().size() != static_cast<size_t>(picture->width()) * picture->height()))
+    if (picture &&
+        (picture->width() < 1 || picture->width() > 1024 || picture->height() < 1 || picture->height() > 1024 ||
+         picture->GetPixels32().size() != static_cast<size_t>(picture->width()) * picture->height()))
         pipkin::fuzz::Fail("a thumbnail of an impossible size");
     return 0;
 }

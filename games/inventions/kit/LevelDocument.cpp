@@ -59,7 +59,9 @@ public:
         text += ": ";
     }
     // Text that is not UTF-8 has its bad bytes replaced rather than stopping the save.
-    void String(std::string_view s) { text += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace); }
+    void String(std::string_view s) {
+        text += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
     void Int(long long v) {
         std::array<char, 24> buffer{};
         auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
@@ -174,7 +176,8 @@ bool ReadDocumentFloat(const Json& object, const char* key, float& out) {
 bool ReadDocumentVector(const Json& j, Vector3& out) {
     if (!j.is_object()) return false;
     Vector3 v;
-    if (!ReadDocumentFloat(j, "x", v.x) || !ReadDocumentFloat(j, "y", v.y) || !ReadDocumentFloat(j, "z", v.z)) return false;
+    if (!ReadDocumentFloat(j, "x", v.x) || !ReadDocumentFloat(j, "y", v.y) || !ReadDocumentFloat(j, "z", v.z))
+        return false;
     out = v;
     return true;
 }
@@ -183,7 +186,9 @@ bool ReadDocumentVector(const Json& j, Vector3& out) {
 bool ReadDocumentRotation(const Json& j, Quaternion& out) {
     if (!j.is_object()) return false;
     float x = 0, y = 0, z = 0, w = 0;
-    if (!ReadDocumentFloat(j, "x", x) || !ReadDocumentFloat(j, "y", y) || !ReadDocumentFloat(j, "z", z) || !ReadDocumentFloat(j, "w", w)) return false;
+    if (!ReadDocumentFloat(j, "x", x) || !ReadDocumentFloat(j, "y", y) || !ReadDocumentFloat(j, "z", z) ||
+        !ReadDocumentFloat(j, "w", w))
+        return false;
     const double length = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
     if (!(length > 1e-3) || !std::isfinite(length)) return false;
     out = Quaternion(static_cast<float>(w / length), static_cast<float>(x / length), static_cast<float>(y / length),
@@ -218,11 +223,11 @@ bool ReadDocumentCharacter(const Json& element, std::pair<std::string, Character
 
 std::string LevelDocument::Write(const SaveData& data) {
     DocumentWriter w;
-    w.text.reserve(64 + data.voxelChunks.blocks.size() * 110 + data.voxelChunks.neighbors.size() * 4 / 3 +
-                   (data.voxelChunks.groundColors.size() + data.voxelChunks.shadows.size() +
-                    data.voxelChunks.blockSave.size()) *
-                       4 / 3 +
-                   data.characterPositions.size() * 1200);
+    w.text.reserve(
+        64 + data.voxelChunks.blocks.size() * 110 + data.voxelChunks.neighbors.size() * 4 / 3 +
+        (data.voxelChunks.groundColors.size() + data.voxelChunks.shadows.size() + data.voxelChunks.blockSave.size()) *
+            4 / 3 +
+        data.characterPositions.size() * 1200);
     w.Open('{');
     w.Key("voxelChunks");
     w.Open('{');
@@ -294,16 +299,13 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
         auto ground = [&](const char* key, std::vector<std::uint8_t>& out, bool& ok) {
             std::vector<std::uint8_t> bytes;
             ok = ReadDocumentBytes(*chunks, key, bytes) && bytes.size() == VoxelChunksData::kGroundBytes;
-            if (ok)
-                out = std::move(bytes);
-            else
-                problem(std::string("voxelChunks.") + key);
+            if (ok) out = std::move(bytes);
+            else problem(std::string("voxelChunks.") + key);
         };
         ground("groundColors", data.voxelChunks.groundColors, present.groundColors);
         ground("shadows", data.voxelChunks.shadows, present.shadows);
         present.blockSave = ReadDocumentBytes(*chunks, "blockSave", data.voxelChunks.blockSave);
-        if (!present.blockSave)
-            problem("voxelChunks.blockSave");
+        if (!present.blockSave) problem("voxelChunks.blockSave");
         else if (data.voxelChunks.blockSave.size() > VoxelChunksData::kBlockCount)
             data.voxelChunks.blockSave.resize(VoxelChunksData::kBlockCount);
     }
@@ -315,10 +317,8 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
         present.characterPositions = true;
         for (size_t i = 0; i < characters->size(); ++i) {
             std::pair<std::string, CharacterPosition> pair;
-            if (ReadDocumentCharacter((*characters)[i], pair))
-                data.characterPositions.push_back(std::move(pair));
-            else
-                problem("characterPositions[" + std::to_string(i) + "]");
+            if (ReadDocumentCharacter((*characters)[i], pair)) data.characterPositions.push_back(std::move(pair));
+            else problem("characterPositions[" + std::to_string(i) + "]");
         }
     }
 

@@ -171,6 +171,27 @@ std::vector<fs::path> LevelFiles::ListNewestFirst(const fs::path& folder) {
     return documents;
 }
 
+int LevelFiles::RemoveLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        const bool levelTemporary =
+            engine::AtomicFile::IsTemporaryName(name) && name.find(kDocumentEnding) != std::string::npos;
+        fs::path document = path;
+        document.replace_extension();
+        const bool orphanThumbnail =
+            path.extension() == kThumbnailEnding && IsLevelDocument(document) && !fs::exists(document, typeError);
+        if (levelTemporary || orphanThumbnail) leftovers.push_back(path);
+    }
+    int removed = 0;
+    for (const fs::path& path : leftovers) removed += RemoveLevelFileIfThere(path);
+    return removed;
+}
+
 LevelFiles::DeleteResult LevelFiles::DeletePair(const fs::path& folder, const fs::path& document) {
     if (!IsLevelDocument(document) || !SameLevelPath(document.parent_path(), folder)) return DeleteResult::Refused;
     std::error_code ec;
@@ -186,7 +207,8 @@ bool LevelFiles::ReadDocument(const fs::path& document, std::string& text) {
 
 std::string LevelFiles::EncodeThumbnail(const std::vector<std::uint8_t>& rgb) {
     if (rgb.size() != static_cast<size_t>(kThumbnailSize) * kThumbnailSize * 3) return {};
-    auto picture = engine::MakeRef<engine::Texture2D>(kThumbnailSize, kThumbnailSize, engine::TextureFormat::RGB24, false);
+    auto picture =
+        engine::MakeRef<engine::Texture2D>(kThumbnailSize, kThumbnailSize, engine::TextureFormat::RGB24, false);
     if (!picture->LoadRawTextureData(rgb)) return {};
     const std::vector<std::uint8_t> png = picture->EncodeToPNG();
     return std::string(png.begin(), png.end());
@@ -196,7 +218,8 @@ engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnailBytes(std::string_view p
     // The signature and the header chunk, whose width and height come first.
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* bytes = reinterpret_cast<const unsigned char*>(png.data());
-    if (png.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes) || std::string_view(png.data() + 12, 4) != "IHDR")
+    if (png.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes) ||
+        std::string_view(png.data() + 12, 4) != "IHDR")
         return {};
     const std::uint32_t width = PngBigEndian32(bytes + 16), height = PngBigEndian32(bytes + 20);
     if (width == 0 || height == 0 || width > kMaxLevelThumbnailSide || height > kMaxLevelThumbnailSide) return {};
@@ -208,7 +231,8 @@ engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnailBytes(std::string_view p
 engine::Ref<engine::Texture2D> LevelFiles::LoadThumbnail(const fs::path& documentPath) {
     const fs::path thumbnail = ThumbnailPath(documentPath);
     std::error_code ec;
-    if (!fs::is_regular_file(thumbnail, ec) || fs::file_size(thumbnail, ec) > kMaxLevelThumbnailFileBytes || ec) return {};
+    if (!fs::is_regular_file(thumbnail, ec) || fs::file_size(thumbnail, ec) > kMaxLevelThumbnailFileBytes || ec)
+        return {};
     std::string png;
     if (!engine::AtomicFile::Read(thumbnail, png).ok()) return {};
     auto texture = LoadThumbnailBytes(png);

@@ -93,6 +93,11 @@ public:
     // full path, as names begin with the level's first id.
     static std::vector<std::filesystem::path> ListNewestFirst(const std::filesystem::path& folder);
 
+    // Removes what interrupted saves left directly in `folder`: thumbnails whose document is not
+    // there and the temporary files of unfinished level writes. Saves run on the main thread, so
+    // the menu may call it before it lists. Returns how many files went.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
+
     enum class DeleteResult { Deleted, DidntExist, Refused };
     // Deletes a level's document and then its thumbnail when there is one. Refused (and nothing
     // deleted) for a path that is not a level document directly in `folder`.

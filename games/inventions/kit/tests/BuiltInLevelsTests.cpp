@@ -31,8 +31,8 @@ std::vector<BlockRecord> BlockRecordsOf(const std::vector<std::uint8_t>& blockSa
 }
 
 TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt) {
-    for (const char* name : {"newLevel0", "newLevel1", "newLevel2", "newLevel3", "newLevel4", "newLevel5", "newLevel6",
-                             "emptyLevel"}) {
+    for (const char* name :
+         {"newLevel0", "newLevel1", "newLevel2", "newLevel3", "newLevel4", "newLevel5", "newLevel6", "emptyLevel"}) {
         const LevelReadResult read = LevelDocument::ReadBuiltIn(name);
         ASSERT_TRUE(read.parsed) << name;
         EXPECT_TRUE(read.problems.empty()) << name << ": " << read.problems.front();

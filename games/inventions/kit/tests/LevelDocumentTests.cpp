@@ -55,8 +55,9 @@ TEST_F(LevelDocumentTests, ACameraOffsetIsWrittenWithItsDerivedMembers) {
     EXPECT_NEAR(offset["normalized"]["z"].get<double>(), 0.7071, 1e-4);
     EXPECT_NEAR(offset["magnitude"].get<double>(), 9.8995, 1e-4);
     EXPECT_EQ(offset["sqrMagnitude"].get<double>(), 98.0);
-    EXPECT_NE(text.find("\"cameraOffset\": {\n    \"x\": 0.0,\n    \"y\": 7.0,\n    \"z\": 7.0,\n    \"normalized\": {"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\"cameraOffset\": {\n    \"x\": 0.0,\n    \"y\": 7.0,\n    \"z\": 7.0,\n    \"normalized\": {"),
+        std::string::npos)
         << "two-space indent, one member a line, floats with a fractional part";
 }
 
@@ -90,8 +91,9 @@ TEST_F(LevelDocumentTests, MembersComeInTheirOrderWithRotationsAndBase64) {
     const std::string text = LevelDocument::Write(SampleLevel());
     ASSERT_EQ(text.rfind("{\n  \"voxelChunks\": {\n    \"groundColors\": \"", 0), 0u) << text.substr(0, 80);
     size_t at = 0;
-    for (const char* key : {"\"groundColors\"", "\"blocks\"", "\"neighbors\"", "\"shadows\"", "\"blockSave\"",
-                            "\"characterPositions\"", "\"selectedColor\"", "\"selectedCharacter\"", "\"cameraOffset\""}) {
+    for (const char* key :
+         {"\"groundColors\"", "\"blocks\"", "\"neighbors\"", "\"shadows\"", "\"blockSave\"", "\"characterPositions\"",
+          "\"selectedColor\"", "\"selectedCharacter\"", "\"cameraOffset\""}) {
         const size_t next = text.find(key, at);
         ASSERT_NE(next, std::string::npos) << key << " missing or out of order";
         at = next;
@@ -148,7 +150,8 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
     const Case cases[] = {
         {"no voxel chunks", [](Json& d) { d.erase("voxelChunks"); }, {"voxelChunks"}},
         {"bad Base64", [](Json& d) { d["voxelChunks"]["groundColors"] = "@@@@"; }, {"voxelChunks.groundColors"}},
-        {"ground 3597 bytes", [&](Json& d) { d["voxelChunks"]["groundColors"] = tooShort; },
+        {"ground 3597 bytes",
+         [&](Json& d) { d["voxelChunks"]["groundColors"] = tooShort; },
          {"voxelChunks.groundColors"}},
         {"shadows a number", [](Json& d) { d["voxelChunks"]["shadows"] = 5; }, {"voxelChunks.shadows"}},
         {"no blockSave", [](Json& d) { d["voxelChunks"].erase("blockSave"); }, {"voxelChunks.blockSave"}},
@@ -156,13 +159,19 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
         {"one character without rotation",
          [](Json& d) { d["characterPositions"][0]["Value"].erase("rotation"); },
          {"characterPositions[0]"}},
-        {"a character at a string", [](Json& d) { d["characterPositions"][1]["Value"]["position"]["x"] = "far"; },
+        {"a character at a string",
+         [](Json& d) { d["characterPositions"][1]["Value"]["position"]["x"] = "far"; },
          {"characterPositions[1]"}},
         {"colour out of range", [](Json& d) { d["selectedColor"] = 99; }, {"selectedColor"}},
         {"colour a float", [](Json& d) { d["selectedColor"] = 2.5; }, {"selectedColor"}},
         {"character a number", [](Json& d) { d["selectedCharacter"] = 3; }, {"selectedCharacter"}},
         {"offset without y", [](Json& d) { d["cameraOffset"].erase("y"); }, {"cameraOffset"}},
-        {"unknown members", [](Json& d) { d["extra"] = {1, 2}; d["voxelChunks"]["more"] = "x"; }, {}},
+        {"unknown members",
+         [](Json& d) {
+             d["extra"] = {1, 2};
+             d["voxelChunks"]["more"] = "x";
+         },
+         {}},
     };
     for (const Case& c : cases) {
         logs.clear();
@@ -193,9 +202,12 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
         const auto lostCharacters = std::count_if(c.problems.begin(), c.problems.end(), [](const std::string& m) {
             return m.rfind("characterPositions[", 0) == 0;
         });
-        if (p.characterPositions)
+        if (p.characterPositions) {
             EXPECT_EQ(read.data.characterPositions.size(), 2u - static_cast<size_t>(lostCharacters)) << c.name;
-        if (p.selectedColor) EXPECT_EQ(read.data.selectedColor, 17) << c.name;
+        }
+        if (p.selectedColor) {
+            EXPECT_EQ(read.data.selectedColor, 17) << c.name;
+        }
     }
 }
 

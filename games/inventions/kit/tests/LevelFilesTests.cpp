@@ -105,8 +105,8 @@ TEST_F(LevelFilesTests, ALevelKeepsItsIdOnlyWhenItsNameStartsWithTenDigits) {
     for (const Case& c : cases) {
         EXPECT_EQ(LevelFiles::IdOf(c.old), c.id) << c.old;
         const fs::path next = LevelFiles::NextPath("/levels", c.old, LevelClockAt(9, 5, 7));
-        EXPECT_EQ(next, fs::path("/levels") / ((*c.id ? std::string(c.id) : std::string("1706951107")) +
-                                              "-2024-2-3-9-5-7VERSION3.json"))
+        EXPECT_EQ(next, fs::path("/levels") /
+                            ((*c.id ? std::string(c.id) : std::string("1706951107")) + "-2024-2-3-9-5-7VERSION3.json"))
             << c.old << ": a name without an id takes a new one";
     }
 }
@@ -133,7 +133,8 @@ TEST_F(LevelFilesTests, SavesKeepTheIdAndLeaveOnePairWithA512RgbThumbnail) {
     const fs::path second = LevelFiles::NextPath(folder(), first, later);
     EXPECT_EQ(second.filename(), "1706951107-2024-2-4-9-5-7VERSION3.json");
     ASSERT_TRUE(LevelFiles::SavePair(second, first, LevelDocumentText("Ball"), LevelThumbnail(20)).ok);
-    ASSERT_TRUE(LevelFiles::SavePair(second, second, LevelDocumentText("Ball"), LevelThumbnail(30)).ok) << "same second, same path";
+    ASSERT_TRUE(LevelFiles::SavePair(second, second, LevelDocumentText("Ball"), LevelThumbnail(30)).ok)
+        << "same second, same path";
     EXPECT_EQ(Names(), (std::vector<std::string>{second.filename().string(), second.filename().string() + ".png"}));
     EXPECT_EQ(LevelFiles::LoadThumbnail(second)->GetPixels32()[0].r, 30);
 }
@@ -155,14 +156,15 @@ TEST_F(LevelFilesTests, AFailedSaveLeavesTheOldPairAndSaysWhy) {
         logs.clear();
         const fs::path path = LevelFiles::NextPath(folder(), old, LevelClockAt(9, 5, 7));
         if (c.blocker) fs::create_directories(folder() / c.blocker / "inside");
-        const auto saved = LevelFiles::SavePair(path, old, LevelDocumentText("new"), c.emptyThumbnail ? "" : LevelThumbnail(2));
+        const auto saved =
+            LevelFiles::SavePair(path, old, LevelDocumentText("new"), c.emptyThumbnail ? "" : LevelThumbnail(2));
         EXPECT_FALSE(saved.ok) << c.name;
         EXPECT_FALSE(saved.error.empty()) << c.name;
         EXPECT_EQ(engine::testing::ReadFile(old), LevelDocumentText("old")) << c.name;
         EXPECT_EQ(LevelFiles::LoadThumbnail(old)->GetPixels32()[0].r, 1) << c.name;
         EXPECT_EQ(LevelFiles::ListNewestFirst(folder()), std::vector<fs::path>{old}) << c.name;
-        EXPECT_EQ(CountLogs(LogType::Error, "Level save failed, the level's last save stays: " + path.filename().string()),
-                  1)
+        EXPECT_EQ(
+            CountLogs(LogType::Error, "Level save failed, the level's last save stays: " + path.filename().string()), 1)
             << c.name;
         EXPECT_EQ(CountLogs(LogType::Error, folder().string()), 0) << c.name << ": no folder in the log";
         if (c.blocker) fs::remove_all(folder() / c.blocker);
@@ -216,6 +218,27 @@ TEST_F(LevelFilesTests, OnlyLevelDocumentsDirectlyInTheFolderAreListedNewestFirs
                                      folder() / "1650000000-2023-6-1-1-1-1VERSION3.json",
                                      folder() / "1600000000-2023-1-1-1-1-1VERSION3.json"}));
     EXPECT_TRUE(LevelFiles::ListNewestFirst(home() / "missing").empty());
+}
+
+TEST_F(LevelFilesTests, WhatInterruptedSavesLeftIsRemovedAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"1600000000-2023-1-1-1-1-1VERSION3.json", true},
+        {"1600000000-2023-1-1-1-1-1VERSION3.json.png", true},
+        {"1700000000-2024-1-1-1-1-1VERSION3.json.png", false}, // its document never came
+        {".1700000000-2024-1-1-1-1-1VERSION3.json.tmp-a1b2c3d4", false},
+        {".1700000000-2024-1-1-1-1-1VERSION3.json.png.tmp-a1b2c3d4", false},
+        {".prefs.sqlite.tmp-a1b2c3d4", true}, // not a level's: its owner tidies it
+        {"photo.png", true},
+        {"notes.json.png", true},
+    };
+    for (const Case& c : cases) Touch(folder() / c.name);
+    EXPECT_EQ(LevelFiles::RemoveLeftovers(folder()), 3);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder() / c.name), c.stays) << c.name;
+    EXPECT_EQ(LevelFiles::RemoveLeftovers(home() / "missing"), 0);
 }
 
 TEST_F(LevelFilesTests, DeletingTakesTheDocumentAndItsThumbnailAndNothingElse) {
@@ -304,7 +327,9 @@ int ExpectWholeLevelPairs(const fs::path& folder) {
         const int generation = std::atoi(read.data.selectedCharacter.c_str() + 3);
         auto picture = LevelFiles::LoadThumbnail(document);
         EXPECT_TRUE(picture) << document.filename() << ": a document without its thumbnail";
-        if (picture) EXPECT_EQ(picture->GetPixels32()[0].r, generation % 251) << document.filename();
+        if (picture) {
+            EXPECT_EQ(picture->GetPixels32()[0].r, generation % 251) << document.filename();
+        }
         EXPECT_EQ(LevelFiles::IdOf(document), "1706951107");
         newest = std::max(newest, generation);
     }
@@ -313,9 +338,9 @@ int ExpectWholeLevelPairs(const fs::path& folder) {
 
 TEST_F(LevelFilesTests, AWriterKilledMidSaveLeavesTheOldOrTheNewPairWhole) {
     // The first save gives the level its id; the writers continue it.
-    ASSERT_TRUE(
-        LevelFiles::SavePair(LevelFiles::NextPath(folder(), "", LevelClockAt(9, 5, 7)), "", LevelDocumentText("gen0"), LevelThumbnail(0))
-            .ok);
+    ASSERT_TRUE(LevelFiles::SavePair(LevelFiles::NextPath(folder(), "", LevelClockAt(9, 5, 7)), "",
+                                     LevelDocumentText("gen0"), LevelThumbnail(0))
+                    .ok);
     std::mt19937 rng(20240203);
     int last = 0;
     for (int round = 0; round < 8; ++round) {
