@@ -1,9 +1,12 @@
 // The inventions workshop's front door: what the game registers, in the order it does so.
 #include "games/inventions/Game.h"
 
+#include "games/inventions/controls/HUDControlTemplates.h"
+#include "games/inventions/controls/HUDModuleBase.h"
 #include "games/inventions/kit/Visibility.h"
 #include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/MenuScene.h"
+#include "games/inventions/voxels/World.h"
 
 void RegisterGamesInventions() {
     static bool registered = false;
@@ -12,6 +15,11 @@ void RegisterGamesInventions() {
 
     // The messages the toolkit's components answer ("ShowHUD" and "HideHUD" on a visibility group).
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
+    // The voxel world's components, found by name in the scenes, and its shader.
+    Tinkra::Scripts::Voxels::RegisterVoxels();
+    // The on-screen controls: their messages and their templates' builder.
+    Tinkra::Scripts::HUDModules::HUDModuleBase::RegisterMessages();
+    Tinkra::Scripts::HUDModules::RegisterHUDControlTemplates();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
     // the content description's main scene.
     Tinkra::RegisterInventionsScenes();

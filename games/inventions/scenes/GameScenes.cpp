@@ -1,25 +1,23 @@
 // The workshop's scenes, built in code:
 //   intro       the intro's controller and a calm backdrop; it moves on to "MenuScene"
-//   MenuScene   the menu's controller, "GameController" and the level grid
+//   MenuScene   built by the menu (MenuScene.h), which registers it itself
 //   MainScene   the level on the island: "WorldHolder" at the origin, "ColorSettings",
 //               "TouchController", "ToolController", "LevelStart", "ScreenShotCamera" and the back
 //               button "QuitButton" (held back until the opening has made a character active)
 //
 // [SECTION] Shared pieces
 // [SECTION] Intro
-// [SECTION] Menu scene
 // [SECTION] Main scene
 // [SECTION] Navigation and registration
 #include "games/inventions/scenes/GameScenes.h"
 
 #include "games/inventions/base/Statics.h"
 #include "games/inventions/scenes/Fish.h"
-#include "games/inventions/scenes/GameController.h"
 #include "games/inventions/scenes/IntroSceneController.h"
 #include "games/inventions/scenes/LevelStart.h"
+#include "games/inventions/scenes/MainSceneAssembly.h"
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
-#include "games/inventions/scenes/StandIns.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -120,19 +118,6 @@ void BuildIntro() {
     SceneCamera(root, {0, 20, 50}, {30, 180, 0});
 }
 
-// [SECTION] Menu scene --------------------------------------------------------------------------------
-
-void BuildMenu() {
-    auto root = GameObject::Create(SceneNames::Menu);
-    root->AddComponent<Scripts::MenuSceneController>();
-    Child(root, "GameController")->AddComponent<Scripts::GameController>();
-    SceneCamera(root, {0, 20, 50}, {30, 180, 0});
-    if (sceneContents().menu)
-        sceneContents().menu(root.get());
-    else
-        Child(root, "MenuStandIn")->AddComponent<Scripts::MenuStandIn>();
-}
-
 // [SECTION] Main scene --------------------------------------------------------------------------------
 
 void BuildMain() {
@@ -141,27 +126,25 @@ void BuildMain() {
     auto camera = SceneCamera(root, {0, 20, 50}, {310, 0, 0});
     AddIslandProps(root);
     // The world's chunks stand under it, and the store assumes it at the origin.
-    Child(root, "WorldHolder");
-    Child(root, "ColorSettings");
-    Child(root, "TouchController");
-    Child(root, "ToolController");
+    auto worldHolder = Child(root, "WorldHolder");
+    auto colorSettings = Child(root, "ColorSettings");
+    auto touchController = Child(root, "TouchController");
+    auto toolController = Child(root, "ToolController");
     auto screenShot = Child(root, "ScreenShotCamera");
     auto back = Child(root, "QuitButton");
     back->SetActive(false);
-    auto levelStart = Child(root, "LevelStart")->AddComponent<Scripts::LevelStart>();
+    // The level start wakes once the scene's parts are in, as it reads them when it wakes.
+    auto levelStartObject = Child(root, "LevelStart");
+    levelStartObject->SetActive(false);
+    auto levelStart = levelStartObject->AddComponent<Scripts::LevelStart>();
     levelStart->mainCamera = camera.get();
     levelStart->backButton = back.get();
-    if (sceneContents().main) {
+    if (sceneContents().main)
         sceneContents().main(root.get());
-        return;
-    }
-    // Until the world and the characters stand here: a character to fly to, a level that comes
-    // in half a second after the start, and a back key that returns to the menu.
-    auto character = Child(root, "Character");
-    character->transform()->SetPosition({0, 0.5f, 0});
-    levelStart->selectedCharacter = character.get();
-    levelStart->gameObject()->AddComponent<Scripts::LevelLoadStandIn>();
-    back->AddComponent<Scripts::BackStandIn>();
+    else
+        Scripts::AssembleMainScene({root, camera->gameObject(), worldHolder, colorSettings, touchController,
+                                    toolController, screenShot, back, levelStart.get()});
+    levelStartObject->SetActive(true);
 }
 
 // [SECTION] Navigation and registration -----------------------------------------------------------------
@@ -202,7 +185,6 @@ void RegisterInventionsScenes() {
     // The fish's "Jump" clip ends with this event.
     engine::MessageTable::Register("JumpOver", &Scripts::Fish::JumpOver);
     RegisterGameScene(SceneNames::Intro, &BuildIntro);
-    RegisterGameScene(SceneNames::Menu, &BuildMenu);
     RegisterGameScene(SceneNames::Main, &BuildMain);
 }
 

@@ -25,7 +25,7 @@ namespace Tinkra {
 // What the scenes' parts add to a scene once its fixed objects stand (the scene's root handed
 // in); tests put stand-ins here. Put back with the game's statics.
 struct SceneContents {
-    std::function<void(engine::GameObject* root)> menu;
+    // In place of the main scene's assembly (its fixed objects stand).
     std::function<void(engine::GameObject* root)> main;
 };
 GAMES_INVENTIONS_API SceneContents& sceneContents();
@@ -40,7 +40,8 @@ GAMES_INVENTIONS_API VumoCore::Scenes::SceneReference ScopedScene(std::string_vi
 // unloaded and unused assets freed. False when the navigator is missing or busy, or the scene unknown.
 GAMES_INVENTIONS_API bool NavigateToGameScene(std::string_view name);
 
-// Registers the three scenes' builders (again after a test forgot the registrations).
+// Registers the intro's and the main scene's builders (again after a test forgot the
+// registrations); the menu scene registers its own (MenuScene.h).
 GAMES_INVENTIONS_API void RegisterInventionsScenes();
 
 } // namespace Tinkra

@@ -2,7 +2,7 @@
 // menus (start), the camera pan down to the selected character, then the menus and tools, or the
 // scripted tutorial and the menus revealed step by step.
 //
-// [SECTION] Level choice and lookup
+// [SECTION] Lookup and the level reader's two settings
 // [SECTION] Wake and start
 // [SECTION] Camera pan
 // [SECTION] Menus and tools
@@ -50,14 +50,7 @@ engine::Quaternion LookingDownAt(Vector3 from, Vector3 target) {
 
 } // namespace
 
-// [SECTION] Level choice and lookup ----------------------------------------------------------------
-
-std::string LevelStart::BuiltInLevelName(int newLevelsStarted, bool playTutorial) {
-    if (playTutorial) return "newLevel0";
-    const int a = newLevelsStarted + 2;
-    if (a % 5 != 0) return "emptyLevel";
-    return "newLevel" + std::to_string((a / 5) % 7);
-}
+// [SECTION] Lookup and the level reader's two settings ----------------------------------------------------------------
 
 LevelStart* LevelStart::Find() {
     auto go = VumoNavigation::SceneObjectUtil::Find("LevelStart");

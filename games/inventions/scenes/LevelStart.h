@@ -87,9 +87,6 @@ public:
     bool isPlayingTutorial = false;
     int numberOfTimesChangedCharacter = 0;
 
-    // The built-in level a new level starts from: "newLevel0" for the tutorial; otherwise, with
-    // a = counter + 2, "emptyLevel" unless a is a multiple of 5, else "newLevel" + (a / 5) mod 7.
-    static std::string BuiltInLevelName(int newLevelsStarted, bool playTutorial);
     // The one of the current scene (found by its object "LevelStart"); null without one.
     static LevelStart* Find();
 

@@ -8,7 +8,11 @@
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
-#include "games/inventions/scenes/StandIns.h"
+#include "games/inventions/scenes/GridButtons.h"
+#include "games/inventions/scenes/GridManager.h"
+#include "games/inventions/scenes/GridPage.h"
+#include "games/inventions/scenes/MenuScene.h"
+#include "games/inventions/scenes/BackButton.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/tests/ShellTestReset.h"
@@ -53,7 +57,9 @@ protected:
         VumoNavigation::SceneNavigator::ResetForTesting();
         VumoTouch::TouchDispatcher::ResetForTesting();
         engine::Input::Install();
-        RegisterInventionsScenes(); // again after an earlier test's reset of the registrations
+        // Again after an earlier test's reset of the registrations.
+        RegisterInventionsScenes();
+        Scripts::GUI::MenuScene::RegisterMenuScene();
         PipkinApp::AppStartup::Register({});
         engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
         Frames(2);
@@ -102,12 +108,20 @@ protected:
         engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
         Frames(1);
     }
-    // From the menu into a new level and, once the opening is done, back to the menu.
+    // From the menu's new-level tile into a new level and, once the opening is done, back to the menu.
     void PlayANewLevelAndComeBack() {
-        auto* menu = Current<Scripts::MenuStandIn>();
-        ASSERT_TRUE(menu);
-        ASSERT_TRUE(menu->OpenLevel({}));
-        EXPECT_FALSE(menu->OpenLevel({})) << "one level at a time";
+        namespace Grid = Scripts::GUI::MenuScene::Grid;
+        Grid::GridManager* grid = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                grid = Current<Grid::GridManager>();
+                return grid && grid->currentPageObject && !grid->isScrolling;
+            },
+            30.0));
+        auto tile = grid->currentPageObject->items.at(0)->GetComponent<Scripts::GUI::MenuScene::LevelButton>();
+        ASSERT_TRUE(tile);
+        ASSERT_FALSE(tile->gridFileInfo) << "the new-level tile comes first";
+        tile->OnClick();
         ASSERT_TRUE(SettledOn<Scripts::MainSceneController>());
         for (const char* name : {"LevelStart", "ToolController", "TouchController", "ColorSettings",
                                  "ScreenShotCamera", "WorldHolder"}) {
@@ -135,10 +149,10 @@ TEST_F(WorkshopHosted, TheTileEntersTheMenuANewLevelAndBackAndTheBackKeyLeavesOn
         if (HasFatalFailure()) return;
         EXPECT_TRUE(engine::GameObject::Find(std::string(SceneNames::Menu) + "/GameController"));
         EXPECT_EQ(GameState::Instance().currentMenuPage, 0) << "each visit starts on the first page";
-        GameState::Instance().currentMenuPage = 2;
         PlayANewLevelAndComeBack();
         if (HasFatalFailure()) return;
-        EXPECT_EQ(GameState::Instance().currentMenuPage, 2) << "the grid reopens on the page last shown";
+        EXPECT_TRUE(GameState::Instance().didShowMenu) << "the grid reopens without the opening flight";
+        Frames(60); // the menu's back button takes its half second
 
         // The menu may have paused the listener; leaving must not leave the shell silent.
         engine::AudioListener::SetPause(true);

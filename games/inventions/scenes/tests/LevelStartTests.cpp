@@ -3,6 +3,7 @@
 // held back until a character is active, and the tutorial script on a stand-in jump man.
 #include "games/inventions/base/GameState.h"
 #include "games/inventions/scenes/LevelStart.h"
+#include "games/inventions/voxels/World.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -118,7 +119,7 @@ TEST_F(LevelStartTests, CountsNewLevelsDecidesTheTutorialOnceAndChoosesTheBuiltI
         EXPECT_EQ(engine::PlayerPrefs::GetInt("tinkra_newLevelsStarted"), c.counterAfter);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("tinkra_hasPlayedTutorial"), c.hasPlayedAfter);
         EXPECT_EQ(start->GetWillPlayTutorial(), c.tutorial);
-        if (*c.level) EXPECT_EQ(LevelStart::BuiltInLevelName(start->newLevelsStarted, start->playTutorial), c.level);
+        if (*c.level) EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(start->playTutorial, start->newLevelsStarted), c.level);
         engine::ProcessState::ResetAll();
     }
 }
@@ -127,8 +128,8 @@ TEST_F(LevelStartTests, TheLevelChoiceFollowsTheCounter) {
     const std::pair<int, const char*> cases[] = {{1, "emptyLevel"}, {3, "newLevel1"},  {8, "newLevel2"},
                                                  {13, "newLevel3"}, {28, "newLevel6"}, {33, "newLevel0"},
                                                  {38, "newLevel1"}, {0, "emptyLevel"}, {4, "emptyLevel"}};
-    for (const auto& [counter, level] : cases) EXPECT_EQ(LevelStart::BuiltInLevelName(counter, false), level) << counter;
-    EXPECT_EQ(LevelStart::BuiltInLevelName(3, true), "newLevel0") << "the tutorial's level, whatever the count";
+    for (const auto& [counter, level] : cases) EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(false, counter), level) << counter;
+    EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(true, 3), "newLevel0") << "the tutorial's level, whatever the count";
 }
 
 TEST_F(LevelStartTests, ThePanWaitsForTheLevelThenFliesDownToTheCharacterAndOnlyThenLetsBackIn) {

@@ -1,0 +1,24 @@
+// The characters' one way to an asset of the game's scope by its scoped path: looked up in the
+// loaded maps and loaded at once; null when the scope has no such asset or it does not load.
+#pragma once
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace Tinkra::Scripts::Characters::internal {
+
+template <class T>
+engine::Ref<T> LoadScopedAsset(const std::string& scopedPath) {
+    engine::Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    if (!asset) engine::Debug::LogWarning("[Characters] No asset " + scopedPath);
+    return asset;
+}
+
+} // namespace Tinkra::Scripts::Characters::internal

@@ -1,0 +1,291 @@
+// The main scene put together. Each part is found or made by name under the scene root, and the
+// hooks that let the lower floors reach each other are filled here, once per visit to the scene.
+//
+// [SECTION] Interface camera and fade
+// [SECTION] World, level reading and writing
+// [SECTION] Camera, ball and touch
+// [SECTION] Level start and back button
+#include "games/inventions/scenes/MainSceneAssembly.h"
+
+#include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/controls/MoveToTargetPosition.h"
+#include "games/inventions/controls/ToolController.h"
+#include "games/inventions/controls/TouchController.h"
+#include "games/inventions/kit/CameraController.h"
+#include "games/inventions/kit/CameraFade.h"
+#include "games/inventions/kit/ScreenShotCamera.h"
+#include "games/inventions/scenes/BackButton.h"
+#include "games/inventions/scenes/CameraOffsetCalculator.h"
+#include "games/inventions/scenes/GameScenes.h"
+#include "games/inventions/scenes/LevelStart.h"
+#include "games/inventions/scenes/WorldSaveContainer.h"
+#include "games/inventions/voxels/ColorSettings.h"
+#include "games/inventions/voxels/World.h"
+
+#include "games/kit/UIAtlas.h"
+#include "games/kit/UICamera.h"
+#include "games/kit/UIPanel.h"
+#include "games/kit/UISprite.h"
+
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+#include <algorithm>
+
+namespace Tinkra::Scripts {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using TouchControl::TouchController;
+using TouchControl::ToolController;
+
+namespace {
+
+constexpr float kInterfaceDesignHeight = 768.0f;
+constexpr int kInterfaceLayer = GamesKit::UICamera::kInterfaceLayer;
+
+Ref<GameObject> Part(const std::string& name, const Ref<GameObject>& parent, Vector3 at = {0, 0, 0}, int layer = 0) {
+    auto go = GameObject::Create(name);
+    go->SetLayer(layer);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+// [SECTION] Interface camera and fade ----------------------------------------------------------------
+
+struct Interface {
+    Ref<GameObject> root, cameraObject;
+    Ref<GamesKit::UICamera> input;
+    Ref<Effects::CameraFade> fade;
+};
+
+// The interface counts design units of a 768-unit-high screen; its camera sees only its layer.
+// The fade's cover (black under a white tint) lies over everything.
+Interface BuildInterface(const Ref<GameObject>& root) {
+    Interface ui;
+    const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kInterfaceDesignHeight;
+    const float halfWidth = static_cast<float>(std::max(1, engine::Screen::width())) / scale / 2;
+    ui.root = Part("UI Root", root, {0, 0, 0}, kInterfaceLayer);
+    ui.root->transform()->SetPosition({0, 1000, 0});
+    ui.root->transform()->SetLocalScale({scale, scale, 1});
+    ui.cameraObject = Part("UI Camera", root, {0, 1000, -500}, kInterfaceLayer);
+    auto camera = ui.cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(static_cast<float>(std::max(1, engine::Screen::height())) / 2);
+    camera->SetNearClipPlane(1);
+    camera->SetFarClipPlane(1000);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetCullingMask(1 << kInterfaceLayer);
+    camera->SetDepth(1);
+    ui.input = ui.cameraObject->AddComponent<GamesKit::UICamera>();
+
+    auto fadePanel = Part("Fade", ui.root, {0, 0, -100}, kInterfaceLayer);
+    fadePanel->AddComponent<GamesKit::UIPanel>();
+    auto atlasObject = Part("EffectsAtlas", root);
+    auto atlas = atlasObject->AddComponent<GamesKit::UIAtlas>();
+    if (auto sprite = engine::Resources::Load<engine::Sprite>("Effects/FadeCover")) {
+        auto sprites = engine::MakeRef<engine::SpriteAtlas>(sprite->texture());
+        sprites->AddSprite("FadeCover", sprite);
+        atlas->SetSpriteAtlas(sprites);
+    } else {
+        engine::Debug::LogWarning("Workshop art missing: Effects/FadeCover");
+    }
+    auto cover = Part("Cover", fadePanel, {0, 0, 0}, kInterfaceLayer);
+    cover->transform()->SetLocalScale({halfWidth * 2 + 8, kInterfaceDesignHeight + 8, 1});
+    auto sprite = cover->AddComponent<GamesKit::UISprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("FadeCover");
+    sprite->SetDepth(100);
+    ui.fade = ui.cameraObject->AddComponent<Effects::CameraFade>();
+    ui.fade->fadePlane = sprite;
+    return ui;
+}
+
+// [SECTION] World, level reading and writing ----------------------------------------------------------
+
+Map::World* CurrentWorld() { return Map::World::Current(); }
+
+void FillWorldHooks(const Ref<TouchController>& touch) {
+    auto& level = Map::World::levelHooks;
+    level.playTutorial = [] {
+        auto* start = LevelStart::Find();
+        return start && start->playTutorial;
+    };
+    level.newLevelsStarted = [] {
+        auto* start = LevelStart::Find();
+        return start ? start->newLevelsStarted : 0;
+    };
+    level.loadNewWorld = [](const std::string& name) { Map::WorldSaveContainer::LoadNewWorld(name); };
+    level.loadWorld = [](const std::string& path) { Map::WorldSaveContainer::LoadWorld(path); };
+    level.levelLoaded = [] {
+        if (auto* start = LevelStart::Find()) start->levelLoaded = true;
+    };
+
+    auto characters = [touch] {
+        std::vector<Ref<Characters::Character>> all;
+        if (!touch) return all;
+        for (const auto& object : touch->characters)
+            if (auto c = object ? object->GetComponent<Characters::Character>() : nullptr) all.push_back(c);
+        return all;
+    };
+    auto& hooks = Map::WorldSaveContainer::sceneHooks();
+    hooks.captureVoxels = [] {
+        Map::VoxelChunksData data;
+        auto* world = CurrentWorld();
+        if (!world || !world->chunks) return data;
+        auto& store = *world->chunks;
+        store.WillSerialize();
+        data.groundColors = store.groundColors;
+        data.neighbors = store.neighbors;
+        data.shadows = store.shadows;
+        data.blockSave = store.blockSave;
+        data.blocks.reserve(store.blocks.size());
+        for (const auto& b : store.blocks) data.blocks.push_back({b.type, b.display, b.x, b.y, b.z});
+        return data;
+    };
+    hooks.applyVoxels = [](const Map::VoxelChunksData& voxels, const Map::LevelMembers& present) {
+        auto* world = CurrentWorld();
+        if (!world || !world->chunks) return;
+        auto& store = *world->chunks;
+        if (present.groundColors) store.groundColors = voxels.groundColors;
+        if (present.shadows) store.shadows = voxels.shadows;
+        if (present.blockSave) store.blockSave = voxels.blockSave;
+        store.DidSerialize();
+    };
+    hooks.characterPositions = [characters] { return Characters::CapturePositions(characters()); };
+    hooks.placeCharacter = [characters](const std::string& name, const Map::CharacterPosition& place) {
+        return Characters::RestorePositions(characters(), {{name, place}}) > 0;
+    };
+    hooks.activeCharacter = [touch]() -> std::string {
+        if (!touch || !touch->toolController || !touch->toolController->activeCharacter()) return {};
+        return touch->toolController->activeCharacter()->gameObject()->name();
+    };
+    hooks.setSelectedCharacter = [characters](const std::string& name) {
+        auto character = Characters::FindCharacter(characters(), name);
+        auto* start = LevelStart::Find();
+        if (!character || !start) return false;
+        start->SetSelectedCharacter(character->gameObject().get());
+        return true;
+    };
+    hooks.currentColor = [] {
+        auto* world = CurrentWorld();
+        return world ? world->currentColor() : 0;
+    };
+    hooks.setCurrentColor = [](int color) {
+        if (auto* world = CurrentWorld()) world->SetCurrentColor(color);
+    };
+    hooks.setCameraOffset = [](const Vector3& offset) {
+        if (auto* start = LevelStart::Find()) start->SetCameraOffset(offset);
+    };
+}
+
+} // namespace
+
+void AssembleMainScene(const MainSceneObjects& scene) {
+    const auto& root = scene.root;
+    auto colors = scene.colorSettings->AddComponent<Map::ColorSettings>();
+    colors->blockColors = Map::ColorSettings::DefaultColors();
+    scene.worldHolder->AddComponent<Map::InitWorld>();
+    Interface ui = BuildInterface(root);
+
+    // [SECTION] Camera, ball and touch --------------------------------------------------------------------
+    auto target = Part("CameraTarget", root);
+    auto follow = target->AddComponent<TouchControl::MoveToTargetPosition>();
+    auto orbit = scene.camera->AddComponent<TouchControl::CameraController>();
+    orbit->target = target->transform();
+    orbit->initialDistance = 9.9f;
+    orbit->minDistance = 4.0f;
+    orbit->maxDistance = 30.0f;
+    orbit->minPitch = 7.0f;
+    orbit->maxPitch = 80.0f;
+    auto offsets = scene.camera->AddComponent<CameraOffsetCalculator>();
+    offsets->followedObject = [follow]() -> engine::Transform* {
+        return follow && follow->target ? follow->target->transform().get() : nullptr;
+    };
+    offsets->isKindOfStill = [follow] { return follow && follow->isKindOfStill; };
+    Map::WorldSaveContainer::sceneHooks().cameraOffset = [offsets] { return offsets->GetOffset(); };
+
+    auto ball = Characters::BallCharacter::Build(root->transform());
+    auto tools = scene.toolController->AddComponent<ToolController>();
+    for (auto* panel : {&tools->leftPanel, &tools->rightPanel, &tools->bottomLeftPanel, &tools->bottomRightPanel})
+        *panel = Part("ControlPanel", ui.root, {0, 0, 0}, kInterfaceLayer);
+    auto touch = scene.touchController->AddComponent<TouchController>();
+    touch->cameraHolder = scene.camera;
+    touch->cameraControllerHolder = scene.camera;
+    touch->toolControllerHolder = scene.toolController;
+    touch->cameraTarget = target;
+    touch->UICameraHolder = ui.cameraObject;
+    if (ball) touch->characters.push_back(ball->gameObject());
+    FillWorldHooks(touch);
+
+    auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
+    shots->SetFieldOfView(45.0f);
+    auto thumbnails = scene.screenShotCamera->AddComponent<Utilities::ScreenShotCamera>();
+
+    // [SECTION] Level start and back button ---------------------------------------------------------------
+    LevelStart& start = *scene.levelStart;
+    if (ball) start.selectedCharacter = ball->gameObject().get();
+    auto character = [](GameObject* go) { return go ? go->GetComponent<Characters::Character>() : nullptr; };
+    auto& stage = start.stage;
+    stage.followObject = [character](GameObject* go) -> engine::Transform* {
+        auto c = character(go);
+        auto followed = c ? c->followObject() : nullptr;
+        return followed ? followed->transform().get() : nullptr;
+    };
+    stage.willBecomeActive = [character](GameObject* go) {
+        if (auto c = character(go)) c->willBecomeActive();
+    };
+    stage.selectCharacter = [touch](GameObject* go, bool activate) {
+        if (touch && go) touch->SelectCharacter(go->SelfRef<GameObject>(), activate);
+    };
+    stage.selectCharactersInWorld = [touch](bool on) {
+        if (touch) touch->selectCharactersInWorld = on;
+    };
+    stage.activateTools = [tools, character](GameObject* go) {
+        if (auto c = character(go)) tools->SetActiveCharacter(c);
+    };
+    stage.deactivateTools = [tools] { tools->DeactivateTools(); };
+    stage.setCameraControllerEnabled = [orbit](bool on) { orbit->SetEnabled(on); };
+    stage.setInitialDistance = [orbit](float d) { orbit->initialDistance = d; };
+    stage.heightOffsettedPosition = [](Vector3 p) {
+        return TouchControl::CameraController::GetHeightOffsettedPosition(p);
+    };
+    stage.setCameraLimits = [orbit](bool clampYaw, float minPitch, float maxPitch) {
+        orbit->clampYawAngle = clampYaw;
+        orbit->minPitch = minPitch;
+        orbit->maxPitch = maxPitch;
+    };
+
+    auto back = scene.quitButton->AddComponent<MainScene::BackButton>();
+    auto fade = ui.fade;
+    auto input = ui.input;
+    back->hooks.fadeDone = [fade] { return !fade || fade->done; };
+    back->hooks.fadeOut = [fade] {
+        if (fade) fade->FadeOut(std::nullopt, false);
+    };
+    back->hooks.disableInput = [input, touch] {
+        if (input) input->SetEnabled(false);
+        if (touch) touch->SetEnabled(false);
+    };
+    back->hooks.hasActiveCharacter = [tools] { return tools && tools->activeCharacter() != nullptr; };
+    back->hooks.writeThumbnail = [thumbnails](const std::filesystem::path& path) {
+        return thumbnails && thumbnails->SaveScreenShot(path).ok();
+    };
+    back->hooks.returnToMenu = [] { NavigateToGameScene(SceneNames::Menu); };
+    back->hooks.navigatorBusy = [] {
+        auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
+        return nav && nav->IsBusy();
+    };
+}
+
+} // namespace Tinkra::Scripts
