@@ -9,8 +9,8 @@ namespace GamesKit {
 
 namespace {
 float g_UISoundVolume = 1.0f;
-const bool kUISoundReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                          "ui sound: the volume", [] { g_UISoundVolume = 1.0f; });
+const bool kUISoundReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services, "ui sound: the volume",
+                                                          [] { g_UISoundVolume = 1.0f; });
 } // namespace
 
 float UISound::volume() { return g_UISoundVolume; }

@@ -14,9 +14,9 @@ namespace Tinkra::Scripts::Utilities {
 ObjectPool* ObjectPool::instance = nullptr;
 
 namespace {
-const bool kObjectPoolReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Objects, "object pool: the scene's pool",
-    [] { ObjectPool::instance = nullptr; });
+const bool kObjectPoolReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "object pool: the scene's pool",
+                                   [] { ObjectPool::instance = nullptr; });
 } // namespace
 
 void ObjectPool::Awake() {

@@ -170,9 +170,7 @@ void GridManager::DeleteFile(const GridFileInfo& entry) {
     if (!fileInfo.isNewLevel()) {
         switch (Map::LevelFiles::DeletePair(folder, path)) {
         case Map::LevelFiles::DeleteResult::DidntExist: engine::Debug::Log("Didnt exist"); break;
-        case Map::LevelFiles::DeleteResult::Deleted:
-            engine::Debug::Log("Deleting " + path.filename().string());
-            break;
+        case Map::LevelFiles::DeleteResult::Deleted: engine::Debug::Log("Deleting " + path.filename().string()); break;
         case Map::LevelFiles::DeleteResult::Refused:
             engine::Debug::LogWarning("[Tinkra] Not a level in the level folder: " + path.filename().string());
             break;

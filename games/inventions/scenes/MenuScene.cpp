@@ -49,15 +49,15 @@ using GamesKit::UICamera;
 namespace {
 
 constexpr int kMenuUILayer = UICamera::kInterfaceLayer;
-constexpr const char* kMenuSprites[] = {
-    "TileBackground", "LevelFrame", "LevelFrameNewLevel", "Spinner", "DeleteNormal", "DeleteArmed",
-    "PaginationIndicator", "PaginationCurrent", "NextPage", "PreviousPage", "DeleteMode", "DeleteCancel",
-    "Back", "Play"};
+constexpr const char* kMenuSprites[] = {"TileBackground", "LevelFrame",   "LevelFrameNewLevel",  "Spinner",
+                                        "DeleteNormal",   "DeleteArmed",  "PaginationIndicator", "PaginationCurrent",
+                                        "NextPage",       "PreviousPage", "DeleteMode",          "DeleteCancel",
+                                        "Back",           "Play"};
 
 // An interface atlas from the members of one packed atlas (built-in resources "<folder>/<name>").
 template <size_t N>
-Ref<GamesKit::UIAtlas> LoadMenuAtlas(const Ref<GameObject>& root, const std::string& atlasName, const std::string& folder,
-                                 const char* const (&names)[N]) {
+Ref<GamesKit::UIAtlas> LoadMenuAtlas(const Ref<GameObject>& root, const std::string& atlasName,
+                                     const std::string& folder, const char* const (&names)[N]) {
     Ref<engine::SpriteAtlas> sprites;
     for (const char* name : names) {
         auto sprite = engine::Resources::Load<engine::Sprite>(folder + "/" + name);
@@ -75,7 +75,8 @@ Ref<GamesKit::UIAtlas> LoadMenuAtlas(const Ref<GameObject>& root, const std::str
     return atlas;
 }
 
-Ref<GameObject> MenuNode(const std::string& name, const Ref<GameObject>& parent, Vector3 position, int layer = kMenuUILayer) {
+Ref<GameObject> MenuNode(const std::string& name, const Ref<GameObject>& parent, Vector3 position,
+                         int layer = kMenuUILayer) {
     auto go = GameObject::Create(name);
     go->SetLayer(layer);
     if (parent) go->transform()->SetParent(parent->transform(), false);
@@ -83,8 +84,9 @@ Ref<GameObject> MenuNode(const std::string& name, const Ref<GameObject>& parent,
     return go;
 }
 
-Ref<GamesKit::UISprite> MenuSprite(const std::string& name, const Ref<GameObject>& parent, const Ref<GamesKit::UIAtlas>& atlas,
-                               const std::string& sprite, Vector3 position, float w, float h, int depth) {
+Ref<GamesKit::UISprite> MenuSprite(const std::string& name, const Ref<GameObject>& parent,
+                                   const Ref<GamesKit::UIAtlas>& atlas, const std::string& sprite, Vector3 position,
+                                   float w, float h, int depth) {
     auto go = MenuNode(name, parent, position);
     go->transform()->SetLocalScale({w, h, 1});
     auto s = go->AddComponent<GamesKit::UISprite>();
@@ -102,7 +104,7 @@ void MenuTappable(const Ref<GameObject>& go, float w, float h) {
 
 // A round button: its collider on the object, its picture on a child.
 Ref<GameObject> MenuButton(const std::string& name, const Ref<GameObject>& parent, const Ref<GamesKit::UIAtlas>& atlas,
-                       const std::string& sprite, Vector3 position, float size, int depth) {
+                           const std::string& sprite, Vector3 position, float size, int depth) {
     auto go = MenuNode(name, parent, position);
     MenuTappable(go, size, size);
     MenuSprite("Picture", go, atlas, sprite, {0, 0, 0}, size, size, depth);
@@ -125,7 +127,8 @@ std::vector<Ref<GameObject>> MenuGridTemplates(const Ref<GameObject>& holder, co
     MenuTappable(remove, 84, 84);
     auto deleteButton = remove->AddComponent<GridDeleteButton>();
     deleteButton->deleteSprite = MenuSprite("Delete", remove, atlas, "DeleteArmed", {0, 0, 0}, 84, 84, 6)->gameObject();
-    deleteButton->normalSprite = MenuSprite("Normal", remove, atlas, "DeleteNormal", {0, 0, -1}, 84, 84, 7)->gameObject();
+    deleteButton->normalSprite =
+        MenuSprite("Normal", remove, atlas, "DeleteNormal", {0, 0, -1}, 84, 84, 7)->gameObject();
     deleteButton->parentButton = levelButton;
     levelButton->deleteButton = deleteButton;
     remove->SetActive(false);
@@ -144,7 +147,8 @@ std::vector<Ref<GameObject>> MenuGridTemplates(const Ref<GameObject>& holder, co
 // The island and its sea behind the grid, in their vertex colours; missing art leaves them out.
 void MenuIsland(const Ref<GameObject>& root) {
     static Ref<engine::Material>* material = new Ref<engine::Material>();
-    if (!*material) *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    if (!*material)
+        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     for (const char* art : {"island", "water"}) {
         auto mesh = engine::Resources::Load<engine::Mesh>(std::string("Models/") + art);
         if (!mesh) {
@@ -228,14 +232,16 @@ Ref<GameObject> BuildMenuScene() {
     auto deleteObject = MenuButton("DeleteButton", grid, atlas, "DeleteMode", {halfWidth - 80, 300, -30}, 110, 8);
     manager->deleteButton = deleteObject->AddComponent<Grid::DeleteButton>();
     manager->deleteButton->gridManager = manager;
-    manager->deleteCancelButton = MenuButton("DeleteCancelButton", grid, atlas, "DeleteCancel", {halfWidth - 80, 300, -30}, 110, 8);
+    manager->deleteCancelButton =
+        MenuButton("DeleteCancelButton", grid, atlas, "DeleteCancel", {halfWidth - 80, 300, -30}, 110, 8);
     manager->deleteCancelButton->AddComponent<Grid::DeleteCancelButton>()->gridManager = manager;
     manager->deleteCancelButton->SetActive(false);
     auto dots = MenuNode("Pagination", grid, {0, -330, -30});
     MenuSprite("Current", dots, atlas, "PaginationCurrent", {0, 0, 0}, 34, 34, 9);
     auto pagination = dots->AddComponent<Grid::GridPagination>();
     pagination->indicators = MenuNode("Indicators", dots, {0, 0, 0});
-    auto indicator = MenuSprite("PaginationIndicator", dots, atlas, "PaginationIndicator", {0, 0, 0}, 34, 34, 8)->gameObject();
+    auto indicator =
+        MenuSprite("PaginationIndicator", dots, atlas, "PaginationIndicator", {0, 0, 0}, 34, 34, 8)->gameObject();
     indicator->SetActive(false);
     pagination->indicatorTemplate = indicator;
     manager->pagination = pagination;
@@ -265,7 +271,8 @@ Ref<GameObject> BuildMenuScene() {
     fadePanel->AddComponent<GamesKit::UIPanel>();
     const char* const cover_[] = {"FadeCover"};
     auto effects = LoadMenuAtlas(root, "EffectsAtlas", "Effects", cover_);
-    auto cover = MenuSprite("Cover", fadePanel, effects, "FadeCover", {0, 0, 0}, halfWidth * 2 + 8, kDesignHeight + 8, 100);
+    auto cover =
+        MenuSprite("Cover", fadePanel, effects, "FadeCover", {0, 0, 0}, halfWidth * 2 + 8, kDesignHeight + 8, 100);
     auto fade = uiCameraObject->AddComponent<CameraAndMusicFade>();
     fade->fadePlane = cover;
     manager->fade = fade;

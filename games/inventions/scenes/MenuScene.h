@@ -1,7 +1,8 @@
 // The menu scene ("MenuScene"): its builder and registration. The scene holds its controller, the
-// "GameController" the game is left through, the main camera with its two poses (the opening view and the one facing the level grid), the backdrop, the interface
-// (its own camera on layer 13 counting design units of a 768-unit-high screen), the grid with its
-// pool of pages and tiles, the back and play buttons and the screen fade.
+// "GameController" the game is left through, the main camera with its two poses (the opening view
+// over the island and the one facing the level grid), the interface (its own camera on layer 13,
+// counting design units of a 768-unit-high screen), the grid with its pool of pages and tiles, the
+// back and play buttons and the screen fade.
 #pragma once
 
 #include "games/inventions/Export.h"

@@ -18,7 +18,8 @@ namespace {
 using engine::Vector3;
 
 TEST(GridSlots, SlotKStandsInThreeColumnsOfTwoRows) {
-    const Vector3 expected[] = {{-270, 150, 0}, {0, 150, 0}, {270, 150, 0}, {-270, -120, 0}, {0, -120, 0}, {270, -120, 0}};
+    const Vector3 expected[] = {{-270, 150, 0},  {0, 150, 0},  {270, 150, 0},
+                                {-270, -120, 0}, {0, -120, 0}, {270, -120, 0}};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(Grid::GridPage::SlotPosition(k), expected[k]) << "slot " << k;
 }
 
@@ -28,9 +29,12 @@ TEST_F(GridTests, ListsTheNewLevelFirstThenDocumentsNewestFirstByFileNameAlone) 
     // A folder whose path holds "png" and ".json" must not hide or fake levels.
     const auto folder = std::filesystem::path(engine::Paths::persistentDataPath()) / "png.jsonVERSION3";
     std::filesystem::create_directories(folder / "sub");
-    const char* files[] = {"1700000002-2024-2-3-9-5-7VERSION3.json", "1700000001-2024-2-3-9-5-7VERSION3.json",
-                           "1700000001-2024-2-3-9-5-7VERSION3.json.png", ".1700000003-2024-2-3-9-5-7VERSION3.json.tmp-ab12cd34",
-                           "notes.json", "sub/1700000004-2024-2-3-9-5-7VERSION3.json"};
+    const char* files[] = {"1700000002-2024-2-3-9-5-7VERSION3.json",
+                           "1700000001-2024-2-3-9-5-7VERSION3.json",
+                           "1700000001-2024-2-3-9-5-7VERSION3.json.png",
+                           ".1700000003-2024-2-3-9-5-7VERSION3.json.tmp-ab12cd34",
+                           "notes.json",
+                           "sub/1700000004-2024-2-3-9-5-7VERSION3.json"};
     for (const char* f : files) std::ofstream(folder / f) << "{}";
     const auto list = Grid::GridManager::ListFiles(folder);
     ASSERT_EQ(list.size(), 3u);
@@ -50,8 +54,8 @@ TEST_F(GridTests, PagesHoldSixTilesWithTheirButtonsAndDots) {
         bool next, deleteShown;
         size_t lastPageTiles;
     };
-    const Case cases[] = {{0, 1, 1, false, false, 1}, {5, 1, 6, false, true, 6}, {6, 2, 6, true, true, 1},
-                          {13, 3, 6, true, true, 2}};
+    const Case cases[] = {
+        {0, 1, 1, false, false, 1}, {5, 1, 6, false, true, 6}, {6, 2, 6, true, true, 1}, {13, 3, 6, true, true, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.levels << " levels");
         std::filesystem::remove_all(LevelFiles::Folder());
@@ -181,8 +185,7 @@ TEST_F(GridTests, APageChangeWithNoParkedPageMakesANewOne) {
     OpenMenu();
     auto* pool = Scripts::Utilities::ObjectPool::instance;
     ASSERT_NE(pool, nullptr);
-    while (pool->GetObjectForType(Grid::kGridPage, true)) {
-    }
+    while (pool->GetObjectForType(Grid::kGridPage, true)) {}
     ASSERT_EQ(pool->ParkedCount(Grid::kGridPage), 0);
     Tap(grid->nextButton);
     Rest();

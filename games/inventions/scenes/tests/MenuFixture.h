@@ -106,8 +106,9 @@ protected:
         std::vector<std::string> out;
         for (const auto& item : grid->currentPageObject->items) {
             auto button = item->GetComponent<Menu::LevelButton>();
-            out.push_back(button->gridFileInfo ? std::filesystem::path(button->gridFileInfo->fileName).filename().string()
-                                               : "new");
+            out.push_back(button->gridFileInfo
+                              ? std::filesystem::path(button->gridFileInfo->fileName).filename().string()
+                              : "new");
         }
         return out;
     }

@@ -21,7 +21,9 @@ class MenuSceneTests : public MenuFixture {
 protected:
     Vector3 CameraAt() const { return engine::Camera::main()->transform()->position(); }
     Vector3 LevelSelectPose() const { return engine::GameObject::Find("Camera Level Select")->transform()->position(); }
-    float GridAlpha() const { return engine::GameObject::Find("LevelGrid")->GetComponent<GamesKit::UIPanel>()->alpha(); }
+    float GridAlpha() const {
+        return engine::GameObject::Find("LevelGrid")->GetComponent<GamesKit::UIPanel>()->alpha();
+    }
 };
 
 TEST_F(MenuSceneTests, TheFirstVisitFliesToTheGridAndAReturnStartsThere) {
@@ -110,7 +112,7 @@ TEST_F(MenuSceneTests, TheBackKeyInTheOpeningViewLeavesForTheShellAndDoesNotQuit
 }
 
 TEST_F(MenuSceneTests, APictureOfTheGrid) {
-    const std::vector<std::vector<uint8_t>> colours = {{242, 107, 91}, {126, 200, 87}, {78, 166, 224}, {255, 215, 90},
+    const std::vector<std::vector<uint8_t>> colours = {{242, 107, 91},  {126, 200, 87}, {78, 166, 224}, {255, 215, 90},
                                                        {143, 123, 220}, {245, 160, 60}, {95, 191, 174}};
     for (size_t n = 0; n < colours.size(); ++n) SaveLevel(static_cast<int>(n), colours[n]);
     OpenMenu();
@@ -118,7 +120,8 @@ TEST_F(MenuSceneTests, APictureOfTheGrid) {
     const auto image = ScreenImage();
     ASSERT_GT(image.width, 0);
     // The sixth tile (slot 5, lower right) shows its level's thumbnail: level 2's yellow.
-    const engine::Vector3 slot5 = uiCamera->WorldToScreenPoint(grid->currentPageObject->items[5]->transform()->position());
+    const engine::Vector3 slot5 =
+        uiCamera->WorldToScreenPoint(grid->currentPageObject->items[5]->transform()->position());
     const uint8_t* px = image.At(static_cast<int>(slot5.x), image.height - 1 - static_cast<int>(slot5.y));
     EXPECT_NEAR(px[0], 255, 8);
     EXPECT_NEAR(px[1], 215, 8);
