@@ -19,8 +19,10 @@
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Navigation/SceneTransition.h"
 
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/Debug.h"
@@ -61,27 +63,32 @@ Ref<engine::Material> VertexColourMaterial() {
     return *shared;
 }
 
+// An asset of the game's scope by its scoped path; null (logged) when there is none.
+template <class T>
+Ref<T> ScopedArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    if (!asset) engine::Debug::LogWarning("Workshop art missing: " + scopedPath);
+    return asset;
+}
+
 // A model of the game's art, drawn in its vertex colours; a missing one leaves the object bare.
 Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, const std::string& art) {
     auto go = Child(root, name);
-    if (auto mesh = engine::Resources::Load<engine::Mesh>(art)) {
+    if (auto mesh = ScopedArt<engine::Mesh>(art)) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
-    } else {
-        engine::Debug::LogWarning("Workshop art missing: " + art);
     }
     return go;
 }
 
 // The island, its sea and the fish that leaps around it.
 void AddIslandProps(const Ref<GameObject>& root) {
-    Drawn(root, "Island", "Models/island");
-    Drawn(root, "Water", "Models/water");
-    auto model = engine::Resources::Load<engine::SkinnedModel>("Models/fish");
-    if (!model) {
-        engine::Debug::LogWarning("Workshop art missing: Models/fish");
-        return;
-    }
+    Drawn(root, "Island", "Models/island.mesh");
+    Drawn(root, "Water", "Models/water.mesh");
+    auto model = ScopedArt<engine::SkinnedModel>("Models/fish.mesh");
+    if (!model) return;
     auto fish = model->Instantiate(VertexColourMaterial());
     fish->SetName("Fish");
     fish->transform()->SetParent(root->transform(), false);
@@ -114,6 +121,13 @@ void BuildIntro() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(SceneNames::Intro);
     auto controller = root->AddComponent<Scripts::PipkinContent::IntroSceneController>();
+    // The menu is looked up in the game's scoped scene map as the intro leaves: the shell may
+    // build the intro before it has loaded the game's scope.
+    auto* intro = controller.get();
+    controller->DidTransitionIn += [intro](const Ref<VumoNavigation::SceneController>&,
+                                           const Ref<VumoNavigation::SceneTransition>&) {
+        if (intro->NextScene().IsEmpty()) intro->SetNextScene(ScopedScene(SceneNames::Menu));
+    };
     controller->SetNextScene(ScopedScene(SceneNames::Menu));
     SceneCamera(root, {0, 20, 50}, {30, 180, 0});
 }

@@ -246,7 +246,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (auto c = character(go)) c->willBecomeActive();
     };
     stage.selectCharacter = [touch](GameObject* go, bool activate) {
-        if (touch && go) touch->SelectCharacter(go->SelfRef<GameObject>(), activate);
+        if (touch && go) touch->SelectCharacter(go->transform()->gameObject(), activate);
     };
     stage.selectCharactersInWorld = [touch](bool on) {
         if (touch) touch->selectCharactersInWorld = on;

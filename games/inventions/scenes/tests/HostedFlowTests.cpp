@@ -152,14 +152,24 @@ TEST_F(WorkshopHosted, TheTileEntersTheMenuANewLevelAndBackAndTheBackKeyLeavesOn
         PlayANewLevelAndComeBack();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(GameState::Instance().didShowMenu) << "the grid reopens without the opening flight";
-        Frames(60); // the menu's back button takes its half second
+        // The grid slides back in; the menu's back button takes its half second.
+        namespace Grid = Scripts::GUI::MenuScene::Grid;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                auto* grid = Current<Grid::GridManager>();
+                return grid && grid->currentPageObject && !grid->isScrolling;
+            },
+            30.0));
+        Frames(40);
 
         // The menu may have paused the listener; leaving must not leave the shell silent.
         engine::AudioListener::SetPause(true);
         const int left = ShellBridge::timesLeft;
         BackKey();
         BackKey();
-        ASSERT_TRUE(WaitFor(State::Project));
+        const bool home = WaitFor(State::Project);
+        ASSERT_TRUE(home) << "left " << ShellBridge::timesLeft - left << " state "
+                          << static_cast<int>(ProjectNavigator::ExistingInstance()->State());
         EXPECT_EQ(ShellBridge::timesLeft, left + 1) << "the back key leaves once";
         EXPECT_FALSE(engine::Application::quitRequested()) << "the back key never quits the app";
         EXPECT_FALSE(engine::AudioListener::pause());

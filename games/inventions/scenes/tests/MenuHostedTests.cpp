@@ -10,6 +10,7 @@
 #include "games/inventions/scenes/MenuSceneMenu.h"
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
+#include "games/kit/TweenTransform.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/tests/ShellTestReset.h"
