@@ -33,6 +33,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -83,8 +84,14 @@ Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, cons
     return go;
 }
 
-// The island, its sea and the fish that leaps around it.
+// The island, its sea and the fish that leaps around it, under a warm afternoon sun.
 void AddIslandProps(const Ref<GameObject>& root) {
+    auto sun = Child(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(50.0f, -30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.96f, 0.88f, 1.0f));
+    light->SetIntensity(1.0f);
     Drawn(root, "Island", "Models/island.mesh");
     Drawn(root, "Water", "Models/water.mesh");
     auto model = ScopedArt<engine::SkinnedModel>("Models/fish.mesh");

@@ -101,6 +101,8 @@ protected:
         ASSERT_TRUE(navigator->TryNavigateToContent(tinkra, false));
         ASSERT_TRUE(WaitFor(State::Content));
         ASSERT_TRUE(SettledOn<Scripts::MenuSceneController>()) << "the intro moves on to the menu by itself";
+        Frames(90);
+        Shot("menu-scene");
     }
     void BackKey() {
         engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
@@ -135,8 +137,12 @@ protected:
         EXPECT_FALSE(back->activeSelf()) << "no back before the opening has made a character active";
         BackKey();
         EXPECT_TRUE(Current<Scripts::MainSceneController>()) << "the back key is refused during the pan";
+        Frames(20);
+        Shot("main-scene-panning");
         ASSERT_TRUE(FramesUntil([&] { return start->CameraPanDone; }, 30.0));
         EXPECT_TRUE(back->activeSelf());
+        Frames(30);
+        Shot("main-scene-ball");
         BackKey();
         ASSERT_TRUE(SettledOn<Scripts::MenuSceneController>());
     }
