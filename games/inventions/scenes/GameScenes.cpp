@@ -60,7 +60,8 @@ Ref<GameObject> Child(const Ref<GameObject>& root, const std::string& name) {
 
 Ref<engine::Material> VertexColourMaterial() {
     static Ref<engine::Material>* shared = new Ref<engine::Material>();
-    if (!*shared) *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    if (!*shared)
+        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     return *shared;
 }
 
@@ -131,10 +132,10 @@ void BuildIntro() {
     // The menu is looked up in the game's scoped scene map as the intro leaves: the shell may
     // build the intro before it has loaded the game's scope.
     auto* intro = controller.get();
-    controller->DidTransitionIn += [intro](const Ref<VumoNavigation::SceneController>&,
-                                           const Ref<VumoNavigation::SceneTransition>&) {
-        if (intro->NextScene().IsEmpty()) intro->SetNextScene(ScopedScene(SceneNames::Menu));
-    };
+    controller->DidTransitionIn +=
+        [intro](const Ref<VumoNavigation::SceneController>&, const Ref<VumoNavigation::SceneTransition>&) {
+            if (intro->NextScene().IsEmpty()) intro->SetNextScene(ScopedScene(SceneNames::Menu));
+        };
     controller->SetNextScene(ScopedScene(SceneNames::Menu));
     SceneCamera(root, {0, 20, 50}, {30, 180, 0});
 }
@@ -160,8 +161,7 @@ void BuildMain() {
     auto levelStart = levelStartObject->AddComponent<Scripts::LevelStart>();
     levelStart->mainCamera = camera.get();
     levelStart->backButton = back.get();
-    if (sceneContents().main)
-        sceneContents().main(root.get());
+    if (sceneContents().main) sceneContents().main(root.get());
     else
         Scripts::AssembleMainScene({root, camera->gameObject(), worldHolder, colorSettings, touchController,
                                     toolController, screenShot, back, levelStart.get()});
@@ -182,8 +182,8 @@ SceneContents& sceneContents() {
 }
 
 namespace {
-const bool kSceneContentsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                                "scenes: their added contents", [] { sceneContents() = {}; });
+const bool kSceneContentsReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "scenes: their added contents", [] { sceneContents() = {}; });
 } // namespace
 
 std::string ScenePath(std::string_view name) {

@@ -118,9 +118,7 @@ void LevelStart::OnDestroy() {
 
 // [SECTION] Camera pan -----------------------------------------------------------------------------------
 
-engine::Transform* LevelStart::CameraTransform() const {
-    return mainCamera ? mainCamera->transform().get() : nullptr;
-}
+engine::Transform* LevelStart::CameraTransform() const { return mainCamera ? mainCamera->transform().get() : nullptr; }
 
 engine::Routine LevelStart::CameraPan() {
     if (stage.setCameraControllerEnabled) stage.setCameraControllerEnabled(false);

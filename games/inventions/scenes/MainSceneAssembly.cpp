@@ -45,8 +45,8 @@ namespace Tinkra::Scripts {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using TouchControl::TouchController;
 using TouchControl::ToolController;
+using TouchControl::TouchController;
 
 namespace {
 

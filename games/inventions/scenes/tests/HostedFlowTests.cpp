@@ -3,16 +3,16 @@
 // the opening has made a character active, back to the menu with the page kept, and out to the
 // shell by the back key (once, never quitting the app, the listener unpaused), twice in one process.
 #include "games/inventions/base/GameState.h"
+#include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/GameController.h"
 #include "games/inventions/scenes/GameScenes.h"
-#include "games/inventions/scenes/LevelStart.h"
-#include "games/inventions/scenes/SceneControllers.h"
-#include "games/inventions/scenes/ShellBridge.h"
 #include "games/inventions/scenes/GridButtons.h"
 #include "games/inventions/scenes/GridManager.h"
 #include "games/inventions/scenes/GridPage.h"
+#include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MenuScene.h"
-#include "games/inventions/scenes/BackButton.h"
+#include "games/inventions/scenes/SceneControllers.h"
+#include "games/inventions/scenes/ShellBridge.h"
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/tests/ShellTestReset.h"
@@ -42,7 +42,7 @@ namespace Tinkra {
 namespace {
 
 using PipkinApp::Project::ProjectNavigator;
-using State = PipkinApp::Project::ProjectNavigatorState;
+using NavigatorState = PipkinApp::Project::ProjectNavigatorState;
 using Scripts::Map::GameState;
 
 class WorkshopHosted : public pipkin_test::RenderTest {
@@ -68,7 +68,7 @@ protected:
         RenderTest::TearDown();
         pipkin_test::ResetShellForTesting();
     }
-    bool WaitFor(State state) {
+    bool WaitFor(NavigatorState state) {
         return FramesUntil(
             [&] {
                 auto n = ProjectNavigator::ExistingInstance();
@@ -99,7 +99,7 @@ protected:
             if (c && c->SubmoduleName() == "Tinkra") tinkra = c;
         ASSERT_TRUE(tinkra);
         ASSERT_TRUE(navigator->TryNavigateToContent(tinkra, false));
-        ASSERT_TRUE(WaitFor(State::Content));
+        ASSERT_TRUE(WaitFor(NavigatorState::Content));
         ASSERT_TRUE(SettledOn<Scripts::MenuSceneController>()) << "the intro moves on to the menu by itself";
         Frames(90);
         Shot("menu-scene");
@@ -125,8 +125,8 @@ protected:
         ASSERT_FALSE(tile->gridFileInfo) << "the new-level tile comes first";
         tile->OnClick();
         ASSERT_TRUE(SettledOn<Scripts::MainSceneController>());
-        for (const char* name : {"LevelStart", "ToolController", "TouchController", "ColorSettings",
-                                 "ScreenShotCamera", "WorldHolder"}) {
+        for (const char* name :
+             {"LevelStart", "ToolController", "TouchController", "ColorSettings", "ScreenShotCamera", "WorldHolder"}) {
             auto go = engine::GameObject::Find(std::string(SceneNames::Main) + "/" + name);
             EXPECT_TRUE(go) << name;
         }
@@ -173,7 +173,7 @@ TEST_F(WorkshopHosted, TheTileEntersTheMenuANewLevelAndBackAndTheBackKeyLeavesOn
         const int left = ShellBridge::timesLeft;
         BackKey();
         BackKey();
-        const bool home = WaitFor(State::Project);
+        const bool home = WaitFor(NavigatorState::Project);
         ASSERT_TRUE(home) << "left " << ShellBridge::timesLeft - left << " state "
                           << static_cast<int>(ProjectNavigator::ExistingInstance()->State());
         EXPECT_EQ(ShellBridge::timesLeft, left + 1) << "the back key leaves once";

@@ -132,8 +132,10 @@ TEST_F(LevelStartTests, TheLevelChoiceFollowsTheCounter) {
     const std::pair<int, const char*> cases[] = {{1, "emptyLevel"}, {3, "newLevel1"},  {8, "newLevel2"},
                                                  {13, "newLevel3"}, {28, "newLevel6"}, {33, "newLevel0"},
                                                  {38, "newLevel1"}, {0, "emptyLevel"}, {4, "emptyLevel"}};
-    for (const auto& [counter, level] : cases) EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(false, counter), level) << counter;
-    EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(true, 3), "newLevel0") << "the tutorial's level, whatever the count";
+    for (const auto& [counter, level] : cases)
+        EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(false, counter), level) << counter;
+    EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(true, 3), "newLevel0")
+        << "the tutorial's level, whatever the count";
 }
 
 TEST_F(LevelStartTests, ThePanWaitsForTheLevelThenFliesDownToTheCharacterAndOnlyThenLetsBackIn) {
@@ -191,9 +193,8 @@ TEST_F(LevelStartTests, TheTutorialDrivesTheJumpManAndIgnoresTheLevelsCharacterA
     const double t0 = script.front().at;
     script.erase(script.begin());
     const std::vector<std::pair<std::string, double>> want = {
-        {"walk", 0.5},  {"stop", 1.5}, {"left", 2.5}, {"walk", 3.0},  {"stop", 3.3},  {"jump", 3.3},
-        {"land", 4.3},  {"walk", 4.8}, {"stop", 5.3}, {"jump", 5.3},  {"land", 7.8},  {"walk", 8.3},
-        {"stop", 10.3}, {"right", 11.3}};
+        {"walk", 0.5}, {"stop", 1.5}, {"left", 2.5}, {"walk", 3.0}, {"stop", 3.3}, {"jump", 3.3},  {"land", 4.3},
+        {"walk", 4.8}, {"stop", 5.3}, {"jump", 5.3}, {"land", 7.8}, {"walk", 8.3}, {"stop", 10.3}, {"right", 11.3}};
     ASSERT_EQ(script.size(), want.size());
     // Each wait ends on the first frame past its length, so the beats are checked wait by wait.
     for (size_t i = 0; i < want.size(); ++i) {
