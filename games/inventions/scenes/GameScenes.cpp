@@ -17,6 +17,7 @@
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MainSceneAssembly.h"
 #include "games/inventions/scenes/SceneControllers.h"
+#include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -109,6 +110,21 @@ void AddIslandProps(const Ref<GameObject>& root) {
     }
 }
 
+// The ring and heading arrow under the character the opening flies to, in a warm orange.
+void AddSelectionRing(const Ref<GameObject>& root, GameObject* character) {
+    if (!character) return;
+    auto ring = Drawn(root, "SelectionRing", "Models/selection_ring.mesh");
+    auto arrow = Drawn(ring, "SelectionArrow", "Models/selection_arrow.mesh");
+    auto circle = ring->AddComponent<Scripts::SelectionCircle>();
+    circle->rootbone = character->transform().get();
+    circle->ring = ring->transform().get();
+    circle->arrow = arrow->transform().get();
+    circle->ringrenderer = ring->GetComponent<engine::MeshRenderer>().get();
+    circle->arrowrenderer = arrow->GetComponent<engine::MeshRenderer>().get();
+    circle->charactercolor = engine::Color(1.0f, 0.62f, 0.25f, 1.0f);
+    circle->verticalOffset = 0.05f;
+}
+
 Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler) {
     auto go = Child(root, "Main Camera");
     go->SetTag("MainCamera");
@@ -165,6 +181,7 @@ void BuildMain() {
     else
         Scripts::AssembleMainScene({root, camera->gameObject(), worldHolder, colorSettings, touchController,
                                     toolController, screenShot, back, levelStart.get()});
+    AddSelectionRing(root, levelStart->selectedCharacter);
     levelStartObject->SetActive(true);
 }
 
