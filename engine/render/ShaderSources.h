@@ -15,4 +15,16 @@ void main() {
 }
 )";
 
+// Vertex stage with vertex colour: as above, and a_Color into v_Color.
+inline constexpr const char* kTexturedVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+    v_Color = a_Color;
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
 } // namespace engine::ShaderSources

@@ -39,16 +39,7 @@ uniform vec4 _Color;
 void main() { o_Color = _Color; }
 )";
 
-const char* kTexturedVertex = R"(
-uniform vec4 _MainTex_ST;
-out vec4 v_Color;
-out vec2 v_UV;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_Color = a_Color;
-    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-}
-)";
+const char* kTexturedVertex = ShaderSources::kTexturedVertex;
 
 const char* kTextureFragment = R"(
 uniform sampler2D _MainTex;

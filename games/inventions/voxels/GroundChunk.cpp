@@ -23,7 +23,6 @@ const bool kGroundMaterialReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets, "voxels: the ground material",
                                    [] { GroundChunk::material = nullptr; });
 
-constexpr int kSide = VoxelChunks::side;
 constexpr int kRow = VoxelChunks::rowLength;
 
 int GroundIndex(int X, int Z) { return Z * kRow + X; }
@@ -36,10 +35,10 @@ void GroundChunk::createNeighbours(const VoxelChunks& store, int offsetX, int of
         if (X < 0 || X >= kRow || Z < 0 || Z >= kRow) return 0;
         return store.shadows[static_cast<size_t>(GroundIndex(X, Z))];
     };
-    for (int x = 0; x < kSide; ++x) {
-        for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
+        for (int z = 0; z < VoxelChunks::side; ++z) {
             const int X = x + offsetX, Z = z + offsetZ;
-            uint8_t* c = &out[static_cast<size_t>((z * kSide + x) * 4)];
+            uint8_t* c = &out[static_cast<size_t>((z * VoxelChunks::side + x) * 4)];
             // P1 (x, z), P2 (x, z + 1), P3 (x + 1, z + 1), P4 (x + 1, z)
             const int own = shadow(X, Z);
             int p[4] = {own, own, own, own};
@@ -59,8 +58,8 @@ void GroundChunk::createNeighbours(const VoxelChunks& store, int offsetX, int of
 void GroundChunk::CreateUVS() {
     uvs.clear();
     uvs.reserve(400);
-    for (int x = 0; x < kSide; ++x) {
-        for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
+        for (int z = 0; z < VoxelChunks::side; ++z) {
             const float u = engine::Random::value() > 0.5f ? 0.5f : 0.0f;
             const float v = engine::Random::value() > 0.5f ? 0.5f : 0.0f;
             uvs.insert(uvs.end(), {{u, v}, {u, v + 0.5f}, {u + 0.5f, v + 0.5f}, {u + 0.5f, v}});
@@ -73,12 +72,12 @@ void GroundChunk::CreateMesh() {
     if (uvs.size() != 400) CreateUVS();
     createNeighbours(*voxelChunks, groundOffsetX, groundOffsetY, ground);
     m_Lists.Clear();
-    for (int x = 0; x < kSide; ++x) {
-        for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
+        for (int z = 0; z < VoxelChunks::side; ++z) {
             const int type =
                 voxelChunks->groundColors[static_cast<size_t>(GroundIndex(x + groundOffsetX, z + groundOffsetY))];
             BlockHelper::AddGroundSide(m_Lists, x, -1, z, voxelChunks->colorForBlockType(type - 1),
-                                       &ground[static_cast<size_t>((z * kSide + x) * 4)]);
+                                       &ground[static_cast<size_t>((z * VoxelChunks::side + x) * 4)]);
         }
     }
     m_Lists.uvs = uvs;
@@ -88,21 +87,21 @@ void GroundChunk::CreateMesh() {
 }
 
 void GroundChunk::paint(int x, int z, int type) {
-    if (!voxelChunks || x < 0 || x >= kSide || z < 0 || z >= kSide) return;
+    if (!voxelChunks || x < 0 || x >= VoxelChunks::side || z < 0 || z >= VoxelChunks::side) return;
     voxelChunks->groundColors[static_cast<size_t>(GroundIndex(x + groundOffsetX, z + groundOffsetY))] =
         static_cast<uint8_t>(type);
     CreateMesh();
 }
 
 void GroundChunk::shade(int x, int z, int height) {
-    if (!voxelChunks || x < 0 || x >= kSide || z < 0 || z >= kSide) return;
+    if (!voxelChunks || x < 0 || x >= VoxelChunks::side || z < 0 || z >= VoxelChunks::side) return;
     voxelChunks->shadows[static_cast<size_t>(GroundIndex(x + groundOffsetX, z + groundOffsetY))] =
         static_cast<uint8_t>(8 - height);
     CreateMesh();
 }
 
 void GroundChunk::removeShade(int x, int z, int) {
-    if (!voxelChunks || x < 0 || x >= kSide || z < 0 || z >= kSide) return;
+    if (!voxelChunks || x < 0 || x >= VoxelChunks::side || z < 0 || z >= VoxelChunks::side) return;
     voxelChunks->shadows[static_cast<size_t>(GroundIndex(x + groundOffsetX, z + groundOffsetY))] = 0;
     CreateMesh();
 }

@@ -19,13 +19,11 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kSide = VoxelChunks::side;
-constexpr int kHeight = VoxelChunks::height;
 constexpr int kChunkLayer = 15;
 
 // The scene object the chunks stand under; made at the origin under the scene root when the
 // scene has none, so that the store's world coordinates stay the chunks' too.
-engine::Ref<engine::Transform> WorldHolder() {
+engine::Ref<engine::Transform> FindWorldHolder() {
     if (auto root = VumoNavigation::SceneObjectUtil::RootTransform()) {
         if (auto holder = root->Find("WorldHolder")) return holder;
     } else if (auto holder = engine::GameObject::Find("WorldHolder")) {
@@ -40,14 +38,14 @@ engine::Ref<engine::Transform> WorldHolder() {
 VoxelChunk::VoxelChunk(VoxelChunks& store, int cx, int cz)
     : position(10.0f * cx - 29.5f, 0, 10.0f * cz - 29.5f),
       name("Chunk " + std::to_string(cx) + "-" + std::to_string(cz)), voxelChunks(&store), offset((cz + 6 * cx) * 800),
-      groundOffsetX(kSide * cx), groundOffsetY(kSide * cz), voxelOffsetX(kSide * cx), voxelOffsetY(0),
-      voxelOffsetZ(kSide * cz), m_Cx(cx), m_Cz(cz) {}
+      groundOffsetX(VoxelChunks::side * cx), groundOffsetY(VoxelChunks::side * cz),
+      voxelOffsetX(VoxelChunks::side * cx), voxelOffsetY(0), voxelOffsetZ(VoxelChunks::side * cz), m_Cx(cx), m_Cz(cz) {}
 
 void VoxelChunk::initialize() {
     if (!gameObject) gameObject = engine::GameObject::Create(name);
     voxelRenderer = gameObject->GetComponent<VoxelRenderer>();
     if (!voxelRenderer) voxelRenderer = gameObject->AddComponent<VoxelRenderer>();
-    if (auto holder = WorldHolder()) gameObject->transform()->SetParent(holder, false);
+    if (auto holder = FindWorldHolder()) gameObject->transform()->SetParent(holder, false);
     voxelRenderer->voxelChunks = voxelChunks;
     voxelRenderer->groundOffsetX = voxelOffsetX;
     voxelRenderer->groundOffsetY = voxelOffsetY;
@@ -66,21 +64,22 @@ void VoxelChunk::initialize() {
 }
 
 int VoxelChunk::keyForIndex(int x, int y, int z) const {
-    return y + kHeight * ((z + kSide * m_Cz) * VoxelChunks::rowLength + x + kSide * m_Cx);
+    return y + VoxelChunks::height *
+                   ((z + VoxelChunks::side * m_Cz) * VoxelChunks::rowLength + x + VoxelChunks::side * m_Cx);
 }
 
 bool VoxelChunk::LocalColumn(const Vector3& p, int& x, int& z) const {
     const float lx = p.x - position.x, lz = p.z - position.z;
-    if (!(lx >= 0 && lx < kSide && lz >= 0 && lz < kSide)) return false;
+    if (!(lx >= 0 && lx < VoxelChunks::side && lz >= 0 && lz < VoxelChunks::side)) return false;
     x = static_cast<int>(std::trunc(lx));
     z = static_cast<int>(std::trunc(lz));
-    return x < kSide && z < kSide;
+    return x < VoxelChunks::side && z < VoxelChunks::side;
 }
 
 int VoxelChunk::heightAtPosition(const Vector3& p) const {
     int x, z;
     if (!LocalColumn(p, x, z)) return 0;
-    for (int y = kHeight - 1; y >= 0; --y)
+    for (int y = VoxelChunks::height - 1; y >= 0; --y)
         if (voxelChunks->blocks[Index(x, y, z)].type != 0) return y + 1;
     return 0;
 }
@@ -88,7 +87,7 @@ int VoxelChunk::heightAtPosition(const Vector3& p) const {
 int VoxelChunk::lowestBlockHeight(const Vector3& p) const {
     int x, z;
     if (!LocalColumn(p, x, z)) return 0;
-    for (int y = 0; y < kHeight - 1; ++y)
+    for (int y = 0; y < VoxelChunks::height - 1; ++y)
         if (voxelChunks->blocks[Index(x, y, z)].type != 0) return y + 1;
     return -1;
 }
@@ -101,7 +100,7 @@ Vector3 VoxelChunk::blockCoordinatesForWorldPosition(const Vector3& p) const {
 
 bool VoxelChunk::hasBlockAtPosition(const Vector3& p, int height) const {
     int x, z;
-    if (height < 1 || height > kHeight || !LocalColumn(p, x, z)) return false;
+    if (height < 1 || height > VoxelChunks::height || !LocalColumn(p, x, z)) return false;
     return voxelChunks->blocks[Index(x, height - 1, z)].type != 0;
 }
 
@@ -114,7 +113,7 @@ void VoxelChunk::WriteBlock(int x, int z, int layer, const Block& block) {
 Block VoxelChunk::removeBlockAtPosition(const Vector3& p) {
     int x, z;
     if (!LocalColumn(p, x, z)) return {};
-    for (int y = kHeight - 1; y >= 0; --y) {
+    for (int y = VoxelChunks::height - 1; y >= 0; --y) {
         Block& b = voxelChunks->blocks[Index(x, y, z)];
         if (b.type == 0) continue;
         Block removed = b;
@@ -128,7 +127,7 @@ Block VoxelChunk::removeBlockAtPosition(const Vector3& p) {
 
 Block VoxelChunk::removeBlockAtPosition(const Vector3& p, int height) {
     int x, z;
-    if (height < 1 || height > kHeight || !LocalColumn(p, x, z)) return {};
+    if (height < 1 || height > VoxelChunks::height || !LocalColumn(p, x, z)) return {};
     Block& b = voxelChunks->blocks[Index(x, height - 1, z)];
     if (b.type == 0) return {};
     Block removed = b;
@@ -159,7 +158,7 @@ void VoxelChunk::addBlock(const Vector3& p) {
     int x, z;
     if (!LocalColumn(p, x, z)) return;
     const int layer = heightAtPosition(p);
-    if (layer >= kHeight) return;
+    if (layer >= VoxelChunks::height) return;
     Block& b = voxelChunks->blocks[Index(x, layer, z)];
     b.type = 1;
     b.display = BlockDisplay::all;
@@ -170,7 +169,7 @@ void VoxelChunk::addBlock(const Vector3& p, const Block& block) {
     int x, z;
     if (!LocalColumn(p, x, z)) return;
     const int layer = heightAtPosition(p);
-    if (layer >= kHeight) return;
+    if (layer >= VoxelChunks::height) return;
     WriteBlock(x, z, layer, block);
     SetShadow(x, z);
     RenderChunk();
@@ -178,7 +177,7 @@ void VoxelChunk::addBlock(const Vector3& p, const Block& block) {
 
 void VoxelChunk::addBlock(const Vector3& p, int type, int height) {
     int x, z;
-    if (height < 0 || height >= kHeight || !LocalColumn(p, x, z)) return;
+    if (height < 0 || height >= VoxelChunks::height || !LocalColumn(p, x, z)) return;
     Block& b = voxelChunks->blocks[Index(x, height, z)];
     b.type = static_cast<uint8_t>(type);
     b.display = BlockDisplay::all;
@@ -188,7 +187,7 @@ void VoxelChunk::addBlock(const Vector3& p, int type, int height) {
 
 void VoxelChunk::addBlock(const Vector3& p, const Block& block, int yPosition) {
     int x, z;
-    if (yPosition < 0 || yPosition >= kHeight || !LocalColumn(p, x, z)) return;
+    if (yPosition < 0 || yPosition >= VoxelChunks::height || !LocalColumn(p, x, z)) return;
     Block placed = block;
     placed.type = 3; // a landed single block always takes colour index 2
     WriteBlock(x, z, yPosition, placed);
@@ -200,7 +199,7 @@ void VoxelChunk::updateBlockType(const Vector3& p, int type) {
     int x, z;
     if (!LocalColumn(p, x, z)) return;
     const uint8_t t = static_cast<uint8_t>(type);
-    for (int y = kHeight - 1; y >= 0; --y) {
+    for (int y = VoxelChunks::height - 1; y >= 0; --y) {
         Block& b = voxelChunks->blocks[Index(x, y, z)];
         if (b.type == 0 || b.type == t) continue;
         b.type = t;
@@ -215,7 +214,9 @@ void VoxelChunk::paintAtPosition(const Vector3& p, int type) { paintGroundAtPosi
 void VoxelChunk::paintGroundAtPosition(const Vector3& p, int type) {
     int x, z;
     if (!LocalColumn(p, x, z)) return;
-    uint8_t& cell = voxelChunks->groundColors[(z + kSide * m_Cz) * VoxelChunks::rowLength + x + kSide * m_Cx];
+    uint8_t& cell =
+        voxelChunks
+            ->groundColors[(z + VoxelChunks::side * m_Cz) * VoxelChunks::rowLength + x + VoxelChunks::side * m_Cx];
     const uint8_t t = static_cast<uint8_t>(type);
     if (cell == t) return; // nothing to redraw
     cell = t;
@@ -228,15 +229,16 @@ void VoxelChunk::UpdateShadowAtPosition(int x, int z) {
 }
 
 void VoxelChunk::SetShadow(int x, int z) {
-    int lowest = kHeight;
-    for (int y = 0; y < kHeight - 1; ++y) {
+    int lowest = VoxelChunks::height;
+    for (int y = 0; y < VoxelChunks::height - 1; ++y) {
         if (voxelChunks->blocks[Index(x, y, z)].type != 0) {
             lowest = y;
             break;
         }
     }
-    uint8_t& shadow = voxelChunks->shadows[(z + kSide * m_Cz) * VoxelChunks::rowLength + x + kSide * m_Cx];
-    shadow = static_cast<uint8_t>(kHeight - lowest);
+    uint8_t& shadow =
+        voxelChunks->shadows[(z + VoxelChunks::side * m_Cz) * VoxelChunks::rowLength + x + VoxelChunks::side * m_Cx];
+    shadow = static_cast<uint8_t>(VoxelChunks::height - lowest);
 }
 
 void VoxelChunk::RenderChunk() {
@@ -254,9 +256,9 @@ void VoxelChunk::RenderGround() {
 }
 
 void VoxelChunk::CreateVoxels() {
-    for (int x = 0; x < kSide; ++x) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
         for (int y = 0; y < 6; ++y) {
-            for (int z = 0; z < kSide; ++z) {
+            for (int z = 0; z < VoxelChunks::side; ++z) {
                 Block& b = voxelChunks->blocks[Index(x, y, z)];
                 if (engine::Random::value() < 0.53f) {
                     b = Block{};

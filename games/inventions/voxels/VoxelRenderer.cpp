@@ -16,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
 
 #include <array>
 
@@ -31,18 +32,7 @@ const bool kVoxelMaterialReset =
 
 // Vertex colour times the texture, opaque; the faces are wound for a camera outside the blocks,
 // and both sides are drawn as the engine's unlit shaders do.
-const char* kVertex = R"(
-uniform vec4 _MainTex_ST;
-out vec4 v_Color;
-out vec2 v_UV;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_Color = a_Color;
-    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-}
-)";
-
-const char* kFragment = R"(
+const char* kVoxelFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 in vec4 v_Color;
@@ -52,41 +42,39 @@ void main() { o_Color = vec4((texture(_MainTex, v_UV) * v_Color * _Color).rgb, 1
 
 // One corner of a face: the cells beside the face's outer layer that touch it, as offsets from
 // the block (the cell straight in front is not counted).
-struct Corner {
+struct CornerCells {
     std::array<std::array<int, 3>, 3> cells;
 };
 
-// The corner order of each face, as BlockHelper lays its vertices: top, +x, -x, -z, +z.
-constexpr std::array<int, 3> Add(std::array<int, 3> a, std::array<int, 3> b) {
+constexpr std::array<int, 3> AddCells(std::array<int, 3> a, std::array<int, 3> b) {
     return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
 }
-constexpr Corner MakeCorner(std::array<int, 3> front, std::array<int, 3> u, std::array<int, 3> v) {
-    return Corner{{Add(front, u), Add(front, v), Add(Add(front, u), v)}};
+constexpr CornerCells MakeCorner(std::array<int, 3> front, std::array<int, 3> u, std::array<int, 3> v) {
+    return CornerCells{{AddCells(front, u), AddCells(front, v), AddCells(AddCells(front, u), v)}};
 }
-constexpr std::array<int, 3> X(int d) { return {d, 0, 0}; }
-constexpr std::array<int, 3> Y(int d) { return {0, d, 0}; }
-constexpr std::array<int, 3> Z(int d) { return {0, 0, d}; }
+constexpr std::array<int, 3> AlongX(int d) { return {d, 0, 0}; }
+constexpr std::array<int, 3> AlongY(int d) { return {0, d, 0}; }
+constexpr std::array<int, 3> AlongZ(int d) { return {0, 0, d}; }
 
-constexpr std::array<std::array<Corner, 4>, 5> kCorners = {{
+// The corners of each face in the order BlockHelper lays its vertices, faces in the order of the
+// occlusion bytes: top, +x, -x, -z, +z.
+constexpr std::array<std::array<CornerCells, 4>, 5> kCorners = {{
     // top: P1 (-x, -z), P2 (-x, +z), P3 (+x, +z), P4 (+x, -z), in the layer above
-    {MakeCorner(Y(1), X(-1), Z(-1)), MakeCorner(Y(1), X(-1), Z(1)), MakeCorner(Y(1), X(1), Z(1)),
-     MakeCorner(Y(1), X(1), Z(-1))},
+    {MakeCorner(AlongY(1), AlongX(-1), AlongZ(-1)), MakeCorner(AlongY(1), AlongX(-1), AlongZ(1)),
+     MakeCorner(AlongY(1), AlongX(1), AlongZ(1)), MakeCorner(AlongY(1), AlongX(1), AlongZ(-1))},
     // +x: P1 (-y, -z), P2 (+y, -z), P3 (+y, +z), P4 (-y, +z)
-    {MakeCorner(X(1), Y(-1), Z(-1)), MakeCorner(X(1), Y(1), Z(-1)), MakeCorner(X(1), Y(1), Z(1)),
-     MakeCorner(X(1), Y(-1), Z(1))},
+    {MakeCorner(AlongX(1), AlongY(-1), AlongZ(-1)), MakeCorner(AlongX(1), AlongY(1), AlongZ(-1)),
+     MakeCorner(AlongX(1), AlongY(1), AlongZ(1)), MakeCorner(AlongX(1), AlongY(-1), AlongZ(1))},
     // -x: P1 (-y, +z), P2 (+y, +z), P3 (+y, -z), P4 (-y, -z)
-    {MakeCorner(X(-1), Y(-1), Z(1)), MakeCorner(X(-1), Y(1), Z(1)), MakeCorner(X(-1), Y(1), Z(-1)),
-     MakeCorner(X(-1), Y(-1), Z(-1))},
+    {MakeCorner(AlongX(-1), AlongY(-1), AlongZ(1)), MakeCorner(AlongX(-1), AlongY(1), AlongZ(1)),
+     MakeCorner(AlongX(-1), AlongY(1), AlongZ(-1)), MakeCorner(AlongX(-1), AlongY(-1), AlongZ(-1))},
     // -z: P1 (-x, -y), P2 (-x, +y), P3 (+x, +y), P4 (+x, -y)
-    {MakeCorner(Z(-1), X(-1), Y(-1)), MakeCorner(Z(-1), X(-1), Y(1)), MakeCorner(Z(-1), X(1), Y(1)),
-     MakeCorner(Z(-1), X(1), Y(-1))},
+    {MakeCorner(AlongZ(-1), AlongX(-1), AlongY(-1)), MakeCorner(AlongZ(-1), AlongX(-1), AlongY(1)),
+     MakeCorner(AlongZ(-1), AlongX(1), AlongY(1)), MakeCorner(AlongZ(-1), AlongX(1), AlongY(-1))},
     // +z: P1 (+x, -y), P2 (+x, +y), P3 (-x, +y), P4 (-x, -y)
-    {MakeCorner(Z(1), X(1), Y(-1)), MakeCorner(Z(1), X(1), Y(1)), MakeCorner(Z(1), X(-1), Y(1)),
-     MakeCorner(Z(1), X(-1), Y(-1))},
+    {MakeCorner(AlongZ(1), AlongX(1), AlongY(-1)), MakeCorner(AlongZ(1), AlongX(1), AlongY(1)),
+     MakeCorner(AlongZ(1), AlongX(-1), AlongY(1)), MakeCorner(AlongZ(1), AlongX(-1), AlongY(-1))},
 }};
-
-constexpr int kSide = VoxelChunks::side;
-constexpr int kHeight = VoxelChunks::height;
 
 } // namespace
 
@@ -96,8 +84,8 @@ void VoxelRenderer::RegisterShaders() {
     registered = true;
     engine::ShaderDesc d;
     d.name = shaderName;
-    d.vertexSource = kVertex;
-    d.fragmentSource = kFragment;
+    d.vertexSource = engine::ShaderSources::kTexturedVertex;
+    d.fragmentSource = kVoxelFragment;
     d.properties = {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
                     {"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), ""}};
     d.renderQueue = engine::RenderQueue::Geometry;
@@ -108,9 +96,9 @@ void VoxelRenderer::RegisterShaders() {
 
 void VoxelRenderer::UpdateNeighbors(VoxelChunks& store, int offsetX, int offsetZ) {
     auto occ = [&store](int X, int Y, int Z) -> int { return store.occupied(X, Y, Z) ? 1 : 0; };
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kHeight; ++y) {
-            for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
+        for (int y = 0; y < VoxelChunks::height; ++y) {
+            for (int z = 0; z < VoxelChunks::side; ++z) {
                 const int X = x + offsetX, Z = z + offsetZ;
                 const int index = VoxelChunks::blockIndex(X, y, Z);
                 uint8_t* n = &store.neighbors[static_cast<size_t>(index) * VoxelChunks::neighborsPerBlock];
@@ -123,7 +111,7 @@ void VoxelRenderer::UpdateNeighbors(VoxelChunks& store, int offsetX, int offsetZ
                 if (X == VoxelChunks::rowLength - 1 || !occ(X + 1, y, Z)) display |= BlockDisplay::showRight;
                 if (Z == 0 || !occ(X, y, Z - 1)) display |= BlockDisplay::showFront;
                 if (Z == VoxelChunks::rowLength - 1 || !occ(X, y, Z + 1)) display |= BlockDisplay::showBack;
-                if (y == kHeight - 1 || !occ(X, y + 1, Z)) display |= BlockDisplay::showTop;
+                if (y == VoxelChunks::height - 1 || !occ(X, y + 1, Z)) display |= BlockDisplay::showTop;
                 if (y > 0 && !occ(X, y - 1, Z)) display |= BlockDisplay::showBottom;
                 b.display = display;
 
@@ -147,9 +135,9 @@ void VoxelRenderer::UpdateNeighbors(VoxelChunks& store, int offsetX, int offsetZ
 
 void VoxelRenderer::BuildMesh(const VoxelChunks& store, int offsetX, int offsetZ, MeshLists& m) {
     m.Clear();
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kHeight; ++y) {
-            for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < VoxelChunks::side; ++x) {
+        for (int y = 0; y < VoxelChunks::height; ++y) {
+            for (int z = 0; z < VoxelChunks::side; ++z) {
                 const int index = VoxelChunks::blockIndex(x + offsetX, y, z + offsetZ);
                 const Block& b = store.blocks[index];
                 if (b.type == 0) continue;
@@ -230,7 +218,7 @@ void VoxelRenderer::UpdateNeighbors() {
 }
 
 int VoxelRenderer::keyForIndex(int x, int y, int z) const {
-    return y + kHeight * ((z + groundOffsetZ) * VoxelChunks::rowLength + x + groundOffsetX);
+    return y + VoxelChunks::height * ((z + groundOffsetZ) * VoxelChunks::rowLength + x + groundOffsetX);
 }
 
 Block VoxelRenderer::voxelForPosition(int x, int y, int z) const {
@@ -243,7 +231,8 @@ Block VoxelRenderer::voxelForPosition(int x, int y, int z) const {
 
 void VoxelRenderer::createVoxels() {
     if (!voxelChunks) return;
-    if (VoxelChunk* chunk = voxelChunks->chunkAt(groundOffsetX / kSide, groundOffsetZ / kSide)) chunk->CreateVoxels();
+    if (VoxelChunk* chunk = voxelChunks->chunkAt(groundOffsetX / VoxelChunks::side, groundOffsetZ / VoxelChunks::side))
+        chunk->CreateVoxels();
 }
 
 } // namespace Tinkra::Scripts::Voxels
