@@ -127,7 +127,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             euler[i] = std::fmod(euler[i], 360.0f);
             if (euler[i] < 0) euler[i] += 360.0f;
-            if (euler[i] >= 360.0f) euler[i] = 0.0f;
+            if (euler[i] >= 360.0f || euler[i] == 0.0f) euler[i] = 0.0f; // and no "-0.0"
         }
         Vector(euler);
         Close('}');
@@ -347,14 +347,15 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
 
 bool LevelDocument::BuiltInText(const std::string& name, std::string& text) {
     text.clear();
+    std::string error;
     if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Levels/" + name + ".json")) {
-        std::string error;
         auto asset =
             VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
                 .As<engine::TextAsset>();
         if (asset) text = asset->bytesString();
     }
-    if (text.empty()) engine::Debug::LogError("Couldn't find level file: " + name);
+    if (text.empty())
+        engine::Debug::LogError("Couldn't find level file: " + name + (error.empty() ? "" : " (" + error + ")"));
     return !text.empty();
 }
 

@@ -209,8 +209,8 @@ TEST_F(LevelFilesTests, OnlyLevelDocumentsDirectlyInTheFolderAreListedNewestFirs
     };
     for (const Case& c : cases) {
         Touch(folder() / c.name);
-        EXPECT_EQ(LevelFiles::IsLevelDocument(folder() / c.name), c.listed && !std::string(c.name).starts_with("sub/"))
-            << c.name;
+        EXPECT_EQ(LevelFiles::IsLevelDocument(folder() / c.name), c.listed || std::string(c.name).starts_with("sub/"))
+            << c.name << ": by its name alone";
     }
     fs::create_directories(folder() / "1800000000-2025-1-1-1-1-1VERSION3.json"); // a folder, not a file
     EXPECT_EQ(LevelFiles::ListNewestFirst(folder()),
