@@ -268,6 +268,19 @@ TEST_F(LevelFilesTests, DeletingTakesTheDocumentAndItsThumbnailAndNothingElse) {
     EXPECT_TRUE(fs::exists(outside));
 }
 
+TEST_F(LevelFilesTests, ADocumentIsReadWholeUnlessItIsFarLargerThanAnyLevel) {
+    const fs::path level = folder() / "1600000000-2023-1-1-1-1-1VERSION3.json";
+    std::string text = "left over";
+    EXPECT_FALSE(LevelFiles::ReadDocument(level, text)) << "no file";
+    EXPECT_TRUE(text.empty());
+    Touch(level, LevelDocumentText("Ball"));
+    ASSERT_TRUE(LevelFiles::ReadDocument(level, text));
+    EXPECT_EQ(text, LevelDocumentText("Ball"));
+    fs::resize_file(level, (64u << 20) + 1); // sparse: no disk is filled
+    EXPECT_FALSE(LevelFiles::ReadDocument(level, text));
+    EXPECT_TRUE(text.empty());
+}
+
 TEST_F(LevelFilesTests, ThumbnailsThatAreNoPictureOrTooLargeLoadAsNothing) {
     std::string png = LevelThumbnail(5);
     std::string huge = png;
