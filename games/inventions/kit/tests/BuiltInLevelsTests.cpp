@@ -68,7 +68,6 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
         ASSERT_TRUE(LevelDocument::BuiltInText(name, packed)) << name;
         const std::string written = LevelDocument::Write(again);
         EXPECT_TRUE(written == packed) << name << ": the art's writer and the game's differ";
-        if (written != packed && std::getenv("PIPKIN_DUMP_LEVEL")) engine::testing::WriteFile(std::getenv("PIPKIN_DUMP_LEVEL"), written);
     }
 }
 
