@@ -120,7 +120,10 @@ Ref<VumoAudio::AudioPlayer> AudioManager::PlayClip(const std::string& clipName,
     if (!GamePreferences::SoundEnabled()) return nullptr;
     auto manager = VumoAudio::AudioManager::Instance();
     if (!manager) return nullptr;
-    auto player = manager->Play(FindClip(clipName));
+    // Effects repeat (a wheel's ticks, footsteps): each name is looked up once per manager.
+    auto& clip = m_Clips[clipName];
+    if (!clip) clip = FindClip(clipName);
+    auto player = manager->Play(clip);
     if (!player) return nullptr;
     if (source) {
         auto playing = player->Source();

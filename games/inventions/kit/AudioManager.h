@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace VumoAudio {
@@ -67,6 +68,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::unordered_map<std::string, engine::Ref<engine::AudioClip>> m_Clips;
 };
 
 } // namespace Tinkra::Scripts
