@@ -26,7 +26,8 @@ engine::Ref<engine::RenderTexture> ScreenShotCamera::RenderAligned(int size) {
         if (main.get() != camera.get())
             transform()->SetPositionAndRotation(main->transform()->position(), main->transform()->rotation());
     }
-    auto target = engine::MakeRef<engine::RenderTexture>(size, size, kScreenShotDepthBits, engine::RenderTextureFormat::ARGB32);
+    auto target =
+        engine::MakeRef<engine::RenderTexture>(size, size, kScreenShotDepthBits, engine::RenderTextureFormat::ARGB32);
     camera->SetTargetTexture(target);
     camera->Render();
     camera->SetTargetTexture(nullptr);

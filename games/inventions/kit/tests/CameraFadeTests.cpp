@@ -73,6 +73,16 @@ TEST_F(ScreenFade, AFadeOutEndsCoveredOrHidesTheCoverAsAsked) {
     }
 }
 
+TEST_F(ScreenFade, AFadeToASceneTheGameDoesNotHoldEndsCoveredAndSaysWhy) {
+    auto fade = Make<CameraFade>();
+    Frames(20);
+    fade->FadeOut(std::string("NoSuchScene"), false);
+    Frames(14);
+    EXPECT_TRUE(fade->done);
+    EXPECT_FLOAT_EQ(Cover(*fade), 1.0f);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "NavigateToScene"), 1) << "the navigator refuses it, logged";
+}
+
 TEST_F(ScreenFade, TheCoverIsBlackUnderAWhiteTint) {
     auto fade = Make<CameraFade>();
     Frames(3);

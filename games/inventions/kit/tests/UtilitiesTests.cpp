@@ -2,6 +2,7 @@
 // between two fingers, the log hook installed once, and the interface placement pieces (the notch
 // nudge, the atlas by screen width, the visibility syncer, the canvas and sprite fades).
 #include "games/inventions/kit/AutoSelectAtlas.h"
+#include "games/inventions/kit/DrawingUtils.h"
 #include "games/inventions/kit/FingerUtils.h"
 #include "games/inventions/kit/InterfaceFades.h"
 #include "games/inventions/kit/LogHandler.h"
@@ -74,6 +75,27 @@ TEST_F(WorkshopUtilities, AFingerPointMeetsTheGroundUnderTheMainCamera) {
     ASSERT_TRUE(atDistance.has_value());
     const float nearPlaneY = camera->ScreenPointToRay({100, 50, 0}).origin.y;
     EXPECT_NEAR(atDistance->y, nearPlaneY - 6.0f, 1e-3f) << "6 along the ray from the near plane";
+}
+
+TEST_F(WorkshopUtilities, ABoxsTwelveEdgesAreDrawnRedInItsTransformsSpace) {
+    auto go = engine::GameObject::Create("Block");
+    go->transform()->SetPosition({10, 0, 0});
+    go->transform()->SetLocalScale({2, 2, 2});
+    const engine::Bounds box({0, 0, 0}, {1, 1, 1});
+    float total = 0.0f;
+    int drawn = 0;
+    DrawingUtils::DrawBounds(box, go->transform().get()); // no drawer: nothing happens
+    DrawingUtils::lineDrawer() = [&](const engine::Vector3& from, const engine::Vector3& to, const engine::Color& c) {
+        EXPECT_EQ(c, engine::Color::red());
+        EXPECT_NEAR(from.x, 10.0f, 1.0f + 1e-4f);
+        total += glm::distance(from, to);
+        ++drawn;
+    };
+    DrawingUtils::DrawBounds(box, go->transform().get());
+    EXPECT_EQ(drawn, 12);
+    EXPECT_NEAR(total, 12 * 2.0f, 1e-4f) << "every edge scaled to 2";
+    for (const auto& [from, to] : DrawingUtils::BoundsEdges(box, nullptr))
+        EXPECT_NEAR(glm::distance(from, to), 1.0f, 1e-6f) << "an edge joins corners one axis apart";
 }
 
 TEST_F(WorkshopUtilities, TheLogHookIsInstalledOnceAndClearedOnTheWayOut) {
