@@ -240,7 +240,9 @@ TEST_F(VoxelChunksTests, ASecondStoreReadsBackTheBlockTypesAndRecomputesFacesAnd
     second.DidSerialize();
     for (size_t i = 0; i < store.blocks.size(); ++i) {
         ASSERT_EQ(second.blocks[i].type, store.blocks[i].type) << i;
-        if (store.blocks[i].type) ASSERT_EQ(second.blocks[i].display, store.blocks[i].display) << i;
+        if (store.blocks[i].type) {
+            ASSERT_EQ(second.blocks[i].display, store.blocks[i].display) << i;
+        }
     }
     EXPECT_EQ(second.neighbors, store.neighbors);
 }

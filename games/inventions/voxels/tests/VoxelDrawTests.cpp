@@ -4,6 +4,8 @@
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/VoxelRenderer.h"
 
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -43,7 +46,15 @@ protected:
         ASSERT_NE(window, nullptr) << "no headless GL context";
         engine::RenderTexture::SetActive(nullptr);
         VoxelRenderer::RegisterShaders();
+        // What the shell does as it opens the game: the game's scope and its bundle.
         VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
+    }
+    void TearDown() override {
+        if (bundle) bundle->Dispose();
+        EngineFixture::TearDown();
     }
     engine::testing::Image Picture() {
         Frames(1);
@@ -57,6 +68,7 @@ protected:
     }
 
     engine::Window* window = nullptr;
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(VoxelDrawTests, AChunkDrawsItsShadedBlocksOnItsGround) {
