@@ -87,6 +87,7 @@ engine::Ref<BallCharacter> BallCharacter::Build(const engine::Ref<engine::Transf
     auto rider = InstantiateCharacterModel("BallRider");
     rider->transform()->SetParent(root->transform(), false);
     rider->transform()->SetLocalPosition({0.0f, 1.45f, 0.0f});
+    rider->transform()->SetLocalScale(engine::Vector3(1.3f));
     rider->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(RiderController(rider));
 
     auto spray = engine::GameObject::Create("Splatter");

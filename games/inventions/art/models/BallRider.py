@@ -12,6 +12,7 @@ from mathutils import Matrix, Vector
 
 out_path = sys.argv[sys.argv.index("--") + 1]
 
+
 CREAM = (1.0, 0.9, 0.72)
 CREAM_SHADE = (0.93, 0.78, 0.58)
 EYE = (0.28, 0.16, 0.1)
@@ -95,10 +96,11 @@ bm.to_mesh(mesh)
 bm.free()
 for p in mesh.polygons:
     p.use_smooth = True
-vcol = mesh.vertex_colors.new(name="Col")
-for loop in mesh.loops:
-    c = vertex_color[loop.vertex_index]
-    vcol.data[loop.index].color = (c[0], c[1], c[2], 1.0)
+# One colour per vertex, as float values the exporter writes unchanged and the engine draws.
+vcol = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
+for v in mesh.vertices:
+    c = vertex_color[v.index]
+    vcol.data[v.index].color = (c[0], c[1], c[2], 1.0)
 mesh.materials.append(bpy.data.materials.new("Rider"))
 mesh.uv_layers.new(name="UVMap")
 

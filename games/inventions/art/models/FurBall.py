@@ -12,6 +12,7 @@ from mathutils import Vector
 
 out_path = sys.argv[sys.argv.index("--") + 1]
 
+
 RADIUS = 0.75  # the ball's capsule radius in the scene
 TUFTS = 420
 TUFT_LENGTH = 0.17
@@ -82,10 +83,11 @@ bm.to_mesh(mesh)
 bm.free()
 for p in mesh.polygons:
     p.use_smooth = True
-vcol = mesh.vertex_colors.new(name="Col")
-for loop in mesh.loops:
-    c = index_colors.get(loop.vertex_index, BASE)
-    vcol.data[loop.index].color = (c[0], c[1], c[2], 1.0)
+# One colour per vertex, as float values the exporter writes unchanged and the engine draws.
+vcol = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
+for v in mesh.vertices:
+    c = index_colors.get(v.index, BASE)
+    vcol.data[v.index].color = (c[0], c[1], c[2], 1.0)
 mat = bpy.data.materials.new("Fur")
 mesh.materials.append(mat)
 mesh.uv_layers.new(name="UVMap")

@@ -4,6 +4,8 @@
 #include "games/inventions/characters/CharacterPlacement.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -194,6 +196,37 @@ TEST_F(CharacterTests, TheShadowLeavesTheCharacterAndStandsTwoUnitsAboveItsFeet)
     EXPECT_TRUE(engine::ApproximatelyEqual(shadow->transform()->lossyScale(), scale));
     EXPECT_NEAR(engine::Quat::Angle(shadow->transform()->rotation(), c->characterModel->transform()->rotation()), 0.0f,
                 1e-2f);
+}
+
+TEST_F(CharacterTests, ABooleanIsSetOnceTheAnimatorReachesTheState) {
+    auto c = Make("A");
+    auto controller = engine::MakeRef<engine::AnimatorController>();
+    controller->parameters().push_back({"Go", engine::AnimatorControllerParameterType::Bool});
+    controller->parameters().push_back({"Arrived", engine::AnimatorControllerParameterType::Bool});
+    engine::AnimatorLayerDefinition layer;
+    layer.name = "Base Layer";
+    layer.defaultState = "Idle";
+    engine::AnimatorStateDefinition idle, walk;
+    idle.name = "Idle";
+    engine::AnimatorTransition go;
+    go.to = "Walk";
+    go.conditions.push_back({"Go", engine::AnimatorConditionMode::If, 0});
+    idle.transitions.push_back(go);
+    walk.name = "Walk";
+    layer.states = {idle, walk};
+    controller->layers().push_back(layer);
+    c->characterModel->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+    c->Initialize();
+    ASSERT_TRUE(c->animator);
+
+    c->StartCoroutine(
+        c->SetBooleanWhenReachedState(engine::Animator::StringToHash("Base Layer.Walk"), "Arrived", true));
+    Frames(5);
+    EXPECT_FALSE(c->animator->GetBool("Arrived")) << "still idle";
+    c->animator->SetBool("Go", true);
+    Frames(3);
+    EXPECT_EQ(c->currentAnimationIndex(), engine::Animator::StringToHash("Base Layer.Walk"));
+    EXPECT_TRUE(c->animator->GetBool("Arrived"));
 }
 
 } // namespace
