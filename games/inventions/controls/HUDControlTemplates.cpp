@@ -67,11 +67,11 @@ Ref<T> AddControl(const BuiltParts& b) {
     return control;
 }
 
-using Builder = std::function<void(const BuiltParts&)>;
+using ControlBuilder = std::function<void(const BuiltParts&)>;
 
 // Each class and what it takes from the template.
-const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
-    static const std::vector<std::pair<std::string, Builder>> builders = {
+const std::vector<std::pair<std::string, ControlBuilder>>& ControlBuilders() {
+    static const std::vector<std::pair<std::string, ControlBuilder>> builders = {
         {"HUDButton",
          [](const BuiltParts& b) {
              auto c = AddControl<HUDButton>(b);
@@ -115,7 +115,7 @@ const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
     return builders;
 }
 
-engine::Vector3 ReadVector(const json& params, const char* key, const char* member, engine::Vector3 fallback) {
+engine::Vector3 ReadControlVector(const json& params, const char* key, const char* member, engine::Vector3 fallback) {
     auto box = params.find(key);
     if (box == params.end() || !box->is_object()) return fallback;
     auto v = box->find(member);
@@ -125,9 +125,9 @@ engine::Vector3 ReadVector(const json& params, const char* key, const char* memb
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
 }
 
-Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, std::string& error) {
+Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* context, std::string& error) {
     std::string className = params.is_object() ? params.value("control", std::string()) : std::string();
-    const Builder* builder = nullptr;
+    const ControlBuilder* builder = nullptr;
     for (const auto& [name, build] : ControlBuilders())
         if (name == className) builder = &build;
     if (!builder) {
@@ -136,8 +136,8 @@ Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, s
     }
     auto root = GameObject::Create(params.value("name", className));
     auto box = root->AddComponent<engine::BoxCollider>();
-    box->SetCenter(ReadVector(params, "collider", "center", engine::Vector3(0.0f)));
-    box->SetSize(ReadVector(params, "collider", "size", engine::Vector3(1.0f)));
+    box->SetCenter(ReadControlVector(params, "collider", "center", engine::Vector3(0.0f)));
+    box->SetSize(ReadControlVector(params, "collider", "size", engine::Vector3(1.0f)));
 
     Ref<GameObject> model;
     std::string modelPath = params.value("model", std::string());
@@ -173,12 +173,13 @@ const std::vector<std::string>& HUDControlClassNames() {
     return names;
 }
 
-Ref<GameObject> BuildHUDControl(const json& params, std::string& error) { return Build(params, nullptr, error); }
+Ref<GameObject> BuildHUDControl(const json& params, std::string& error) { return BuildControl(params, nullptr, error); }
 
 void RegisterHUDControlTemplates() {
-    engine::TemplateRegistry::Register(
-        kHUDControlTemplate,
-        [](const json& params, engine::AssetImportContext& context) { return Build(params, &context, context.error); });
+    engine::TemplateRegistry::Register(kHUDControlTemplate,
+                                       [](const json& params, engine::AssetImportContext& context) {
+                                           return BuildControl(params, &context, context.error);
+                                       });
 }
 
 } // namespace Tinkra::Scripts::HUDModules
