@@ -20,6 +20,10 @@ public:
     void FingerDown(int fingerIndex, const engine::Vector2& fingerPos) override;
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void OnDisable() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(buttonModel);
+    }
 };
 
 class GAMES_INVENTIONS_API HUDBlockWalkButton : public HUDModuleBase {
@@ -31,6 +35,10 @@ public:
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void DisableHud() override;
     void OnDisable() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(buttonModel);
+    }
 };
 
 class GAMES_INVENTIONS_API HUDSecondButton : public HUDModuleBase {
@@ -42,6 +50,10 @@ public:
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void DisableHud() override;
     void OnDisable() override;
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(buttonModel);
+    }
 };
 
 } // namespace Tinkra::Scripts::HUDModules

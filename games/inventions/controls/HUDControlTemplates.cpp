@@ -17,6 +17,7 @@
 #include "games/inventions/controls/HUDScrollWheel.h"
 #include "games/inventions/controls/HUDWheel.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -144,7 +147,10 @@ Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* con
     if (context && context->loadDependency && !modelPath.empty()) {
         if (auto skinned = context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>())
                                .As<engine::SkinnedModel>()) {
-            model = skinned->Instantiate(nullptr);
+            // White, so that the model shows its own vertex colours.
+            auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Standard"));
+            material->SetColor(engine::Color::white());
+            model = skinned->Instantiate(material);
             if (model) model->transform()->SetParent(root->transform(), false);
         }
     }
@@ -159,6 +165,14 @@ Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* con
         }
     }
     (*builder)(BuiltParts{*root, model, params});
+    // A new control comes on screen with its enter clip.
+    auto control = root->GetComponent<HUDModuleBase>();
+    if (engine::Animation* clips = model ? model->GetComponent<engine::Animation>().get() : nullptr) {
+        if (auto enter = clips->GetClip(control->enterAnimationName)) {
+            clips->SetClip(enter);
+            clips->SetPlayAutomatically(true);
+        }
+    }
     return root;
 }
 
