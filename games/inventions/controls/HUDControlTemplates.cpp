@@ -16,12 +16,16 @@
 #include "games/inventions/controls/HUDJoystick.h"
 #include "games/inventions/controls/HUDScrollWheel.h"
 #include "games/inventions/controls/HUDWheel.h"
+#include "games/inventions/controls/MoveToTargetPosition.h"
+#include "games/inventions/controls/ToolController.h"
+#include "games/inventions/controls/TouchController.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Type.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
@@ -194,6 +198,24 @@ void RegisterHUDControlTemplates() {
                                        [](const json& params, engine::AssetImportContext& context) {
                                            return BuildControl(params, &context, context.error);
                                        });
+}
+
+void RegisterControls() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<TouchControl::TouchController>();
+    TypeRegistry::Register<TouchControl::ToolController>();
+    TypeRegistry::Register<TouchControl::MoveToTargetPosition>();
+    TypeRegistry::Register<HUDButton>();
+    TypeRegistry::Register<HUDBlockWalkButton>();
+    TypeRegistry::Register<HUDSecondButton>();
+    TypeRegistry::Register<HUDBlockSwitch>();
+    TypeRegistry::Register<HUDBall>();
+    TypeRegistry::Register<HUDJoystick>();
+    TypeRegistry::Register<HUDWheel>();
+    TypeRegistry::Register<HUDScrollWheel>();
+    TypeRegistry::Register<HUDColorWheel>();
+    HUDModuleBase::RegisterMessages();
+    RegisterHUDControlTemplates();
 }
 
 } // namespace Tinkra::Scripts::HUDModules

@@ -50,7 +50,9 @@ protected:
 
 template <class T>
 bool Is(const engine::Ref<HUDModuleBase>& module) {
-    return module && dynamic_cast<T*>(module.get()) && typeid(*module) == typeid(T);
+    if (!module) return false;
+    const HUDModuleBase& control = *module;
+    return typeid(control) == typeid(T);
 }
 
 TEST_F(ControlTemplates, EachTemplateCarriesItsControlModelClipsAndParts) {
