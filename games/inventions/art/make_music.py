@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+from sound_files import write_if_changed
+
 FOLDER = os.path.join('Assets', 'Games', 'Tinkra', 'Content', '_Resources_', 'Audio', 'Music')
 TEMPO = 100
 BEATS = 32  # eight bars of four: 19.2 seconds, the same for every track
@@ -91,17 +93,7 @@ def menu_music():
 
 
 def write(folder, name, recipe):
-    path = os.path.join(folder, name + '.tune.json')
-    text = json.dumps(recipe, indent=1, sort_keys=True) + '\n'
-    # Unchanged text keeps the file's time, so the content build does not render it again.
-    if os.path.exists(path):
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    tmp = path + '.tmp'
-    with open(tmp, 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(tmp, path)
+    write_if_changed(os.path.join(folder, name + '.tune.json'), json.dumps(recipe, indent=1, sort_keys=True) + '\n')
 
 
 def main(out_root):

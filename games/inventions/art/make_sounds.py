@@ -14,6 +14,8 @@ import random
 import struct
 import sys
 
+from sound_files import write_if_changed
+
 try:
     import numpy
 except ImportError:  # plain Python does the same, more slowly
@@ -47,17 +49,7 @@ def aiff_bytes(samples):
 
 
 def write(folder, name, samples):
-    path = os.path.join(folder, name + '.aif')
-    data = aiff_bytes(normalize(samples))
-    # Unchanged bytes keep the file's time, so the content build does not import it again.
-    if os.path.exists(path):
-        with open(path, 'rb') as f:
-            if f.read() == data:
-                return
-    tmp = path + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, path)
+    write_if_changed(os.path.join(folder, name + '.aif'), aiff_bytes(normalize(samples)))
 
 
 def normalize(samples):

@@ -25,13 +25,6 @@ const bool kAudioManagerReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "Tinkra: the audio manager",
                                    [] { AudioManager::instance = nullptr; });
 
-Ref<engine::AudioClip> LoadAudioClip(const std::string& scopedPath) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath);
-    if (!reference) return nullptr;
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-    return request ? request->assetAs<engine::AudioClip>() : nullptr;
-}
-
 // A carrier of positional effects: linear roll-off to the game's hearing distance.
 Ref<engine::GameObject> MakeCarrier(const Ref<engine::Transform>& parent) {
     auto carrier = engine::GameObject::Create("3D audio");
@@ -46,9 +39,16 @@ Ref<engine::GameObject> MakeCarrier(const Ref<engine::Transform>& parent) {
 
 } // namespace
 
+Ref<engine::AudioClip> AudioManager::LoadClip(const std::string& scopedPath) {
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath);
+    if (!reference) return nullptr;
+    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
+    return request ? request->assetAs<engine::AudioClip>() : nullptr;
+}
+
 Ref<engine::AudioClip> AudioManager::FindClip(const std::string& clipName) {
-    if (auto clip = LoadAudioClip("Audio/" + clipName + ".aiff")) return clip;
-    return LoadAudioClip("Audio/" + clipName + ".aif");
+    if (auto clip = LoadClip("Audio/" + clipName + ".aiff")) return clip;
+    return LoadClip("Audio/" + clipName + ".aif");
 }
 
 void AudioManager::Awake() {
@@ -97,7 +97,7 @@ Ref<VumoAudio::AudioPlayer> AudioManager::PlayAndForget(const std::string& clipN
 }
 
 Ref<VumoAudio::AudioPlayer> AudioManager::PlayAndForget3D(const std::string& clipName,
-                                                           const Ref<engine::GameObject>& attachToThis) {
+                                                          const Ref<engine::GameObject>& attachToThis) {
     if (sources3D.empty()) return nullptr;
     if (current3DSource < 0 || current3DSource >= static_cast<int>(sources3D.size())) current3DSource = 0;
     auto& carrier = sources3D[static_cast<size_t>(current3DSource)];
@@ -115,11 +115,15 @@ Ref<VumoAudio::AudioPlayer> AudioManager::PlayMusic(const std::string& clipName)
     return PlayClip(clipName, musicSource);
 }
 
-Ref<VumoAudio::AudioPlayer> AudioManager::PlayClip(const std::string& clipName, const Ref<engine::AudioSource>& source) {
+Ref<VumoAudio::AudioPlayer> AudioManager::PlayClip(const std::string& clipName,
+                                                   const Ref<engine::AudioSource>& source) {
     if (!GamePreferences::SoundEnabled()) return nullptr;
     auto manager = VumoAudio::AudioManager::Instance();
     if (!manager) return nullptr;
-    auto player = manager->Play(FindClip(clipName));
+    // Effects repeat (a wheel's ticks, footsteps): each name is looked up once per manager.
+    auto& clip = m_Clips[clipName];
+    if (!clip) clip = FindClip(clipName);
+    auto player = manager->Play(clip);
     if (!player) return nullptr;
     if (source) {
         auto playing = player->Source();

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace VumoAudio {
@@ -61,9 +62,15 @@ public:
     // The clip "Audio/<name>.aiff", else "Audio/<name>.aif", from the loaded asset scopes; null
     // when neither loads as a clip.
     static engine::Ref<engine::AudioClip> FindClip(const std::string& clipName);
+    // The clip at a path of the loaded asset scopes ("Audio/Music/Track0.tune"); null when none
+    // loads as a clip.
+    static engine::Ref<engine::AudioClip> LoadClip(const std::string& scopedPath);
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::unordered_map<std::string, engine::Ref<engine::AudioClip>> m_Clips;
 };
 
 } // namespace Tinkra::Scripts

@@ -3,10 +3,8 @@
 #include "games/inventions/kit/MusicSync.h"
 
 #include "games/inventions/base/Statics.h"
+#include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/GamePreferences.h"
-
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +19,9 @@ Ref<MusicSync> MusicSync::_instance;
 
 namespace {
 
-const bool kMusicSyncReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Objects, "Tinkra: the music sync", [] { MusicSync::_instance = nullptr; });
+const bool kMusicSyncReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "Tinkra: the music sync",
+                                   [] { MusicSync::_instance = nullptr; });
 
 bool ValidTrack(const std::vector<Ref<engine::AudioClip>>& tracks, int track) {
     return track >= 0 && track < static_cast<int>(tracks.size());
@@ -41,13 +40,7 @@ std::string MusicSync::TrackPath(int track) { return "Audio/Music/Track" + std::
 
 std::vector<Ref<engine::AudioClip>> MusicSync::LoadTracks() {
     std::vector<Ref<engine::AudioClip>> out;
-    for (int i = 0; i < kTrackCount; ++i) {
-        Ref<engine::AudioClip> clip;
-        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(TrackPath(i)))
-            if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference))
-                clip = request->assetAs<engine::AudioClip>();
-        out.push_back(clip);
-    }
+    for (int i = 0; i < kTrackCount; ++i) out.push_back(AudioManager::LoadClip(TrackPath(i)));
     return out;
 }
 
@@ -78,7 +71,8 @@ void MusicSync::SetupChannels() {
 }
 
 void MusicSync::TryChangeTrack(int toTrack) {
-    if ((toTrack == _currentTrack && !_isFading) || toTrack == _toTrack) return;
+    // (-1 stands for no incoming track: it is a wrong number, not the one being faded in.)
+    if ((toTrack == _currentTrack && !_isFading) || (_isFading && toTrack == _toTrack)) return;
     if (!ValidTrack(tracks, toTrack)) {
         engine::Debug::LogError("Incorrect track number supplied: " + std::to_string(toTrack));
         return;

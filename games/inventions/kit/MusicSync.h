@@ -4,7 +4,8 @@
 // will have reached then, keeps it on the same sample for up to syncTestsBeforeForcePlay frames and
 // then cross-fades over crossFadeLength seconds. A choice made during a fade waits in a one-place
 // queue (the latest wins). With the music preference off, choices are still recorded but nothing
-// plays and no fade advances until the app resumes with it on.
+// plays and no fade advances until the app resumes with it on. The settings below are read as it
+// wakes (volume) or as tracks are chosen: a scene sets them on an inactive object, then activates it.
 #pragma once
 
 #include "games/inventions/Export.h"

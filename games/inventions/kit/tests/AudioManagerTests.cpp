@@ -8,9 +8,12 @@
 #include "games/inventions/kit/MusicPlayer.h"
 #include "games/inventions/kit/MusicSync.h"
 
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Audio/AudioPlayer.h"
 
+#include "engine/audio/AudioClipData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +38,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::AudioEngine::SetManualRender(true);
+        // As the shell does when it opens the game: its bundle, then its asset scope.
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+        ASSERT_TRUE(bundle->assetBundle());
         VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
     }
     static Ref<AudioManager> MakeManager(int placedSources = 0) {
@@ -39,6 +49,22 @@ protected:
         for (int i = 0; i < placedSources; ++i) go->AddComponent<engine::AudioSource>()->SetVolume(0.5f);
         return go->AddComponent<AudioManager>();
     }
+    void TearDown() override {
+        if (bundle) bundle->Dispose();
+        EngineFixture::TearDown();
+    }
+
+    // The loudness of a clip in dB below full scale, and its highest sample.
+    static double RmsDb(const Ref<engine::AudioClip>& clip, float* peak = nullptr) {
+        double sum = 0.0;
+        float high = 0.0f;
+        const auto samples = clip->data()->mixerData();
+        for (float v : samples) sum += static_cast<double>(v) * v, high = std::max(high, std::abs(v));
+        if (peak) *peak = high;
+        return 10.0 * std::log10(sum / static_cast<double>(samples.size()) + 1e-30);
+    }
+
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(TinkraAudio, WakingMakesTheTemplatesTheMusicSourceAndTheCarriers) {
@@ -138,20 +164,66 @@ TEST_F(TinkraAudio, TheSoundPreferenceBelowOneStartsNoEffect) {
 }
 
 TEST_F(TinkraAudio, EveryEffectTheGameNamesIsAmongItsSounds) {
-    const char* names[] = {
-        "select", "buttonPressed", "switchToggle", "rotateWheel", "wheelRelease", "colorwheelSpin", "colorwheelWin",
-        "colorSelect", "minorError", "ballPainting", "ballRolling", "controlBallRolling", "ballSplash", "ballCollided",
-        "footstep1", "footstep2", "rotate", "jumping", "falling", "landing", "paintShot0", "paintShot1",
-        "paintSplash0", "paintSplash1", "blockBreak0", "blockBreak1", "blockBreak2", "blockPlaced0", "blockPlaced1",
-        "blockPlaced2", "blockPlaced3", "blockPlacedVertical", "blockPlacedStretch", "craneTurn", "craneStep0",
-        "craneStep1", "craneStep2", "craneStep3", "craneLower", "craneRise", "craneGrab", "stretchOneStep",
-        "stretchDrive", "stretchUp", "stretchDown"};
+    const char* names[] = {"select",
+                           "buttonPressed",
+                           "switchToggle",
+                           "rotateWheel",
+                           "wheelRelease",
+                           "colorwheelSpin",
+                           "colorwheelWin",
+                           "colorSelect",
+                           "minorError",
+                           "ballPainting",
+                           "ballRolling",
+                           "controlBallRolling",
+                           "ballSplash",
+                           "ballCollided",
+                           "footstep1",
+                           "footstep2",
+                           "rotate",
+                           "jumping",
+                           "falling",
+                           "landing",
+                           "paintShot0",
+                           "paintShot1",
+                           "paintSplash0",
+                           "paintSplash1",
+                           "blockBreak0",
+                           "blockBreak1",
+                           "blockBreak2",
+                           "blockPlaced0",
+                           "blockPlaced1",
+                           "blockPlaced2",
+                           "blockPlaced3",
+                           "blockPlacedVertical",
+                           "blockPlacedStretch",
+                           "craneTurn",
+                           "craneStep0",
+                           "craneStep1",
+                           "craneStep2",
+                           "craneStep3",
+                           "craneLower",
+                           "craneRise",
+                           "craneGrab",
+                           "stretchOneStep",
+                           "stretchDrive",
+                           "stretchUp",
+                           "stretchDown"};
     for (const char* name : names) {
         auto clip = AudioManager::FindClip(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->channels(), 1) << name;
         EXPECT_GT(clip->length(), 0.03f) << name;
         EXPECT_LT(clip->length(), 1.5f) << name;
+        float peak = 0.0f;
+        EXPECT_NEAR(RmsDb(clip, &peak), -21.0, 1.5) << name << ": every effect at one loudness";
+        EXPECT_LT(peak, 0.95f) << name;
+    }
+    // The loops join without a click: the last sample leads back into the first.
+    for (const char* name :
+         {"ballPainting", "ballRolling", "controlBallRolling", "stretchDrive", "stretchUp", "stretchDown"}) {
+        const auto samples = AudioManager::FindClip(name)->data()->mixerData();
+        EXPECT_LT(std::abs(samples.back() - samples.front()), 0.05f) << name;
     }
     EXPECT_FALSE(AudioManager::FindClip("noSuchSound"));
     auto manager = MakeManager();
@@ -168,6 +240,13 @@ TEST_F(TinkraAudio, TheTracksShareOneLengthAndTheMenuHasItsOwnMusic) {
         EXPECT_EQ(tracks[i]->frequency(), tracks[0]->frequency()) << "track " << i;
     }
     EXPECT_NEAR(tracks[0]->length(), 19.2f, 0.01f) << "eight bars of four at 100 a minute";
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        float peak = 0.0f;
+        const double db = RmsDb(tracks[i], &peak);
+        EXPECT_GT(db, -30.0) << "track " << i;
+        EXPECT_LT(db, -14.0) << "track " << i;
+        EXPECT_LT(peak, 1.0f) << "track " << i;
+    }
     auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(StartScene::MusicPlayer::kMenuMusicPath);
     EXPECT_TRUE(reference);
 }
@@ -203,9 +282,7 @@ TEST_F(TinkraAudio, ThePreferencesDefaultsAndTheNewLevelCount) {
     EXPECT_TRUE(GamePreferences::InterfaceSoundsEnabled());
     EXPECT_EQ(GamePreferences::NewLevelsStarted(), 0);
     EXPECT_FALSE(GamePreferences::HasPlayedTutorial());
-    const struct {
-        int stored, next;
-    } counts[] = {{0, 1}, {3, 4}, {9998, 9999}, {9999, 0}, {-4, 0}, {123456, 0}};
+    const struct { int stored, next; } counts[] = {{0, 1}, {3, 4}, {9998, 9999}, {9999, 0}, {-4, 0}, {123456, 0}};
     for (const auto& c : counts) {
         engine::PlayerPrefs::SetInt(GamePreferences::kNewLevelsStarted, c.stored);
         EXPECT_EQ(GamePreferences::CountNewLevel(), c.next) << c.stored;

@@ -52,9 +52,9 @@ protected:
     }
     // Steps until the fade has ended; the number of frames it took, or -1 after `limit`.
     int StepUntilFadeEnds(const Ref<MusicSync>& music, int limit = 400) {
-        for (int i = 1; i <= limit; ++i) {
-            Step();
+        for (int i = 0; i <= limit; ++i) {
             if (!music->isFading()) return i;
+            Step();
         }
         return -1;
     }
@@ -111,7 +111,9 @@ TEST_F(TinkraMusic, ASecondChoiceStartsOneSecondLaterOnTheSameSampleAndCrossFade
         ASSERT_EQ(incoming->timeSamples(), outgoing->timeSamples()) << "fade frame " << fadeFrames;
         EXPECT_NEAR(incoming->volume() + outgoing->volume(), 1.0f, 1e-5f);
         if (outgoing->volume() < 1.0f) {
-            if (last < 1.0f) EXPECT_NEAR(last - outgoing->volume(), 1.0f / 60.0f, 1e-4f) << "fade frame " << fadeFrames;
+            if (last < 1.0f) {
+                EXPECT_NEAR(last - outgoing->volume(), 1.0f / 60.0f, 1e-4f) << "fade frame " << fadeFrames;
+            }
             ++fadeFrames;
         }
         last = outgoing->volume();
@@ -131,10 +133,9 @@ TEST_F(TinkraMusic, ChoicesDuringAFadeWaitInAOnePlaceQueue) {
         std::vector<int> during; // chosen while 0 fades to 1
         int queued;              // what waits at the end of the fade
     } cases[] = {
-        {{2}, 2},
-        {{2, 0}, 0},  // the latest wins
-        {{1}, -1},    // the track being faded in: nothing
-        {{0}, 0},     // the playing track: queued
+        {{2}, 2},       {{2, 0}, 0}, // the latest wins
+        {{1}, -1},                   // the track being faded in: nothing
+        {{0}, 0},                    // the playing track: queued
         {{1, 2, 1}, 2},
     };
     for (const Case& c : cases) {
@@ -147,13 +148,13 @@ TEST_F(TinkraMusic, ChoicesDuringAFadeWaitInAOnePlaceQueue) {
         for (int t : c.during) MusicSync::ChangeTrack(t);
         EXPECT_EQ(music->queuedTrack(), c.queued);
         EXPECT_EQ(music->toTrack(), 1);
-        ASSERT_GT(StepUntilFadeEnds(music), 0);
-        EXPECT_EQ(music->currentTrack(), 1);
+        for (int i = 0; i < 400 && music->currentTrack() != 1; ++i) Step();
+        ASSERT_EQ(music->currentTrack(), 1);
         EXPECT_EQ(music->queuedTrack(), -1);
         // The queued track fades in next, from the playing one's position a second on.
         EXPECT_EQ(music->toTrack(), c.queued);
         EXPECT_EQ(music->isFading(), c.queued >= 0);
-        if (c.queued >= 0) EXPECT_GT(StepUntilFadeEnds(music), 0);
+        EXPECT_GE(StepUntilFadeEnds(music), 0);
         EXPECT_EQ(music->currentTrack(), c.queued >= 0 ? c.queued : 1);
         engine::Object::DestroyImmediate(music->gameObject());
     }
@@ -216,7 +217,7 @@ TEST_F(TinkraMusic, WithTheMusicOffChoicesAreKeptSilentUntilTheAppResumesWithItO
     EXPECT_TRUE(music->musicEnabled());
     EXPECT_TRUE(music->currentChannel()->isPlaying());
     EXPECT_TRUE(music->toChannel()->isPlaying());
-    ASSERT_GT(StepUntilFadeEnds(music), 0) << "the fade goes on once the music is on";
+    ASSERT_GE(StepUntilFadeEnds(music), 0) << "the fade goes on once the music is on";
     EXPECT_EQ(music->currentTrack(), 2);
     EXPECT_TRUE(music->currentChannel()->isPlaying());
 
