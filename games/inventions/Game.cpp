@@ -2,7 +2,6 @@
 #include "games/inventions/Game.h"
 
 #include "games/inventions/controls/HUDControlTemplates.h"
-#include "games/inventions/controls/HUDModuleBase.h"
 #include "games/inventions/kit/Visibility.h"
 #include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/MenuScene.h"
@@ -17,9 +16,8 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     // The voxel world's components, found by name in the scenes, and its shader.
     Tinkra::Scripts::Voxels::RegisterVoxels();
-    // The on-screen controls: their messages and their templates' builder.
-    Tinkra::Scripts::HUDModules::HUDModuleBase::RegisterMessages();
-    Tinkra::Scripts::HUDModules::RegisterHUDControlTemplates();
+    // The touch routing and the on-screen controls: their types, messages and templates' builder.
+    Tinkra::Scripts::HUDModules::RegisterControls();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
     // the content description's main scene.
     Tinkra::RegisterInventionsScenes();

@@ -24,6 +24,11 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(ball);
+    }
+
 private:
     // Each held finger's last position: a move's delta is measured from it.
     std::map<int, engine::Vector2> m_LastPositions;

@@ -30,6 +30,12 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(button);
+        map.Remap(switchRotate);
+    }
+
 private:
     engine::Routine TurnLever(float angle);
     bool m_Turned = false;

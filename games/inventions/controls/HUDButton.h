@@ -10,34 +10,38 @@
 
 namespace Tinkra::Scripts::HUDModules {
 
-class GAMES_INVENTIONS_API HUDButton : public HUDModuleBase {
+// What the three push buttons share: the model with the press clips, touched by its own box.
+class GAMES_INVENTIONS_API HUDPushButton : public HUDModuleBase {
 public:
     engine::Ref<engine::GameObject> buttonModel;
+
+    bool acceptTouch(const engine::Vector2& fingerPos) override { return HitsOwnCollider(fingerPos); }
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(buttonModel);
+    }
+};
+
+class GAMES_INVENTIONS_API HUDButton : public HUDPushButton {
+public:
     std::string buttonDownAnimation = "LeftButtonDown";
     std::string buttonUpAnimation = "LeftButtonUp";
 
-    bool acceptTouch(const engine::Vector2& fingerPos) override { return HitsOwnCollider(fingerPos); }
     void FingerDown(int fingerIndex, const engine::Vector2& fingerPos) override;
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void OnDisable() override;
 };
 
-class GAMES_INVENTIONS_API HUDBlockWalkButton : public HUDModuleBase {
+class GAMES_INVENTIONS_API HUDBlockWalkButton : public HUDPushButton {
 public:
-    engine::Ref<engine::GameObject> buttonModel;
-
-    bool acceptTouch(const engine::Vector2& fingerPos) override { return HitsOwnCollider(fingerPos); }
     void FingerDown(int fingerIndex, const engine::Vector2& fingerPos) override;
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void DisableHud() override;
     void OnDisable() override;
 };
 
-class GAMES_INVENTIONS_API HUDSecondButton : public HUDModuleBase {
+class GAMES_INVENTIONS_API HUDSecondButton : public HUDPushButton {
 public:
-    engine::Ref<engine::GameObject> buttonModel;
-
-    bool acceptTouch(const engine::Vector2& fingerPos) override { return HitsOwnCollider(fingerPos); }
     void FingerDown(int fingerIndex, const engine::Vector2& fingerPos) override;
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void DisableHud() override;

@@ -16,14 +16,21 @@
 #include "games/inventions/controls/HUDJoystick.h"
 #include "games/inventions/controls/HUDScrollWheel.h"
 #include "games/inventions/controls/HUDWheel.h"
+#include "games/inventions/controls/MoveToTargetPosition.h"
+#include "games/inventions/controls/ToolController.h"
+#include "games/inventions/controls/TouchController.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,11 +74,11 @@ Ref<T> AddControl(const BuiltParts& b) {
     return control;
 }
 
-using Builder = std::function<void(const BuiltParts&)>;
+using ControlBuilder = std::function<void(const BuiltParts&)>;
 
 // Each class and what it takes from the template.
-const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
-    static const std::vector<std::pair<std::string, Builder>> builders = {
+const std::vector<std::pair<std::string, ControlBuilder>>& ControlBuilders() {
+    static const std::vector<std::pair<std::string, ControlBuilder>> builders = {
         {"HUDButton",
          [](const BuiltParts& b) {
              auto c = AddControl<HUDButton>(b);
@@ -115,7 +122,7 @@ const std::vector<std::pair<std::string, Builder>>& ControlBuilders() {
     return builders;
 }
 
-engine::Vector3 ReadVector(const json& params, const char* key, const char* member, engine::Vector3 fallback) {
+engine::Vector3 ReadControlVector(const json& params, const char* key, const char* member, engine::Vector3 fallback) {
     auto box = params.find(key);
     if (box == params.end() || !box->is_object()) return fallback;
     auto v = box->find(member);
@@ -125,9 +132,9 @@ engine::Vector3 ReadVector(const json& params, const char* key, const char* memb
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
 }
 
-Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, std::string& error) {
+Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* context, std::string& error) {
     std::string className = params.is_object() ? params.value("control", std::string()) : std::string();
-    const Builder* builder = nullptr;
+    const ControlBuilder* builder = nullptr;
     for (const auto& [name, build] : ControlBuilders())
         if (name == className) builder = &build;
     if (!builder) {
@@ -136,15 +143,18 @@ Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, s
     }
     auto root = GameObject::Create(params.value("name", className));
     auto box = root->AddComponent<engine::BoxCollider>();
-    box->SetCenter(ReadVector(params, "collider", "center", engine::Vector3(0.0f)));
-    box->SetSize(ReadVector(params, "collider", "size", engine::Vector3(1.0f)));
+    box->SetCenter(ReadControlVector(params, "collider", "center", engine::Vector3(0.0f)));
+    box->SetSize(ReadControlVector(params, "collider", "size", engine::Vector3(1.0f)));
 
     Ref<GameObject> model;
     std::string modelPath = params.value("model", std::string());
     if (context && context->loadDependency && !modelPath.empty()) {
         if (auto skinned = context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>())
                                .As<engine::SkinnedModel>()) {
-            model = skinned->Instantiate(nullptr);
+            // White, so that the model shows its own vertex colours.
+            auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Standard"));
+            material->SetColor(engine::Color::white());
+            model = skinned->Instantiate(material);
             if (model) model->transform()->SetParent(root->transform(), false);
         }
     }
@@ -159,6 +169,14 @@ Ref<GameObject> Build(const json& params, engine::AssetImportContext* context, s
         }
     }
     (*builder)(BuiltParts{*root, model, params});
+    // A new control comes on screen with its enter clip.
+    auto control = root->GetComponent<HUDModuleBase>();
+    if (engine::Animation* clips = model ? model->GetComponent<engine::Animation>().get() : nullptr) {
+        if (auto enter = clips->GetClip(control->enterAnimationName)) {
+            clips->SetClip(enter);
+            clips->SetPlayAutomatically(true);
+        }
+    }
     return root;
 }
 
@@ -173,12 +191,31 @@ const std::vector<std::string>& HUDControlClassNames() {
     return names;
 }
 
-Ref<GameObject> BuildHUDControl(const json& params, std::string& error) { return Build(params, nullptr, error); }
+Ref<GameObject> BuildHUDControl(const json& params, std::string& error) { return BuildControl(params, nullptr, error); }
 
 void RegisterHUDControlTemplates() {
-    engine::TemplateRegistry::Register(
-        kHUDControlTemplate,
-        [](const json& params, engine::AssetImportContext& context) { return Build(params, &context, context.error); });
+    engine::TemplateRegistry::Register(kHUDControlTemplate,
+                                       [](const json& params, engine::AssetImportContext& context) {
+                                           return BuildControl(params, &context, context.error);
+                                       });
+}
+
+void RegisterControls() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<TouchControl::TouchController>();
+    TypeRegistry::Register<TouchControl::ToolController>();
+    TypeRegistry::Register<TouchControl::MoveToTargetPosition>();
+    TypeRegistry::Register<HUDButton>();
+    TypeRegistry::Register<HUDBlockWalkButton>();
+    TypeRegistry::Register<HUDSecondButton>();
+    TypeRegistry::Register<HUDBlockSwitch>();
+    TypeRegistry::Register<HUDBall>();
+    TypeRegistry::Register<HUDJoystick>();
+    TypeRegistry::Register<HUDWheel>();
+    TypeRegistry::Register<HUDScrollWheel>();
+    TypeRegistry::Register<HUDColorWheel>();
+    HUDModuleBase::RegisterMessages();
+    RegisterHUDControlTemplates();
 }
 
 } // namespace Tinkra::Scripts::HUDModules

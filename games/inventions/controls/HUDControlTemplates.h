@@ -23,7 +23,10 @@ inline constexpr const char* kHUDControlTemplate = "Tinkra.HUDControl";
 GAMES_INVENTIONS_API const std::vector<std::string>& HUDControlClassNames();
 // Builds a control from a template's parameters; null (and `error`) for an unknown class.
 GAMES_INVENTIONS_API engine::Ref<engine::GameObject> BuildHUDControl(const nlohmann::json& params, std::string& error);
-// Registers the builder with the engine's templates (the game's front door calls it).
+// Registers the builder with the engine's templates.
 GAMES_INVENTIONS_API void RegisterHUDControlTemplates();
+// What the controls floor puts into the program (the game's front door calls it): the touch
+// routing's and the controls' types by name, the controls' messages, the templates' builder.
+GAMES_INVENTIONS_API void RegisterControls();
 
 } // namespace Tinkra::Scripts::HUDModules

@@ -25,6 +25,11 @@ public:
     void FingerUp(int fingerIndex, const engine::Vector2& fingerPos, float timeHeldDown) override;
     void Update() override;
 
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(stick);
+    }
+
 private:
     void PlaceStick();
 };

@@ -68,6 +68,8 @@ engine::Routine HUDModuleBase::DestroyWhenExitEnds() {
     engine::Object::Destroy(gameObject());
 }
 
+void HUDModuleBase::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(animationNode); }
+
 void HUDModuleBase::RegisterMessages() {
     engine::MessageTable::Register("ShowHUD", &HUDModuleBase::ShowHUD);
     engine::MessageTable::Register("HideHUD", &HUDModuleBase::HideHUD);

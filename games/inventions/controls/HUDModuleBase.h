@@ -57,6 +57,9 @@ public:
     // "ShowHUD", "HideHUD" and "HideAndDie" by message name (the game's front door calls it).
     static void RegisterMessages();
 
+    // A copy of a control template points at its own model, not the template's.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
 protected:
     // The ray from activeCamera through the point meets this control's own collider within 100
     // units (or `object`'s, for a control that hit-tests a part of itself).

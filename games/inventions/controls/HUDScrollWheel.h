@@ -24,6 +24,11 @@ public:
     void Start() override;
     void Update() override;
 
+    void OnAfterInstantiate(const engine::CloneMap& map) override {
+        HUDModuleBase::OnAfterInstantiate(map);
+        map.Remap(wheelModel);
+    }
+
 private:
     float MaxHeight() const;
     std::optional<float> FingerY(const engine::Vector2& fingerPos) const;

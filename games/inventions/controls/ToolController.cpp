@@ -78,8 +78,10 @@ float ToolController::PositionScale(float width, float height) {
 engine::Ref<engine::GameObject> ToolController::LoadTemplate(const std::string& templatePath) {
     auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(templatePath + kTemplateExtension);
     if (!reference) return {};
-    return VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference)
-        ->assetAs<engine::GameObject>();
+    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
+    auto original = request->assetAs<engine::GameObject>();
+    if (!original) engine::Debug::LogWarning("ToolController: " + templatePath + ": " + request->error());
+    return original;
 }
 
 void ToolController::SetActiveCharacter(const engine::Ref<Characters::Character>& character) {

@@ -110,22 +110,31 @@ TEST_P(FingerRouting, EachFingerGoesToTheInterfaceAControlOrTheCamera) {
     }
 }
 
-const Vector2 kWorld = ControlsScene::Px(-5, -3), kCharacter = ControlsScene::Px(0, 0),
-              kControl = ControlsScene::Px(8, -4), kInterface = ControlsScene::Px(-8, 4),
-              kAside = ControlsScene::Px(5, 0);
+const Vector2 kTrackOnWorld = ControlsScene::Px(-5, -3), kTrackOnCharacter = ControlsScene::Px(0, 0),
+              kTrackOnControl = ControlsScene::Px(8, -4), kTrackOnInterface = ControlsScene::Px(-8, 4),
+              kTrackAside = ControlsScene::Px(5, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Tracks, FingerRouting,
     ::testing::Values(
-        FingerTrack{"InterfaceFingerReachesNothing", kInterface, kWorld, kCharacter, 0, {}, "none"},
-        FingerTrack{"ControlFingerPressesAndNeverTurns", kControl, kWorld, kWorld, 0, {"press", "release"}, "none"},
-        FingerTrack{"WorldFingerTurnsTheCamera", kWorld, kWorld + Vector2(10, 0), kWorld, 16, {}, "none"},
-        FingerTrack{"TapOnTwoInLineSelectsTheNearer", kCharacter, kCharacter, kCharacter, 0, {}, "Near"},
-        FingerTrack{"TapOnTheOneAsideSelectsIt", kAside, kAside, kAside, 0, {}, "Aside"},
+        FingerTrack{
+            "InterfaceFingerReachesNothing", kTrackOnInterface, kTrackOnWorld, kTrackOnCharacter, 0, {}, "none"},
+        FingerTrack{"ControlFingerPressesAndNeverTurns",
+                    kTrackOnControl,
+                    kTrackOnWorld,
+                    kTrackOnWorld,
+                    0,
+                    {"press", "release"},
+                    "none"},
+        FingerTrack{
+            "WorldFingerTurnsTheCamera", kTrackOnWorld, kTrackOnWorld + Vector2(10, 0), kTrackOnWorld, 16, {}, "none"},
+        FingerTrack{
+            "TapOnTwoInLineSelectsTheNearer", kTrackOnCharacter, kTrackOnCharacter, kTrackOnCharacter, 0, {}, "Near"},
+        FingerTrack{"TapOnTheOneAsideSelectsIt", kTrackAside, kTrackAside, kTrackAside, 0, {}, "Aside"},
         FingerTrack{"DragFromACharacterTurnsAndSelectsNothing",
-                    kCharacter,
-                    kCharacter + Vector2(-20, 0),
-                    kCharacter + Vector2(-20, 0),
+                    kTrackOnCharacter,
+                    kTrackOnCharacter + Vector2(-20, 0),
+                    kTrackOnCharacter + Vector2(-20, 0),
                     -32,
                     {},
                     "none"}),

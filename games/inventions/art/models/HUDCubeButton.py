@@ -1,0 +1,13 @@
+# The on-screen control "HUD/Controls/CubeButton" (HUDButton, a button): built by the
+# shared control models in ../hud_blender.py from its row of ../hud_controls.json. Run by the
+# content build as
+#   blender -b --factory-startup -P HUDCubeButton.py -- <out.glb>
+import os
+import sys
+
+REVISION = 1  # raise with a change of hud_blender.py, so that the build makes the model again
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import hud_blender  # noqa: E402
+
+hud_blender.build("CubeButton")
