@@ -11,6 +11,8 @@
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
+#include "games/kit/TweenTransform.h"
+
 #include "app/startup/AppStartup.h"
 #include "app/startup/tests/ShellTestReset.h"
 #include "menu/scene/MenuScene.h"
