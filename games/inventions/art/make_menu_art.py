@@ -5,27 +5,14 @@ paging, delete, cancel, back and play buttons), all members of one atlas, "MenuA
 Assets/Games/Tinkra/_Resources_/TinkraMenu/. House style: round layered shapes with base, shade
 and light, a soft shadow under what stands, no outlines; what can be touched is bright.
 Usage: make_menu_art.py <generated content folder>"""
-import json
 import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_kit_art import ell, rect, write  # noqa: E402  the workshop's SVG shapes and writer
+
 CREAM, SHADE, DARK = '#fdf1dc', '#ead7b8', '#3a2c44'
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'  {body}\n</svg>\n')
-
-
-def rect(x, y, w, h, fill, rx=0, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o}/>'
-
-
-def ell(cx, cy, rx, ry, fill, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{o}/>'
 
 
 def path(d, fill, op=None, rule=None):
@@ -123,13 +110,6 @@ SPRITES = {
                                     + home(c, y, r))),
     'Play': (220, 220, round_button(220, '#7ec857', '#4f9a59', play)),
 }
-
-
-def write(out, name, w, h, body, meta):
-    with open(os.path.join(out, name + '.svg'), 'w') as f:
-        f.write(svg(w, h, body))
-    with open(os.path.join(out, name + '.svg.meta'), 'w') as f:
-        json.dump({"vector": meta}, f)
 
 
 if __name__ == '__main__':
