@@ -74,11 +74,12 @@ def tile_background():
 
 
 def level_frame():
-    # A ring around the 256 thumbnail: only the border is drawn, the middle stays clear.
-    outer = 'M36,0 H248 A36,36 0 0 1 284,36 V248 A36,36 0 0 1 248,284 H36 A36,36 0 0 1 0,248 V36 A36,36 0 0 1 36,0 Z'
-    inner = 'M44,14 H240 A30,30 0 0 1 270,44 V240 A30,30 0 0 1 240,270 H44 A30,30 0 0 1 14,240 V44 A30,30 0 0 1 44,14 Z'
+    # A ring around the 256 thumbnail: only the border is drawn, the middle stays clear. Its outer
+    # corners are rounded only as far as still covers the thumbnail's square corners.
+    outer = 'M18,0 H266 A18,18 0 0 1 284,18 V266 A18,18 0 0 1 266,284 H18 A18,18 0 0 1 0,266 V18 A18,18 0 0 1 18,0 Z'
+    inner = 'M26,14 H258 A12,12 0 0 1 270,26 V258 A12,12 0 0 1 258,270 H26 A12,12 0 0 1 14,258 V26 A12,12 0 0 1 26,14 Z'
     return (path(outer + ' ' + inner, '#f5a03c', rule='evenodd')
-            + path('M36,0 H248 A36,36 0 0 1 284,36 V44 H0 V36 A36,36 0 0 1 36,0 Z', '#ffffff', 0.18))
+            + path('M18,0 H266 A18,18 0 0 1 284,18 V26 H0 V18 A18,18 0 0 1 18,0 Z', '#ffffff', 0.18))
 
 
 def new_level_tile():
