@@ -176,9 +176,9 @@ TEST_F(GameHostingTest, EveryPlaceholderShowsItsPictureAndNameTheRoundHomeButton
         const char* game;
         const char* name;
     };
-    const Case cases[] = {{"Feldra", "Nature Sandbox"}, {"Dolbo", "Character Maker"}, {"Gruvio", "Plant Lab"},
-                          {"Zintra", "Elements Lab"},        {"Pawlo", "Animal Doctor"},
-                          {"Brasko", "Cooking Kitchen"},     {"Maroki", "Sushi Restaurant"}};
+    const Case cases[] = {{"Feldra", "Nature Sandbox"},  {"Dolbo", "Character Maker"}, {"Gruvio", "Plant Lab"},
+                          {"Zintra", "Elements Lab"},    {"Pawlo", "Animal Doctor"},   {"Brasko", "Cooking Kitchen"},
+                          {"Maroki", "Sushi Restaurant"}};
     auto navigator = ProjectNavigator::ExistingInstance();
     ASSERT_TRUE(navigator);
     const auto homeArt = Resources::Load<Mesh>(PipkinApp::Scenes::SkinnyAppSceneController::HomeButtonPath);

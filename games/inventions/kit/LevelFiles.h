@@ -27,7 +27,7 @@ class Texture2D;
 namespace Tinkra::Scripts::Map {
 
 // A moment of local wall-clock time.
-struct LevelClock {
+struct GAMES_INVENTIONS_API LevelClock {
     int year = 1970;
     int month = 1;
     int day = 1;

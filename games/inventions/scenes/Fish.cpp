@@ -45,8 +45,7 @@ void Fish::Update() {
 }
 
 void Fish::Leap() {
-    const engine::Vector2 place =
-        LeapPlace([](float a, float b) { return engine::Random::Range(a, b); });
+    const engine::Vector2 place = LeapPlace([](float a, float b) { return engine::Random::Range(a, b); });
     transform()->SetPosition({place.x, -0.7f, place.y});
     transform()->SetRotation(engine::Quat::Euler(0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f));
     PlayEffects({0, 0, 0});

@@ -19,8 +19,10 @@
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Navigation/SceneTransition.h"
 
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/Debug.h"
@@ -31,6 +33,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -57,31 +60,43 @@ Ref<GameObject> Child(const Ref<GameObject>& root, const std::string& name) {
 
 Ref<engine::Material> VertexColourMaterial() {
     static Ref<engine::Material>* shared = new Ref<engine::Material>();
-    if (!*shared) *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    if (!*shared)
+        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     return *shared;
+}
+
+// An asset of the game's scope by its scoped path; null (logged) when there is none.
+template <class T>
+Ref<T> ScopedArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    if (!asset) engine::Debug::LogWarning("Workshop art missing: " + scopedPath);
+    return asset;
 }
 
 // A model of the game's art, drawn in its vertex colours; a missing one leaves the object bare.
 Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, const std::string& art) {
     auto go = Child(root, name);
-    if (auto mesh = engine::Resources::Load<engine::Mesh>(art)) {
+    if (auto mesh = ScopedArt<engine::Mesh>(art)) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
-    } else {
-        engine::Debug::LogWarning("Workshop art missing: " + art);
     }
     return go;
 }
 
-// The island, its sea and the fish that leaps around it.
+// The island, its sea and the fish that leaps around it, under a warm afternoon sun.
 void AddIslandProps(const Ref<GameObject>& root) {
-    Drawn(root, "Island", "Models/island");
-    Drawn(root, "Water", "Models/water");
-    auto model = engine::Resources::Load<engine::SkinnedModel>("Models/fish");
-    if (!model) {
-        engine::Debug::LogWarning("Workshop art missing: Models/fish");
-        return;
-    }
+    auto sun = Child(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(50.0f, -30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.96f, 0.88f, 1.0f));
+    light->SetIntensity(1.0f);
+    Drawn(root, "Island", "Models/island.mesh");
+    Drawn(root, "Water", "Models/water.mesh");
+    auto model = ScopedArt<engine::SkinnedModel>("Models/fish.mesh");
+    if (!model) return;
     auto fish = model->Instantiate(VertexColourMaterial());
     fish->SetName("Fish");
     fish->transform()->SetParent(root->transform(), false);
@@ -114,6 +129,13 @@ void BuildIntro() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(SceneNames::Intro);
     auto controller = root->AddComponent<Scripts::PipkinContent::IntroSceneController>();
+    // The menu is looked up in the game's scoped scene map as the intro leaves: the shell may
+    // build the intro before it has loaded the game's scope.
+    auto* intro = controller.get();
+    controller->DidTransitionIn +=
+        [intro](const Ref<VumoNavigation::SceneController>&, const Ref<VumoNavigation::SceneTransition>&) {
+            if (intro->NextScene().IsEmpty()) intro->SetNextScene(ScopedScene(SceneNames::Menu));
+        };
     controller->SetNextScene(ScopedScene(SceneNames::Menu));
     SceneCamera(root, {0, 20, 50}, {30, 180, 0});
 }
@@ -139,8 +161,7 @@ void BuildMain() {
     auto levelStart = levelStartObject->AddComponent<Scripts::LevelStart>();
     levelStart->mainCamera = camera.get();
     levelStart->backButton = back.get();
-    if (sceneContents().main)
-        sceneContents().main(root.get());
+    if (sceneContents().main) sceneContents().main(root.get());
     else
         Scripts::AssembleMainScene({root, camera->gameObject(), worldHolder, colorSettings, touchController,
                                     toolController, screenShot, back, levelStart.get()});
@@ -161,8 +182,8 @@ SceneContents& sceneContents() {
 }
 
 namespace {
-const bool kSceneContentsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                                "scenes: their added contents", [] { sceneContents() = {}; });
+const bool kSceneContentsReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "scenes: their added contents", [] { sceneContents() = {}; });
 } // namespace
 
 std::string ScenePath(std::string_view name) {

@@ -40,12 +40,11 @@ engine::Quaternion NlerpRotation(engine::Quaternion a, engine::Quaternion b, flo
     return glm::normalize(a * (1.0f - t) + b * t);
 }
 
-// The camera's rotation looking from `from` at `target`, with its pitch put to 310 degrees.
-engine::Quaternion LookingDownAt(Vector3 from, Vector3 target) {
-    const Vector3 dir = target - from;
-    if (glm::dot(dir, dir) < 1e-12f) return engine::Quat::Euler(310.0f, 0.0f, 0.0f);
-    const Vector3 look = engine::Quat::ToEuler(engine::Quat::LookRotation(dir));
-    return engine::Quat::Euler(310.0f, look.y, look.z);
+// The rotation of `cam` when it looks from where it stands at `target` (it is left turned so).
+engine::Quaternion LookFrom(engine::Transform& cam, Vector3 target) {
+    const Vector3 dir = target - cam.position();
+    if (glm::dot(dir, dir) > 1e-12f) cam.LookAt(target);
+    return cam.rotation();
 }
 
 } // namespace
@@ -119,9 +118,7 @@ void LevelStart::OnDestroy() {
 
 // [SECTION] Camera pan -----------------------------------------------------------------------------------
 
-engine::Transform* LevelStart::CameraTransform() const {
-    return mainCamera ? mainCamera->transform().get() : nullptr;
-}
+engine::Transform* LevelStart::CameraTransform() const { return mainCamera ? mainCamera->transform().get() : nullptr; }
 
 engine::Routine LevelStart::CameraPan() {
     if (stage.setCameraControllerEnabled) stage.setCameraControllerEnabled(false);
@@ -148,7 +145,8 @@ engine::Routine LevelStart::CameraPan() {
     d = flat > 0.00001f ? d / flat : Vector3{0.0f};
     const Vector3 p0 = character->transform()->position() + 80.0f * d + Vector3{0, 20, 0};
     cam->SetPosition(p0);
-    const engine::Quaternion startRotation = LookingDownAt(p0, character->transform()->position());
+    const Vector3 look = engine::Quat::ToEuler(LookFrom(*cam, character->transform()->position()));
+    const engine::Quaternion startRotation = engine::Quat::Euler(310.0f, look.y, look.z);
     cam->SetRotation(startRotation);
     if (stage.setInitialDistance) stage.setInitialDistance(glm::length(offset));
     co_await engine::NextFrame();
@@ -164,9 +162,7 @@ engine::Routine LevelStart::CameraPan() {
         const Vector3 at = follow ? follow->position() : character->transform()->position();
         const Vector3 target = stage.heightOffsettedPosition ? stage.heightOffsettedPosition(at)
                                                              : Vector3{at.x, (at.y + 2.0f) * 0.5f, at.z};
-        const Vector3 toTarget = target - cam->position();
-        const engine::Quaternion r = glm::dot(toTarget, toTarget) > 1e-12f ? engine::Quat::LookRotation(toTarget)
-                                                                          : cam->rotation();
+        const engine::Quaternion r = LookFrom(*cam, target);
         const float tc = std::clamp(t, 0.0f, 1.0f);
         if (tc < 0.5f) {
             const float k = 1.0f - (1.0f - 2.0f * tc) * (1.0f - 2.0f * tc);

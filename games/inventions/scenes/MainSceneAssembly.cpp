@@ -45,8 +45,8 @@ namespace Tinkra::Scripts {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using TouchControl::TouchController;
 using TouchControl::ToolController;
+using TouchControl::TouchController;
 
 namespace {
 
@@ -246,7 +246,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (auto c = character(go)) c->willBecomeActive();
     };
     stage.selectCharacter = [touch](GameObject* go, bool activate) {
-        if (touch && go) touch->SelectCharacter(go->SelfRef<GameObject>(), activate);
+        if (touch && go) touch->SelectCharacter(go->transform()->gameObject(), activate);
     };
     stage.selectCharactersInWorld = [touch](bool on) {
         if (touch) touch->selectCharactersInWorld = on;

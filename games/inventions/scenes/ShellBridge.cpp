@@ -24,9 +24,8 @@ bool& LeftThisVisit() {
     return left;
 }
 
-const bool kLeaveReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                        "inventions shell bridge: left this visit",
-                                                        [] { LeftThisVisit() = false; });
+const bool kLeaveReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "inventions shell bridge: left this visit", [] { LeftThisVisit() = false; });
 
 } // namespace
 

@@ -34,7 +34,9 @@ protected:
         camera = cam->AddComponent<engine::Camera>().get();
         character = GameObject::Create("Ball").get();
         character->transform()->SetPosition({4, 0.5f, -3});
-        if (withJumpMan) jumpMan = GameObject::Create("JumpMan").get();
+        jumpMan = withJumpMan ? GameObject::Create("JumpMan").get() : nullptr;
+        calls.clear();
+        script.clear();
         for (auto* holder : {&characterMenu, &mainMenu, &colorMenu, &back}) {
             *holder = GameObject::Create("Holder").get();
         }
@@ -119,7 +121,9 @@ TEST_F(LevelStartTests, CountsNewLevelsDecidesTheTutorialOnceAndChoosesTheBuiltI
         EXPECT_EQ(engine::PlayerPrefs::GetInt("tinkra_newLevelsStarted"), c.counterAfter);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("tinkra_hasPlayedTutorial"), c.hasPlayedAfter);
         EXPECT_EQ(start->GetWillPlayTutorial(), c.tutorial);
-        if (*c.level) EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(start->playTutorial, start->newLevelsStarted), c.level);
+        if (*c.level) {
+            EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(start->playTutorial, start->newLevelsStarted), c.level);
+        }
         engine::ProcessState::ResetAll();
     }
 }
@@ -128,8 +132,10 @@ TEST_F(LevelStartTests, TheLevelChoiceFollowsTheCounter) {
     const std::pair<int, const char*> cases[] = {{1, "emptyLevel"}, {3, "newLevel1"},  {8, "newLevel2"},
                                                  {13, "newLevel3"}, {28, "newLevel6"}, {33, "newLevel0"},
                                                  {38, "newLevel1"}, {0, "emptyLevel"}, {4, "emptyLevel"}};
-    for (const auto& [counter, level] : cases) EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(false, counter), level) << counter;
-    EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(true, 3), "newLevel0") << "the tutorial's level, whatever the count";
+    for (const auto& [counter, level] : cases)
+        EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(false, counter), level) << counter;
+    EXPECT_EQ(Tinkra::Scripts::Map::World::NewLevelName(true, 3), "newLevel0")
+        << "the tutorial's level, whatever the count";
 }
 
 TEST_F(LevelStartTests, ThePanWaitsForTheLevelThenFliesDownToTheCharacterAndOnlyThenLetsBackIn) {
@@ -187,19 +193,22 @@ TEST_F(LevelStartTests, TheTutorialDrivesTheJumpManAndIgnoresTheLevelsCharacterA
     const double t0 = script.front().at;
     script.erase(script.begin());
     const std::vector<std::pair<std::string, double>> want = {
-        {"walk", 0.5},  {"stop", 1.5}, {"left", 2.5}, {"walk", 3.0},  {"stop", 3.3},  {"jump", 3.3},
-        {"land", 4.3},  {"walk", 4.8}, {"stop", 5.3}, {"jump", 5.3},  {"land", 7.8},  {"walk", 8.3},
-        {"stop", 10.3}, {"right", 11.3}};
+        {"walk", 0.5}, {"stop", 1.5}, {"left", 2.5}, {"walk", 3.0}, {"stop", 3.3}, {"jump", 3.3},  {"land", 4.3},
+        {"walk", 4.8}, {"stop", 5.3}, {"jump", 5.3}, {"land", 7.8}, {"walk", 8.3}, {"stop", 10.3}, {"right", 11.3}};
     ASSERT_EQ(script.size(), want.size());
+    // Each wait ends on the first frame past its length, so the beats are checked wait by wait.
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(script[i].what, want[i].first) << i;
-        EXPECT_NEAR(script[i].at - t0, want[i].second, 0.05) << i;
+        const double gap = script[i].at - (i ? script[i - 1].at : t0);
+        const double wantGap = want[i].second - (i ? want[i - 1].second : 0.0);
+        EXPECT_NEAR(gap, wantGap, 2.5 / 60.0) << i;
     }
     EXPECT_FALSE(start->isPlayingTutorial);
     EXPECT_TRUE(back->activeSelf()) << "the jump man's tools are in: back may be pressed";
     EXPECT_NE(std::find(calls.begin(), calls.end(), "clamped 14-34"), calls.end());
-    EXPECT_EQ(calls.back(), "world on");
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "free 7-80"), calls.end());
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+              (std::vector<std::string>{"free 7-80", "world on", "tools JumpMan"}))
+        << "the camera set free, touches in the world back, the jump man's tools in";
 }
 
 } // namespace

@@ -30,9 +30,8 @@ TEST_F(SceneProps, AFishNeverLeapsInsideTheSquareAroundTheWorld) {
         float x, z;
     };
     const Case cases[] = {
-        {{0.0f, 32.0f, 0.5f}, 0.0f, 32.0f},     {{31.9f, 50.0f, -0.5f}, 31.9f, -50.0f},
-        {{-32.0f, 0.0f}, -32.0f, 0.0f},         {{50.0f, -50.0f}, 50.0f, -50.0f},
-        {{-10.0f, 40.0f, -1.0f}, -10.0f, -40.0f},
+        {{0.0f, 32.0f, 0.5f}, 0.0f, 32.0f}, {{31.9f, 50.0f, -0.5f}, 31.9f, -50.0f},   {{-32.0f, 0.0f}, -32.0f, 0.0f},
+        {{50.0f, -50.0f}, 50.0f, -50.0f},   {{-10.0f, 40.0f, -1.0f}, -10.0f, -40.0f},
     };
     for (const Case& c : cases) {
         size_t i = 0;
@@ -95,11 +94,11 @@ TEST_F(SceneProps, TheCameraOffsetIsTakenOnlyWhileTheCameraRestsOnItsCharacter) 
         Vector3 camera, want;
     };
     const Step steps[] = {
-        {false, true, {3, 9, 4}, {0, 7, 7}},  // before the camera has rested on anyone
-        {true, false, {3, 9, 4}, {0, 7, 7}},  // moving
-        {true, true, {3, 9, 4}, {2, 8, 3}},   // resting
-        {true, false, {9, 9, 9}, {2, 8, 3}},  // moving again: the last rest is kept
-        {false, true, {9, 9, 9}, {2, 8, 3}},  // following no one
+        {false, true, {3, 9, 4}, {0, 7, 7}}, // before the camera has rested on anyone
+        {true, false, {3, 9, 4}, {0, 7, 7}}, // moving
+        {true, true, {3, 9, 4}, {2, 8, 3}},  // resting
+        {true, false, {9, 9, 9}, {2, 8, 3}}, // moving again: the last rest is kept
+        {false, true, {9, 9, 9}, {2, 8, 3}}, // following no one
     };
     for (const Step& s : steps) {
         followed = s.follows ? character->transform().get() : nullptr;
