@@ -77,6 +77,14 @@ public:
         text += digits;
         if (digits.find_first_of(".e") == std::string_view::npos) text += ".0";
     }
+    void IntMember(std::string_view key, long long v) {
+        Key(key);
+        Int(v);
+    }
+    void FloatMember(std::string_view key, float v) {
+        Key(key);
+        Float(v);
+    }
     void Bytes(const std::vector<std::uint8_t>& bytes) {
         text += '"';
         text += VumoUtils::AESHasher::ToBase64(bytes);
@@ -85,12 +93,9 @@ public:
     // A vector with its derived members; `enclosing` holds the vectors it is written inside.
     void Vector(const Vector3& v, std::vector<Vector3>& enclosing) {
         Open('{');
-        Key("x");
-        Float(v.x);
-        Key("y");
-        Float(v.y);
-        Key("z");
-        Float(v.z);
+        FloatMember("x", v.x);
+        FloatMember("y", v.y);
+        FloatMember("z", v.z);
         const float sqrMagnitude = v.x * v.x + v.y * v.y + v.z * v.z;
         const float magnitude = std::sqrt(sqrMagnitude);
         const Vector3 normalized = magnitude > 1e-5f ? v / magnitude : Vector3(0, 0, 0);
@@ -102,10 +107,8 @@ public:
             Vector(normalized, enclosing);
             enclosing.pop_back();
         }
-        Key("magnitude");
-        Float(magnitude);
-        Key("sqrMagnitude");
-        Float(sqrMagnitude);
+        FloatMember("magnitude", magnitude);
+        FloatMember("sqrMagnitude", sqrMagnitude);
         Close('}');
     }
     void Vector(const Vector3& v) {
@@ -114,20 +117,16 @@ public:
     }
     void Rotation(const Quaternion& q) {
         Open('{');
-        Key("x");
-        Float(q.x);
-        Key("y");
-        Float(q.y);
-        Key("z");
-        Float(q.z);
-        Key("w");
-        Float(q.w);
+        FloatMember("x", q.x);
+        FloatMember("y", q.y);
+        FloatMember("z", q.z);
+        FloatMember("w", q.w);
         Key("eulerAngles");
         Vector3 euler = engine::Quat::ToEuler(q);
         for (int i = 0; i < 3; ++i) {
             euler[i] = std::fmod(euler[i], 360.0f);
             if (euler[i] < 0) euler[i] += 360.0f;
-            if (euler[i] >= 360.0f) euler[i] = 0.0f;
+            if (euler[i] >= 360.0f || euler[i] == 0.0f) euler[i] = 0.0f; // and no "-0.0"
         }
         Vector(euler);
         Close('}');
@@ -147,16 +146,11 @@ void WriteDocumentBlocks(DocumentWriter& w, const std::vector<BlockRecord>& bloc
     for (const BlockRecord& b : blocks) {
         w.Element();
         w.Open('{');
-        w.Key("type");
-        w.Int(b.type);
-        w.Key("display");
-        w.Int(b.display);
-        w.Key("x");
-        w.Int(b.x);
-        w.Key("y");
-        w.Int(b.y);
-        w.Key("z");
-        w.Int(b.z);
+        w.IntMember("type", b.type);
+        w.IntMember("display", b.display);
+        w.IntMember("x", b.x);
+        w.IntMember("y", b.y);
+        w.IntMember("z", b.z);
         w.Close('}');
     }
     w.Close(']');
@@ -259,8 +253,7 @@ std::string LevelDocument::Write(const SaveData& data) {
         w.Close('}');
     }
     w.Close(']');
-    w.Key("selectedColor");
-    w.Int(data.selectedColor);
+    w.IntMember("selectedColor", data.selectedColor);
     w.Key("selectedCharacter");
     w.String(data.selectedCharacter);
     w.Key("cameraOffset");
@@ -347,14 +340,15 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
 
 bool LevelDocument::BuiltInText(const std::string& name, std::string& text) {
     text.clear();
+    std::string error;
     if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Levels/" + name + ".json")) {
-        std::string error;
         auto asset =
             VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
                 .As<engine::TextAsset>();
         if (asset) text = asset->bytesString();
     }
-    if (text.empty()) engine::Debug::LogError("Couldn't find level file: " + name);
+    if (text.empty())
+        engine::Debug::LogError("Couldn't find level file: " + name + (error.empty() ? "" : " (" + error + ")"));
     return !text.empty();
 }
 

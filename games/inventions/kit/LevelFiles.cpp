@@ -19,6 +19,8 @@ namespace {
 // The largest thumbnail side the grid decodes, and the largest thumbnail file it reads.
 constexpr std::uint32_t kMaxLevelThumbnailSide = 1024;
 constexpr std::uintmax_t kMaxLevelThumbnailFileBytes = 16u << 20;
+// A level document is a few megabytes; one far beyond that is no level of ours.
+constexpr std::uintmax_t kMaxLevelDocumentBytes = 64u << 20;
 
 std::int64_t LevelWallSeconds(std::tm tm) { return static_cast<std::int64_t>(timegm(&tm)); }
 
@@ -202,6 +204,10 @@ LevelFiles::DeleteResult LevelFiles::DeletePair(const fs::path& folder, const fs
 }
 
 bool LevelFiles::ReadDocument(const fs::path& document, std::string& text) {
+    std::error_code ec;
+    const auto size = fs::file_size(document, ec);
+    text.clear();
+    if (ec || size > kMaxLevelDocumentBytes) return false;
     return engine::AtomicFile::Read(document, text).ok();
 }
 

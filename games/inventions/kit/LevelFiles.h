@@ -103,7 +103,8 @@ public:
     // deleted) for a path that is not a level document directly in `folder`.
     static DeleteResult DeletePair(const std::filesystem::path& folder, const std::filesystem::path& document);
 
-    // The document's whole text; false (text cleared) when it cannot be read.
+    // The document's whole text; false (text cleared) when it cannot be read or is far larger
+    // than any level (64 MB).
     static bool ReadDocument(const std::filesystem::path& document, std::string& text);
 
     // A 512 by 512 RGB picture as PNG bytes from RGB pixels, bottom row first; empty when the

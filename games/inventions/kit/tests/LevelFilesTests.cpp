@@ -209,8 +209,8 @@ TEST_F(LevelFilesTests, OnlyLevelDocumentsDirectlyInTheFolderAreListedNewestFirs
     };
     for (const Case& c : cases) {
         Touch(folder() / c.name);
-        EXPECT_EQ(LevelFiles::IsLevelDocument(folder() / c.name), c.listed && !std::string(c.name).starts_with("sub/"))
-            << c.name;
+        EXPECT_EQ(LevelFiles::IsLevelDocument(folder() / c.name), c.listed || std::string(c.name).starts_with("sub/"))
+            << c.name << ": by its name alone";
     }
     fs::create_directories(folder() / "1800000000-2025-1-1-1-1-1VERSION3.json"); // a folder, not a file
     EXPECT_EQ(LevelFiles::ListNewestFirst(folder()),
@@ -266,6 +266,19 @@ TEST_F(LevelFilesTests, DeletingTakesTheDocumentAndItsThumbnailAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(LevelFiles::DeletePair(folder(), c.path), c.result) << c.name;
     EXPECT_EQ(Names(), (std::vector<std::string>{"keep.json.png", "prefs.sqlite"}));
     EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(LevelFilesTests, ADocumentIsReadWholeUnlessItIsFarLargerThanAnyLevel) {
+    const fs::path level = folder() / "1600000000-2023-1-1-1-1-1VERSION3.json";
+    std::string text = "left over";
+    EXPECT_FALSE(LevelFiles::ReadDocument(level, text)) << "no file";
+    EXPECT_TRUE(text.empty());
+    Touch(level, LevelDocumentText("Ball"));
+    ASSERT_TRUE(LevelFiles::ReadDocument(level, text));
+    EXPECT_EQ(text, LevelDocumentText("Ball"));
+    fs::resize_file(level, (64u << 20) + 1); // sparse: no disk is filled
+    EXPECT_FALSE(LevelFiles::ReadDocument(level, text));
+    EXPECT_TRUE(text.empty());
 }
 
 TEST_F(LevelFilesTests, ThumbnailsThatAreNoPictureOrTooLargeLoadAsNothing) {

@@ -125,6 +125,12 @@ public:
     int fadeOuts = 0, inputsOff = 0, returns = 0, thumbnails = 0;
 };
 
+// A state of the scene or the button under which it must not save.
+struct ButtonCase {
+    const char* name;
+    std::function<void(SavingTests&, BackButton&)> arrange;
+};
+
 TEST_F(SavingTests, ALevelWrittenFromTheSceneIsAppliedBackInItsOrder) {
     const std::string text = WorldSaveContainer().Document();
     const nlohmann::json doc = nlohmann::json::parse(text);
@@ -201,17 +207,13 @@ TEST_F(SavingTests, PauseSavesNeverInTheFirstTenSecondsNorTwiceInTen) {
 }
 
 TEST_F(SavingTests, APauseSaveWaitsForAnActiveCharacterAQuietButtonAndAFinishedFade) {
-    struct Case {
-        const char* name;
-        std::function<void(SavingTests&, BackButton&)> arrange;
-    };
-    const Case cases[] = {
+    const ButtonCase cases[] = {
         {"no active character", [](SavingTests& t, BackButton&) { t.scene.active.clear(); }},
         {"a fade running", [](SavingTests& t, BackButton&) { t.fadeDone = false; }},
         {"a block just exploded", [](SavingTests&, BackButton& b) { b.DisableTemporarily(); }},
     };
     RunUntil(11.0f);
-    for (const Case& c : cases) {
+    for (const ButtonCase& c : cases) {
         auto button = MakeButton();
         scene.active = "Ball";
         fadeDone = true;
@@ -263,16 +265,12 @@ TEST_F(SavingTests, BackSavesOnePairThatKeepsTheLevelsIdAndReturnsToTheMenu) {
 }
 
 TEST_F(SavingTests, BackIsRefusedUntilACharacterIsActiveAndWhileAPhotoIsTaken) {
-    struct Case {
-        const char* name;
-        std::function<void(SavingTests&, BackButton&)> arrange;
-    };
-    const Case cases[] = {
+    const ButtonCase cases[] = {
         {"the opening pan still under way", [](SavingTests& t, BackButton&) { t.scene.active.clear(); }},
         {"a photo being taken", [](SavingTests& t, BackButton&) { t.canTakePhoto = false; }},
         {"a block just exploded", [](SavingTests&, BackButton& b) { b.disableTime = 1.0f; }},
     };
-    for (const Case& c : cases) {
+    for (const ButtonCase& c : cases) {
         auto button = MakeButton();
         scene.active = "Ball";
         canTakePhoto = true;
