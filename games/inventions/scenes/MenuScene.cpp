@@ -20,6 +20,9 @@
 #include "games/kit/UIPanel.h"
 #include "games/kit/UISprite.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -146,15 +149,19 @@ std::vector<Ref<GameObject>> MenuGridTemplates(const Ref<GameObject>& holder, co
     return {page, item, frame, newLevel};
 }
 
-// The island and its sea behind the grid, in their vertex colours; missing art leaves them out.
+// The island and its sea behind the grid, in their vertex colours, from the game's scope; missing
+// art leaves them out.
 void MenuIsland(const Ref<GameObject>& root) {
     static Ref<engine::Material>* material = new Ref<engine::Material>();
     if (!*material)
         *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     for (const char* art : {"island", "water"}) {
-        auto mesh = engine::Resources::Load<engine::Mesh>(std::string("Models/") + art);
+        const std::string path = std::string("Models/") + art + ".mesh";
+        Ref<engine::Mesh> mesh;
+        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
+            mesh = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference)->assetAs<engine::Mesh>();
         if (!mesh) {
-            engine::Debug::LogWarning(std::string("[Tinkra] Menu art missing: Models/") + art);
+            engine::Debug::LogWarning("[Tinkra] Menu art missing: " + path);
             continue;
         }
         auto go = MenuNode(art, root, {0, 0, 0}, 0);
@@ -188,8 +195,8 @@ Ref<GameObject> BuildMenuScene() {
     flight->duration = 1.5f;
     flight->method = GamesKit::UITweenMethod::EaseInOut;
     flight->SetEnabled(false);
-    auto levelSelect = MenuNode("Camera Level Select", root, {0, 9, 26}, 0);
-    levelSelect->transform()->SetRotation(engine::Quat::Euler({22, 180, 0}));
+    auto levelSelect = MenuNode("Camera Level Select", root, {0, 13, 44}, 0);
+    levelSelect->transform()->SetRotation(engine::Quat::Euler({18, 180, 0}));
 
     // The interface: its camera counts pixels, the root scales design units to them.
     const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kDesignHeight;
