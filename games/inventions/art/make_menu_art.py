@@ -5,27 +5,14 @@ paging, delete, cancel, back and play buttons), all members of one atlas, "MenuA
 Assets/Games/Tinkra/_Resources_/TinkraMenu/. House style: round layered shapes with base, shade
 and light, a soft shadow under what stands, no outlines; what can be touched is bright.
 Usage: make_menu_art.py <generated content folder>"""
-import json
 import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_kit_art import ell, rect, write  # noqa: E402  the workshop's SVG shapes and writer
+
 CREAM, SHADE, DARK = '#fdf1dc', '#ead7b8', '#3a2c44'
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'  {body}\n</svg>\n')
-
-
-def rect(x, y, w, h, fill, rx=0, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{o}/>'
-
-
-def ell(cx, cy, rx, ry, fill, op=None):
-    o = f' fill-opacity="{op}"' if op is not None else ''
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{o}/>'
 
 
 def path(d, fill, op=None, rule=None):
@@ -87,11 +74,12 @@ def tile_background():
 
 
 def level_frame():
-    # A ring around the 256 thumbnail: only the border is drawn, the middle stays clear.
-    outer = 'M36,0 H248 A36,36 0 0 1 284,36 V248 A36,36 0 0 1 248,284 H36 A36,36 0 0 1 0,248 V36 A36,36 0 0 1 36,0 Z'
-    inner = 'M44,14 H240 A30,30 0 0 1 270,44 V240 A30,30 0 0 1 240,270 H44 A30,30 0 0 1 14,240 V44 A30,30 0 0 1 44,14 Z'
+    # A ring around the 256 thumbnail: only the border is drawn, the middle stays clear. Its outer
+    # corners are rounded only as far as still covers the thumbnail's square corners.
+    outer = 'M18,0 H266 A18,18 0 0 1 284,18 V266 A18,18 0 0 1 266,284 H18 A18,18 0 0 1 0,266 V18 A18,18 0 0 1 18,0 Z'
+    inner = 'M26,14 H258 A12,12 0 0 1 270,26 V258 A12,12 0 0 1 258,270 H26 A12,12 0 0 1 14,258 V26 A12,12 0 0 1 26,14 Z'
     return (path(outer + ' ' + inner, '#f5a03c', rule='evenodd')
-            + path('M36,0 H248 A36,36 0 0 1 284,36 V44 H0 V36 A36,36 0 0 1 36,0 Z', '#ffffff', 0.18))
+            + path('M18,0 H266 A18,18 0 0 1 284,18 V26 H0 V18 A18,18 0 0 1 18,0 Z', '#ffffff', 0.18))
 
 
 def new_level_tile():
@@ -123,13 +111,6 @@ SPRITES = {
                                     + home(c, y, r))),
     'Play': (220, 220, round_button(220, '#7ec857', '#4f9a59', play)),
 }
-
-
-def write(out, name, w, h, body, meta):
-    with open(os.path.join(out, name + '.svg'), 'w') as f:
-        f.write(svg(w, h, body))
-    with open(os.path.join(out, name + '.svg.meta'), 'w') as f:
-        json.dump({"vector": meta}, f)
 
 
 if __name__ == '__main__':

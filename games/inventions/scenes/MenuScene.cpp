@@ -20,6 +20,9 @@
 #include "games/kit/UIPanel.h"
 #include "games/kit/UISprite.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -49,6 +52,8 @@ using GamesKit::UICamera;
 namespace {
 
 constexpr int kMenuUILayer = UICamera::kInterfaceLayer;
+// A tile's frame: a little wider than its 256-unit thumbnail, clear of the next slot 270 away.
+constexpr float kFrameSide = 266.0f;
 constexpr const char* kMenuSprites[] = {"TileBackground", "LevelFrame",   "LevelFrameNewLevel",  "Spinner",
                                         "DeleteNormal",   "DeleteArmed",  "PaginationIndicator", "PaginationCurrent",
                                         "NextPage",       "PreviousPage", "DeleteMode",          "DeleteCancel",
@@ -134,25 +139,29 @@ std::vector<Ref<GameObject>> MenuGridTemplates(const Ref<GameObject>& holder, co
     remove->SetActive(false);
 
     auto frame = MenuNode(kLevelFrame, holder, {0, 0, 0});
-    MenuSprite("Frame", frame, atlas, "LevelFrame", {0, 0, 0}, 284, 284, 4);
+    MenuSprite("Frame", frame, atlas, "LevelFrame", {0, 0, 0}, kFrameSide, kFrameSide, 4);
 
     auto newLevel = MenuNode(kLevelFrameNewLevel, holder, {0, 0, 0});
-    MenuTappable(newLevel, 284, 284);
+    MenuTappable(newLevel, GridItem::kThumbnailSide, GridItem::kThumbnailSide);
     newLevel->AddComponent<LevelButton>();
-    MenuSprite("Tile", newLevel, atlas, "LevelFrameNewLevel", {0, 0, 0}, 284, 284, 4);
+    MenuSprite("Tile", newLevel, atlas, "LevelFrameNewLevel", {0, 0, 0}, kFrameSide, kFrameSide, 4);
 
     return {page, item, frame, newLevel};
 }
 
-// The island and its sea behind the grid, in their vertex colours; missing art leaves them out.
+// The island and its sea behind the grid, in their vertex colours, from the game's scope; missing
+// art leaves them out.
 void MenuIsland(const Ref<GameObject>& root) {
     static Ref<engine::Material>* material = new Ref<engine::Material>();
     if (!*material)
         *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     for (const char* art : {"island", "water"}) {
-        auto mesh = engine::Resources::Load<engine::Mesh>(std::string("Models/") + art);
+        const std::string path = std::string("Models/") + art + ".mesh";
+        Ref<engine::Mesh> mesh;
+        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
+            mesh = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference)->assetAs<engine::Mesh>();
         if (!mesh) {
-            engine::Debug::LogWarning(std::string("[Tinkra] Menu art missing: Models/") + art);
+            engine::Debug::LogWarning("[Tinkra] Menu art missing: " + path);
             continue;
         }
         auto go = MenuNode(art, root, {0, 0, 0}, 0);
@@ -186,8 +195,8 @@ Ref<GameObject> BuildMenuScene() {
     flight->duration = 1.5f;
     flight->method = GamesKit::UITweenMethod::EaseInOut;
     flight->SetEnabled(false);
-    auto levelSelect = MenuNode("Camera Level Select", root, {0, 9, 26}, 0);
-    levelSelect->transform()->SetRotation(engine::Quat::Euler({22, 180, 0}));
+    auto levelSelect = MenuNode("Camera Level Select", root, {0, 13, 44}, 0);
+    levelSelect->transform()->SetRotation(engine::Quat::Euler({18, 180, 0}));
 
     // The interface: its camera counts pixels, the root scales design units to them.
     const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kDesignHeight;
@@ -219,24 +228,25 @@ Ref<GameObject> BuildMenuScene() {
     poolObject->SetActive(true);
 
     // The grid, its paging buttons, delete buttons and page dots.
-    auto grid = MenuNode("LevelGrid", ui, {0, 20, 0});
+    auto grid = MenuNode("LevelGrid", ui, {0, -10, 0});
     grid->AddComponent<GamesKit::UIPanel>()->SetAlpha(0); // faded in as the camera arrives
     auto manager = grid->AddComponent<Grid::GridManager>();
     manager->cameraMouseController = input;
-    const float paging = std::min(halfWidth - 70, 540.0f);
-    manager->previousButton = MenuButton("PreviousButton", grid, atlas, "PreviousPage", {-paging, 15, -30}, 120, 8);
+    // Every button clear of the tiles (x within 398, y from -258 to 268 of the grid) at 4:3 too.
+    const float paging = std::min(halfWidth - 55, 540.0f);
+    manager->previousButton = MenuButton("PreviousButton", grid, atlas, "PreviousPage", {-paging, 15, -30}, 100, 8);
     manager->previousButton->AddComponent<Grid::NextPageButton>()->nextPage = false;
     manager->previousButton->GetComponent<Grid::NextPageButton>()->grid = manager;
-    manager->nextButton = MenuButton("NextButton", grid, atlas, "NextPage", {paging, 15, -30}, 120, 8);
+    manager->nextButton = MenuButton("NextButton", grid, atlas, "NextPage", {paging, 15, -30}, 100, 8);
     manager->nextButton->AddComponent<Grid::NextPageButton>()->grid = manager;
-    auto deleteObject = MenuButton("DeleteButton", grid, atlas, "DeleteMode", {halfWidth - 80, 300, -30}, 110, 8);
+    auto deleteObject = MenuButton("DeleteButton", grid, atlas, "DeleteMode", {halfWidth - 70, -320, -30}, 100, 8);
     manager->deleteButton = deleteObject->AddComponent<Grid::DeleteButton>();
     manager->deleteButton->gridManager = manager;
     manager->deleteCancelButton =
-        MenuButton("DeleteCancelButton", grid, atlas, "DeleteCancel", {halfWidth - 80, 300, -30}, 110, 8);
+        MenuButton("DeleteCancelButton", grid, atlas, "DeleteCancel", {halfWidth - 70, -320, -30}, 100, 8);
     manager->deleteCancelButton->AddComponent<Grid::DeleteCancelButton>()->gridManager = manager;
     manager->deleteCancelButton->SetActive(false);
-    auto dots = MenuNode("Pagination", grid, {0, -330, -30});
+    auto dots = MenuNode("Pagination", grid, {0, -335, -30});
     MenuSprite("Current", dots, atlas, "PaginationCurrent", {0, 0, 0}, 34, 34, 9);
     auto pagination = dots->AddComponent<Grid::GridPagination>();
     pagination->indicators = MenuNode("Indicators", dots, {0, 0, 0});
@@ -249,7 +259,7 @@ Ref<GameObject> BuildMenuScene() {
     // The buttons over the views: back (leaves the game) and play (toggles the views).
     auto buttons = MenuNode("Buttons", ui, {0, 0, -40});
     buttons->AddComponent<GamesKit::UIPanel>();
-    auto back = MenuButton("BackButton", buttons, atlas, "Back", {-halfWidth + 80, 300, 0}, 110, 10);
+    auto back = MenuButton("BackButton", buttons, atlas, "Back", {-halfWidth + 70, 320, 0}, 100, 10);
     auto playPanel = MenuNode("PlayButton", ui, {0, -200, -40});
     playPanel->AddComponent<GamesKit::UIPanel>();
     auto play = MenuButton("Play", playPanel, atlas, "Play", {0, 0, 0}, 220, 10);

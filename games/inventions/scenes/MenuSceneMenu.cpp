@@ -43,7 +43,10 @@ void MenuSceneMenu::ApplySoundPreference() {
     engine::AudioListener::SetPause(sound < 1);
 }
 
-void MenuSceneMenu::Awake() { ApplySoundPreference(); }
+void MenuSceneMenu::Awake() {
+    ApplySoundPreference();
+    m_GridShownBefore = Map::GameState::Instance().didShowMenu;
+}
 
 void MenuSceneMenu::Start() {
     StartCoroutine(ShowWexoNewsAfterDelay(0.1f));
@@ -67,7 +70,7 @@ void MenuSceneMenu::Start() {
     tweenTransform->eventReceiver = gameObject();
     tweenTransform->callWhenFinished = "DidFinishTween";
 
-    if (Map::GameState::Instance().didShowMenu && cameraLevelSelectTransform) {
+    if (m_GridShownBefore && cameraLevelSelectTransform) {
         cameraTransform->SetPositionAndRotation(cameraLevelSelectTransform->position(),
                                                 cameraLevelSelectTransform->rotation());
         tweenTransform->from = cameraLevelSelectTransform;

@@ -59,6 +59,9 @@ public:
 
 private:
     engine::Routine ShowWexoNewsAfterDelay(float delay);
+    // Whether the grid was shown before in this visit, as the scene woke (the grid sets the flag
+    // as it starts).
+    bool m_GridShownBefore = false;
     void FadeOutObject(const engine::Ref<engine::GameObject>& target);
 };
 

@@ -190,7 +190,7 @@ TEST_F(GridTests, APageChangeWithNoParkedPageMakesANewOne) {
     Tap(grid->nextButton);
     Rest();
     EXPECT_EQ(grid->currentPage, 1);
-    EXPECT_EQ(Tiles(), (std::vector<std::string>{Name(1), Name(0)}));
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{Name(2), Name(1), Name(0)}));
 }
 
 TEST_F(GridTests, ChoosingATileSetsTheLevelAndFadesOutButNotDuringASlide) {

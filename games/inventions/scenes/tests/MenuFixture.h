@@ -87,12 +87,16 @@ protected:
         for (int n = 0; n < count; ++n) SaveLevel(n);
     }
 
-    // Builds the menu scene and steps it until the grid's first page has come to rest.
-    void OpenMenu() {
+    // Builds the menu scene (no frame run yet).
+    void Build() {
         root = Menu::BuildMenuScene();
         grid = engine::GameObject::Find("LevelGrid")->GetComponent<Grid::GridManager>();
         menu = engine::GameObject::Find("Menu")->GetComponent<Menu::MenuSceneMenu>();
         uiCamera = engine::GameObject::Find("UI Camera")->GetComponent<engine::Camera>();
+    }
+    // Builds the menu scene and steps it until the grid's first page has come to rest.
+    void OpenMenu() {
+        Build();
         Frames(1);
         ASSERT_TRUE(FramesUntil([&] { return grid->currentPageObject && !grid->isScrolling; }));
     }

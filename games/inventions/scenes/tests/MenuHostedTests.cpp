@@ -8,7 +8,15 @@
 
 #include "engine/core/Application.h"
 
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/ImageCompare.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace Tinkra {
 namespace {
@@ -18,7 +26,22 @@ using testing::ProjectNavigator;
 using testing::State;
 namespace Menu = Scripts::GUI::MenuScene;
 
-class MenuHosted : public testing::HostedWorkshopFixture {};
+class MenuHosted : public testing::HostedWorkshopFixture {
+protected:
+    // The screen as a PNG in the folder, named by the shell's language (run with LANGUAGE=ar for
+    // the Arabic one).
+    void KeepPicture(const std::filesystem::path& folder) {
+        Frames(30); // the grid's fade in
+        auto tex = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        ASSERT_TRUE(tex);
+        auto px = tex->GetPixels32();
+        const char* language = std::getenv("LANGUAGE");
+        engine::testing::SavePng(folder /
+                                     ("tinkra_menu_hosted_" + std::string(language ? language : "default") + ".png"),
+                                 engine::testing::Image::FromBottomUp(tex->width(), tex->height(),
+                                                                      reinterpret_cast<const uint8_t*>(px.data())));
+    }
+};
 
 TEST_F(MenuHosted, TheNewLevelTileOpensALevelBackReturnsToTheGridAndTheBackKeyLeavesTwiceInOneProcess) {
     for (int visit = 0; visit < 2; ++visit) {
@@ -35,6 +58,7 @@ TEST_F(MenuHosted, TheNewLevelTileOpensALevelBackReturnsToTheGridAndTheBackKeyLe
         auto* grid = GridAtRest();
         ASSERT_TRUE(grid) << "the camera flies to the grid";
         ASSERT_TRUE(grid->currentPageObject->button) << "the new-level tile";
+        if (const char* keep = std::getenv("PIPKIN_KEEP_PICTURES"); keep && visit == 0) KeepPicture(keep);
         Tap(grid->currentPageObject->button);
         ASSERT_TRUE(SettledOn<Scripts::MainSceneController>()) << "the tile fades into the main scene";
         EXPECT_TRUE(GameState::Instance().levelToLoad.empty()) << "a new level";

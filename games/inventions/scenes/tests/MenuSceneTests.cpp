@@ -35,13 +35,14 @@ TEST_F(MenuSceneTests, TheFirstVisitFliesToTheGridAndAReturnStartsThere) {
         SCOPED_TRACE(c.name);
         GameState::DestroyGameState();
         GameState::Instance().didShowMenu = c.returning;
-        OpenMenu();
+        Build();
+        Frames(1);
         const Vector3 start = CameraAt();
         const float toGrid = glm::length(start - LevelSelectPose());
         EXPECT_EQ(toGrid < 0.01f, c.returning) << "a return starts at the grid";
         EXPECT_TRUE(GameState::Instance().didShowMenu);
         EXPECT_TRUE(menu->zoomedIn);
-        Frames(45); // the middle of the flight
+        Frames(44); // the middle of the flight
         if (!c.returning) {
             const float left = glm::length(CameraAt() - LevelSelectPose());
             EXPECT_GT(left, 0.05f * toGrid) << "still flying";
@@ -51,7 +52,7 @@ TEST_F(MenuSceneTests, TheFirstVisitFliesToTheGridAndAReturnStartsThere) {
         Frames(90);
         EXPECT_LT(glm::length(CameraAt() - LevelSelectPose()), 0.01f);
         EXPECT_NEAR(GridAlpha(), 1.0f, 0.01f) << "the grid faded in when the camera arrived";
-        EXPECT_FALSE(engine::GameObject::Find("PlayButton")->activeSelf());
+        EXPECT_FALSE(menu->playButton->activeSelf()) << "the play button is hidden at the grid";
         engine::Object::DestroyImmediate(root);
         Frames(1);
     }
@@ -81,12 +82,13 @@ TEST_F(MenuSceneTests, TheSoundPreferencePausesTheListenerAndSilencesTheInterfac
 
 TEST_F(MenuSceneTests, TheBackKeyLeavesForTheShellOnceAfterHalfASecondAndNeverQuits) {
     engine::PlayerPrefs::SetInt(Menu::kSoundEnabledKey, 0);
-    OpenMenu();
-    // Held down in the first half second: nothing.
+    Build();
+    Frames(1);
+    // Pressed in the first half second: nothing.
     BackKey(true);
     BackKey(false);
     EXPECT_EQ(Leaves(), 0);
-    Frames(40);
+    Rest(); // past the half second, the grid at rest
     BackKey(true);
     EXPECT_EQ(Leaves(), 1);
     EXPECT_FALSE(engine::AudioListener::pause()) << "leaving unpauses the listener";
@@ -119,13 +121,13 @@ TEST_F(MenuSceneTests, APictureOfTheGrid) {
     Frames(150);
     const auto image = ScreenImage();
     ASSERT_GT(image.width, 0);
-    // The sixth tile (slot 5, lower right) shows its level's thumbnail: level 2's yellow.
+    // The sixth tile (slot 5, lower right) shows its level's thumbnail: level 2's blue.
     const engine::Vector3 slot5 =
         uiCamera->WorldToScreenPoint(grid->currentPageObject->items[5]->transform()->position());
     const uint8_t* px = image.At(static_cast<int>(slot5.x), image.height - 1 - static_cast<int>(slot5.y));
-    EXPECT_NEAR(px[0], 255, 8);
-    EXPECT_NEAR(px[1], 215, 8);
-    EXPECT_NEAR(px[2], 90, 8);
+    EXPECT_NEAR(px[0], 78, 8);
+    EXPECT_NEAR(px[1], 166, 8);
+    EXPECT_NEAR(px[2], 224, 8);
     if (const char* keep = std::getenv("PIPKIN_KEEP_PICTURES"))
         engine::testing::SavePng(std::filesystem::path(keep) / "tinkra_menu_grid.png", image);
 }
