@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using namespace engine;
 using namespace VumoContentDownloader;
 using engine::testing::HttpTestServer;
@@ -58,6 +60,14 @@ protected:
         StartShell();
     }
     static std::filesystem::path Hosted() { return engine::testing::PackageDir() / "Hosted" / "games"; }
+    // What the host's catalogue gives for a game: its two bundles' sizes, in megabytes rounded up.
+    static int HostedMegabytes(const std::string& game) {
+        std::string name = game;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto bytes =
+            std::filesystem::file_size(Hosted() / name) + std::filesystem::file_size(Hosted() / (name + "_scenes"));
+        return static_cast<int>((bytes + (1u << 20) - 1) >> 20);
+    }
     std::shared_ptr<IDownloadItem> Item(const std::string& game) {
         return Downloader::Instance()->GetDownloadItem(game);
     }
@@ -90,7 +100,8 @@ TEST_F(DownloadTest, EveryGameIsRegisteredAtLoadAndRefreshedFiveSecondsLater) {
     for (size_t i = 0; i < kGames.size(); ++i) {
         EXPECT_EQ(all[i]->Downloadable()->Identifier(), kGames[i]);
         EXPECT_EQ(all[i]->State(), DownloadState::Unknown);
-        EXPECT_EQ(all[i]->Downloadable()->GetDownloadSize(), 1) << "a small bundle pair rounds up to 1 MB";
+        EXPECT_EQ(all[i]->Downloadable()->GetDownloadSize(), HostedMegabytes(kGames[i]))
+            << "the bundle pair's bytes, rounded up to whole megabytes";
     }
     Frames(240); // 4 s
     EXPECT_TRUE(Downloader::Instance()->IsRefreshAllPending());

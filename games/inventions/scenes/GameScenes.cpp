@@ -11,6 +11,8 @@
 // [SECTION] Navigation and registration
 #include "games/inventions/scenes/GameScenes.h"
 
+#include "games/inventions/scenes/BackButton.h"
+
 #include "games/inventions/base/Statics.h"
 #include "games/inventions/scenes/Fish.h"
 #include "games/inventions/scenes/IntroSceneController.h"
@@ -222,6 +224,8 @@ bool NavigateToGameScene(std::string_view name) {
 void RegisterInventionsScenes() {
     // The fish's "Jump" clip ends with this event.
     engine::MessageTable::Register("JumpOver", &Scripts::Fish::JumpOver);
+    // The main scene's back button, tapped through the interface camera.
+    engine::MessageTable::Register("OnClick", &Scripts::MainScene::BackButton::OnClick);
     RegisterGameScene(SceneNames::Intro, &BuildIntro);
     RegisterGameScene(SceneNames::Main, &BuildMain);
 }

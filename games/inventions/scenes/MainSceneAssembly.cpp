@@ -2,6 +2,7 @@
 // hooks that let the lower floors reach each other are filled here, once per visit to the scene.
 //
 // [SECTION] Interface camera and fade
+// [SECTION] On-screen controls and back button
 // [SECTION] World, level reading and writing
 // [SECTION] Camera, ball and touch
 // [SECTION] Level start and back button
@@ -34,6 +35,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -109,6 +111,61 @@ Interface BuildInterface(const Ref<GameObject>& root) {
     ui.fade = ui.cameraObject->AddComponent<Effects::CameraFade>();
     ui.fade->fadePlane = sprite;
     return ui;
+}
+
+// [SECTION] On-screen controls and back button --------------------------------------------------------
+
+// The on-screen controls are models seen by a camera of their own, far below the island: an
+// orthographic view two units high, the four panels at the screen's edges and corners, so that a
+// control's place in its panel and its size follow the screen as the tool controller scales them.
+void BuildControlsView(const Ref<GameObject>& root, ToolController& tools) {
+    constexpr Vector3 kCentre{0, -1000, 0};
+    auto holder = Part("Controls View", root);
+    holder->transform()->SetPosition(kCentre);
+    auto cameraObject = Part("Controls Camera", holder, {0, 0, -10});
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(40.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetDepth(0.5f);
+    tools.activeCamera = camera;
+    const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
+                         static_cast<float>(std::max(1, engine::Screen::height()));
+    tools.leftPanel = Part("Left", holder, {-aspect, 0, 0});
+    tools.rightPanel = Part("Right", holder, {aspect, 0, 0});
+    tools.bottomLeftPanel = Part("BottomLeft", holder, {-aspect, -1, 0});
+    tools.bottomRightPanel = Part("BottomRight", holder, {aspect, -1, 0});
+}
+
+// The main scene's back button: a direct child of the scene root (found there by name), standing
+// at the interface's top-left corner with the menu's back picture and a box the interface camera
+// taps; its own panel draws it.
+void DressBackButton(const Ref<GameObject>& button, const Interface& ui) {
+    const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kInterfaceDesignHeight;
+    const float halfWidth = static_cast<float>(std::max(1, engine::Screen::width())) / scale / 2;
+    constexpr float kSize = 100.0f;
+    button->SetLayer(kInterfaceLayer);
+    button->transform()->SetPosition(ui.root->transform()->position() +
+                                     scale * Vector3{-halfWidth + 70, kInterfaceDesignHeight / 2 - 64, -40});
+    button->transform()->SetLocalScale({scale, scale, 1});
+    button->AddComponent<GamesKit::UIPanel>();
+    button->AddComponent<engine::BoxCollider>()->SetSize({kSize, kSize, 1});
+    auto picture = Part("Picture", button, {0, 0, 0}, kInterfaceLayer);
+    picture->transform()->SetLocalScale({kSize, kSize, 1});
+    auto atlas = Part("BackAtlas", button)->AddComponent<GamesKit::UIAtlas>();
+    if (auto sprite = engine::Resources::Load<engine::Sprite>("TinkraMenu/Back")) {
+        auto sprites = engine::MakeRef<engine::SpriteAtlas>(sprite->texture());
+        sprites->AddSprite("Back", sprite);
+        atlas->SetSpriteAtlas(sprites);
+    } else {
+        engine::Debug::LogWarning("Workshop art missing: TinkraMenu/Back");
+    }
+    auto sprite = picture->AddComponent<GamesKit::UISprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("Back");
+    sprite->SetDepth(10);
 }
 
 // [SECTION] World, level reading and writing ----------------------------------------------------------
@@ -217,8 +274,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
 
     auto ball = Characters::BallCharacter::Build(root->transform());
     auto tools = scene.toolController->AddComponent<ToolController>();
-    for (auto* panel : {&tools->leftPanel, &tools->rightPanel, &tools->bottomLeftPanel, &tools->bottomRightPanel})
-        *panel = Part("ControlPanel", ui.root, {0, 0, 0}, kInterfaceLayer);
+    BuildControlsView(root, *tools);
     auto touch = scene.touchController->AddComponent<TouchController>();
     touch->cameraHolder = scene.camera;
     touch->cameraControllerHolder = scene.camera;
@@ -255,7 +311,12 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (auto c = character(go)) tools->SetActiveCharacter(c);
     };
     stage.deactivateTools = [tools] { tools->DeactivateTools(); };
-    stage.setCameraControllerEnabled = [orbit](bool on) { orbit->SetEnabled(on); };
+    // The orbit takes the camera as the opening leaves it: it starts over from the camera's angles
+    // and the distance the pan set, as a controller first enabled there would.
+    stage.setCameraControllerEnabled = [orbit](bool on) {
+        orbit->SetEnabled(on);
+        if (on) orbit->Start();
+    };
     stage.setInitialDistance = [orbit](float d) { orbit->initialDistance = d; };
     stage.heightOffsettedPosition = [](Vector3 p) {
         return TouchControl::CameraController::GetHeightOffsettedPosition(p);
@@ -266,6 +327,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         orbit->maxPitch = maxPitch;
     };
 
+    DressBackButton(scene.quitButton, ui);
     auto back = scene.quitButton->AddComponent<MainScene::BackButton>();
     auto fade = ui.fade;
     auto input = ui.input;
