@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Plays a first visit to the inventions workshop headless with a scripted mouse, from a fresh data
+# folder, keeping every N-th frame to look at:
+#   tools/inventions_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
+# unless given; LANGUAGE: en unless given, e.g. ar or ja)
+# The run: the grown-up's get-started (gate passed with a year forty years back), the home menu's
+# workshop icon and its tile; the camera flies to the grid of levels and the new-level tile opens a
+# level on the island. The camera pans down to the furry ball, which is rolled with the ball control
+# (bottom right) up and then left, painting the ground. Back saves the level with its thumbnail and
+# returns to the grid, where the saved level's tile (the second slot) opens the same world again;
+# back once more, then the grid's delete mode, the tile's delete button twice (armed, then gone),
+# and the home button leaves for the home menu.
+# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
+# are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
+# pictures.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:?usage: inventions_session.sh OUT_DIR [EVERY] [LANGUAGE]}"
+every="${2:-100}"
+language="${3:-en}"
+mkdir -p "$out"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+year=$(($(date +%Y) - 40))
+key() { # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
+  if [ "$1" = 0 ]; then echo 903,573; else local d=$(($1 - 1)); echo $((767 + d % 3 * 137)),$((168 + d / 3 * 135)); fi
+}
+taps="300:640,580"
+for i in 0 1 2 3; do taps="$taps;$((360 + 20 * i)):$(key "${year:$i:1}")"; done
+taps="$taps;560:640,580;700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
+taps="$taps;1500:387,228"                                                    # the new-level tile
+taps="$taps;2300:1146,586>1146,420/90;2500:1146,586>1000,586/90"             # roll the ball: up, then left
+taps="$taps;2800:66,60"                                                      # back: saved, to the grid
+taps="$taps;3400:640,229"                                                    # the saved level's tile
+taps="$taps;4300:66,60"                                                      # back again
+taps="$taps;4900:1214,669;5100:745,124;5250:745,124"                         # delete mode; the tile's delete, twice
+taps="$taps;5700:66,60"                                                      # home
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$root/build/app/pipkin" --headless --frames 6300 --seed 1 \
+  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+echo "inventions_session: pictures and log in $out"
