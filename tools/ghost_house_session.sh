@@ -20,24 +20,11 @@
 # meant for it (the gate's first digit is the usual one lost), so run it while the machine is quiet
 # and look at the pictures and the log's "drag at frame" lines; "the ghost falls asleep" in the log
 # is the session's end.
-set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-out="${1:?usage: ghost_house_session.sh OUT_DIR [EVERY]}"
-every="${2:-100}"
-language="${3:-en}"
-mkdir -p "$out"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-year=$(($(date +%Y) - 40))
-key() { # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
-  if [ "$1" = 0 ]; then echo 903,573; else local d=$(($1 - 1)); echo $((767 + d % 3 * 137)),$((168 + d / 3 * 135)); fi
-}
+source "$(dirname "$0")/session_start.sh"
 boos() { # the boo button pressed at each frame given
   local f; for f in "$@"; do echo -n ";$f:1190,630"; done
 }
-taps="300:640,580"
-for i in 0 1 2 3; do taps="$taps;$((360 + 20 * i)):$(key "${year:$i:1}")"; done
-taps="$taps;560:640,580;760:1003,418;820:1003,418;880:1003,418"         # get started, then the tile
+taps="$(first_run_taps);760:1003,418;820:1003,418;880:1003,418"         # get started, then the tile
 taps="$taps;1400:666,112;1500:@Player>420,470/40"                        # the attic's lamp; into the boxes
 taps="$taps$(boos 2500 2700 2900 3100)"                                  # boo once the victim is close
 taps="$taps;3900:@Player>553,420/60"                                     # panned: the attic's door

@@ -13,21 +13,8 @@
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
 # pictures.
-set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-out="${1:?usage: inventions_session.sh OUT_DIR [EVERY] [LANGUAGE]}"
-every="${2:-100}"
-language="${3:-en}"
-mkdir -p "$out"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-year=$(($(date +%Y) - 40))
-key() { # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
-  if [ "$1" = 0 ]; then echo 903,573; else local d=$(($1 - 1)); echo $((767 + d % 3 * 137)),$((168 + d / 3 * 135)); fi
-}
-taps="300:640,580"
-for i in 0 1 2 3; do taps="$taps;$((360 + 20 * i)):$(key "${year:$i:1}")"; done
-taps="$taps;560:640,580;700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
+source "$(dirname "$0")/session_start.sh"
+taps="$(first_run_taps);700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
 taps="$taps;1500:387,228"                                                    # the new-level tile
 taps="$taps;2300:1146,586>1146,420/90;2500:1146,586>1000,586/90"             # roll the ball: up, then left
 taps="$taps;2800:66,60"                                                      # back: saved, to the grid

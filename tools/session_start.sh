@@ -1,0 +1,22 @@
+# Sourced by the scripted headless sessions (tools/*_session.sh OUT_DIR [EVERY] [LANGUAGE]): reads
+# their arguments into out, every and language, makes a fresh home folder that goes when the script
+# ends, and gives first_run_taps, the taps of the grown-up's get-started on a first run (the gate
+# passed with a year forty years back), ending on the home menu after frame 560.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="${1:?usage: $(basename "$0") OUT_DIR [EVERY] [LANGUAGE]}"
+every="${2:-100}"
+language="${3:-en}"
+mkdir -p "$out"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+first_run_taps() {
+  local year=$(($(date +%Y) - 40)) taps="300:640,580" i d digit
+  for i in 0 1 2 3; do
+    digit="${year:$i:1}"
+    # the gate's keypad: 1 2 3 / 4 5 6 / 7 8 9 / _ 0
+    if [ "$digit" = 0 ]; then d=903,573; else d=$((767 + (digit - 1) % 3 * 137)),$((168 + (digit - 1) / 3 * 135)); fi
+    taps="$taps;$((360 + 20 * i)):$d"
+  done
+  echo "$taps;560:640,580"
+}
