@@ -48,6 +48,8 @@ const bool kModelMaterialReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets, "characters: the model material",
                                    [] { ModelMaterial() = nullptr; });
 
+} // namespace
+
 const engine::Ref<engine::Material>& SharedModelMaterial() {
     auto& material = ModelMaterial();
     if (material) return material;
@@ -64,8 +66,6 @@ const engine::Ref<engine::Material>& SharedModelMaterial() {
     material->SetColor(engine::Color::white());
     return material;
 }
-
-} // namespace
 
 engine::Ref<engine::GameObject> InstantiateCharacterModel(const std::string& name) {
     const auto model = internal::LoadScopedAsset<engine::SkinnedModel>("Models/" + name + ".mesh");

@@ -10,12 +10,17 @@
 
 namespace engine {
 class GameObject;
-}
+class Material;
+} // namespace engine
 
 namespace Tinkra::Scripts::Characters {
 
 // A new tree of the model named `name`, or an empty object of that name (logged) when the scope
 // has no such model, so that a character still works without its looks.
 GAMES_INVENTIONS_API engine::Ref<engine::GameObject> InstantiateCharacterModel(const std::string& name);
+
+// The lit material the game's models are drawn with, white so that they show their own vertex
+// colours (the engine's standard shader ignores them); the on-screen controls' models use it too.
+GAMES_INVENTIONS_API const engine::Ref<engine::Material>& SharedModelMaterial();
 
 } // namespace Tinkra::Scripts::Characters

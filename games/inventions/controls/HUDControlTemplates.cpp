@@ -9,6 +9,8 @@
 // A control whose model does not load is still built, without it (no clips, nothing turns).
 #include "games/inventions/controls/HUDControlTemplates.h"
 
+#include "games/inventions/characters/CharacterModels.h"
+
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
 #include "games/inventions/controls/HUDButton.h"
@@ -151,10 +153,8 @@ Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* con
     if (context && context->loadDependency && !modelPath.empty()) {
         if (auto skinned = context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>())
                                .As<engine::SkinnedModel>()) {
-            // White, so that the model shows its own vertex colours.
-            auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Standard"));
-            material->SetColor(engine::Color::white());
-            model = skinned->Instantiate(material);
+            // The game's model material, which shows the model's own vertex colours.
+            model = skinned->Instantiate(Characters::SharedModelMaterial());
             if (model) model->transform()->SetParent(root->transform(), false);
         }
     }

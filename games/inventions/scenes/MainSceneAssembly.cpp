@@ -115,11 +115,12 @@ Interface BuildInterface(const Ref<GameObject>& root) {
 
 // [SECTION] On-screen controls and back button --------------------------------------------------------
 
-// The on-screen controls are models seen by a camera of their own, far below the island: an
-// orthographic view two units high, the four panels at the screen's edges and corners, so that a
-// control's place in its panel and its size follow the screen as the tool controller scales them.
+// The on-screen controls are models seen by a camera of their own, high above the island and the
+// interface (where nothing shades them from the sun): an orthographic view two units high, the
+// four panels at the screen's edges and corners, so that a control's place in its panel and its
+// size follow the screen as the tool controller scales them.
 void BuildControlsView(const Ref<GameObject>& root, ToolController& tools) {
-    constexpr Vector3 kCentre{0, -1000, 0};
+    constexpr Vector3 kCentre{0, 2000, 0};
     auto holder = Part("Controls View", root);
     holder->transform()->SetPosition(kCentre);
     auto cameraObject = Part("Controls Camera", holder, {0, 0, -10});
