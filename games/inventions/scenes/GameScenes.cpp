@@ -27,6 +27,7 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Navigation/SceneTransition.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -222,8 +223,9 @@ bool NavigateToGameScene(std::string_view name) {
 }
 
 void RegisterInventionsScenes() {
-    // The fish's "Jump" clip ends with this event.
-    engine::MessageTable::Register("JumpOver", &Scripts::Fish::JumpOver);
+    // The fish's "Jump" clip ends with this event (clip events reach their object's components
+    // through the clip player's own table).
+    engine::AnimationEventHandlers::Register("JumpOver", &Scripts::Fish::JumpOver);
     // The main scene's back button, tapped through the interface camera.
     engine::MessageTable::Register("OnClick", &Scripts::MainScene::BackButton::OnClick);
     RegisterGameScene(SceneNames::Intro, &BuildIntro);

@@ -1,8 +1,12 @@
 // The main scene's props: the fish leaps only in the water around the world and starts over after
 // its rest, the camera offset is taken only while the camera rests on its character, the ring
 // stands at the character's whole layer, the leg shadows stay on the ground.
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationEvent.h"
 #include "games/inventions/scenes/CameraOffsetCalculator.h"
 #include "games/inventions/scenes/Fish.h"
+#include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/SpiderLegShadows.h"
 
@@ -77,6 +81,25 @@ TEST_F(SceneProps, AFishLeapsAfterItsWaitAndStartsOverAfterItsRest) {
     EXPECT_EQ(fish->deathTimer, 0.0f);
     EXPECT_GE(fish->repeatTimer, 0.0f);
     EXPECT_LE(fish->repeatTimer, 1.0f + 0.25f);
+}
+
+TEST_F(SceneProps, TheJumpClipsEventEndsTheLeapAndStartsTheNextWait) {
+    Tinkra::RegisterInventionsScenes(); // the clip event's receiver
+    auto go = GameObject::Create("Fish");
+    auto clip = engine::MakeRef<engine::AnimationClip>();
+    clip->SetLength(2.0f);
+    engine::AnimationEvent jumpOver;
+    jumpOver.time = 1.0f;
+    jumpOver.functionName = "JumpOver";
+    clip->AddEvent(jumpOver);
+    go->AddComponent<engine::Animation>()->AddClip(clip, "Jump");
+    auto fish = go->AddComponent<Fish>();
+    fish->repeatInterval = 3.0f;
+    fish->randomizationTime = 1.0f;
+    Frames(182); // the leap: the clip starts
+    ASSERT_GE(fish->repeatTimer, 3.0f) << "leaping";
+    Frames(70); // past the event, the clip still playing
+    EXPECT_LT(fish->repeatTimer, 3.0f) << "the event ended the leap and the next wait began";
 }
 
 TEST_F(SceneProps, TheCameraOffsetIsTakenOnlyWhileTheCameraRestsOnItsCharacter) {
