@@ -9,6 +9,8 @@
 // process's peak memory, and last ghost_cpu_ms_per_frame=<median time of a frame with the ghost moving>.
 #include "engine/testing/LinkedLibraries.h"
 
+#include "BenchFigures.h"
+
 #include "games/ghost_house/base/Events.h"
 #include "games/ghost_house/base/Messenger.h"
 #include "games/ghost_house/ghost/Ghost.h"
@@ -44,18 +46,8 @@ using namespace engine;
 
 namespace {
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
+using bench::Median;
+using bench::PeakKilobytes;
 
 void Frame() {
     const double dt = 1.0 / 60.0;

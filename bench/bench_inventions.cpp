@@ -10,6 +10,8 @@
 // of 600). BENCH_INVENTIONS_VERBOSE=1 prints each opening's parts.
 #include "engine/testing/LinkedLibraries.h"
 
+#include "BenchFigures.h"
+
 #include "games/inventions/base/GameState.h"
 #include "games/inventions/base/SceneNames.h"
 #include "games/inventions/characters/BallCharacter.h"
@@ -52,18 +54,8 @@ namespace {
 
 using Ms = std::chrono::duration<double, std::milli>;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
+using bench::Median;
+using bench::PeakKilobytes;
 
 double ThreadCpuMs() {
     timespec t{};

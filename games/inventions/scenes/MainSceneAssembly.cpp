@@ -66,6 +66,8 @@ Ref<GameObject> Part(const std::string& name, const Ref<GameObject>& parent, Vec
 // [SECTION] Interface camera and fade ----------------------------------------------------------------
 
 struct Interface {
+    float scale = 1;     // screen pixels per design unit
+    float halfWidth = 0; // half the screen's width in design units
     Ref<GameObject> root, cameraObject;
     Ref<GamesKit::UICamera> input;
     Ref<Effects::CameraFade> fade;
@@ -77,6 +79,8 @@ Interface BuildInterface(const Ref<GameObject>& root) {
     Interface ui;
     const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kInterfaceDesignHeight;
     const float halfWidth = static_cast<float>(std::max(1, engine::Screen::width())) / scale / 2;
+    ui.scale = scale;
+    ui.halfWidth = halfWidth;
     ui.root = Part("UI Root", root, {0, 0, 0}, kInterfaceLayer);
     ui.root->transform()->SetPosition({0, 1000, 0});
     ui.root->transform()->SetLocalScale({scale, scale, 1});
@@ -144,8 +148,7 @@ void BuildControlsView(const Ref<GameObject>& root, ToolController& tools) {
 // at the interface's top-left corner with the menu's back picture and a box the interface camera
 // taps; its own panel draws it.
 void DressBackButton(const Ref<GameObject>& button, const Interface& ui) {
-    const float scale = static_cast<float>(std::max(1, engine::Screen::height())) / kInterfaceDesignHeight;
-    const float halfWidth = static_cast<float>(std::max(1, engine::Screen::width())) / scale / 2;
+    const float scale = ui.scale, halfWidth = ui.halfWidth;
     constexpr float kSize = 100.0f;
     button->SetLayer(kInterfaceLayer);
     button->transform()->SetPosition(ui.root->transform()->position() +
