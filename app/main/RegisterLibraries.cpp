@@ -21,6 +21,7 @@
 #include "framework/presentation/RegisterFrameworkPresentation.h"
 #include "games/ghost_house/Game.h"
 #include "games/inventions/Game.h"
+#include "games/nature/Game.h"
 #include "games/kit/RegisterGamesKit.h"
 #include "hosting/RegisterHosting.h"
 #include "menu/RegisterMenu.h"
@@ -55,6 +56,7 @@ void RegisterLibraries() {
     RegisterGamesKit();
     RegisterGamesGhostHouse();
     RegisterGamesInventions();
+    RegisterGamesNature();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS

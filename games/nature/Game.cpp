@@ -1,0 +1,8 @@
+// The nature sandbox's front door: what the game registers, in the order it does so.
+#include "games/nature/Game.h"
+
+void RegisterGamesNature() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+}
