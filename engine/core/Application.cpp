@@ -67,6 +67,7 @@ void Application::ResetForTesting() {
     s_QuitRequested = false;
     s_ExitCode = 0;
     s_TargetFrameRate = -1;
+    s_Analytics = AnalyticsSettings{};
     ReachabilityProvider() = nullptr;
     quitting.Clear();
     focusChanged.Clear();

@@ -36,6 +36,16 @@ enum class SystemLanguage {
 // setting, which is kept for code that sets and reads it.
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
+// The engine's own usage reporting, which sends nothing here: the switches games turn off before
+// their first scene, kept so that they can be read back.
+struct AnalyticsSettings {
+    bool initializeOnStartup = true;
+    bool deviceStatistics = true;
+    bool limitUserTracking = false;
+    bool enabled = true;
+    bool performanceReporting = true;
+};
+
 class ENGINE_CORE_API Application {
 public:
     static bool isPlaying() { return true; }
@@ -75,6 +85,12 @@ public:
     static int sessionCount();
     static void CountSession();
 
+    // The engine's own usage reporting (AnalyticsSettings above).
+    static const AnalyticsSettings& analytics() { return s_Analytics; }
+    // Initialise-on-start-up off, device statistics off, user tracking limited, analytics and
+    // performance reporting off. Harmless to call again.
+    static void DisableAnalytics() { s_Analytics = AnalyticsSettings{false, false, true, false, false}; }
+
     // Asks the frame loop to quit at the end of the frame.
     static void Quit(int exitCode = 0);
     static bool quitRequested() { return s_QuitRequested; }
@@ -94,6 +110,7 @@ private:
     static inline bool s_RunInBackground = false;
     static inline ThreadPriority s_LoadingPriority = ThreadPriority::BelowNormal;
     static inline int s_TargetFrameRate = -1, s_ExitCode = 0;
+    static inline AnalyticsSettings s_Analytics;
     static inline std::string s_Version = "1.0.0", s_Identifier = "com.pipkin.app", s_ProductName = "Pipkin",
                               s_CompanyName = "Pipkin";
 };

@@ -3,6 +3,7 @@
 
 #include "games/inventions/controls/HUDControlTemplates.h"
 #include "games/inventions/kit/Visibility.h"
+#include "games/inventions/scenes/BuildingObjects.h"
 #include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/voxels/World.h"
@@ -21,6 +22,8 @@ void RegisterGamesInventions() {
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
     // the content description's main scene.
     Tinkra::RegisterInventionsScenes();
+    // The building-object templates ("BuildingObjects/Block").
+    Tinkra::Scripts::RegisterBuildingObjectTemplates();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
 }
