@@ -1,0 +1,143 @@
+// The nature sandbox's scenes, built in code:
+//   Loader   a white cover before a camera looking at the resting hare under a warm light; its
+//            LoaderController loads "Main" in the background and lets it in
+//   Main     the island, its cameras, the interface and the home screen
+//
+// [SECTION] Shared pieces
+// [SECTION] Loader
+// [SECTION] Main
+// [SECTION] Registration
+#include "games/nature/scenes/GameScenes.h"
+
+#include "games/nature/base/SceneNames.h"
+#include "games/nature/scenes/LoaderController.h"
+#include "games/nature/scenes/ShellBridge.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+namespace Feldra {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+// A soft morning sky behind the loader's hare.
+constexpr engine::Color kLoaderSky{0.99f, 0.93f, 0.80f, 1.0f};
+
+Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+// An asset of the game's scope by its scoped path; null (logged) when there is none.
+template <class T>
+Ref<T> ScopedArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    if (!asset) engine::Debug::LogWarning("Nature art missing: " + scopedPath);
+    return asset;
+}
+
+Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler,
+                                engine::Color sky) {
+    auto go = Child(root, "Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition(at);
+    go->transform()->SetRotation(engine::Quat::Euler(euler));
+    auto cam = go->AddComponent<engine::Camera>();
+    cam->SetFieldOfView(40.0f);
+    cam->SetNearClipPlane(0.1f);
+    cam->SetFarClipPlane(100.0f);
+    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(sky);
+    return cam;
+}
+
+// [SECTION] Loader ---------------------------------------------------------------------------------
+
+void BuildLoader() {
+    ShellBridge::BeginVisit();
+    auto root = GameObject::Create(SceneNames::Loader);
+    root->AddComponent<IntroController>();
+    root->AddComponent<FrameRate>();
+    auto camera = SceneCamera(root, {0, 0.9f, -4.2f}, {8, 0, 0}, kLoaderSky);
+    auto sun = Child(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.95f, 0.86f, 1.0f));
+    light->SetIntensity(1.1f);
+
+    auto loader = root->AddComponent<LoaderController>();
+    if (auto model = ScopedArt<engine::SkinnedModel>("Models/hare.mesh")) {
+        auto hare = model->Instantiate(
+            engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+        hare->SetName("Hare");
+        hare->transform()->SetParent(root->transform(), false);
+        // Facing the camera, turned a little to show its ears and tail.
+        hare->transform()->SetRotation(engine::Quat::Euler(0.0f, 200.0f, 0.0f));
+        if (auto clips = hare->GetComponent<engine::Animation>()) {
+            if (auto* idle = clips->GetState("hare_idle")) idle->SetWrapMode(engine::WrapMode::Loop);
+            clips->Play("hare_idle");
+            loader->hareAnimation = clips.get();
+        }
+    }
+
+    // The cover: a white quad filling the view just before the near plane.
+    auto cover = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+    cover->SetName("Fade");
+    cover->transform()->SetParent(camera->transform(), false);
+    cover->transform()->SetLocalPosition({0, 0, 0.2f});
+    cover->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto renderer = cover->GetComponent<engine::MeshRenderer>();
+    auto fade = engine::MakeRef<engine::Material>(engine::Shader::Find("Sprites/Default"));
+    fade->SetMainTexture(engine::Texture2D::whiteTexture());
+    fade->SetColor(engine::Color(1, 1, 1, 1));
+    renderer->SetSharedMaterial(fade);
+    loader->fadeRender = renderer.get();
+}
+
+// [SECTION] Main -----------------------------------------------------------------------------------
+
+void BuildMain() {
+    auto root = GameObject::Create(SceneNames::Main);
+    SceneCamera(root, {0, 800, 0}, {13, 0, 0}, engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
+}
+
+// [SECTION] Registration ---------------------------------------------------------------------------
+
+void LeaveForShell() { ShellBridge::LeaveGame(); }
+
+} // namespace
+
+std::string ScenePath(std::string_view name) {
+    return std::string(SceneNames::kSceneFolder) + std::string(name) + SceneNames::kSceneExtension;
+}
+
+void RegisterNatureScenes() {
+    LoaderController::onMainMissing = &LeaveForShell;
+    engine::SceneManager::RegisterScene(ScenePath(SceneNames::Loader), [](engine::Scene) { BuildLoader(); });
+    engine::SceneManager::RegisterScene(ScenePath(SceneNames::Main), [](engine::Scene) { BuildMain(); });
+}
+
+} // namespace Feldra
