@@ -349,9 +349,16 @@ void SceneNavigator::RegisterSceneController(const Ref<SceneController>& sceneCo
     m_SceneControllers.erase(reference);
     m_SceneControllers.emplace(reference, sceneController);
     if (!m_CurrentScene.IsEmpty()) {
-        // A scene loaded in the background waits hidden until a navigation shows it.
-        SetActive(sceneController, false);
-        return;
+        // A scene loaded in the background waits hidden until a navigation shows it, unless the
+        // current scene is gone: a scene that replaced it outside the navigator (a game's own
+        // background load) is then the scene on screen, and becomes the current one.
+        auto current = m_SceneControllers.find(m_CurrentScene);
+        const bool currentGone = current == m_SceneControllers.end() || !current->second;
+        if (!currentGone || State() != States::Ready) {
+            SetActive(sceneController, false);
+            return;
+        }
+        m_SceneControllers.erase(current);
     }
     m_CurrentScene = reference;
     sceneController->OnSceneWillTransitionIn(sceneController, nullptr);

@@ -393,6 +393,22 @@ TEST_F(SceneNavigatorTest, UnloadingTheCurrentSceneLetsTheNextControllerBecomeCu
     EXPECT_EQ(Take(), (std::vector<std::string>{"B will-in B (no transition)", "B did-in B Ready"}));
 }
 
+TEST_F(SceneNavigatorTest, ASceneThatReplacesTheCurrentOneOutsideTheNavigatorBecomesCurrentAndStaysShown) {
+    auto n = StartInA();
+    // A game's loader replaces its own scene with the engine's load, not through the navigator.
+    SceneManager::LoadScene(kB.assetPath(), LoadSceneMode::Single);
+    Frames(1);
+    EXPECT_EQ(n->CurrentScene(), Ref_(kB));
+    EXPECT_EQ(NameOf(n->CurrentSceneController()), "B");
+    EXPECT_TRUE(GameObject::Find("B"));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B will-in B (no transition)", "B did-in B Ready"}));
+    // A scene loaded in the background while B is current still waits hidden.
+    n->LoadScene(Ref_(kC));
+    for (int i = 0; i < 5 && !n->SceneIsLoaded(Ref_(kC)); ++i) Frames(1);
+    EXPECT_EQ(n->CurrentScene(), Ref_(kB));
+    EXPECT_FALSE(GameObject::Find("C"));
+}
+
 TEST_F(SceneNavigatorTest, ADelayableControllerNavigatesOnlyWhileTheNavigatorIsReady) {
     struct Navigating : DelayableSceneController {
         using DelayableSceneController::NavigateToScene;

@@ -15,9 +15,11 @@
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneController.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,15 +50,26 @@ Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
     return go;
 }
 
-// An asset of the game's scope by its scoped path; null (logged) when there is none.
+// The game's resources folder in its bundle.
+constexpr const char* kResources = "Assets/Games/Feldra/Content/_Resources_/";
+
+// An asset of the game by its scoped path: through the game's scope, or, while the shell has
+// loaded the game's bundle but not yet its scope (it builds the loader in between), from the
+// loaded bundles by its full path; null (logged) when there is none.
 template <class T>
-Ref<T> ScopedArt(const std::string& scopedPath) {
+Ref<T> GameArt(const std::string& scopedPath) {
     Ref<T> asset;
     if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
         asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + scopedPath);
     if (!asset) engine::Debug::LogWarning("Nature art missing: " + scopedPath);
     return asset;
 }
+
+// The scenes' controllers, which the scene navigator shows and hides them by.
+class LoaderSceneController : public VumoNavigation::SceneController {};
+class MainSceneController : public VumoNavigation::SceneController {};
 
 Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler,
                                 engine::Color sky) {
@@ -78,6 +91,7 @@ Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at,
 void BuildLoader() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(SceneNames::Loader);
+    root->AddComponent<LoaderSceneController>();
     root->AddComponent<IntroController>();
     root->AddComponent<FrameRate>();
     auto camera = SceneCamera(root, {0, 0.9f, -4.2f}, {8, 0, 0}, kLoaderSky);
@@ -89,7 +103,7 @@ void BuildLoader() {
     light->SetIntensity(1.1f);
 
     auto loader = root->AddComponent<LoaderController>();
-    if (auto model = ScopedArt<engine::SkinnedModel>("Models/hare.mesh")) {
+    if (auto model = GameArt<engine::SkinnedModel>("Models/hare.mesh")) {
         auto hare = model->Instantiate(
             engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
         hare->SetName("Hare");
@@ -121,6 +135,7 @@ void BuildLoader() {
 
 void BuildMain() {
     auto root = GameObject::Create(SceneNames::Main);
+    root->AddComponent<MainSceneController>();
     SceneCamera(root, {0, 800, 0}, {13, 0, 0}, engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
 }
 
