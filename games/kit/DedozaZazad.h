@@ -50,7 +50,8 @@ public:
     };
     using TouchCondition = std::function<bool(const STTouch&)>;
 
-    // Which proxy Start makes: by the platform (touch screen: touch proxy, else mouse), or forced.
+    // Which proxy Start makes: by the platform (a desktop: touch records while fingers are down,
+    // the mouse fingers otherwise), or one of them forced.
     enum class ProxyKind { ByPlatform, Touch, Mouse, None };
 
     // Set before the component starts.
