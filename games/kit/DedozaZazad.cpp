@@ -163,6 +163,7 @@ bool STTouchProxy::Update(DedozaZazad& st) {
             rec->State = STTouchState::Press;
             rec->FramesDown = 0;
             rec->Used = false;
+            rec->HolderLayer = STTouch::kNoHolder;
             rec->StartPosition = finger.position();
             st.SubmitTouch(rec);
             break;
@@ -231,6 +232,7 @@ bool STMouseProxy::processTouch(DedozaZazad& st, STTouch& touch, const STTouchRe
     else touch.State = isDown ? STTouchState::Hold : STTouchState::Release;
     if (oldState == STTouchState::Release && touch.State == STTouchState::Press) {
         touch.Used = false;
+        touch.HolderLayer = STTouch::kNoHolder;
         touch.StartPosition = clamped;
     }
     if (isDown) {
