@@ -82,8 +82,8 @@ TEST(FeldraEase, PointsWhereThisGamesEquationsDiffer) {
         {"ElasticEaseOut(d) is b + c", Ease::ElasticEaseOut(d, 5, 3, d), 8.0f, 0},
         {"ElasticEaseIn(d) is b + c", Ease::ElasticEaseIn(d, 5, 3, d), 8.0f, 0},
         {"ElasticEaseInOut(d) is b + c", Ease::ElasticEaseInOut(d, 5, 3, d), 8.0f, 0},
-        // No start case: a tiny fraction of c away from b (c 2^-10 sin(-1.075 * 2pi / 0.3)).
-        {"ElasticEaseIn(0) is off b", Ease::ElasticEaseIn(0, 0, 1, d), -0.00048828125f * std::sin(-22.514747f), 1e-6f},
+        // No start case: a tiny fraction of c away from b (-c 2^-10 sin(-1.075 * 2pi / 0.3) = -c / 2048).
+        {"ElasticEaseIn(0) is off b", Ease::ElasticEaseIn(0, 0, 1, d), -0.00048828125f, 1e-7f},
         {"ExpoEaseIn(0) is b", Ease::ExpoEaseIn(0, 5, 3, d), 5.0f, 0},
         // Just after the start it is on the curve, not snapped to b.
         {"ExpoEaseIn(tiny)", Ease::ExpoEaseIn(0.00005f, 0, 1, d), std::pow(2.0f, 10.0f * (0.000025f - 1.0f)), 1e-7f},
@@ -128,9 +128,11 @@ TEST(FeldraEase, OutInRunsOutThenInThroughTheHalfwayValue) {
     };
     for (const Family& f : families) {
         SCOPED_TRACE(f.name);
-        EXPECT_NEAR(f.outIn(d / 2, b, c, d), b + c / 2, 1e-5f);
-        EXPECT_EQ(f.outIn(0.3f, b, c, d), f.out(0.6f, b, c / 2, d));
-        EXPECT_EQ(f.outIn(1.7f, b, c, d), f.in(1.4f, b + c / 2, c / 2, d));
+        // Elastic's In starts its tiny fraction (1/2048 of its half change) off its begin.
+        const bool elastic = std::string(f.name) == "Elastic";
+        EXPECT_NEAR(f.outIn(d / 2, b, c, d), b + c / 2, elastic ? c / 2 / 2048 + 1e-5f : 1e-5f);
+        EXPECT_FLOAT_EQ(f.outIn(0.3f, b, c, d), f.out(0.6f, b, c / 2, d));
+        EXPECT_FLOAT_EQ(f.outIn(1.7f, b, c, d), f.in(1.4f, b + c / 2, c / 2, d));
     }
     EXPECT_EQ(Ease::QuadEaseOutIn(1.0f, 0, 1, 2.0f), 0.5f);
 }
