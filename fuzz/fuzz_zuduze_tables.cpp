@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (set->Clips.empty()) pipkin::fuzz::Fail("a sound set without clips was taken");
         if (!InRange(set->BaseVolume, 0, 1) || !InRange(set->VolumeRange.x, 0, 1) || !InRange(set->VolumeRange.y, 0, 1))
             pipkin::fuzz::Fail("a volume out of range was taken");
-        if (!InRange(set->Distance.x, 0, 1e6f) || !InRange(set->Distance.y, 0, 1e6f) || set->Distance.x > set->Distance.y)
+        if (!InRange(set->Distance.x, 0, 1e6f) || !InRange(set->Distance.y, 0, 1e6f) ||
+            set->Distance.x > set->Distance.y)
             pipkin::fuzz::Fail("a distance range out of order was taken");
         if (!InRange(set->PitchRange.x, 0, 3) || !InRange(set->PitchRange.y, 0, 3) || !InRange(set->PitchOffset, -3, 3))
             pipkin::fuzz::Fail("a pitch out of range was taken");

@@ -33,8 +33,8 @@ std::optional<bool>& SlowVerdict() {
     static std::optional<bool> v;
     return v;
 }
-const bool kGpuVerdictsReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                              "games kit: the graphics chip verdicts", [] { ResetGpuVerdicts(); });
+const bool kGpuVerdictsReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "games kit: the graphics chip verdicts", [] { ResetGpuVerdicts(); });
 
 } // namespace
 

@@ -88,7 +88,8 @@ void VovadiDudov::ConfigSource(engine::AudioSource& src, const SABase& effect, b
     src.SetClip(effect.GetRandomClip());
     src.SetLoop(Loop);
     src.SetPriority(effect.Priority);
-    if (effect.RandomPitch) src.SetPitch(engine::Random::Range(effect.PitchRange.x, effect.PitchRange.y) + effect.PitchOffset);
+    if (effect.RandomPitch)
+        src.SetPitch(engine::Random::Range(effect.PitchRange.x, effect.PitchRange.y) + effect.PitchOffset);
     else src.SetPitch(1.0f + effect.PitchOffset);
     float volume = effect.BaseVolume;
     if (effect.RandomVolume) volume *= engine::Random::Range(effect.VolumeRange.x, effect.VolumeRange.y);

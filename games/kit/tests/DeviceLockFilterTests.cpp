@@ -73,8 +73,8 @@ TEST_F(ZuduzeDeviceFilter, FiltersPassOnTheDevicesTheirTestsAsk) {
     const Case cases[] = {
         {"no tests: androidPass", &phone, R"({})", true},
         {"no tests, androidPass off", &phone, R"({"androidPass":false})", false},
-        {"androidPass off fails even when all pass", &phone, R"({"androidPass":false,"lockObjects":[{"test":"always"}]})",
-         false},
+        {"androidPass off fails even when all pass", &phone,
+         R"({"androidPass":false,"lockObjects":[{"test":"always"}]})", false},
         {"4 cores on 8", &phone, R"({"lockObjects":[{"test":"cores","minimumCoresRequired":4}]})", true},
         {"4 cores on 2", &slowTablet, R"({"lockObjects":[{"test":"cores","minimumCoresRequired":4}]})", false},
         {"1024 MB of 2048 + 512", &phone, R"({"lockObjects":[{"test":"memory","minimumRamRequired":1024}]})", true},
@@ -118,10 +118,11 @@ TEST(ZuduzeGpuLists, ChipNamesByFamily) {
         bool slow;
     };
     const Case cases[] = {
-        {"Adreno (TM) 330", true, false}, {"Adreno (TM) 305", false, false}, {"PowerVR SGX 540", false, true},
-        {"NVIDIA Tegra 3", true, false},  {"Mali-400 MP", false, false},     {"Mali-T550", false, true},
-        {"NVIDIA Tegra 2", false, true},  {"PowerVR Rogue G6100", true, true}, {"adreno 330", false, false},
-        {"", false, false},
+        {"Adreno (TM) 330", true, false}, {"Adreno (TM) 305", false, false},
+        {"PowerVR SGX 540", false, true}, {"NVIDIA Tegra 3", true, false},
+        {"Mali-400 MP", false, false},    {"Mali-T550", false, true},
+        {"NVIDIA Tegra 2", false, true},  {"PowerVR Rogue G6100", true, true},
+        {"adreno 330", false, false},     {"", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

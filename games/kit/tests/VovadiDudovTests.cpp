@@ -168,7 +168,10 @@ TEST_F(ZuduzeAudio, PlacedSoundsAreCulledBeyondTheirReachOnlyOnceAListenerIsSet)
         bool plays;
     };
     const Case cases[] = {
-        {false, {0, 0, 5000}, true}, {true, {0, 0, 499}, true}, {true, {0, 300, 400}, true}, {true, {0, 0, 501}, false},
+        {false, {0, 0, 5000}, true},
+        {true, {0, 0, 499}, true},
+        {true, {0, 300, 400}, true},
+        {true, {0, 0, 501}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.z) + (c.listener ? " with a listener" : " without one"));
@@ -200,9 +203,15 @@ TEST_F(ZuduzeAudio, ALoopFadesInRenewedAndDiesAwayAfterItsLastRenewal) {
     };
     const float v = 0.8f;
     const Step steps[] = {
-        {true, v * 0.25f * 0.75f, true}, {true, v * 0.5f * 0.75f, true}, {true, v * 0.75f * 0.75f, true},
-        {true, v * 0.75f, true},         {true, v * 0.75f, true},        {false, v * 0.75f, true},
-        {false, v * 0.5f, true},         {false, v * 0.25f, true},       {false, 0.0f, false},
+        {true, v * 0.25f * 0.75f, true},
+        {true, v * 0.5f * 0.75f, true},
+        {true, v * 0.75f * 0.75f, true},
+        {true, v * 0.75f, true},
+        {true, v * 0.75f, true},
+        {false, v * 0.75f, true},
+        {false, v * 0.5f, true},
+        {false, v * 0.25f, true},
+        {false, 0.0f, false},
         {false, 0.0f, false},
     };
     engine::Ref<SASource> src = player->PlayLoop(loop, {1, 2, 3}, nullptr);
@@ -250,13 +259,13 @@ TEST_F(ZuduzeAudio, SoundSetsAreReadWithEachBadFieldLoggedAndKeptAtItsDefault) {
         size_t clipCount;
     };
     const Case cases[] = {
-        {R"({"kind":"effect","clips":["Audio/A.wav","Audio/B.wav"],"baseVolume":0.5,"delay":0.25})", true, false, 0, 0.5f,
-         0.25f, 2},
+        {R"({"kind":"effect","clips":["Audio/A.wav","Audio/B.wav"],"baseVolume":0.5,"delay":0.25})", true, false, 0,
+         0.5f, 0.25f, 2},
         {R"({"clips":["Audio/A.wav"]})", true, false, 0, 1.0f, 0.0f, 1},
         {R"({"kind":"loop","clips":["Audio/A.wav"],"loopFallIn":0.5})", true, true, 0, 1.0f, 0.0f, 1},
         {R"({"clips":["Audio/A.wav","Audio/Missing.wav"],"baseVolume":"loud"})", true, false, 2, 1.0f, 0.0f, 1},
-        {R"({"clips":["Audio/A.wav"],"baseVolume":7,"delay":-1,"pitchRange":[1],"colour":1})", true, false, 4, 1.0f, 0.0f,
-         1},
+        {R"({"clips":["Audio/A.wav"],"baseVolume":7,"delay":-1,"pitchRange":[1],"colour":1})", true, false, 4, 1.0f,
+         0.0f, 1},
         {R"({"clips":["Audio/A.wav"],"distance":[9,3],"rolloffMode":"wavy"})", true, false, 2, 1.0f, 0.0f, 1},
         {R"({"clips":["Audio/Missing.wav"]})", false, false, 2, 0, 0, 0},
         {R"({"clips":[]})", false, false, 1, 0, 0, 0},

@@ -137,8 +137,14 @@ TEST(ZuduzeEnumMask, BitsModulo32AndNamesCutTo32) {
         int mask;
         bool in;
     };
-    const Case cases[] = {{0, 1, true}, {1, 1, false}, {33, 2, true}, {33, 1, false}, {31, int(0x80000000u), true},
-                          {4, 0x10, true}, {-1, int(0x80000000u), true}, {32, 1, true}};
+    const Case cases[] = {{0, 1, true},
+                          {1, 1, false},
+                          {33, 2, true},
+                          {33, 1, false},
+                          {31, int(0x80000000u), true},
+                          {4, 0x10, true},
+                          {-1, int(0x80000000u), true},
+                          {32, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.mask));
         EXPECT_EQ(EnumMaskAttribute::EnumInMaskedAttribute(c.value, c.mask), c.in);

@@ -49,8 +49,7 @@ TEST(FeldraEase, FamiliesFollowTheirFormulasInTheMiddleAndAtTheEnds) {
         {"SineEaseInOut", &Ease::SineEaseInOut,
          [](float u) {
              const float t = u * 2;
-             return t < 1 ? 0.5f * std::sin(3.14159265f * t / 2)
-                          : -0.5f * (std::cos(3.14159265f * (t - 1) / 2) - 2);
+             return t < 1 ? 0.5f * std::sin(3.14159265f * t / 2) : -0.5f * (std::cos(3.14159265f * (t - 1) / 2) - 2);
          }},
         {"BackEaseInOut", &Ease::BackEaseInOut,
          [](float u) {
