@@ -4,6 +4,7 @@
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/DeviceLockFilter.h"
 #include "games/kit/STColliderButton.h"
+#include "games/kit/SetRenderQuque.h"
 #include "games/kit/VovadiDudov.h"
 
 #include "engine/core/Type.h"
@@ -27,6 +28,7 @@ void RegisterZuduzeTypes(std::string_view aliasNamespace) {
     RegisterZuduzeType<VovadiDudov>(aliasNamespace, "VovadiDudov");
     RegisterZuduzeType<SASource>(aliasNamespace, "SASource");
     RegisterZuduzeType<DeviceLock>(aliasNamespace, "DeviceLock");
+    RegisterZuduzeType<SetRenderQuque>(aliasNamespace, "SetRenderQuque");
 }
 
 } // namespace GamesKit::Zuduze
