@@ -1,6 +1,7 @@
 // The nature sandbox's front door: what the game registers, in the order it does so.
 #include "games/nature/Game.h"
 
+#include "games/nature/base/RegisterBase.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
 
@@ -9,6 +10,7 @@ void RegisterGamesNature() {
     if (registered) return;
     registered = true;
 
+    Feldra::RegisterBase();
     // The engine's own analytics go off before any scene of the game loads.
     Feldra::IntroController::DisableEngineAnalytics();
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
