@@ -4,6 +4,7 @@
 
 #include "games/nature/base/CullableCamera.h"
 #include "games/nature/base/Statics.h"
+#include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/Terrain.h"
 #include "games/nature/world/TreeController.h"
@@ -108,7 +109,7 @@ float NatureController::Range(float a, float b) const {
 }
 
 bool NatureController::BuildMap() {
-    MapSettings config;
+    MapSettings config{};
     config.segments = Segments;
     config.subSegments = SubSegments;
     config.waterLayers = WaterLayers;
@@ -159,6 +160,7 @@ void NatureController::Start() {
     WaterLayers = FilterPassed(HighResWater) ? HighWaterLayers : LowWaterLayers;
     GamesKit::LogHandler::Init();
     FillDefaultMaterials(Materials);
+    SetGroundLevels(Materials, WaterLevel, BeachOffset, MountainLevel, EdgeMinY);
     engine::ShaderGlobals::SetFloat("_WorldSize", Size);
     if (!m_Terrain) m_Terrain = MakeNatureLibTerrain();
 
@@ -260,7 +262,7 @@ engine::Vector3 NatureController::GetPositionOfObjectInRadius(engine::Vector2 po
     if (hits.empty()) return {0, 0, 0};
     const auto* owner = CollisionRefObject::GetByPtr(hits.front());
     if (!owner) return {0, 0, 0};
-    return {owner->CollisionPosition().x, 0, owner->CollisionPosition().y};
+    return {owner->CollisionPosition.x, 0, owner->CollisionPosition.y};
 }
 
 void NatureController::AddTreeToSegment(int segmentId, TreeObjectInstance* tree) {
@@ -293,9 +295,9 @@ void NatureController::OnSegmentsUpdated(int length, float gridMinY, float gridM
     const engine::Vector3 position = transform()->position();
     MapPlane = engine::Plane({0, 1, 0}, {position.x, MapMidY, position.z});
     if (!m_Terrain || segmentTempRegister.empty()) return;
-    m_Terrain->GetSegmentRegister(segmentTempRegister);
-    // Only the register is read, and only ids of this grid are refreshed.
-    const int n = std::clamp(length, 0, static_cast<int>(segmentTempRegister.size()));
+    // Only the ids the register reports valid are read, and only ids of this grid refreshed.
+    const int valid = m_Terrain->GetSegmentRegister(segmentTempRegister);
+    const int n = std::clamp(std::min(length, valid), 0, static_cast<int>(segmentTempRegister.size()));
     for (int i = 0; i < n; ++i)
         if (auto* segment = GetSegement(segmentTempRegister[static_cast<size_t>(i)])) segment->UpdateGroundMesh();
 }

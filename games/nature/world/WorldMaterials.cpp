@@ -124,13 +124,15 @@ engine::ShaderProperty Float(const char* name, float v) {
     return {name, engine::ShaderPropertyType::Float, engine::Vector4(v, 0, 0, 0), "white"};
 }
 
+// The shaders stay registered for the process once they are.
+bool& WorldShadersRegistered() {
+    static bool registered = false;
+    return registered;
+}
+
 engine::Ref<engine::Material> Make(const char* shader) {
-    auto s = engine::Shader::Find(shader);
-    if (!s) {
-        RegisterWorldShaders();
-        s = engine::Shader::Find(shader);
-    }
-    return engine::MakeRef<engine::Material>(s);
+    if (!WorldShadersRegistered()) RegisterWorldShaders();
+    return engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
 }
 
 engine::Ref<engine::Material> Ground(bool sand, bool snow) {
@@ -143,6 +145,8 @@ engine::Ref<engine::Material> Ground(bool sand, bool snow) {
 } // namespace
 
 void RegisterWorldShaders() {
+    if (WorldShadersRegistered()) return;
+    WorldShadersRegistered() = true;
     using engine::BlendMode;
     using engine::Vector4;
     auto ground = Desc(kGroundShader, kGroundFragment,
@@ -170,6 +174,18 @@ void RegisterWorldShaders() {
     shadow.zWrite = false;
     shadow.renderQueue = engine::RenderQueue::AlphaTest;
     engine::Shader::Register(shadow);
+}
+
+void SetGroundLevels(const SegmentMaterials& m, float waterLevel, float beachOffset, float mountainLevel,
+                     float edgeMinY) {
+    for (const auto& ground : {m.GroundMaterial, m.GroundSand, m.GroundSnow, m.GroundSnowSand}) {
+        if (!ground) continue;
+        ground->SetFloat("_WaterLevel", waterLevel);
+        ground->SetFloat("_BeachOffset", beachOffset);
+        ground->SetFloat("_MountainLevel", mountainLevel);
+    }
+    for (const auto& edge : {m.EdgeMaterial, m.WaterEdgeMaterial})
+        if (edge) edge->SetFloat("_EdgeMinY", edgeMinY);
 }
 
 void FillDefaultMaterials(SegmentMaterials& m) {
