@@ -31,13 +31,11 @@ namespace {
 
 NatureController* g_WorldRoot = nullptr;
 
-const bool kWorldRootReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::LiveObjects, "nature world: the world root",
-    [] { g_WorldRoot = nullptr; });
+const bool kWorldRootReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "nature world: the world root",
+                                   [] { g_WorldRoot = nullptr; });
 
-bool FilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) {
-    return filter && filter->Passed();
-}
+bool FilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) { return filter && filter->Passed(); }
 
 // Clamps v into [margin, size - margin]; a margin over half the map gives the centre.
 float ClampIntoMap(float v, float margin, float size) {
@@ -142,8 +140,8 @@ void NatureController::BuildSegments() {
     int id = 0;
     for (int row = 0; row < Segments; ++row) {
         for (int column = 0; column < Segments; ++column, ++id) {
-            engine::Ref<engine::GameObject> go = NatureSegmentPrefab ? engine::Object::Instantiate(NatureSegmentPrefab)
-                                                                     : engine::GameObject::Create();
+            engine::Ref<engine::GameObject> go =
+                NatureSegmentPrefab ? engine::Object::Instantiate(NatureSegmentPrefab) : engine::GameObject::Create();
             go->transform()->SetParent(self, false);
             go->SetName("Segment_" + std::to_string(id));
             auto segment = go->GetComponent<NatureSegment>();
@@ -164,7 +162,7 @@ void NatureController::Start() {
     engine::ShaderGlobals::SetFloat("_WorldSize", Size);
     if (!m_Terrain) m_Terrain = MakeNatureLibTerrain();
 
-    if (Segments < 1 || SubSegments < 1 || !(Size > 0) || !BuildMap()) {
+    if (!m_Terrain || Segments < 1 || SubSegments < 1 || !(Size > 0) || !BuildMap()) {
         // Without a map no segment can be filled: build nothing and let the scene leave.
         engine::Debug::LogError("nature world: the terrain library made no map; the world is not built");
         m_HasMap = false;
@@ -228,8 +226,8 @@ engine::Vector2 NatureController::PosSafe2DWithScatter(engine::Vector2 pos, floa
 
 engine::Vector3 NatureController::GetClosesEdge(engine::Vector3 pos) const {
     const float c = Size * 0.5f;
-    if (std::abs(pos.x - c) > std::abs(pos.z - c)) return pos.x > c ? engine::Vector3{Size, pos.y, pos.z}
-                                                                    : engine::Vector3{0, pos.y, pos.z};
+    if (std::abs(pos.x - c) > std::abs(pos.z - c))
+        return pos.x > c ? engine::Vector3{Size, pos.y, pos.z} : engine::Vector3{0, pos.y, pos.z};
     return pos.z > c ? engine::Vector3{pos.x, pos.y, Size} : engine::Vector3{pos.x, pos.y, 0};
 }
 

@@ -38,9 +38,10 @@ void SegmentWater::Init(int id, float, int edgeX, int edgeZ, NatureController* r
     if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(nc->Materials.WaterMaterial);
     if (!EdgeMaterial) EdgeMaterial = nc->Materials.WaterEdgeMaterial;
     auto makeEdge = [&](bool alongX, int edge) {
-        auto e = std::make_unique<WaterEdge>();
+        auto e = std::make_shared<WaterEdge>();
         e->Side = WaterSide(alongX, edge);
-        e->Normal = alongX ? engine::Vector3{static_cast<float>(edge), 0, 0} : engine::Vector3{0, 0, static_cast<float>(edge)};
+        e->Normal =
+            alongX ? engine::Vector3{static_cast<float>(edge), 0, 0} : engine::Vector3{0, 0, static_cast<float>(edge)};
         e->segemntId = segmentId;
         e->EdgeMesh = t.InitSegmentWaterEdgeMesh(segmentId, e->vertices, e->Side);
         return e;

@@ -38,8 +38,8 @@ public:
 
     // Mesh fills of one segment; the arrays named are kept by the caller for the refreshes.
     virtual engine::Ref<engine::Mesh> InitSegmentGroundMesh(int segmentId, std::vector<engine::Vector3>& vertices,
-                                                            std::vector<engine::Vector3>& normals,
-                                                            int textureSegments, float& minY, float& maxY) = 0;
+                                                            std::vector<engine::Vector3>& normals, int textureSegments,
+                                                            float& minY, float& maxY) = 0;
     virtual void UpdateSegmentGroundMesh(int segmentId, engine::Mesh& mesh, std::vector<engine::Vector3>& vertices,
                                          std::vector<engine::Vector3>& normals, float& minY, float& maxY) = 0;
     virtual engine::Ref<engine::Mesh> InitSegmentEdgeMesh(int segmentId, std::vector<engine::Vector3>& vertices,

@@ -149,12 +149,12 @@ void RegisterWorldShaders() {
     WorldShadersRegistered() = true;
     using engine::BlendMode;
     using engine::Vector4;
-    auto ground = Desc(kGroundShader, kGroundFragment,
-                       {Colour("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)),
-                        Colour("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
-                        Colour("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), Float("_WaterLevel", 0),
-                        Float("_BeachOffset", 0.5f), Float("_MountainLevel", 6), Float("_Sand", 0), Float("_Snow", 0)},
-                       true);
+    auto ground =
+        Desc(kGroundShader, kGroundFragment,
+             {Colour("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)), Colour("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
+              Colour("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), Float("_WaterLevel", 0),
+              Float("_BeachOffset", 0.5f), Float("_MountainLevel", 6), Float("_Sand", 0), Float("_Snow", 0)},
+             true);
     engine::Shader::Register(ground);
     engine::Shader::Register(Desc(kEdgeShader, kEdgeFragment,
                                   {Colour("_Color", Vector4(0.72f, 0.5f, 0.34f, 1)), Float("_EdgeMinY", -10)}, true));
@@ -163,8 +163,7 @@ void RegisterWorldShaders() {
     water.zWrite = false;
     water.renderQueue = engine::RenderQueue::Transparent;
     engine::Shader::Register(water);
-    engine::Shader::Register(
-        Desc(kTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true));
+    engine::Shader::Register(Desc(kTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true));
     auto fade = Desc(kFadeTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true);
     fade.blend = BlendMode::Alpha;
     fade.renderQueue = engine::RenderQueue::Transparent;

@@ -118,8 +118,8 @@ TEST_F(NatureControllerTests, SegmentsAreNamedAndFoundRowByRow) {
         float x, z;
         int id;
     };
-    const Case cases[] = {{15, 37, 31}, {0, 0, 0}, {9.99f, 0, 0}, {10, 0, 1}, {99.9f, 0, 9},
-                          {0, 99.9f, 90}, {100, 100, 99}, {100, 0, 9}, {55, 100, 95}};
+    const Case cases[] = {{15, 37, 31},   {0, 0, 0},      {9.99f, 0, 0}, {10, 0, 1},   {99.9f, 0, 9},
+                          {0, 99.9f, 90}, {100, 100, 99}, {100, 0, 9},   {55, 100, 95}};
     for (const Case& c : cases) {
         EXPECT_EQ(root->GetSegementID({c.x, c.z}), c.id) << c.x << ", " << c.z;
         EXPECT_EQ(root->GetSegement(c.x, c.z), root->GetSegement(c.id)) << c.x << ", " << c.z;
@@ -137,12 +137,9 @@ TEST_F(NatureControllerTests, SafePositionsStayInsideTheMapAndAHugeMarginGivesTh
         bool isSafe;
     };
     const Case cases[] = {
-        {{50, 3, 50}, 5, {50, 3, 50}, true},
-        {{-4, 3, 120}, 5, {5, 3, 95}, false},
-        {{5, 0, 95}, 5, {5, 0, 95}, true},
-        {{101, 1, 2}, 0, {100, 1, 2}, false},
-        {{10, 1, 90}, 50, {50, 1, 50}, false},
-        {{10, 1, 90}, 51, {50, 1, 50}, false},
+        {{50, 3, 50}, 5, {50, 3, 50}, true},   {{-4, 3, 120}, 5, {5, 3, 95}, false},
+        {{5, 0, 95}, 5, {5, 0, 95}, true},     {{101, 1, 2}, 0, {100, 1, 2}, false},
+        {{10, 1, 90}, 50, {50, 1, 50}, false}, {{10, 1, 90}, 51, {50, 1, 50}, false},
         {{0, 1, 100}, 80, {50, 1, 50}, false},
     };
     for (const Case& c : cases) {
@@ -160,8 +157,8 @@ TEST_F(NatureControllerTests, SafePositionsStayInsideTheMapAndAHugeMarginGivesTh
         engine::Vector3 pos, edge, normal;
     };
     const Edge edges[] = {
-        {{50, 2, 50}, {50, 2, 0}, {0, 0, 1}},  {{90, 2, 60}, {100, 2, 60}, {-1, 0, 0}},
-        {{5, 2, 60}, {0, 2, 60}, {1, 0, 0}},   {{40, 2, 97}, {40, 2, 100}, {0, 0, -1}},
+        {{50, 2, 50}, {50, 2, 0}, {0, 0, 1}}, {{90, 2, 60}, {100, 2, 60}, {-1, 0, 0}},
+        {{5, 2, 60}, {0, 2, 60}, {1, 0, 0}},  {{40, 2, 97}, {40, 2, 100}, {0, 0, -1}},
         {{80, 2, 20}, {80, 2, 0}, {0, 0, 1}},
     };
     for (const Edge& e : edges) {
@@ -214,7 +211,7 @@ TEST_F(NatureControllerTests, ReportedEditsRefreshOnlyTheRegisteredSegmentsOfThe
 
 TEST_F(NatureControllerTests, TheViewModeSetsCameraQualityAndRefreezesEverySegment) {
     auto passing = engine::MakeRef<GamesKit::Zuduze::DeviceLockFilter>();
-    passing->_General = true;
+    ASSERT_TRUE(passing->Evaluate()) << "a filter without tests passes";
     World();
     ASSERT_EQ(mainCameras, (std::vector<NatureViewMode>{NatureViewMode::OverView})) << "Start enters its view";
     EXPECT_EQ(root->CullingCamera, overviewCull.get());
