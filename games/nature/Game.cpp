@@ -4,6 +4,7 @@
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
+#include "games/nature/world/WorldMaterials.h"
 
 void RegisterGamesNature() {
     static bool registered = false;
@@ -11,6 +12,8 @@ void RegisterGamesNature() {
     registered = true;
 
     Feldra::RegisterBase();
+    // The world's ground, water and tree shaders, so that the loader's warm-up finds them.
+    Feldra::Runtime::Nature::RegisterWorldShaders();
     // The engine's own analytics go off before any scene of the game loads.
     Feldra::IntroController::DisableEngineAnalytics();
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
