@@ -28,6 +28,8 @@ constexpr int kSowTries = 8;
 
 SubFoilageController::SubFoilageController() = default;
 
+SubFoilageController::SubFoilageController(const SubFoilageController& other) : engine::Component(other), nc(other.nc) {}
+
 SubFoilageController::~SubFoilageController() {
     if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
 }

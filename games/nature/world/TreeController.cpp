@@ -88,6 +88,8 @@ engine::Vector2 ClampInto(engine::Vector2 p, float lo, float hi) {
 
 TreeController::TreeController() = default;
 
+TreeController::TreeController(const TreeController& other) : engine::Component(other), InitialForests(other.InitialForests), ForestsTreeRange(other.ForestsTreeRange), DenseForestPercentage(other.DenseForestPercentage), ForestTreesInnerSpread(other.ForestTreesInnerSpread), ForestIterations(other.ForestIterations), ForestSpread(other.ForestSpread), TreeDensityRadius(other.TreeDensityRadius), treeBrushes(other.treeBrushes), natureController(other.natureController) {}
+
 TreeController::~TreeController() {
     if (TreeControllerSlot() == this) TreeControllerSlot() = nullptr;
 }

@@ -20,6 +20,8 @@ namespace Feldra::Runtime::Nature {
 class GAMES_NATURE_API TreeController : public engine::Component {
 public:
     TreeController();
+    // A copy (an instantiated template) takes the settings, never the records.
+    TreeController(const TreeController& other);
     ~TreeController() override;
 
     // The enabled controller, or null.
