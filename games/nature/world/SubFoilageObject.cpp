@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Feldra::Runtime::Nature {
@@ -122,6 +123,8 @@ std::shared_ptr<SubFoilageHabitat> SubFoilageHabitat::LoadDefault() {
         auto it = j.find(key);
         if (it != j.end() && it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1) out = it->get<float>();
     };
+    if (auto sown = j.find("SownAtWorldBuild"); sown != j.end() && sown->is_number_integer())
+        habitat->SownAtWorldBuild = std::clamp(sown->get<int>(), 0, 2000);
     chance("PlateChance", habitat->PlateChance);
     chance("RareObjectChance", habitat->RareObjectChance);
     return habitat;
