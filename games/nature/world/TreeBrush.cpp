@@ -24,7 +24,8 @@ const char* BrushKindName(TreeCategory kind) {
 }
 
 // A finite number at key, into out; a problem when present and not one.
-bool ReadNumber(const json& j, const char* key, float& out, const std::string& where, std::vector<std::string>& problems) {
+bool ReadNumber(const json& j, const char* key, float& out, const std::string& where,
+                std::vector<std::string>& problems) {
     auto it = j.find(key);
     if (it == j.end()) return false;
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
@@ -115,8 +116,7 @@ std::shared_ptr<TreeBrush> TreeBrush::Read(const json& j, bool loadMeshes, std::
     if (auto id = j.find("BrushId"); id != j.end()) {
         if (id->is_number_integer() && id->get<long long>() >= -1 && id->get<long long>() < kTreeCategoryCount)
             brush->BrushId = static_cast<TreeCategory>(id->get<int>());
-        else
-            problems.push_back("BrushId is not a tree kind");
+        else problems.push_back("BrushId is not a tree kind");
     } else {
         problems.push_back("BrushId missing");
     }

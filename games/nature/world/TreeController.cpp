@@ -70,7 +70,12 @@ engine::Vector2 ClampInto(engine::Vector2 p, float lo, float hi) {
 
 TreeController::TreeController() = default;
 
-TreeController::TreeController(const TreeController& other) : engine::Component(other), InitialForests(other.InitialForests), ForestsTreeRange(other.ForestsTreeRange), DenseForestPercentage(other.DenseForestPercentage), ForestTreesInnerSpread(other.ForestTreesInnerSpread), ForestIterations(other.ForestIterations), ForestSpread(other.ForestSpread), TreeDensityRadius(other.TreeDensityRadius), treeBrushes(other.treeBrushes), natureController(other.natureController) {}
+TreeController::TreeController(const TreeController& other)
+    : engine::Component(other), InitialForests(other.InitialForests), ForestsTreeRange(other.ForestsTreeRange),
+      DenseForestPercentage(other.DenseForestPercentage), ForestTreesInnerSpread(other.ForestTreesInnerSpread),
+      ForestIterations(other.ForestIterations), ForestSpread(other.ForestSpread),
+      TreeDensityRadius(other.TreeDensityRadius), treeBrushes(other.treeBrushes),
+      natureController(other.natureController) {}
 
 TreeController::~TreeController() {
     if (TreeControllerSlot() == this) TreeControllerSlot() = nullptr;
@@ -165,7 +170,8 @@ void TreeController::GenerateVegetation() {
     const float r0 = first->Radius;
     const float R = 0.3f * std::sqrt(S * S * 2.0f * engine::Mathf::PI * r0 * r0 / InitialForests / engine::Mathf::PI);
     auto randomPoint = [S] {
-        return engine::Vector2(engine::Random::Range(0.05f * S, 0.95f * S), engine::Random::Range(0.05f * S, 0.95f * S));
+        return engine::Vector2(engine::Random::Range(0.05f * S, 0.95f * S),
+                               engine::Random::Range(0.05f * S, 0.95f * S));
     };
     engine::Vector2 p = randomPoint();
     for (int i = 0; i < InitialForests; ++i) {
@@ -178,8 +184,7 @@ void TreeController::GenerateVegetation() {
         // The share of forests so far, as a fraction: the first DenseForestPercentage of them are dense.
         if (static_cast<float>(i) / static_cast<float>(InitialForests) < DenseForestPercentage)
             GenerateDenseForest(p, *brush, object, n);
-        else
-            GeneratePathForest(randomPoint(), *brush, object, n, ForestIterations);
+        else GeneratePathForest(randomPoint(), *brush, object, n, ForestIterations);
     }
 }
 
@@ -197,8 +202,8 @@ void TreeController::GenerateDenseForest(engine::Vector2 p, const TreeBrush& bru
         }
 }
 
-void TreeController::GeneratePathForest(engine::Vector2 p, const TreeBrush& brush,
-                                        std::shared_ptr<NatureObject> object, float n, int spread) {
+void TreeController::GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
+                                        float n, int spread) {
     if (!object || !natureController) return;
     const float r = object->Radius;
     const float S = natureController->Size();

@@ -45,10 +45,9 @@ public:
     void RemoveTree(TreeObjectInstance* tree);
     // The initial forests; once, when the world starts.
     void GenerateVegetation();
-    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                            float n, int spread);
-    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                             float n);
+    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n,
+                            int spread);
+    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n);
 
     // The nearest tree farther than 1 unit with a free perch / farther than 1 unit; null for none.
     TreeObjectInstance* NearestAvailableTree(engine::Vector2 position) const;

@@ -41,12 +41,14 @@ TEST(TreeBrushReading, ABadBrushIsReadAsFarAsItIsSound) {
         {"models missing", Brush(R"("BrushId": 1)"), true, 0, Feldra::TreeCategory::Birch, 0.9f, 1.1f, 4, 2},
         {"an unknown kind", Brush(R"("BrushId": 7, "Trees": [)" + std::string(kGoodTree) + "]"), true, 1,
          Feldra::TreeCategory::None, 0.9f, 1.1f, 4, 1},
-        {"a model without a radius", Brush(R"("BrushId": 0, "Trees": [{"StemRadius": 1}, )" + std::string(kGoodTree) + "]"),
-         true, 1, Feldra::TreeCategory::Pine, 0.9f, 1.1f, 4, 1},
+        {"a model without a radius",
+         Brush(R"("BrushId": 0, "Trees": [{"StemRadius": 1}, )" + std::string(kGoodTree) + "]"), true, 1,
+         Feldra::TreeCategory::Pine, 0.9f, 1.1f, 4, 1},
         {"a negative radius", Brush(R"("BrushId": 0, "Trees": [{"Radius": -2}])"), true, 0, Feldra::TreeCategory::Pine,
          0.9f, 1.1f, 4, 2},
         {"the growth range upside down",
-         Brush(R"("BrushId": 4, "TreesMinMaxGrowth": 2, "TreesMaxMaxGrowth": 1, "Trees": [)" + std::string(kGoodTree) + "]"),
+         Brush(R"("BrushId": 4, "TreesMinMaxGrowth": 2, "TreesMaxMaxGrowth": 1, "Trees": [)" + std::string(kGoodTree) +
+               "]"),
          true, 1, Feldra::TreeCategory::Oak, 0.9f, 1.1f, 4, 1},
         {"a brush radius of text",
          Brush(R"("BrushId": 3, "BrushRadius": "big", "Trees": [)" + std::string(kGoodTree) + "]"), true, 1,
@@ -69,9 +71,10 @@ TEST(TreeBrushReading, ABadBrushIsReadAsFarAsItIsSound) {
 
 TEST(TreeBrushReading, AModelKeepsItsStemAndPerches) {
     std::vector<std::string> problems;
-    auto brush = TreeBrush::ReadText(Brush(std::string(R"("BrushId": 0, "Trees": [)") + kGoodTree +
-                                           R"(, {"Radius": 1, "StemRadius": 4, "BirdPlacements": [{"position": "up"}]}])"),
-                                     false, problems);
+    auto brush =
+        TreeBrush::ReadText(Brush(std::string(R"("BrushId": 0, "Trees": [)") + kGoodTree +
+                                  R"(, {"Radius": 1, "StemRadius": 4, "BirdPlacements": [{"position": "up"}]}])"),
+                            false, problems);
     ASSERT_NE(brush, nullptr);
     ASSERT_EQ(brush->Trees.size(), 2u);
     const NatureObject& first = *brush->Trees[0];

@@ -164,11 +164,10 @@ TEST_F(TreePlanting, ForestShapesPlantWhatTheirSizesAllow) {
         int spread;
         int expectedTries; // free-space tests asked, one per try
     } cases[] = {
-        {"dense, r n 0.2 below 1", true, 2.4f, 0, 0},    // k = int(2 * 2.4 * 0.2) = 0
-        {"dense, k = 1", true, 2.5f, 0, 4},               // i, j in {-1, 0}
-        {"dense, k = 2", true, 5.0f, 0, 16},              // i, j in -2..1
-        {"path, spread 1", false, 3, 1, 0},
-        {"path, n = 2.5 tries three a step", false, 2.5f, 3, 6},
+        {"dense, r n 0.2 below 1", true, 2.4f, 0, 0}, // k = int(2 * 2.4 * 0.2) = 0
+        {"dense, k = 1", true, 2.5f, 0, 4},           // i, j in {-1, 0}
+        {"dense, k = 2", true, 5.0f, 0, 16},          // i, j in -2..1
+        {"path, spread 1", false, 3, 1, 0},           {"path, n = 2.5 tries three a step", false, 2.5f, 3, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

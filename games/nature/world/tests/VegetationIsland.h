@@ -55,7 +55,8 @@ public:
     float GetDepth(float x, float z) const override { return height(x, z); }
     float GetDepthAndNormal(float x, float z, engine::Vector3& normal) const override {
         const float e = 0.01f;
-        normal = glm::normalize(engine::Vector3(height(x - e, z) - height(x + e, z), 2 * e, height(x, z - e) - height(x, z + e)));
+        normal = glm::normalize(
+            engine::Vector3(height(x - e, z) - height(x + e, z), 2 * e, height(x, z - e) - height(x, z + e)));
         return height(x, z);
     }
     bool TestCollisionMasked(engine::Vector2 p, float radius, int mask) const override {
