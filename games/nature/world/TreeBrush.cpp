@@ -28,7 +28,8 @@ bool ReadNumber(const json& j, const char* key, float& out, const std::string& w
                 std::vector<std::string>& problems) {
     auto it = j.find(key);
     if (it == j.end()) return false;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    // A number a float holds (no infinity after the narrowing).
+    if (!it->is_number() || !(std::fabs(it->get<double>()) <= 1e30)) {
         problems.push_back(where + ": " + key + " is not a number");
         return false;
     }
@@ -39,7 +40,7 @@ bool ReadNumber(const json& j, const char* key, float& out, const std::string& w
 bool ReadVector3(const json& j, engine::Vector3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (const auto& c : j)
-        if (!c.is_number() || !std::isfinite(c.get<double>())) return false;
+        if (!c.is_number() || !(std::fabs(c.get<double>()) <= 1e30)) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return true;
 }

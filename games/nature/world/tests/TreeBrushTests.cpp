@@ -71,12 +71,13 @@ TEST(TreeBrushReading, ABadBrushIsReadAsFarAsItIsSound) {
 
 TEST(TreeBrushReading, AModelKeepsItsStemAndPerches) {
     std::vector<std::string> problems;
-    auto brush =
-        TreeBrush::ReadText(Brush(std::string(R"("BrushId": 0, "Trees": [)") + kGoodTree +
-                                  R"(, {"Radius": 1, "StemRadius": 4, "BirdPlacements": [{"position": "up"}]}])"),
-                            false, problems);
+    auto brush = TreeBrush::ReadText(
+        Brush(std::string(R"("BrushId": 0, "Trees": [)") + kGoodTree +
+              R"(, {"Radius": 1, "StemRadius": 4, "BirdPlacements": [{"position": "up"}]},)"
+              R"( {"Radius": 1, "StemLength": 1e40, "BirdPlacements": [{"position": [0, 1e39, 0]}]}])"),
+        false, problems);
     ASSERT_NE(brush, nullptr);
-    ASSERT_EQ(brush->Trees.size(), 2u);
+    ASSERT_EQ(brush->Trees.size(), 3u);
     const NatureObject& first = *brush->Trees[0];
     EXPECT_FLOAT_EQ(first.Radius, 1.5f);
     EXPECT_FLOAT_EQ(first.StemRadius, 0.3f);
@@ -88,7 +89,10 @@ TEST(TreeBrushReading, AModelKeepsItsStemAndPerches) {
     const NatureObject& second = *brush->Trees[1];
     EXPECT_FLOAT_EQ(second.StemRadius, 0.2f) << "a stem wider than its crown falls back to a fifth of it";
     EXPECT_TRUE(second.BirdPlacements.empty());
-    EXPECT_EQ(problems.size(), 2u);
+    const NatureObject& third = *brush->Trees[2];
+    EXPECT_FLOAT_EQ(third.StemLength, 0.0f) << "a length no float holds is not taken";
+    EXPECT_TRUE(third.BirdPlacements.empty()) << "nor a perch past a float";
+    EXPECT_EQ(problems.size(), 4u);
 }
 
 TEST(UndergrowthReading, AKindKeepsItsSoundFields) {
