@@ -1,5 +1,6 @@
 // A tree's life on a small island of the tests: the planting tool's 0.12 s of growing, the fall
 // after a cut and its removal, shrinking and dying, the perches and what Destroy takes away.
+#include "games/nature/world/TreeCombiner.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/tests/VegetationIsland.h"
 
@@ -228,6 +229,65 @@ TEST_F(TreeLife, DestroyTakesBothCirclesOutOfTheIndexAndTheRegister) {
     EXPECT_TRUE(island.segments[island.SegmentIdAt({20, 20})].trees.empty());
     controller->RemoveTree(tree); // a second removal is ignored
     EXPECT_EQ(controller->GetNumberOfTrees(), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Feldra::Runtime::Nature;
+
+// A mesh of n triangles side by side, one unit wide each, its base on y = 0.
+engine::Ref<engine::Mesh> Strip(int n) {
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    std::vector<engine::Vector3> vertices;
+    std::vector<int> triangles;
+    for (int i = 0; i < n; ++i) {
+        vertices.insert(vertices.end(), {{float(i), 0, 0}, {i + 1.0f, 0, 0}, {float(i), 1, 0}});
+        triangles.insert(triangles.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+    }
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles, 0);
+    return mesh;
+}
+
+TEST_F(TreeLife, ASegmentsTreesMergeIntoOneMeshAndOneShadowMesh) {
+    model->SharedMesh = Strip(4);
+    model->SharedLODMesh = Strip(1);
+    model->SharedShadowMesh = Strip(2);
+    TreeObjectInstance* a = Plant({10, 10});
+    TreeObjectInstance* b = Plant({30, 30});
+    ASSERT_TRUE(a && b);
+    a->GrowTo(1);
+    b->GrowTo(1);
+    TreeCombiner combiner;
+    combiner.Combine(false);
+    EXPECT_EQ(combiner.mesh, nullptr) << "no trees: no meshes";
+    combiner.AddTree(a);
+    combiner.AddTree(b);
+    struct Case {
+        bool lod;
+        int vertices;
+    } cases[] = {{false, 2 * 12}, {true, 2 * 3}};
+    for (const Case& c : cases) {
+        combiner.Combine(c.lod);
+        ASSERT_NE(combiner.mesh, nullptr);
+        EXPECT_EQ(combiner.mesh->vertexCount(), c.vertices);
+        EXPECT_EQ(combiner.shadowMesh->vertexCount(), 2 * 6);
+        EXPECT_TRUE(a->HasFrozzen);
+        engine::Bounds around = combiner.Bounds;
+        around.extents += engine::Vector3(1e-3f);
+        // Each strip starts at its tree's foot: the merged mesh stands where its trees do.
+        EXPECT_TRUE(around.Contains(a->Positions));
+        EXPECT_TRUE(around.Contains(b->Positions));
+        EXPECT_LT(combiner.Bounds.size().x, 20 + 2 * 4 + 1e-3f);
+    }
+    EXPECT_NEAR(b->CullingBounds.center.y, b->Positions.y + 0.5f, 0.05f);
+    combiner.RemoveTree(a);
+    combiner.RemoveTree(b);
+    combiner.Combine(true);
+    EXPECT_EQ(combiner.mesh, nullptr);
+    EXPECT_EQ(combiner.shadowMesh, nullptr);
 }
 
 } // namespace
