@@ -124,6 +124,11 @@ int SubFoilageController::SowAtWorldBuild(const SubFoilageHabitat& habitat, int 
     return sown;
 }
 
+int SubFoilageController::SowAtWorldBuild() {
+    if (!gameHabitat) gameHabitat = SubFoilageHabitat::LoadDefault();
+    return SowAtWorldBuild(*gameHabitat, gameHabitat->SownAtWorldBuild);
+}
+
 void SubFoilageController::StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration) {
     tweens.push_back({owner, std::move(step), duration, 0, false});
 }
