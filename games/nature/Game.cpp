@@ -4,6 +4,8 @@
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
+#include "games/nature/world/Moon.h"
+#include "games/nature/world/PlainSky.h"
 #include "games/nature/world/WorldMaterials.h"
 
 void RegisterGamesNature() {
@@ -14,6 +16,9 @@ void RegisterGamesNature() {
     Feldra::RegisterBase();
     // The world's ground, water and tree shaders, so that the loader's warm-up finds them.
     Feldra::Runtime::Nature::RegisterWorldShaders();
+    // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
+    Feldra::Moon::RegisterShader();
+    Feldra::PlainSky::RegisterShader();
     // The engine's own analytics go off before any scene of the game loads.
     Feldra::IntroController::DisableEngineAnalytics();
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
