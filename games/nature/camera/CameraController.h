@@ -14,7 +14,8 @@
 //   zoom out  tools off, zoom GUI hidden, zoom camera flies up; 0.2 fade in; 0.7 overview main
 //             camera, tool bar, overview reset, fade out; 1.2 home button; 1.4 tool bar enabled
 // Play and exit each run at most once per visit (a second ask, say a home tap and the back key in
-// one frame, is ignored); zoom in and out are ignored while any switch runs, and so is exit.
+// one frame, is ignored); zoom in and out are ignored while a switch or the exit runs, and exit is
+// ignored until the flight down has ended and while a zoom switch runs.
 //
 // What lies above the camera floor (the tool controller, the GUI controller, the shell) is reached
 // through Hooks that the scene fills; an empty hook is skipped.
@@ -111,9 +112,12 @@ private:
     engine::Routine ZoomIn(engine::Vector3 mapPos);
     engine::Routine ZoomOut();
     engine::Routine UnblockInput();
+    // The world's SetViewMode, or the cameras' switch itself when no world is there.
+    void SetViewMode(CameraViewMode mode);
     static void Call(const std::function<void()>& hook);
 
     bool m_PlayStarted = false;
+    bool m_PlayRunning = false;
     bool m_ExitStarted = false;
 };
 

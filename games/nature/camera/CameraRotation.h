@@ -7,6 +7,7 @@
 #pragma once
 
 #include "games/nature/Export.h"
+#include "games/nature/camera/CameraTouch.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -25,16 +26,11 @@ class CameraController;
 
 class GAMES_NATURE_API CameraRotation : public engine::Component {
 public:
-    // The finger the globe reads: its screen position in pixels, whether it is still down.
-    struct Finger {
-        engine::Vector2 Position{0};
-        bool Released = false;
-    };
-
     static CameraRotation* Instance();
 
-    // The held finger, if any.
-    std::optional<Finger> touch;
+    // The held finger's index and its position this frame, if one is held.
+    std::optional<int> touch;
+    engine::Vector2 touchPos{0};
     // That finger's last position in viewport units of the GUI camera.
     engine::Vector3 lastTouch{0};
     // Heading of both cameras in radians; never wrapped.
@@ -66,10 +62,8 @@ public:
     bool Active() const { return touch.has_value(); }
     // A touch at this screen position lies on the globe.
     bool OnGlobe(engine::Vector2 screen) const;
-    // A finger pressed on the globe: it is taken when none is held (the caller marks it used).
-    bool TakeFinger(engine::Vector2 screen);
-    // The held finger moved to `screen`, or was lifted there.
-    void MoveFinger(engine::Vector2 screen, bool released);
+    // The dispatcher's list of this frame: takes a finger pressed on the globe, lets a lifted one go.
+    void OnTouch(CameraTouches& touches);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +73,9 @@ public:
 private:
     engine::Vector3 ToViewport(engine::Vector2 screen) const;
     void UpdateSound(float w, float dt);
+
+    // The globe's local x and z angles at set-up.
+    engine::Vector2 m_Tilt{0};
 };
 
 } // namespace Feldra::Runtime::Camera

@@ -14,6 +14,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <functional>
+
 namespace Feldra::Runtime::Camera {
 
 class CameraRotation;
@@ -70,8 +72,10 @@ public:
     engine::AnimationCurve HomeInRotCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::AnimationCurve HomeOutCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::AnimationCurve HomeOutRotCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    // The sky's vertical offset, animated by the home flights (until the sky lands: read here only).
+    // The sky's vertical offset, which the home flights animate; OnSkyYOffset hands each new value
+    // to the sky.
     float skyYOffset = 0;
+    std::function<void(float)> OnSkyYOffset;
     float skyboxOrgOffset = 0;
     float HomeSkyOffset = 30;
     // Played by the two home flights (AudioHub's GotoHomeScreenSwosh, LeaveHomeScreenSwosh).
@@ -110,7 +114,9 @@ public:
 
 private:
     engine::Vector2 Heading() const;
+    float GroundOrWater(float x, float z) const;
     void Place();
+    void SetSky(float offset);
     engine::Routine HomeFlight();
     engine::Routine OverViewFlight();
     engine::Routine ZoomFlight(engine::Vector3 mapPos);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/nature/Export.h"
+#include "games/nature/camera/CameraTouch.h"
 #include "games/nature/camera/IMainCameraController.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Math.h"
 
 #include <functional>
-#include <vector>
 
 namespace engine {
 class Collider;
@@ -31,24 +31,15 @@ class CameraRotation;
 
 class GAMES_NATURE_API ZoomViewCameraController : public engine::Component, public IMainCameraController {
 public:
-    // A finger as the camera reads it from the touch dispatcher's list; the camera sets Used on the
-    // fingers it claims.
-    struct Touch {
-        int Index = 0;
-        engine::Vector2 Position{0};
-        bool Pressed = false;  // down in this frame or held
-        bool Released = false; // lifted in this frame
-        bool Used = false;
-    };
     // What a tap reaches that lives above the camera floor.
     struct Hooks {
         // FoodGameObject.OnTouchRelease of the food hit.
-        std::function<void(const engine::Ref<engine::Collider>&, const Touch&)> FoodTapped;
+        std::function<void(const engine::Ref<engine::Collider>&, const CameraTouch&)> FoodTapped;
         // AnimalGameObject.Targeted of the animal hit; gives the head bone to follow, or null for
         // the collider's own transform.
         std::function<engine::Ref<engine::Transform>(const engine::Ref<engine::Collider>&)> AnimalTargeted;
         // ToolController.OnLeftOverRelease.
-        std::function<void(const Touch&)> LeftOverRelease;
+        std::function<void(const CameraTouch&)> LeftOverRelease;
         // Registers and unregisters the camera's touch handler with the dispatcher (priority 1).
         std::function<void(bool add)> RegisterTouch;
     };
@@ -119,8 +110,8 @@ public:
     bool Moving() const;
 
     // The touch dispatcher's list of this frame.
-    void OnTouch(std::vector<Touch*>& touches);
-    void CheckTouchPress(const Touch& touch, bool isRelease);
+    void OnTouch(CameraTouches& touches);
+    void CheckTouchPress(const CameraTouch& touch, bool isRelease);
     // The camera's goal from a look-at point: Dist and Angle given, bounded, above ground and water.
     engine::Vector3 CameraTarget(engine::Vector3 from, float d, float a) const;
 
