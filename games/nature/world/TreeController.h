@@ -20,6 +20,8 @@ namespace Feldra::Runtime::Nature {
 class GAMES_NATURE_API TreeController : public engine::Component {
 public:
     TreeController();
+    // A copy (an instantiated template) takes the settings, never the records.
+    TreeController(const TreeController& other);
     ~TreeController() override;
 
     // The enabled controller, or null.
@@ -28,6 +30,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Frees the trees removed in an earlier frame.
+    void Update() override;
 
     // The island the trees stand on; set before any tree is placed.
     void SetWorld(VegetationWorld* world) { natureController = world; }
@@ -41,10 +45,9 @@ public:
     void RemoveTree(TreeObjectInstance* tree);
     // The initial forests; once, when the world starts.
     void GenerateVegetation();
-    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                            float n, int spread);
-    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                             float n);
+    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n,
+                            int spread);
+    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n);
 
     // The nearest tree farther than 1 unit with a free perch / farther than 1 unit; null for none.
     TreeObjectInstance* NearestAvailableTree(engine::Vector2 position) const;
@@ -68,6 +71,7 @@ public:
 private:
     VegetationWorld* natureController = nullptr;
     std::unordered_map<TreeObjectInstance*, std::unique_ptr<TreeObjectInstance>> owned;
+    std::vector<std::unique_ptr<TreeObjectInstance>> graveyard;
 };
 
 } // namespace Feldra::Runtime::Nature
