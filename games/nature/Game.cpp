@@ -3,12 +3,16 @@
 
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/tools/NatureTools.h"
+#include "games/nature/world/WorldMaterials.h"
 
 void RegisterGamesNature() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     Feldra::RegisterBase();
+
+    // The world's ground, water and tree shaders, so that the loader's warm-up finds them.
+    Feldra::Runtime::Nature::RegisterWorldShaders();
 
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
