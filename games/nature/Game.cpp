@@ -3,6 +3,8 @@
 
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/tools/NatureTools.h"
+#include "games/nature/world/Moon.h"
+#include "games/nature/world/PlainSky.h"
 #include "games/nature/world/WorldMaterials.h"
 
 void RegisterGamesNature() {
@@ -13,6 +15,10 @@ void RegisterGamesNature() {
 
     // The world's ground, water and tree shaders, so that the loader's warm-up finds them.
     Feldra::Runtime::Nature::RegisterWorldShaders();
+
+    // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
+    Feldra::Moon::RegisterShader();
+    Feldra::PlainSky::RegisterShader();
 
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
