@@ -4,6 +4,7 @@
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
+#include "games/nature/tools/NatureTools.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/PlainSky.h"
 #include "games/nature/world/WorldMaterials.h"
@@ -19,6 +20,8 @@ void RegisterGamesNature() {
     // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
     Feldra::Moon::RegisterShader();
     Feldra::PlainSky::RegisterShader();
+    // The tool controller, the tools and the plain lens, found by name in the scenes.
+    Feldra::Runtime::Nature::RegisterNatureTools();
     // The engine's own analytics go off before any scene of the game loads.
     Feldra::IntroController::DisableEngineAnalytics();
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
