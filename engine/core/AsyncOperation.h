@@ -28,6 +28,11 @@ public:
     int priority() const { return m_Priority; }
     void SetPriority(int p) { m_Priority = p; }
     bool keepWaiting() const override { return !m_IsDone; }
+    // A scene load with activation held stops at progress 0.9 and builds its scene only in the
+    // first frame after activation is allowed again (a loader's fade can end first). Other
+    // operations ignore it.
+    bool allowSceneActivation() const { return m_AllowSceneActivation; }
+    void SetAllowSceneActivation(bool allow) { m_AllowSceneActivation = allow; }
 
     Event<AsyncOperation*> completed;
 
@@ -51,6 +56,7 @@ private:
     float m_Progress = 0.0f;
     int m_Priority = 0;
     bool m_IsDone = false;
+    bool m_AllowSceneActivation = true;
 };
 
 } // namespace engine

@@ -248,11 +248,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     auto copy = *r;
     int step = 0;
     return AsyncOperation::Start([copy, mode, step](AsyncOperation& op) mutable {
-        // One frame reading, one frame activating: callers see a progress between 0 and 1.
+        // One frame reading, one frame activating: callers see a progress between 0 and 1. A load
+        // whose activation is held waits at 0.9 until it is allowed.
         if (step++ == 0) {
             op.SetProgress(0.9f);
             return false;
         }
+        if (!op.allowSceneActivation()) return false;
         BuildScene(copy, mode);
         return true;
     });

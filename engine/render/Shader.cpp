@@ -251,6 +251,19 @@ Ref<Shader> Shader::Find(std::string_view name) {
     return nullptr;
 }
 
+int Shader::WarmupAllShaders() {
+    if (!render_internal::GraphicsDevice::CanIssueCommands()) return 0;
+    int compiled = 0;
+    for (auto& [name, shader] : ShaderRegistry()) {
+        if (!shader) continue;
+        const int before = shader->m_Compiles;
+        shader->program(false, 0);
+        if (!shader->m_Desc.whiteVertexSource.empty()) shader->program(true, 0);
+        compiled += shader->m_Compiles - before;
+    }
+    return compiled;
+}
+
 Ref<Shader> Shader::Register(ShaderDesc desc) {
     std::string name = desc.name;
     auto shader = MakeRef<Shader>(std::move(desc));

@@ -152,6 +152,11 @@ public:
     // Adds a shader to the set Find knows, replacing one of the same name (materials made from
     // the old one keep it).
     static Ref<Shader> Register(ShaderDesc desc);
+    // Compiles, in the live context, the plain program of every shader registered now (and its
+    // white-colour program where it has one), so that the first frames drawing them do not stall;
+    // programs already compiled are kept. The number of programs compiled by this call; 0
+    // without a context.
+    static int WarmupAllShaders();
     // Property names are interned: the id is stable for the process.
     static int PropertyToID(std::string_view name);
     static const std::string& IDToPropertyName(int id);

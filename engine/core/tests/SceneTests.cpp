@@ -75,6 +75,29 @@ TEST_F(SceneTest, AdditiveLoadCompletesOverFramesAndWakesObjectsInTheLoadingScen
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
 }
 
+TEST_F(SceneTest, AHeldLoadWaitsAtNineTenthsUntilActivationIsAllowed) {
+    SceneManager::LoadScene("Boot");
+    auto op = SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Single);
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    // Held for several frames: the progress stands at 0.9 and nothing of the scene exists.
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        EXPECT_FALSE(op->isDone()) << "frame " << frame;
+        EXPECT_FLOAT_EQ(op->progress(), 0.9f) << "frame " << frame;
+        EXPECT_FALSE(GameObject::Find("MenuRoot")) << "frame " << frame;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot") << "frame " << frame;
+    }
+    EXPECT_TRUE(events.empty());
+    op->SetAllowSceneActivation(true);
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(GameObject::Find("MenuRoot"));
+    EXPECT_FALSE(GameObject::Find("BootRoot")) << "a single load replaces the loader once it activates";
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+}
+
 TEST_F(SceneTest, UnloadDestroysTheSceneObjects) {
     SceneManager::LoadScene("Boot");
     Scene menu = SceneManager::LoadScene("Menu", LoadSceneMode::Additive);

@@ -169,3 +169,24 @@ TEST_F(ShaderVariantTest, AStencilMaskLimitsWhereALaterQuadDraws) {
         }
     }
 }
+
+TEST_F(ShaderVariantTest, AWarmUpCompilesEveryRegisteredShaderOnceBeforeItIsDrawn) {
+    auto keyword = KeywordShader();
+    auto stencil = StencilShader();
+    ASSERT_EQ(keyword->compileCount(), 0);
+    ASSERT_EQ(stencil->compileCount(), 0);
+    const int first = Shader::WarmupAllShaders();
+    EXPECT_GE(first, 2) << "both new shaders, besides the built-in ones not drawn yet";
+    for (const auto& shader : {keyword, stencil}) {
+        EXPECT_EQ(shader->compileCount(), 1) << shader->desc().name;
+        EXPECT_EQ(shader->variantCount(), 1) << shader->desc().name;
+        EXPECT_TRUE(shader->isSupported()) << shader->desc().name;
+    }
+    EXPECT_EQ(Shader::WarmupAllShaders(), 0) << "a second warm-up finds everything compiled";
+    // Drawing the warmed program compiles nothing more.
+    MakeCamera();
+    Quad(MakeRef<Material>(keyword), {0, 0, 0}, {8, 6, 1});
+    Frames(1);
+    EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(keyword->compileCount(), 1);
+}

@@ -1,0 +1,139 @@
+// DedozaZazad: a game's touch dispatcher. Once per frame its proxy reads the device's touches (or,
+// on a desktop, the mouse buttons) into reusable STTouch records and the dispatcher hands the
+// frame's list to every registered handler, highest priority first. It never decides who owns a
+// touch: a handler claims one by setting Used and keeping the record; the others skip used records.
+//
+// Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
+// frame, one removed during a dispatch is not called again, not even later in that dispatch.
+#pragma once
+
+#include "games/kit/Export.h"
+
+#include "games/kit/STTouch.h"
+#include "games/kit/SingleBehaviour.h"
+#include "games/kit/ZuduzePolicy.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+}
+
+namespace GamesKit::Zuduze {
+
+class DedozaZazad;
+
+// The source of touches the dispatcher polls.
+class GAMES_KIT_API TouchProxy {
+public:
+    virtual ~TouchProxy() = default;
+    // Reads the platform, updates the records, submits this frame's records; true when it
+    // reported anything (a release included).
+    virtual bool Update(DedozaZazad& st) = 0;
+    virtual void ReleaseAllTouches() = 0;
+};
+
+class GAMES_KIT_API DedozaZazad : public SingleBehaviour<DedozaZazad> {
+public:
+    // A handler. Two bindings of the same method on the same object are the same handler.
+    using OnTouchDelegate = engine::Delegate<void(const STTouchList&)>;
+    struct TouchDelegate {
+        OnTouchDelegate Delegate;
+        int Priority = 0;
+        std::shared_ptr<bool> registered; // cleared on removal, so a running dispatch skips it
+    };
+    using TouchCondition = std::function<bool(const STTouch&)>;
+
+    // Which proxy Start makes: by the platform (touch screen: touch proxy, else mouse), or forced.
+    enum class ProxyKind { ByPlatform, Touch, Mouse, None };
+
+    // Set before the component starts.
+    ZuduzePolicy policy;
+    ProxyKind proxyKind = ProxyKind::ByPlatform;
+    // The camera of the touch conversions and the default camera of collider buttons.
+    engine::Ref<engine::Camera> MainCamera;
+
+    // Registers dg once at `priority` (a second add keeps the first priority).
+    void AddTouchDelegate(OnTouchDelegate dg, int priority);
+    bool RemoveTouchDelegate(const OnTouchDelegate& dg);
+    int GetIndexOfTouchDelegate(const OnTouchDelegate& dg) const;
+    // Proxies only: appends a record to this frame's list.
+    void SubmitTouch(const STTouchRef& touch) { activeTouch.push_back(touch); }
+
+    // The first record of the list in `state` that is not used (used ones too with useUsedTouches).
+    static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, bool useUsedTouches);
+    static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, const TouchCondition& condition,
+                                  bool useUsedTouches);
+
+    // ReleaseAll, then no dispatch until Reactivate.
+    void Deactivate();
+    void Reactivate() { running = true; }
+    bool IsRunning() const { return running; }
+    bool IsStarted() const { return started; }
+    // Every held record to Release, and every handler called at once with an empty list.
+    void ReleaseAll();
+
+    const STTouchList& ActiveTouches() const { return activeTouch; }
+    const std::vector<TouchDelegate>& TouchDelegates() const { return touchDelegates; }
+    TouchProxy* Proxy() const { return proxy.get(); }
+    // Tests and tools: a proxy of their own (the dispatcher owns it).
+    void SetProxy(std::unique_ptr<TouchProxy> p) { proxy = std::move(p); }
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine StartLater();
+    void Dispatch(const STTouchList& touches);
+
+    std::unique_ptr<TouchProxy> proxy;
+    STTouchList activeTouch;
+    std::vector<TouchDelegate> touchDelegates;
+    bool started = false;
+    bool running = false;
+};
+
+// A handheld device's proxy: policy.touchRecords pooled records, one per finger down.
+class GAMES_KIT_API STTouchProxy : public TouchProxy {
+public:
+    static constexpr const char* kMissingFingerLog =
+        "Could not find a active touch for this finger, this is NOT suppose to happen!";
+
+    explicit STTouchProxy(int records);
+    bool Update(DedozaZazad& st) override;
+    void ReleaseAllTouches() override;
+
+    size_t FreeRecords() const { return touchPool.size(); }
+    const STTouchList& TouchList() const { return touchList; }
+
+private:
+    STTouchRef GetTouchById(int id) const;
+
+    std::vector<STTouchRef> touchPool; // a stack: the last pushed is reused first
+    STTouchList touchList;
+};
+
+// A desktop's proxy: the left button, the right button, and the left button with left Alt, as
+// three fingers of index 0.
+class GAMES_KIT_API STMouseProxy : public TouchProxy {
+public:
+    STMouseProxy();
+    bool Update(DedozaZazad& st) override;
+    void ReleaseAllTouches() override;
+
+    const STTouchRef& Touch(int i) const { return i == 0 ? mouseTouch1 : i == 1 ? mouseTouch2 : mouseTouch3; }
+
+private:
+    bool processTouch(DedozaZazad& st, STTouch& touch, const STTouchRef& ref, bool isDown);
+
+    STTouchRef mouseTouch1, mouseTouch2, mouseTouch3;
+};
+
+} // namespace GamesKit::Zuduze

@@ -1,0 +1,82 @@
+// SABase, SAEffect and SALoop: authored sound sets. A set lists clips (one is drawn for each play)
+// and the rules for playing them; an effect plays once (after its Delay), a loop fades in over
+// LoopFallIn and dies LoopFallOff after its caller stopped renewing it (see VovadiDudov).
+//
+// Authored as JSON objects, read by ReadSoundSet:
+//
+//     { "kind": "effect", "clips": ["Audio/Chop1.wav", "Audio/Chop2.wav"], "baseVolume": 0.8,
+//       "randomPitch": true, "pitchRange": [0.9, 1.1], "delay": 0.25 }
+//
+// every field but "clips" optional. A field of the wrong kind or out of its range keeps its default,
+// a clip that is not found is left out, and each is logged as a warning; a set that is not an object,
+// or has no clip left, is refused (logged, null): the callers then play nothing.
+#pragma once
+
+#include "games/kit/Export.h"
+
+#include "engine/audio/AudioRolloff.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScriptableObject.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+} // namespace engine
+
+namespace GamesKit::Zuduze {
+
+class GAMES_KIT_API SABase : public engine::ScriptableObject {
+public:
+    std::vector<engine::Ref<engine::AudioClip>> Clips;
+    int Priority = 128;
+    float PitchOffset = 0.0f;
+    bool RandomPitch = false;
+    engine::Vector2 PitchRange{1.0f, 1.0f};
+    float BaseVolume = 1.0f;
+    bool RandomVolume = false;
+    engine::Vector2 VolumeRange{0.0f, 0.0f};
+    float Pan = 0.0f;
+    float DopplerLevel = 1.0f;
+    engine::AudioRolloffMode VolumeRooloffMode = engine::AudioRolloffMode::Logarithmic;
+    // Minimum and maximum distance; the maximum also culls placed sounds once a listener is set.
+    engine::Vector2 Distance{1.0f, 500.0f};
+    float PanLevel = 1.0f;
+    float Spread = 0.0f;
+
+    // One of Clips, uniformly (from the engine's seedable stream); null when there is none.
+    engine::Ref<engine::AudioClip> GetRandomClip() const;
+    virtual bool IsLoop() const = 0;
+};
+
+class GAMES_KIT_API SAEffect : public SABase {
+public:
+    float Delay = 0.0f; // seconds
+    bool IsLoop() const override { return false; }
+};
+
+class GAMES_KIT_API SALoop : public SABase {
+public:
+    float LoopFallOff = 0.2f; // seconds
+    float LoopFallIn = 0.2f;  // seconds
+    bool IsLoop() const override { return true; }
+};
+
+// Finds a clip by its authored path (the game's scoped asset map); null when there is none.
+using ClipLookup = std::function<engine::Ref<engine::AudioClip>(std::string_view path)>;
+
+// Reads one authored sound set ("kind" "effect" or "loop"; `what` names it in the log lines).
+GAMES_KIT_API engine::Ref<SABase> ReadSoundSet(const nlohmann::json& json, const ClipLookup& clips,
+                                               std::string_view what);
+// The same from JSON text; text that is not JSON is refused (logged, null).
+GAMES_KIT_API engine::Ref<SABase> ReadSoundSetText(std::string_view text, const ClipLookup& clips,
+                                                   std::string_view what);
+
+} // namespace GamesKit::Zuduze

@@ -1,0 +1,36 @@
+// ZuduzePolicy: what one game's copy of the touch and audio library does differently from the
+// others'. The kit holds the one core (DedozaZazad, STColliderButton, VovadiDudov); a game hands
+// its policy to them before they start. The defaults are no game's: each game names its own.
+#pragma once
+
+#include <ostream>
+
+namespace GamesKit::Zuduze {
+
+struct ZuduzePolicy {
+    // Touch records the touch proxy makes and pools; fingers beyond them are ignored for life.
+    int touchRecords = 20;
+
+    // Where one-shot effects sound: through the framework's audio manager (the pooled source only
+    // works out clip, volume, pitch and looping), or on the pooled source itself.
+    enum class EffectOutput { FrameworkAudioManager, PooledSource };
+    EffectOutput effectOutput = EffectOutput::PooledSource;
+
+    // How GetSrc walks the effect pool: over all but the last source (1, 2, ..., n-2, 0, 1, ...),
+    // or over all of them. A pool of one source always hands out that one, a pool of none nothing.
+    enum class EffectRotation { AllButLast, WholePool };
+    EffectRotation effectRotation = EffectRotation::WholePool;
+
+    bool operator==(const ZuduzePolicy&) const = default;
+};
+
+inline const char* ToString(ZuduzePolicy::EffectOutput v) {
+    return v == ZuduzePolicy::EffectOutput::FrameworkAudioManager ? "FrameworkAudioManager" : "PooledSource";
+}
+inline void PrintTo(ZuduzePolicy::EffectOutput v, std::ostream* os) { *os << ToString(v); }
+inline const char* ToString(ZuduzePolicy::EffectRotation v) {
+    return v == ZuduzePolicy::EffectRotation::AllButLast ? "AllButLast" : "WholePool";
+}
+inline void PrintTo(ZuduzePolicy::EffectRotation v, std::ostream* os) { *os << ToString(v); }
+
+} // namespace GamesKit::Zuduze

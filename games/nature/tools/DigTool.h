@@ -1,0 +1,16 @@
+// DigTool: the raise tool with a negative Strength (set on its scene object), so each step lowers
+// the ground ahead of the finger and plays the dig loop. Only its selection sound differs.
+#pragma once
+
+#include "games/nature/Export.h"
+#include "games/nature/tools/RaiseTool.h"
+
+namespace Feldra::Runtime::Nature {
+
+class GAMES_NATURE_API DigTool : public RaiseTool {
+public:
+    DigTool() { Strength = -1; }
+    void Selected(bool selectedByUser) override;
+};
+
+} // namespace Feldra::Runtime::Nature

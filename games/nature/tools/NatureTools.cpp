@@ -1,0 +1,27 @@
+// The tools' types by name.
+#include "games/nature/tools/NatureTools.h"
+
+#include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/PlainLens.h"
+#include "games/nature/tools/RaiseTool.h"
+#include "games/nature/tools/RemoveTreeTool.h"
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/TreeTool.h"
+#include "games/nature/tools/ZoomTool.h"
+
+#include "engine/core/TypeOf.h"
+
+namespace Feldra::Runtime::Nature {
+
+void RegisterNatureTools() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<ToolController>();
+    TypeRegistry::Register<RaiseTool>();
+    TypeRegistry::Register<DigTool>();
+    TypeRegistry::Register<TreeTool>();
+    TypeRegistry::Register<RemoveTreeTool>();
+    TypeRegistry::Register<ZoomTool>();
+    TypeRegistry::Register<PlainLens>();
+}
+
+} // namespace Feldra::Runtime::Nature

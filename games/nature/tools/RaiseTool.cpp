@@ -1,0 +1,54 @@
+// The raise step: the map point under the finger, the edit ahead of it by the finger's speed, the
+// marker and loop sound, and the last point kept for the next step.
+#include "games/nature/tools/RaiseTool.h"
+
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/ToolSounds.h"
+#include "games/nature/tools/ToolWorld.h"
+
+#include <algorithm>
+
+namespace Feldra::Runtime::Nature {
+
+void RaiseTool::Selected(bool selectedByUser) {
+    if (selectedByUser) ToolSounds::PlayEffect("SelectMountain");
+}
+
+void RaiseTool::Begin(const STTouchRef& touch) {
+    if (!touch) return;
+    if (auto* tools = Controller()) touchLastTouch = tools->ScreenToMapPosSafe(touch->Position, 0);
+    Raise(touch->Position);
+}
+
+void RaiseTool::Continue(const STTouchRef& touch) {
+    if (touch) Raise(touch->Position);
+}
+
+void RaiseTool::End() { touchLastTouch = engine::Vector3(0); }
+
+void RaiseTool::Raise(engine::Vector2 screenPos) {
+    auto* tools = Controller();
+    if (!tools) return;
+    const engine::Vector3 p = tools->ScreenToMapPosSafe(screenPos, 0);
+    if (glm::dot(p, p) < 1e-10f) return; // no ground under the finger
+    InteractWithAnimals(p);
+    const engine::Vector3 d = p - touchLastTouch;
+    const float g = glm::length(d);
+    if (g > DistanceThreshold) {
+        const engine::Vector3 dir = g > 1e-5f ? d / g : engine::Vector3(0);
+        const bool underWater = p.y <= tools->WaterLevel();
+        engine::Vector3 w(0);
+        // The dirt and water markers are effects the island does not have yet.
+        if (underWater) w = tools->ScreenToMapWaterPos(screenPos);
+        const float k = std::min(g * 0.5f, 1.0f);
+        const engine::Vector3 q = tools->PosSafe(p + dir * (k * FingerOffset), 0);
+        if (tools->natureController)
+            tools->natureController->ToolRaise({q.x, q.z}, Radiance, k * Strength, SmoothStrength, Resistance);
+        if (underWater) loopWaterSrc = ToolSounds::PlayLoop("WaterLoop", w, loopWaterSrc);
+        else loopSrc = ToolSounds::PlayLoop(Strength < 0 ? "DigLoop" : "RaiseLoop", p, loopSrc);
+        // The habitats that would spawn animals at p come with the ecosystem.
+    }
+    touchLastTouch = p;
+}
+
+} // namespace Feldra::Runtime::Nature

@@ -1,0 +1,67 @@
+// The undergrowth controller: creates undergrowth after checking space, ground and water, runs its
+// grow-in and die-away tweens, and owns the pieces. Until the habitat spheres arrive the world
+// sows undergrowth once when it is built (SowAtWorldBuild). The food registry joins it with the
+// food items.
+#pragma once
+
+#include "games/nature/Export.h"
+
+#include "games/nature/world/SubFoilageInstance.h"
+#include "games/nature/world/SubFoilageObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Feldra::Runtime::Nature {
+
+class GAMES_NATURE_API SubFoilageController : public engine::Component {
+public:
+    SubFoilageController();
+    ~SubFoilageController() override;
+
+    // The enabled controller, or null.
+    static SubFoilageController* Instance();
+    // Room an animal needs beside a solid piece.
+    static constexpr float ANIMAL_SPAWN_RADIUS = 0.6f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // Steps the running tweens.
+    void Update() override;
+
+    void SetWorld(VegetationWorld* world) { nc = world; }
+    VegetationWorld* World() const { return nc; }
+
+    // A new piece at pos with scale, or null when it does not fit there.
+    SubFoilageInstance* SpawnSubFoilage(const SubFoilageHabitat* habitat, std::shared_ptr<SubFoilageObject> obj,
+                                        engine::Vector2 pos, float scale, bool useCollsion);
+    // Destroys and frees the piece.
+    void Remove(SubFoilageInstance* inst);
+    // Sows about count pieces of the habitat over the island (plates without a circle), trying
+    // a few random spots for each; the number sown.
+    int SowAtWorldBuild(const SubFoilageHabitat& habitat, int count);
+    // How many pieces live.
+    size_t Count() const { return owned.size(); }
+
+    // Starts a tween of duration seconds over step (progress 0 to 1 in, go on out); the step gets
+    // exactly 1 last. A false answer holds the tween one more frame before time advances.
+    void StartTween(std::function<bool(float)> step, float duration);
+
+private:
+    struct Tween {
+        std::function<bool(float)> step;
+        float duration = 0;
+        float t = 0;
+    };
+    VegetationWorld* nc = nullptr;
+    std::unordered_map<SubFoilageInstance*, std::unique_ptr<SubFoilageInstance>> owned;
+    std::vector<Tween> tweens;
+};
+
+} // namespace Feldra::Runtime::Nature
