@@ -50,8 +50,14 @@ public:
     };
     using TouchCondition = std::function<bool(const STTouch&)>;
 
-    // Which proxy Start makes: by the platform (touch screen: touch proxy, else mouse), or forced.
+    // Which proxy Start makes: by the platform (a desktop: touch records while fingers are down,
+    // the mouse fingers otherwise), or one of them forced.
     enum class ProxyKind { ByPlatform, Touch, Mouse, None };
+
+    DedozaZazad() = default;
+    // A copy (Instantiate) takes the settings, not the proxy, records or handlers.
+    DedozaZazad(const DedozaZazad& o)
+        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), MainCamera(o.MainCamera) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;

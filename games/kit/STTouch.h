@@ -33,8 +33,11 @@ public:
     STTouchState State = STTouchState::Release;
     int FramesDown = 0;
     bool Used = false;
-    // The scene layer of the object holding the touch; written by holders, never cleared.
+    // The scene layer of the object holding the touch; written by holders. A new press starts with
+    // kNoHolder, so a reused record never carries an earlier finger's holder (which would let a
+    // finger that came down elsewhere pass for one sliding over from a button of that layer).
     int HolderLayer = 0;
+    static constexpr int kNoHolder = -1;
 
     // Position in density-independent units (dpi / 160); Position itself on a screen reporting no dpi.
     engine::Vector2 DIPos() const;

@@ -49,18 +49,22 @@ public:
     // How many pieces live.
     size_t Count() const { return owned.size(); }
 
-    // Starts a tween of duration seconds over step (progress 0 to 1 in, go on out); the step gets
-    // exactly 1 last. A false answer holds the tween one more frame before time advances.
-    void StartTween(std::function<bool(float)> step, float duration);
+    // Starts a tween of duration seconds over a piece's step (progress 0 to 1 in, go on out); the
+    // step gets exactly 1 last. A false answer holds the tween one more frame before time
+    // advances. The tweens of a removed piece end with it.
+    void StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration);
 
 private:
     struct Tween {
+        SubFoilageInstance* owner = nullptr;
         std::function<bool(float)> step;
         float duration = 0;
         float t = 0;
+        bool done = false;
     };
     VegetationWorld* nc = nullptr;
     std::unordered_map<SubFoilageInstance*, std::unique_ptr<SubFoilageInstance>> owned;
+    std::vector<std::unique_ptr<SubFoilageInstance>> graveyard;
     std::vector<Tween> tweens;
 };
 

@@ -8,6 +8,8 @@
 
 #include "games/nature/world/NatureObject.h"
 
+#include "games/nature/base/NatureEnums.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
@@ -16,11 +18,9 @@
 
 namespace Feldra::Runtime::Nature {
 
-// The tree kinds; the tree controller's brushes are indexed by this number.
-enum class TreeCategory { None = -1, Pine = 0, Birch = 1, Spruce = 2, Alder = 3, Oak = 4 };
-inline constexpr int kTreeCategoryCount = 5;
-
-GAMES_NATURE_API const char* ToString(TreeCategory category);
+// The tree kinds (the game's enumeration); the tree controller's brushes are indexed by them.
+using Feldra::kTreeCategoryCount;
+using Feldra::TreeCategory;
 
 struct GAMES_NATURE_API TreeBrush {
     TreeCategory BrushId = TreeCategory::None;

@@ -28,6 +28,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Frees the trees removed in an earlier frame.
+    void Update() override;
 
     // The island the trees stand on; set before any tree is placed.
     void SetWorld(VegetationWorld* world) { natureController = world; }
@@ -68,6 +70,7 @@ public:
 private:
     VegetationWorld* natureController = nullptr;
     std::unordered_map<TreeObjectInstance*, std::unique_ptr<TreeObjectInstance>> owned;
+    std::vector<std::unique_ptr<TreeObjectInstance>> graveyard;
 };
 
 } // namespace Feldra::Runtime::Nature

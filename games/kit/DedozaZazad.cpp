@@ -1,0 +1,256 @@
+// DedozaZazad bodies: start-up two frames late, the per-frame dispatch over a snapshot of the
+// handlers, ReleaseAll, and the two proxies (touch screen, mouse). On a desktop (no touch screen
+// reported) the dispatcher polls the touch records first and the mouse fingers only while no
+// finger is down, so touch screens and scripted fingers work beside the mouse.
+#include "games/kit/DedozaZazad.h"
+
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace GamesKit::Zuduze {
+
+namespace {
+
+// The desktop's proxy: touch records while fingers are down, else the mouse fingers.
+class DesktopTouchProxy : public TouchProxy {
+public:
+    explicit DesktopTouchProxy(int records) : m_Touch(records) {}
+    bool Update(DedozaZazad& st) override {
+        if (m_Touch.Update(st)) return true;
+        if (!m_Touch.TouchList().empty()) return false;
+        return m_Mouse.Update(st);
+    }
+    void ReleaseAllTouches() override {
+        m_Touch.ReleaseAllTouches();
+        m_Mouse.ReleaseAllTouches();
+    }
+
+private:
+    STTouchProxy m_Touch;
+    STMouseProxy m_Mouse;
+};
+
+} // namespace
+
+// ---- the dispatcher
+
+void DedozaZazad::AddTouchDelegate(OnTouchDelegate dg, int priority) {
+    if (!dg || GetIndexOfTouchDelegate(dg) >= 0) return;
+    touchDelegates.push_back({std::move(dg), priority, std::make_shared<bool>(true)});
+    std::stable_sort(touchDelegates.begin(), touchDelegates.end(),
+                     [](const TouchDelegate& a, const TouchDelegate& b) { return a.Priority > b.Priority; });
+}
+
+bool DedozaZazad::RemoveTouchDelegate(const OnTouchDelegate& dg) {
+    const int i = GetIndexOfTouchDelegate(dg);
+    if (i < 0) return false;
+    *touchDelegates[size_t(i)].registered = false;
+    touchDelegates.erase(touchDelegates.begin() + i);
+    return true;
+}
+
+int DedozaZazad::GetIndexOfTouchDelegate(const OnTouchDelegate& dg) const {
+    for (size_t i = 0; i < touchDelegates.size(); ++i) {
+        if (touchDelegates[i].Delegate == dg) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, STTouchState state, bool useUsedTouches) {
+    for (const auto& t : touches) {
+        if (t && t->State == state && (useUsedTouches || !t->Used)) return t;
+    }
+    return nullptr;
+}
+
+STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, STTouchState state, const TouchCondition& condition,
+                                    bool useUsedTouches) {
+    for (const auto& t : touches) {
+        if (t && t->State == state && (useUsedTouches || !t->Used) && (!condition || condition(*t))) return t;
+    }
+    return nullptr;
+}
+
+void DedozaZazad::Deactivate() {
+    ReleaseAll();
+    running = false;
+}
+
+void DedozaZazad::ReleaseAll() {
+    if (proxy) proxy->ReleaseAllTouches();
+    activeTouch = {};
+    Dispatch(activeTouch);
+}
+
+void DedozaZazad::Dispatch(const STTouchList& touches) {
+    // Handlers may add or remove handlers (themselves included) and may replace this frame's list:
+    // both are walked as copies, and a handler removed on the way is skipped.
+    const std::vector<TouchDelegate> handlers = touchDelegates;
+    const STTouchList list = touches;
+    for (const auto& h : handlers) {
+        if (*h.registered) h.Delegate(list);
+    }
+}
+
+void DedozaZazad::Start() { StartCoroutine(StartLater()); }
+
+engine::Routine DedozaZazad::StartLater() {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForEndOfFrame();
+    started = true;
+    running = true;
+    if (proxy) co_return; // handed in
+    switch (proxyKind) {
+    case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy.touchRecords); break;
+    case ProxyKind::Mouse: proxy = std::make_unique<STMouseProxy>(); break;
+    case ProxyKind::None: break;
+    case ProxyKind::ByPlatform:
+        // The app runs as a desktop program (touch screens and scripted fingers beside the mouse).
+        proxy = std::make_unique<DesktopTouchProxy>(policy.touchRecords);
+        break;
+    }
+}
+
+void DedozaZazad::Update() {
+    if (!started || !running) return;
+    activeTouch = {};
+    if (!proxy || !proxy->Update(*this)) return;
+    Dispatch(activeTouch);
+}
+
+void DedozaZazad::OnApplicationPause(bool) { ReleaseAll(); }
+
+// ---- the touch screen's proxy
+
+STTouchProxy::STTouchProxy(int records) {
+    const int n = std::max(records, 0);
+    touchPool.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) touchPool.push_back(std::make_shared<STTouch>());
+}
+
+STTouchRef STTouchProxy::GetTouchById(int id) const {
+    for (const auto& t : touchList) {
+        if (t->Index == id) return t;
+    }
+    return nullptr;
+}
+
+bool STTouchProxy::Update(DedozaZazad& st) {
+    const auto& touches = engine::Input::touches();
+    if (touches.empty()) return false;
+    bool any = false;
+    std::vector<STTouchRef> returned;
+    for (const auto& finger : touches) {
+        STTouchRef rec;
+        switch (finger.phase()) {
+        case engine::TouchPhase::Began: {
+            // A finger id still held (a platform that lost the finger's end) lets its old record go.
+            if (auto stale = GetTouchById(finger.fingerId())) {
+                stale->State = STTouchState::Release;
+                touchList.erase(std::find(touchList.begin(), touchList.end(), stale));
+                returned.push_back(stale);
+            }
+            if (touchPool.empty()) continue;
+            rec = touchPool.back();
+            touchPool.pop_back();
+            touchList.push_back(rec);
+            rec->Index = finger.fingerId();
+            rec->State = STTouchState::Press;
+            rec->FramesDown = 0;
+            rec->Used = false;
+            rec->HolderLayer = STTouch::kNoHolder;
+            rec->StartPosition = finger.position();
+            st.SubmitTouch(rec);
+            break;
+        }
+        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Stationary:
+            rec = GetTouchById(finger.fingerId());
+            if (!rec) {
+                engine::Debug::LogWarning(kMissingFingerLog);
+                continue;
+            }
+            rec->State = STTouchState::Hold;
+            rec->FramesDown += 1;
+            st.SubmitTouch(rec);
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            rec = GetTouchById(finger.fingerId());
+            if (!rec) {
+                engine::Debug::LogWarning(kMissingFingerLog);
+                continue;
+            }
+            rec->State = STTouchState::Release;
+            touchList.erase(std::find(touchList.begin(), touchList.end(), rec));
+            returned.push_back(rec);
+            break;
+        default: continue;
+        }
+        rec->Position = finger.position();
+        any = true;
+    }
+    // Back to the pool only now, so a record released in this frame stays in Release all frame.
+    for (auto& r : returned) touchPool.push_back(std::move(r));
+    return any;
+}
+
+void STTouchProxy::ReleaseAllTouches() {
+    for (auto& t : touchList) {
+        t->State = STTouchState::Release;
+        touchPool.push_back(t);
+    }
+    touchList.clear();
+}
+
+// ---- the mouse's proxy
+
+STMouseProxy::STMouseProxy()
+    : mouseTouch1(std::make_shared<STTouch>()), mouseTouch2(std::make_shared<STTouch>()),
+      mouseTouch3(std::make_shared<STTouch>()) {}
+
+bool STMouseProxy::Update(DedozaZazad& st) {
+    const bool left = engine::Input::GetMouseButton(0);
+    bool any = processTouch(st, *mouseTouch1, mouseTouch1, left);
+    any |= processTouch(st, *mouseTouch2, mouseTouch2, engine::Input::GetMouseButton(1));
+    any |= processTouch(st, *mouseTouch3, mouseTouch3, left && engine::Input::GetKey(engine::KeyCode::LeftAlt));
+    return any;
+}
+
+bool STMouseProxy::processTouch(DedozaZazad& st, STTouch& touch, const STTouchRef& ref, bool isDown) {
+    const STTouchState oldState = touch.State;
+    const engine::Vector2 oldPos = touch.Position;
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const engine::Vector2 clamped{std::clamp(mouse.x, 0.0f, float(std::max(engine::Screen::width(), 0))),
+                                  std::clamp(mouse.y, 0.0f, float(std::max(engine::Screen::height(), 0)))};
+    if (oldState == STTouchState::Release) touch.State = isDown ? STTouchState::Press : STTouchState::Release;
+    else touch.State = isDown ? STTouchState::Hold : STTouchState::Release;
+    if (oldState == STTouchState::Release && touch.State == STTouchState::Press) {
+        touch.Used = false;
+        touch.HolderLayer = STTouch::kNoHolder;
+        touch.StartPosition = clamped;
+    }
+    if (isDown) {
+        touch.Position = clamped;
+        touch.FramesDown += 1;
+    } else {
+        touch.FramesDown = 0;
+    }
+    const engine::Vector2 moved = touch.Position - oldPos;
+    if (touch.State == oldState && glm::dot(moved, moved) < 1e-10f) return false;
+    st.SubmitTouch(ref);
+    return true;
+}
+
+void STMouseProxy::ReleaseAllTouches() {
+    mouseTouch1->State = STTouchState::Release;
+    mouseTouch2->State = STTouchState::Release;
+    mouseTouch3->State = STTouchState::Release;
+}
+
+} // namespace GamesKit::Zuduze
