@@ -1,0 +1,182 @@
+// The GUI root: the bars and buttons made on first need, the sets of each view shown and hidden,
+// and the play, home and back requests passed on to the camera controller (each taken once).
+#include "games/nature/gui/GuiController.h"
+
+#include "games/nature/base/Statics.h"
+#include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PlayButton.h"
+#include "games/nature/gui/SpecialButtons.h"
+#include "games/nature/gui/TreeBar.h"
+#include "games/nature/gui/ZoomInToolBar.h"
+
+#include "framework/presentation/Navigation/SceneObjectUtil.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/ProcessState.h"
+
+namespace Feldra::Runtime::Gui {
+
+namespace {
+
+GuiController* s_GuiInstance = nullptr;
+const bool kGuiInstanceReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Objects, "gui: the GUI controller",
+    [] { s_GuiInstance = nullptr; });
+
+// The keys the controller's own listeners are added under.
+constexpr int kPlayKey = 1;
+constexpr int kHomeKey = 2;
+
+} // namespace
+
+GuiController* GuiController::Instance() { return s_GuiInstance; }
+
+void GuiController::OnEnable() { s_GuiInstance = this; }
+
+void GuiController::OnDisable() {
+    if (s_GuiInstance == this) s_GuiInstance = nullptr;
+}
+
+void GuiController::Start() {
+    if (started) return;
+    started = true;
+    // The globe rotation comes in through the hooks; nothing else to take.
+}
+
+engine::Ref<engine::GameObject> GuiController::Create(const engine::Ref<engine::GameObject>& prefab,
+                                                      const char* name) {
+    if (!prefab) {
+        engine::Debug::LogError(std::string("[GuiController] no template for ") + name);
+        return {};
+    }
+    auto copy = VumoNavigation::SceneObjectUtil::Instantiate(prefab);
+    if (!copy) return {};
+    copy->SetName(name);
+    copy->SetActive(true);
+    return copy;
+}
+
+void GuiController::ShowHomeScreen() {
+    if (!playButton) return;
+    playButton->Show();
+    // A release of the play button asks for the overview; the home screen has no quit action.
+    playButton->AddRelease(kPlayKey, [this](Button* b, const TouchRef& t) { OnPlayButton(b, t); });
+}
+
+void GuiController::HideHomeScreen() {
+    if (!playButton) return;
+    playButton->Hide();
+    playButton->RemoveRelease(kPlayKey);
+}
+
+void GuiController::OnPlayButton(Button*, const TouchRef&) {
+    if (m_PlayRequested) return;
+    m_PlayRequested = true;
+    if (hooks.HomeScreenToOverView) hooks.HomeScreenToOverView();
+}
+
+void GuiController::ShowOverViewToolBar() {
+    Start();
+    if (!overViewToolBar) {
+        if (auto go = Create(OverWorldToolBarPrefab, "OverWorldToolBar")) overViewToolBar = go->GetComponent<OverViewToolBar>();
+        if (!overViewToolBar) return;
+    }
+    overViewToolBar->Show();
+}
+
+void GuiController::ShowHomeButton() {
+    if (!homeButton) {
+        if (auto go = Create(HomeButtonPrefab, "HomeButton")) homeButton = go->GetComponent<HomeButton>();
+        if (!homeButton) return;
+    }
+    homeButton->Show();
+    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(true);
+    homeButton->AddRelease(kHomeKey, [this](Button* b, const TouchRef& t) { OnHomeButton(b, t); });
+    homeButton->AddBack(kHomeKey, [this] { DoHomeButton(); });
+}
+
+void GuiController::EnableOverViewToolBar() {
+    if (homeButton) homeButton->Enable();
+}
+
+void GuiController::HideOverViewToolBar() {
+    if (overViewToolBar) overViewToolBar->Hide();
+    if (homeButton) {
+        homeButton->Hide();
+        homeButton->RemoveRelease(kHomeKey);
+        homeButton->RemoveBack(kHomeKey);
+    }
+    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(false);
+    if (treeBar) HideTreeBar();
+}
+
+void GuiController::ShowZoomViewGUI() {
+    if (!backButton) {
+        if (BackButtonPrefab) {
+            if (auto go = Create(BackButtonPrefab, BackButtonPrefab->name().c_str())) backButton = go->GetComponent<BackButton>();
+        }
+    }
+    if (backButton) backButton->Show();
+    if (!zoomInToolBar && ZoomInToolBarPrefab) {
+        if (auto go = Create(ZoomInToolBarPrefab, ZoomInToolBarPrefab->name().c_str()))
+            zoomInToolBar = go->GetComponent<ZoomInToolBar>();
+    }
+    if (!cameraButton && CameraButtonPrefab) {
+        if (auto go = Create(CameraButtonPrefab, CameraButtonPrefab->name().c_str()))
+            cameraButton = go->GetComponentInChildren<CameraButton>(true);
+    }
+    // The camera button stays hidden until the photo camera joins.
+    if (cameraButton) cameraButton->Hide();
+    if (zoomInToolBar) zoomInToolBar->Show();
+    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(true);
+}
+
+void GuiController::HideZoomViewGUI() {
+    if (backButton) {
+        backButton->Hide();
+        backButton = {};
+    }
+    if (cameraButton) cameraButton->Hide();
+    if (zoomInToolBar) zoomInToolBar->Hide();
+    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(false);
+    HidePhotoPreview();
+}
+
+void GuiController::OnHomeButton(Button*, const TouchRef&) { DoHomeButton(); }
+
+void GuiController::DoHomeButton() {
+    // A home tap and the back key in one frame ask once: the exit runs once.
+    if (m_HomeRequested) return;
+    m_HomeRequested = true;
+    if (hooks.SelectTool) hooks.SelectTool({}, true);
+    if (hooks.OverViewToHome) hooks.OverViewToHome();
+    if (hooks.PlayEffect) hooks.PlayEffect("PressHomeButton");
+}
+
+void GuiController::ShowTreeBar() {
+    if (!treeBar) {
+        if (auto go = Create(TreeBarPrefab, "TreeBar")) treeBar = go->GetComponent<TreeBar>();
+        if (!treeBar) return;
+    }
+    currentToolBar = treeBar.get();
+    treeBar->Show();
+}
+
+void GuiController::HideTreeBar() {
+    if (treeBar) treeBar->Hide();
+    currentToolBar = nullptr;
+}
+
+void GuiController::ToggleTreeBar() {
+    if (currentToolBar != nullptr && treeBar && currentToolBar == treeBar.get()) HideTreeBar();
+    else ShowTreeBar();
+}
+
+void GuiController::CloseCurrentToolBar() {
+    if (currentToolBar) currentToolBar->Hide();
+    currentToolBar = nullptr;
+}
+
+} // namespace Feldra::Runtime::Gui

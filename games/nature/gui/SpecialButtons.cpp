@@ -1,0 +1,103 @@
+// The back, home, close and camera buttons.
+#include "games/nature/gui/SpecialButtons.h"
+
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/GuiElement.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace Feldra::Runtime::Gui {
+
+namespace {
+
+constexpr int kOwnBackKey = 100;
+
+GuiHooks* ButtonHooks() {
+    auto* gui = GuiController::Instance();
+    return gui ? &gui->hooks : nullptr;
+}
+
+} // namespace
+
+void BackButton::Show() {
+    AddBack(kOwnBackKey, [this] { OnBack(); });
+    Enable();
+}
+
+void BackButton::Hide() {
+    RemoveBack(kOwnBackKey);
+    Disable();
+    if (auto go = gameObject()) engine::Object::Destroy(go);
+}
+
+void BackButton::OnTouchRelease(const TouchRef& t) {
+    Button::OnTouchRelease(t);
+    OnBack();
+}
+
+void BackButton::OnBack() {
+    auto* h = ButtonHooks();
+    if (!h) return;
+    // Nothing while the touch dispatcher is paused: a view change is under way.
+    if (h->TouchDispatcherRunning && !h->TouchDispatcherRunning()) return;
+    if (h->ZoomViewToOverView) h->ZoomViewToOverView();
+    if (h->AmbienceViewChanged) h->AmbienceViewChanged(true);
+    if (h->PlayEffect) h->PlayEffect("ZoomBack");
+}
+
+namespace {
+
+engine::Routine ShowElementLater(engine::Ref<GuiElement> element) {
+    co_await engine::WaitForSeconds(0.4f);
+    if (element) element->Show();
+}
+
+} // namespace
+
+void HomeButton::Show() {
+    if (auto go = gameObject()) go->SetActive(true);
+    if (!guiElem) guiElem = GetComponent<GuiElement>();
+    StartCoroutine(ShowElementLater(guiElem));
+}
+
+void HomeButton::Hide() {
+    if (guiElem) guiElem->Hide();
+    Disable();
+    if (auto go = gameObject()) go->SetActive(false);
+}
+
+void HomeButton::OnTouchRelease(const TouchRef& t) { Button::OnTouchRelease(t); }
+
+void CloseButton::Show() {
+    if (guiElem) guiElem->Show();
+    Enable();
+}
+
+void CloseButton::Hide() {
+    if (guiElem) guiElem->Hide();
+    Disable();
+}
+
+void CloseButton::OnTouchRelease(const TouchRef& t) {
+    Button::OnTouchRelease(t);
+    if (auto* gui = GuiController::Instance()) gui->CloseCurrentToolBar();
+}
+
+void CameraButton::Show() {
+    if (auto go = gameObject()) go->SetActive(true);
+    Enable();
+}
+
+void CameraButton::Hide() {
+    if (auto go = gameObject()) go->SetActive(false);
+    Disable();
+}
+
+void CameraButton::TriggerOnClick() {
+    state = ButtonState::DOWN;
+    touch = {};
+    isCameraSpriteOn = !isCameraSpriteOn;
+}
+
+} // namespace Feldra::Runtime::Gui

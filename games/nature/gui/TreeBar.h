@@ -1,0 +1,68 @@
+// The tree bar: five tree kinds that swing into view (0.75 s) when the tree tool is tapped and
+// away (0.5 s) when hidden; a choice moves the marker onto its button and sets the tree tool's
+// brush; a finger that leaves a chosen button carries the kind straight onto the map.
+#pragma once
+
+#include "games/nature/Export.h"
+
+#include "games/nature/gui/Button.h"
+#include "games/nature/gui/ToolBar.h"
+#include "games/nature/gui/ToolBarView.h"
+
+#include "engine/core/Routine.h"
+
+#include <iosfwd>
+
+namespace Feldra::Runtime::Gui {
+
+// A button for one tree kind (Pine 0, Birch 1, Spruce 2, Alder 3, Oak 4; None -1).
+class GAMES_NATURE_API TreeButton : public Button {
+public:
+    int TreeBrush = -1;
+    engine::Vector3 pivot{0};
+    engine::Ref<engine::Transform> SelectedIndicator;
+    void Start() override;
+};
+
+class GAMES_NATURE_API TreeBarView : public ToolBarView {
+public:
+    enum class State { Intro = 0, Idle = 1, Outro = 2 };
+
+    TreeButton* SpruceButton = nullptr;
+    TreeButton* BirchButton = nullptr;
+    TreeButton* PineButton = nullptr;
+    TreeButton* AspenButton = nullptr;
+    TreeButton* OakButton = nullptr;
+    State state = State::Outro;
+
+    void CollectButtons() override;
+    void LateStart() override;
+    void Show(bool reversed) override;
+    void Hide() override;
+    bool IsAnimating() const { return state != State::Idle; }
+    // Starts one swing per part: the kinds about their pivots, the whole view about (0, -2, 0).
+    void Rotate(float sign, float time);
+
+private:
+    engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis,
+                          float angle, float time, Button* hiddenIcon);
+};
+GAMES_NATURE_API void PrintTo(TreeBarView::State state, std::ostream* os);
+
+class GAMES_NATURE_API TreeBar : public ToolBar {
+public:
+    ToolRef treeTool;
+    engine::Ref<TreeBarView> view;
+    engine::Ref<engine::Transform> SelectedIndicator;
+
+    void VisibleUpdate() override;
+    void Hide() override;
+    void Show() override;
+    void Update() override;
+
+private:
+    void Choose(TreeButton* button);
+    void CloseCheck(TreeButton* button, TouchRef touch);
+};
+
+} // namespace Feldra::Runtime::Gui

@@ -1,0 +1,70 @@
+// The tree tool button's icon swap by the chosen kind.
+#include "games/nature/gui/TreeToolButton.h"
+
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/internal/FindByName.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace Feldra::Runtime::Gui {
+
+namespace {
+
+engine::Ref<engine::GameObject> NamedChild(const engine::Component& root, const char* name) {
+    auto t = internal::FindNamedTransform(root, name);
+    return t ? t->gameObject() : engine::Ref<engine::GameObject>{};
+}
+
+} // namespace
+
+void TreeToolButton::Start() {
+    Button::Start();
+    if (!spruceIcon) spruceIcon = NamedChild(*this, "SpruceIcon");
+    if (!birchIcon) birchIcon = NamedChild(*this, "BirchIcon");
+    if (!pineIcon) pineIcon = NamedChild(*this, "PineIcon");
+    if (!aspenIcon) aspenIcon = NamedChild(*this, "AspenIcon");
+    if (!oakIcon) oakIcon = NamedChild(*this, "OakIcon");
+    currentIcon = spruceIcon;
+}
+
+engine::Ref<engine::GameObject> TreeToolButton::IconFor(int treeKind) const {
+    switch (treeKind) {
+    case 0: return pineIcon;
+    case 1: return birchIcon;
+    case 2: return spruceIcon;
+    case 3: return aspenIcon;
+    case 4: return oakIcon;
+    default: return {};
+    }
+}
+
+void TreeToolButton::Update() {
+    Button::Update();
+    auto* gui = GuiController::Instance();
+    if (!gui || !gui->hooks.CurrentTool || !gui->hooks.IsTreeTool || !currentIcon) return;
+    ToolRef tool = gui->hooks.CurrentTool();
+    if (!tool || !gui->hooks.IsTreeTool(tool)) return;
+    const int brush = gui->hooks.SelectedBrush ? gui->hooks.SelectedBrush(tool) : -1;
+    auto icon = IconFor(brush);
+    auto t = currentIcon->transform();
+    const float dt = engine::Time::deltaTime();
+    if (!icon || icon == currentIcon) {
+        const float k = std::clamp(50.0f * dt, 0.0f, 1.0f);
+        t->SetLocalScale(t->localScale() + (engine::Vector3(1, 1, 1) - t->localScale()) * k);
+        return;
+    }
+    const float k = std::clamp(25.0f * dt, 0.0f, 1.0f);
+    const float s = t->localScale().x * (1.0f - k);
+    t->SetLocalScale({s, s, s});
+    if (s >= 0.01f) return;
+    currentIcon->SetActive(false);
+    icon->transform()->SetLocalScale({s, s, s});
+    currentIcon = icon;
+    currentIcon->SetActive(true);
+}
+
+} // namespace Feldra::Runtime::Gui
