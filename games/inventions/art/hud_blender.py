@@ -78,7 +78,9 @@ class Model:
         bm.free()
         for p in mesh.polygons:
             p.use_smooth = True
-        vcol = mesh.vertex_colors.new(name='Col')
+        # Float colours, as the game's other models keep them: the exporter writes them as they
+        # stand (byte colours would be taken as sRGB and darkened on the way out).
+        vcol = mesh.color_attributes.new('Col', 'FLOAT_COLOR', 'CORNER')
         for loop in mesh.loops:
             c = colors.get(loop.vertex_index, BASE)
             vcol.data[loop.index].color = (c[0], c[1], c[2], 1.0)
