@@ -58,6 +58,12 @@ protected:
         engine::Random::InitState(4401);
     }
     void Create(NatureLib::MapConfig config = LibTestConfig()) { ASSERT_TRUE(NatureLib::CreateMap(config)); }
+    static NatureLib::Handle Place(Vector2 at, float r, int mask) {
+        NatureLib::CollisionConfig config{mask};
+        NatureLib::Handle handle = 0;
+        NatureLib::PlaceCollision(at, r, handle, config);
+        return handle;
+    }
     // The faces' front side: triangles are wound clockwise as seen from the front.
     static Vector3 FaceNormal(const engine::Mesh& mesh, int t) {
         const auto tris = mesh.GetTriangles(0);
@@ -203,10 +209,8 @@ TEST_F(NatureLibMap, APlacingAnswersTheSegmentHoldingItsPointAndTheFarBorderIsTh
 
 TEST_F(NatureLibMap, HandlesOfRemovedEntriesAndOfADestroyedMapAreRefused) {
     Create();
-    NatureLib::CollisionConfig tree{CollisionMask::Tree};
-    NatureLib::Handle gone = 0, old = 0;
-    NatureLib::PlaceCollision({20, 20}, 1, gone, tree);
-    NatureLib::PlaceCollision({30, 30}, 1, old, tree);
+    const NatureLib::Handle gone = Place({20, 20}, 1, CollisionMask::Tree);
+    const NatureLib::Handle old = Place({30, 30}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(gone), 1);
     struct Case {
         NatureLib::Handle handle;
@@ -218,16 +222,14 @@ TEST_F(NatureLibMap, HandlesOfRemovedEntriesAndOfADestroyedMapAreRefused) {
     }
     EXPECT_TRUE(NatureLib::TestCollisionMasked({30, 30}, 0.1f, CollisionMask::Tree));
     // The slot of `gone` is reused by a new entry; its old handle still does not reach it.
-    NatureLib::Handle reuse = 0;
-    NatureLib::PlaceCollision({50, 50}, 1, reuse, tree);
+    Place({50, 50}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(gone), 0);
     EXPECT_TRUE(NatureLib::TestCollision({50, 50}, 0.1f));
     // A new map does not take the last one's handles.
     ASSERT_TRUE(NatureLib::DestroyCurrentMap());
     EXPECT_EQ(_RemoveCollision(old), 0);
     Create();
-    NatureLib::Handle fresh = 0;
-    NatureLib::PlaceCollision({30, 30}, 1, fresh, tree);
+    const NatureLib::Handle fresh = Place({30, 30}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(old), 0);
     EXPECT_EQ(_MoveCollision(10, 10, 1, old), 0);
     EXPECT_TRUE(NatureLib::TestCollision({30, 30}, 0.1f));
@@ -247,12 +249,7 @@ TEST_F(NatureLibMap, MaskedQueriesCountTheOverlappingEntriesOfAMatchingKind) {
                              {{30, 30}, 1.0f, CollisionMask::SubFoilage | CollisionMask::SolidSubFoilage},
                              {{99.5f, 99.5f}, 1.0f, CollisionMask::Food}};
     std::vector<NatureLib::Handle> handles;
-    for (const Entry& e : entries) {
-        NatureLib::CollisionConfig config{e.mask};
-        NatureLib::Handle h = 0;
-        NatureLib::PlaceCollision(e.at, e.r, h, config);
-        handles.push_back(h);
-    }
+    for (const Entry& e : entries) handles.push_back(Place(e.at, e.r, e.mask));
     struct Case {
         Vector2 at;
         float r;
@@ -289,11 +286,7 @@ TEST_F(NatureLibMap, MaskedQueriesCountTheOverlappingEntriesOfAMatchingKind) {
 
 TEST_F(NatureLibMap, TheRegisterGivesNoMoreHandlesThanTheArrayHolds) {
     Create();
-    NatureLib::CollisionConfig food{CollisionMask::Food};
-    for (int i = 0; i < 5; ++i) {
-        NatureLib::Handle h = 0;
-        NatureLib::PlaceCollision({40.0f + static_cast<float>(i), 40}, 0.3f, h, food);
-    }
+    for (int i = 0; i < 5; ++i) Place({40.0f + static_cast<float>(i), 40}, 0.3f, CollisionMask::Food);
     ASSERT_EQ(NatureLib::TestAllCollisionsMasked({42, 40}, 5, CollisionMask::Food), 5);
     std::vector<NatureLib::Handle> small(4, 7);
     NatureLib::GetCollisionRegister(*std::make_unique<std::vector<NatureLib::Handle>>(3));
@@ -306,10 +299,8 @@ TEST_F(NatureLibMap, TheRegisterGivesNoMoreHandlesThanTheArrayHolds) {
 
 TEST_F(NatureLibMap, ASweptCircleMeetsEntriesOnItsPathButNeverTheOneIgnored) {
     Create();
-    NatureLib::CollisionConfig animal{CollisionMask::Animal};
-    NatureLib::Handle self = 0, other = 0;
-    NatureLib::PlaceCollision({10, 10}, 0.5f, self, animal);
-    NatureLib::PlaceCollision({15, 10}, 0.5f, other, animal);
+    const NatureLib::Handle self = Place({10, 10}, 0.5f, CollisionMask::Animal);
+    Place({15, 10}, 0.5f, CollisionMask::Animal);
     struct Case {
         Vector2 from, to;
         int mask;

@@ -208,15 +208,7 @@ int Terrain::SegmentAt(float x, float z) const {
 }
 
 bool Terrain::OnBorder(int segmentId, int side) const {
-    const int s = m_Config.segments;
-    const int col = segmentId % s, row = segmentId / s;
-    switch (side) {
-    case 0: return row == 0;
-    case 1: return col == 0;
-    case 2: return row == s - 1;
-    case 3: return col == s - 1;
-    default: return false;
-    }
+    return NatureLibSegmentOnBorder(m_Config.segments, segmentId, side) != 0;
 }
 
 Vec3f Terrain::CornerNormal(int i, int j) const {
@@ -458,34 +450,34 @@ void CellTriangle(float u, float v, int corner[2][2]) {
 }
 } // namespace
 
-float Terrain::Depth(float x, float z) const {
-    int ci = 0, cj = 0;
+Terrain::Sample Terrain::At(float x, float z) const {
+    Sample s;
     float u = 0, v = 0;
-    Locate(x, z, ci, cj, u, v);
-    int c[2][2];
-    CellTriangle(u, v, c);
+    Locate(x, z, s.ci, s.cj, u, v);
+    CellTriangle(u, v, s.c);
+    Barycentric(u, v, static_cast<float>(s.c[0][0]), static_cast<float>(s.c[0][1]), static_cast<float>(s.c[1][0]),
+                static_cast<float>(s.c[1][1]), 0.5f, 0.5f, s.w);
+    return s;
+}
+
+float Terrain::Depth(float x, float z) const {
+    const Sample s = At(x, z);
+    const int ci = s.ci, cj = s.cj;
     const float centre = (H(ci, cj) + H(ci + 1, cj) + H(ci, cj + 1) + H(ci + 1, cj + 1)) * 0.25f;
-    float w[3];
-    Barycentric(u, v, static_cast<float>(c[0][0]), static_cast<float>(c[0][1]), static_cast<float>(c[1][0]),
-                static_cast<float>(c[1][1]), 0.5f, 0.5f, w);
-    return w[0] * H(ci + c[0][0], cj + c[0][1]) + w[1] * H(ci + c[1][0], cj + c[1][1]) + w[2] * centre;
+    return s.w[0] * H(ci + s.c[0][0], cj + s.c[0][1]) + s.w[1] * H(ci + s.c[1][0], cj + s.c[1][1]) + s.w[2] * centre;
 }
 
 Vec3f Terrain::Normal(float x, float z) const {
-    int ci = 0, cj = 0;
-    float u = 0, v = 0;
-    Locate(x, z, ci, cj, u, v);
-    int c[2][2];
-    CellTriangle(u, v, c);
+    const Sample s = At(x, z);
+    const int ci = s.ci, cj = s.cj;
+    const float* w = s.w;
+    const auto& c = s.c;
     Vec3f centre{};
     for (int k = 0; k < 4; ++k) {
         const Vec3f n = CornerNormal(ci + (k & 1), cj + (k >> 1));
         centre = {centre.x + n.x, centre.y + n.y, centre.z + n.z};
     }
     centre = Normalized(centre);
-    float w[3];
-    Barycentric(u, v, static_cast<float>(c[0][0]), static_cast<float>(c[0][1]), static_cast<float>(c[1][0]),
-                static_cast<float>(c[1][1]), 0.5f, 0.5f, w);
     const Vec3f a = CornerNormal(ci + c[0][0], cj + c[0][1]), b = CornerNormal(ci + c[1][0], cj + c[1][1]);
     return Normalized({w[0] * a.x + w[1] * b.x + w[2] * centre.x, w[0] * a.y + w[1] * b.y + w[2] * centre.y,
                        w[0] * a.z + w[1] * b.z + w[2] * centre.z});
