@@ -4,7 +4,9 @@
 // the raise edit and its update callback inside the call, and the height and ray queries.
 #include "games/nature/kit/NatureLib.h"
 
+#include "games/nature/base/Statics.h"
 #include "games/nature/kit/CollisionMask.h"
+#include "games/nature/kit/KdTree.h"
 #include "games/nature/kit/naturelib/NatureLib.h"
 
 #include "engine/core/Debug.h"
@@ -524,6 +526,23 @@ TEST_F(NatureLibMap, AfterUnloadingTheBindingNoHandlerHearsAnUpdate) {
     _ToolRaise(20, 20, 1, 1, 0, 0);
     NatureLib::OnSegmentsUpdatedCallback(3, 0, 1);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(NatureLibMap, LeavingTheGameEndsTheMapAndItsSubscribersSoTheNextVisitStartsFresh) {
+    Create();
+    const NatureLib::Handle tree = Place({20, 20}, 1, CollisionMask::Tree);
+    int heard = 0;
+    NatureLib::OnSegmentsUpdated.Add([&](int, float, float) { ++heard; });
+    KdTreeTest::nodesCount = 5;
+    ResetStatics();
+    EXPECT_FALSE(NatureLib::CurrentMapInfo);
+    EXPECT_EQ(KdTreeTest::nodesCount, 0);
+    EXPECT_EQ(_RemoveCollision(tree), 0);
+    // The next visit: its own map at once, no entry and no listener of the last one.
+    Create();
+    EXPECT_FALSE(NatureLib::TestCollision({20, 20}, 2));
+    NatureLib::ToolRaise({20, 20}, 1, 1, 0, 0);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(NatureLibMap, ARayFindsTheGroundWithinItsPrecision) {
