@@ -130,8 +130,8 @@ Terrain::Terrain(const NatureLibMapConfig& config, uint32_t seed) : m_Config(con
 // Heights: randMaxFactor x mask + randStartFactor x (randResolution x noise - 1), where the mask
 // is 1 inside 0.35 of the half side from the centre and falls smoothly to 0 at 0.95, and the noise
 // is randOctaves octaves of value noise (persistence randPersistence) at randScale x
-// randResolution x 2 lattice cells per unit. With the world's defaults the middle stands at 1 to 5
-// and the border at -4 to 0.
+// randResolution x 2 lattice cells per unit. With the world's defaults the middle stands at 0 to 6
+// (3 on average) and the border at -5 to 1 (-2 on average).
 void Terrain::Generate(uint32_t seed) {
     const NatureLibMapConfig& c = m_Config;
     const int octaves = std::clamp(static_cast<int>(std::lround(c.randOctaves)), 1, 8);
