@@ -106,21 +106,16 @@ private:
         }
         ++nodeCount;
         ++count;
-        if (nodeCount > capacity) {
-            if (SplitSeparates(entry)) {
-                Split(std::move(entry));
-                return;
-            }
-            // Entries that no split can tell apart stay together in a leaf past its capacity.
-            for (auto& slot : points) {
-                if (!slot) {
-                    slot = std::move(entry);
-                    return;
-                }
-            }
-            points.emplace_back(std::move(entry));
+        // Entries that no split can tell apart stay together in a leaf past its capacity.
+        if (nodeCount > capacity && SplitSeparates(entry)) {
+            Split(std::move(entry));
             return;
         }
+        Store(std::move(entry));
+    }
+
+    // Into the first empty slot, or a new one past the capacity.
+    void Store(KdPosition<T> entry) {
         for (auto& slot : points) {
             if (!slot) {
                 slot = std::move(entry);

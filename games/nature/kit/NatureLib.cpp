@@ -54,16 +54,7 @@ bool HasSegment(int segmentId) {
 
 // Whether the current map has this segment on its border `side` (0 to 3).
 bool HasSegment(int segmentId, int side) {
-    if (!HasSegment(segmentId)) return false;
-    const int s = NatureLib::CurrentMapInfo->Segments;
-    const int col = segmentId % s, row = segmentId / s;
-    switch (side) {
-    case 0: return row == 0;
-    case 1: return col == 0;
-    case 2: return row == s - 1;
-    case 3: return col == s - 1;
-    default: return false;
-    }
+    return HasSegment(segmentId) && NatureLibSegmentOnBorder(NatureLib::CurrentMapInfo->Segments, segmentId, side);
 }
 
 engine::Ref<engine::Mesh> MakeMesh(std::string name, bool dynamic, const std::vector<engine::Vector3>& vertices,

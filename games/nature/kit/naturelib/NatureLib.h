@@ -112,7 +112,19 @@ NATURELIB_API int32_t _MoveCollision(float x, float z, float r, NatureLibHandle 
 NATURELIB_API int32_t _RemoveCollision(NatureLibHandle handle);
 
 /* Mesh fills; the arrays hold the binding's MapInfo counts. Sides: 0 the z = 0 border, 1 the
- * x = 0 border, 2 the z = size border, 3 the x = size border. */
+ * x = 0 border, 2 the z = size border, 3 the x = size border; a skirt is made only for a side the
+ * segment lies on (NatureLibSegmentOnBorder). */
+static inline int NatureLibSegmentOnBorder(int32_t segments, int32_t segmentId, int32_t side) {
+    if (segments < 1 || segmentId < 0 || segmentId / segments >= segments) return 0;
+    switch (side) {
+    case 0: return segmentId / segments == 0;
+    case 1: return segmentId % segments == 0;
+    case 2: return segmentId / segments == segments - 1;
+    case 3: return segmentId % segments == segments - 1;
+    default: return 0;
+    }
+}
+
 NATURELIB_API void _InitSegmentGroundMesh(int32_t segmentId, NatureLibVector3* vertices, NatureLibVector2* uv,
                                           NatureLibVector3* normals, int32_t* indices, int32_t textureSegments,
                                           float* minY, float* maxY);

@@ -44,10 +44,10 @@ void Warn(const char* message) {
     if (Lib().warning) Lib().warning(message);
 }
 
-bool Finite(float a) { return std::isfinite(a); }
+bool AllFinite(float a) { return std::isfinite(a); }
 template <class... F>
-bool Finite(float a, F... rest) {
-    return std::isfinite(a) && Finite(rest...);
+bool AllFinite(float a, F... rest) {
+    return std::isfinite(a) && AllFinite(rest...);
 }
 
 Terrain* MapFor(int32_t segmentId) {
@@ -57,7 +57,7 @@ Terrain* MapFor(int32_t segmentId) {
 }
 
 // The entries matching a circle query: radius and position finite, radius not negative.
-bool QueryArgs(float x, float z, float r) { return Lib().collisions && Finite(x, z, r) && r >= 0; }
+bool QueryArgs(float x, float z, float r) { return Lib().collisions && AllFinite(x, z, r) && r >= 0; }
 
 int32_t TestAll(float x, float z, float r, int32_t mask) {
     Lib().collisionRegister.clear();
@@ -74,7 +74,7 @@ int32_t TestAny(float x, float z, float r, int32_t mask) {
 }
 
 int32_t Sweep(float sx, float sz, float ex, float ez, float r, int32_t mask, NatureLibHandle ignore, bool first) {
-    if (!Lib().collisions || !Finite(sx, sz, ex, ez, r) || r < 0) return 0;
+    if (!Lib().collisions || !AllFinite(sx, sz, ex, ez, r) || r < 0) return 0;
     return Lib().collisions->Sweep(sx, sz, ex, ez, r, mask, ignore, first);
 }
 
@@ -131,7 +131,7 @@ void _GetCollisionRegister(NatureLibHandle* handles, int32_t maxCount) {
 
 void _GetGroundStatistics(float x, float z, float radius, int32_t* water, int32_t* mid, int32_t* mountain) {
     int w = 0, m = 0, h = 0;
-    if (Lib().map && Finite(x, z, radius)) Lib().map->GroundStatistics(x, z, radius, w, m, h);
+    if (Lib().map && AllFinite(x, z, radius)) Lib().map->GroundStatistics(x, z, radius, w, m, h);
     if (water) *water = w;
     if (mid) *mid = m;
     if (mountain) *mountain = h;
@@ -157,13 +157,13 @@ int32_t _RaycastAllMasked(float sx, float sz, float ex, float ez, float r, int32
 int32_t _PlaceCollision(float x, float z, float r, NatureLibHandle* handle, NatureLibCollisionConfig* config) {
     if (handle) *handle = 0;
     LibState& s = Lib();
-    if (!handle || !config || !s.map || !Finite(x, z, r) || r < 0) return -1;
+    if (!handle || !config || !s.map || !AllFinite(x, z, r) || r < 0) return -1;
     *handle = s.collisions->Place(x, z, r, config->mask);
     return s.map->SegmentAt(x, z);
 }
 
 int32_t _MoveCollision(float x, float z, float r, NatureLibHandle handle) {
-    if (!Lib().collisions || !Finite(x, z, r) || r < 0) return 0;
+    if (!Lib().collisions || !AllFinite(x, z, r) || r < 0) return 0;
     return Lib().collisions->Move(handle, x, z, r) ? 1 : 0;
 }
 
@@ -223,7 +223,7 @@ void _UpdateSegmentWaterEdgeMesh(int32_t segmentId, NatureLibVector3* vertices, 
 
 void _ToolRaise(float x, float z, float radiance, float strength, float smoothStrength, float resistance) {
     LibState& s = Lib();
-    if (!s.map || !Finite(x, z, radiance, strength, smoothStrength, resistance)) return;
+    if (!s.map || !AllFinite(x, z, radiance, strength, smoothStrength, resistance)) return;
     if (s.updating) {
         Warn("NatureLib: an edit inside the update callback was refused");
         return;
@@ -237,13 +237,13 @@ void _ToolRaise(float x, float z, float radiance, float strength, float smoothSt
 }
 
 float _GetDepth(float x, float z) {
-    if (!Lib().map || !Finite(x, z)) return 0;
+    if (!Lib().map || !AllFinite(x, z)) return 0;
     return Lib().map->Depth(x, z);
 }
 
 void _GetNormal(float x, float z, NatureLibVector3* normal) {
     if (!normal) return;
-    if (!Lib().map || !Finite(x, z)) {
+    if (!Lib().map || !AllFinite(x, z)) {
         *normal = {0, 1, 0};
         return;
     }
@@ -267,14 +267,14 @@ void _GetDepthAndNormal2(float x, float z, float length, float height, float rx,
 void _GetDepthAndAngle(float x, float z, float length, float height, float rx, float ry, float* outY, float* outAngle) {
     if (outY) *outY = _GetDepth(x, z);
     if (!outAngle) return;
-    *outAngle = Lib().map && Finite(x, z, length, ry) ? Lib().map->Pitch(x, z, length, ry) : 0;
+    *outAngle = Lib().map && AllFinite(x, z, length, ry) ? Lib().map->Pitch(x, z, length, ry) : 0;
 }
 
 void _GetDepthAndAngleForward(float x, float z, float distance, float ry, float* outY, float* outAngle) {
     if (outY) *outY = _GetDepth(x, z);
     if (!outAngle) return;
     *outAngle = 0;
-    if (!Lib().map || !Finite(x, z, distance, ry) || !(distance > 0)) return;
+    if (!Lib().map || !AllFinite(x, z, distance, ry) || !(distance > 0)) return;
     // The pitch from (x, z) to the point `distance` ahead: twice the span, centred halfway.
     const float a = ry * 3.14159265358979f / 180.0f;
     const float cx = x + std::sin(a) * distance * 0.5f, cz = z + std::cos(a) * distance * 0.5f;
@@ -283,7 +283,7 @@ void _GetDepthAndAngleForward(float x, float z, float distance, float ry, float*
 
 NatureLibVector3 _GetPointByRay(float x, float y, float z, float nx, float ny, float nz, float precision,
                                 int32_t maxIterations) {
-    if (!Lib().map || !Finite(x, y, z, nx, ny, nz)) return {0, 0, 0};
+    if (!Lib().map || !AllFinite(x, y, z, nx, ny, nz)) return {0, 0, 0};
     const naturelib::Vec3f p = Lib().map->PointByRay({x, y, z}, {nx, ny, nz}, precision, maxIterations);
     return {p.x, p.y, p.z};
 }

@@ -4,7 +4,9 @@
 // the raise edit and its update callback inside the call, and the height and ray queries.
 #include "games/nature/kit/NatureLib.h"
 
+#include "games/nature/base/Statics.h"
 #include "games/nature/kit/CollisionMask.h"
+#include "games/nature/kit/KdTree.h"
 #include "games/nature/kit/naturelib/NatureLib.h"
 
 #include "engine/core/Debug.h"
@@ -58,6 +60,12 @@ protected:
         engine::Random::InitState(4401);
     }
     void Create(NatureLib::MapConfig config = LibTestConfig()) { ASSERT_TRUE(NatureLib::CreateMap(config)); }
+    static NatureLib::Handle Place(Vector2 at, float r, int mask) {
+        NatureLib::CollisionConfig config{mask};
+        NatureLib::Handle handle = 0;
+        NatureLib::PlaceCollision(at, r, handle, config);
+        return handle;
+    }
     // The faces' front side: triangles are wound clockwise as seen from the front.
     static Vector3 FaceNormal(const engine::Mesh& mesh, int t) {
         const auto tris = mesh.GetTriangles(0);
@@ -203,10 +211,8 @@ TEST_F(NatureLibMap, APlacingAnswersTheSegmentHoldingItsPointAndTheFarBorderIsTh
 
 TEST_F(NatureLibMap, HandlesOfRemovedEntriesAndOfADestroyedMapAreRefused) {
     Create();
-    NatureLib::CollisionConfig tree{CollisionMask::Tree};
-    NatureLib::Handle gone = 0, old = 0;
-    NatureLib::PlaceCollision({20, 20}, 1, gone, tree);
-    NatureLib::PlaceCollision({30, 30}, 1, old, tree);
+    const NatureLib::Handle gone = Place({20, 20}, 1, CollisionMask::Tree);
+    const NatureLib::Handle old = Place({30, 30}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(gone), 1);
     struct Case {
         NatureLib::Handle handle;
@@ -218,16 +224,14 @@ TEST_F(NatureLibMap, HandlesOfRemovedEntriesAndOfADestroyedMapAreRefused) {
     }
     EXPECT_TRUE(NatureLib::TestCollisionMasked({30, 30}, 0.1f, CollisionMask::Tree));
     // The slot of `gone` is reused by a new entry; its old handle still does not reach it.
-    NatureLib::Handle reuse = 0;
-    NatureLib::PlaceCollision({50, 50}, 1, reuse, tree);
+    Place({50, 50}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(gone), 0);
     EXPECT_TRUE(NatureLib::TestCollision({50, 50}, 0.1f));
     // A new map does not take the last one's handles.
     ASSERT_TRUE(NatureLib::DestroyCurrentMap());
     EXPECT_EQ(_RemoveCollision(old), 0);
     Create();
-    NatureLib::Handle fresh = 0;
-    NatureLib::PlaceCollision({30, 30}, 1, fresh, tree);
+    const NatureLib::Handle fresh = Place({30, 30}, 1, CollisionMask::Tree);
     EXPECT_EQ(_RemoveCollision(old), 0);
     EXPECT_EQ(_MoveCollision(10, 10, 1, old), 0);
     EXPECT_TRUE(NatureLib::TestCollision({30, 30}, 0.1f));
@@ -247,12 +251,7 @@ TEST_F(NatureLibMap, MaskedQueriesCountTheOverlappingEntriesOfAMatchingKind) {
                              {{30, 30}, 1.0f, CollisionMask::SubFoilage | CollisionMask::SolidSubFoilage},
                              {{99.5f, 99.5f}, 1.0f, CollisionMask::Food}};
     std::vector<NatureLib::Handle> handles;
-    for (const Entry& e : entries) {
-        NatureLib::CollisionConfig config{e.mask};
-        NatureLib::Handle h = 0;
-        NatureLib::PlaceCollision(e.at, e.r, h, config);
-        handles.push_back(h);
-    }
+    for (const Entry& e : entries) handles.push_back(Place(e.at, e.r, e.mask));
     struct Case {
         Vector2 at;
         float r;
@@ -289,11 +288,7 @@ TEST_F(NatureLibMap, MaskedQueriesCountTheOverlappingEntriesOfAMatchingKind) {
 
 TEST_F(NatureLibMap, TheRegisterGivesNoMoreHandlesThanTheArrayHolds) {
     Create();
-    NatureLib::CollisionConfig food{CollisionMask::Food};
-    for (int i = 0; i < 5; ++i) {
-        NatureLib::Handle h = 0;
-        NatureLib::PlaceCollision({40.0f + static_cast<float>(i), 40}, 0.3f, h, food);
-    }
+    for (int i = 0; i < 5; ++i) Place({40.0f + static_cast<float>(i), 40}, 0.3f, CollisionMask::Food);
     ASSERT_EQ(NatureLib::TestAllCollisionsMasked({42, 40}, 5, CollisionMask::Food), 5);
     std::vector<NatureLib::Handle> small(4, 7);
     NatureLib::GetCollisionRegister(*std::make_unique<std::vector<NatureLib::Handle>>(3));
@@ -306,10 +301,8 @@ TEST_F(NatureLibMap, TheRegisterGivesNoMoreHandlesThanTheArrayHolds) {
 
 TEST_F(NatureLibMap, ASweptCircleMeetsEntriesOnItsPathButNeverTheOneIgnored) {
     Create();
-    NatureLib::CollisionConfig animal{CollisionMask::Animal};
-    NatureLib::Handle self = 0, other = 0;
-    NatureLib::PlaceCollision({10, 10}, 0.5f, self, animal);
-    NatureLib::PlaceCollision({15, 10}, 0.5f, other, animal);
+    const NatureLib::Handle self = Place({10, 10}, 0.5f, CollisionMask::Animal);
+    Place({15, 10}, 0.5f, CollisionMask::Animal);
     struct Case {
         Vector2 from, to;
         int mask;
@@ -501,6 +494,27 @@ TEST_F(NatureLibMap, NeighbouringHeightsNeverDifferByMoreThanMaxDiff) {
     EXPECT_GE(NatureLib::GetDepth(50, 50), -10.0f);
 }
 
+TEST_F(NatureLibMap, AnEditOfAnyFiniteSizeLeavesEveryHeightFinite) {
+    auto config = LibTestConfig();
+    config.maxDiff = 2.3e-41f; // a neighbour limit below the smallest normal float
+    ASSERT_TRUE(NatureLib::CreateMap(config));
+    struct Case {
+        float x, z, radius, strength, smooth, resistance;
+    };
+    const Case cases[] = {
+        {2.1e37f, 2.1e37f, 2.1e37f, 2.1e37f, 6e-39f, -1.8e12f},
+        {50, 50, 3e38f, 3e38f, 1, 1},
+        {50, 50, 1, -3e38f, 0.5f, 0.5f},
+        {-1e30f, 50, 1e30f, 1e30f, 1e30f, -1e30f},
+    };
+    for (const Case& k : cases) {
+        _ToolRaise(k.x, k.z, k.radius, k.strength, k.smooth, k.resistance);
+        for (float x : {0.0f, 12.5f, 50.0f, 100.0f}) {
+            for (float z : {0.0f, 33.0f, 100.0f}) EXPECT_TRUE(std::isfinite(NatureLib::GetDepth(x, z))) << k.x;
+        }
+    }
+}
+
 TEST_F(NatureLibMap, AfterUnloadingTheBindingNoHandlerHearsAnUpdate) {
     Create();
     int heard = 0;
@@ -512,6 +526,23 @@ TEST_F(NatureLibMap, AfterUnloadingTheBindingNoHandlerHearsAnUpdate) {
     _ToolRaise(20, 20, 1, 1, 0, 0);
     NatureLib::OnSegmentsUpdatedCallback(3, 0, 1);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(NatureLibMap, LeavingTheGameEndsTheMapAndItsSubscribersSoTheNextVisitStartsFresh) {
+    Create();
+    const NatureLib::Handle tree = Place({20, 20}, 1, CollisionMask::Tree);
+    int heard = 0;
+    NatureLib::OnSegmentsUpdated.Add([&](int, float, float) { ++heard; });
+    KdTreeTest::nodesCount = 5;
+    ResetStatics();
+    EXPECT_FALSE(NatureLib::CurrentMapInfo);
+    EXPECT_EQ(KdTreeTest::nodesCount, 0);
+    EXPECT_EQ(_RemoveCollision(tree), 0);
+    // The next visit: its own map at once, no entry and no listener of the last one.
+    Create();
+    EXPECT_FALSE(NatureLib::TestCollision({20, 20}, 2));
+    NatureLib::ToolRaise({20, 20}, 1, 1, 0, 0);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(NatureLibMap, ARayFindsTheGroundWithinItsPrecision) {

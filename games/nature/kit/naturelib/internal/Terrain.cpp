@@ -53,7 +53,11 @@ float LatticeValue(int32_t ix, int32_t iz, uint32_t seed) {
 
 float Fade(float t) { return t * t * (3.0f - 2.0f * t); }
 
+// The lattice repeats every 65536 cells, so that any finite coordinate has a whole cell number;
+// a coordinate that is not finite (an overflowing scale) gives the flat 0.
 float ValueNoise(float x, float z, uint32_t seed) {
+    if (!Finite(x) || !Finite(z)) return 0;
+    x = std::fmod(x, 65536.0f), z = std::fmod(z, 65536.0f);
     const float fx = std::floor(x), fz = std::floor(z);
     const auto ix = static_cast<int32_t>(fx), iz = static_cast<int32_t>(fz);
     const float u = Fade(x - fx), v = Fade(z - fz);
@@ -105,8 +109,10 @@ bool Terrain::Accepts(const NatureLibMapConfig& c) {
     for (float f : values) {
         if (!Finite(f)) return false;
     }
-    if (!(c.size > 0) || c.size > 1e6f) return false;
-    if (c.maxY < c.minY || !(c.maxDiff > 0) || c.waterDepth < 0) return false;
+    // Sizes and heights within a range where the grid's arithmetic cannot overflow.
+    if (!(c.size >= 0.01f) || c.size > 1e6f) return false;
+    if (c.maxY < c.minY || std::fabs(c.maxY) > 1e7f || std::fabs(c.minY) > 1e7f) return false;
+    if (!(c.maxDiff > 0) || c.waterDepth < 0) return false;
     return true;
 }
 
@@ -124,8 +130,8 @@ Terrain::Terrain(const NatureLibMapConfig& config, uint32_t seed) : m_Config(con
 // Heights: randMaxFactor x mask + randStartFactor x (randResolution x noise - 1), where the mask
 // is 1 inside 0.35 of the half side from the centre and falls smoothly to 0 at 0.95, and the noise
 // is randOctaves octaves of value noise (persistence randPersistence) at randScale x
-// randResolution x 2 lattice cells per unit. With the world's defaults the middle stands at 1 to 5
-// and the border at -4 to 0.
+// randResolution x 2 lattice cells per unit. With the world's defaults the middle stands at 0 to 6
+// (3 on average) and the border at -5 to 1 (-2 on average).
 void Terrain::Generate(uint32_t seed) {
     const NatureLibMapConfig& c = m_Config;
     const int octaves = std::clamp(static_cast<int>(std::lround(c.randOctaves)), 1, 8);
@@ -202,15 +208,7 @@ int Terrain::SegmentAt(float x, float z) const {
 }
 
 bool Terrain::OnBorder(int segmentId, int side) const {
-    const int s = m_Config.segments;
-    const int col = segmentId % s, row = segmentId / s;
-    switch (side) {
-    case 0: return row == 0;
-    case 1: return col == 0;
-    case 2: return row == s - 1;
-    case 3: return col == s - 1;
-    default: return false;
-    }
+    return NatureLibSegmentOnBorder(m_Config.segments, segmentId, side) != 0;
 }
 
 Vec3f Terrain::CornerNormal(int i, int j) const {
@@ -374,9 +372,9 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
     if (i0 <= i1 && j0 <= j1) steps.reserve(static_cast<size_t>((i1 - i0 + 1) * (j1 - j0 + 1)));
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
-            const float dx = static_cast<float>(i) * m_Cell - x, dz = static_cast<float>(j) * m_Cell - z;
-            const float d2 = (dx * dx + dz * dz) / (r * r);
-            if (d2 >= 1.0f) continue;
+            const float dx = (static_cast<float>(i) * m_Cell - x) / r, dz = (static_cast<float>(j) * m_Cell - z) / r;
+            const float d2 = dx * dx + dz * dz;
+            if (!(d2 < 1.0f)) continue;
             const float weight = (1.0f - d2) * (1.0f - d2);
             const float h = H(i, j);
             float steep = 0, mean = 0;
@@ -392,7 +390,8 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
             }
             steep = std::min(steep / m_Config.maxDiff, 1.0f);
             float next = h + strength * weight * (1.0f - resist * steep);
-            if (n > 0) next += (mean / static_cast<float>(n) - next) * smooth * weight * 0.5f;
+            if (std::isnan(next)) next = h; // an infinite strength times a zero factor
+            if (n > 0 && Finite(next)) next += (mean / static_cast<float>(n) - next) * smooth * weight * 0.5f;
             steps.push_back({j * side + i, weight, std::clamp(next, m_Floor, m_Ceiling)});
         }
     }
@@ -424,9 +423,11 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
     if (!touched.empty()) UpdateBounds();
 }
 
+// Points off the map (or not numbers) answer for the nearest point of the map.
 void Terrain::Locate(float x, float z, int& ci, int& cj, float& u, float& v) const {
-    const float fx = std::clamp(x, 0.0f, m_Config.size) / m_Cell;
-    const float fz = std::clamp(z, 0.0f, m_Config.size) / m_Cell;
+    const float size = m_Config.size;
+    const float fx = (x >= 0 ? std::min(x, size) : 0.0f) / m_Cell;
+    const float fz = (z >= 0 ? std::min(z, size) : 0.0f) / m_Cell;
     ci = GridIndex(fx, m_Cells - 1);
     cj = GridIndex(fz, m_Cells - 1);
     u = std::clamp(fx - static_cast<float>(ci), 0.0f, 1.0f);
@@ -449,34 +450,34 @@ void CellTriangle(float u, float v, int corner[2][2]) {
 }
 } // namespace
 
-float Terrain::Depth(float x, float z) const {
-    int ci = 0, cj = 0;
+Terrain::Sample Terrain::At(float x, float z) const {
+    Sample s;
     float u = 0, v = 0;
-    Locate(x, z, ci, cj, u, v);
-    int c[2][2];
-    CellTriangle(u, v, c);
+    Locate(x, z, s.ci, s.cj, u, v);
+    CellTriangle(u, v, s.c);
+    Barycentric(u, v, static_cast<float>(s.c[0][0]), static_cast<float>(s.c[0][1]), static_cast<float>(s.c[1][0]),
+                static_cast<float>(s.c[1][1]), 0.5f, 0.5f, s.w);
+    return s;
+}
+
+float Terrain::Depth(float x, float z) const {
+    const Sample s = At(x, z);
+    const int ci = s.ci, cj = s.cj;
     const float centre = (H(ci, cj) + H(ci + 1, cj) + H(ci, cj + 1) + H(ci + 1, cj + 1)) * 0.25f;
-    float w[3];
-    Barycentric(u, v, static_cast<float>(c[0][0]), static_cast<float>(c[0][1]), static_cast<float>(c[1][0]),
-                static_cast<float>(c[1][1]), 0.5f, 0.5f, w);
-    return w[0] * H(ci + c[0][0], cj + c[0][1]) + w[1] * H(ci + c[1][0], cj + c[1][1]) + w[2] * centre;
+    return s.w[0] * H(ci + s.c[0][0], cj + s.c[0][1]) + s.w[1] * H(ci + s.c[1][0], cj + s.c[1][1]) + s.w[2] * centre;
 }
 
 Vec3f Terrain::Normal(float x, float z) const {
-    int ci = 0, cj = 0;
-    float u = 0, v = 0;
-    Locate(x, z, ci, cj, u, v);
-    int c[2][2];
-    CellTriangle(u, v, c);
+    const Sample s = At(x, z);
+    const int ci = s.ci, cj = s.cj;
+    const float* w = s.w;
+    const auto& c = s.c;
     Vec3f centre{};
     for (int k = 0; k < 4; ++k) {
         const Vec3f n = CornerNormal(ci + (k & 1), cj + (k >> 1));
         centre = {centre.x + n.x, centre.y + n.y, centre.z + n.z};
     }
     centre = Normalized(centre);
-    float w[3];
-    Barycentric(u, v, static_cast<float>(c[0][0]), static_cast<float>(c[0][1]), static_cast<float>(c[1][0]),
-                static_cast<float>(c[1][1]), 0.5f, 0.5f, w);
     const Vec3f a = CornerNormal(ci + c[0][0], cj + c[0][1]), b = CornerNormal(ci + c[1][0], cj + c[1][1]);
     return Normalized({w[0] * a.x + w[1] * b.x + w[2] * centre.x, w[0] * a.y + w[1] * b.y + w[2] * centre.y,
                        w[0] * a.z + w[1] * b.z + w[2] * centre.z});

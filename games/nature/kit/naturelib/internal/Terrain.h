@@ -64,9 +64,16 @@ private:
     float H(int i, int j) const { return m_Heights[static_cast<size_t>(j) * (m_Cells + 1) + i]; }
     float& H(int i, int j) { return m_Heights[static_cast<size_t>(j) * (m_Cells + 1) + i]; }
     Vec3f CornerNormal(int i, int j) const;
-    // The triangle of the cell under (x, z), as three (x, y, z) corners with their normals'
-    // weights: heights and normals interpolate over it.
+    // The cell under (x, z) and the point's place in it (u, v in [0, 1]).
     void Locate(float x, float z, int& ci, int& cj, float& u, float& v) const;
+    // The triangle of the cell under (x, z): two corners (offsets 0 or 1 from the cell's low
+    // corner), then the centre, with the point's weights; heights and normals interpolate over it.
+    struct Sample {
+        int ci = 0, cj = 0;
+        int c[2][2] = {};
+        float w[3] = {};
+    };
+    Sample At(float x, float z) const;
     void Generate(uint32_t seed);
     void LimitSlopes(std::vector<int>& touched, bool raising);
     void UpdateBounds();
