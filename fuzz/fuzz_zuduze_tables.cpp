@@ -1,14 +1,18 @@
 // Fuzz target: the authored tables of the shared touch and audio library, sound sets
-// (ReadSoundSetText) and device filters (ReadDeviceLockFilterText). The first byte picks the
-// reader ('s' a sound set, anything else a filter); the rest is the text. Properties checked: a
-// sound set it takes has clips and every field in its range; a filter is always given and passes
-// only when its androidPass holds.
+// (ReadSoundSetText), an animal kind's sounds (ReadAnimalAudioHub) and device filters
+// (ReadDeviceLockFilterText). The first byte picks the reader ('s' a sound set, 'a' an animal's
+// sounds, anything else a filter); the rest is the text. Properties checked: a sound set it takes
+// has clips and every field in its range; an animal's sounds are always given, each one an effect
+// with clips; a filter is always given and passes only when its androidPass holds.
 #include "FuzzSupport.h"
 
+#include "games/kit/AnimalAudioHub.h"
 #include "games/kit/DeviceLockFilter.h"
 #include "games/kit/SABase.h"
 
 #include "engine/audio/AudioClip.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <vector>
@@ -16,6 +20,11 @@
 namespace {
 
 engine::Ref<engine::AudioClip> g_Clip;
+
+// Paths starting with "Audio/" are found, others are not.
+engine::Ref<engine::AudioClip> FindFuzzClip(std::string_view path) {
+    return path.rfind("Audio/", 0) == 0 ? g_Clip : engine::Ref<engine::AudioClip>();
+}
 
 bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
@@ -31,11 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const auto text = pipkin::fuzz::Bytes(data + 1, size - 1);
     if (data[0] == 's') {
-        // Paths starting with "Audio/" are found, others are not.
-        const auto clips = [](std::string_view path) {
-            return path.rfind("Audio/", 0) == 0 ? g_Clip : engine::Ref<engine::AudioClip>();
-        };
-        const auto set = GamesKit::Zuduze::ReadSoundSetText(text, clips, "fuzz");
+        const auto set = GamesKit::Zuduze::ReadSoundSetText(text, &FindFuzzClip, "fuzz");
         if (!set) return 0;
         if (set->Clips.empty()) pipkin::fuzz::Fail("a sound set without clips was taken");
         if (!InRange(set->BaseVolume, 0, 1) || !InRange(set->VolumeRange.x, 0, 1) || !InRange(set->VolumeRange.y, 0, 1))
@@ -52,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             l && (!InRange(l->LoopFallIn, 0, 60) || !InRange(l->LoopFallOff, 0, 60)))
             pipkin::fuzz::Fail("a loop fade out of range was taken");
         if (!set->GetRandomClip()) pipkin::fuzz::Fail("a taken sound set drew no clip");
+        return 0;
+    }
+    if (data[0] == 'a') {
+        const auto j = nlohmann::json::parse(text, nullptr, false);
+        const auto hub = GamesKit::Zuduze::ReadAnimalAudioHub(j, &FindFuzzClip, "fuzz");
+        if (!hub) pipkin::fuzz::Fail("an animal's sounds were not given");
+        for (const auto* e :
+             {&hub->Eat, &hub->EatIntense, &hub->EatSniff, &hub->Appear, &hub->AmbientSounds, &hub->FlyOff})
+            if (*e && (*e)->Clips.empty()) pipkin::fuzz::Fail("an animal's sound without clips was taken");
         return 0;
     }
     const auto filter = GamesKit::Zuduze::ReadDeviceLockFilterText(text, "fuzz");

@@ -27,15 +27,13 @@ void STColliderButton::Start() {
     if (!MainCamera && st) MainCamera = st->MainCamera;
     if (st) {
         st->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &STColliderButton::OnTouch), Priority);
-        registered = true;
+        dispatcher = st;
     }
 }
 
 void STColliderButton::OnDestroy() {
-    if (!registered) return;
-    if (auto st = DedozaZazad::Instance())
-        st->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &STColliderButton::OnTouch));
-    registered = false;
+    if (dispatcher) dispatcher->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &STColliderButton::OnTouch));
+    dispatcher = nullptr;
 }
 
 void STColliderButton::OnTouch(const STTouchList& touches) {

@@ -85,7 +85,9 @@ private:
     STTouchRef touch;
     bool isInside = false;
     bool enabled = false;
-    bool registered = false;
+    // The dispatcher it registered with (unregistered from that one, even when it is no longer
+    // the single instance, so a switched-off dispatcher never calls a destroyed button).
+    engine::Ref<DedozaZazad> dispatcher;
 };
 
 } // namespace GamesKit::Zuduze

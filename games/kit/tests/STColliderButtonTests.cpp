@@ -213,5 +213,18 @@ TEST_F(ZuduzeColliderButton, DisabledButtonsTakeOnlyHandedOverTouchesAndDestroye
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(ZuduzeColliderButton, AButtonDestroyedWhileItsDispatcherIsOffIsNotCalledWhenItComesBack) {
+    auto b = MakeButton("b", 0);
+    const size_t handlers = st->TouchDelegates().size();
+    st->SetEnabled(false); // no longer the single instance
+    ASSERT_FALSE(DedozaZazad::Instance());
+    engine::Object::DestroyImmediate(b->gameObject());
+    st->SetEnabled(true);
+    EXPECT_EQ(st->TouchDelegates().size(), handlers - 1);
+    events.clear();
+    Frame({FingerDown(1, kCentreX, kCentreY)});
+    EXPECT_TRUE(events.empty());
+}
+
 } // namespace
 } // namespace GamesKit::Zuduze

@@ -2,6 +2,7 @@
 // the effect pool's rotation by policy (a pool of one included), effects through the manager,
 // delays, placed sounds and the listener, loops fading in, renewed and dying away, and the reader
 // of authored sound sets.
+#include "games/kit/AnimalAudioHub.h"
 #include "games/kit/SABase.h"
 #include "games/kit/VovadiDudov.h"
 
@@ -289,6 +290,40 @@ TEST_F(ZuduzeAudio, SoundSetsAreReadWithEachBadFieldLoggedAndKeptAtItsDefault) {
             EXPECT_FLOAT_EQ(e->Delay, c.delay);
         }
     }
+}
+
+TEST_F(ZuduzeAudio, AnAnimalsSoundsAreReadSlotBySlotAndABadSlotStaysSilent) {
+    const auto clips = [](std::string_view path) -> engine::Ref<engine::AudioClip> {
+        return path == "Audio/Missing.wav" ? nullptr : Clip(std::string(path));
+    };
+    const auto hub = ReadAnimalAudioHub(nlohmann::json::parse(R"({
+        "eat": {"clips": ["Audio/Munch.wav"]},
+        "eatIntense": {"clips": ["Audio/Missing.wav"]},
+        "appear": {"clips": ["Audio/Hop.wav"], "delay": 0.1},
+        "flyOff": {"kind": "loop", "clips": ["Audio/Flap.wav"]},
+        "roar": {"clips": ["Audio/Roar.wav"]}
+    })"),
+                                        clips, "hare");
+    struct Case {
+        const char* slot;
+        engine::Ref<SAEffect> effect;
+        bool present;
+    };
+    const Case cases[] = {
+        {"eat", hub->Eat, true},       {"eatIntense", hub->EatIntense, false},       {"eatSniff", hub->EatSniff, false},
+        {"appear", hub->Appear, true}, {"ambientSounds", hub->AmbientSounds, false}, {"flyOff", hub->FlyOff, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(static_cast<bool>(c.effect), c.present);
+    }
+    EXPECT_FLOAT_EQ(hub->Appear->Delay, 0.1f);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "Animal sounds hare"), 2); // the loop and "roar"
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "hare.eatIntense"), 2);    // its clip, then no clip left
+    // A silent slot is played as nothing.
+    auto player = MakePlayer(ZuduzePolicy{});
+    player->PlayEffect(hub->EatSniff);
+    EXPECT_TRUE(Sounding().empty());
+    EXPECT_TRUE(ReadAnimalAudioHub(nlohmann::json::array(), clips, "fox"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // before they start.
 #pragma once
 
+#include "games/kit/AnimalAudioHub.h"
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/DeviceLockFilter.h"
 #include "games/kit/EnumMaskAttribute.h"
