@@ -33,7 +33,8 @@ void SubFoilageController::OnDisable() { UndergrowthSlot::Withdraw(this); }
 
 void SubFoilageController::OnDestroy() {
     tweens.clear();
-    for (auto& [piece, record] : owned) piece->Destroy();
+    // As the trees do: the segments and the world root may be gone already.
+    for (auto& [piece, record] : owned) piece->Forget();
     owned.clear();
     graveyard.clear();
 }

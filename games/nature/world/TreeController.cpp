@@ -84,10 +84,13 @@ void TreeController::OnDisable() { TreeSlot::Withdraw(this); }
 void TreeController::Update() { graveyard.clear(); }
 
 void TreeController::OnDestroy() {
-    // The trees go with their controller: none is left for a later visit to find.
+    // The trees go with their controller: none is left for a later visit to find. The scene is
+    // being unloaded, so the segments, the world root and the birds may be gone already: the
+    // trees leave the register and the trees by x and z and tell no one (the map drops its
+    // entries itself).
     for (auto& [tree, record] : owned) {
         RemovePlacement(XZ(tree->PlantingPosition()), tree);
-        tree->Destroy();
+        tree->Forget();
     }
     owned.clear();
     graveyard.clear();
