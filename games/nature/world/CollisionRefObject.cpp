@@ -45,6 +45,12 @@ void CollisionRefObject::Destroy() {
     CollsionRefPtr = 0;
 }
 
+void CollisionRefObject::Forget() {
+    UnregisterKey(PtrKey);
+    CollsionRefPtr = 0;
+    world = nullptr;
+}
+
 void CollisionRefObject::RegisterKey(CollisionKey key) {
     if (key != 0) ObjectRegister()[key] = this;
 }

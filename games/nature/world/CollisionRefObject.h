@@ -36,6 +36,10 @@ public:
 
     // Leaves the register and removes its entry from the index; a second call does nothing.
     virtual void Destroy();
+    // Leaves the register without touching the index, the segments or anything else the record
+    // points at: for the scene's unloading, when those may already be gone (the map drops its
+    // entries itself).
+    virtual void Forget();
 
     CollisionKey CollsionRefPtr = 0;
     CollisionKey PtrKey = 0;

@@ -125,6 +125,12 @@ bool SubFoilageInstance::DieTween(float p) {
     return true;
 }
 
+void SubFoilageInstance::Forget() {
+    destroyed = true;
+    Segment = nullptr;
+    CollisionRefObject::Forget();
+}
+
 void SubFoilageInstance::Destroy() {
     if (destroyed) return;
     destroyed = true;

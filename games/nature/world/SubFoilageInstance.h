@@ -31,6 +31,8 @@ public:
     void Spawn();
     // Leaves its segment and removes its circle.
     void Destroy() override;
+    // Leaves the register and tells no one (the scene is being unloaded).
+    void Forget() override;
 
     // The tween steps: the progress from 0 to 1 in, whether the tween goes on out.
     bool SpawnTween(float p);

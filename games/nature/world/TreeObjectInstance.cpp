@@ -39,6 +39,18 @@ TreeObjectInstance::TreeObjectInstance(VegetationWorld* world, std::shared_ptr<N
     UpdateTransform();
 }
 
+TreeObjectInstance::~TreeObjectInstance() { UnregisterKey(StemCollsionRefPtr); }
+
+void TreeObjectInstance::Forget() {
+    destroyed = true;
+    Segment = nullptr;
+    UnregisterKey(StemCollsionRefPtr);
+    StemCollsionRefPtr = 0;
+    birds.clear();
+    std::fill(usedPlacements.begin(), usedPlacements.end(), nullptr);
+    CollisionRefObject::Forget();
+}
+
 void TreeObjectInstance::GrowTo(float growth) {
     growth = engine::Mathf::Clamp(growth, 0.0f, MaxGrowth);
     targetGrowth = Growth = growth;

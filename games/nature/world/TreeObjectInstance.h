@@ -36,8 +36,11 @@ public:
     // The frame's step; false when the tree is gone (died or fallen) and must be removed.
     bool Update() override;
     void UpdateTransform() override;
+    ~TreeObjectInstance() override;
     // Leaves its segment, removes both circles, tells its birds; a second call does nothing.
     void Destroy() override;
+    // Leaves the register with both keys and tells no one (the scene is being unloaded).
+    void Forget() override;
 
     // Perches (local space, transforms of the tree applied by the helpers below).
     const BirdPlacement* SubscribeBirdInterest(TreeBird* bird);

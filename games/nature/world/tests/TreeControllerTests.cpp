@@ -235,16 +235,25 @@ TEST_F(TreePlanting, ABrushThatCannotPlantPlantsNothingAndSaysSo) {
     EXPECT_EQ(controller->GetNumberOfTrees(), 0);
 }
 
-TEST_F(TreePlanting, TheTreesGoWithTheirControllerAndTheGamesExit) {
+TEST_F(TreePlanting, TheTreesGoWithTheirControllerTouchingNothingTheSceneMayHaveUnloaded) {
     Plant({20, 20});
     Plant({40, 40});
     ASSERT_EQ(controller->GetNumberOfTrees(), 2);
     EXPECT_EQ(TreeController::Instance(), controller);
+    // The segments go first: a tree that told its segment now would reach freed memory.
+    island.segments.clear();
+    struct Bird : TreeBird {
+        int told = 0;
+        void TreeDestroyed(TreeObjectInstance*) override { ++told; }
+    } bird;
+    ASSERT_NE(controller->NearestTree({0, 0})->SubscribeBirdInterest(&bird), nullptr);
     engine::Object::DestroyImmediate(go);
     go = nullptr;
     EXPECT_EQ(TreeController::Instance(), nullptr);
     EXPECT_EQ(CollisionRefObject::RegisteredCount(), 0u);
-    EXPECT_TRUE(island.circles.empty());
+    EXPECT_EQ(island.circles.size(), 4u) << "the map drops its own entries";
+    EXPECT_EQ(bird.told, 0);
+    EXPECT_EQ(TreeController().GetNumberOfTrees(), 0) << "no tree is left for the next visit";
 }
 
 } // namespace
