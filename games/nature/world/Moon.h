@@ -5,6 +5,8 @@
 
 #include "games/nature/Export.h"
 
+#include "games/kit/SingleBehaviour.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,7 +20,7 @@ namespace Feldra {
 
 class LightController;
 
-class GAMES_NATURE_API Moon : public engine::Component {
+class GAMES_NATURE_API Moon : public GamesKit::Zuduze::SingleBehaviour<Moon> {
 public:
     static constexpr const char* kShaderName = "Feldra/Moon";
     // The circle's radius, the height of its centre above `mid`, and its vertical half span.
@@ -30,20 +32,17 @@ public:
     engine::Ref<engine::Transform> Holder;
     // Degrees turned about its vertical axis per UpdateHolder.
     float RotSpeed = 0.1f;
-    LightController* lc = nullptr;
+    engine::Ref<LightController> lc;
     engine::Ref<engine::Renderer> rend;
     float mid = 0.0f;
     int _YLimit = -1;
 
-    static Moon* Instance();
     // Registers the moon's shader (idempotent; the front door calls it).
     static void RegisterShader();
 
     // Moves the holder to p and the moon along its circle by the light cycle's time of day.
     void UpdateHolder(const engine::Vector3& p);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 };
 

@@ -97,13 +97,13 @@ void PlainSky::Awake() {
 }
 
 void PlainSky::LateUpdate() {
-    if (LightController* lc = LightController::Instance()) {
+    if (auto lc = LightController::Instance()) {
         // Only what changed is handed on, so a held day (the home screen's) redraws nothing.
         if (lc->CurrentSkyTexture != m_Current) m_Material->SetTexture("_MainTex", m_Current = lc->CurrentSkyTexture);
         if (lc->NextSkyTexture != m_Next) m_Material->SetTexture("_NextTex", m_Next = lc->NextSkyTexture);
         if (lc->Progress != m_Progress) m_Material->SetFloat("_Progress", m_Progress = lc->Progress);
     }
-    if (Moon* moon = Moon::Instance())
+    if (auto moon = Moon::Instance())
         moon->UpdateHolder(transform()->position() + engine::Vector3(0.0f, YOffset, 0.0f));
 }
 
