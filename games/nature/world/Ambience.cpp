@@ -2,6 +2,7 @@
 // zoom camera.
 #include "games/nature/world/Ambience.h"
 
+#include "games/nature/world/AudioHub.h"
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/VegetationWorld.h"
@@ -34,6 +35,18 @@ const Runtime::Nature::VegetationWorld* AmbienceIsland() {
 
 bool Ambience::MusicPreferenceOn() {
     return !engine::PlayerPrefs::HasKey(kMusicPreference) || engine::PlayerPrefs::GetInt(kMusicPreference, 1) != 0;
+}
+
+void Ambience::LoadContent() {
+    dayOverview = Runtime::Nature::AudioHub::LoadClip(kDayOverview);
+    nightOverview = Runtime::Nature::AudioHub::LoadClip(kNightOverview);
+    dayZoomview = Runtime::Nature::AudioHub::LoadClip(kDayZoomview);
+    nightZoomview = Runtime::Nature::AudioHub::LoadClip(kNightZoomview);
+    overviewEffects = Runtime::Nature::AudioHub::LoadSet(kOverviewEffects).As<GamesKit::Zuduze::SAEffect>();
+    zoomviewForestDayEffects = Runtime::Nature::AudioHub::LoadSet(kForestDayEffects).As<GamesKit::Zuduze::SAEffect>();
+    zoomviewForestNightEffects =
+        Runtime::Nature::AudioHub::LoadSet(kForestNightEffects).As<GamesKit::Zuduze::SAEffect>();
+    zoomviewWaterEffects = Runtime::Nature::AudioHub::LoadSet(kWaterEffects).As<GamesKit::Zuduze::SAEffect>();
 }
 
 void Ambience::Start() {

@@ -67,8 +67,21 @@ public:
     const Runtime::Nature::VegetationWorld* natureController = nullptr;
     Hooks hooks;
 
+    // The bundle's loops ("Audio/Ambience/<name>.tune") and effect sets ("Audio/Sets/<name>.json").
+    static constexpr const char* kDayOverview = "Audio/Ambience/DayOverview.tune";
+    static constexpr const char* kNightOverview = "Audio/Ambience/NightOverview.tune";
+    static constexpr const char* kDayZoomview = "Audio/Ambience/DayZoomview.tune";
+    static constexpr const char* kNightZoomview = "Audio/Ambience/NightZoomview.tune";
+    static constexpr const char* kOverviewEffects = "AmbienceOverviewBirds";
+    static constexpr const char* kForestDayEffects = "AmbienceForestDay";
+    static constexpr const char* kForestNightEffects = "AmbienceForestNight";
+    static constexpr const char* kWaterEffects = "AmbienceWater";
+
     // Missing or non-zero "feldra_music".
     static bool MusicPreferenceOn();
+    // Fills the four loops and four effect sets from the game's bundle (before Start); what is
+    // missing stays empty (logged) and is silent.
+    void LoadContent();
 
     // The camera controller's view switch: into the zoom view (false) or back to the overview (true).
     void ViewChanged(bool toOverview);

@@ -12,16 +12,25 @@
 #include <type_traits>
 
 namespace Feldra::Runtime::Nature {
-namespace {
-
-engine::Ref<engine::AudioClip> LoadHubClip(std::string_view path) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
-    if (!reference) return nullptr;
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-    return request ? request->assetAs<engine::AudioClip>() : nullptr;
+engine::Ref<engine::AudioClip> AudioHub::LoadClip(std::string_view path) {
+    engine::Ref<engine::AudioClip> clip;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path)))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference))
+            clip = request->assetAs<engine::AudioClip>();
+    if (!clip) engine::Debug::LogWarning("Sound missing: " + std::string(path));
+    return clip;
 }
 
-} // namespace
+engine::Ref<GamesKit::Zuduze::SABase> AudioHub::LoadSet(std::string_view name) {
+    std::string text;
+    if (!internal::LoadScopedText(SetPath(name), text)) {
+        engine::Debug::LogWarning("Sound set missing: " + std::string(name));
+        return nullptr;
+    }
+    // The reader logs why it refuses a set.
+    return GamesKit::Zuduze::ReadSoundSetText(
+        text, [](std::string_view path) { return LoadClip(path); }, name);
+}
 
 std::string AudioHub::SetPath(std::string_view name) { return std::string(kSetFolder) + std::string(name) + ".json"; }
 
@@ -30,13 +39,8 @@ int AudioHub::LoadSets() {
     VisitSets([&](const char* name, auto& field) {
         using Set = typename std::decay_t<decltype(field)>::element_type;
         field = nullptr;
-        std::string text;
-        if (!internal::LoadScopedText(SetPath(name), text)) {
-            engine::Debug::LogWarning(std::string("Sound set missing: ") + name);
-            return;
-        }
-        auto set = GamesKit::Zuduze::ReadSoundSetText(text, LoadHubClip, name);
-        if (!set) return; // the reader logged why
+        auto set = LoadSet(name);
+        if (!set) return;
         field = set.template As<Set>();
         if (!field) {
             engine::Debug::LogWarning(std::string("Sound set of the wrong kind: ") + name);

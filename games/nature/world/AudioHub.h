@@ -13,6 +13,10 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+
+namespace engine {
+class AudioClip;
+}
 #include <string_view>
 
 namespace Feldra::Runtime::Nature {
@@ -139,6 +143,10 @@ public:
 
     // "Audio/Sets/" + name + ".json".
     static std::string SetPath(std::string_view name);
+    // One authored set of the bundle by name, or null (logged) when it is missing or damaged.
+    static engine::Ref<GamesKit::Zuduze::SABase> LoadSet(std::string_view name);
+    // A clip of the bundle by its scoped path ("Audio/Effects/CutTree0.tune"), or null (logged).
+    static engine::Ref<engine::AudioClip> LoadClip(std::string_view path);
     // Fills every field from the bundle; returns how many sets loaded.
     int LoadSets();
     // The set of that name (effect or loop), or null.
