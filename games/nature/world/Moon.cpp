@@ -41,7 +41,9 @@ void main() {
 } // namespace
 
 void Moon::RegisterShader() {
-    if (engine::Shader::Find(kShaderName)) return;
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::ShaderDesc d;
     d.name = kShaderName;
     d.vertexSource = kMoonVertex;

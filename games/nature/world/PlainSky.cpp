@@ -42,7 +42,9 @@ void main() {
 } // namespace
 
 void PlainSky::RegisterShader() {
-    if (engine::Shader::Find(kShaderName)) return;
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::ShaderDesc d;
     d.name = kShaderName;
     d.vertexSource = kSkyVertex;
