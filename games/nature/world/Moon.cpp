@@ -2,6 +2,7 @@
 #include "games/nature/world/Moon.h"
 
 #include "games/nature/world/LightController.h"
+#include "games/nature/world/internal/ScopedContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,8 @@ void main() {
 )";
 
 } // namespace
+
+engine::Ref<engine::Mesh> Moon::LoadModel() { return Runtime::Nature::internal::LoadScopedMesh(kModelPath); }
 
 void Moon::RegisterShader() {
     static bool registered = false;

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Mesh;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -23,6 +24,8 @@ class LightController;
 class GAMES_NATURE_API Moon : public GamesKit::Zuduze::SingleBehaviour<Moon> {
 public:
     static constexpr const char* kShaderName = "Feldra/Moon";
+    // The moon's model in the game's bundle (art/models/moon.py), drawn in its vertex colours.
+    static constexpr const char* kModelPath = "Models/moon.mesh";
     // The circle's radius, the height of its centre above `mid`, and its vertical half span.
     static constexpr float kRadius = 225.0f;
     static constexpr float kCentreAboveMid = 20.0f;
@@ -37,6 +40,8 @@ public:
     float mid = 0.0f;
     int _YLimit = -1;
 
+    // The moon's model from the bundle; null (logged) when it is missing.
+    static engine::Ref<engine::Mesh> LoadModel();
     // Registers the moon's shader (idempotent; the front door calls it).
     static void RegisterShader();
 
