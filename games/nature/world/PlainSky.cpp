@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -59,14 +60,15 @@ void PlainSky::RegisterShader() {
 }
 
 engine::Ref<engine::Mesh> PlainSky::MakeDome(float radius) {
-    constexpr int kSegments = 32, kRings = 12;
-    constexpr float kLowest = -20.0f * std::numbers::pi_v<float> / 180.0f;
+    constexpr int kSegments = 32, kRings = 16;
+    constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector2> uv;
     std::vector<int> triangles;
     for (int r = 0; r <= kRings; ++r) {
-        const float v = static_cast<float>(r) / kRings;
-        const float elevation = kLowest + v * (std::numbers::pi_v<float> / 2.0f - kLowest);
+        const float elevation = -kHalfPi + 2.0f * kHalfPi * static_cast<float>(r) / kRings;
+        // Below the horizon the sky keeps the horizon's colour.
+        const float v = std::max(0.0f, elevation) / kHalfPi;
         for (int s = 0; s <= kSegments; ++s) {
             const float u = static_cast<float>(s) / kSegments;
             const float heading = u * 2.0f * std::numbers::pi_v<float>;
