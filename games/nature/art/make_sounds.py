@@ -16,6 +16,8 @@ import json
 import os
 import sys
 
+from content_files import write_if_changed
+
 ROOT = os.path.join('Assets', 'Games', 'Feldra', 'Content', '_Resources_', 'Audio')
 
 # General MIDI programs (0-based) and drum keys on channel 9.
@@ -24,18 +26,6 @@ KALIMBA, TAIKO, MELODIC_TOM, BASSOON = 108, 116, 117, 70
 NEW_AGE_PAD, WARM_PAD, CHOIR_PAD = 88, 89, 91
 BREATH, SEASHORE, BIRD = 121, 122, 123
 SHAKER, CABASA, MARACAS, HI_WOOD, LOW_WOOD, LOW_TOM, CLAVES, TRIANGLE = 82, 69, 70, 76, 77, 45, 75, 81
-
-
-def write_if_changed(path, text):
-    data = text.encode('utf-8')
-    if os.path.exists(path):
-        with open(path, 'rb') as f:
-            if f.read() == data:
-                return
-    tmp = path + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, path)
 
 
 def tune(beats, *parts, tempo=120):

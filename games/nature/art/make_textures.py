@@ -20,18 +20,9 @@ import struct
 import sys
 import zlib
 
+from content_files import write_if_changed
+
 ROOT = os.path.join('Assets', 'Games', 'Feldra', 'Content', '_Resources_', 'Textures')
-
-
-def write_if_changed(path, data):
-    if os.path.exists(path):
-        with open(path, 'rb') as f:
-            if f.read() == data:
-                return
-    tmp = path + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, path)
 
 
 def png(width, height, pixel):

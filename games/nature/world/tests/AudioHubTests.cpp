@@ -6,10 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/EngineFixture.h"
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +17,7 @@
 namespace Feldra::Runtime::Nature {
 namespace {
 
-class FeldraSoundTable : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+class FeldraSoundTable : public Feldra::testing::FeldraBundleFixture {};
 
 TEST_F(FeldraSoundTable, EveryNamedSetLoadsWithItsKindAndAudibleClips) {
     auto hub = engine::GameObject::Create("AudioHub")->AddComponent<AudioHub>();

@@ -13,10 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/EngineFixture.h"
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +114,9 @@ TEST_F(FeldraMoon, TheStandInSkyHandsTheMoonItsPositionRaisedByItsOffsetEachFram
     EXPECT_FLOAT_EQ(sky->material()->GetFloat("_Progress"), lc->Progress);
 }
 
-TEST_F(FeldraMoon, TheBundlesMoonIsARoundCreamBallOfRadiusTwelve) {
-    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-    ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
+class FeldraMoonModel : public testing::FeldraBundleFixture {};
+
+TEST_F(FeldraMoonModel, TheBundlesMoonIsARoundCreamBallOfRadiusTwelve) {
     auto mesh = Moon::LoadModel();
     ASSERT_TRUE(mesh);
     const auto& vertices = mesh->vertices();

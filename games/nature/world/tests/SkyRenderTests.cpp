@@ -20,11 +20,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/testing/ImageCompare.h"
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +33,7 @@ namespace {
 using engine::Ref;
 using engine::testing::Image;
 
-class FeldraSkyRender : public engine::testing::EngineFixture {
+class FeldraSkyRender : public testing::FeldraBundleFixture {
 protected:
     static constexpr int kWidth = 160, kHeight = 120;
     void SetUp() override {
@@ -50,9 +47,7 @@ protected:
         engine::RenderTexture::SetActive(nullptr);
         Moon::RegisterShader();
         PlainSky::RegisterShader();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
+        OpenBundle();
 
         auto world = engine::GameObject::Create("World");
         textures = world->AddComponent<TextureController>();
@@ -87,9 +82,8 @@ protected:
         Frames(1, 0.0);
     }
     void TearDown() override {
-        bundle.reset();
         engine::Window::Destroy();
-        EngineFixture::TearDown();
+        FeldraBundleFixture::TearDown();
     }
     // Holds the day `set` `time` seconds in and draws a frame.
     Image Draw(int set, float time, engine::Vector3 lookEuler) {
@@ -103,7 +97,6 @@ protected:
     }
     static float Brightness(const uint8_t* p) { return (p[0] + p[1] + p[2]) / 3.0f; }
 
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<TextureController> textures;
     Ref<LightController> light;
     Ref<engine::Camera> camera;

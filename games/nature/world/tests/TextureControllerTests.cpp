@@ -9,10 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/EngineFixture.h"
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +26,15 @@ Ref<DeviceLockFilter> Filter(bool pass) {
     return filter;
 }
 
-class FeldraTextures : public engine::testing::EngineFixture {
+class FeldraTextures : public testing::FeldraBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
+        FeldraBundleFixture::SetUp();
         tc = engine::GameObject::Create("Textures")->AddComponent<TextureController>();
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
     }
     static Ref<engine::Material> NewMaterial() {
         return engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture"));
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<TextureController> tc;
 };
 
