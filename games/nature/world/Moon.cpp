@@ -3,6 +3,7 @@
 
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/internal/ScopedContent.h"
+#include "games/nature/world/internal/SkyShader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,16 +48,10 @@ void Moon::RegisterShader() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    engine::ShaderDesc d;
-    d.name = kShaderName;
-    d.vertexSource = kMoonVertex;
-    d.fragmentSource = kMoonFragment;
-    d.properties = {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), ""},
-                    {"_YLimit", engine::ShaderPropertyType::Float, engine::Vector4(-100000.0f), ""}};
-    d.renderQueue = engine::RenderQueue::Geometry;
-    d.blend = engine::BlendMode::Opaque;
-    d.zWrite = true;
-    engine::Shader::Register(std::move(d));
+    internal::RegisterSkyShader(kShaderName, kMoonVertex, kMoonFragment,
+                                {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), ""},
+                                 {"_YLimit", engine::ShaderPropertyType::Float, engine::Vector4(-100000.0f), ""}},
+                                engine::RenderQueue::Geometry, true);
 }
 
 void Moon::Start() {

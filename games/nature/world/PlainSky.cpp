@@ -3,6 +3,7 @@
 
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/Moon.h"
+#include "games/nature/world/internal/SkyShader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -46,17 +47,11 @@ void PlainSky::RegisterShader() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    engine::ShaderDesc d;
-    d.name = kShaderName;
-    d.vertexSource = kSkyVertex;
-    d.fragmentSource = kSkyFragment;
-    d.properties = {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
-                    {"_NextTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
-                    {"_Progress", engine::ShaderPropertyType::Float, engine::Vector4(0), ""}};
-    d.renderQueue = engine::RenderQueue::Background;
-    d.blend = engine::BlendMode::Opaque;
-    d.zWrite = false;
-    engine::Shader::Register(std::move(d));
+    internal::RegisterSkyShader(kShaderName, kSkyVertex, kSkyFragment,
+                                {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
+                                 {"_NextTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
+                                 {"_Progress", engine::ShaderPropertyType::Float, engine::Vector4(0), ""}},
+                                engine::RenderQueue::Background, false);
 }
 
 engine::Ref<engine::Mesh> PlainSky::MakeDome(float radius) {
