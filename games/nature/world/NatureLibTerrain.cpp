@@ -81,9 +81,7 @@ public:
         segmentId = NatureLib::PlaceCollision(p, radius, handle, config);
         return static_cast<CollisionKey>(handle);
     }
-    void RemoveCollision(CollisionKey key) override {
-        NatureLib::RemoveCollision(static_cast<NatureLib::Handle>(key));
-    }
+    void RemoveCollision(CollisionKey key) override { NatureLib::RemoveCollision(static_cast<NatureLib::Handle>(key)); }
 
 private:
     void OnUpdate(int length, float gridMinY, float gridMaxY) {
