@@ -7,6 +7,7 @@
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/Terrain.h"
+#include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/WorldMaterials.h"
 
@@ -184,6 +185,7 @@ void NatureController::Start() {
         [this](int length, float gridMinY, float gridMaxY) { OnSegmentsUpdated(length, gridMinY, gridMaxY); });
     m_Subscribed = true;
 
+    if (auto* undergrowth = SubFoilageController::Instance()) undergrowth->SetWorld(vegetationWorld());
     treeController = TreeController::Instance();
     if (treeController) {
         treeController->SetWorld(vegetationWorld());
