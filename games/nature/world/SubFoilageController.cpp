@@ -1,25 +1,17 @@
 // Spawning undergrowth where it fits, sowing it at world build, its tweens and its records.
 #include "games/nature/world/SubFoilageController.h"
 
-#include "games/nature/base/Statics.h"
+#include "games/nature/world/internal/InstanceSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/io/ProcessState.h"
 
 namespace Feldra::Runtime::Nature {
 
 namespace {
 
-SubFoilageController*& SubFoilageControllerSlot() {
-    static SubFoilageController* slot = nullptr;
-    return slot;
-}
-
-const bool kSubFoilageSlotReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "world: the undergrowth controller",
-    [] { SubFoilageControllerSlot() = nullptr; });
+using UndergrowthSlot = internal::InstanceSlot<SubFoilageController>;
 
 // Tries for one piece before it is given up.
 constexpr int kSowTries = 8;
@@ -28,17 +20,16 @@ constexpr int kSowTries = 8;
 
 SubFoilageController::SubFoilageController() = default;
 
-SubFoilageController::~SubFoilageController() {
-    if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
-}
+SubFoilageController::SubFoilageController(const SubFoilageController& other)
+    : engine::Component(other), nc(other.nc) {}
 
-SubFoilageController* SubFoilageController::Instance() { return SubFoilageControllerSlot(); }
+SubFoilageController::~SubFoilageController() { UndergrowthSlot::Withdraw(this); }
 
-void SubFoilageController::OnEnable() { SubFoilageControllerSlot() = this; }
+SubFoilageController* SubFoilageController::Instance() { return UndergrowthSlot::Get(); }
 
-void SubFoilageController::OnDisable() {
-    if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
-}
+void SubFoilageController::OnEnable() { UndergrowthSlot::Publish(this); }
+
+void SubFoilageController::OnDisable() { UndergrowthSlot::Withdraw(this); }
 
 void SubFoilageController::OnDestroy() {
     tweens.clear();
@@ -66,16 +57,15 @@ SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabita
     CollisionKey key = 0;
     int segmentId = 0;
     if (useCollsion) {
-        const int mask = obj->Solid ? (VegetationMask::SubFoilage | VegetationMask::SolidSubFoilage)
-                                    : VegetationMask::SubFoilage;
+        const int mask =
+            obj->Solid ? (VegetationMask::SubFoilage | VegetationMask::SolidSubFoilage) : VegetationMask::SubFoilage;
         key = world.PlaceCollision(pos, r, mask, segmentId);
     } else {
         segmentId = world.SegmentIdAt(pos);
     }
     const engine::Quaternion rotation = engine::Quat::Euler(0, engine::Random::Range(0.0f, 360.0f), 0);
-    auto record = std::make_unique<SubFoilageInstance>(this, nc, std::move(obj), habitat,
-                                                       engine::Vector3(pos.x, 0, pos.y), engine::Vector3(scale), r,
-                                                       rotation, key);
+    auto record = std::make_unique<SubFoilageInstance>(
+        this, nc, std::move(obj), habitat, engine::Vector3(pos.x, 0, pos.y), engine::Vector3(scale), r, rotation, key);
     SubFoilageInstance* piece = record.get();
     owned.emplace(piece, std::move(record));
     if (!piece->IsDying()) world.AddSubFoilageToSegment(segmentId, piece);
@@ -120,6 +110,11 @@ int SubFoilageController::SowAtWorldBuild(const SubFoilageHabitat& habitat, int 
         }
     }
     return sown;
+}
+
+int SubFoilageController::SowAtWorldBuild() {
+    if (!gameHabitat) gameHabitat = SubFoilageHabitat::LoadDefault();
+    return SowAtWorldBuild(*gameHabitat, gameHabitat->SownAtWorldBuild);
 }
 
 void SubFoilageController::StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration) {
