@@ -6,8 +6,8 @@
 #include "games/nature/base/Statics.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureSegment.h"
-#include "games/nature/world/Terrain.h"
 #include "games/nature/world/SubFoilageController.h"
+#include "games/nature/world/Terrain.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/WorldMaterials.h"
 

@@ -262,7 +262,7 @@ TEST_F(NatureControllerTests, TheFirstForestsStandOnTheirSegmentsAndFreezeWithTh
     // A tree controller with one brush of one cube-shaped model, as the scene holds it.
     auto tc = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
     auto model = std::make_shared<NatureObject>();
-    model->SharedMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Cube);
+    model->SharedMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
     model->SharedShadowMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
     model->Radius = 0.5f;
     model->StemRadius = 0.2f;
