@@ -4,13 +4,20 @@
 
 #include "FakeTerrain.h"
 
+#include "games/nature/base/CullableCamera.h"
 #include "games/nature/base/GameController.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SegmentWater.h"
+#include "games/nature/world/TreeBrush.h"
+#include "games/nature/world/TreeController.h"
+#include "games/nature/world/TreeObjectInstance.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Primitives.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +162,43 @@ TEST_F(NatureSegmentTests, LeavingTheGamePutsTheSharedFadePropertyBack) {
     Feldra::GameController::UnloadStaticObjects();
     EXPECT_EQ(NatureSegment::FadePropertyId(), 0);
     EXPECT_EQ(NatureController::Instance(), nullptr) << "nothing of the visit is reachable";
+}
+
+TEST_F(NatureSegmentTests, InTheZoomViewATreeAtTheCameraFadesOutWhileAFarOneStays) {
+    using namespace Feldra::Runtime::Nature;
+    auto tc = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+    auto model = std::make_shared<NatureObject>();
+    model->SharedMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
+    model->SharedShadowMesh = model->SharedMesh;
+    model->Radius = 0.5f;
+    model->StemRadius = 0.2f;
+    auto brush = std::make_shared<TreeBrush>();
+    brush->Trees = {model};
+    World();
+    auto* nearTree = tc->PlaceTree({50, 50}, brush.get(), model, true);
+    auto* farTree = tc->PlaceTree({50, 85}, brush.get(), model, true);
+    ASSERT_NE(nearTree, nullptr);
+    ASSERT_NE(farTree, nullptr);
+    for (auto* t : {nearTree, farTree}) t->GrowTo(t->MaxGrowth);
+
+    // The zoom view's camera a unit before the near tree, looking past it toward the far one.
+    auto cameraGo = engine::GameObject::Create("ZoomCamera");
+    cameraGo->transform()->SetPosition({50, nearTree->Positions.y + 0.2f, 49});
+    cameraGo->AddComponent<engine::Camera>()->SetFarClipPlane(200);
+    auto cull = cameraGo->AddComponent<CullableCamera>();
+    root->hooks.CullingCameraOf = [cull](NatureViewMode) { return cull.get(); };
+    root->SetViewMode(NatureViewMode::ZoomView, false);
+    ASSERT_EQ(root->CullingCamera, cull.get());
+    Frames(90);
+    EXPECT_FLOAT_EQ(nearTree->Fade, 0.0f) << "a tree within 1.5 units of the camera is gone from the view";
+    EXPECT_FLOAT_EQ(farTree->Fade, 1.0f);
+    // Back in the overview while its camera's zoom timer still runs, not zooming: the faded tree
+    // comes back.
+    root->hooks.OverviewZoomTimer = [] { return 0.5f; };
+    root->hooks.OverviewZooming = [] { return false; };
+    root->SetViewMode(NatureViewMode::OverView, false);
+    Frames(90);
+    EXPECT_FLOAT_EQ(nearTree->Fade, 1.0f);
 }
 
 } // namespace
