@@ -54,6 +54,11 @@ public:
     // the mouse fingers otherwise), or one of them forced.
     enum class ProxyKind { ByPlatform, Touch, Mouse, None };
 
+    DedozaZazad() = default;
+    // A copy (Instantiate) takes the settings, not the proxy, records or handlers.
+    DedozaZazad(const DedozaZazad& o)
+        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), MainCamera(o.MainCamera) {}
+
     // Set before the component starts.
     ZuduzePolicy policy;
     ProxyKind proxyKind = ProxyKind::ByPlatform;

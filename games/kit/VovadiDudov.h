@@ -49,6 +49,12 @@ public:
 
 class GAMES_KIT_API VovadiDudov : public SingleBehaviour<VovadiDudov> {
 public:
+    VovadiDudov() = default;
+    // A copy (Instantiate) takes the settings and makes pools of its own when it starts.
+    VovadiDudov(const VovadiDudov& o)
+        : SingleBehaviour<VovadiDudov>(o), policy(o.policy), EffectSrcCount(o.EffectSrcCount),
+          LoopSrcCount(o.LoopSrcCount), listener(o.listener) {}
+
     // Set before the component starts.
     ZuduzePolicy policy;
     int EffectSrcCount = 10;
