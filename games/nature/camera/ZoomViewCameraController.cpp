@@ -245,24 +245,11 @@ void ZoomViewCameraController::StartZoomOutCutscene() {
     lastTouchPos = engine::Vector2(0);
     touch = nullptr;
     StopAllCoroutines();
-    StartCoroutine(ZoomOutFlight());
-}
-
-engine::Routine ZoomViewCameraController::ZoomOutFlight() {
-    const CameraPose start = CameraPose::Of(*trans, cam.get());
     const engine::Vector2 h = Heading();
-    const engine::Vector3 endPos =
+    const engine::Vector3 end =
         aim + engine::Vector3(h.x * CutsceneDist, CutsceneDist * CutsceneAngle, h.y * CutsceneDist);
-    constexpr float kDuration = 1.0f;
-    for (float t = 0; t < kDuration;) {
-        t += engine::Time::deltaTime();
-        const float k = t / kDuration;
-        const engine::Vector3 p = LerpPoint(start.position, endPos, CurveAt(CutsceneDistCurve, k));
-        trans->SetPosition(p);
-        trans->SetRotation(LerpRotation(start.rotation, LookingAt(p, aim), CurveAt(CutsceneAimCurve, k)));
-        if (cam) cam->SetFieldOfView(engine::Mathf::Lerp(start.fov, CutsceneFov, CurveAt(CutsceneFovCurve, k)));
-        co_await engine::WaitForEndOfFrame();
-    }
+    StartCoroutine(FlyToward(*trans, cam.get(), end, aim, CutsceneFov, CutsceneDistCurve, CutsceneAimCurve,
+                             CutsceneFovCurve, 1.0f));
 }
 
 engine::Routine ZoomViewCameraController::ZoomInFlight() {

@@ -124,7 +124,6 @@ private:
     float BoundedDepth(float x, float z) const;
     void Place();
     engine::Routine ZoomInFlight();
-    engine::Routine ZoomOutFlight();
 };
 
 } // namespace Feldra::Runtime::Camera

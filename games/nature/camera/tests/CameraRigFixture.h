@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,8 +132,21 @@ protected:
         return t;
     }
 
+    // One frame of `finger` at `p` handed to `handler`: a new record pressed in its first frame,
+    // then held, lifted when `released`.
+    void FingerFrame(const std::function<void(const GamesKit::Zuduze::STTouchList&)>& handler, int index,
+                     engine::Vector2 p, bool pressed, bool released) {
+        using GamesKit::Zuduze::STTouchState;
+        if (pressed) finger = Record(index, p);
+        finger->Position = p;
+        finger->State = pressed ? STTouchState::Press : released ? STTouchState::Release : STTouchState::Hold;
+        handler({finger});
+        Frames(1, kDt);
+    }
+
     std::map<std::string, int> calls;
     engine::Ref<GamesKit::Zuduze::DedozaZazad> dispatcher;
+    GamesKit::Zuduze::STTouchRef finger;
     engine::Ref<engine::Camera> guiCamera;
     engine::Ref<CameraFade> fade;
     engine::Ref<CameraRotation> globe;

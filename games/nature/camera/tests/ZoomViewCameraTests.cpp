@@ -24,19 +24,13 @@ protected:
     }
     // One frame of the finger at `p`: pressed in its first frame, lifted when `released`.
     void Finger(engine::Vector2 p, bool pressed, bool released) {
-        using GamesKit::Zuduze::STTouchState;
-        if (pressed) finger = Record(0, p);
-        finger->Position = p;
-        finger->State = pressed ? STTouchState::Press : released ? STTouchState::Release : STTouchState::Hold;
-        zoom->OnTouch({finger});
-        Frames(1, kDt);
+        FingerFrame([this](const GamesKit::Zuduze::STTouchList& l) { zoom->OnTouch(l); }, 0, p, pressed, released);
     }
     // A finger down at `from`, through each point of `path` one frame apiece, lifted at the last.
     void Gesture(engine::Vector2 from, const std::vector<engine::Vector2>& path) {
         Finger(from, true, false);
         for (size_t i = 0; i < path.size(); ++i) Finger(path[i], false, i + 1 == path.size());
     }
-    GamesKit::Zuduze::STTouchRef finger;
     static std::vector<engine::Vector2> Line(engine::Vector2 from, engine::Vector2 to, int steps) {
         std::vector<engine::Vector2> out;
         for (int i = 1; i <= steps; ++i) out.push_back(from + (to - from) * (static_cast<float>(i) / steps));
