@@ -202,7 +202,11 @@ void OverViewCameraController::StartZoomCutscene(engine::Vector3 mapPos, float /
     Setup();
     cutsceneFlag = true;
     StopAllCoroutines();
-    StartCoroutine(ZoomFlight(mapPos));
+    const engine::Vector2 h = Heading();
+    const engine::Vector3 end =
+        mapPos + engine::Vector3(h.x * CutsceneDist, CutsceneDist * CutsceneAngle, h.y * CutsceneDist);
+    StartCoroutine(FlyToward(*trans, cam.get(), end, mapPos, CutsceneFov, CutsceneDistCurve, CutsceneAimCurve,
+                             CutsceneFovCurve, 1.0f));
 }
 
 engine::Routine OverViewCameraController::HomeFlight() {
@@ -244,23 +248,6 @@ engine::Routine OverViewCameraController::OverViewFlight() {
         co_await engine::WaitForEndOfFrame();
     }
     cutsceneFlag = false;
-}
-
-engine::Routine OverViewCameraController::ZoomFlight(engine::Vector3 mapPos) {
-    const CameraPose start = CameraPose::Of(*trans, cam.get());
-    const engine::Vector2 h = Heading();
-    const engine::Vector3 endPos =
-        mapPos + engine::Vector3(h.x * CutsceneDist, CutsceneDist * CutsceneAngle, h.y * CutsceneDist);
-    constexpr float kDuration = 1.0f;
-    for (float t = 0; t < kDuration;) {
-        t += engine::Time::deltaTime();
-        const float k = t / kDuration;
-        const engine::Vector3 p = LerpPoint(start.position, endPos, CurveAt(CutsceneDistCurve, k));
-        trans->SetPosition(p);
-        trans->SetRotation(LerpRotation(start.rotation, LookingAt(p, mapPos), CurveAt(CutsceneAimCurve, k)));
-        if (cam) cam->SetFieldOfView(engine::Mathf::Lerp(start.fov, CutsceneFov, CurveAt(CutsceneFovCurve, k)));
-        co_await engine::WaitForEndOfFrame();
-    }
 }
 
 } // namespace Feldra::Runtime::Camera

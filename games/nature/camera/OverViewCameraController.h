@@ -119,7 +119,6 @@ private:
     void SetSky(float offset);
     engine::Routine HomeFlight();
     engine::Routine OverViewFlight();
-    engine::Routine ZoomFlight(engine::Vector3 mapPos);
 };
 
 } // namespace Feldra::Runtime::Camera

@@ -4,6 +4,8 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -42,6 +44,26 @@ inline engine::Quaternion LookingAt(const engine::Vector3& from, const engine::V
     if (glm::length(r) < 1e-6f) r = glm::cross(engine::Vector3(1, 0, 0), f);
     r = glm::normalize(r);
     return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+
+// The cutscene flight both world cameras fly before their view is left: from the present pose to
+// `end` over `duration`, turning toward `lookAt` from each frame's position, the field of view
+// going to `endFov`; one step at the end of each frame. The curves must outlive the flight (they
+// are the hosting camera's fields; its routines end with it).
+inline engine::Routine FlyToward(engine::Transform& trans, engine::Camera* cam, engine::Vector3 end,
+                                 engine::Vector3 lookAt, float endFov, const engine::AnimationCurve& travel,
+                                 const engine::AnimationCurve& turn, const engine::AnimationCurve& fov,
+                                 float duration) {
+    const CameraPose start = CameraPose::Of(trans, cam);
+    for (float t = 0; t < duration;) {
+        t += engine::Time::deltaTime();
+        const float k = t / duration;
+        const engine::Vector3 p = LerpPoint(start.position, end, CurveAt(travel, k));
+        trans.SetPosition(p);
+        trans.SetRotation(LerpRotation(start.rotation, LookingAt(p, lookAt), CurveAt(turn, k)));
+        if (cam) cam->SetFieldOfView(engine::Mathf::Lerp(start.fov, endFov, CurveAt(fov, k)));
+        co_await engine::WaitForEndOfFrame();
+    }
 }
 
 } // namespace Feldra::Runtime::Camera

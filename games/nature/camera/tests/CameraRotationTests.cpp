@@ -15,13 +15,10 @@ protected:
         const engine::Vector3 s = guiCamera->WorldToScreenPoint(globe->Globe->position());
         return {s.x, s.y};
     }
-    // One frame of the finger at `p`.
+    // One frame of the finger at `p`: pressed in its first frame, lifted when `released`.
     void Finger(engine::Vector2 p, bool pressed, bool released) {
-        CameraTouch t{3, p, pressed, released, false};
-        CameraTouches list{&t};
-        globe->OnTouch(list);
-        if (pressed) claimed = t.Used;
-        Frames(1, kDt);
+        FingerFrame([this](const GamesKit::Zuduze::STTouchList& l) { globe->OnTouch(l); }, 3, p, pressed, released);
+        if (pressed) claimed = finger->Used;
     }
     // The heading the camera stands at from its look-at point, in radians.
     static float Heading(const engine::Vector3& camera, const engine::Vector3& aim) {

@@ -2,6 +2,8 @@
 // ground and water, and the look-at point kept Dist inside the island's edge.
 #include "games/nature/camera/tests/CameraRigFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,16 +18,13 @@ protected:
         Frames(1, kDt);
         mode = CameraViewMode::ZoomView;
         controller->SetMainCamera(zoom.get());
-        zoom->hooks.LeftOverRelease = [this](const CameraTouch&) { ++taps; };
+        zoom->hooks.LeftOverRelease = [this](const GamesKit::Zuduze::STTouch&) { ++taps; };
         zoom->ResetAt({100, 1, 100});
         Frames(1, kDt);
     }
-    // One frame of the finger at `p` (down, held or lifted).
+    // One frame of the finger at `p`: pressed in its first frame, lifted when `released`.
     void Finger(engine::Vector2 p, bool pressed, bool released) {
-        CameraTouch t{0, p, pressed, released, false};
-        CameraTouches list{&t};
-        zoom->OnTouch(list);
-        Frames(1, kDt);
+        FingerFrame([this](const GamesKit::Zuduze::STTouchList& l) { zoom->OnTouch(l); }, 0, p, pressed, released);
     }
     // A finger down at `from`, through each point of `path` one frame apiece, lifted at the last.
     void Gesture(engine::Vector2 from, const std::vector<engine::Vector2>& path) {
@@ -61,7 +60,7 @@ TEST_F(ZoomViewCamera, AFingerIsATapWhenLiftedWithin120PixelsOrWhenItNeverDragge
         taps = 0;
         Gesture(down, c.path);
         EXPECT_EQ(taps, c.tap ? 1 : 0);
-        EXPECT_EQ(zoom->touch, -1) << "the finger is forgotten";
+        EXPECT_FALSE(zoom->touch) << "the finger is forgotten";
         EXPECT_EQ(zoom->lastTouchPos, engine::Vector2(0));
     }
 }
@@ -121,6 +120,53 @@ TEST_F(ZoomViewCamera, TheLookAtPointKeepsDistFromTheEdgeAndTheCentreWhenDistIsO
         const engine::Vector3 p = zoom->transform()->position();
         EXPECT_GE(p.x, 0.0f);
         EXPECT_LE(p.z, kSize) << "the camera itself may reach the edge, never beyond";
+    }
+}
+
+TEST_F(ZoomViewCamera, ATapReachesFoodFirstThenAnAnimalWithinTwentyUnitsElseTheTool) {
+    constexpr int kFoodLayer = 9;
+    constexpr int kAnimalLayer = 10;
+    zoom->FoodLayer = 1 << kFoodLayer;
+    zoom->AnimalLayer = 1 << kAnimalLayer;
+    int foodTaps = 0;
+    zoom->hooks.FoodTapped = [&](const engine::Ref<engine::Collider>&, const GamesKit::Zuduze::STTouch&) {
+        ++foodTaps;
+    };
+    const struct {
+        const char* name;
+        float food;   // distance along the tap's ray; 0: none
+        float animal; // the same
+        int foodTaps, leftOver;
+        bool follows;
+    } cases[] = {
+        {"food behind a nearer animal", 12, 6, 1, 0, false},
+        {"an animal in reach", 0, 12, 0, 0, true},
+        {"an animal out of reach", 0, 30, 0, 1, false},
+        {"nothing", 0, 0, 0, 1, false},
+    };
+    const engine::Vector3 centre = zoom->cam->ViewportToScreenPoint({0.5f, 0.5f, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zoom->ResetAt({100, 1, 100});
+        const engine::Ray ray = zoom->cam->ScreenPointToRay(centre);
+        std::vector<engine::Ref<engine::GameObject>> made;
+        for (auto [distance, layer] : {std::pair{c.food, kFoodLayer}, std::pair{c.animal, kAnimalLayer}}) {
+            if (distance == 0) continue;
+            auto o = engine::GameObject::Create("Target");
+            o->SetLayer(layer);
+            o->transform()->SetPosition(ray.origin + ray.direction * distance);
+            o->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(1));
+            made.push_back(o);
+        }
+        Frames(1, kDt);
+        foodTaps = 0;
+        taps = 0;
+        Gesture({centre.x, centre.y}, {{centre.x, centre.y}});
+        EXPECT_EQ(foodTaps, c.foodTaps);
+        EXPECT_EQ(taps, c.leftOver);
+        EXPECT_EQ(static_cast<bool>(zoom->GetTarget()), c.follows);
+        for (auto& o : made) engine::Object::DestroyImmediate(o);
+        Frames(1, kDt);
     }
 }
 
