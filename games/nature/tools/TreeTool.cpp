@@ -5,6 +5,7 @@
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/world/CollisionRefObject.h"
+#include "games/nature/world/LightController.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
 
@@ -111,7 +112,8 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
             ToolSounds::PlayEffect("PlantTreeInWater", tools->ScreenToMapWaterPos(screenPos));
         return;
     }
-    const DayTime time = CurrentDayTime ? CurrentDayTime() : DayTime::Day;
+    const LightController* light = LightController::Instance();
+    const DayTime time = light ? light->DayTime() : DayTime::Day;
     growLoop = ToolSounds::PlayLoop(time == DayTime::Day ? "TreeGrowLoopDay" : "TreeGrowLoop", P, growLoop);
     if (TreeObjectInstance* tree = treeController->PlaceTree(C, brush, model, false)) {
         placeTimer = BrushDelay * (SmallScreen() ? SmallScreenDelayMultiplyer : 1.0f);

@@ -44,8 +44,6 @@ public:
 
     // Up to the interface: the tree bar hides when the tool is left or a finger goes down.
     std::function<void()> HideTreeBar;
-    // The light cycle's time of day (which growth loop plays); empty: day.
-    std::function<DayTime()> CurrentDayTime;
 
     void Start() override;
 
