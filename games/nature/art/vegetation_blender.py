@@ -25,8 +25,7 @@ def _shade(colour, up):
 
 
 def _part(bm, kind, centre_y, radius, height, segments):
-    """Adds one part's vertices and faces to bm, returning the new vertices."""
-    before = set(bm.verts)
+    """Adds one part's vertices and faces to bm (bmesh appends them after the others)."""
     if kind == 'cone':
         bmesh.ops.create_cone(bm, cap_ends=True, segments=segments, radius1=radius, radius2=0.0, depth=height,
                               matrix=_translation(0, 0, centre_y + height / 2))
@@ -50,7 +49,6 @@ def _part(bm, kind, centre_y, radius, height, segments):
     else:  # a ball, squashed to its height
         bmesh.ops.create_icosphere(bm, subdivisions=2, radius=radius,
                                    matrix=_translation(0, 0, centre_y) @ _scale(1, 1, height / radius / 2 * 1.6))
-    return [v for v in bm.verts if v not in before]
 
 
 def _translation(x, y, z):
@@ -65,15 +63,20 @@ def _scale(x, y, z):
 
 def _object(name, parts, segments=10):
     bm = bmesh.new()
-    colours = {}
-    for kind, centre_y, radius, height, colour in parts:
-        for v in _part(bm, kind, centre_y, radius, height, segments):
-            colours[v] = colour
+    # Each vertex carries the number of its part in a layer of its own (0 until its part is
+    # known): the operators may reuse and reorder vertices, the layer travels with them.
+    part_of = bm.verts.layers.int.new("part")
+    for number, (kind, centre_y, radius, height, colour) in enumerate(parts, start=1):
+        _part(bm, kind, centre_y, radius, height, segments)
+        for v in bm.verts:
+            if v[part_of] == 0:
+                v[part_of] = number
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
+    bm.verts.index_update()
     bm.verts.ensure_lookup_table()
     bm.normal_update()
     mesh = bpy.data.meshes.new(name)
-    index_colours = [_shade(colours.get(v, (0.5, 0.5, 0.5)), v.normal.z) for v in bm.verts]
+    index_colours = [_shade(parts[v[part_of] - 1][4], v.normal.z) for v in bm.verts]
     bm.to_mesh(mesh)
     bm.free()
     mesh.uv_layers.new(name="UVMap")

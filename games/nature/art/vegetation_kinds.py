@@ -6,7 +6,7 @@ Round, warm, low-poly shapes with a lit top and a shaded underside; a soft shado
 A change here is a change of every model script that reads it: raise SHAPES_VERSION, which each
 script names in its text, so that the content build runs them again."""
 
-SHAPES_VERSION = 1
+SHAPES_VERSION = 3
 
 # Colours (linear-ish sRGB triples).
 BARK = (0.55, 0.36, 0.22)

@@ -1,38 +1,23 @@
 // The carried food's counts.
 #include "games/nature/world/FoodInventoryController.h"
 
-#include "games/nature/base/Statics.h"
-
-#include "engine/io/ProcessState.h"
+#include "games/nature/world/internal/InstanceSlot.h"
 
 namespace Feldra::Runtime::Nature {
 
 namespace {
-
-FoodInventoryController*& FoodInventorySlot() {
-    static FoodInventoryController* slot = nullptr;
-    return slot;
-}
-
-const bool kFoodInventorySlotReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "world: the food inventory",
-                                   [] { FoodInventorySlot() = nullptr; });
-
+using FoodSlot = internal::InstanceSlot<FoodInventoryController>;
 } // namespace
 
-FoodInventoryController* FoodInventoryController::Instance() { return FoodInventorySlot(); }
+FoodInventoryController* FoodInventoryController::Instance() { return FoodSlot::Get(); }
 
-FoodInventoryController::~FoodInventoryController() {
-    if (FoodInventorySlot() == this) FoodInventorySlot() = nullptr;
-}
+FoodInventoryController::~FoodInventoryController() { FoodSlot::Withdraw(this); }
 
 void FoodInventoryController::Awake() { foodLoot.assign(kFoodCategoryCount, StartFoodCount); }
 
-void FoodInventoryController::OnEnable() { FoodInventorySlot() = this; }
+void FoodInventoryController::OnEnable() { FoodSlot::Publish(this); }
 
-void FoodInventoryController::OnDisable() {
-    if (FoodInventorySlot() == this) FoodInventorySlot() = nullptr;
-}
+void FoodInventoryController::OnDisable() { FoodSlot::Withdraw(this); }
 
 int* FoodInventoryController::Slot(FoodCategory food) {
     const int i = EnumToInt(food);

@@ -6,6 +6,7 @@
 #include "games/nature/base/Statics.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureSegment.h"
+#include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/Terrain.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/WorldMaterials.h"
@@ -35,10 +36,12 @@ const bool kWorldRootReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "nature world: the world root",
                                    [] { g_WorldRoot = nullptr; });
 
-bool FilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) { return filter && filter->Passed(); }
+bool RootFilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) {
+    return filter && filter->Passed();
+}
 
 // Clamps v into [margin, size - margin]; a margin over half the map gives the centre.
-float ClampIntoMap(float v, float margin, float size) {
+float ClampIntoIsland(float v, float margin, float size) {
     if (margin * 2 > size) return size * 0.5f;
     return std::clamp(v, margin, size - margin);
 }
@@ -145,7 +148,11 @@ void NatureController::BuildSegments() {
             go->transform()->SetParent(self, false);
             go->SetName("Segment_" + std::to_string(id));
             auto segment = go->GetComponent<NatureSegment>();
-            if (!segment) segment = go->AddComponent<NatureSegment>();
+            if (!segment) {
+                segment = go->AddComponent<NatureSegment>();
+                // A plain segment shows water while its lowest ground lies under the surface.
+                segment->WaterLimit = WaterLevel;
+            }
             segment->Init(id, column, row, Segments, this);
             segmentControllers[static_cast<size_t>(id)] = segment.get();
         }
@@ -155,7 +162,7 @@ void NatureController::BuildSegments() {
 void NatureController::Start() {
     size_2 = Size * 0.5f;
     segments_size = Size / static_cast<float>(std::max(Segments, 1));
-    WaterLayers = FilterPassed(HighResWater) ? HighWaterLayers : LowWaterLayers;
+    WaterLayers = RootFilterPassed(HighResWater) ? HighWaterLayers : LowWaterLayers;
     GamesKit::LogHandler::Init();
     FillDefaultMaterials(Materials);
     SetGroundLevels(Materials, WaterLevel, BeachOffset, MountainLevel, EdgeMinY);
@@ -180,6 +187,7 @@ void NatureController::Start() {
         [this](int length, float gridMinY, float gridMaxY) { OnSegmentsUpdated(length, gridMinY, gridMaxY); });
     m_Subscribed = true;
 
+    if (auto* undergrowth = SubFoilageController::Instance()) undergrowth->SetWorld(vegetationWorld());
     treeController = TreeController::Instance();
     if (treeController) {
         treeController->SetWorld(vegetationWorld());
@@ -206,11 +214,11 @@ bool NatureController::IsSafePos3D(engine::Vector3 pos, float padding) const {
 }
 
 engine::Vector3 NatureController::PosSafe(engine::Vector3 pos, float padding) const {
-    return {ClampIntoMap(pos.x, padding, Size), pos.y, ClampIntoMap(pos.z, padding, Size)};
+    return {ClampIntoIsland(pos.x, padding, Size), pos.y, ClampIntoIsland(pos.z, padding, Size)};
 }
 
 engine::Vector2 NatureController::PosSafe2D(engine::Vector2 pos, float padding) const {
-    return {ClampIntoMap(pos.x, padding, Size), ClampIntoMap(pos.y, padding, Size)};
+    return {ClampIntoIsland(pos.x, padding, Size), ClampIntoIsland(pos.y, padding, Size)};
 }
 
 engine::Vector2 NatureController::PosSafe2DWithScatter(engine::Vector2 pos, float padding) const {
@@ -309,9 +317,9 @@ void NatureController::SetViewMode(NatureViewMode mode, bool force) {
     if (mode == NatureViewMode::OverView) {
         engine::QualitySettings::SetQualityLevel(0, false);
     } else {
-        engine::QualitySettings::SetQualityLevel(FilterPassed(HighResZoomViewQualitySettings) ? 2 : 1, true);
+        engine::QualitySettings::SetQualityLevel(RootFilterPassed(HighResZoomViewQualitySettings) ? 2 : 1, true);
     }
-    if (FilterPassed(AntialiasingFilter)) engine::QualitySettings::SetAntiAliasing(4);
+    if (RootFilterPassed(AntialiasingFilter)) engine::QualitySettings::SetAntiAliasing(4);
     ForceFrezzAllSegments();
 }
 

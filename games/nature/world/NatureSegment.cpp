@@ -46,15 +46,15 @@ engine::MaterialPropertyBlock& TreeMPB() {
     return *block;
 }
 
-const engine::Matrix4x4 kIdentity{1.0f};
+const engine::Matrix4x4 kSegmentIdentity{1.0f};
 
-float SqrDistance(const engine::Bounds& b, engine::Vector3 p) {
+float BoundsSqrDistance(const engine::Bounds& b, engine::Vector3 p) {
     const engine::Vector3 closest = glm::clamp(p, b.min(), b.max());
     const engine::Vector3 d = closest - p;
     return glm::dot(d, d);
 }
 
-engine::Vector3 SideNormal(int side) {
+engine::Vector3 SkirtSideNormal(int side) {
     switch (side) {
     case 0: return {0, 0, -1};
     case 1: return {-1, 0, 0};
@@ -63,9 +63,11 @@ engine::Vector3 SideNormal(int side) {
     }
 }
 
-bool Passed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& f) { return f && f->Passed(); }
+bool SegmentFilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& f) {
+    return f && f->Passed();
+}
 
-engine::Ref<engine::Camera> CameraOf(const CullableCamera* cull) {
+engine::Ref<engine::Camera> CullingCameraOf(const CullableCamera* cull) {
     if (!cull) return nullptr;
     auto go = cull->gameObject();
     if (!go) return nullptr;
@@ -80,13 +82,13 @@ bool CullRayHits(const CullableCamera* cull, const engine::Bounds& b, float maxD
     return maxDistance <= 0 || d < maxDistance;
 }
 
-float MoveToward(float value, float target, float rate) {
+float FadeToward(float value, float target, float rate) {
     return value + (target - value) * std::clamp(rate * engine::Time::deltaTime(), 0.0f, 1.0f);
 }
 
 } // namespace
 
-NatureSegment::EdgeMesh::EdgeMesh(int side) : Side(side), CullNormal(SideNormal(side)) {}
+NatureSegment::EdgeMesh::EdgeMesh(int side) : Side(side), CullNormal(SkirtSideNormal(side)) {}
 
 NatureSegment::NatureSegment() = default;
 NatureSegment::~NatureSegment() = default;
@@ -244,7 +246,8 @@ void NatureSegment::UnfrezzTrees() {
 
 bool NatureSegment::UseLOD() const {
     if (!nc) return false;
-    return nc->ViewMode == NatureViewMode::ZoomView ? Passed(UseLODZoomview) : Passed(UseLODOverview);
+    return nc->ViewMode == NatureViewMode::ZoomView ? SegmentFilterPassed(UseLODZoomview)
+                                                    : SegmentFilterPassed(UseLODOverview);
 }
 
 void NatureSegment::FrezzTrees() {
@@ -305,7 +308,7 @@ void NatureSegment::RemoveGoneTrees(bool refreezeWhenRemoved) {
 // [SECTION] drawing
 
 bool NatureSegment::InFrustum(const engine::Bounds& b) const {
-    auto camera = CameraOf(nc ? nc->CullingCamera : nullptr);
+    auto camera = CullingCameraOf(nc ? nc->CullingCamera : nullptr);
     if (!camera) return true;
     const auto planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
     return engine::GeometryUtility::TestPlanesAABB(planes, b);
@@ -328,7 +331,7 @@ void NatureSegment::DrawTree(TreeObjectInstance* tree, bool lod, bool faded) {
     block.Clear();
     block.SetFloat(g_FadeId, tree->Fade);
     engine::Graphics::DrawMesh(mesh, tree->MeshCombineInstance.transform, m.FadeTreeMaterial, layer,
-                               CameraOf(nc->CullingCamera), 0, &block);
+                               CullingCameraOf(nc->CullingCamera), 0, &block);
 }
 
 void NatureSegment::DrawShadow(TreeObjectInstance* tree, bool) {
@@ -343,7 +346,7 @@ void NatureSegment::Update() {
     const bool overview = nc->ViewMode == NatureViewMode::OverView;
     // 1. Undergrowth.
     if (subFoilageCombiner.mesh && (overview || InFrustum(subFoilageCombiner.Bounds)))
-        engine::Graphics::DrawMesh(subFoilageCombiner.mesh, kIdentity, m.SubFoilageMaterial, layer);
+        engine::Graphics::DrawMesh(subFoilageCombiner.mesh, kSegmentIdentity, m.SubFoilageMaterial, layer);
     if (!subFoilageRenderList.empty()) {
         const bool lod = UseLOD();
         for (auto* obj : subFoilageRenderList) {
@@ -361,19 +364,21 @@ void NatureSegment::DrawZoomView() {
     const auto& shadow = ShadowMaterial ? ShadowMaterial : m.ShadowMaterial;
     CullableCamera* cull = nc->CullingCamera;
     RemoveGoneTrees(true);
-    const bool lod = Passed(UseLODZoomview);
+    const bool lod = SegmentFilterPassed(UseLODZoomview);
     const engine::Vector3 camPos = cull && cull->gameObject() ? cull->transform()->position() : engine::Vector3{0};
     if (!trees.empty() && !InFrustum(treeCombiner.Bounds)) {
-        if (treeCombiner.shadowMesh) engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kIdentity, shadow, layer);
-    } else if (SqrDistance(treeCombiner.Bounds, camPos) > 10 && !TreesStillFadeing()) {
-        if (treeCombiner.mesh) engine::Graphics::DrawMesh(treeCombiner.mesh, kIdentity, m.TreeMaterial, layer);
-        if (treeCombiner.shadowMesh) engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kIdentity, shadow, layer);
+        if (treeCombiner.shadowMesh)
+            engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kSegmentIdentity, shadow, layer);
+    } else if (BoundsSqrDistance(treeCombiner.Bounds, camPos) > 10 && !TreesStillFadeing()) {
+        if (treeCombiner.mesh) engine::Graphics::DrawMesh(treeCombiner.mesh, kSegmentIdentity, m.TreeMaterial, layer);
+        if (treeCombiner.shadowMesh)
+            engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kSegmentIdentity, shadow, layer);
     } else {
         for (auto* tree : trees) {
             if (!InFrustum(tree->CullingBounds)) {
                 tree->Fade = 1;
             } else {
-                const float d = SqrDistance(tree->CullingBounds, camPos);
+                const float d = BoundsSqrDistance(tree->CullingBounds, camPos);
                 const bool hit = cull && CullRayHits(cull, tree->CullingBounds, cull->CullRayLength);
                 if (d >= 10 && tree->Fade >= 0.99f && !hit) {
                     tree->Fade = 1;
@@ -381,7 +386,7 @@ void NatureSegment::DrawZoomView() {
                 } else {
                     const float t = std::min(d / 5, 1.0f);
                     const float target = (hit || t < 0.45f) ? 0.0f : t;
-                    tree->Fade = MoveToward(tree->Fade, target, target < tree->Fade ? 8.0f : 10.0f);
+                    tree->Fade = FadeToward(tree->Fade, target, target < tree->Fade ? 8.0f : 10.0f);
                     if (tree->Fade <= 0.001f) tree->Fade = 0;
                     else DrawTree(tree, lod, tree->Fade <= 0.98f);
                 }
@@ -390,7 +395,7 @@ void NatureSegment::DrawZoomView() {
         }
     }
     if (!InFrustum(groundBounds)) return;
-    engine::Graphics::DrawMesh(groundMesh, kIdentity, ActiveGroundMaterial, layer);
+    engine::Graphics::DrawMesh(groundMesh, kSegmentIdentity, ActiveGroundMaterial, layer);
 }
 
 void NatureSegment::DrawOverView() {
@@ -403,16 +408,16 @@ void NatureSegment::DrawOverView() {
     }
     const float zoomTimer = nc->hooks.OverviewZoomTimer ? nc->hooks.OverviewZoomTimer() : -10.0f;
     const bool zooming = nc->hooks.OverviewZooming && nc->hooks.OverviewZooming();
-    const bool lod = Passed(UseLODOverview);
+    const bool lod = SegmentFilterPassed(UseLODOverview);
     if (zoomTimer > -2 && !trees.empty() && (CullRayHits(cull, treeCombiner.Bounds, 0) || TreesStillFadeing())) {
         RemoveGoneTrees(false);
         for (auto* tree : trees) {
             const bool hit = CullRayHits(cull, tree->CullingBounds, 0);
             if (hit && zooming) {
-                tree->Fade = MoveToward(tree->Fade, 0, 8);
+                tree->Fade = FadeToward(tree->Fade, 0, 8);
                 if (tree->Fade < 0.001f) tree->Fade = 0;
             } else {
-                tree->Fade = MoveToward(tree->Fade, 1, 8);
+                tree->Fade = FadeToward(tree->Fade, 1, 8);
                 if (tree->Fade > 0.999f) tree->Fade = 1;
             }
             DrawTree(tree, lod, true);
@@ -420,8 +425,9 @@ void NatureSegment::DrawOverView() {
         }
     } else if (frozenTrees && treeCombiner.mesh) {
         if (InFrustum(treeCombiner.Bounds))
-            engine::Graphics::DrawMesh(treeCombiner.mesh, kIdentity, m.TreeMaterial, layer);
-        if (treeCombiner.shadowMesh) engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kIdentity, shadow, layer);
+            engine::Graphics::DrawMesh(treeCombiner.mesh, kSegmentIdentity, m.TreeMaterial, layer);
+        if (treeCombiner.shadowMesh)
+            engine::Graphics::DrawMesh(treeCombiner.shadowMesh, kSegmentIdentity, shadow, layer);
     } else if (!frozenTrees && !trees.empty()) {
         RemoveGoneTrees(false);
         for (auto* tree : trees) {
@@ -430,14 +436,14 @@ void NatureSegment::DrawOverView() {
         }
     }
     // Skirts facing the camera.
-    auto camera = CameraOf(cull);
+    auto camera = CullingCameraOf(cull);
     const engine::Vector3 forward = camera ? camera->transform()->forward() : engine::Vector3{0, -1, 0};
     for (auto& edge : edges) {
         if (!edge->DisplayMesh) continue;
         if (glm::dot(forward, edge->CullNormal) < 0 && InFrustum(edge->CullBounds))
-            engine::Graphics::DrawMesh(edge->DisplayMesh, kIdentity, m.EdgeMaterial, layer);
+            engine::Graphics::DrawMesh(edge->DisplayMesh, kSegmentIdentity, m.EdgeMaterial, layer);
     }
-    engine::Graphics::DrawMesh(groundMesh, kIdentity, ActiveGroundMaterial, layer);
+    engine::Graphics::DrawMesh(groundMesh, kSegmentIdentity, ActiveGroundMaterial, layer);
 }
 
 } // namespace Feldra::Runtime::Nature

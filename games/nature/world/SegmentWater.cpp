@@ -17,7 +17,7 @@ namespace Feldra::Runtime::Nature {
 
 namespace {
 
-int WaterSide(bool alongX, int edge) {
+int WaterSkirtSide(bool alongX, int edge) {
     if (alongX) return edge < 0 ? 1 : 3;
     return edge < 0 ? 0 : 2;
 }
@@ -39,7 +39,7 @@ void SegmentWater::Init(int id, float, int edgeX, int edgeZ, NatureController* r
     if (!EdgeMaterial) EdgeMaterial = nc->Materials.WaterEdgeMaterial;
     auto makeEdge = [&](bool alongX, int edge) {
         auto e = std::make_shared<WaterEdge>();
-        e->Side = WaterSide(alongX, edge);
+        e->Side = WaterSkirtSide(alongX, edge);
         e->Normal =
             alongX ? engine::Vector3{static_cast<float>(edge), 0, 0} : engine::Vector3{0, 0, static_cast<float>(edge)};
         e->segemntId = segmentId;

@@ -1,25 +1,17 @@
 // Spawning undergrowth where it fits, sowing it at world build, its tweens and its records.
 #include "games/nature/world/SubFoilageController.h"
 
-#include "games/nature/base/Statics.h"
+#include "games/nature/world/internal/InstanceSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/io/ProcessState.h"
 
 namespace Feldra::Runtime::Nature {
 
 namespace {
 
-SubFoilageController*& SubFoilageControllerSlot() {
-    static SubFoilageController* slot = nullptr;
-    return slot;
-}
-
-const bool kSubFoilageSlotReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "world: the undergrowth controller", [] { SubFoilageControllerSlot() = nullptr; });
+using UndergrowthSlot = internal::InstanceSlot<SubFoilageController>;
 
 // Tries for one piece before it is given up.
 constexpr int kSowTries = 8;
@@ -31,17 +23,13 @@ SubFoilageController::SubFoilageController() = default;
 SubFoilageController::SubFoilageController(const SubFoilageController& other)
     : engine::Component(other), nc(other.nc) {}
 
-SubFoilageController::~SubFoilageController() {
-    if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
-}
+SubFoilageController::~SubFoilageController() { UndergrowthSlot::Withdraw(this); }
 
-SubFoilageController* SubFoilageController::Instance() { return SubFoilageControllerSlot(); }
+SubFoilageController* SubFoilageController::Instance() { return UndergrowthSlot::Get(); }
 
-void SubFoilageController::OnEnable() { SubFoilageControllerSlot() = this; }
+void SubFoilageController::OnEnable() { UndergrowthSlot::Publish(this); }
 
-void SubFoilageController::OnDisable() {
-    if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
-}
+void SubFoilageController::OnDisable() { UndergrowthSlot::Withdraw(this); }
 
 void SubFoilageController::OnDestroy() {
     tweens.clear();
@@ -122,6 +110,11 @@ int SubFoilageController::SowAtWorldBuild(const SubFoilageHabitat& habitat, int 
         }
     }
     return sown;
+}
+
+int SubFoilageController::SowAtWorldBuild() {
+    if (!gameHabitat) gameHabitat = SubFoilageHabitat::LoadDefault();
+    return SowAtWorldBuild(*gameHabitat, gameHabitat->SownAtWorldBuild);
 }
 
 void SubFoilageController::StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration) {

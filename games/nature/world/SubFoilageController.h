@@ -48,6 +48,9 @@ public:
     // Sows about count pieces of the habitat over the island (plates without a circle), trying
     // a few random spots for each; the number sown.
     int SowAtWorldBuild(const SubFoilageHabitat& habitat, int count);
+    // The same with the game's habitat (loaded once and kept: the pieces point at it) and the
+    // count it names; what the world root calls when it has built the island.
+    int SowAtWorldBuild();
     // How many pieces live.
     size_t Count() const { return owned.size(); }
 
@@ -68,6 +71,7 @@ private:
     std::unordered_map<SubFoilageInstance*, std::unique_ptr<SubFoilageInstance>> owned;
     std::vector<std::unique_ptr<SubFoilageInstance>> graveyard;
     std::vector<Tween> tweens;
+    std::shared_ptr<SubFoilageHabitat> gameHabitat;
 };
 
 } // namespace Feldra::Runtime::Nature

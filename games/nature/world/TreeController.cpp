@@ -10,6 +10,7 @@
 
 #include "games/nature/base/Statics.h"
 #include "games/nature/kit/KdTree.h"
+#include "games/nature/world/internal/InstanceSlot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -34,16 +35,9 @@ std::unique_ptr<TreePlacements>& BirdPlacementsSlot() {
 }
 TreePlacements& BirdPlacements() { return *BirdPlacementsSlot(); }
 
-TreeController*& TreeControllerSlot() {
-    static TreeController* slot = nullptr;
-    return slot;
-}
-
-const bool kTreePlacementsReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "world: the trees by x and z", [] {
-        BirdPlacementsSlot() = std::make_unique<TreePlacements>(2);
-        TreeControllerSlot() = nullptr;
-    });
+const bool kTreePlacementsReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "world: the trees by x and z",
+                                   [] { BirdPlacementsSlot() = std::make_unique<TreePlacements>(2); });
 
 void AddPlacement(engine::Vector2 p, TreeObjectInstance* tree) { BirdPlacements().Add(p, tree); }
 
@@ -77,17 +71,15 @@ TreeController::TreeController(const TreeController& other)
       TreeDensityRadius(other.TreeDensityRadius), treeBrushes(other.treeBrushes),
       natureController(other.natureController) {}
 
-TreeController::~TreeController() {
-    if (TreeControllerSlot() == this) TreeControllerSlot() = nullptr;
-}
+using TreeSlot = internal::InstanceSlot<TreeController>;
 
-TreeController* TreeController::Instance() { return TreeControllerSlot(); }
+TreeController::~TreeController() { TreeSlot::Withdraw(this); }
 
-void TreeController::OnEnable() { TreeControllerSlot() = this; }
+TreeController* TreeController::Instance() { return TreeSlot::Get(); }
 
-void TreeController::OnDisable() {
-    if (TreeControllerSlot() == this) TreeControllerSlot() = nullptr;
-}
+void TreeController::OnEnable() { TreeSlot::Publish(this); }
+
+void TreeController::OnDisable() { TreeSlot::Withdraw(this); }
 
 void TreeController::Update() { graveyard.clear(); }
 

@@ -106,8 +106,8 @@ in vec4 v_Color;
 void main() { o_Color = _Color; }
 )";
 
-engine::ShaderDesc Desc(const char* name, const char* fragment, std::vector<engine::ShaderProperty> properties,
-                        bool lit) {
+engine::ShaderDesc WorldShaderDesc(const char* name, const char* fragment,
+                                   std::vector<engine::ShaderProperty> properties, bool lit) {
     engine::ShaderDesc d;
     d.name = name;
     d.vertexSource = kWorldVertex;
@@ -117,10 +117,10 @@ engine::ShaderDesc Desc(const char* name, const char* fragment, std::vector<engi
     return d;
 }
 
-engine::ShaderProperty Colour(const char* name, engine::Vector4 v) {
+engine::ShaderProperty ColourProperty(const char* name, engine::Vector4 v) {
     return {name, engine::ShaderPropertyType::Color, v, "white"};
 }
-engine::ShaderProperty Float(const char* name, float v) {
+engine::ShaderProperty FloatProperty(const char* name, float v) {
     return {name, engine::ShaderPropertyType::Float, engine::Vector4(v, 0, 0, 0), "white"};
 }
 
@@ -130,13 +130,13 @@ bool& WorldShadersRegistered() {
     return registered;
 }
 
-engine::Ref<engine::Material> Make(const char* shader) {
+engine::Ref<engine::Material> WorldMaterial(const char* shader) {
     if (!WorldShadersRegistered()) RegisterWorldShaders();
     return engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
 }
 
-engine::Ref<engine::Material> Ground(bool sand, bool snow) {
-    auto m = Make(kGroundShader);
+engine::Ref<engine::Material> GroundKind(bool sand, bool snow) {
+    auto m = WorldMaterial(kGroundShader);
     m->SetFloat("_Sand", sand ? 1.0f : 0.0f);
     m->SetFloat("_Snow", snow ? 1.0f : 0.0f);
     return m;
@@ -150,25 +150,32 @@ void RegisterWorldShaders() {
     using engine::BlendMode;
     using engine::Vector4;
     auto ground =
-        Desc(kGroundShader, kGroundFragment,
-             {Colour("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)), Colour("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
-              Colour("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), Float("_WaterLevel", 0),
-              Float("_BeachOffset", 0.5f), Float("_MountainLevel", 6), Float("_Sand", 0), Float("_Snow", 0)},
-             true);
+        WorldShaderDesc(kGroundShader, kGroundFragment,
+                        {ColourProperty("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)),
+                         ColourProperty("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
+                         ColourProperty("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), FloatProperty("_WaterLevel", 0),
+                         FloatProperty("_BeachOffset", 0.5f), FloatProperty("_MountainLevel", 6),
+                         FloatProperty("_Sand", 0), FloatProperty("_Snow", 0)},
+                        true);
     engine::Shader::Register(ground);
-    engine::Shader::Register(Desc(kEdgeShader, kEdgeFragment,
-                                  {Colour("_Color", Vector4(0.72f, 0.5f, 0.34f, 1)), Float("_EdgeMinY", -10)}, true));
-    auto water = Desc(kWaterShader, kWaterFragment, {Colour("_Color", Vector4(0.36f, 0.72f, 0.86f, 0.42f))}, true);
+    engine::Shader::Register(WorldShaderDesc(
+        kEdgeShader, kEdgeFragment,
+        {ColourProperty("_Color", Vector4(0.72f, 0.5f, 0.34f, 1)), FloatProperty("_EdgeMinY", -10)}, true));
+    auto water = WorldShaderDesc(kWaterShader, kWaterFragment,
+                                 {ColourProperty("_Color", Vector4(0.36f, 0.72f, 0.86f, 0.42f))}, true);
     water.blend = BlendMode::Alpha;
     water.zWrite = false;
     water.renderQueue = engine::RenderQueue::Transparent;
     engine::Shader::Register(water);
-    engine::Shader::Register(Desc(kTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true));
-    auto fade = Desc(kFadeTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true);
+    engine::Shader::Register(WorldShaderDesc(kTreeShader, kTreeFragment,
+                                             {ColourProperty("_Color", Vector4(1)), FloatProperty("_Fade", 1)}, true));
+    auto fade = WorldShaderDesc(kFadeTreeShader, kTreeFragment,
+                                {ColourProperty("_Color", Vector4(1)), FloatProperty("_Fade", 1)}, true);
     fade.blend = BlendMode::Alpha;
     fade.renderQueue = engine::RenderQueue::Transparent;
     engine::Shader::Register(fade);
-    auto shadow = Desc(kShadowShader, kShadowFragment, {Colour("_Color", Vector4(0.22f, 0.3f, 0.16f, 0.35f))}, false);
+    auto shadow = WorldShaderDesc(kShadowShader, kShadowFragment,
+                                  {ColourProperty("_Color", Vector4(0.22f, 0.3f, 0.16f, 0.35f))}, false);
     shadow.blend = BlendMode::Alpha;
     shadow.zWrite = false;
     shadow.renderQueue = engine::RenderQueue::AlphaTest;
@@ -188,17 +195,17 @@ void SetGroundLevels(const SegmentMaterials& m, float waterLevel, float beachOff
 }
 
 void FillDefaultMaterials(SegmentMaterials& m) {
-    if (!m.GroundMaterial) m.GroundMaterial = Ground(false, false);
-    if (!m.GroundSand) m.GroundSand = Ground(true, false);
-    if (!m.GroundSnow) m.GroundSnow = Ground(false, true);
-    if (!m.GroundSnowSand) m.GroundSnowSand = Ground(true, true);
-    if (!m.EdgeMaterial) m.EdgeMaterial = Make(kEdgeShader);
-    if (!m.WaterMaterial) m.WaterMaterial = Make(kWaterShader);
-    if (!m.WaterEdgeMaterial) m.WaterEdgeMaterial = Make(kEdgeShader);
-    if (!m.TreeMaterial) m.TreeMaterial = Make(kTreeShader);
-    if (!m.FadeTreeMaterial) m.FadeTreeMaterial = Make(kFadeTreeShader);
-    if (!m.ShadowMaterial) m.ShadowMaterial = Make(kShadowShader);
-    if (!m.SubFoilageMaterial) m.SubFoilageMaterial = Make(kTreeShader);
+    if (!m.GroundMaterial) m.GroundMaterial = GroundKind(false, false);
+    if (!m.GroundSand) m.GroundSand = GroundKind(true, false);
+    if (!m.GroundSnow) m.GroundSnow = GroundKind(false, true);
+    if (!m.GroundSnowSand) m.GroundSnowSand = GroundKind(true, true);
+    if (!m.EdgeMaterial) m.EdgeMaterial = WorldMaterial(kEdgeShader);
+    if (!m.WaterMaterial) m.WaterMaterial = WorldMaterial(kWaterShader);
+    if (!m.WaterEdgeMaterial) m.WaterEdgeMaterial = WorldMaterial(kEdgeShader);
+    if (!m.TreeMaterial) m.TreeMaterial = WorldMaterial(kTreeShader);
+    if (!m.FadeTreeMaterial) m.FadeTreeMaterial = WorldMaterial(kFadeTreeShader);
+    if (!m.ShadowMaterial) m.ShadowMaterial = WorldMaterial(kShadowShader);
+    if (!m.SubFoilageMaterial) m.SubFoilageMaterial = WorldMaterial(kTreeShader);
 }
 
 } // namespace Feldra::Runtime::Nature

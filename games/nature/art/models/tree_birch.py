@@ -1,4 +1,4 @@
-# The Birch tree of the nature sandbox (vegetation_kinds.py, shapes version 1), with its perches.
+# The Birch tree of the nature sandbox (vegetation_kinds.py, shapes version 3), with its perches.
 # Run as  blender -b --factory-startup -P tree_birch.py -- <out.glb>
 import os
 import sys

@@ -1,5 +1,5 @@
 # The soft round shadow under every tree of the nature sandbox (vegetation_kinds.py, shapes
-# version 1). Run as  blender -b --factory-startup -P tree_shadow.py -- <out.glb>
+# version 3). Run as  blender -b --factory-startup -P tree_shadow.py -- <out.glb>
 import os
 import sys
 

@@ -1,4 +1,4 @@
-# The Spruce tree of the nature sandbox (vegetation_kinds.py, shapes version 1), with its perches.
+# The Spruce tree of the nature sandbox (vegetation_kinds.py, shapes version 3), with its perches.
 # Run as  blender -b --factory-startup -P tree_spruce.py -- <out.glb>
 import os
 import sys

@@ -1,4 +1,4 @@
-# The undergrowth kind Moss of the nature sandbox (vegetation_kinds.py, shapes version 1).
+# The undergrowth kind Moss of the nature sandbox (vegetation_kinds.py, shapes version 3).
 # Run as  blender -b --factory-startup -P undergrowth_moss.py -- <out.glb>
 import os
 import sys

@@ -1,4 +1,4 @@
-# The undergrowth kind Stone of the nature sandbox (vegetation_kinds.py, shapes version 1).
+# The undergrowth kind Stone of the nature sandbox (vegetation_kinds.py, shapes version 3).
 # Run as  blender -b --factory-startup -P undergrowth_stone.py -- <out.glb>
 import os
 import sys

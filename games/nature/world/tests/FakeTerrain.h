@@ -125,8 +125,13 @@ public:
     }
     bool TestCollisionMasked(engine::Vector2, float, int) override { return false; }
     std::vector<CollisionKey> AllCollisionsMasked(engine::Vector2, float, int) override { return {}; }
-    CollisionKey PlaceCollision(engine::Vector2, float, int, int& segmentId) override {
-        segmentId = 0;
+    // The segment holding the point, as the library answers it.
+    CollisionKey PlaceCollision(engine::Vector2 p, float, int, int& segmentId) override {
+        const int segs = std::max(map.segments, 1);
+        const float side = map.size / static_cast<float>(segs);
+        const int column = std::clamp(static_cast<int>(std::floor(p.x / side)), 0, segs - 1);
+        const int row = std::clamp(static_cast<int>(std::floor(p.y / side)), 0, segs - 1);
+        segmentId = column + segs * row;
         return ++lastKey;
     }
     void RemoveCollision(CollisionKey) override {}

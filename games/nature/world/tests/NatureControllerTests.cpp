@@ -6,12 +6,16 @@
 
 #include "games/nature/base/CullableCamera.h"
 #include "games/nature/world/NatureSegment.h"
+#include "games/nature/world/TreeBrush.h"
+#include "games/nature/world/TreeController.h"
+#include "games/nature/world/TreeObjectInstance.h"
 
 #include "games/kit/DeviceLockFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Primitives.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +210,7 @@ TEST_F(NatureControllerTests, ReportedEditsRefreshOnlyTheRegisteredSegmentsOfThe
     terrain->Raise(0.5f, {7}, 50);
     EXPECT_EQ(terrain->groundUpdates[7], 1);
     EXPECT_EQ(terrain->calls["groundUpdate"], 4);
-    EXPECT_NEAR(root->GetSegement(7)->MinY, terrain->GetDepth(80, 10), 1e-4f) << "the segment took the new heights";
+    EXPECT_NEAR(root->GetSegement(7)->MinY, terrain->GetDepth(70, 10), 1e-4f) << "the segment took the new heights";
 }
 
 TEST_F(NatureControllerTests, TheViewModeSetsCameraQualityAndRefreezesEverySegment) {
@@ -237,11 +241,53 @@ TEST_F(NatureControllerTests, TheViewModeSetsCameraQualityAndRefreezesEverySegme
         root->SetViewMode(c.mode, c.force);
         EXPECT_EQ(root->ViewMode, c.mode) << c.what;
         EXPECT_EQ(mainCameras.size(), before + (c.applied ? 1 : 0)) << c.what;
-        if (c.applied) EXPECT_EQ(mainCameras.back(), c.mode) << c.what;
+        if (c.applied) {
+            EXPECT_EQ(mainCameras.back(), c.mode) << c.what;
+        }
         EXPECT_EQ(root->CullingCamera, c.cull) << c.what;
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.quality) << c.what;
         for (auto* s : root->segments()) EXPECT_EQ(s->frozenTrees, c.applied) << c.what << " " << s->segmentId;
     }
+}
+
+} // namespace
+
+namespace {
+
+using Feldra::Runtime::Nature::NatureObject;
+using Feldra::Runtime::Nature::TreeBrush;
+using Feldra::Runtime::Nature::TreeController;
+
+TEST_F(NatureControllerTests, TheFirstForestsStandOnTheirSegmentsAndFreezeWithTheView) {
+    // A tree controller with one brush of one cube-shaped model, as the scene holds it.
+    auto tc = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+    auto model = std::make_shared<NatureObject>();
+    model->SharedMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
+    model->SharedShadowMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
+    model->Radius = 0.5f;
+    model->StemRadius = 0.2f;
+    auto brush = std::make_shared<TreeBrush>();
+    brush->BrushId = Feldra::TreeCategory::Pine;
+    brush->Trees = {model};
+    tc->treeBrushes = {brush};
+    World();
+    ASSERT_EQ(tc->World(), root->vegetationWorld()) << "the root hands the trees their island";
+    const int trees = tc->GetNumberOfTrees();
+    ASSERT_GT(trees, 0) << "the first forests";
+    int onSegments = 0;
+    for (auto* s : root->segments()) {
+        onSegments += static_cast<int>(s->trees.size());
+        for (auto* t : s->trees) {
+            EXPECT_EQ(t->Segment, s);
+            EXPECT_EQ(root->GetSegementID({t->Positions.x, t->Positions.z}), s->segmentId);
+        }
+        if (!s->trees.empty()) {
+            EXPECT_TRUE(s->frozenTrees) << "the view entered at the start froze segment " << s->segmentId;
+            EXPECT_TRUE(s->treeCombiner.mesh) << s->segmentId;
+        }
+    }
+    EXPECT_EQ(onSegments, trees);
+    EXPECT_EQ(root->TreeVersion, trees) << "one version per tree added";
 }
 
 } // namespace

@@ -4,13 +4,20 @@
 
 #include "FakeTerrain.h"
 
+#include "games/nature/base/CullableCamera.h"
 #include "games/nature/base/GameController.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SegmentWater.h"
+#include "games/nature/world/TreeBrush.h"
+#include "games/nature/world/TreeController.h"
+#include "games/nature/world/TreeObjectInstance.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Primitives.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +41,8 @@ protected:
         root->MountainLevel = 6;
         terrain = std::make_shared<FakeTerrain>();
         root->SetTerrain(terrain);
-        Frames(1);
+        // The root builds in its first frame, the segments take their water as they start.
+        Frames(2);
         return root;
     }
     engine::Ref<NatureController> root;
@@ -67,8 +75,12 @@ TEST_F(NatureSegmentTests, BorderSegmentsGetTheirSkirtsAndWaterEdges) {
         ASSERT_NE(s->waterObject, nullptr);
         EXPECT_EQ(static_cast<bool>(s->waterObject->xEdge), c.pushX != 0) << c.id;
         EXPECT_EQ(static_cast<bool>(s->waterObject->zEdge), c.pushZ != 0) << c.id;
-        if (s->waterObject->xEdge) EXPECT_EQ(s->waterObject->xEdge->Normal, (engine::Vector3{float(c.pushX), 0, 0}));
-        if (s->waterObject->zEdge) EXPECT_EQ(s->waterObject->zEdge->Normal, (engine::Vector3{0, 0, float(c.pushZ)}));
+        if (s->waterObject->xEdge) {
+            EXPECT_EQ(s->waterObject->xEdge->Normal, (engine::Vector3{float(c.pushX), 0, 0}));
+        }
+        if (s->waterObject->zEdge) {
+            EXPECT_EQ(s->waterObject->zEdge->Normal, (engine::Vector3{0, 0, float(c.pushZ)}));
+        }
         for (auto& e : s->edges) {
             const engine::Vector3 outward[] = {{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}};
             EXPECT_EQ(e->CullNormal, outward[e->Side]) << "side " << e->Side;
@@ -150,6 +162,43 @@ TEST_F(NatureSegmentTests, LeavingTheGamePutsTheSharedFadePropertyBack) {
     Feldra::GameController::UnloadStaticObjects();
     EXPECT_EQ(NatureSegment::FadePropertyId(), 0);
     EXPECT_EQ(NatureController::Instance(), nullptr) << "nothing of the visit is reachable";
+}
+
+TEST_F(NatureSegmentTests, InTheZoomViewATreeAtTheCameraFadesOutWhileAFarOneStays) {
+    using namespace Feldra::Runtime::Nature;
+    auto tc = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+    auto model = std::make_shared<NatureObject>();
+    model->SharedMesh = engine::Primitives::GetMesh(engine::PrimitiveType::Quad);
+    model->SharedShadowMesh = model->SharedMesh;
+    model->Radius = 0.5f;
+    model->StemRadius = 0.2f;
+    auto brush = std::make_shared<TreeBrush>();
+    brush->Trees = {model};
+    World();
+    auto* nearTree = tc->PlaceTree({50, 50}, brush.get(), model, true);
+    auto* farTree = tc->PlaceTree({50, 85}, brush.get(), model, true);
+    ASSERT_NE(nearTree, nullptr);
+    ASSERT_NE(farTree, nullptr);
+    for (auto* t : {nearTree, farTree}) t->GrowTo(t->MaxGrowth);
+
+    // The zoom view's camera a unit before the near tree, looking past it toward the far one.
+    auto cameraGo = engine::GameObject::Create("ZoomCamera");
+    cameraGo->transform()->SetPosition({50, nearTree->Positions.y + 0.2f, 49});
+    cameraGo->AddComponent<engine::Camera>()->SetFarClipPlane(200);
+    auto cull = cameraGo->AddComponent<CullableCamera>();
+    root->hooks.CullingCameraOf = [cull](NatureViewMode) { return cull.get(); };
+    root->SetViewMode(NatureViewMode::ZoomView, false);
+    ASSERT_EQ(root->CullingCamera, cull.get());
+    Frames(90);
+    EXPECT_FLOAT_EQ(nearTree->Fade, 0.0f) << "a tree within 1.5 units of the camera is gone from the view";
+    EXPECT_FLOAT_EQ(farTree->Fade, 1.0f);
+    // Back in the overview while its camera's zoom timer still runs, not zooming: the faded tree
+    // comes back.
+    root->hooks.OverviewZoomTimer = [] { return 0.5f; };
+    root->hooks.OverviewZooming = [] { return false; };
+    root->SetViewMode(NatureViewMode::OverView, false);
+    Frames(90);
+    EXPECT_FLOAT_EQ(nearTree->Fade, 1.0f);
 }
 
 } // namespace

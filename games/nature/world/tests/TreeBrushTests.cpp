@@ -1,8 +1,12 @@
 // Tree brushes and undergrowth kinds as read from their JSON: a table of bad assets, each read as
 // far as it is sound with its problems said, and the game's own assets as the content build packs
 // them, whose models, meshes and perches must fit together.
+#include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/SubFoilageObject.h"
 #include "games/nature/world/TreeBrush.h"
+#include "games/nature/world/tests/VegetationIsland.h"
+
+#include "engine/core/GameObject.h"
 
 #include "engine/testing/EngineFixture.h"
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
@@ -184,6 +188,21 @@ TEST_F(GameVegetationContent, TheHabitatNamesKindsThatLoadWithTheirMeshes) {
     }
     EXPECT_EQ(water, 1);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Undergrowth]"), 0);
+    // Sown over a small island of the tests whose west half is land.
+    Feldra::Runtime::Nature::testing::VegetationIsland island;
+    island.height = [](float x, float) { return x < 32 ? 3.0f : -2.0f; };
+    auto go = engine::GameObject::Create("Undergrowth");
+    auto controller = go->AddComponent<SubFoilageController>();
+    controller->SetWorld(&island);
+    const int sown = controller->SowAtWorldBuild();
+    EXPECT_GT(sown, habitat->SownAtWorldBuild / 2);
+    EXPECT_LE(sown, habitat->SownAtWorldBuild);
+    Frames(4, 0.1);
+    int drawn = 0;
+    for (auto& [id, segment] : island.segments)
+        for (SubFoilageInstance* piece : segment.pieces) drawn += piece->MasterObject->SharedMesh != nullptr;
+    EXPECT_EQ(drawn, sown) << "every piece has its model";
+    engine::Object::DestroyImmediate(go);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Vegetation]"), 0);
 }
 

@@ -5,7 +5,9 @@
 
 #include "FakeTerrain.h"
 
+#include "engine/render/Light.h"
 #include "games/nature/base/CullableCamera.h"
+#include "games/nature/kit/NatureLib.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -66,7 +69,7 @@ TEST_F(WorldDrawTests, TheGroundDrawsAsGrassOnDryLandAndAsSandByTheWater) {
     const Case cases[] = {{"dry land", 2.0f, true}, {"a beach", 0.2f, false}};
     for (const Case& c : cases) {
         auto cameraGo = engine::GameObject::Create("Camera");
-        cameraGo->transform()->SetPosition({50, 120, 50});
+        cameraGo->transform()->SetPosition({50, 60, 50});
         cameraGo->transform()->SetRotation(engine::Quaternion(glm::radians(engine::Vector3{90, 0, 0})));
         auto camera = cameraGo->AddComponent<engine::Camera>();
         camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
@@ -102,6 +105,46 @@ TEST_F(WorldDrawTests, TheGroundDrawsAsGrassOnDryLandAndAsSandByTheWater) {
         engine::Object::DestroyImmediate(root->gameObject());
         engine::Object::DestroyImmediate(cameraGo);
     }
+}
+
+TEST_F(WorldDrawTests, TheLibrarysIslandShowsGrassWaterAndItsEarthSkirtsFromAbove) {
+    auto lightGo = engine::GameObject::Create("Sun");
+    lightGo->transform()->SetRotation(engine::Quaternion(glm::radians(engine::Vector3{50, 30, 0})));
+    auto light = lightGo->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.45f, 0.45f, 0.5f, 1));
+
+    auto cameraGo = engine::GameObject::Create("Camera");
+    cameraGo->transform()->SetPosition({50, 85, -45});
+    cameraGo->transform()->SetRotation(engine::Quaternion(glm::radians(engine::Vector3{45, 0, 0})));
+    auto camera = cameraGo->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.85f, 0.93f, 1, 1));
+    camera->SetFarClipPlane(500);
+    auto cull = cameraGo->AddComponent<CullableCamera>();
+
+    auto root = engine::GameObject::Create("NatureController")->AddComponent<NatureController>();
+    root->WaterLevel = 0.5f;
+    root->MountainLevel = 6;
+    root->hooks.CullingCameraOf = [cull](NatureViewMode) { return cull.get(); };
+    Frames(2);
+    ASSERT_TRUE(root->HasMap());
+    const auto img = Picture("nature_island");
+    // The island is new at every visit: only what every island shows is checked.
+    int grass = 0, map = 0, earth = 0;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (std::abs(p[0] - 217) + std::abs(p[1] - 237) + std::abs(p[2] - 255) > 12) ++map;
+            if (p[1] > p[0] + 20 && p[1] > p[2] + 30) ++grass;
+            if (p[0] > p[1] + 20 && p[1] > p[2] + 10 && p[0] < 220) ++earth;
+        }
+    }
+    EXPECT_GT(map, img.width * img.height / 4) << "the map in the middle of the view";
+    EXPECT_GT(grass, 50) << "the island's grass";
+    EXPECT_GT(earth, 30) << "the skirts facing the camera";
+    engine::Object::DestroyImmediate(root->gameObject());
+    Feldra::NatureLib::DestroyCurrentMap();
 }
 
 } // namespace
