@@ -11,7 +11,6 @@
 #pragma once
 
 #include "games/nature/Export.h"
-#include "games/nature/base/NatureEnums.h"
 #include "games/nature/tools/NatureTool.h"
 #include "games/nature/world/TreeBrush.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 using External::Zuduze::STTouchState;
 
-class Axe : public ToolsScene {
+class AxeTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
@@ -24,7 +24,7 @@ protected:
         model->StemRadius = 0.1f;
         brush->Trees.push_back(model);
         trees->treeBrushes.push_back(brush);
-        axe = AddTool<RemoveTreeTool>("Axe");
+        axe = AddTool<RemoveTreeTool>("AxeTool");
         Frames(1);
     }
     TreeObjectInstance* Plant(float x, float z) {
@@ -38,7 +38,7 @@ protected:
     engine::Ref<RemoveTreeTool> axe;
 };
 
-TEST_F(Axe, TreesWithinReachFallAwayFromTheFinger) {
+TEST_F(AxeTool, TreesWithinReachFallAwayFromTheFinger) {
     const struct {
         engine::Vector2 at;
         bool cut;
@@ -53,7 +53,7 @@ TEST_F(Axe, TreesWithinReachFallAwayFromTheFinger) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "CutSwish (loop)"), 2);
 }
 
-TEST_F(Axe, NoGroundUnderTheFingerCutsNothing) {
+TEST_F(AxeTool, NoGroundUnderTheFingerCutsNothing) {
     TreeObjectInstance* tree = Plant(50, 50);
     tools->SelectTool(axe, false);
     island.noGround = true;

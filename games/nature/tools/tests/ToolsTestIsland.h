@@ -127,12 +127,8 @@ public:
     void Selected(bool byUser) override { journal.push_back(name + " Selected" + (byUser ? "(user)" : "")); }
     void Unselected() override { journal.push_back(name + " Unselected"); }
     void Begin(const STTouchRef& t) override { journal.push_back(name + " Begin " + std::to_string(t->Index)); }
-    void BeginDrag(const STTouchRef& t) override {
-        journal.push_back(name + " BeginDrag " + std::to_string(t->Index));
-    }
-    void Continue(const STTouchRef& t) override {
-        journal.push_back(name + " Continue " + std::to_string(t->Index));
-    }
+    void BeginDrag(const STTouchRef& t) override { journal.push_back(name + " BeginDrag " + std::to_string(t->Index)); }
+    void Continue(const STTouchRef& t) override { journal.push_back(name + " Continue " + std::to_string(t->Index)); }
     void End() override { journal.push_back(name + " End"); }
     void OnLeftOverRelease(const STTouchRef& t) override {
         journal.push_back(name + " LeftOver " + std::to_string(t->Index));
