@@ -13,17 +13,8 @@ class AxeTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
-        auto holder = engine::GameObject::Create("TreeController");
-        trees = holder->AddComponent<TreeController>();
-        trees->SetWorld(&island);
-        trees->InitialForests = 0;
-        brush = std::make_shared<TreeBrush>();
-        brush->BrushId = TreeCategory::Pine;
-        auto model = std::make_shared<NatureObject>();
-        model->Radius = 0.3f;
-        model->StemRadius = 0.1f;
-        brush->Trees.push_back(model);
-        trees->treeBrushes.push_back(brush);
+        brush = MakeBrush(TreeCategory::Pine, 0.3f);
+        trees = AddTreeController({brush});
         axe = AddTool<RemoveTreeTool>("AxeTool");
         Frames(1);
     }

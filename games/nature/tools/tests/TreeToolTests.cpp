@@ -15,18 +15,6 @@ using External::Zuduze::STTouchState;
 
 constexpr double kPlantDt = 1.0 / 240.0;
 
-std::shared_ptr<TreeBrush> PlantingBrush(TreeCategory id, float modelRadius, int models = 1) {
-    auto brush = std::make_shared<TreeBrush>();
-    brush->BrushId = id;
-    for (int i = 0; i < models; ++i) {
-        auto model = std::make_shared<NatureObject>();
-        model->Radius = modelRadius;
-        model->StemRadius = modelRadius * 0.5f;
-        brush->Trees.push_back(model);
-    }
-    return brush;
-}
-
 // An authored filter with no tests that passes, as the small-screen filter on a small screen.
 engine::Ref<External::Zuduze::DeviceLockFilter> SmallScreenPasses() {
     auto filter = External::Zuduze::ReadDeviceLockFilterText(R"({"androidPass": true})", "small screen");
@@ -38,12 +26,10 @@ class BrushTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
-        auto holder = engine::GameObject::Create("TreeController");
-        trees = holder->AddComponent<TreeController>();
-        trees->SetWorld(&island);
-        trees->InitialForests = 0;
+        std::vector<std::shared_ptr<TreeBrush>> brushes;
         for (int kind = 0; kind < kTreeCategoryCount; ++kind)
-            trees->treeBrushes.push_back(PlantingBrush(static_cast<TreeCategory>(kind), 0.05f));
+            brushes.push_back(MakeBrush(static_cast<TreeCategory>(kind), 0.05f));
+        trees = AddTreeController(brushes);
         tool = AddTool<TreeTool>("TreeTool");
         Frames(1);
     }
