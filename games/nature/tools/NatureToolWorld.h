@@ -15,8 +15,7 @@ public:
     float GetDepth(float x, float z) const override;
     bool GetPointByRay(const engine::Ray& ray, float precision, int maxIterations,
                        engine::Vector3& point) const override;
-    void ToolRaise(engine::Vector2 at, float radiance, float strength, float smoothStrength,
-                   float resistance) override;
+    void ToolRaise(engine::Vector2 at, float radiance, float strength, float smoothStrength, float resistance) override;
 };
 
 } // namespace Feldra::Runtime::Nature

@@ -28,7 +28,7 @@ constexpr float kWaterPosMargin = 4;
 
 bool IsZeroPoint(const engine::Vector3& p) { return glm::dot(p, p) < 1e-10f; }
 
-float ClampIntoIsland(float v, float margin, float size) {
+float ClampIntoToolIsland(float v, float margin, float size) {
     if (margin * 2 > size) return size * 0.5f;
     return std::clamp(v, margin, size - margin);
 }
@@ -168,12 +168,12 @@ engine::Vector3 ToolController::ScreenToMapWaterPos(engine::Vector2 v) const {
 
 engine::Vector3 ToolController::PosSafe(engine::Vector3 p, float margin) const {
     const float size = Size();
-    return {ClampIntoIsland(p.x, margin, size), p.y, ClampIntoIsland(p.z, margin, size)};
+    return {ClampIntoToolIsland(p.x, margin, size), p.y, ClampIntoToolIsland(p.z, margin, size)};
 }
 
 engine::Vector2 ToolController::PosSafe2D(engine::Vector2 p, float margin) const {
     const float size = Size();
-    return {ClampIntoIsland(p.x, margin, size), ClampIntoIsland(p.y, margin, size)};
+    return {ClampIntoToolIsland(p.x, margin, size), ClampIntoToolIsland(p.y, margin, size)};
 }
 
 ToolWorld& ToolController::World() const {

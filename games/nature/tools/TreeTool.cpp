@@ -4,6 +4,7 @@
 
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
+#include "games/nature/tools/internal/LightNow.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
@@ -34,11 +35,13 @@ void TreeTool::Selected(bool selectedByUser) {
     if (!currentTreeBrush) {
         if (DefaultBrush >= 0 && DefaultBrush < static_cast<int>(TreeBrushes.size()) && TreeBrushes[DefaultBrush])
             currentTreeBrush = TreeBrushes[DefaultBrush].get();
-        else
-            engine::Debug::LogWarning("TreeTool: no brush at DefaultBrush " + std::to_string(DefaultBrush) + " of " +
-                                      std::to_string(TreeBrushes.size()) + "; the tool plants nothing");
     }
     m_LoggedNoBrush = false;
+    if (!currentTreeBrush) {
+        engine::Debug::LogWarning("TreeTool: no brush at DefaultBrush " + std::to_string(DefaultBrush) + " of " +
+                                  std::to_string(TreeBrushes.size()) + "; the tool plants nothing");
+        m_LoggedNoBrush = true;
+    }
     if (selectedByUser) ToolSounds::PlayEffect("SelectTreeTool");
 }
 
@@ -111,8 +114,7 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
             ToolSounds::PlayEffect("PlantTreeInWater", tools->ScreenToMapWaterPos(screenPos));
         return;
     }
-    const DayTime time = CurrentDayTime ? CurrentDayTime() : DayTime::Day;
-    growLoop = ToolSounds::PlayLoop(time == DayTime::Day ? "TreeGrowLoopDay" : "TreeGrowLoop", P, growLoop);
+    growLoop = ToolSounds::PlayLoop(ToolsInternal::IsDayNow() ? "TreeGrowLoopDay" : "TreeGrowLoop", P, growLoop);
     if (TreeObjectInstance* tree = treeController->PlaceTree(C, brush, model, false)) {
         placeTimer = BrushDelay * (SmallScreen() ? SmallScreenDelayMultiplyer : 1.0f);
         ++m_Planted;

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "games/nature/Export.h"
-#include "games/nature/base/NatureEnums.h"
 #include "games/nature/tools/NatureTool.h"
 #include "games/nature/world/TreeBrush.h"
 
@@ -44,8 +43,6 @@ public:
 
     // Up to the interface: the tree bar hides when the tool is left or a finger goes down.
     std::function<void()> HideTreeBar;
-    // The light cycle's time of day (which growth loop plays); empty: day.
-    std::function<DayTime()> CurrentDayTime;
 
     void Start() override;
 

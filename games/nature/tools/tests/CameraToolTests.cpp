@@ -7,7 +7,7 @@
 namespace Feldra::Runtime::Nature::ToolsTesting {
 namespace {
 
-class Photo : public ToolsScene {
+class PhotoTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
@@ -37,13 +37,13 @@ protected:
     int frame = 0;
 };
 
-TEST_F(Photo, AReleaseTakesOnePhotoAndThePreviewShowsOnlyInTheZoomView) {
+TEST_F(PhotoTool, AReleaseTakesOnePhotoAndThePreviewShowsOnlyInTheZoomView) {
     const struct {
         bool zoomView;
         std::vector<std::string> journal;
     } cases[] = {
-        {true, {"0 indicator on", "3 enable preview", "3 shot of the view", "17 show preview"}},
-        {false, {"0 indicator on", "3 enable preview", "3 shot of the view"}},
+        {true, {"0 indicator on", "2 enable preview", "2 shot of the view", "16 show preview"}},
+        {false, {"0 indicator on", "2 enable preview", "2 shot of the view"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoomView);
@@ -53,7 +53,9 @@ TEST_F(Photo, AReleaseTakesOnePhotoAndThePreviewShowsOnlyInTheZoomView) {
         zoomView = c.zoomView;
         tools->SelectTool(photo, true);
         released = true;
-        Run(1); // the release seen: the capture starts
+        // The release seen in frame 1: the screen covered, the shot at the end of the second frame,
+        // the cover's fade 4 frames later, the preview 0.5 s (10 frames) after that.
+        Run(1);
         released = false;
         Run(30);
         EXPECT_EQ(journal, c.journal);
@@ -71,7 +73,7 @@ TEST_F(Photo, AReleaseTakesOnePhotoAndThePreviewShowsOnlyInTheZoomView) {
     }
 }
 
-TEST_F(Photo, TheNearestAnimalInTheViewConeIsFramed) {
+TEST_F(PhotoTool, TheNearestAnimalInTheViewConeIsFramed) {
     auto a = engine::GameObject::Create("near")->transform();
     auto b = engine::GameObject::Create("far")->transform();
     auto c = engine::GameObject::Create("aside")->transform();

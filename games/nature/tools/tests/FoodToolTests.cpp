@@ -51,7 +51,7 @@ public:
     }
 };
 
-class Feeding : public ToolsScene {
+class FoodDrag : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
@@ -73,14 +73,14 @@ protected:
     engine::Ref<FoodTool> food;
 };
 
-TEST_F(Feeding, ADragTakesOnePieceThatFallsWhereTheFingerLetsGo) {
+TEST_F(FoodDrag, ADragTakesOnePieceThatFallsWhereTheFingerLetsGo) {
     const struct {
         FoodCategory kind;
         std::vector<std::string> journal;
         int stockAfter;
     } cases[] = {
         {FoodCategory::Acorn, {"spawn Acorn", "follow", "follow", "drop"}, 1},
-        {FoodCategory::Fish, {}, 0}, // none left
+        {FoodCategory::Fish, {}, 0},     // none left
         {FoodCategory::RedBerry, {}, 0}, // no food of that kind
     };
     for (const auto& c : cases) {
@@ -102,7 +102,7 @@ TEST_F(Feeding, ADragTakesOnePieceThatFallsWhereTheFingerLetsGo) {
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Missing FeedFood for category: RedBerry"), 1);
 }
 
-TEST_F(Feeding, FoodBroughtBackGoesBackAndTheFingerIsHandedBack) {
+TEST_F(FoodDrag, FoodBroughtBackGoesBackAndTheFingerIsHandedBack) {
     STTouchRef finger = DragOut(FoodCategory::Acorn);
     finger->Position = {44, 55};
     Frame({finger});
@@ -120,7 +120,7 @@ TEST_F(Feeding, FoodBroughtBackGoesBackAndTheFingerIsHandedBack) {
     EXPECT_FALSE(food->HasReleasedFood());
 }
 
-TEST_F(Feeding, AFingerStraightOntoTheIslandMakesNoFood) {
+TEST_F(FoodDrag, AFingerStraightOntoTheIslandMakesNoFood) {
     food->SelectFood(FoodCategory::Acorn);
     tools->SelectTool(food, true);
     auto finger = Finger(0, Px(50, 50), STTouchState::Press);

@@ -9,22 +9,13 @@ namespace {
 
 using External::Zuduze::STTouchState;
 
-class Axe : public ToolsScene {
+class AxeTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
-        auto holder = engine::GameObject::Create("TreeController");
-        trees = holder->AddComponent<TreeController>();
-        trees->SetWorld(&island);
-        trees->InitialForests = 0;
-        brush = std::make_shared<TreeBrush>();
-        brush->BrushId = TreeCategory::Pine;
-        auto model = std::make_shared<NatureObject>();
-        model->Radius = 0.3f;
-        model->StemRadius = 0.1f;
-        brush->Trees.push_back(model);
-        trees->treeBrushes.push_back(brush);
-        axe = AddTool<RemoveTreeTool>("Axe");
+        brush = MakeBrush(TreeCategory::Pine, 0.3f);
+        trees = AddTreeController({brush});
+        axe = AddTool<RemoveTreeTool>("AxeTool");
         Frames(1);
     }
     TreeObjectInstance* Plant(float x, float z) {
@@ -38,7 +29,7 @@ protected:
     engine::Ref<RemoveTreeTool> axe;
 };
 
-TEST_F(Axe, TreesWithinReachFallAwayFromTheFinger) {
+TEST_F(AxeTool, TreesWithinReachFallAwayFromTheFinger) {
     const struct {
         engine::Vector2 at;
         bool cut;
@@ -53,7 +44,7 @@ TEST_F(Axe, TreesWithinReachFallAwayFromTheFinger) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "CutSwish (loop)"), 2);
 }
 
-TEST_F(Axe, NoGroundUnderTheFingerCutsNothing) {
+TEST_F(AxeTool, NoGroundUnderTheFingerCutsNothing) {
     TreeObjectInstance* tree = Plant(50, 50);
     tools->SelectTool(axe, false);
     island.noGround = true;

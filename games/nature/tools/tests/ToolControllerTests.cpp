@@ -39,7 +39,10 @@ TEST_F(ToolControl, OfSeveralNewFreeFingersTheLastInTheListDrivesAndAllAreTaken)
          {{STTouchState::Press, false}, {STTouchState::Press, true}},
          0,
          {true, true}},
-        {"a finger already held elsewhere", {{STTouchState::Hold, false}, {STTouchState::Press, false}}, 1, {false, true}},
+        {"a finger already held elsewhere",
+         {{STTouchState::Hold, false}, {STTouchState::Press, false}},
+         1,
+         {false, true}},
         {"only a lifted finger", {{STTouchState::Release, false}}, -1, {false}},
         {"every finger used", {{STTouchState::Press, true}, {STTouchState::Press, true}}, -1, {true, true}},
     };
@@ -76,8 +79,8 @@ TEST_F(ToolControl, AToolBeginsContinuesAndEndsTheFrameAfterTheFingerIsLifted) {
     finger->State = STTouchState::Release;
     Frame({finger});
     Frame({});
-    EXPECT_EQ(first->journal, (Journal{"first Selected(user)", "first Begin 4", "first Continue 4", "first Continue 4",
-                                       "first End"}));
+    EXPECT_EQ(first->journal,
+              (Journal{"first Selected(user)", "first Begin 4", "first Continue 4", "first Continue 4", "first End"}));
     EXPECT_FALSE(tools->currentToolActive);
     EXPECT_EQ(tools->touch, nullptr);
 }

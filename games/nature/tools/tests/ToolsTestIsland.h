@@ -9,6 +9,7 @@
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/ToolWorld.h"
+#include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
 #include "games/nature/world/VegetationWorld.h"
 
@@ -127,12 +128,8 @@ public:
     void Selected(bool byUser) override { journal.push_back(name + " Selected" + (byUser ? "(user)" : "")); }
     void Unselected() override { journal.push_back(name + " Unselected"); }
     void Begin(const STTouchRef& t) override { journal.push_back(name + " Begin " + std::to_string(t->Index)); }
-    void BeginDrag(const STTouchRef& t) override {
-        journal.push_back(name + " BeginDrag " + std::to_string(t->Index));
-    }
-    void Continue(const STTouchRef& t) override {
-        journal.push_back(name + " Continue " + std::to_string(t->Index));
-    }
+    void BeginDrag(const STTouchRef& t) override { journal.push_back(name + " BeginDrag " + std::to_string(t->Index)); }
+    void Continue(const STTouchRef& t) override { journal.push_back(name + " Continue " + std::to_string(t->Index)); }
     void End() override { journal.push_back(name + " End"); }
     void OnLeftOverRelease(const STTouchRef& t) override {
         journal.push_back(name + " LeftOver " + std::to_string(t->Index));
@@ -173,6 +170,27 @@ protected:
         t->StartPosition = at;
         t->State = state;
         return t;
+    }
+
+    // A brush of a kind with `models` models of one radius.
+    static std::shared_ptr<TreeBrush> MakeBrush(TreeCategory id, float modelRadius, int models = 1) {
+        auto brush = std::make_shared<TreeBrush>();
+        brush->BrushId = id;
+        for (int i = 0; i < models; ++i) {
+            auto model = std::make_shared<NatureObject>();
+            model->Radius = modelRadius;
+            model->StemRadius = modelRadius * 0.5f;
+            brush->Trees.push_back(model);
+        }
+        return brush;
+    }
+    // The real tree controller on the test island, without first forests, with these brushes.
+    engine::Ref<TreeController> AddTreeController(std::vector<std::shared_ptr<TreeBrush>> brushes) {
+        auto trees = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+        trees->SetWorld(&island);
+        trees->InitialForests = 0;
+        trees->treeBrushes = std::move(brushes);
+        return trees;
     }
 
     template <class T>

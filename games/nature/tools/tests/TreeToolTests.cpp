@@ -13,37 +13,23 @@ namespace {
 
 using External::Zuduze::STTouchState;
 
-constexpr double kDt = 1.0 / 240.0;
-
-std::shared_ptr<TreeBrush> Brush(TreeCategory id, float modelRadius, int models = 1) {
-    auto brush = std::make_shared<TreeBrush>();
-    brush->BrushId = id;
-    for (int i = 0; i < models; ++i) {
-        auto model = std::make_shared<NatureObject>();
-        model->Radius = modelRadius;
-        model->StemRadius = modelRadius * 0.5f;
-        brush->Trees.push_back(model);
-    }
-    return brush;
-}
+constexpr double kPlantDt = 1.0 / 240.0;
 
 // An authored filter with no tests that passes, as the small-screen filter on a small screen.
-engine::Ref<External::Zuduze::DeviceLockFilter> PassingFilter() {
+engine::Ref<External::Zuduze::DeviceLockFilter> SmallScreenPasses() {
     auto filter = External::Zuduze::ReadDeviceLockFilterText(R"({"androidPass": true})", "small screen");
     EXPECT_TRUE(filter && filter->Passed());
     return filter;
 }
 
-class TreePlanting : public ToolsScene {
+class BrushTool : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
-        auto holder = engine::GameObject::Create("TreeController");
-        trees = holder->AddComponent<TreeController>();
-        trees->SetWorld(&island);
-        trees->InitialForests = 0;
+        std::vector<std::shared_ptr<TreeBrush>> brushes;
         for (int kind = 0; kind < kTreeCategoryCount; ++kind)
-            trees->treeBrushes.push_back(Brush(static_cast<TreeCategory>(kind), 0.05f));
+            brushes.push_back(MakeBrush(static_cast<TreeCategory>(kind), 0.05f));
+        trees = AddTreeController(brushes);
         tool = AddTool<TreeTool>("TreeTool");
         Frames(1);
     }
@@ -59,8 +45,8 @@ protected:
         auto finger = Finger(0, Px(from.x, from.y), STTouchState::Press);
         engine::Vector2 at = from;
         int count = tool->PlantedCount();
-        for (double t = 0; t < seconds; t += kDt) {
-            Frame({finger}, kDt);
+        for (double t = 0; t < seconds; t += kPlantDt) {
+            Frame({finger}, kPlantDt);
             if (tool->PlantedCount() != count) planted.push_back({at, engine::Time::timeAsDouble()});
             count = tool->PlantedCount();
             finger->State = STTouchState::Hold;
@@ -68,8 +54,8 @@ protected:
             finger->Position = Px(at.x, at.y);
         }
         finger->State = STTouchState::Release;
-        Frame({finger}, kDt);
-        Frame({}, kDt);
+        Frame({finger}, kPlantDt);
+        Frame({}, kPlantDt);
         return planted;
     }
     std::vector<TreeObjectInstance*> TreesNear(engine::Vector2 p, float radius) {
@@ -84,7 +70,7 @@ protected:
     engine::Ref<TreeTool> tool;
 };
 
-TEST_F(TreePlanting, AMovingFingerOnLandPlantsOneTreePerDelayOnTheBrushRim) {
+TEST_F(BrushTool, AMovingFingerOnLandPlantsOneTreePerDelayOnTheBrushRim) {
     const struct {
         const char* name;
         bool smallScreen;
@@ -95,7 +81,7 @@ TEST_F(TreePlanting, AMovingFingerOnLandPlantsOneTreePerDelayOnTheBrushRim) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tool->SmallScreenFilter = c.smallScreen ? PassingFilter() : nullptr;
+        tool->SmallScreenFilter = c.smallScreen ? SmallScreenPasses() : nullptr;
         tools->SelectTool(tool, true);
         const float row = c.smallScreen ? 70.0f : 40.0f;
         const std::vector<Planting> planted = Hold({30, row}, {0.1f, 0}, 1.0);
@@ -104,7 +90,7 @@ TEST_F(TreePlanting, AMovingFingerOnLandPlantsOneTreePerDelayOnTheBrushRim) {
         for (size_t i = 1; i < planted.size(); ++i) {
             const double gap = planted[i].time - planted[i - 1].time;
             EXPECT_GE(gap, c.delay - 1e-6) << "tree " << i;
-            EXPECT_LT(gap, c.delay + 2 * kDt) << "tree " << i;
+            EXPECT_LT(gap, c.delay + 2 * kPlantDt) << "tree " << i;
         }
         // Each tree stands on the rim: brush radius 4 less the model's radius 0.05.
         for (const Planting& p : planted) {
@@ -118,7 +104,7 @@ TEST_F(TreePlanting, AMovingFingerOnLandPlantsOneTreePerDelayOnTheBrushRim) {
     }
 }
 
-TEST_F(TreePlanting, OverWaterNothingIsPlanted) {
+TEST_F(BrushTool, OverWaterNothingIsPlanted) {
     tools->SelectTool(tool, true);
     sounds.clear();
     const std::vector<Planting> planted = Hold({20, 20}, {0, 0}, 1.0); // the lake's middle, radius 10
@@ -130,7 +116,7 @@ TEST_F(TreePlanting, OverWaterNothingIsPlanted) {
     EXPECT_LE(splashes, 13);
 }
 
-TEST_F(TreePlanting, TheBrushGrowsItsOwnTreesUnderTheFingerAndNoOthers) {
+TEST_F(BrushTool, TheBrushGrowsItsOwnTreesUnderTheFingerAndNoOthers) {
     tools->SelectTool(tool, false);
     const TreeBrush* pine = trees->treeBrushes[0].get();
     const TreeBrush* oak = trees->treeBrushes[4].get();
@@ -143,7 +129,7 @@ TEST_F(TreePlanting, TheBrushGrowsItsOwnTreesUnderTheFingerAndNoOthers) {
     EXPECT_FLOAT_EQ(other->Growth, otherBefore);
 }
 
-TEST_F(TreePlanting, TheBrushChoiceKeepsTheBrushForNoneAndUnknownKinds) {
+TEST_F(BrushTool, TheBrushChoiceKeepsTheBrushForNoneAndUnknownKinds) {
     tools->SelectTool(tool, false);
     EXPECT_EQ(tool->SelectedBrush(), TreeCategory::Pine) << "the default brush";
     const struct {
@@ -167,7 +153,7 @@ TEST_F(TreePlanting, TheBrushChoiceKeepsTheBrushForNoneAndUnknownKinds) {
     EXPECT_EQ(tool->SelectedBrush(), TreeCategory::Birch) << "kept across selections";
 }
 
-TEST_F(TreePlanting, ABrushThatCannotPlantPlantsNothingAndSaysSoOnce) {
+TEST_F(BrushTool, ABrushThatCannotPlantPlantsNothingAndSaysSoOnce) {
     const struct {
         const char* name;
         int defaultBrush;
@@ -188,20 +174,20 @@ TEST_F(TreePlanting, ABrushThatCannotPlantPlantsNothingAndSaysSoOnce) {
         const int planted = fresh->PlantedCount();
         auto finger = Finger(0, Px(50, 80), STTouchState::Press);
         for (int i = 0; i < 30; ++i) {
-            Frame({finger}, kDt);
+            Frame({finger}, kPlantDt);
             finger->State = STTouchState::Hold;
         }
         EXPECT_EQ(fresh->PlantedCount(), planted);
         EXPECT_TRUE(TreesNear({50, 80}, 5).empty());
         EXPECT_EQ(CountLogs(engine::LogType::Warning, "TreeTool"), 1);
         finger->State = STTouchState::Release;
-        Frame({finger}, kDt);
-        Frame({}, kDt);
+        Frame({finger}, kPlantDt);
+        Frame({}, kPlantDt);
         tools->Disable();
     }
 }
 
-TEST_F(TreePlanting, LeavingTheToolOrTouchingTheIslandHidesTheTreeBar) {
+TEST_F(BrushTool, LeavingTheToolOrTouchingTheIslandHidesTheTreeBar) {
     int hidden = 0;
     tool->HideTreeBar = [&] { ++hidden; };
     tools->SelectTool(tool, true);

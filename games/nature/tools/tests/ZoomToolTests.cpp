@@ -10,9 +10,9 @@ namespace {
 
 using External::Zuduze::STTouchState;
 
-constexpr double kDt = 1.0 / 64.0; // 0.25 s is 16 frames, exactly
+constexpr double kGlassDt = 1.0 / 64.0; // 0.25 s is 16 frames, exactly
 
-class Glass : public ToolsScene {
+class ZoomGlass : public ToolsScene {
 protected:
     void SetUp() override {
         ToolsScene::SetUp();
@@ -25,18 +25,18 @@ protected:
         zoom->guiCam = camera;
         zoom->SwitchToZoomView = [this](engine::Vector3 p) { zoomedTo.push_back(p); };
         zoom->ViewChanged = [this](bool toOverview) { viewChanges.push_back(toOverview); };
-        Frames(1, kDt);
+        Frames(1, kGlassDt);
     }
     // A finger grabbing the lens on the button, dragged to `to`, held there for `frames` frames in
     // all, then lifted.
     void Drag(engine::Vector2 to, int frames) {
         auto finger = Finger(0, {20, 20}, STTouchState::Press);
-        Frame({finger}, kDt);
+        Frame({finger}, kGlassDt);
         finger->State = STTouchState::Hold;
         finger->Position = to;
-        for (int i = 1; i < frames; ++i) Frame({finger}, kDt);
+        for (int i = 1; i < frames; ++i) Frame({finger}, kGlassDt);
         finger->State = STTouchState::Release;
-        Frame({finger}, kDt);
+        Frame({finger}, kGlassDt);
     }
 
     engine::Ref<PlainLens> lens;
@@ -45,7 +45,7 @@ protected:
     std::vector<bool> viewChanges;
 };
 
-TEST_F(Glass, OnlyAGrabHeldLongerThanAQuarterSecondZooms) {
+TEST_F(ZoomGlass, OnlyAGrabHeldLongerThanAQuarterSecondZooms) {
     const struct {
         int frames;
         bool zooms;
@@ -73,7 +73,7 @@ TEST_F(Glass, OnlyAGrabHeldLongerThanAQuarterSecondZooms) {
     }
 }
 
-TEST_F(Glass, ALensLetGoOverItsButtonOrOverNoGroundGoesBackWithoutZooming) {
+TEST_F(ZoomGlass, ALensLetGoOverItsButtonOrOverNoGroundGoesBackWithoutZooming) {
     const struct {
         const char* name;
         engine::Vector2 to;
@@ -96,13 +96,15 @@ TEST_F(Glass, ALensLetGoOverItsButtonOrOverNoGroundGoesBackWithoutZooming) {
     }
 }
 
-TEST_F(Glass, TheLensShowsOnlyForTheUsersChoiceAndHidesWhenTheToolIsLeft) {
+TEST_F(ZoomGlass, TheLensShowsOnlyForTheUsersChoiceAndHidesWhenTheToolIsLeft) {
     tools->SelectTool(zoom, false);
     EXPECT_FALSE(lens->Shown());
     tools->SelectTool(zoom, true);
     EXPECT_TRUE(lens->Shown());
     EXPECT_FALSE(lens->MagnifierOut()) << "it comes out on its button";
-    EXPECT_EQ(lens->ScreenCoordCenterMagnifier(), engine::Vector2(100, 60)) << "half the width, 0.3 of the height";
+    // Half the width, 0.3 of the height.
+    EXPECT_NEAR(lens->ScreenCoordCenterMagnifier().x, 100, 1e-3);
+    EXPECT_NEAR(lens->ScreenCoordCenterMagnifier().y, 60, 1e-3);
     tools->SelectTool(nullptr, true);
     EXPECT_FALSE(lens->Shown());
 }
