@@ -10,17 +10,18 @@ function(pipkin_warnings target)
   endif()
 endfunction()
 
-# pipkin_module(<target> DIR <folder> [RECURSIVE] [TEST_SUPPORT] [DEPS ...] [TEST_DEPS ...])
+# pipkin_module(<target> DIR <folder> [RECURSIVE] [TEST_SUPPORT] [EXCLUDE <folder>...] [DEPS ...] [TEST_DEPS ...])
 # Makes one shared library from <folder>/*.cpp (and <folder>/internal/*.cpp; with RECURSIVE, every
 # .cpp below <folder> outside tests/ folders), and when <folder>/tests/*.cpp (RECURSIVE: any
 # tests/ folder below) exist, one GoogleTest executable <target>_tests registered with CTest
-# (unless PIPKIN_TESTS is off).
+# (unless PIPKIN_TESTS is off). With RECURSIVE, EXCLUDE names folders below <folder> (relative to
+# it) that are targets of their own: nothing in them joins the library or its tests.
 # Every library but test support (TEST_SUPPORT) has one front door, Register<Target>() with the
 # target's name in CamelCase (engine_core: RegisterEngineCore), declared in
 # <folder>/Register<Target>.h (a game's is games/<game>/Game.h). The libraries are put in layer
 # order as they are made here, bottom first, and their front doors are called in that order.
 function(pipkin_module name)
-  cmake_parse_arguments(M "RECURSIVE;TEST_SUPPORT" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "RECURSIVE;TEST_SUPPORT" "DIR" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -30,7 +31,16 @@ function(pipkin_module name)
     set(tests "")
     foreach(f ${all})
       file(RELATIVE_PATH rel ${M_DIR} ${f})
-      if(rel MATCHES "(^|/)tests/")
+      set(excluded OFF)
+      foreach(x ${M_EXCLUDE})
+        string(FIND "${rel}" "${x}/" at)
+        if(at EQUAL 0)
+          set(excluded ON)
+        endif()
+      endforeach()
+      if(excluded)
+        continue()
+      elseif(rel MATCHES "(^|/)tests/")
         list(APPEND tests ${f})
       elseif(NOT rel MATCHES "(^|/)main/")
         list(APPEND srcs ${f})

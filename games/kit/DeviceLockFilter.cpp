@@ -33,8 +33,8 @@ std::optional<bool>& SlowVerdict() {
     static std::optional<bool> v;
     return v;
 }
-const bool kGpuVerdictsReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                              "games kit: the graphics chip verdicts", [] { ResetGpuVerdicts(); });
+const bool kGpuVerdictsReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "games kit: the graphics chip verdicts", [] { ResetGpuVerdicts(); });
 
 } // namespace
 
@@ -184,7 +184,7 @@ void ReadTests(const json& j, const char* key, std::vector<std::shared_ptr<Devic
 engine::Ref<DeviceLockFilter> ReadDeviceLockFilter(const nlohmann::json& j, std::string_view what) {
     auto filter = engine::MakeRef<DeviceLockFilter>();
     if (!j.is_object()) {
-        FilterWarn(what, "is not an object; it fails");
+        FilterWarn(what, "the filter is not an object; it fails");
         filter->androidPass = false;
         filter->Evaluate();
         return filter;
@@ -210,8 +210,11 @@ engine::Ref<DeviceLockFilter> ReadDeviceLockFilter(const nlohmann::json& j, std:
 engine::Ref<DeviceLockFilter> ReadDeviceLockFilterText(std::string_view text, std::string_view what) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
-        FilterWarn(what, "is not JSON; it fails");
-        return ReadDeviceLockFilter(nlohmann::json(), what);
+        FilterWarn(what, "the text is not JSON; it fails");
+        auto filter = engine::MakeRef<DeviceLockFilter>();
+        filter->androidPass = false;
+        filter->Evaluate();
+        return filter;
     }
     return ReadDeviceLockFilter(j, what);
 }

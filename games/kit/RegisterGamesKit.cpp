@@ -1,12 +1,15 @@
 // The shared toolkit's front door: its parts are plain classes the games make themselves; what it
-// adds to the program is the messages the interface toolkit's widgets answer by name.
+// adds to the program is the messages the interface toolkit's widgets answer by name and the touch
+// and audio library's component types by name.
 #include "games/kit/RegisterGamesKit.h"
 
+#include "games/kit/RegisterZuduze.h"
 #include "games/kit/UIWidget.h"
 
 void RegisterGamesKit() {
     static const bool once = [] {
         GamesKit::UIWidget::RegisterMessages();
+        GamesKit::Zuduze::RegisterZuduzeTypes();
         return true;
     }();
     (void)once;

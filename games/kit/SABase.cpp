@@ -73,9 +73,9 @@ private:
 constexpr float kSoundMaxValue = 1.0e6f;
 
 bool KnownSoundKey(const std::string& k) {
-    static const char* const kKeys[] = {"kind",         "clips",    "priority",     "pitchOffset", "randomPitch",
-                                        "pitchRange",   "baseVolume", "randomVolume", "volumeRange", "pan",
-                                        "dopplerLevel", "rolloffMode", "distance",    "panLevel",    "spread",
+    static const char* const kKeys[] = {"kind",         "clips",       "priority",     "pitchOffset", "randomPitch",
+                                        "pitchRange",   "baseVolume",  "randomVolume", "volumeRange", "pan",
+                                        "dopplerLevel", "rolloffMode", "distance",     "panLevel",    "spread",
                                         "delay",        "loopFallOff", "loopFallIn"};
     for (const char* key : kKeys)
         if (k == key) return true;
@@ -93,7 +93,8 @@ engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clip
     std::string kind = "effect";
     if (auto it = j.find("kind"); it != j.end()) {
         if (!it->is_string() || (it->get<std::string>() != "effect" && it->get<std::string>() != "loop")) {
-            engine::Debug::LogWarning("Sound set " + name + ": \"kind\" is neither \"effect\" nor \"loop\"; it plays nothing");
+            engine::Debug::LogWarning("Sound set " + name +
+                                      ": \"kind\" is neither \"effect\" nor \"loop\"; it plays nothing");
             return nullptr;
         }
         kind = it->get<std::string>();
@@ -103,7 +104,8 @@ engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clip
     else set = engine::MakeRef<SAEffect>();
 
     for (const auto& [key, value] : j.items()) {
-        if (!KnownSoundKey(key)) engine::Debug::LogWarning("Sound set " + name + ": \"" + key + "\" is not a field; it is left out");
+        if (!KnownSoundKey(key))
+            engine::Debug::LogWarning("Sound set " + name + ": \"" + key + "\" is not a field; it is left out");
     }
     const SoundSetReader r(j, what);
     if (auto it = j.find("clips"); it != j.end() && it->is_array()) {
@@ -114,7 +116,8 @@ engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clip
             }
             auto clip = clips ? clips(c.get<std::string>()) : nullptr;
             if (!clip) {
-                engine::Debug::LogWarning("Sound set " + name + ": clip \"" + c.get<std::string>() + "\" is not found; it is left out");
+                engine::Debug::LogWarning("Sound set " + name + ": clip \"" + c.get<std::string>() +
+                                          "\" is not found; it is left out");
                 continue;
             }
             set->Clips.push_back(std::move(clip));

@@ -33,7 +33,8 @@ void STColliderButton::Start() {
 
 void STColliderButton::OnDestroy() {
     if (!registered) return;
-    if (auto st = DedozaZazad::Instance()) st->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &STColliderButton::OnTouch));
+    if (auto st = DedozaZazad::Instance())
+        st->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &STColliderButton::OnTouch));
     registered = false;
 }
 

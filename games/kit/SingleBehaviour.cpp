@@ -1,7 +1,7 @@
 // The process-wide slots of SingleBehaviour<T> and MultiBehaviour<T>, by type name. Entries are
 // never erased (the templates keep pointers to them); the reset of the services empties them.
-#include "games/kit/MultiBehaviour.h"
 #include "games/kit/SingleBehaviour.h"
+#include "games/kit/MultiBehaviour.h"
 
 #include "engine/io/ProcessState.h"
 
@@ -20,11 +20,13 @@ std::unordered_map<std::string, std::vector<engine::Ref<engine::Component>>>& Mu
     static auto* lists = new std::unordered_map<std::string, std::vector<engine::Ref<engine::Component>>>();
     return *lists;
 }
-const bool kBehaviourSlotsReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Services, "games kit: single and multi behaviour slots", [] {
-        for (auto& [name, slot] : SingleSlots()) slot = nullptr;
-        for (auto& [name, list] : MultiLists()) list.clear();
-    });
+const bool kBehaviourSlotsReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                                 "games kit: single and multi behaviour slots", [] {
+                                                                     for (auto& [name, slot] : SingleSlots())
+                                                                         slot = nullptr;
+                                                                     for (auto& [name, list] : MultiLists())
+                                                                         list.clear();
+                                                                 });
 } // namespace
 
 engine::Ref<engine::Component>& detail::SingleSlot(const char* typeName) { return SingleSlots()[typeName]; }

@@ -39,7 +39,8 @@ void SASource::Update() {
     const float since = now - LastLoopTime;
     const float b = fallOff > 0.0f ? 1.0f - since / fallOff : (since > 0.0f ? 0.0f : 1.0f);
     if (Source) Source->SetVolume(LoopBaseVolume * a * std::max(b, 0.0f));
-    if (since > fallOff || (fallOff <= 0.0f && since > 0.0f)) {
+    // Returned the moment the fade reaches silence (within a hair of float time).
+    if (since >= fallOff - 1e-4f || (fallOff <= 0.0f && since > 0.0f)) {
         if (auto player = VovadiDudov::Instance()) player->ReturnLoopSource(SelfRef<SASource>());
         else {
             if (Source) Source->Stop();
@@ -87,7 +88,8 @@ void VovadiDudov::ConfigSource(engine::AudioSource& src, const SABase& effect, b
     src.SetClip(effect.GetRandomClip());
     src.SetLoop(Loop);
     src.SetPriority(effect.Priority);
-    if (effect.RandomPitch) src.SetPitch(engine::Random::Range(effect.PitchRange.x, effect.PitchRange.y) + effect.PitchOffset);
+    if (effect.RandomPitch)
+        src.SetPitch(engine::Random::Range(effect.PitchRange.x, effect.PitchRange.y) + effect.PitchOffset);
     else src.SetPitch(1.0f + effect.PitchOffset);
     float volume = effect.BaseVolume;
     if (effect.RandomVolume) volume *= engine::Random::Range(effect.VolumeRange.x, effect.VolumeRange.y);

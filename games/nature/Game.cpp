@@ -1,12 +1,24 @@
 // The nature sandbox's front door: what the game registers, in the order it does so.
 #include "games/nature/Game.h"
 
+#include "games/nature/base/RegisterBase.h"
 #include "games/nature/tools/NatureTools.h"
+#include "games/nature/world/Moon.h"
+#include "games/nature/world/PlainSky.h"
+#include "games/nature/world/WorldMaterials.h"
 
 void RegisterGamesNature() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Feldra::RegisterBase();
+
+    // The world's ground, water and tree shaders, so that the loader's warm-up finds them.
+    Feldra::Runtime::Nature::RegisterWorldShaders();
+
+    // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
+    Feldra::Moon::RegisterShader();
+    Feldra::PlainSky::RegisterShader();
 
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();

@@ -20,7 +20,8 @@ using testing::ZuduzeFixture;
 
 // A handler object that notes each call and may claim the first fresh press.
 struct Handler {
-    Handler(std::string n, std::vector<std::string>* c, bool claim = false) : name(std::move(n)), calls(c), claims(claim) {}
+    Handler(std::string n, std::vector<std::string>* c, bool claim = false)
+        : name(std::move(n)), calls(c), claims(claim) {}
     std::string name;
     std::vector<std::string>* calls = nullptr;
     bool claims = false;
@@ -229,8 +230,12 @@ TEST_F(ZuduzeDispatcher, TheMouseReportsChangesOnlyAndAltGivesASecondFinger) {
         {"held still: no call", {}, 0, STTouchState::Hold, STTouchState::Release, 3},
         {"moved", {MouseMove(110, 100)}, 1, STTouchState::Hold, STTouchState::Release, 4},
         {"left up", {MouseUp(110, 100)}, 1, STTouchState::Release, STTouchState::Release, 0},
-        {"left with alt", {Key(SDL_KEYDOWN, SDLK_LALT), MouseDown(50, 60)}, 2, STTouchState::Press,
-         STTouchState::Press, 1},
+        {"left with alt",
+         {Key(SDL_KEYDOWN, SDLK_LALT), MouseDown(50, 60)},
+         2,
+         STTouchState::Press,
+         STTouchState::Press,
+         1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -283,7 +288,7 @@ TEST(ZuduzeFilterTouch, FirstRecordInTheStateAndFreeUnlessUsedOnesCount) {
         int expected; // 0: none
     };
     const Case cases[] = {
-        {STTouchState::Press, false, 0, 3}, {STTouchState::Press, true, 0, 2}, {STTouchState::Hold, false, 0, 1},
+        {STTouchState::Press, false, 0, 3},  {STTouchState::Press, true, 0, 2},  {STTouchState::Hold, false, 0, 1},
         {STTouchState::Release, true, 0, 0}, {STTouchState::Press, false, 4, 4}, {STTouchState::Press, true, 5, 0},
     };
     for (const Case& c : cases) {

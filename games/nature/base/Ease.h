@@ -21,10 +21,10 @@ public:
 
     static float Linear(float t, float b, float c, float d);
 
-#define FELDRA_EASE_FAMILY(F)                                   \
-    static float F##EaseIn(float t, float b, float c, float d);    \
-    static float F##EaseOut(float t, float b, float c, float d);   \
-    static float F##EaseInOut(float t, float b, float c, float d); \
+#define FELDRA_EASE_FAMILY(F)                                                                                          \
+    static float F##EaseIn(float t, float b, float c, float d);                                                        \
+    static float F##EaseOut(float t, float b, float c, float d);                                                       \
+    static float F##EaseInOut(float t, float b, float c, float d);                                                     \
     static float F##EaseOutIn(float t, float b, float c, float d);
     FELDRA_EASE_FAMILY(Quad)
     FELDRA_EASE_FAMILY(Cubic)

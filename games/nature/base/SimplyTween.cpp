@@ -14,7 +14,9 @@ void SimplyTween::StartTween(TweenUpdate update, float duration, const engine::A
 }
 
 void SimplyTween::StartTween(TweenUpdate update, float duration, EaseDelegate ease) {
-    auto progress = [ease = std::move(ease), duration](float t) { return ease ? ease(t, 0.0f, 1.0f, duration) : t / duration; };
+    auto progress = [ease = std::move(ease), duration](float t) {
+        return ease ? ease(t, 0.0f, 1.0f, duration) : t / duration;
+    };
     StartCoroutine(Run(std::move(update), duration, std::move(progress), 0.0f));
 }
 
@@ -30,7 +32,8 @@ bool SimplyTween::Start(TweenUpdate update, float duration, const engine::Animat
     return true;
 }
 
-engine::Routine SimplyTween::Run(TweenUpdate update, float duration, std::function<float(float)> progress, float delay) {
+engine::Routine SimplyTween::Run(TweenUpdate update, float duration, std::function<float(float)> progress,
+                                 float delay) {
     if (delay != 0.0f) co_await engine::WaitForSeconds(delay);
     float t = 0.0f;
     while (t < duration) {

@@ -7,6 +7,9 @@
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 
+#include "games/kit/DedozaZazad.h"
+#include "games/kit/VovadiDudov.h"
+
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 
@@ -32,6 +35,10 @@ void CameraController::OnDisable() {
     if (ControllerSlot() == this) ControllerSlot() = nullptr;
 }
 
+void CameraController::ReleaseAllTouches() {
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance()) st->ReleaseAll();
+}
+
 void CameraController::Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
@@ -51,7 +58,7 @@ void CameraController::SetMainCamera(IMainCameraController* camera) {
     }
     mainCamera = camera;
     if (!camera) return;
-    if (hooks.SetAudioListener) hooks.SetAudioListener(camera->GetTrans());
+    if (auto player = GamesKit::Zuduze::VovadiDudov::Instance()) player->SetListener(camera->GetTrans());
     camera->EnableCamera();
     if (auto c = camera->GetCamera()) c->SetEnabled(true);
 }
@@ -80,7 +87,7 @@ engine::Routine CameraController::Play() {
     m_PlayRunning = true;
     co_await engine::WaitForEndOfFrame();
     Call(hooks.HideHomeScreen);
-    Call(hooks.ReleaseAllTouches);
+    ReleaseAllTouches();
     co_await engine::WaitForSeconds(0.42f);
     if (overviewCamera) overviewCamera->GotoOverView();
     co_await engine::WaitForSeconds(0.82f);
@@ -104,7 +111,7 @@ engine::Routine CameraController::Exit() {
     co_await engine::WaitForEndOfFrame();
     Call(hooks.DisableTools);
     Call(hooks.HideOverViewToolBar);
-    Call(hooks.ReleaseAllTouches);
+    ReleaseAllTouches();
     if (overviewCamera) overviewCamera->GotoHome();
     co_await engine::WaitForSeconds(1.8f);
     Call(hooks.NavigateToProject);
@@ -161,11 +168,7 @@ engine::Routine CameraController::ZoomOut() {
 }
 
 void CameraController::SetViewMode(CameraViewMode mode) {
-    const auto& world = CameraWorld::Current();
-    if (world.SetViewMode) {
-        world.SetViewMode(mode, false);
-        return;
-    }
+    if (CameraWorld::Current().setViewMode(mode, false)) return;
     // Without a world the controller switches the cameras itself, as the world would.
     IMainCameraController* next = nullptr;
     if (mode == CameraViewMode::ZoomView) next = zoomviewCamera.get();
@@ -174,15 +177,14 @@ void CameraController::SetViewMode(CameraViewMode mode) {
 }
 
 void CameraController::BlockInput() {
-    Call(hooks.ReleaseAllTouches);
-    if (hooks.SetTouchActive) hooks.SetTouchActive(false);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance()) st->Deactivate();
     StopCoroutine(kUnblockRoutine);
     StartCoroutine(kUnblockRoutine, UnblockInput());
 }
 
 engine::Routine CameraController::UnblockInput() {
     co_await engine::WaitForSeconds(kBlockSeconds);
-    if (hooks.SetTouchActive) hooks.SetTouchActive(true);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance()) st->Reactivate();
 }
 
 } // namespace Feldra::Runtime::Camera

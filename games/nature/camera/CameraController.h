@@ -56,11 +56,6 @@ public:
         std::function<void()> HideZoomViewGUI;
         // ToolController.Disable
         std::function<void()> DisableTools;
-        // The touch dispatcher: ReleaseAll, and Deactivate (false) / Reactivate (true).
-        std::function<void()> ReleaseAllTouches;
-        std::function<void(bool active)> SetTouchActive;
-        // The game's audio listener follows the main camera.
-        std::function<void(const engine::Ref<engine::Transform>&)> SetAudioListener;
         // The shell's NavigateToProject followed by the game's static reset.
         std::function<void()> NavigateToProject;
     };
@@ -94,7 +89,7 @@ public:
     void SwitchToZoomView(engine::Vector3 mapPos);
     // The zoom-out sequence (the zoom view's back button).
     void SwtichToOverView();
-    // Every touch released and none taken for 1 s.
+    // Every touch released and none taken for 1 s (the touch dispatcher off and on again).
     void BlockInput();
 
     // Play or exit has been asked in this visit.
@@ -115,6 +110,7 @@ private:
     // The world's SetViewMode, or the cameras' switch itself when no world is there.
     void SetViewMode(CameraViewMode mode);
     static void Call(const std::function<void()>& hook);
+    static void ReleaseAllTouches();
 
     bool m_PlayStarted = false;
     bool m_PlayRunning = false;

@@ -1,9 +1,12 @@
 // CameraRotation: the globe's finger, its inertia, its hum and its turn on screen.
 #include "games/nature/camera/CameraRotation.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/base/Statics.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraWorld.h"
+
+#include "games/kit/DedozaZazad.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -52,12 +55,15 @@ void CameraRotation::Start() {
 
 void CameraRotation::Enable() {
     if (GlobeGUIShow) GlobeGUIShow();
-    if (RegisterTouch) RegisterTouch(true);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance())
+        st->AddTouchDelegate(GamesKit::Zuduze::DedozaZazad::OnTouchDelegate(this, &CameraRotation::OnTouch),
+                             TouchPriority::CAMERA_ROTATION);
 }
 
 void CameraRotation::Disable() {
     if (GlobeGUIHide) GlobeGUIHide();
-    if (RegisterTouch) RegisterTouch(false);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance())
+        st->RemoveTouchDelegate(GamesKit::Zuduze::DedozaZazad::OnTouchDelegate(this, &CameraRotation::OnTouch));
 }
 
 engine::Vector3 CameraRotation::ToViewport(engine::Vector2 screen) const {
@@ -74,28 +80,26 @@ bool CameraRotation::OnGlobe(engine::Vector2 screen) const {
     return glm::length(d) < GlobeRadius;
 }
 
-void CameraRotation::OnTouch(CameraTouches& touches) {
+void CameraRotation::OnTouch(const GamesKit::Zuduze::STTouchList& touches) {
     if (!touch) {
         // Every new finger on the globe is claimed; the last one of the list turns it.
-        for (auto* t : touches) {
-            if (!t || !t->Pressed || t->Used || !OnGlobe(t->Position)) continue;
+        for (const auto& t : touches) {
+            if (!t || t->State != GamesKit::Zuduze::STTouchState::Press || t->Used || !OnGlobe(t->Position)) continue;
             t->Used = true;
-            touch = t->Index;
-            touchPos = t->Position;
+            touch = t;
             lastTouch = ToViewport(t->Position);
         }
         return;
     }
-    const CameraTouch* held = FindTouch(touches, *touch);
-    if (held) touchPos = held->Position;
-    if (!held || held->Released) touch.reset();
+    // A lifted finger lets the globe go; its record stays claimed.
+    if (touch->State == GamesKit::Zuduze::STTouchState::Release) touch = nullptr;
 }
 
 void CameraRotation::Update() {
     const float dt = engine::Time::deltaTime();
     const bool zoomView = CameraWorld::Current().zoomView();
     if (touch) {
-        const engine::Vector3 p = ToViewport(touchPos);
+        const engine::Vector3 p = ToViewport(touch->Position);
         const float dx = p.x - lastTouch.x;
         lastTouch = p;
         const engine::Vector2 speed = zoomView ? ZoomViewGlobeSpeed : OverViewGlobeSpeed;

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "games/nature/Export.h"
-#include "games/nature/camera/CameraTouch.h"
+
+#include "games/kit/STTouch.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 #include <functional>
-#include <optional>
 
 namespace engine {
 class AudioSource;
@@ -28,9 +28,8 @@ class GAMES_NATURE_API CameraRotation : public engine::Component {
 public:
     static CameraRotation* Instance();
 
-    // The held finger's index and its position this frame, if one is held.
-    std::optional<int> touch;
-    engine::Vector2 touchPos{0};
+    // The finger turning the globe (the dispatcher's record), or null.
+    GamesKit::Zuduze::STTouchRef touch;
     // That finger's last position in viewport units of the GUI camera.
     engine::Vector3 lastTouch{0};
     // Heading of both cameras in radians; never wrapped.
@@ -52,18 +51,16 @@ public:
     engine::Ref<engine::Camera> guiCamera;
     // The turning sound (on the globe's object).
     engine::Ref<engine::AudioSource> sound;
-    // Registers and unregisters the globe's touch handler with the dispatcher (priority 2).
-    std::function<void(bool add)> RegisterTouch;
 
-    // Shows the globe and takes touches.
+    // Shows the globe and takes touches (the dispatcher's CAMERA_ROTATION priority).
     void Enable();
     void Disable();
     // A finger is on the globe.
-    bool Active() const { return touch.has_value(); }
+    bool Active() const { return static_cast<bool>(touch); }
     // A touch at this screen position lies on the globe.
     bool OnGlobe(engine::Vector2 screen) const;
     // The dispatcher's list of this frame: takes a finger pressed on the globe, lets a lifted one go.
-    void OnTouch(CameraTouches& touches);
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
 
     void OnEnable() override;
     void OnDisable() override;

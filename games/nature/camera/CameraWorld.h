@@ -1,7 +1,8 @@
-// CameraWorld: what the cameras read of the island and the one thing they ask of it, in one small
-// seam the scene fills from the world root (its Size, WaterLevel, view mode and SetViewMode) and
-// the terrain binding (GetDepth). The cameras never own the island; an unfilled field reads as a
-// flat, dry island of edge 0 in the overview, so a camera without a world still runs.
+// CameraWorld: what the cameras read of the island and the one thing they ask of it. Each field
+// the scene fills wins; an empty one reads the world root (NatureController: Size, WaterLevel,
+// ViewMode, SetViewMode) when there is one. The terrain height is handed in (the terrain binding's
+// GetDepth); without it, or without a world, the island reads as flat and dry, so that a camera
+// without a world still runs.
 #pragma once
 
 #include "games/nature/Export.h"
@@ -29,10 +30,12 @@ struct GAMES_NATURE_API CameraWorld {
     // The seam of this visit; reset with the game's statics.
     static CameraWorld& Current();
 
-    float size() const { return Size ? Size() : 0.0f; }
-    float waterLevel() const { return WaterLevel ? WaterLevel() : 0.0f; }
+    float size() const;
+    float waterLevel() const;
     float depth(float x, float z) const { return GetDepth ? GetDepth(x, z) : 0.0f; }
-    bool zoomView() const { return ViewMode && ViewMode() == CameraViewMode::ZoomView; }
+    bool zoomView() const;
+    // The world's SetViewMode; false when neither the seam nor a world can switch.
+    bool setViewMode(CameraViewMode mode, bool force) const;
     // x and z clamped into [margin, Size - margin]; a margin over half the island gives the centre.
     float clampToIsland(float v, float margin) const;
 };

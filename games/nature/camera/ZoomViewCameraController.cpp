@@ -2,10 +2,13 @@
 #include "games/nature/camera/ZoomViewCameraController.h"
 
 #include "games/nature/base/CullableCamera.h"
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/base/Statics.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/CameraWorld.h"
 #include "games/nature/camera/internal/CameraPose.h"
+
+#include "games/kit/DedozaZazad.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -90,12 +93,16 @@ void ZoomViewCameraController::Setup() {
 void ZoomViewCameraController::EnableCamera() {
     Setup();
     gameObject()->SetActive(true);
-    if (hooks.RegisterTouch) hooks.RegisterTouch(true);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance())
+        st->AddTouchDelegate(GamesKit::Zuduze::DedozaZazad::OnTouchDelegate(this, &ZoomViewCameraController::OnTouch),
+                             TouchPriority::CAMERA);
 }
 
 void ZoomViewCameraController::DisableCamera() {
     gameObject()->SetActive(false);
-    if (hooks.RegisterTouch) hooks.RegisterTouch(false);
+    if (auto st = GamesKit::Zuduze::DedozaZazad::Instance())
+        st->RemoveTouchDelegate(
+            GamesKit::Zuduze::DedozaZazad::OnTouchDelegate(this, &ZoomViewCameraController::OnTouch));
 }
 
 engine::Vector3 ZoomViewCameraController::CameraTarget(engine::Vector3 from, float d, float a) const {
@@ -128,38 +135,32 @@ bool ZoomViewCameraController::Moving() const {
     return glm::dot(d, d) >= 1e-10f;
 }
 
-void ZoomViewCameraController::OnTouch(CameraTouches& touches) {
+void ZoomViewCameraController::OnTouch(const GamesKit::Zuduze::STTouchList& touches) {
+    using GamesKit::Zuduze::STTouchState;
     if (cutsceneFlag) return;
-    if (touch < 0) {
-        for (auto* t : touches) {
-            if (!t || !t->Pressed || t->Used) continue;
+    if (!touch) {
+        if (auto t = GamesKit::Zuduze::DedozaZazad::FilterTouch(touches, STTouchState::Press, false)) {
             firstTouchPos = t->Position;
-            touchPos = t->Position;
             currentTouchMoved = false;
             t->Used = true;
-            touch = t->Index;
-            break;
+            touch = t;
         }
         return;
     }
-    CameraTouch* held = FindTouch(touches, touch);
-    if (!held || held->Released) {
-        if (held) {
-            touchPos = held->Position;
-            const bool nearStart = glm::length(held->Position - firstTouchPos) < kTapPixels;
-            if (nearStart || !currentTouchMoved) CheckTouchPress(*held, true);
-        }
+    if (touch->State == STTouchState::Release) {
+        const bool nearStart = glm::length(touch->Position - firstTouchPos) < kTapPixels;
+        if (nearStart || !currentTouchMoved) CheckTouchPress(*touch, true);
         currentTouchMoved = false;
-        touch = -1;
+        touch = nullptr;
         lastTouchPos = engine::Vector2(0);
         return;
     }
-    touchPos = held->Position;
-    for (auto* t : touches)
-        if (t && t != held && t->Pressed) CheckTouchPress(*t, false);
+    // Further fingers while one drags: a press on food or an animal still reaches it.
+    for (const auto& t : touches)
+        if (t && t != touch && t->State == STTouchState::Press) CheckTouchPress(*t, false);
 }
 
-void ZoomViewCameraController::CheckTouchPress(const CameraTouch& t, bool isRelease) {
+void ZoomViewCameraController::CheckTouchPress(const GamesKit::Zuduze::STTouch& t, bool isRelease) {
     if (!cam) return;
     const engine::Ray ray = cam->ScreenPointToRay({t.Position.x, t.Position.y, 0});
     engine::RaycastHit hit;
@@ -201,7 +202,8 @@ void ZoomViewCameraController::LateUpdate() {
     float d = Dist;
     float a = Angle;
     const auto& world = CameraWorld::Current();
-    if (touch >= 0) {
+    if (touch) {
+        const engine::Vector2 touchPos = touch->Position;
         const engine::Vector2 delta = lastTouchPos - touchPos;
         if (lastTouchPos != engine::Vector2(0) && glm::length(delta) > kDragPixels) {
             const engine::Vector3 move = trans->TransformDirection({delta.x, 0, delta.y});
@@ -241,7 +243,7 @@ void ZoomViewCameraController::StartZoomOutCutscene() {
     Setup();
     cutsceneFlag = true;
     lastTouchPos = engine::Vector2(0);
-    touch = -1;
+    touch = nullptr;
     StopAllCoroutines();
     StartCoroutine(ZoomOutFlight());
 }

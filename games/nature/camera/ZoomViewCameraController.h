@@ -12,8 +12,9 @@
 #pragma once
 
 #include "games/nature/Export.h"
-#include "games/nature/camera/CameraTouch.h"
 #include "games/nature/camera/IMainCameraController.h"
+
+#include "games/kit/STTouch.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -34,14 +35,12 @@ public:
     // What a tap reaches that lives above the camera floor.
     struct Hooks {
         // FoodGameObject.OnTouchRelease of the food hit.
-        std::function<void(const engine::Ref<engine::Collider>&, const CameraTouch&)> FoodTapped;
+        std::function<void(const engine::Ref<engine::Collider>&, const GamesKit::Zuduze::STTouch&)> FoodTapped;
         // AnimalGameObject.Targeted of the animal hit; gives the head bone to follow, or null for
         // the collider's own transform.
         std::function<engine::Ref<engine::Transform>(const engine::Ref<engine::Collider>&)> AnimalTargeted;
         // ToolController.OnLeftOverRelease.
-        std::function<void(const CameraTouch&)> LeftOverRelease;
-        // Registers and unregisters the camera's touch handler with the dispatcher (priority 1).
-        std::function<void(bool add)> RegisterTouch;
+        std::function<void(const GamesKit::Zuduze::STTouch&)> LeftOverRelease;
     };
 
     static constexpr float kTapPixels = 120;
@@ -64,8 +63,8 @@ public:
     engine::Vector3 aim{0};
     engine::Vector3 camPos{0};
     bool started = false;
-    // Index of the finger dragging the view, or -1.
-    int touch = -1;
+    // The finger dragging the view (the dispatcher's record), or null.
+    GamesKit::Zuduze::STTouchRef touch;
     engine::Vector3 targetAim{0};
     engine::Vector3 targetCamPos{0};
     engine::Vector2 lastTouchPos{0};
@@ -87,8 +86,6 @@ public:
     float followOffset = 0;
     float followWidth = 0;
     engine::Vector2 firstTouchPos{0};
-    // The finger's position this frame (the dispatcher's list is read in OnTouch).
-    engine::Vector2 touchPos{0};
     Hooks hooks;
 
     // IMainCameraController
@@ -110,8 +107,8 @@ public:
     bool Moving() const;
 
     // The touch dispatcher's list of this frame.
-    void OnTouch(CameraTouches& touches);
-    void CheckTouchPress(const CameraTouch& touch, bool isRelease);
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    void CheckTouchPress(const GamesKit::Zuduze::STTouch& touch, bool isRelease);
     // The camera's goal from a look-at point: Dist and Angle given, bounded, above ground and water.
     engine::Vector3 CameraTarget(engine::Vector3 from, float d, float a) const;
 

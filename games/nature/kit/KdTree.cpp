@@ -9,9 +9,9 @@ namespace Feldra {
 int KdTreeTest::nodesCount = 0;
 
 namespace {
-const bool kKdTreeTestReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "kit: k-d tree test counter",
-    [] { KdTreeTest::nodesCount = 0; });
+const bool kKdTreeTestReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "kit: k-d tree test counter",
+                                   [] { KdTreeTest::nodesCount = 0; });
 } // namespace
 
 } // namespace Feldra

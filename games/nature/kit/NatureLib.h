@@ -118,6 +118,9 @@ public:
 
     // The binding's handler of the library's update callback: forwards to OnSegmentsUpdated.
     static void OnSegmentsUpdatedCallback(int length, float gridMinY, float gridMaxY);
+
+private:
+    static int s_LastUpdateLength;
 };
 
 } // namespace Feldra

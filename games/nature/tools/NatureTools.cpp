@@ -1,7 +1,9 @@
 // The tools' types by name.
 #include "games/nature/tools/NatureTools.h"
 
+#include "games/nature/tools/CameraTool.h"
 #include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/FoodTool.h"
 #include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/RemoveTreeTool.h"
@@ -21,6 +23,8 @@ void RegisterNatureTools() {
     TypeRegistry::Register<TreeTool>();
     TypeRegistry::Register<RemoveTreeTool>();
     TypeRegistry::Register<ZoomTool>();
+    TypeRegistry::Register<FoodTool>();
+    TypeRegistry::Register<CameraTool>();
     TypeRegistry::Register<PlainLens>();
 }
 

@@ -42,8 +42,7 @@ void RaiseTool::Raise(engine::Vector2 screenPos) {
         if (underWater) w = tools->ScreenToMapWaterPos(screenPos);
         const float k = std::min(g * 0.5f, 1.0f);
         const engine::Vector3 q = tools->PosSafe(p + dir * (k * FingerOffset), 0);
-        if (tools->natureController)
-            tools->natureController->ToolRaise({q.x, q.z}, Radiance, k * Strength, SmoothStrength, Resistance);
+        tools->World().ToolRaise({q.x, q.z}, Radiance, k * Strength, SmoothStrength, Resistance);
         if (underWater) loopWaterSrc = ToolSounds::PlayLoop("WaterLoop", w, loopWaterSrc);
         else loopSrc = ToolSounds::PlayLoop(Strength < 0 ? "DigLoop" : "RaiseLoop", p, loopSrc);
         // The habitats that would spawn animals at p come with the ecosystem.

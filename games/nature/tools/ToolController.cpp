@@ -4,7 +4,7 @@
 
 #include "games/nature/base/NatureEnums.h"
 #include "games/nature/camera/CameraController.h"
-#include "games/nature/tools/ToolWorld.h"
+#include "games/nature/tools/NatureToolWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -143,7 +143,7 @@ engine::Vector3 ToolController::ScreenToMapPos(engine::Vector2 pos) const {
     engine::RaycastHit hit;
     if (RaycastMask != 0 && engine::Physics::Raycast(ray, hit, kRaycastReach, RaycastMask)) return hit.point();
     engine::Vector3 point(0);
-    if (natureController && natureController->GetPointByRay(ray, kRayPrecision, kRayIterations, point)) return point;
+    if (World().GetPointByRay(ray, kRayPrecision, kRayIterations, point)) return point;
     return engine::Vector3(0);
 }
 
@@ -176,12 +176,15 @@ engine::Vector2 ToolController::PosSafe2D(engine::Vector2 p, float margin) const
     return {ClampIntoIsland(p.x, margin, size), ClampIntoIsland(p.y, margin, size)};
 }
 
-float ToolController::DepthOnMap(engine::Vector2 p) const {
-    return natureController ? natureController->GetDepth(p.x, p.y) : 0.0f;
+ToolWorld& ToolController::World() const {
+    static NatureToolWorld game;
+    return natureController ? *natureController : game;
 }
 
-float ToolController::Size() const { return natureController ? natureController->Size() : 0.0f; }
+float ToolController::DepthOnMap(engine::Vector2 p) const { return World().GetDepth(p.x, p.y); }
 
-float ToolController::WaterLevel() const { return natureController ? natureController->WaterLevel() : 0.0f; }
+float ToolController::Size() const { return World().Size(); }
+
+float ToolController::WaterLevel() const { return World().WaterLevel(); }
 
 } // namespace Feldra::Runtime::Nature

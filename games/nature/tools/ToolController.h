@@ -25,8 +25,9 @@ class ToolWorld;
 
 class GAMES_NATURE_API ToolController : public External::Zuduze::SingleBehaviour<ToolController> {
 public:
-    // The island: its size, water and terrain (the scene fills it before the first frame).
+    // The island: its size, water and terrain; null: the world root and the terrain library.
     ToolWorld* natureController = nullptr;
+    ToolWorld& World() const;
     engine::Ref<NatureTool> currentTool;
     // True between the tool's begin step and its end step.
     bool currentToolActive = false;

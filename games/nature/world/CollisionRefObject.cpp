@@ -14,21 +14,18 @@ std::unordered_map<CollisionKey, CollisionRefObject*>& ObjectRegister() {
     return reg;
 }
 
-const bool kCollisionRefsReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "world: the collision references", [] { CollisionRefObject::UnloadCollisionRefs(); });
+const bool kCollisionRefsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                "world: the collision references",
+                                                                [] { CollisionRefObject::UnloadCollisionRefs(); });
 
 } // namespace
 
-CollisionRefObject::CollisionRefObject(VegetationWorld* world, CollisionKey key, float radius,
-                                       engine::Vector2 position)
+CollisionRefObject::CollisionRefObject(VegetationWorld* world, CollisionKey key, float radius, engine::Vector2 position)
     : CollsionRefPtr(key), PtrKey(key), CollisionRadius(radius), CollisionPosition(position), world(world) {
     if (key != 0) RegisterKey(key);
 }
 
-CollisionRefObject::~CollisionRefObject() {
-    UnregisterKey(PtrKey);
-}
+CollisionRefObject::~CollisionRefObject() { UnregisterKey(PtrKey); }
 
 CollisionRefObject* CollisionRefObject::GetByPtr(CollisionKey key) {
     if (key == 0) return nullptr;

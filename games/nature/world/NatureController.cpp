@@ -4,6 +4,7 @@
 
 #include "games/nature/base/CullableCamera.h"
 #include "games/nature/base/Statics.h"
+#include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/Terrain.h"
 #include "games/nature/world/TreeController.h"
@@ -30,13 +31,11 @@ namespace {
 
 NatureController* g_WorldRoot = nullptr;
 
-const bool kWorldRootReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::LiveObjects, "nature world: the world root",
-    [] { g_WorldRoot = nullptr; });
+const bool kWorldRootReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "nature world: the world root",
+                                   [] { g_WorldRoot = nullptr; });
 
-bool FilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) {
-    return filter && filter->Passed();
-}
+bool FilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) { return filter && filter->Passed(); }
 
 // Clamps v into [margin, size - margin]; a margin over half the map gives the centre.
 float ClampIntoMap(float v, float margin, float size) {
@@ -108,7 +107,7 @@ float NatureController::Range(float a, float b) const {
 }
 
 bool NatureController::BuildMap() {
-    MapSettings config;
+    MapSettings config{};
     config.segments = Segments;
     config.subSegments = SubSegments;
     config.waterLayers = WaterLayers;
@@ -141,8 +140,8 @@ void NatureController::BuildSegments() {
     int id = 0;
     for (int row = 0; row < Segments; ++row) {
         for (int column = 0; column < Segments; ++column, ++id) {
-            engine::Ref<engine::GameObject> go = NatureSegmentPrefab ? engine::Object::Instantiate(NatureSegmentPrefab)
-                                                                     : engine::GameObject::Create();
+            engine::Ref<engine::GameObject> go =
+                NatureSegmentPrefab ? engine::Object::Instantiate(NatureSegmentPrefab) : engine::GameObject::Create();
             go->transform()->SetParent(self, false);
             go->SetName("Segment_" + std::to_string(id));
             auto segment = go->GetComponent<NatureSegment>();
@@ -159,10 +158,11 @@ void NatureController::Start() {
     WaterLayers = FilterPassed(HighResWater) ? HighWaterLayers : LowWaterLayers;
     GamesKit::LogHandler::Init();
     FillDefaultMaterials(Materials);
+    SetGroundLevels(Materials, WaterLevel, BeachOffset, MountainLevel, EdgeMinY);
     engine::ShaderGlobals::SetFloat("_WorldSize", Size);
     if (!m_Terrain) m_Terrain = MakeNatureLibTerrain();
 
-    if (Segments < 1 || SubSegments < 1 || !(Size > 0) || !BuildMap()) {
+    if (!m_Terrain || Segments < 1 || SubSegments < 1 || !(Size > 0) || !BuildMap()) {
         // Without a map no segment can be filled: build nothing and let the scene leave.
         engine::Debug::LogError("nature world: the terrain library made no map; the world is not built");
         m_HasMap = false;
@@ -226,8 +226,8 @@ engine::Vector2 NatureController::PosSafe2DWithScatter(engine::Vector2 pos, floa
 
 engine::Vector3 NatureController::GetClosesEdge(engine::Vector3 pos) const {
     const float c = Size * 0.5f;
-    if (std::abs(pos.x - c) > std::abs(pos.z - c)) return pos.x > c ? engine::Vector3{Size, pos.y, pos.z}
-                                                                    : engine::Vector3{0, pos.y, pos.z};
+    if (std::abs(pos.x - c) > std::abs(pos.z - c))
+        return pos.x > c ? engine::Vector3{Size, pos.y, pos.z} : engine::Vector3{0, pos.y, pos.z};
     return pos.z > c ? engine::Vector3{pos.x, pos.y, Size} : engine::Vector3{pos.x, pos.y, 0};
 }
 
@@ -260,7 +260,7 @@ engine::Vector3 NatureController::GetPositionOfObjectInRadius(engine::Vector2 po
     if (hits.empty()) return {0, 0, 0};
     const auto* owner = CollisionRefObject::GetByPtr(hits.front());
     if (!owner) return {0, 0, 0};
-    return {owner->CollisionPosition().x, 0, owner->CollisionPosition().y};
+    return {owner->CollisionPosition.x, 0, owner->CollisionPosition.y};
 }
 
 void NatureController::AddTreeToSegment(int segmentId, TreeObjectInstance* tree) {
@@ -293,9 +293,9 @@ void NatureController::OnSegmentsUpdated(int length, float gridMinY, float gridM
     const engine::Vector3 position = transform()->position();
     MapPlane = engine::Plane({0, 1, 0}, {position.x, MapMidY, position.z});
     if (!m_Terrain || segmentTempRegister.empty()) return;
-    m_Terrain->GetSegmentRegister(segmentTempRegister);
-    // Only the register is read, and only ids of this grid are refreshed.
-    const int n = std::clamp(length, 0, static_cast<int>(segmentTempRegister.size()));
+    // Only the ids the register reports valid are read, and only ids of this grid refreshed.
+    const int valid = m_Terrain->GetSegmentRegister(segmentTempRegister);
+    const int n = std::clamp(std::min(length, valid), 0, static_cast<int>(segmentTempRegister.size()));
     for (int i = 0; i < n; ++i)
         if (auto* segment = GetSegement(segmentTempRegister[static_cast<size_t>(i)])) segment->UpdateGroundMesh();
 }

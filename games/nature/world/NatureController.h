@@ -19,15 +19,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace engine {
 class GameObject;
-class Material;
 } // namespace engine
 
 namespace GamesKit::Zuduze {

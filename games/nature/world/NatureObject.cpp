@@ -1,7 +1,6 @@
 // The placed nature object's combine transform.
 #include "games/nature/world/NatureObject.h"
 
-
 namespace Feldra::Runtime::Nature {
 
 void NatureObjectInstance::UpdateTransform() {

@@ -35,14 +35,16 @@ namespace Feldra::Runtime::Nature {
 namespace {
 
 int g_FadeId = 0;
-engine::MaterialPropertyBlock* g_TreeMPB = nullptr;
 
-const bool kSegmentReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Assets, "nature segments: the shared fade property", [] {
-        g_FadeId = 0;
-        delete g_TreeMPB;
-        g_TreeMPB = nullptr;
-    });
+const bool kSegmentReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
+                                   "nature segments: the shared fade property", [] { g_FadeId = 0; });
+
+// The one property block of the segments' faded tree draws (its values are copied per draw).
+engine::MaterialPropertyBlock& TreeMPB() {
+    static auto* block = new engine::MaterialPropertyBlock();
+    return *block;
+}
 
 const engine::Matrix4x4 kIdentity{1.0f};
 
@@ -63,11 +65,11 @@ engine::Vector3 SideNormal(int side) {
 
 bool Passed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& f) { return f && f->Passed(); }
 
-engine::Camera* CameraOf(const CullableCamera* cull) {
+engine::Ref<engine::Camera> CameraOf(const CullableCamera* cull) {
     if (!cull) return nullptr;
     auto go = cull->gameObject();
     if (!go) return nullptr;
-    return go->GetComponent<engine::Camera>().get();
+    return go->GetComponent<engine::Camera>();
 }
 
 // The cull ray meets the bounds, nearer than maxDistance when it is positive.
@@ -101,7 +103,6 @@ void NatureSegment::Init(int id, int x, int y, int segments, NatureController* r
     nc = root;
     auto go = gameObject();
     layer = go->layer();
-    if (!g_TreeMPB) g_TreeMPB = new engine::MaterialPropertyBlock();
     g_FadeId = engine::Shader::PropertyToID("_Fade");
     meshCollider = go->GetComponent<engine::MeshCollider>();
     if (!meshCollider) meshCollider = go->AddComponent<engine::MeshCollider>();
@@ -115,7 +116,7 @@ void NatureSegment::Init(int id, int x, int y, int segments, NatureController* r
     push_x = push_z = 0;
     edges.clear();
     auto addEdge = [&](int side) {
-        auto edge = std::make_unique<EdgeMesh>(side);
+        auto edge = std::make_shared<EdgeMesh>(side);
         edge->DisplayMesh = t.InitSegmentEdgeMesh(segmentId, edge->Vertices, edge->Uv, side);
         if (edge->DisplayMesh) edge->CullBounds = edge->DisplayMesh->bounds();
         edges.push_back(std::move(edge));
@@ -304,7 +305,7 @@ void NatureSegment::RemoveGoneTrees(bool refreezeWhenRemoved) {
 // [SECTION] drawing
 
 bool NatureSegment::InFrustum(const engine::Bounds& b) const {
-    auto* camera = CameraOf(nc ? nc->CullingCamera : nullptr);
+    auto camera = CameraOf(nc ? nc->CullingCamera : nullptr);
     if (!camera) return true;
     const auto planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
     return engine::GeometryUtility::TestPlanesAABB(planes, b);
@@ -312,20 +313,22 @@ bool NatureSegment::InFrustum(const engine::Bounds& b) const {
 
 void NatureSegment::DrawTree(TreeObjectInstance* tree, bool lod, bool faded) {
     if (!tree->MasterObject) return;
-    const auto& mesh = lod && tree->MasterObject->SharedLODMesh ? tree->MasterObject->SharedLODMesh
-                                                                : tree->MasterObject->SharedMesh;
+    const auto& mesh =
+        lod && tree->MasterObject->SharedLODMesh ? tree->MasterObject->SharedLODMesh : tree->MasterObject->SharedMesh;
     if (!mesh) return;
     const auto& m = nc->Materials;
     if (!faded) {
         engine::Graphics::DrawMesh(mesh, tree->MeshCombineInstance.transform, m.TreeMaterial, layer);
         return;
     }
-    g_TreeMPB->Clear();
-    g_TreeMPB->SetFloat(g_FadeId, tree->Fade);
-    auto* camera = CameraOf(nc->CullingCamera);
+    // The id is looked up again after the exit reset put it back, should a draw come before the
+    // scene goes.
+    if (g_FadeId == 0) g_FadeId = engine::Shader::PropertyToID("_Fade");
+    auto& block = TreeMPB();
+    block.Clear();
+    block.SetFloat(g_FadeId, tree->Fade);
     engine::Graphics::DrawMesh(mesh, tree->MeshCombineInstance.transform, m.FadeTreeMaterial, layer,
-                               camera ? camera->SelfRef<engine::Camera>() : engine::Ref<engine::Camera>{}, 0,
-                               g_TreeMPB);
+                               CameraOf(nc->CullingCamera), 0, &block);
 }
 
 void NatureSegment::DrawShadow(TreeObjectInstance* tree, bool) {
@@ -427,7 +430,7 @@ void NatureSegment::DrawOverView() {
         }
     }
     // Skirts facing the camera.
-    auto* camera = CameraOf(cull);
+    auto camera = CameraOf(cull);
     const engine::Vector3 forward = camera ? camera->transform()->forward() : engine::Vector3{0, -1, 0};
     for (auto& edge : edges) {
         if (!edge->DisplayMesh) continue;

@@ -18,6 +18,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 #include <memory>
@@ -25,7 +26,6 @@
 
 namespace engine {
 class GameObject;
-class Material;
 class MaterialPropertyBlock;
 class MeshCollider;
 } // namespace engine
@@ -101,7 +101,7 @@ public:
     engine::Event<> SegementUpdate;
     bool frozenTrees = false;
     float frezzTreesTimer = 0;
-    std::vector<std::unique_ptr<EdgeMesh>> edges;
+    std::vector<std::shared_ptr<EdgeMesh>> edges;
     float MinY = 0, MaxY = 0;
     // The segment shows water while its lowest ground lies below this height.
     float WaterLimit = 0;

@@ -7,14 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Material;
-}
 
 namespace Feldra::Runtime::Nature {
 
@@ -37,7 +34,7 @@ public:
     void UpdateMesh();
 
     engine::Ref<engine::Material> EdgeMaterial;
-    std::unique_ptr<WaterEdge> xEdge, zEdge;
+    std::shared_ptr<WaterEdge> xEdge, zEdge;
     int segmentId = 0;
 
 private:

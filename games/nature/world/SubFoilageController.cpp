@@ -17,9 +17,9 @@ SubFoilageController*& SubFoilageControllerSlot() {
     return slot;
 }
 
-const bool kSubFoilageSlotReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "world: the undergrowth controller",
-    [] { SubFoilageControllerSlot() = nullptr; });
+const bool kSubFoilageSlotReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "world: the undergrowth controller", [] { SubFoilageControllerSlot() = nullptr; });
 
 // Tries for one piece before it is given up.
 constexpr int kSowTries = 8;
@@ -27,6 +27,9 @@ constexpr int kSowTries = 8;
 } // namespace
 
 SubFoilageController::SubFoilageController() = default;
+
+SubFoilageController::SubFoilageController(const SubFoilageController& other)
+    : engine::Component(other), nc(other.nc) {}
 
 SubFoilageController::~SubFoilageController() {
     if (SubFoilageControllerSlot() == this) SubFoilageControllerSlot() = nullptr;
@@ -66,16 +69,15 @@ SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabita
     CollisionKey key = 0;
     int segmentId = 0;
     if (useCollsion) {
-        const int mask = obj->Solid ? (VegetationMask::SubFoilage | VegetationMask::SolidSubFoilage)
-                                    : VegetationMask::SubFoilage;
+        const int mask =
+            obj->Solid ? (VegetationMask::SubFoilage | VegetationMask::SolidSubFoilage) : VegetationMask::SubFoilage;
         key = world.PlaceCollision(pos, r, mask, segmentId);
     } else {
         segmentId = world.SegmentIdAt(pos);
     }
     const engine::Quaternion rotation = engine::Quat::Euler(0, engine::Random::Range(0.0f, 360.0f), 0);
-    auto record = std::make_unique<SubFoilageInstance>(this, nc, std::move(obj), habitat,
-                                                       engine::Vector3(pos.x, 0, pos.y), engine::Vector3(scale), r,
-                                                       rotation, key);
+    auto record = std::make_unique<SubFoilageInstance>(
+        this, nc, std::move(obj), habitat, engine::Vector3(pos.x, 0, pos.y), engine::Vector3(scale), r, rotation, key);
     SubFoilageInstance* piece = record.get();
     owned.emplace(piece, std::move(record));
     if (!piece->IsDying()) world.AddSubFoilageToSegment(segmentId, piece);

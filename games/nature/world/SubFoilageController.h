@@ -22,6 +22,8 @@ namespace Feldra::Runtime::Nature {
 class GAMES_NATURE_API SubFoilageController : public engine::Component {
 public:
     SubFoilageController();
+    // A copy (an instantiated template) takes the settings, never the records.
+    SubFoilageController(const SubFoilageController& other);
     ~SubFoilageController() override;
 
     // The enabled controller, or null.

@@ -70,16 +70,20 @@ void SubFoilageInstance::Die(bool fast) {
     dieing = true;
     if (fast) {
         unfrezzFlag = true;
-        sfc->StartTween(this, [this](float p) { return DieTween(p); }, kShrinkSeconds);
+        sfc->StartTween(
+            this, [this](float p) { return DieTween(p); }, kShrinkSeconds);
     } else {
-        sfc->StartTween(this, [this](float p) { return DieWait(p); }, engine::Random::Range(0.0f, kLongestDieWait));
+        sfc->StartTween(
+            this, [this](float p) { return DieWait(p); }, engine::Random::Range(0.0f, kLongestDieWait));
     }
 }
 
 void SubFoilageInstance::Spawn() {
     Scale = {0.1f, 0.1f, 0.1f};
     UpdateTransform();
-    if (sfc) sfc->StartTween(this, [this](float p) { return SpawnTween(p); }, kSpawnSeconds);
+    if (sfc)
+        sfc->StartTween(
+            this, [this](float p) { return SpawnTween(p); }, kSpawnSeconds);
 }
 
 bool SubFoilageInstance::SpawnTween(float p) {
@@ -99,7 +103,9 @@ bool SubFoilageInstance::SpawnTween(float p) {
 bool SubFoilageInstance::DieWait(float p) {
     if (p == 1.0f) {
         unfrezzFlag = true;
-        if (sfc) sfc->StartTween(this, [this](float q) { return DieTween(q); }, kShrinkSeconds);
+        if (sfc)
+            sfc->StartTween(
+                this, [this](float q) { return DieTween(q); }, kShrinkSeconds);
     }
     return true;
 }

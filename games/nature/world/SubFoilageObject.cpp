@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Feldra::Runtime::Nature {
@@ -73,8 +74,7 @@ std::shared_ptr<SubFoilageObject> SubFoilageObject::Read(const json& j, bool loa
     if (auto r = j.find("Radius"); r != j.end()) {
         if (r->is_number() && std::isfinite(r->get<double>()) && r->get<double>() > 0 && r->get<double>() <= 20)
             kind->Radius = r->get<float>();
-        else
-            problems.push_back("Radius is not within (0, 20]");
+        else problems.push_back("Radius is not within (0, 20]");
     }
     ReadRange(j, "WaterDepth", kind->WaterDepth, -1000, 1000, problems);
     ReadRange(j, "ScaleRange", kind->ScaleRange, 0.01f, 20, problems);
@@ -120,8 +120,11 @@ std::shared_ptr<SubFoilageHabitat> SubFoilageHabitat::LoadDefault() {
     readKinds("RereObjects", habitat->RereObjects);
     auto chance = [&](const char* key, float& out) {
         auto it = j.find(key);
-        if (it != j.end() && it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1) out = it->get<float>();
+        if (it != j.end() && it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1)
+            out = it->get<float>();
     };
+    if (auto sown = j.find("SownAtWorldBuild"); sown != j.end() && sown->is_number_integer())
+        habitat->SownAtWorldBuild = std::clamp(sown->get<int>(), 0, 2000);
     chance("PlateChance", habitat->PlateChance);
     chance("RareObjectChance", habitat->RareObjectChance);
     return habitat;

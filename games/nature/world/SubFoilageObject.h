@@ -54,6 +54,8 @@ struct GAMES_NATURE_API SubFoilageHabitat {
     std::vector<std::shared_ptr<SubFoilageObject>> RereObjects;
     std::vector<std::shared_ptr<SubFoilageObject>> Objects;
     float TreeHugeDistance = 2;
+    // How many pieces the world sows when it is built (until habitat spheres grow them).
+    int SownAtWorldBuild = 0;
 
     // A uniformly random entry of the list, or null when it is empty.
     std::shared_ptr<SubFoilageObject> GetRandomObject() const;

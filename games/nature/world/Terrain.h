@@ -5,6 +5,7 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/kit/NatureLib.h"
 #include "games/nature/world/VegetationWorld.h"
 
 #include "engine/core/Math.h"
@@ -17,27 +18,8 @@
 
 namespace Feldra::Runtime::Nature {
 
-// The map the world root asks for, field for field the library's map configuration.
-struct MapSettings {
-    int segments = 10;
-    int subSegments = 2;
-    int waterLayers = 4;
-    float size = 100;
-    float maxY = 9999;
-    float minY = -9999;
-    float edgeMinY = -10;
-    float edgeTextureScale = 0.02f;
-    float waterLevel = 0;
-    float mountainLevel = 6;
-    float waterDepth = 1.2f;
-    float randScale = 0.01f;
-    float randOctaves = 1;
-    float randPersistence = 1;
-    float randResolution = 1.5f;
-    float randStartFactor = 2;
-    float randMaxFactor = 5;
-    float maxDiff = 4;
-};
+// The map the world root asks for: the library's own configuration record.
+using MapSettings = NatureLib::MapConfig;
 
 class GAMES_NATURE_API Terrain {
 public:
@@ -50,13 +32,14 @@ public:
     virtual bool DestroyCurrentMap() = 0;
     // The one subscriber of the segments-updated event (empty: none); called inside the edit.
     virtual void SetUpdateHandler(UpdateHandler handler) = 0;
-    // The ids of the segments the last update changed, at most register's length.
-    virtual void GetSegmentRegister(std::vector<int>& segmentRegister) = 0;
+    // Writes the ids of the segments the last update changed (at most the register's length) and
+    // returns how many of them are valid.
+    virtual int GetSegmentRegister(std::vector<int>& segmentRegister) = 0;
 
     // Mesh fills of one segment; the arrays named are kept by the caller for the refreshes.
     virtual engine::Ref<engine::Mesh> InitSegmentGroundMesh(int segmentId, std::vector<engine::Vector3>& vertices,
-                                                            std::vector<engine::Vector3>& normals,
-                                                            int textureSegments, float& minY, float& maxY) = 0;
+                                                            std::vector<engine::Vector3>& normals, int textureSegments,
+                                                            float& minY, float& maxY) = 0;
     virtual void UpdateSegmentGroundMesh(int segmentId, engine::Mesh& mesh, std::vector<engine::Vector3>& vertices,
                                          std::vector<engine::Vector3>& normals, float& minY, float& maxY) = 0;
     virtual engine::Ref<engine::Mesh> InitSegmentEdgeMesh(int segmentId, std::vector<engine::Vector3>& vertices,

@@ -24,10 +24,12 @@ const char* BrushKindName(TreeCategory kind) {
 }
 
 // A finite number at key, into out; a problem when present and not one.
-bool ReadNumber(const json& j, const char* key, float& out, const std::string& where, std::vector<std::string>& problems) {
+bool ReadNumber(const json& j, const char* key, float& out, const std::string& where,
+                std::vector<std::string>& problems) {
     auto it = j.find(key);
     if (it == j.end()) return false;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    // A number a float holds (no infinity after the narrowing).
+    if (!it->is_number() || !(std::fabs(it->get<double>()) <= 1e30)) {
         problems.push_back(where + ": " + key + " is not a number");
         return false;
     }
@@ -38,7 +40,7 @@ bool ReadNumber(const json& j, const char* key, float& out, const std::string& w
 bool ReadVector3(const json& j, engine::Vector3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (const auto& c : j)
-        if (!c.is_number() || !std::isfinite(c.get<double>())) return false;
+        if (!c.is_number() || !(std::fabs(c.get<double>()) <= 1e30)) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return true;
 }
@@ -115,8 +117,7 @@ std::shared_ptr<TreeBrush> TreeBrush::Read(const json& j, bool loadMeshes, std::
     if (auto id = j.find("BrushId"); id != j.end()) {
         if (id->is_number_integer() && id->get<long long>() >= -1 && id->get<long long>() < kTreeCategoryCount)
             brush->BrushId = static_cast<TreeCategory>(id->get<int>());
-        else
-            problems.push_back("BrushId is not a tree kind");
+        else problems.push_back("BrushId is not a tree kind");
     } else {
         problems.push_back("BrushId missing");
     }

@@ -1,5 +1,5 @@
 // Placing and removing trees, their neighbour counts, the initial forests and the nearest-tree
-// queries. The trees by x and z are one list of the game's statics (emptied on the way out).
+// queries. The trees by x and z are a k-d tree among the game's statics (emptied on the way out).
 //
 // [SECTION] the trees by x and z
 // [SECTION] the controller's life
@@ -9,6 +9,7 @@
 #include "games/nature/world/TreeController.h"
 
 #include "games/nature/base/Statics.h"
+#include "games/nature/kit/KdTree.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -24,15 +25,14 @@ namespace Feldra::Runtime::Nature {
 
 namespace {
 
-struct TreePlacement {
-    engine::Vector2 position;
-    TreeObjectInstance* tree = nullptr;
-};
+using TreePlacements = KdTree<TreeObjectInstance*>;
 
-std::vector<TreePlacement>& BirdPlacements() {
-    static std::vector<TreePlacement> placements;
+// Every tree by its planting x and z, two entries to a leaf.
+std::unique_ptr<TreePlacements>& BirdPlacementsSlot() {
+    static std::unique_ptr<TreePlacements> placements = std::make_unique<TreePlacements>(2);
     return placements;
 }
+TreePlacements& BirdPlacements() { return *BirdPlacementsSlot(); }
 
 TreeController*& TreeControllerSlot() {
     static TreeController* slot = nullptr;
@@ -41,35 +41,17 @@ TreeController*& TreeControllerSlot() {
 
 const bool kTreePlacementsReset = engine::ProcessState::Register(
     kStaticsScope, engine::ProcessState::Stage::Services, "world: the trees by x and z", [] {
-        BirdPlacements().clear();
+        BirdPlacementsSlot() = std::make_unique<TreePlacements>(2);
         TreeControllerSlot() = nullptr;
     });
 
-void AddPlacement(engine::Vector2 p, TreeObjectInstance* tree) { BirdPlacements().push_back({p, tree}); }
+void AddPlacement(engine::Vector2 p, TreeObjectInstance* tree) { BirdPlacements().Add(p, tree); }
 
 // Removes the entry with this position and this tree.
-void RemovePlacement(engine::Vector2 p, TreeObjectInstance* tree) {
-    auto& list = BirdPlacements();
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->tree == tree && it->position == p) {
-            list.erase(it);
-            return;
-        }
-}
+void RemovePlacement(engine::Vector2 p, TreeObjectInstance* tree) { BirdPlacements().Remove(p, tree); }
 
-TreeObjectInstance* NearestPlacement(engine::Vector2 p,
-                                     const std::function<bool(engine::Vector2, const TreePlacement&)>& accept) {
-    TreeObjectInstance* best = nullptr;
-    float bestDistance = 0;
-    for (const TreePlacement& entry : BirdPlacements()) {
-        if (!accept(p, entry)) continue;
-        const float d = glm::distance(p, entry.position);
-        if (!best || d < bestDistance) {
-            best = entry.tree;
-            bestDistance = d;
-        }
-    }
-    return best;
+TreeObjectInstance* NearestPlacement(engine::Vector2 p, const TreePlacements::Validator& accept) {
+    return BirdPlacements().NearestNeighbor(p, accept).data;
 }
 
 engine::Vector2 XZ(engine::Vector3 v) { return {v.x, v.z}; }
@@ -87,6 +69,13 @@ engine::Vector2 ClampInto(engine::Vector2 p, float lo, float hi) {
 // [SECTION] the controller's life
 
 TreeController::TreeController() = default;
+
+TreeController::TreeController(const TreeController& other)
+    : engine::Component(other), InitialForests(other.InitialForests), ForestsTreeRange(other.ForestsTreeRange),
+      DenseForestPercentage(other.DenseForestPercentage), ForestTreesInnerSpread(other.ForestTreesInnerSpread),
+      ForestIterations(other.ForestIterations), ForestSpread(other.ForestSpread),
+      TreeDensityRadius(other.TreeDensityRadius), treeBrushes(other.treeBrushes),
+      natureController(other.natureController) {}
 
 TreeController::~TreeController() {
     if (TreeControllerSlot() == this) TreeControllerSlot() = nullptr;
@@ -181,7 +170,8 @@ void TreeController::GenerateVegetation() {
     const float r0 = first->Radius;
     const float R = 0.3f * std::sqrt(S * S * 2.0f * engine::Mathf::PI * r0 * r0 / InitialForests / engine::Mathf::PI);
     auto randomPoint = [S] {
-        return engine::Vector2(engine::Random::Range(0.05f * S, 0.95f * S), engine::Random::Range(0.05f * S, 0.95f * S));
+        return engine::Vector2(engine::Random::Range(0.05f * S, 0.95f * S),
+                               engine::Random::Range(0.05f * S, 0.95f * S));
     };
     engine::Vector2 p = randomPoint();
     for (int i = 0; i < InitialForests; ++i) {
@@ -194,8 +184,7 @@ void TreeController::GenerateVegetation() {
         // The share of forests so far, as a fraction: the first DenseForestPercentage of them are dense.
         if (static_cast<float>(i) / static_cast<float>(InitialForests) < DenseForestPercentage)
             GenerateDenseForest(p, *brush, object, n);
-        else
-            GeneratePathForest(randomPoint(), *brush, object, n, ForestIterations);
+        else GeneratePathForest(randomPoint(), *brush, object, n, ForestIterations);
     }
 }
 
@@ -213,8 +202,8 @@ void TreeController::GenerateDenseForest(engine::Vector2 p, const TreeBrush& bru
         }
 }
 
-void TreeController::GeneratePathForest(engine::Vector2 p, const TreeBrush& brush,
-                                        std::shared_ptr<NatureObject> object, float n, int spread) {
+void TreeController::GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
+                                        float n, int spread) {
     if (!object || !natureController) return;
     const float r = object->Radius;
     const float S = natureController->Size();
@@ -234,18 +223,18 @@ void TreeController::GeneratePathForest(engine::Vector2 p, const TreeBrush& brus
 // [SECTION] queries
 
 TreeObjectInstance* TreeController::NearestAvailableTree(engine::Vector2 position) const {
-    return NearestPlacement(position, [](engine::Vector2 from, const TreePlacement& entry) {
-        return glm::distance(from, entry.position) > 1.0f && entry.tree->HasAvailableBirdPlacements();
+    return NearestPlacement(position, [](engine::Vector2 from, const KdPosition<TreeObjectInstance*>& entry) {
+        return glm::distance(from, entry.position) > 1.0f && entry.data->HasAvailableBirdPlacements();
     });
 }
 
 TreeObjectInstance* TreeController::NearestTree(engine::Vector2 position) const {
-    return NearestPlacement(position, [](engine::Vector2 from, const TreePlacement& entry) {
+    return NearestPlacement(position, [](engine::Vector2 from, const KdPosition<TreeObjectInstance*>& entry) {
         return glm::distance(from, entry.position) > 1.0f;
     });
 }
 
-int TreeController::GetNumberOfTrees() const { return static_cast<int>(BirdPlacements().size()); }
+int TreeController::GetNumberOfTrees() const { return BirdPlacements().Count(); }
 
 const TreeBrush* TreeController::BrushAt(int index) const {
     if (index < 0 || index >= static_cast<int>(treeBrushes.size()) || !treeBrushes[index]) {

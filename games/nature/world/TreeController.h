@@ -20,6 +20,8 @@ namespace Feldra::Runtime::Nature {
 class GAMES_NATURE_API TreeController : public engine::Component {
 public:
     TreeController();
+    // A copy (an instantiated template) takes the settings, never the records.
+    TreeController(const TreeController& other);
     ~TreeController() override;
 
     // The enabled controller, or null.
@@ -43,10 +45,9 @@ public:
     void RemoveTree(TreeObjectInstance* tree);
     // The initial forests; once, when the world starts.
     void GenerateVegetation();
-    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                            float n, int spread);
-    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object,
-                             float n);
+    void GeneratePathForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n,
+                            int spread);
+    void GenerateDenseForest(engine::Vector2 p, const TreeBrush& brush, std::shared_ptr<NatureObject> object, float n);
 
     // The nearest tree farther than 1 unit with a free perch / farther than 1 unit; null for none.
     TreeObjectInstance* NearestAvailableTree(engine::Vector2 position) const;

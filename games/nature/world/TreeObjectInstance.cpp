@@ -105,13 +105,16 @@ bool TreeObjectInstance::Update() {
     const float smallness = MaxGrowth > 0 ? engine::Mathf::Clamp01(1.0f - Growth / MaxGrowth) : 0.0f;
     Offset.y = -internal::QuadEaseOut01(smallness) * Scale.y * stemLength;
     UpdateTransform();
-    if (world && world->ZoomViewCameraExists() && prevFade == 1.0f && Fade != 1.0f) world->PlayEffect("Ruzzle", Positions);
+    if (world && world->ZoomViewCameraExists() && prevFade == 1.0f && Fade != 1.0f)
+        world->PlayEffect("Ruzzle", Positions);
     growFlag = false;
     prevFade = Fade;
     return true;
 }
 
-void TreeObjectInstance::UpdateTransform() { MeshCombineInstance.transform = engine::TRS(Positions + Offset, Rotation, Scale); }
+void TreeObjectInstance::UpdateTransform() {
+    MeshCombineInstance.transform = engine::TRS(Positions + Offset, Rotation, Scale);
+}
 
 void TreeObjectInstance::Destroy() {
     if (destroyed) return;

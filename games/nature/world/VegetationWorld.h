@@ -6,6 +6,8 @@
 //   VegetationSegment  the segment a tree or undergrowth piece stands on (kept by the piece).
 #pragma once
 
+#include "games/nature/kit/CollisionMask.h"
+
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -17,15 +19,16 @@ namespace Feldra::Runtime::Nature {
 class TreeObjectInstance;
 class SubFoilageInstance;
 
-// The kind bits of collision entries, as trees and undergrowth place and query them.
+// The kind bits of collision entries, as trees and undergrowth place and query them (the terrain
+// library's own bits).
 namespace VegetationMask {
-inline constexpr int Tree = 1;
-inline constexpr int TreeStem = 2;
-inline constexpr int Animal = 4;
-inline constexpr int SubFoilage = 8;
-inline constexpr int SolidSubFoilage = 16;
-inline constexpr int Food = 32;
-inline constexpr int Nest = 64;
+inline constexpr int Tree = CollisionMask::Tree;
+inline constexpr int TreeStem = CollisionMask::TreeStem;
+inline constexpr int Animal = CollisionMask::Animal;
+inline constexpr int SubFoilage = CollisionMask::SubFoilage;
+inline constexpr int SolidSubFoilage = CollisionMask::SolidSubFoilage;
+inline constexpr int Food = CollisionMask::Food;
+inline constexpr int Nest = CollisionMask::Nest;
 } // namespace VegetationMask
 
 // A collision entry's handle as an integer key; 0 is no entry.

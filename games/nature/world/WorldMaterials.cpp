@@ -124,13 +124,15 @@ engine::ShaderProperty Float(const char* name, float v) {
     return {name, engine::ShaderPropertyType::Float, engine::Vector4(v, 0, 0, 0), "white"};
 }
 
+// The shaders stay registered for the process once they are.
+bool& WorldShadersRegistered() {
+    static bool registered = false;
+    return registered;
+}
+
 engine::Ref<engine::Material> Make(const char* shader) {
-    auto s = engine::Shader::Find(shader);
-    if (!s) {
-        RegisterWorldShaders();
-        s = engine::Shader::Find(shader);
-    }
-    return engine::MakeRef<engine::Material>(s);
+    if (!WorldShadersRegistered()) RegisterWorldShaders();
+    return engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
 }
 
 engine::Ref<engine::Material> Ground(bool sand, bool snow) {
@@ -143,14 +145,16 @@ engine::Ref<engine::Material> Ground(bool sand, bool snow) {
 } // namespace
 
 void RegisterWorldShaders() {
+    if (WorldShadersRegistered()) return;
+    WorldShadersRegistered() = true;
     using engine::BlendMode;
     using engine::Vector4;
-    auto ground = Desc(kGroundShader, kGroundFragment,
-                       {Colour("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)),
-                        Colour("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
-                        Colour("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), Float("_WaterLevel", 0),
-                        Float("_BeachOffset", 0.5f), Float("_MountainLevel", 6), Float("_Sand", 0), Float("_Snow", 0)},
-                       true);
+    auto ground =
+        Desc(kGroundShader, kGroundFragment,
+             {Colour("_Color", Vector4(0.55f, 0.76f, 0.36f, 1)), Colour("_SandColor", Vector4(0.96f, 0.85f, 0.6f, 1)),
+              Colour("_SnowColor", Vector4(0.97f, 0.97f, 1.0f, 1)), Float("_WaterLevel", 0),
+              Float("_BeachOffset", 0.5f), Float("_MountainLevel", 6), Float("_Sand", 0), Float("_Snow", 0)},
+             true);
     engine::Shader::Register(ground);
     engine::Shader::Register(Desc(kEdgeShader, kEdgeFragment,
                                   {Colour("_Color", Vector4(0.72f, 0.5f, 0.34f, 1)), Float("_EdgeMinY", -10)}, true));
@@ -159,8 +163,7 @@ void RegisterWorldShaders() {
     water.zWrite = false;
     water.renderQueue = engine::RenderQueue::Transparent;
     engine::Shader::Register(water);
-    engine::Shader::Register(
-        Desc(kTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true));
+    engine::Shader::Register(Desc(kTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true));
     auto fade = Desc(kFadeTreeShader, kTreeFragment, {Colour("_Color", Vector4(1)), Float("_Fade", 1)}, true);
     fade.blend = BlendMode::Alpha;
     fade.renderQueue = engine::RenderQueue::Transparent;
@@ -170,6 +173,18 @@ void RegisterWorldShaders() {
     shadow.zWrite = false;
     shadow.renderQueue = engine::RenderQueue::AlphaTest;
     engine::Shader::Register(shadow);
+}
+
+void SetGroundLevels(const SegmentMaterials& m, float waterLevel, float beachOffset, float mountainLevel,
+                     float edgeMinY) {
+    for (const auto& ground : {m.GroundMaterial, m.GroundSand, m.GroundSnow, m.GroundSnowSand}) {
+        if (!ground) continue;
+        ground->SetFloat("_WaterLevel", waterLevel);
+        ground->SetFloat("_BeachOffset", beachOffset);
+        ground->SetFloat("_MountainLevel", mountainLevel);
+    }
+    for (const auto& edge : {m.EdgeMaterial, m.WaterEdgeMaterial})
+        if (edge) edge->SetFloat("_EdgeMinY", edgeMinY);
 }
 
 void FillDefaultMaterials(SegmentMaterials& m) {

@@ -22,5 +22,8 @@ inline constexpr const char* kShadowShader = "Feldra/World/Shadow";
 GAMES_NATURE_API void RegisterWorldShaders();
 // Fills every empty material of the set from the world's shaders.
 GAMES_NATURE_API void FillDefaultMaterials(SegmentMaterials& materials);
+// Hands the map's levels to the ground and skirt materials that take them.
+GAMES_NATURE_API void SetGroundLevels(const SegmentMaterials& materials, float waterLevel, float beachOffset,
+                                      float mountainLevel, float edgeMinY);
 
 } // namespace Feldra::Runtime::Nature

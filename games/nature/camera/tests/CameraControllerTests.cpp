@@ -65,7 +65,6 @@ TEST_F(CameraSwitches, PlayFliesDownInOnePointSixSecondsIntoTheOrbit) {
     controller->SwitchToOverviewFromHome();
     const auto& t = *overview->transform();
     EXPECT_EQ(FramesUntilCalled("HideHomeScreen"), 1) << "at the end of the asking frame";
-    EXPECT_EQ(Calls("ReleaseAllTouches"), 1);
     Seconds(0.42);
     ASSERT_TRUE(overview->cutsceneFlag);
     const float top = t.position().y;
@@ -177,16 +176,20 @@ TEST_F(CameraSwitches, ARequestMidSwitchIsIgnoredNotQueued) {
     }
 }
 
-TEST_F(CameraSwitches, BlockInputHoldsTouchesForOneSecond) {
-    std::vector<bool> states;
-    controller->hooks.SetTouchActive = [&](bool on) { states.push_back(on); };
+TEST_F(CameraSwitches, BlockInputReleasesEveryTouchAndHoldsTouchesForOneSecond) {
+    Frames(1, kDt);
+    ASSERT_TRUE(dispatcher->IsRunning());
+    auto held = Record(1, {10, 10});
+    held->State = GamesKit::Zuduze::STTouchState::Hold;
+    held->Used = true;
+    dispatcher->SubmitTouch(held);
     controller->BlockInput();
-    EXPECT_EQ(Calls("ReleaseAllTouches"), 1);
-    ASSERT_EQ(states, std::vector<bool>{false});
+    EXPECT_FALSE(dispatcher->IsRunning());
+    EXPECT_EQ(held->State, GamesKit::Zuduze::STTouchState::Release);
     Seconds(0.9);
-    EXPECT_EQ(states.size(), 1u);
+    EXPECT_FALSE(dispatcher->IsRunning());
     Seconds(0.2);
-    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(dispatcher->IsRunning());
 }
 
 } // namespace

@@ -11,12 +11,15 @@
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 
+#include "games/kit/DedozaZazad.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Feldra::Runtime::Camera::testing {
@@ -41,6 +44,10 @@ protected:
                                           ? static_cast<IMainCameraController*>(zoom.get())
                                           : static_cast<IMainCameraController*>(overview.get()));
         };
+
+        auto touchObject = engine::GameObject::Create("Touch");
+        dispatcher = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
+        dispatcher->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::None;
 
         auto guiObject = engine::GameObject::Create("GuiCamera");
         guiCamera = guiObject->AddComponent<engine::Camera>();
@@ -82,7 +89,6 @@ protected:
         Count(h.ShowZoomViewGUI, "ShowZoomViewGUI");
         Count(h.HideZoomViewGUI, "HideZoomViewGUI");
         Count(h.DisableTools, "DisableTools");
-        Count(h.ReleaseAllTouches, "ReleaseAllTouches");
         Count(h.NavigateToProject, "NavigateToProject");
         // The world puts the overview on screen at the game's start.
         controller->SetMainCamera(overview.get());
@@ -116,7 +122,17 @@ protected:
     std::function<float(float, float)> ground = [](float, float) { return 1.0f; };
     float water = 0;
     CameraViewMode mode = CameraViewMode::OverView;
+    // A finger's record: down at `p` in its first frame, then held, lifted in its last.
+    static GamesKit::Zuduze::STTouchRef Record(int index, engine::Vector2 p) {
+        auto t = std::make_shared<GamesKit::Zuduze::STTouch>();
+        t->Index = index;
+        t->Position = t->StartPosition = p;
+        t->State = GamesKit::Zuduze::STTouchState::Press;
+        return t;
+    }
+
     std::map<std::string, int> calls;
+    engine::Ref<GamesKit::Zuduze::DedozaZazad> dispatcher;
     engine::Ref<engine::Camera> guiCamera;
     engine::Ref<CameraFade> fade;
     engine::Ref<CameraRotation> globe;

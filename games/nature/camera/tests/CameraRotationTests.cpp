@@ -15,14 +15,17 @@ protected:
         const engine::Vector3 s = guiCamera->WorldToScreenPoint(globe->Globe->position());
         return {s.x, s.y};
     }
-    // One frame of the finger at `p`.
+    // One frame of the finger at `p`: pressed in its first frame, lifted when `released`.
     void Finger(engine::Vector2 p, bool pressed, bool released) {
-        CameraTouch t{3, p, pressed, released, false};
-        CameraTouches list{&t};
-        globe->OnTouch(list);
-        if (pressed) claimed = t.Used;
+        using GamesKit::Zuduze::STTouchState;
+        if (pressed) finger = Record(3, p);
+        finger->Position = p;
+        finger->State = pressed ? STTouchState::Press : released ? STTouchState::Release : STTouchState::Hold;
+        globe->OnTouch({finger});
+        if (pressed) claimed = finger->Used;
         Frames(1, kDt);
     }
+    GamesKit::Zuduze::STTouchRef finger;
     // The heading the camera stands at from its look-at point, in radians.
     static float Heading(const engine::Vector3& camera, const engine::Vector3& aim) {
         return std::atan2(camera.x - aim.x, camera.z - aim.z);

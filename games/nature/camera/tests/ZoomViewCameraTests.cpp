@@ -2,6 +2,8 @@
 // ground and water, and the look-at point kept Dist inside the island's edge.
 #include "games/nature/camera/tests/CameraRigFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,15 +18,17 @@ protected:
         Frames(1, kDt);
         mode = CameraViewMode::ZoomView;
         controller->SetMainCamera(zoom.get());
-        zoom->hooks.LeftOverRelease = [this](const CameraTouch&) { ++taps; };
+        zoom->hooks.LeftOverRelease = [this](const GamesKit::Zuduze::STTouch&) { ++taps; };
         zoom->ResetAt({100, 1, 100});
         Frames(1, kDt);
     }
-    // One frame of the finger at `p` (down, held or lifted).
+    // One frame of the finger at `p`: pressed in its first frame, lifted when `released`.
     void Finger(engine::Vector2 p, bool pressed, bool released) {
-        CameraTouch t{0, p, pressed, released, false};
-        CameraTouches list{&t};
-        zoom->OnTouch(list);
+        using GamesKit::Zuduze::STTouchState;
+        if (pressed) finger = Record(0, p);
+        finger->Position = p;
+        finger->State = pressed ? STTouchState::Press : released ? STTouchState::Release : STTouchState::Hold;
+        zoom->OnTouch({finger});
         Frames(1, kDt);
     }
     // A finger down at `from`, through each point of `path` one frame apiece, lifted at the last.
@@ -32,6 +36,7 @@ protected:
         Finger(from, true, false);
         for (size_t i = 0; i < path.size(); ++i) Finger(path[i], false, i + 1 == path.size());
     }
+    GamesKit::Zuduze::STTouchRef finger;
     static std::vector<engine::Vector2> Line(engine::Vector2 from, engine::Vector2 to, int steps) {
         std::vector<engine::Vector2> out;
         for (int i = 1; i <= steps; ++i) out.push_back(from + (to - from) * (static_cast<float>(i) / steps));
@@ -61,7 +66,7 @@ TEST_F(ZoomViewCamera, AFingerIsATapWhenLiftedWithin120PixelsOrWhenItNeverDragge
         taps = 0;
         Gesture(down, c.path);
         EXPECT_EQ(taps, c.tap ? 1 : 0);
-        EXPECT_EQ(zoom->touch, -1) << "the finger is forgotten";
+        EXPECT_FALSE(zoom->touch) << "the finger is forgotten";
         EXPECT_EQ(zoom->lastTouchPos, engine::Vector2(0));
     }
 }
@@ -121,6 +126,53 @@ TEST_F(ZoomViewCamera, TheLookAtPointKeepsDistFromTheEdgeAndTheCentreWhenDistIsO
         const engine::Vector3 p = zoom->transform()->position();
         EXPECT_GE(p.x, 0.0f);
         EXPECT_LE(p.z, kSize) << "the camera itself may reach the edge, never beyond";
+    }
+}
+
+TEST_F(ZoomViewCamera, ATapReachesFoodFirstThenAnAnimalWithinTwentyUnitsElseTheTool) {
+    constexpr int kFoodLayer = 9;
+    constexpr int kAnimalLayer = 10;
+    zoom->FoodLayer = 1 << kFoodLayer;
+    zoom->AnimalLayer = 1 << kAnimalLayer;
+    int foodTaps = 0;
+    zoom->hooks.FoodTapped = [&](const engine::Ref<engine::Collider>&, const GamesKit::Zuduze::STTouch&) {
+        ++foodTaps;
+    };
+    const struct {
+        const char* name;
+        float food;   // distance along the tap's ray; 0: none
+        float animal; // the same
+        int foodTaps, leftOver;
+        bool follows;
+    } cases[] = {
+        {"food behind a nearer animal", 12, 6, 1, 0, false},
+        {"an animal in reach", 0, 12, 0, 0, true},
+        {"an animal out of reach", 0, 30, 0, 1, false},
+        {"nothing", 0, 0, 0, 1, false},
+    };
+    const engine::Vector3 centre = zoom->cam->ViewportToScreenPoint({0.5f, 0.5f, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zoom->ResetAt({100, 1, 100});
+        const engine::Ray ray = zoom->cam->ScreenPointToRay(centre);
+        std::vector<engine::Ref<engine::GameObject>> made;
+        for (auto [distance, layer] : {std::pair{c.food, kFoodLayer}, std::pair{c.animal, kAnimalLayer}}) {
+            if (distance == 0) continue;
+            auto o = engine::GameObject::Create("Target");
+            o->SetLayer(layer);
+            o->transform()->SetPosition(ray.origin + ray.direction * distance);
+            o->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(1));
+            made.push_back(o);
+        }
+        Frames(1, kDt);
+        foodTaps = 0;
+        taps = 0;
+        Gesture({centre.x, centre.y}, {{centre.x, centre.y}});
+        EXPECT_EQ(foodTaps, c.foodTaps);
+        EXPECT_EQ(taps, c.leftOver);
+        EXPECT_EQ(static_cast<bool>(zoom->GetTarget()), c.follows);
+        for (auto& o : made) engine::Object::DestroyImmediate(o);
+        Frames(1, kDt);
     }
 }
 

@@ -80,6 +80,10 @@ NATURELIB_API void SetEngineDebugLogCallback(EngineDebugLogCallback log, EngineD
                                              EngineDebugDrawCallback drawRay);
 NATURELIB_API void SetCallbacks(EngineUpdateCallback update);
 
+/* The seed of the next _CreateMap's terrain (the game draws it from its one generator, so that a
+ * seeded run repeats and every visit gets a new island). */
+NATURELIB_API void _SetRandomSeed(uint32_t seed);
+
 /* Map life. _CreateMap fails while a map exists and for a configuration it cannot build. */
 NATURELIB_API int32_t _CreateMap(NatureLibMapConfig* config);
 NATURELIB_API int32_t _DestroyCurrentMap(void);
@@ -126,8 +130,7 @@ NATURELIB_API void _UpdateSegmentWaterEdgeMesh(int32_t segmentId, NatureLibVecto
 
 /* Raises (strength > 0) or lowers the ground within radius radiance of (x, z), then calls the
  * update callback with the changed segments before returning. */
-NATURELIB_API void _ToolRaise(float x, float z, float radiance, float strength, float smoothStrength,
-                              float resistance);
+NATURELIB_API void _ToolRaise(float x, float z, float radiance, float strength, float smoothStrength, float resistance);
 
 NATURELIB_API float _GetDepth(float x, float z);
 NATURELIB_API void _GetNormal(float x, float z, NatureLibVector3* normal);
@@ -136,10 +139,9 @@ NATURELIB_API void _GetDepthAndNormal2(float x, float z, float length, float hei
                                        NatureLibVector3* outNormal);
 NATURELIB_API void _GetDepthAndAngle(float x, float z, float length, float height, float rx, float ry, float* outY,
                                      float* outAngle);
-NATURELIB_API void _GetDepthAndAngleForward(float x, float z, float distance, float ry, float* outY,
-                                            float* outAngle);
-NATURELIB_API NatureLibVector3 _GetPointByRay(float x, float y, float z, float nx, float ny, float nz,
-                                              float precision, int32_t maxIterations);
+NATURELIB_API void _GetDepthAndAngleForward(float x, float z, float distance, float ry, float* outY, float* outAngle);
+NATURELIB_API NatureLibVector3 _GetPointByRay(float x, float y, float z, float nx, float ny, float nz, float precision,
+                                              int32_t maxIterations);
 
 /* Reorders the triangles of the index array in place for a vertex cache of lruCacheSize entries. */
 NATURELIB_API void _Forsyth(int32_t* indices, int32_t indicesCount, int32_t verticesCount, int32_t lruCacheSize);

@@ -1,0 +1,295 @@
+// The sound player over the engine's mixer (manual render) and the framework's audio manager:
+// the effect pool's rotation by policy (a pool of one included), effects through the manager,
+// delays, placed sounds and the listener, loops fading in, renewed and dying away, and the reader
+// of authored sound sets.
+#include "games/kit/SABase.h"
+#include "games/kit/VovadiDudov.h"
+
+#include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/Audio/AudioPlayer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace GamesKit::Zuduze {
+namespace {
+
+using Rotation = ZuduzePolicy::EffectRotation;
+using Output = ZuduzePolicy::EffectOutput;
+
+class ZuduzeAudio : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::AudioEngine::SetManualRender(true);
+        engine::Application::SetTargetFrameRate(60);
+        engine::Random::InitState(7);
+    }
+    // A long mono clip (1 s at the mixer's rate), so it still plays when a test looks.
+    static engine::Ref<engine::AudioClip> Clip(const std::string& name = "tone") {
+        return engine::AudioClip::Create(name, 1, engine::kAudioMixerRate,
+                                         std::vector<float>(size_t(engine::kAudioMixerRate), 0.25f));
+    }
+    engine::Ref<VovadiDudov> MakePlayer(ZuduzePolicy policy, int effects = 10, int loops = 5) {
+        auto go = engine::GameObject::Create("VovadiDudov");
+        go->SetActive(false);
+        auto p = go->AddComponent<VovadiDudov>();
+        p->policy = policy;
+        p->EffectSrcCount = effects;
+        p->LoopSrcCount = loops;
+        go->SetActive(true);
+        Frames(1);
+        return p;
+    }
+    template <class T>
+    engine::Ref<T> Set(float volume = 1.0f) {
+        auto s = engine::MakeRef<T>();
+        s->Clips = {Clip()};
+        s->BaseVolume = volume;
+        return s;
+    }
+    // The framework's players now sounding.
+    static std::vector<engine::Ref<VumoAudio::AudioPlayer>> Sounding() {
+        std::vector<engine::Ref<VumoAudio::AudioPlayer>> out;
+        for (auto& p : engine::Object::FindObjectsOfType<VumoAudio::AudioPlayer>()) {
+            if (p->IsPlaying()) out.push_back(p);
+        }
+        return out;
+    }
+};
+
+TEST_F(ZuduzeAudio, TheEffectPoolTurnsByThePolicyAndAPoolOfOneHandsOutItsOnlySource) {
+    struct Case {
+        Rotation rotation;
+        int sources;
+        std::vector<int> indices; // of the sources handed out, in turn; -1: none
+    };
+    const Case cases[] = {
+        {Rotation::AllButLast, 10, {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 2}},
+        {Rotation::WholePool, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}},
+        {Rotation::AllButLast, 3, {1, 0, 1, 0}},
+        {Rotation::AllButLast, 2, {0, 0, 0}},
+        {Rotation::AllButLast, 1, {0, 0, 0}},
+        {Rotation::WholePool, 1, {0, 0}},
+        {Rotation::AllButLast, 0, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.rotation)) + " of " + std::to_string(c.sources));
+        ZuduzePolicy policy;
+        policy.effectRotation = c.rotation;
+        auto player = MakePlayer(policy, c.sources);
+        ASSERT_EQ(player->EffectSources().size(), size_t(c.sources));
+        std::vector<int> got;
+        for (size_t i = 0; i < c.indices.size(); ++i) {
+            auto s = player->GetSrc();
+            int index = -1;
+            for (size_t k = 0; k < player->EffectSources().size(); ++k)
+                if (s && player->EffectSources()[k].get() == s.get()) index = int(k);
+            got.push_back(index);
+            if (s) {
+                EXPECT_EQ(s->gameObject()->name(), "Effect Source");
+                EXPECT_TRUE(s->Source);
+            }
+        }
+        EXPECT_EQ(got, c.indices);
+        // And an effect on such a pool plays (or, with no source, does nothing) without failing.
+        player->PlayEffect(Set<SAEffect>());
+        engine::Object::DestroyImmediate(player->gameObject());
+    }
+}
+
+TEST_F(ZuduzeAudio, EffectsPlayThroughTheAudioManagerWithTheirVolumeAndPitchAfterTheirDelay) {
+    ZuduzePolicy policy;
+    policy.effectOutput = Output::FrameworkAudioManager;
+    policy.effectRotation = Rotation::AllButLast;
+    auto player = MakePlayer(policy);
+    struct Case {
+        const char* name;
+        float delay;
+        bool randomPitch;
+        engine::Vector2 pitchRange;
+        float pitchOffset;
+        float framesToStart; // frames of 0.05 s before it sounds
+        float pitchLow, pitchHigh;
+    };
+    const Case cases[] = {
+        {"at once, pitch exactly 1", 0.0f, false, {1, 1}, 0.0f, 0, 1.0f, 1.0f},
+        {"random pitch over the default range is 1", 0.0f, true, {1, 1}, 0.0f, 0, 1.0f, 1.0f},
+        {"an offset adds", 0.0f, false, {1, 1}, 0.25f, 0, 1.25f, 1.25f},
+        {"a random range", 0.0f, true, {0.8f, 0.9f}, 0.0f, 0, 0.8f, 0.9f},
+        {"half a second late", 0.5f, false, {1, 1}, 0.0f, 10, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& p : Sounding()) p->Stop();
+        auto effect = Set<SAEffect>(0.6f);
+        effect->Delay = c.delay;
+        effect->RandomPitch = c.randomPitch;
+        effect->PitchRange = c.pitchRange;
+        effect->PitchOffset = c.pitchOffset;
+        player->PlayEffect(effect);
+        for (int f = 0; f < int(c.framesToStart); ++f) {
+            EXPECT_TRUE(Sounding().empty()) << "frame " << f;
+            Frames(1, 0.05);
+        }
+        if (c.framesToStart > 0) Frames(1, 0.05);
+        const auto sounding = Sounding();
+        ASSERT_EQ(sounding.size(), 1u);
+        auto src = sounding[0]->Source();
+        EXPECT_FLOAT_EQ(src->volume(), 0.6f);
+        EXPECT_GE(src->pitch(), c.pitchLow);
+        EXPECT_LE(src->pitch(), c.pitchHigh);
+        EXPECT_FALSE(src->loop());
+        // The pooled source only worked it out: it does not sound itself.
+        for (const auto& s : player->EffectSources()) EXPECT_FALSE(s->Source->isPlaying());
+    }
+}
+
+TEST_F(ZuduzeAudio, PlacedSoundsAreCulledBeyondTheirReachOnlyOnceAListenerIsSet) {
+    ZuduzePolicy policy;
+    policy.effectOutput = Output::FrameworkAudioManager;
+    auto player = MakePlayer(policy);
+    auto listenerGo = engine::GameObject::Create("Listener");
+    struct Case {
+        bool listener;
+        engine::Vector3 at;
+        bool plays;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 5000}, true},
+        {true, {0, 0, 499}, true},
+        {true, {0, 300, 400}, true},
+        {true, {0, 0, 501}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.z) + (c.listener ? " with a listener" : " without one"));
+        for (auto& p : Sounding()) p->Stop();
+        player->SetListener(c.listener ? listenerGo->transform() : nullptr);
+        auto effect = Set<SAEffect>();
+        player->PlayEffect(effect, c.at);
+        const auto sounding = Sounding();
+        ASSERT_EQ(sounding.size(), c.plays ? 1u : 0u);
+        if (c.plays) {
+            EXPECT_EQ(sounding[0]->transform()->position(), c.at);
+        }
+        auto loop = Set<SALoop>();
+        EXPECT_EQ(static_cast<bool>(player->PlayLoop(loop, c.at, nullptr)), c.plays);
+    }
+}
+
+TEST_F(ZuduzeAudio, ALoopFadesInRenewedAndDiesAwayAfterItsLastRenewal) {
+    auto player = MakePlayer(ZuduzePolicy{}, 10, 2);
+    auto loop = Set<SALoop>(0.8f);
+    ASSERT_FLOAT_EQ(loop->LoopFallIn, 0.2f);
+    ASSERT_FLOAT_EQ(loop->LoopFallOff, 0.2f);
+    // Frames of 0.05 s; renewed after the frame while `renew`; the volume after the frame: the fade
+    // in times the fade out, which stands a frame (0.75) behind a renewal made after the frame.
+    struct Step {
+        bool renew;
+        float volume;
+        bool playing;
+    };
+    const float v = 0.8f;
+    const Step steps[] = {
+        {true, v * 0.25f * 0.75f, true},
+        {true, v * 0.5f * 0.75f, true},
+        {true, v * 0.75f * 0.75f, true},
+        {true, v * 0.75f, true},
+        {true, v * 0.75f, true},
+        {false, v * 0.75f, true},
+        {false, v * 0.5f, true},
+        {false, v * 0.25f, true},
+        {false, 0.0f, false},
+        {false, 0.0f, false},
+    };
+    engine::Ref<SASource> src = player->PlayLoop(loop, {1, 2, 3}, nullptr);
+    ASSERT_TRUE(src);
+    EXPECT_EQ(player->FreeLoopSources(), 1u);
+    EXPECT_EQ(src->gameObject()->name(), "Loop Source");
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("frame " + std::to_string(i++));
+        Frames(1, 0.05);
+        if (s.playing) {
+            EXPECT_NEAR(src->Source->volume(), s.volume, 1e-4f);
+        }
+        EXPECT_EQ(src->PlayingLoop, s.playing);
+        if (s.renew) {
+            // The same loop with the source it gave: kept, moved and renewed.
+            auto again = player->PlayLoop(loop, {1, 2, float(i)}, src);
+            EXPECT_EQ(again.get(), src.get());
+            EXPECT_EQ(src->transform()->position(), engine::Vector3(1, 2, float(i)));
+        }
+    }
+    EXPECT_FALSE(src->Source->isPlaying());
+    EXPECT_EQ(player->FreeLoopSources(), 2u);
+
+    // Another loop takes another source; an exhausted pool gives none.
+    auto a = player->PlayLoop(loop, {}, nullptr);
+    auto b = player->PlayLoop(Set<SALoop>(), {}, a);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(player->PlayLoop(Set<SALoop>(), {}, nullptr), nullptr);
+    EXPECT_EQ(player->PlayLoop(nullptr, {}, nullptr), nullptr);
+}
+
+TEST_F(ZuduzeAudio, SoundSetsAreReadWithEachBadFieldLoggedAndKeptAtItsDefault) {
+    const auto clips = [](std::string_view path) -> engine::Ref<engine::AudioClip> {
+        return path == "Audio/Missing.wav" ? nullptr : Clip(std::string(path));
+    };
+    struct Case {
+        const char* json;
+        bool read;
+        bool loop;
+        int warnings;
+        float volume;
+        float delay;
+        size_t clipCount;
+    };
+    const Case cases[] = {
+        {R"({"kind":"effect","clips":["Audio/A.wav","Audio/B.wav"],"baseVolume":0.5,"delay":0.25})", true, false, 0,
+         0.5f, 0.25f, 2},
+        {R"({"clips":["Audio/A.wav"]})", true, false, 0, 1.0f, 0.0f, 1},
+        {R"({"kind":"loop","clips":["Audio/A.wav"],"loopFallIn":0.5})", true, true, 0, 1.0f, 0.0f, 1},
+        {R"({"clips":["Audio/A.wav","Audio/Missing.wav"],"baseVolume":"loud"})", true, false, 2, 1.0f, 0.0f, 1},
+        {R"({"clips":["Audio/A.wav"],"baseVolume":7,"delay":-1,"pitchRange":[1],"colour":1})", true, false, 4, 1.0f,
+         0.0f, 1},
+        {R"({"clips":["Audio/A.wav"],"distance":[9,3],"rolloffMode":"wavy"})", true, false, 2, 1.0f, 0.0f, 1},
+        {R"({"clips":["Audio/Missing.wav"]})", false, false, 2, 0, 0, 0},
+        {R"({"clips":[]})", false, false, 1, 0, 0, 0},
+        {R"({"kind":"song","clips":["Audio/A.wav"]})", false, false, 1, 0, 0, 0},
+        {R"([1,2])", false, false, 1, 0, 0, 0},
+        {R"({"clips":)", false, false, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        logs.clear();
+        auto set = ReadSoundSetText(c.json, clips, "test");
+        EXPECT_EQ(static_cast<bool>(set), c.read);
+        EXPECT_EQ(int(logs.size()), c.warnings);
+        for (const auto& l : logs) EXPECT_EQ(l.type, engine::LogType::Warning);
+        if (!set) continue;
+        EXPECT_EQ(set->IsLoop(), c.loop);
+        EXPECT_FLOAT_EQ(set->BaseVolume, c.volume);
+        EXPECT_EQ(set->Clips.size(), c.clipCount);
+        EXPECT_EQ(set->Distance, engine::Vector2(1, 500));
+        if (auto* e = dynamic_cast<SAEffect*>(set.get())) {
+            EXPECT_FLOAT_EQ(e->Delay, c.delay);
+        }
+    }
+}
+
+} // namespace
+} // namespace GamesKit::Zuduze
