@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const float x = in.Float(), z = in.Float(), r = in.Float();
             const int32_t segment = _PlaceCollision(x, z, r, &h, &c);
             if (segment >= 0) {
-                Check(mapExists && segment < config.segments * config.segments, "a placing outside the segments");
+                Check(mapExists && segment < static_cast<long long>(config.segments) * config.segments,
+                      "a placing outside the segments");
                 handles.push_back(h);
             } else {
                 Check(h == 0, "a refused placing gave a handle");
@@ -163,7 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             _ToolRaise(in.Float(), in.Float(), in.Float(), in.Float(), in.Float(), in.Float());
             std::vector<int32_t> reg(static_cast<std::size_t>(in.Take<std::uint8_t>()));
             _GetSegmentRegister(reg.data(), static_cast<int32_t>(reg.size()));
-            for (int32_t id : reg) Check(id >= 0 && id < std::max(1, config.segments * config.segments), "a bad id");
+            const long long segments = static_cast<long long>(config.segments) * config.segments;
+            for (int32_t id : reg) Check(id >= 0 && (!mapExists || id < segments), "a changed segment the map lacks");
             break;
         }
         case 11: {

@@ -145,7 +145,11 @@ void NatureController::BuildSegments() {
             go->transform()->SetParent(self, false);
             go->SetName("Segment_" + std::to_string(id));
             auto segment = go->GetComponent<NatureSegment>();
-            if (!segment) segment = go->AddComponent<NatureSegment>();
+            if (!segment) {
+                segment = go->AddComponent<NatureSegment>();
+                // A plain segment shows water while its lowest ground lies under the surface.
+                segment->WaterLimit = WaterLevel;
+            }
             segment->Init(id, column, row, Segments, this);
             segmentControllers[static_cast<size_t>(id)] = segment.get();
         }

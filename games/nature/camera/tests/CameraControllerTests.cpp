@@ -176,20 +176,39 @@ TEST_F(CameraSwitches, ARequestMidSwitchIsIgnoredNotQueued) {
     }
 }
 
+// A finger held down on the screen, as the dispatcher's proxy reports it.
+class HeldFingerProxy : public GamesKit::Zuduze::TouchProxy {
+public:
+    explicit HeldFingerProxy(GamesKit::Zuduze::STTouchRef finger) : m_Finger(std::move(finger)) {}
+    bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
+        st.SubmitTouch(m_Finger);
+        return true;
+    }
+    void ReleaseAllTouches() override { m_Finger->State = GamesKit::Zuduze::STTouchState::Release; }
+
+private:
+    GamesKit::Zuduze::STTouchRef m_Finger;
+};
+
 TEST_F(CameraSwitches, BlockInputReleasesEveryTouchAndHoldsTouchesForOneSecond) {
-    Frames(1, kDt);
-    ASSERT_TRUE(dispatcher->IsRunning());
     auto held = Record(1, {10, 10});
     held->State = GamesKit::Zuduze::STTouchState::Hold;
-    held->Used = true;
-    dispatcher->SubmitTouch(held);
+    dispatcher->SetProxy(std::make_unique<HeldFingerProxy>(held));
+    int dispatched = 0;
+    auto handler = [&](const GamesKit::Zuduze::STTouchList& list) { dispatched += list.empty() ? 0 : 1; };
+    dispatcher->AddTouchDelegate(GamesKit::Zuduze::DedozaZazad::OnTouchDelegate(handler), 0);
+    Frames(3, kDt);
+    ASSERT_TRUE(dispatcher->IsRunning());
+    ASSERT_GT(dispatched, 0);
     controller->BlockInput();
     EXPECT_FALSE(dispatcher->IsRunning());
     EXPECT_EQ(held->State, GamesKit::Zuduze::STTouchState::Release);
+    dispatched = 0;
     Seconds(0.9);
-    EXPECT_FALSE(dispatcher->IsRunning());
+    EXPECT_EQ(dispatched, 0) << "no touch reaches a handler while blocked";
     Seconds(0.2);
     EXPECT_TRUE(dispatcher->IsRunning());
+    EXPECT_GT(dispatched, 0);
 }
 
 } // namespace

@@ -501,6 +501,27 @@ TEST_F(NatureLibMap, NeighbouringHeightsNeverDifferByMoreThanMaxDiff) {
     EXPECT_GE(NatureLib::GetDepth(50, 50), -10.0f);
 }
 
+TEST_F(NatureLibMap, AnEditOfAnyFiniteSizeLeavesEveryHeightFinite) {
+    auto config = LibTestConfig();
+    config.maxDiff = 2.3e-41f; // a neighbour limit below the smallest normal float
+    ASSERT_TRUE(NatureLib::CreateMap(config));
+    struct Case {
+        float x, z, radius, strength, smooth, resistance;
+    };
+    const Case cases[] = {
+        {2.1e37f, 2.1e37f, 2.1e37f, 2.1e37f, 6e-39f, -1.8e12f},
+        {50, 50, 3e38f, 3e38f, 1, 1},
+        {50, 50, 1, -3e38f, 0.5f, 0.5f},
+        {-1e30f, 50, 1e30f, 1e30f, 1e30f, -1e30f},
+    };
+    for (const Case& k : cases) {
+        _ToolRaise(k.x, k.z, k.radius, k.strength, k.smooth, k.resistance);
+        for (float x : {0.0f, 12.5f, 50.0f, 100.0f}) {
+            for (float z : {0.0f, 33.0f, 100.0f}) EXPECT_TRUE(std::isfinite(NatureLib::GetDepth(x, z))) << k.x;
+        }
+    }
+}
+
 TEST_F(NatureLibMap, AfterUnloadingTheBindingNoHandlerHearsAnUpdate) {
     Create();
     int heard = 0;

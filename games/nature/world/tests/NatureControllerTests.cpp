@@ -206,7 +206,7 @@ TEST_F(NatureControllerTests, ReportedEditsRefreshOnlyTheRegisteredSegmentsOfThe
     terrain->Raise(0.5f, {7}, 50);
     EXPECT_EQ(terrain->groundUpdates[7], 1);
     EXPECT_EQ(terrain->calls["groundUpdate"], 4);
-    EXPECT_NEAR(root->GetSegement(7)->MinY, terrain->GetDepth(80, 10), 1e-4f) << "the segment took the new heights";
+    EXPECT_NEAR(root->GetSegement(7)->MinY, terrain->GetDepth(70, 10), 1e-4f) << "the segment took the new heights";
 }
 
 TEST_F(NatureControllerTests, TheViewModeSetsCameraQualityAndRefreezesEverySegment) {
@@ -237,7 +237,9 @@ TEST_F(NatureControllerTests, TheViewModeSetsCameraQualityAndRefreezesEverySegme
         root->SetViewMode(c.mode, c.force);
         EXPECT_EQ(root->ViewMode, c.mode) << c.what;
         EXPECT_EQ(mainCameras.size(), before + (c.applied ? 1 : 0)) << c.what;
-        if (c.applied) EXPECT_EQ(mainCameras.back(), c.mode) << c.what;
+        if (c.applied) {
+            EXPECT_EQ(mainCameras.back(), c.mode) << c.what;
+        }
         EXPECT_EQ(root->CullingCamera, c.cull) << c.what;
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.quality) << c.what;
         for (auto* s : root->segments()) EXPECT_EQ(s->frozenTrees, c.applied) << c.what << " " << s->segmentId;

@@ -34,7 +34,8 @@ protected:
         root->MountainLevel = 6;
         terrain = std::make_shared<FakeTerrain>();
         root->SetTerrain(terrain);
-        Frames(1);
+        // The root builds in its first frame, the segments take their water as they start.
+        Frames(2);
         return root;
     }
     engine::Ref<NatureController> root;
@@ -67,8 +68,12 @@ TEST_F(NatureSegmentTests, BorderSegmentsGetTheirSkirtsAndWaterEdges) {
         ASSERT_NE(s->waterObject, nullptr);
         EXPECT_EQ(static_cast<bool>(s->waterObject->xEdge), c.pushX != 0) << c.id;
         EXPECT_EQ(static_cast<bool>(s->waterObject->zEdge), c.pushZ != 0) << c.id;
-        if (s->waterObject->xEdge) EXPECT_EQ(s->waterObject->xEdge->Normal, (engine::Vector3{float(c.pushX), 0, 0}));
-        if (s->waterObject->zEdge) EXPECT_EQ(s->waterObject->zEdge->Normal, (engine::Vector3{0, 0, float(c.pushZ)}));
+        if (s->waterObject->xEdge) {
+            EXPECT_EQ(s->waterObject->xEdge->Normal, (engine::Vector3{float(c.pushX), 0, 0}));
+        }
+        if (s->waterObject->zEdge) {
+            EXPECT_EQ(s->waterObject->zEdge->Normal, (engine::Vector3{0, 0, float(c.pushZ)}));
+        }
         for (auto& e : s->edges) {
             const engine::Vector3 outward[] = {{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}};
             EXPECT_EQ(e->CullNormal, outward[e->Side]) << "side " << e->Side;

@@ -66,7 +66,7 @@ TEST_F(WorldDrawTests, TheGroundDrawsAsGrassOnDryLandAndAsSandByTheWater) {
     const Case cases[] = {{"dry land", 2.0f, true}, {"a beach", 0.2f, false}};
     for (const Case& c : cases) {
         auto cameraGo = engine::GameObject::Create("Camera");
-        cameraGo->transform()->SetPosition({50, 120, 50});
+        cameraGo->transform()->SetPosition({50, 60, 50});
         cameraGo->transform()->SetRotation(engine::Quaternion(glm::radians(engine::Vector3{90, 0, 0})));
         auto camera = cameraGo->AddComponent<engine::Camera>();
         camera->SetClearFlags(engine::CameraClearFlags::SolidColor);

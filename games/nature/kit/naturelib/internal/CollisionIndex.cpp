@@ -34,7 +34,7 @@ float SegmentDistance2(float px, float pz, float sx, float sz, float ex, float e
 } // namespace
 
 CollisionIndex::CollisionIndex(float size, int buckets)
-    : m_Size(size), m_Buckets(std::max(buckets, 1)), m_BucketSize(size / static_cast<float>(std::max(buckets, 1))) {
+    : m_Buckets(std::max(buckets, 1)), m_BucketSize(size / static_cast<float>(std::max(buckets, 1))) {
     m_Grid.resize(static_cast<size_t>(m_Buckets) * m_Buckets);
 }
 

@@ -40,7 +40,6 @@ private:
     void Unlink(int slot);
     void BucketRange(float lo, float hi, int& b0, int& b1) const;
 
-    float m_Size;
     int m_Buckets;
     float m_BucketSize;
     float m_MaxRadius = 0;

@@ -53,7 +53,11 @@ float LatticeValue(int32_t ix, int32_t iz, uint32_t seed) {
 
 float Fade(float t) { return t * t * (3.0f - 2.0f * t); }
 
+// The lattice repeats every 65536 cells, so that any finite coordinate has a whole cell number;
+// a coordinate that is not finite (an overflowing scale) gives the flat 0.
 float ValueNoise(float x, float z, uint32_t seed) {
+    if (!Finite(x) || !Finite(z)) return 0;
+    x = std::fmod(x, 65536.0f), z = std::fmod(z, 65536.0f);
     const float fx = std::floor(x), fz = std::floor(z);
     const auto ix = static_cast<int32_t>(fx), iz = static_cast<int32_t>(fz);
     const float u = Fade(x - fx), v = Fade(z - fz);
@@ -105,8 +109,10 @@ bool Terrain::Accepts(const NatureLibMapConfig& c) {
     for (float f : values) {
         if (!Finite(f)) return false;
     }
-    if (!(c.size > 0) || c.size > 1e6f) return false;
-    if (c.maxY < c.minY || !(c.maxDiff > 0) || c.waterDepth < 0) return false;
+    // Sizes and heights within a range where the grid's arithmetic cannot overflow.
+    if (!(c.size >= 0.01f) || c.size > 1e6f) return false;
+    if (c.maxY < c.minY || std::fabs(c.maxY) > 1e7f || std::fabs(c.minY) > 1e7f) return false;
+    if (!(c.maxDiff > 0) || c.waterDepth < 0) return false;
     return true;
 }
 
@@ -374,9 +380,9 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
     if (i0 <= i1 && j0 <= j1) steps.reserve(static_cast<size_t>((i1 - i0 + 1) * (j1 - j0 + 1)));
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
-            const float dx = static_cast<float>(i) * m_Cell - x, dz = static_cast<float>(j) * m_Cell - z;
-            const float d2 = (dx * dx + dz * dz) / (r * r);
-            if (d2 >= 1.0f) continue;
+            const float dx = (static_cast<float>(i) * m_Cell - x) / r, dz = (static_cast<float>(j) * m_Cell - z) / r;
+            const float d2 = dx * dx + dz * dz;
+            if (!(d2 < 1.0f)) continue;
             const float weight = (1.0f - d2) * (1.0f - d2);
             const float h = H(i, j);
             float steep = 0, mean = 0;
@@ -392,7 +398,8 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
             }
             steep = std::min(steep / m_Config.maxDiff, 1.0f);
             float next = h + strength * weight * (1.0f - resist * steep);
-            if (n > 0) next += (mean / static_cast<float>(n) - next) * smooth * weight * 0.5f;
+            if (std::isnan(next)) next = h; // an infinite strength times a zero factor
+            if (n > 0 && Finite(next)) next += (mean / static_cast<float>(n) - next) * smooth * weight * 0.5f;
             steps.push_back({j * side + i, weight, std::clamp(next, m_Floor, m_Ceiling)});
         }
     }
@@ -424,9 +431,11 @@ void Terrain::Raise(float x, float z, float radius, float strength, float smooth
     if (!touched.empty()) UpdateBounds();
 }
 
+// Points off the map (or not numbers) answer for the nearest point of the map.
 void Terrain::Locate(float x, float z, int& ci, int& cj, float& u, float& v) const {
-    const float fx = std::clamp(x, 0.0f, m_Config.size) / m_Cell;
-    const float fz = std::clamp(z, 0.0f, m_Config.size) / m_Cell;
+    const float size = m_Config.size;
+    const float fx = (x >= 0 ? std::min(x, size) : 0.0f) / m_Cell;
+    const float fz = (z >= 0 ? std::min(z, size) : 0.0f) / m_Cell;
     ci = GridIndex(fx, m_Cells - 1);
     cj = GridIndex(fz, m_Cells - 1);
     u = std::clamp(fx - static_cast<float>(ci), 0.0f, 1.0f);
