@@ -70,7 +70,14 @@ TEST_F(ButtonTest, EachFrameReadsTheStateTheFingerLeft) {
           {{}, ButtonState::NORMAL}}},
         {"given up to a tool",
          {{{FingerDown(1, kOnX, kOnY)}, ButtonState::DOWN, [](Button&) {}},
-          {{}, ButtonState::PRESSED, [](Button& b) { b.ReleaseTouch(); }},
+          // The finger goes on to the tool, which claims it and writes its own holder layer.
+          {{}, ButtonState::PRESSED, [](Button& b) {
+               auto t = b.touch;
+               b.ReleaseTouch();
+               if (!t) return;
+               t->Used = true;
+               t->HolderLayer = 42;
+           }},
           {{}, ButtonState::MOUSEOUT},
           {{}, ButtonState::RELEASED},
           {{FingerUp(1, kOnX, kOnY)}, ButtonState::NORMAL}}},
