@@ -2,10 +2,12 @@
 #include "games/nature/gui/Button.h"
 
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiController.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/input/KeyCode.h"
 
 #include <algorithm>
@@ -30,7 +32,25 @@ const char* ToString(ButtonState state) {
 
 void PrintTo(ButtonState state, std::ostream* os) { *os << ToString(state); }
 
+void Button::Wire() {
+    if (m_Wired) return;
+    if (!TouchButton) TouchButton = GetComponent<External::Zuduze::STColliderButton>();
+    if (!TouchButton) return;
+    m_Wired = true;
+    if (auto* gui = GuiController::Instance().get(); gui && gui->GuiCamera) TouchButton->MainCamera = gui->GuiCamera;
+    using Collider = External::Zuduze::STColliderButton;
+    TouchButton->OnSTColliderButtonRelease += [this](Collider&, const TouchRef& t) { OnTouchRelease(t); };
+    TouchButton->OnSTColliderButtonCancel += [this](Collider&, const TouchRef& t) { OnTouchCancel(t); };
+    TouchButton->OnSTColliderButtonPress += [this](Collider&, const TouchRef& t) { OnTouchPress(t); };
+    TouchButton->OnSTColliderButtonMouseout += [this](Collider&, const TouchRef& t) { OnTouchLeave(t); };
+    if (WiresEnterAndMove()) {
+        TouchButton->OnSTColliderButtonMousein += [this](Collider&, const TouchRef& t) { OnTouchEnter(t); };
+        TouchButton->OnSTColliderButtonMouseMove += [this](Collider&, const TouchRef& t) { OnTouchMove(t); };
+    }
+}
+
 void Button::Start() {
+    Wire();
     trans = transform();
     if (SelectedTarget && !m_TargetRemembered) {
         m_TargetRemembered = true;
@@ -41,27 +61,29 @@ void Button::Start() {
     }
 }
 
-void Button::Enable() { TouchButton.enabled = true; }
-
-void Button::Disable() {
-    TouchButton.enabled = false;
-    TouchButton.held = {};
+void Button::Enable() {
+    Wire();
+    if (TouchButton) TouchButton->Enable();
 }
 
+void Button::Disable() {
+    Wire();
+    if (TouchButton) TouchButton->Disable();
+}
+
+bool Button::TouchEnabled() const { return TouchButton && TouchButton->IsEnabled(); }
+
 void Button::CaptureTouch(const TouchRef& t) {
-    if (!t) return;
-    OnTouchPress(t);
+    Wire();
+    if (t && TouchButton) TouchButton->CaptureTouch(t);
 }
 
 void Button::ReleaseTouch() {
     releaseTouch = true;
-    TouchRef held = TouchButton.held;
-    TouchButton.held = {};
-    OnTouchLeave(held ? held : touch);
+    if (TouchButton) TouchButton->ReleaseTouch();
 }
 
 void Button::OnTouchRelease(const TouchRef& t) {
-    TouchButton.held = {};
     state = ButtonState::RELEASED;
     // A listener may take itself (or another) away while the list runs: run a copy.
     auto actions = OnReleaseActions;
@@ -70,13 +92,11 @@ void Button::OnTouchRelease(const TouchRef& t) {
 }
 
 void Button::OnTouchCancel(const TouchRef&) {
-    TouchButton.held = {};
     state = ButtonState::NORMAL;
 }
 
 void Button::OnTouchPress(const TouchRef& t) {
     touch = t;
-    TouchButton.held = t;
     state = ButtonState::DOWN;
 }
 
@@ -117,7 +137,7 @@ void Button::RemoveRelease(int key) {
 void Button::Update() { BaseUpdate(); }
 
 void Button::BaseUpdate() {
-    if (TouchButton.enabled && !OnDoBack.empty() && engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (TouchEnabled() && !OnDoBack.empty() && engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
         auto actions = OnDoBack;
         for (auto& [key, action] : actions)
             if (action) action();
@@ -129,7 +149,7 @@ void Button::AnimateSelectedTarget(float deltaTime, bool viewFinished) {
     if (!animateSelectedTarget || !SelectedTarget) return;
     constexpr float kPi = std::numbers::pi_v<float>;
     float target;
-    if (Selected && TouchButton.enabled && viewFinished) {
+    if (Selected && TouchEnabled() && viewFinished) {
         target = rotationTime + deltaTime;
     } else {
         const int half = static_cast<int>(rotationTime / (kPi / 2.0f));

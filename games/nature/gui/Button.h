@@ -23,18 +23,12 @@ enum class ButtonState { PRESSED = 0, NORMAL = 1, RELEASED = 2, DOWN = 3, MOUSEO
 GAMES_NATURE_API const char* ToString(ButtonState state);
 GAMES_NATURE_API void PrintTo(ButtonState state, std::ostream* os);
 
-// The collider button's side as the button sees it: whether it takes touches, and the touch it
-// holds, given up on request (which reports a leave).
-struct GAMES_NATURE_API ButtonTouchSource {
-    bool enabled = true;
-    TouchRef held;
-};
-
 class GAMES_NATURE_API Button : public engine::Component {
 public:
     using BackCheck = std::function<void()>;
 
-    ButtonTouchSource TouchButton;
+    // The collider button on the same object (found at start when not set).
+    engine::Ref<External::Zuduze::STColliderButton> TouchButton;
     ButtonView* view = nullptr;
     engine::Ref<engine::Transform> trans;
     ButtonState state = ButtonState::NORMAL;
@@ -59,12 +53,14 @@ public:
 
     virtual void Enable();
     virtual void Disable();
+    // Whether the collider button takes touches (and the back key reaches the button).
+    bool TouchEnabled() const;
     // Hands a touch to the collider button, which takes it as a new press.
     void CaptureTouch(const TouchRef& t);
     // Gives up the held touch: MOUSEOUT for one frame, RELEASED for one, then NORMAL.
     void ReleaseTouch();
 
-    // The collider button's events.
+    // The collider button's events (wired at start; tests may call them as the button would).
     virtual void OnTouchRelease(const TouchRef& t);
     virtual void OnTouchCancel(const TouchRef& t);
     virtual void OnTouchPress(const TouchRef& t);
@@ -96,7 +92,9 @@ protected:
     void BaseUpdate();
 
 private:
+    void Wire();
     bool m_TargetRemembered = false;
+    bool m_Wired = false;
 };
 
 } // namespace Feldra::Runtime::Gui

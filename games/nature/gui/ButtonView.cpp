@@ -56,7 +56,7 @@ void ButtonView::Show(float duration) {
     targetPosition = RestPosition();
     animationTime = 0.0f;
     animationDuration = duration;
-    auto* gui = GuiController::Instance();
+    auto* gui = GuiController::Instance().get();
     currentCurve = gui ? &gui->buttonIntroCurve : nullptr;
     introOutroFlag = true;
 }
@@ -68,7 +68,7 @@ void ButtonView::Hide(float duration) {
     targetPosition = hidePosition;
     animationTime = 0.0f;
     animationDuration = duration;
-    auto* gui = GuiController::Instance();
+    auto* gui = GuiController::Instance().get();
     currentCurve = gui ? &gui->buttonOutroCurve : nullptr;
     introOutroFlag = true;
 }

@@ -73,7 +73,7 @@ void GuiAlignment::Start() {
 void GuiAlignment::Update() { WatchOrientation(); }
 
 engine::Ref<engine::Camera> GuiAlignment::AlignmentCamera() const {
-    if (auto* gui = GuiController::Instance()) return gui->GuiCamera;
+    if (auto* gui = GuiController::Instance().get()) return gui->GuiCamera;
     return BackupCamera;
 }
 

@@ -2,28 +2,25 @@
 // and the play, home and back requests passed on to the camera controller (each taken once).
 #include "games/nature/gui/GuiController.h"
 
-#include "games/nature/base/Statics.h"
+#include "games/nature/camera/CameraController.h"
+#include "games/nature/camera/CameraRotation.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/TreeBar.h"
 #include "games/nature/gui/ZoomInToolBar.h"
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/ToolSounds.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/ProcessState.h"
 
 namespace Feldra::Runtime::Gui {
 
 namespace {
-
-GuiController* s_GuiInstance = nullptr;
-const bool kGuiInstanceReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Objects, "gui: the GUI controller",
-    [] { s_GuiInstance = nullptr; });
 
 // The keys the controller's own listeners are added under.
 constexpr int kPlayKey = 1;
@@ -31,18 +28,17 @@ constexpr int kHomeKey = 2;
 
 } // namespace
 
-GuiController* GuiController::Instance() { return s_GuiInstance; }
-
-void GuiController::OnEnable() { s_GuiInstance = this; }
-
-void GuiController::OnDisable() {
-    if (s_GuiInstance == this) s_GuiInstance = nullptr;
-}
-
 void GuiController::Start() {
     if (started) return;
     started = true;
-    // The globe rotation comes in through the hooks; nothing else to take.
+    cameraRotation = Camera::CameraRotation::Instance();
+}
+
+void GuiController::SetGlobeRotation(bool on) const {
+    auto* rotation = cameraRotation ? cameraRotation : Camera::CameraRotation::Instance();
+    if (!rotation) return;
+    if (on) rotation->Enable();
+    else rotation->Disable();
 }
 
 engine::Ref<engine::GameObject> GuiController::Create(const engine::Ref<engine::GameObject>& prefab,
@@ -74,7 +70,7 @@ void GuiController::HideHomeScreen() {
 void GuiController::OnPlayButton(Button*, const TouchRef&) {
     if (m_PlayRequested) return;
     m_PlayRequested = true;
-    if (hooks.HomeScreenToOverView) hooks.HomeScreenToOverView();
+    if (auto* cameras = Camera::CameraController::Instance()) cameras->SwitchToOverviewFromHome();
 }
 
 void GuiController::ShowOverViewToolBar() {
@@ -92,7 +88,7 @@ void GuiController::ShowHomeButton() {
         if (!homeButton) return;
     }
     homeButton->Show();
-    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(true);
+    SetGlobeRotation(true);
     homeButton->AddRelease(kHomeKey, [this](Button* b, const TouchRef& t) { OnHomeButton(b, t); });
     homeButton->AddBack(kHomeKey, [this] { DoHomeButton(); });
 }
@@ -108,7 +104,7 @@ void GuiController::HideOverViewToolBar() {
         homeButton->RemoveRelease(kHomeKey);
         homeButton->RemoveBack(kHomeKey);
     }
-    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(false);
+    SetGlobeRotation(false);
     if (treeBar) HideTreeBar();
 }
 
@@ -130,7 +126,7 @@ void GuiController::ShowZoomViewGUI() {
     // The camera button stays hidden until the photo camera joins.
     if (cameraButton) cameraButton->Hide();
     if (zoomInToolBar) zoomInToolBar->Show();
-    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(true);
+    SetGlobeRotation(true);
 }
 
 void GuiController::HideZoomViewGUI() {
@@ -140,7 +136,7 @@ void GuiController::HideZoomViewGUI() {
     }
     if (cameraButton) cameraButton->Hide();
     if (zoomInToolBar) zoomInToolBar->Hide();
-    if (hooks.SetGlobeRotation) hooks.SetGlobeRotation(false);
+    SetGlobeRotation(false);
     HidePhotoPreview();
 }
 
@@ -150,9 +146,9 @@ void GuiController::DoHomeButton() {
     // A home tap and the back key in one frame ask once: the exit runs once.
     if (m_HomeRequested) return;
     m_HomeRequested = true;
-    if (hooks.SelectTool) hooks.SelectTool({}, true);
-    if (hooks.OverViewToHome) hooks.OverViewToHome();
-    if (hooks.PlayEffect) hooks.PlayEffect("PressHomeButton");
+    if (auto tools = Nature::ToolController::Instance()) tools->SelectTool(nullptr, true);
+    if (auto* cameras = Camera::CameraController::Instance()) cameras->SwitchToHomeFromOverview();
+    Nature::ToolSounds::PlayEffect("PressHomeButton");
 }
 
 void GuiController::ShowTreeBar() {

@@ -7,6 +7,7 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/base/Zuduze.h"
 #include "games/nature/gui/GuiHooks.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -16,6 +17,10 @@ namespace engine {
 class Camera;
 class GameObject;
 } // namespace engine
+
+namespace Feldra::Runtime::Camera {
+class CameraRotation;
+}
 
 namespace Feldra::Runtime::Gui {
 
@@ -30,11 +35,8 @@ class ToolBar;
 class PlayButton;
 class LogoController;
 
-class GAMES_NATURE_API GuiController : public engine::Component {
+class GAMES_NATURE_API GuiController : public External::Zuduze::SingleBehaviour<GuiController> {
 public:
-    // The instance while one is enabled; never created on demand.
-    static GuiController* Instance();
-
     engine::Ref<engine::GameObject> OverWorldToolBarPrefab;
     engine::Ref<engine::GameObject> ZoomInToolBarPrefab;
     engine::Ref<engine::GameObject> TreeBarPrefab;
@@ -49,6 +51,7 @@ public:
     engine::Ref<TreeBar> treeBar;
     engine::Ref<BackButton> backButton;
     engine::Ref<HomeButton> homeButton;
+    Camera::CameraRotation* cameraRotation = nullptr;
     engine::Ref<CameraButton> cameraButton;
     bool started = false;
     ToolBar* currentToolBar = nullptr;
@@ -64,11 +67,9 @@ public:
     float buttonsAppearanceDuration = 0.05f;
     float buttonsDisappearanceDuration = 0.03f;
 
-    // What the interface asks of the parts around it; the scene fills it.
+    // What the interface asks of the parts the scene hands in.
     GuiHooks hooks;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void ShowHomeScreen();
@@ -94,6 +95,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> Create(const engine::Ref<engine::GameObject>& prefab, const char* name);
+    void SetGlobeRotation(bool on) const;
     bool m_PlayRequested = false;
     bool m_HomeRequested = false;
 };

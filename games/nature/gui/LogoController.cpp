@@ -3,7 +3,9 @@
 // bird's routines before it starts its own, so a fade-in never fights a fade-out.
 #include "games/nature/gui/LogoController.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/gui/GuiController.h"
+#include "games/nature/tools/ToolSounds.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -22,14 +24,7 @@ namespace {
 
 constexpr float kBirdFade = 0.12f;
 
-GuiHooks* LogoHooks() {
-    auto* gui = GuiController::Instance();
-    return gui ? &gui->hooks : nullptr;
-}
-
-void PlayLogoEffect(const char* effect) {
-    if (auto* h = LogoHooks(); h && h->PlayEffect) h->PlayEffect(effect);
-}
+void PlayLogoEffect(const char* effect) { Nature::ToolSounds::PlayEffect(effect); }
 
 // A tween: after `delay`, update with the curve's value at t / duration each frame (a false answer
 // holds t for a frame), then exactly 1 at the end.
@@ -64,7 +59,6 @@ void LogoController::Start() {
     if (wexoRend) wexoRend->SetEnabled(false);
     if (natureRend) natureRend->SetEnabled(false);
     if (birdRender) birdRender->SetEnabled(false);
-    m_TouchCallback = [this](TouchList& touches) { onTouch(touches); };
 }
 
 bool LogoController::FadeInWexo(float p) {
@@ -100,14 +94,18 @@ void LogoController::Show() {
     StartCoroutine(LogoTween([this](float p) { return FadeInNature(p); }, 0.68f, &FadeInCurve, 0.54f));
     StartCoroutine(ShowBird());
     if (!m_Listening) {
-        if (auto* h = LogoHooks(); h && h->AddToolTouchDelegate) h->AddToolTouchDelegate(&m_TouchCallback);
-        m_Listening = true;
+        if (auto st = External::Zuduze::DedozaZazad::Instance()) {
+            st->AddTouchDelegate(External::Zuduze::DedozaZazad::OnTouchDelegate(this, &LogoController::onTouch),
+                                 TouchPriority::TOOL);
+            m_Listening = true;
+        }
     }
 }
 
 void LogoController::Hide() {
     if (m_Listening) {
-        if (auto* h = LogoHooks(); h && h->RemoveTouchDelegate) h->RemoveTouchDelegate(&m_TouchCallback);
+        if (auto st = External::Zuduze::DedozaZazad::Instance())
+            st->RemoveTouchDelegate(External::Zuduze::DedozaZazad::OnTouchDelegate(this, &LogoController::onTouch));
         m_Listening = false;
     }
     touch = {};
@@ -169,16 +167,16 @@ engine::Routine LogoController::HideBird() {
     if (birdRender) birdRender->SetEnabled(false);
 }
 
-void LogoController::onTouch(TouchList& touches) {
+void LogoController::onTouch(const TouchList& touches) {
     if (!touch) {
         for (auto& t : touches) {
-            if (t && t->State == GuiTouchState::Press && !t->Used) {
+            if (t && t->State == External::Zuduze::STTouchState::Press && !t->Used) {
                 touch = t;
                 lastTouchPos = t->Position;
                 break;
             }
         }
-    } else if (touch->State == GuiTouchState::Release) {
+    } else if (touch->State == External::Zuduze::STTouchState::Release) {
         touch = {};
     }
 }
@@ -193,7 +191,7 @@ void LogoController::Update() {
     const float amount = timeScroll - next;
     timeScroll = next;
     if (amount != 0.0f) {
-        if (auto* h = LogoHooks(); h && h->ScrollTime) h->ScrollTime(amount);
+        if (auto* gui = GuiController::Instance().get(); gui && gui->hooks.ScrollTime) gui->hooks.ScrollTime(amount);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     bool FadeInNature(float progress);
     bool FadeOutWexo(float progress);
     bool FadeOutNature(float progress);
-    void onTouch(TouchList& touches);
+    void onTouch(const TouchList& touches);
     engine::Routine ShowBird();
     engine::Routine BirdIdleLoop();
     engine::Routine HideBird();
@@ -65,7 +65,6 @@ public:
 private:
     void Play(const std::string& clip, float fade);
     float ClipLength(const std::string& clip) const;
-    std::function<void(TouchList&)> m_TouchCallback;
     bool m_Listening = false;
     std::string m_CurrentClip;
 };

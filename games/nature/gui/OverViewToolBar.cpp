@@ -28,7 +28,7 @@ void OverViewToolBar::Start() {
     if (Started) return;
     if (!view) view = GetComponentInChildren<OverViewToolBarView>(true);
     if (view && view->buttons.empty()) view->CollectButtons();
-    if (auto* gui = GuiController::Instance()) transform()->SetParent(gui->transform(), true);
+    if (auto* gui = GuiController::Instance().get()) transform()->SetParent(gui->transform(), true);
     SelectTool(treeTool, false);
     SetSelectedToolButton(TreeButton());
     Show();
@@ -56,7 +56,7 @@ namespace {
 engine::Routine ToggleTreeBarNextFrame(OverViewToolBar* bar, Button* treeButton) {
     co_await engine::NextFrame();
     if (bar->pressedToolButton == nullptr && bar->selectedToolButton() == treeButton) {
-        if (auto* gui = GuiController::Instance()) gui->ToggleTreeBar();
+        if (auto* gui = GuiController::Instance().get()) gui->ToggleTreeBar();
     }
 }
 
@@ -83,7 +83,7 @@ void OverViewToolBar::VisibleUpdate() {
 void OverViewToolBar::OnPressOut() {
     Button* tree = TreeButton();
     if (tree && selectedToolButton() == tree) {
-        if (auto* gui = GuiController::Instance()) gui->HideTreeBar();
+        if (auto* gui = GuiController::Instance().get()) gui->HideTreeBar();
         ToolBar::OnPressOut();
         return;
     }

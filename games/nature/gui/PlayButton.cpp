@@ -32,7 +32,7 @@ void PlayButton::Start() {
     animationDone = false;
     alpha = 0.0f;
     // As a release of the button would: the flight to the overview starts from here.
-    if (auto* gui = GuiController::Instance()) gui->OnPlayButton(nullptr, {});
+    if (auto* gui = GuiController::Instance().get()) gui->OnPlayButton(nullptr, {});
 }
 
 void PlayButton::Show() {

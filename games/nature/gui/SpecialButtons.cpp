@@ -1,7 +1,9 @@
 // The back, home, close and camera buttons.
 #include "games/nature/gui/SpecialButtons.h"
 
+#include "games/nature/camera/CameraController.h"
 #include "games/nature/gui/GuiController.h"
+#include "games/nature/tools/ToolSounds.h"
 #include "games/nature/gui/GuiElement.h"
 
 #include "engine/core/GameObject.h"
@@ -13,10 +15,6 @@ namespace {
 
 constexpr int kOwnBackKey = 100;
 
-GuiHooks* ButtonHooks() {
-    auto* gui = GuiController::Instance();
-    return gui ? &gui->hooks : nullptr;
-}
 
 } // namespace
 
@@ -37,13 +35,13 @@ void BackButton::OnTouchRelease(const TouchRef& t) {
 }
 
 void BackButton::OnBack() {
-    auto* h = ButtonHooks();
-    if (!h) return;
     // Nothing while the touch dispatcher is paused: a view change is under way.
-    if (h->TouchDispatcherRunning && !h->TouchDispatcherRunning()) return;
-    if (h->ZoomViewToOverView) h->ZoomViewToOverView();
-    if (h->AmbienceViewChanged) h->AmbienceViewChanged(true);
-    if (h->PlayEffect) h->PlayEffect("ZoomBack");
+    auto st = External::Zuduze::DedozaZazad::Instance();
+    if (!st || !st->IsRunning()) return;
+    if (auto* cameras = Camera::CameraController::Instance()) cameras->SwtichToOverView();
+    if (auto* gui = GuiController::Instance().get(); gui && gui->hooks.AmbienceViewChanged)
+        gui->hooks.AmbienceViewChanged(true);
+    Nature::ToolSounds::PlayEffect("ZoomBack");
 }
 
 namespace {
@@ -81,7 +79,7 @@ void CloseButton::Hide() {
 
 void CloseButton::OnTouchRelease(const TouchRef& t) {
     Button::OnTouchRelease(t);
-    if (auto* gui = GuiController::Instance()) gui->CloseCurrentToolBar();
+    if (auto* gui = GuiController::Instance().get()) gui->CloseCurrentToolBar();
 }
 
 void CameraButton::Show() {

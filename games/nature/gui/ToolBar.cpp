@@ -4,26 +4,23 @@
 
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/GuiController.h"
+#include "games/nature/tools/NatureTool.h"
+#include "games/nature/tools/ToolController.h"
 
 #include "engine/core/Routine.h"
 
 namespace Feldra::Runtime::Gui {
 
-GuiHooks* ToolBar::Hooks() const {
-    auto* gui = GuiController::Instance();
-    return gui ? &gui->hooks : nullptr;
-}
-
 void ToolBar::SelectTool(const ToolRef& tool, bool byUser) const {
-    if (auto* h = Hooks(); h && h->SelectTool) h->SelectTool(tool, byUser);
+    if (auto tools = Nature::ToolController::Instance()) tools->SelectTool(tool, byUser);
 }
 
 void ToolBar::BeginDrag(const TouchRef& touch) const {
-    if (auto* h = Hooks(); h && h->BeginDrag) h->BeginDrag(touch);
+    if (auto tools = Nature::ToolController::Instance()) tools->BeginDrag(touch);
 }
 
 ToolRef ToolBar::CurrentTool() const {
-    if (auto* h = Hooks(); h && h->CurrentTool) return h->CurrentTool();
+    if (auto tools = Nature::ToolController::Instance()) return tools->currentTool;
     return {};
 }
 

@@ -37,7 +37,6 @@ public:
     virtual void OnPressOut();
 
 protected:
-    GuiHooks* Hooks() const;
     void SelectTool(const ToolRef& tool, bool byUser) const;
     void BeginDrag(const TouchRef& touch) const;
     ToolRef CurrentTool() const;

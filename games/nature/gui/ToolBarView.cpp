@@ -15,7 +15,7 @@
 
 namespace Feldra::Runtime::Gui {
 
-GuiController* ToolBarView::guiController() const { return GuiController::Instance(); }
+GuiController* ToolBarView::guiController() const { return GuiController::Instance().get(); }
 
 void ToolBarView::Start() {
     buttons.clear();

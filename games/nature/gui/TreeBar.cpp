@@ -4,6 +4,7 @@
 
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/internal/FindByName.h"
+#include "games/nature/tools/TreeTool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -130,12 +131,9 @@ void TreeBar::Show() {
     if (!SelectedIndicator) SelectedIndicator = internal::FindNamedTransform(*this, "Marker");
     hidden = false;
     if (view) view->Show(false);
-    treeTool = {};
-    auto* h = Hooks();
-    ToolRef current = CurrentTool();
-    if (current && h && h->IsTreeTool && h->IsTreeTool(current)) treeTool = current;
+    treeTool = engine::Ref<Nature::TreeTool>(std::dynamic_pointer_cast<Nature::TreeTool>(CurrentTool().shared()));
     if (!treeTool || !view) return;
-    const int brush = h->SelectedBrush ? h->SelectedBrush(treeTool) : -1;
+    const TreeCategory brush = treeTool->SelectedBrush();
     for (Button* b : view->buttons) {
         auto* tb = static_cast<TreeButton*>(b);
         if (tb->TreeBrush != brush) continue;
@@ -160,7 +158,7 @@ void TreeBar::Hide() {
 void TreeBar::Choose(TreeButton* button) {
     if (SelectedIndicator) SetRendererOn(SelectedIndicator->parent(), true);
     SetSelectedToolButton(button);
-    if (auto* h = Hooks(); h && h->SelectBrush && treeTool) h->SelectBrush(treeTool, button->TreeBrush);
+    if (treeTool) treeTool->SelectBrush(button->TreeBrush);
     OnPress({}, button);
     if (SelectedIndicator && button->SelectedIndicator) {
         SelectedIndicator->SetParent(button->SelectedIndicator, true);
@@ -176,7 +174,7 @@ engine::Routine TreeBarCloseCheck(TreeBar* bar, Button* button, TouchRef touch,
                                   std::function<void(const TouchRef&)> beginDrag) {
     co_await engine::NextFrame();
     if (bar->selectedToolButton() != button) co_return;
-    if (auto* gui = GuiController::Instance()) gui->HideTreeBar();
+    if (auto* gui = GuiController::Instance().get()) gui->HideTreeBar();
     if (touch) beginDrag(touch);
 }
 

@@ -5,6 +5,7 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ToolBar.h"
 #include "games/nature/gui/ToolBarView.h"
@@ -13,12 +14,16 @@
 
 #include <iosfwd>
 
+namespace Feldra::Runtime::Nature {
+class TreeTool;
+}
+
 namespace Feldra::Runtime::Gui {
 
-// A button for one tree kind (Pine 0, Birch 1, Spruce 2, Alder 3, Oak 4; None -1).
+// A button for one tree kind.
 class GAMES_NATURE_API TreeButton : public Button {
 public:
-    int TreeBrush = -1;
+    TreeCategory TreeBrush = TreeCategory::None;
     engine::Vector3 pivot{0};
     engine::Ref<engine::Transform> SelectedIndicator;
     void Start() override;
@@ -51,7 +56,7 @@ GAMES_NATURE_API void PrintTo(TreeBarView::State state, std::ostream* os);
 
 class GAMES_NATURE_API TreeBar : public ToolBar {
 public:
-    ToolRef treeTool;
+    engine::Ref<Nature::TreeTool> treeTool;
     engine::Ref<TreeBarView> view;
     engine::Ref<engine::Transform> SelectedIndicator;
 

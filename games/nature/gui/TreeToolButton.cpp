@@ -1,7 +1,8 @@
 // The tree tool button's icon swap by the chosen kind.
 #include "games/nature/gui/TreeToolButton.h"
 
-#include "games/nature/gui/GuiController.h"
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/TreeTool.h"
 #include "games/nature/gui/internal/FindByName.h"
 
 #include "engine/core/GameObject.h"
@@ -31,24 +32,24 @@ void TreeToolButton::Start() {
     currentIcon = spruceIcon;
 }
 
-engine::Ref<engine::GameObject> TreeToolButton::IconFor(int treeKind) const {
+engine::Ref<engine::GameObject> TreeToolButton::IconFor(TreeCategory treeKind) const {
     switch (treeKind) {
-    case 0: return pineIcon;
-    case 1: return birchIcon;
-    case 2: return spruceIcon;
-    case 3: return aspenIcon;
-    case 4: return oakIcon;
+    case TreeCategory::Pine: return pineIcon;
+    case TreeCategory::Birch: return birchIcon;
+    case TreeCategory::Spruce: return spruceIcon;
+    case TreeCategory::Alder: return aspenIcon;
+    case TreeCategory::Oak: return oakIcon;
     default: return {};
     }
 }
 
 void TreeToolButton::Update() {
     Button::Update();
-    auto* gui = GuiController::Instance();
-    if (!gui || !gui->hooks.CurrentTool || !gui->hooks.IsTreeTool || !currentIcon) return;
-    ToolRef tool = gui->hooks.CurrentTool();
-    if (!tool || !gui->hooks.IsTreeTool(tool)) return;
-    const int brush = gui->hooks.SelectedBrush ? gui->hooks.SelectedBrush(tool) : -1;
+    auto tools = Nature::ToolController::Instance();
+    if (!tools || !currentIcon) return;
+    auto* tool = dynamic_cast<Nature::TreeTool*>(tools->currentTool.get());
+    if (!tool) return;
+    const TreeCategory brush = tool->SelectedBrush();
     auto icon = IconFor(brush);
     auto t = currentIcon->transform();
     const float dt = engine::Time::deltaTime();

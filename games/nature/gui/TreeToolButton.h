@@ -4,6 +4,7 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/gui/Button.h"
 
 namespace Feldra::Runtime::Gui {
@@ -16,7 +17,7 @@ public:
     void Start() override;
     void Update() override;
     // The icon of a tree kind, or none for an unknown kind.
-    engine::Ref<engine::GameObject> IconFor(int treeKind) const;
+    engine::Ref<engine::GameObject> IconFor(TreeCategory treeKind) const;
 };
 
 } // namespace Feldra::Runtime::Gui

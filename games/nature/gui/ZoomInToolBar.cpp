@@ -13,7 +13,7 @@ void ZoomInToolBar::Awake() { toggleButton = false; }
 void ZoomInToolBar::Start() {
     if (Started) return;
     if (!view) view = GetComponentInChildren<ZoomInToolBarView>(true);
-    if (auto* gui = GuiController::Instance()) transform()->SetParent(gui->transform(), true);
+    if (auto* gui = GuiController::Instance().get()) transform()->SetParent(gui->transform(), true);
     SelectTool({}, true);
     SetSelectedToolButton(nullptr);
     Started = true;
@@ -30,10 +30,10 @@ void ZoomInToolBar::Hide() {
 }
 
 void ZoomInToolBar::VisibleUpdate() {
-    auto* gui = GuiController::Instance();
+    auto* gui = GuiController::Instance().get();
     if (!gui || !gui->cameraButton || !gui->cameraButton->OnPress()) return;
     ToolRef current = CurrentTool();
-    if (current && gui->hooks.IsCameraTool && gui->hooks.IsCameraTool(current)) SelectTool({}, true);
+    if (current && current == cameraTool) SelectTool({}, true);
     else SelectTool(cameraTool, true);
 }
 

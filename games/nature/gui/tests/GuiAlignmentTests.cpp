@@ -10,6 +10,10 @@ namespace {
 
 class GuiAlignmentTest : public GuiScene {
 protected:
+    void SetUp() override {
+        GuiScene::SetUp();
+        UseScreen(1218, 563);
+    }
     template <class T = GuiAlignment>
     engine::Ref<T> Element(engine::Vector3 at = {0, 0, 0}, engine::Vector3 size = {2, 2, 0.5f}) {
         return Boxed("Element", at, size)->AddComponent<T>();
