@@ -11,6 +11,7 @@
 
 #include "games/nature/base/SceneNames.h"
 #include "games/nature/scenes/LoaderController.h"
+#include "games/nature/scenes/MainSceneAssembly.h"
 #include "games/nature/scenes/ShellBridge.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -136,7 +137,7 @@ void BuildLoader() {
 void BuildMain() {
     auto root = GameObject::Create(SceneNames::Main);
     root->AddComponent<MainSceneController>();
-    SceneCamera(root, {0, 800, 0}, {13, 0, 0}, engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
+    AssembleMainScene(root);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------

@@ -1,0 +1,222 @@
+// The "Main" scene's assembly.
+//
+// [SECTION] Shared pieces
+// [SECTION] Light and sky
+// [SECTION] World
+// [SECTION] Touch and sound
+// [SECTION] Cameras
+// [SECTION] Assembly
+#include "games/nature/scenes/MainSceneAssembly.h"
+
+#include "games/nature/scenes/ShellBridge.h"
+
+#include "games/nature/base/CullableCamera.h"
+#include "games/nature/base/SimplyTween.h"
+#include "games/nature/base/Zuduze.h"
+#include "games/nature/camera/CameraController.h"
+#include "games/nature/camera/CameraFade.h"
+#include "games/nature/camera/CameraRotation.h"
+#include "games/nature/camera/CameraWorld.h"
+#include "games/nature/camera/OverViewCameraController.h"
+#include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/world/Ambience.h"
+#include "games/nature/world/AudioHub.h"
+#include "games/nature/world/LightController.h"
+#include "games/nature/world/LightSet.h"
+#include "games/nature/world/Moon.h"
+#include "games/nature/world/NatureController.h"
+#include "games/nature/world/PlainSky.h"
+#include "games/nature/world/SubFoilageController.h"
+#include "games/nature/world/TextureController.h"
+#include "games/nature/world/Terrain.h"
+#include "games/nature/world/TreeBrush.h"
+#include "games/nature/world/TreeController.h"
+
+#include "games/kit/DedozaZazad.h"
+#include "games/kit/VovadiDudov.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/RenderSettings.h"
+
+namespace Feldra {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+namespace Cam = Runtime::Camera;
+namespace Nat = Runtime::Nature;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+struct Parts {
+    Ref<GameObject> root;
+    Ref<Nat::NatureController> nature;
+    Ref<LightController> light;
+    Ref<GamesKit::Zuduze::DedozaZazad> touch;
+    Ref<Cam::CameraController> cameras;
+    Ref<Cam::OverViewCameraController> overview;
+    Ref<Cam::ZoomViewCameraController> zoom;
+    Ref<engine::Camera> guiCamera;
+    Ref<PlainSky> sky;
+};
+
+// [SECTION] Light and sky --------------------------------------------------------------------------
+
+void AddLightAndSky(Parts& p) {
+    auto key = Child(p.root, "KeyLight")->AddComponent<engine::Light>();
+    key->SetType(engine::LightType::Directional);
+    key->transform()->SetRotation(engine::Quat::Euler(50.0f, 30.0f, 0.0f));
+    auto fill = Child(p.root, "FillLight")->AddComponent<engine::Light>();
+    fill->SetType(engine::LightType::Directional);
+    fill->transform()->SetRotation(engine::Quat::Euler(30.0f, 210.0f, 0.0f));
+    fill->SetIntensity(0.35f);
+    p.light->KeyLight = key;
+    p.light->FillLight = fill;
+    p.light->LightCycle = LightSetTable::Load();
+
+    auto sky = Child(p.root, "Sky");
+    p.sky = sky->AddComponent<PlainSky>();
+    auto moonHolder = Child(sky, "MoonHolder");
+    auto moonObject = Child(moonHolder, "Moon");
+    moonObject->AddComponent<engine::MeshFilter>()->SetSharedMesh(Moon::LoadModel());
+    moonObject->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::MakeRef<engine::Material>(engine::Shader::Find(Moon::kShaderName)));
+    auto moon = moonObject->AddComponent<Moon>();
+    moon->Holder = moonHolder->transform();
+    moon->lc = p.light;
+}
+
+// [SECTION] World ----------------------------------------------------------------------------------
+
+void AddWorld(Parts& p) {
+    auto world = Child(p.root, "NatureController");
+    auto trees = world->AddComponent<Nat::TreeController>();
+    trees->treeBrushes = Nat::TreeBrush::LoadAll();
+    world->AddComponent<Nat::SubFoilageController>();
+    world->AddComponent<TextureController>()->Init({});
+    p.nature = world->AddComponent<Nat::NatureController>();
+    p.nature->WaterLevel = 0.5f;
+    p.light = world->AddComponent<LightController>();
+}
+
+// [SECTION] Touch and sound ------------------------------------------------------------------------
+
+void AddTouchAndSound(Parts& p) {
+    auto touchObject = Child(p.root, "TouchDispatcher");
+    p.touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
+    p.touch->policy = kNaturePolicy;
+    auto sound = Child(p.root, "Sound");
+    sound->AddComponent<GamesKit::Zuduze::VovadiDudov>()->policy = kNaturePolicy;
+    auto hub = sound->AddComponent<Nat::AudioHub>();
+    hub->LoadSets();
+    auto ambience = sound->AddComponent<Ambience>();
+    ambience->LoadContent();
+    Child(p.root, "Tween")->AddComponent<SimplyTween>();
+}
+
+// [SECTION] Cameras --------------------------------------------------------------------------------
+
+void AddCameras(Parts& p) {
+    auto& world = Cam::CameraWorld::Current();
+    Nat::NatureController* nature = p.nature.get();
+    world.Size = [nature] { return nature->Size; };
+    world.WaterLevel = [nature] { return nature->WaterLevel; };
+    world.GetDepth = [nature](float x, float z) { return nature->terrain().GetDepth(x, z); };
+    world.ViewMode = [nature] { return static_cast<Cam::CameraViewMode>(nature->ViewMode); };
+    world.SetViewMode = [nature](Cam::CameraViewMode mode, bool force) {
+        nature->SetViewMode(static_cast<Nat::NatureViewMode>(mode), force);
+    };
+
+    auto guiObject = Child(p.root, "GUICamera", {0, -1000, 0});
+    p.guiCamera = guiObject->AddComponent<engine::Camera>();
+    p.guiCamera->SetOrthographic(true);
+    p.guiCamera->SetOrthographicSize(5);
+    p.guiCamera->SetClearFlags(engine::CameraClearFlags::Depth);
+    p.guiCamera->SetDepth(10);
+    auto fade = guiObject->AddComponent<Cam::CameraFade>();
+
+    auto overviewObject = Child(p.root, "OverViewCamera");
+    auto overviewCamera = overviewObject->AddComponent<engine::Camera>();
+    overviewCamera->SetFieldOfView(54);
+    overviewCamera->SetFarClipPlane(2000);
+    overviewCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    overviewCamera->SetBackgroundColor(engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
+    overviewObject->AddComponent<Nat::CullableCamera>();
+    p.overview = overviewObject->AddComponent<Cam::OverViewCameraController>();
+    PlainSky* sky = p.sky.get();
+    p.overview->OnSkyYOffset = [sky](float y) { sky->YOffset = y; };
+
+    auto zoomObject = Child(p.root, "ZoomViewCamera");
+    auto zoomCamera = zoomObject->AddComponent<engine::Camera>();
+    zoomCamera->SetFieldOfView(60);
+    zoomCamera->SetFarClipPlane(1000);
+    zoomCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    zoomCamera->SetBackgroundColor(engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
+    zoomObject->AddComponent<Nat::CullableCamera>();
+    p.zoom = zoomObject->AddComponent<Cam::ZoomViewCameraController>();
+    zoomObject->SetActive(false);
+
+    auto globeObject = Child(p.root, "Globe", {0, -1000, 5});
+    auto globe = globeObject->AddComponent<Cam::CameraRotation>();
+    globe->Globe = globeObject->transform();
+    globe->guiCamera = p.guiCamera;
+
+    auto controllerObject = Child(p.root, "CameraController");
+    p.cameras = controllerObject->AddComponent<Cam::CameraController>();
+    p.cameras->guiCamera = p.guiCamera;
+    p.cameras->overviewCamera = p.overview;
+    p.cameras->zoomviewCamera = p.zoom;
+    p.cameras->camFade = fade;
+    auto& h = p.cameras->hooks;
+    h.NavigateToProject = [] { ShellBridge::LeaveGame(); };
+    p.touch->MainCamera = p.guiCamera;
+
+    Cam::CameraController* cameras = p.cameras.get();
+    Cam::OverViewCameraController* overview = p.overview.get();
+    Cam::ZoomViewCameraController* zoom = p.zoom.get();
+    auto& w = p.nature->hooks;
+    w.SetMainCamera = [cameras, overview, zoom](Nat::NatureViewMode mode) {
+        cameras->SetMainCamera(mode == Nat::NatureViewMode::ZoomView ? static_cast<Cam::IMainCameraController*>(zoom)
+                                                                      : static_cast<Cam::IMainCameraController*>(overview));
+    };
+    auto overviewCull = overviewObject->GetComponent<Nat::CullableCamera>().get();
+    auto zoomCull = zoomObject->GetComponent<Nat::CullableCamera>().get();
+    w.CullingCameraOf = [overviewCull, zoomCull](Nat::NatureViewMode mode) {
+        return mode == Nat::NatureViewMode::ZoomView ? zoomCull : overviewCull;
+    };
+    w.OverviewZoomTimer = [overview] { return overview->ZoomTimer; };
+    w.OverviewZooming = [overview] { return overview->Zooming; };
+    w.MapFailed = [] { ShellBridge::LeaveGame(); };
+}
+
+} // namespace
+
+// [SECTION] Assembly -------------------------------------------------------------------------------
+
+void AssembleMainScene(const Ref<GameObject>& root) {
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.45f, 0.45f, 0.5f, 1));
+    Parts p;
+    p.root = root;
+    AddWorld(p);
+    AddLightAndSky(p);
+    AddTouchAndSound(p);
+    AddCameras(p);
+}
+
+} // namespace Feldra
