@@ -111,7 +111,7 @@ void GuiController::HideOverViewToolBar() {
 void GuiController::ShowZoomViewGUI() {
     if (!backButton) {
         if (BackButtonPrefab) {
-            if (auto go = Create(BackButtonPrefab, BackButtonPrefab->name().c_str())) backButton = go->GetComponent<BackButton>();
+            if (auto go = Create(BackButtonPrefab, BackButtonPrefab->name().c_str())) backButton = go->GetComponentInChildren<BackButton>(true);
         }
     }
     if (backButton) backButton->Show();
