@@ -36,8 +36,10 @@ namespace {
 // The tool of exactly this kind on the bar's object (a dig tool is a raise tool too).
 template <class T>
 ToolRef ToolOfKind(const engine::Component& bar) {
-    for (auto& tool : bar.GetComponents<Nature::NatureTool>())
-        if (typeid(*tool) == typeid(T)) return tool;
+    for (auto& tool : bar.GetComponents<Nature::NatureTool>()) {
+        const Nature::NatureTool& kind = *tool;
+        if (typeid(kind) == typeid(T)) return tool;
+    }
     return {};
 }
 

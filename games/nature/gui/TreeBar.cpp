@@ -46,9 +46,9 @@ void TreeBarView::CollectButtons() {
     AspenButton = internal::FindNamed<TreeButton>(*this, "AspenButton");
     OakButton = internal::FindNamed<TreeButton>(*this, "OakButton");
     buttons.clear();
-    for (Button* b : {static_cast<Button*>(SpruceButton), static_cast<Button*>(BirchButton),
-                      static_cast<Button*>(PineButton), static_cast<Button*>(AspenButton),
-                      static_cast<Button*>(OakButton)})
+    for (Button* b :
+         {static_cast<Button*>(SpruceButton), static_cast<Button*>(BirchButton), static_cast<Button*>(PineButton),
+          static_cast<Button*>(AspenButton), static_cast<Button*>(OakButton)})
         if (b) buttons.push_back(b);
 }
 

@@ -51,8 +51,8 @@ public:
     void Rotate(float sign, float time);
 
 private:
-    engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis,
-                          float angle, float time, Button* hiddenIcon);
+    engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis, float angle,
+                          float time, Button* hiddenIcon);
     // Swings still running; the intro ends (Idle) when its last one does, not its first.
     int m_Swinging = 0;
 };

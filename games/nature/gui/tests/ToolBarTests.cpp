@@ -25,9 +25,7 @@ protected:
         Frames(1);
     }
     // A tap on a button as its collider button reports it, one frame each way.
-    static void Tap(Button& b) {
-        b.OnTouchPress({});
-    }
+    static void Tap(Button& b) { b.OnTouchPress({}); }
     engine::Ref<Nature::ToolController> tools;
 };
 
