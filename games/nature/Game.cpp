@@ -2,6 +2,7 @@
 #include "games/nature/Game.h"
 
 #include "games/nature/base/RegisterBase.h"
+#include "games/nature/gui/GuiTypes.h"
 #include "games/nature/tools/NatureTools.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/PlainSky.h"
@@ -22,4 +23,7 @@ void RegisterGamesNature() {
 
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
+
+    // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
+    Feldra::Runtime::Gui::RegisterGuiTypes();
 }
