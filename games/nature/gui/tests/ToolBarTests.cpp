@@ -109,5 +109,20 @@ TEST_F(ToolBarTest, TheTreeBarSwingsInInThreeQuartersOfASecondAndOutInHalfOfOne)
     EXPECT_NEAR(engine::Quat::Angle(birch->localRotation(), engine::Quat::identity), 90.0f, 0.5f) << "folded away";
 }
 
+TEST_F(ToolBarTest, WithoutATreeButtonForTheBrushNoMarkerIsPlaced) {
+    gui->ShowOverViewToolBar();
+    Frames(2);
+    auto treeTool =
+        engine::Ref<Nature::TreeTool>(std::dynamic_pointer_cast<Nature::TreeTool>(tools->currentTool.shared()));
+    ASSERT_TRUE(treeTool) << "the overview's default tool";
+    ASSERT_EQ(treeTool->SelectedBrush(), TreeCategory::None) << "an island without brushes";
+    gui->ShowTreeBar();
+    Frames(60);
+    auto bar = gui->treeBar;
+    ASSERT_TRUE(bar && bar->SelectedIndicator);
+    EXPECT_EQ(bar->selectedToolButton(), nullptr);
+    EXPECT_EQ(bar->SelectedIndicator->parent(), bar->transform()) << "the marker stays where it was authored";
+}
+
 } // namespace
 } // namespace Feldra::Runtime::Gui::Testing
