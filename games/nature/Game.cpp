@@ -2,6 +2,7 @@
 #include "games/nature/Game.h"
 
 #include "games/nature/base/RegisterBase.h"
+#include "games/nature/gui/GuiTypes.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
 #include "games/nature/tools/NatureTools.h"
@@ -22,6 +23,9 @@ void RegisterGamesNature() {
     Feldra::PlainSky::RegisterShader();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
+
+    // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
+    Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before any scene of the game loads.
     Feldra::IntroController::DisableEngineAnalytics();
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".

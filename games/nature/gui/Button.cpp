@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,9 +91,7 @@ void Button::OnTouchRelease(const TouchRef& t) {
         if (action) action(this, t);
 }
 
-void Button::OnTouchCancel(const TouchRef&) {
-    state = ButtonState::NORMAL;
-}
+void Button::OnTouchCancel(const TouchRef&) { state = ButtonState::NORMAL; }
 
 void Button::OnTouchPress(const TouchRef& t) {
     touch = t;

@@ -14,6 +14,9 @@
 
 namespace Feldra::Runtime::Gui {
 
+// The bar reaches its buttons' views through the buttons: register as soon as the view wakes.
+void ButtonView::Awake() { SetUp(); }
+
 void ButtonView::Start() { SetUp(); }
 
 void ButtonView::SetUp() {

@@ -39,6 +39,7 @@ public:
     bool released = false;
     bool introOutroFlag = false;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -110,7 +110,7 @@ void GuiAlignment::ComputeBounds() {
     };
     engine::Bounds b;
     const bool found = BoundComputationPriority == CheckBoundPriority::COLLIDER ? (colliders(b) || renderers(b))
-                                                                                 : (renderers(b) || colliders(b));
+                                                                                : (renderers(b) || colliders(b));
     if (found) bounds = b;
 }
 

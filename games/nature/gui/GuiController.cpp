@@ -41,8 +41,7 @@ void GuiController::SetGlobeRotation(bool on) const {
     else rotation->Disable();
 }
 
-engine::Ref<engine::GameObject> GuiController::Create(const engine::Ref<engine::GameObject>& prefab,
-                                                      const char* name) {
+engine::Ref<engine::GameObject> GuiController::Create(const engine::Ref<engine::GameObject>& prefab, const char* name) {
     if (!prefab) {
         engine::Debug::LogError(std::string("[GuiController] no template for ") + name);
         return {};
@@ -76,7 +75,8 @@ void GuiController::OnPlayButton(Button*, const TouchRef&) {
 void GuiController::ShowOverViewToolBar() {
     Start();
     if (!overViewToolBar) {
-        if (auto go = Create(OverWorldToolBarPrefab, "OverWorldToolBar")) overViewToolBar = go->GetComponent<OverViewToolBar>();
+        if (auto go = Create(OverWorldToolBarPrefab, "OverWorldToolBar"))
+            overViewToolBar = go->GetComponent<OverViewToolBar>();
         if (!overViewToolBar) return;
     }
     overViewToolBar->Show();
@@ -111,7 +111,8 @@ void GuiController::HideOverViewToolBar() {
 void GuiController::ShowZoomViewGUI() {
     if (!backButton) {
         if (BackButtonPrefab) {
-            if (auto go = Create(BackButtonPrefab, BackButtonPrefab->name().c_str())) backButton = go->GetComponent<BackButton>();
+            if (auto go = Create(BackButtonPrefab, BackButtonPrefab->name().c_str()))
+                backButton = go->GetComponentInChildren<BackButton>(true);
         }
     }
     if (backButton) backButton->Show();

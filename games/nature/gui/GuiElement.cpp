@@ -37,8 +37,8 @@ void GuiElement::Update() {
 }
 
 void GuiElement::Step(float deltaTime) {
-    animationTime = std::clamp(animationTime + deltaTime * static_cast<float>(direction) * animationSpeed, 0.0f,
-                               AnimationDuration);
+    animationTime =
+        std::clamp(animationTime + deltaTime * static_cast<float>(direction) * animationSpeed, 0.0f, AnimationDuration);
     const float linear = AnimationDuration > 0.0f ? animationTime / AnimationDuration : 1.0f;
     const float p = std::clamp(linear * linear, 0.0f, 1.0f);
     if (auto t = transform()) t->SetPosition(hideWorldPosition + (showWorldPosition - hideWorldPosition) * p);

@@ -5,9 +5,16 @@
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/internal/FindByName.h"
+#include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/RaiseTool.h"
+#include "games/nature/tools/RemoveTreeTool.h"
+#include "games/nature/tools/TreeTool.h"
+#include "games/nature/tools/ZoomTool.h"
 
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+
+#include <typeinfo>
 
 namespace Feldra::Runtime::Gui {
 
@@ -24,8 +31,27 @@ void OverViewToolBarView::CollectButtons() {
 
 Button* OverViewToolBar::TreeButton() const { return view ? view->TreeToolButton : nullptr; }
 
+namespace {
+
+// The tool of exactly this kind on the bar's object (a dig tool is a raise tool too).
+template <class T>
+ToolRef ToolOfKind(const engine::Component& bar) {
+    for (auto& tool : bar.GetComponents<Nature::NatureTool>()) {
+        const Nature::NatureTool& kind = *tool;
+        if (typeid(kind) == typeid(T)) return tool;
+    }
+    return {};
+}
+
+} // namespace
+
 void OverViewToolBar::Start() {
     if (Started) return;
+    if (!zoomTool) zoomTool = ToolOfKind<Nature::ZoomTool>(*this);
+    if (!raiseTool) raiseTool = ToolOfKind<Nature::RaiseTool>(*this);
+    if (!digTool) digTool = ToolOfKind<Nature::DigTool>(*this);
+    if (!treeTool) treeTool = ToolOfKind<Nature::TreeTool>(*this);
+    if (!removeTreeTool) removeTreeTool = ToolOfKind<Nature::RemoveTreeTool>(*this);
     if (!view) view = GetComponentInChildren<OverViewToolBarView>(true);
     if (view && view->buttons.empty()) view->CollectButtons();
     if (auto* gui = GuiController::Instance().get()) transform()->SetParent(gui->transform(), true);

@@ -10,7 +10,6 @@
 
 namespace Feldra::Runtime::Gui {
 
-
 class GAMES_NATURE_API OverViewToolBarView : public ToolBarView {
 public:
     Button* ZoomToolButton = nullptr;

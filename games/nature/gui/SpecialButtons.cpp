@@ -3,8 +3,8 @@
 
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/gui/GuiController.h"
-#include "games/nature/tools/ToolSounds.h"
 #include "games/nature/gui/GuiElement.h"
+#include "games/nature/tools/ToolSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -14,7 +14,6 @@ namespace Feldra::Runtime::Gui {
 namespace {
 
 constexpr int kOwnBackKey = 100;
-
 
 } // namespace
 

@@ -40,16 +40,16 @@ float ToolBarView::IntroDuration(int i, int n, bool reversed) const {
     auto* gui = guiController();
     if (!gui || n <= 0) return 0.3f;
     const float f = static_cast<float>(i) / static_cast<float>(n);
-    return gui->buttonIntroDuration +
-           gui->buttonsAppearanceDuration * static_cast<float>(n) * gui->buttonsAppearanceCurve.Evaluate(reversed ? 1.0f - f : f);
+    return gui->buttonIntroDuration + gui->buttonsAppearanceDuration * static_cast<float>(n) *
+                                          gui->buttonsAppearanceCurve.Evaluate(reversed ? 1.0f - f : f);
 }
 
 float ToolBarView::OutroDuration(int i, int n) const {
     auto* gui = guiController();
     if (!gui || n <= 0) return 0.2f;
     const float f = static_cast<float>(i) / static_cast<float>(n);
-    return gui->buttonOutroDuration +
-           gui->buttonsDisappearanceDuration * static_cast<float>(n) * gui->buttonsDisappearanceCurve.Evaluate(1.0f - f);
+    return gui->buttonOutroDuration + gui->buttonsDisappearanceDuration * static_cast<float>(n) *
+                                          gui->buttonsDisappearanceCurve.Evaluate(1.0f - f);
 }
 
 void ToolBarView::Show(bool reversed) {

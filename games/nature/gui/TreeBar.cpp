@@ -46,9 +46,9 @@ void TreeBarView::CollectButtons() {
     AspenButton = internal::FindNamed<TreeButton>(*this, "AspenButton");
     OakButton = internal::FindNamed<TreeButton>(*this, "OakButton");
     buttons.clear();
-    for (Button* b : {static_cast<Button*>(SpruceButton), static_cast<Button*>(BirchButton),
-                      static_cast<Button*>(PineButton), static_cast<Button*>(AspenButton),
-                      static_cast<Button*>(OakButton)})
+    for (Button* b :
+         {static_cast<Button*>(SpruceButton), static_cast<Button*>(BirchButton), static_cast<Button*>(PineButton),
+          static_cast<Button*>(AspenButton), static_cast<Button*>(OakButton)})
         if (b) buttons.push_back(b);
 }
 
@@ -81,6 +81,10 @@ void TreeBarView::Rotate(float sign, float time) {
                  {PineButton, sign * 90.0f, sign < 0},
                  {AspenButton, sign * -90.0f, false},
                  {OakButton, sign * -90.0f, sign < 0}};
+    // Every swing is counted before the first starts: one done at once must not end the intro.
+    for (const auto& part : parts)
+        if (part.button) ++m_Swinging;
+    ++m_Swinging;
     for (const auto& part : parts) {
         if (!part.button) continue;
         const float partTime = part.button == SpruceButton ? 0.0f : time;
@@ -104,7 +108,10 @@ engine::Routine TreeBarView::Swing(engine::Ref<engine::Transform> part, engine::
         iconHidden = true;
     }
     while (true) {
-        if (!part) co_return;
+        if (!part) {
+            --m_Swinging;
+            co_return;
+        }
         step = time > 0.0f ? step + engine::Time::deltaTime() * rate : 2.0f;
         const float s = std::clamp(step, 0.0f, 1.0f);
         const float e = 3.0f * s * s - 2.0f * s * s * s;
@@ -123,7 +130,8 @@ engine::Routine TreeBarView::Swing(engine::Ref<engine::Transform> part, engine::
         }
         co_await engine::NextFrame();
     }
-    if (state == State::Intro) state = State::Idle;
+    // The spruce swings no angle in no time: the intro lasts until the longest swing is done.
+    if (--m_Swinging == 0 && state == State::Intro) state = State::Idle;
 }
 
 void TreeBar::Show() {

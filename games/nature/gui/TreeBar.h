@@ -45,12 +45,16 @@ public:
     void Show(bool reversed) override;
     void Hide() override;
     bool IsAnimating() const { return state != State::Idle; }
+    // Its routines stop with its object: none is counted as running any more.
+    void OnDisable() override { m_Swinging = 0; }
     // Starts one swing per part: the kinds about their pivots, the whole view about (0, -2, 0).
     void Rotate(float sign, float time);
 
 private:
-    engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis,
-                          float angle, float time, Button* hiddenIcon);
+    engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis, float angle,
+                          float time, Button* hiddenIcon);
+    // Swings still running; the intro ends (Idle) when its last one does, not its first.
+    int m_Swinging = 0;
 };
 GAMES_NATURE_API void PrintTo(TreeBarView::State state, std::ostream* os);
 

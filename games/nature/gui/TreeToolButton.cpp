@@ -1,9 +1,9 @@
 // The tree tool button's icon swap by the chosen kind.
 #include "games/nature/gui/TreeToolButton.h"
 
+#include "games/nature/gui/internal/FindByName.h"
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/TreeTool.h"
-#include "games/nature/gui/internal/FindByName.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

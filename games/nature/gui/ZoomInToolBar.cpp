@@ -3,6 +3,7 @@
 
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/SpecialButtons.h"
+#include "games/nature/tools/CameraTool.h"
 
 #include "engine/core/Transform.h"
 
@@ -13,6 +14,7 @@ void ZoomInToolBar::Awake() { toggleButton = false; }
 void ZoomInToolBar::Start() {
     if (Started) return;
     if (!view) view = GetComponentInChildren<ZoomInToolBarView>(true);
+    if (!cameraTool) cameraTool = GetComponent<Nature::CameraTool>();
     if (auto* gui = GuiController::Instance().get()) transform()->SetParent(gui->transform(), true);
     SelectTool({}, true);
     SetSelectedToolButton(nullptr);

@@ -71,7 +71,9 @@ TEST_F(ButtonTest, EachFrameReadsTheStateTheFingerLeft) {
         {"given up to a tool",
          {{{FingerDown(1, kOnX, kOnY)}, ButtonState::DOWN, [](Button&) {}},
           // The finger goes on to the tool, which claims it and writes its own holder layer.
-          {{}, ButtonState::PRESSED, [](Button& b) {
+          {{},
+           ButtonState::PRESSED,
+           [](Button& b) {
                auto t = b.touch;
                b.ReleaseTouch();
                if (!t) return;

@@ -69,8 +69,8 @@ TEST_F(GuiAlignmentTest, AnElementLandsOnItsScreenPointByItsAnchor) {
         float x, y;
     };
     const Case cases[] = {
-        {"bottom right by its lower right corner", GuiAlignmentPoint::BottomRight, GuiAlignmentPoint::BottomRight, 1,
-         0, 0, W, 0},
+        {"bottom right by its lower right corner", GuiAlignmentPoint::BottomRight, GuiAlignmentPoint::BottomRight, 1, 0,
+         0, W, 0},
         {"the same moved by the inset", GuiAlignmentPoint::BottomRight, GuiAlignmentPoint::BottomRight, 1, -132, 0,
          W - 66, 0},
         {"top left by its upper left corner", GuiAlignmentPoint::TopLeft, GuiAlignmentPoint::TopLeft, 1, 0, 1, 0, H},
