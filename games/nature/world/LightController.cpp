@@ -2,13 +2,11 @@
 // globals and the two lights.
 #include "games/nature/world/LightController.h"
 
-#include "games/nature/base/Statics.h"
 #include "games/nature/world/TextureController.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/ProcessState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderGlobals.h"
@@ -20,24 +18,11 @@
 namespace Feldra {
 namespace {
 
-LightController* s_LightController = nullptr;
-const bool kLightControllerReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "world: the light controller",
-                                   [] { s_LightController = nullptr; });
-
 float LightLerp(float x, float y, float e) { return x + e * (y - x); }
 
 engine::Vector3 LightLerp(const engine::Vector3& x, const engine::Vector3& y, float e) { return x + e * (y - x); }
 
 } // namespace
-
-LightController* LightController::Instance() { return s_LightController; }
-
-void LightController::OnEnable() { s_LightController = this; }
-
-void LightController::OnDisable() {
-    if (s_LightController == this) s_LightController = nullptr;
-}
 
 Feldra::DayTime LightController::GetTimeOfCurrentLightSet() const {
     if (currentLightSet < 0 || currentLightSet >= static_cast<int>(LightCycle.size())) return Feldra::DayTime::Day;

@@ -12,6 +12,8 @@
 #include "games/nature/Export.h"
 #include "games/nature/world/LightSet.h"
 
+#include "games/kit/SingleBehaviour.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -27,7 +29,7 @@ namespace Feldra {
 
 class TextureController;
 
-class GAMES_NATURE_API LightController : public engine::Component {
+class GAMES_NATURE_API LightController : public GamesKit::Zuduze::SingleBehaviour<LightController> {
 public:
     // The point of a set at which the next set's time of day is announced.
     static constexpr float kAnnounceAt = 0.4f;
@@ -55,9 +57,6 @@ public:
     float MidNightTime = 0.0f;
     float MidNightTimeNormalized = 0.0f;
 
-    // The enabled controller, or none.
-    static LightController* Instance();
-
     Feldra::DayTime DayTime() const { return GetTimeOfCurrentLightSet(); }
     Feldra::DayTime GetTimeOfCurrentLightSet() const;
     // Moves the day by `time` seconds (negative runs it back); 0 does nothing.
@@ -69,8 +68,6 @@ public:
     static engine::Vector4 PrepareColor(const engine::Color& colour, float intensity);
     static engine::Vector4 PrepareAmbiantColor(const engine::Color& colour, float intensity, float minFill);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -2,10 +2,9 @@
 // day it falls back to.
 #include "games/nature/world/LightSet.h"
 
+#include "games/nature/world/internal/ScopedContent.h"
+
 #include "engine/core/Debug.h"
-#include "engine/core/TextAsset.h"
-#include "framework/core/Resources/AssetLinkLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -168,16 +167,9 @@ std::vector<LightSet> LightSetTable::ReadOrDefault(std::string_view text, std::s
 }
 
 std::vector<LightSet> LightSetTable::Load() {
-    std::string text, error;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(kPath)) {
-        auto asset =
-            VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
-                .As<engine::TextAsset>();
-        if (asset) text = asset->bytesString();
-    }
-    if (text.empty()) {
+    std::string text;
+    if (!Runtime::Nature::internal::LoadScopedText(kPath, text)) {
         engine::Debug::LogWarning(std::string("Light sets missing: ") + kPath +
-                                  (error.empty() ? "" : " (" + error + ")") +
                                   "; the day runs on the built-in light sets");
         return DefaultCycle();
     }

@@ -1,12 +1,12 @@
 // The moon's circle through the sky and its cut-off shader.
 #include "games/nature/world/Moon.h"
 
-#include "games/nature/base/Statics.h"
 #include "games/nature/world/LightController.h"
+#include "games/nature/world/internal/ScopedContent.h"
+#include "games/nature/world/internal/SkyShader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -17,12 +17,8 @@
 namespace Feldra {
 namespace {
 
-Moon* s_Moon = nullptr;
-const bool kMoonReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                       "world: the moon", [] { s_Moon = nullptr; });
-
-// The moon's own vertex colour times its colour, softly brighter toward its face's middle,
-// nothing below the world height "_YLimit".
+// The moon's own vertex colour times its colour, unlit (it glows by itself), and nothing
+// below the world height "_YLimit".
 const char* kMoonVertex = R"(
 out vec4 v_Color;
 out float v_WorldY;
@@ -46,26 +42,16 @@ void main() {
 
 } // namespace
 
-Moon* Moon::Instance() { return s_Moon; }
+engine::Ref<engine::Mesh> Moon::LoadModel() { return Runtime::Nature::internal::LoadScopedMesh(kModelPath); }
 
 void Moon::RegisterShader() {
-    if (engine::Shader::Find(kShaderName)) return;
-    engine::ShaderDesc d;
-    d.name = kShaderName;
-    d.vertexSource = kMoonVertex;
-    d.fragmentSource = kMoonFragment;
-    d.properties = {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), ""},
-                    {"_YLimit", engine::ShaderPropertyType::Float, engine::Vector4(-100000.0f), ""}};
-    d.renderQueue = engine::RenderQueue::Geometry;
-    d.blend = engine::BlendMode::Opaque;
-    d.zWrite = true;
-    engine::Shader::Register(std::move(d));
-}
-
-void Moon::OnEnable() { s_Moon = this; }
-
-void Moon::OnDisable() {
-    if (s_Moon == this) s_Moon = nullptr;
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    internal::RegisterSkyShader(kShaderName, kMoonVertex, kMoonFragment,
+                                {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), ""},
+                                 {"_YLimit", engine::ShaderPropertyType::Float, engine::Vector4(-100000.0f), ""}},
+                                engine::RenderQueue::Geometry, true);
 }
 
 void Moon::Start() {

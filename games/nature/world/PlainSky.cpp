@@ -3,6 +3,7 @@
 
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/Moon.h"
+#include "games/nature/world/internal/SkyShader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,29 +44,26 @@ void main() {
 } // namespace
 
 void PlainSky::RegisterShader() {
-    if (engine::Shader::Find(kShaderName)) return;
-    engine::ShaderDesc d;
-    d.name = kShaderName;
-    d.vertexSource = kSkyVertex;
-    d.fragmentSource = kSkyFragment;
-    d.properties = {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
-                    {"_NextTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
-                    {"_Progress", engine::ShaderPropertyType::Float, engine::Vector4(0), ""}};
-    d.renderQueue = engine::RenderQueue::Background;
-    d.blend = engine::BlendMode::Opaque;
-    d.zWrite = false;
-    engine::Shader::Register(std::move(d));
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    internal::RegisterSkyShader(kShaderName, kSkyVertex, kSkyFragment,
+                                {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
+                                 {"_NextTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"},
+                                 {"_Progress", engine::ShaderPropertyType::Float, engine::Vector4(0), ""}},
+                                engine::RenderQueue::Background, false);
 }
 
 engine::Ref<engine::Mesh> PlainSky::MakeDome(float radius) {
-    constexpr int kSegments = 32, kRings = 12;
-    constexpr float kLowest = -20.0f * std::numbers::pi_v<float> / 180.0f;
+    constexpr int kSegments = 32, kRings = 16;
+    constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector2> uv;
     std::vector<int> triangles;
     for (int r = 0; r <= kRings; ++r) {
-        const float v = static_cast<float>(r) / kRings;
-        const float elevation = kLowest + v * (std::numbers::pi_v<float> / 2.0f - kLowest);
+        const float elevation = -kHalfPi + 2.0f * kHalfPi * static_cast<float>(r) / kRings;
+        // Below the horizon the sky keeps the horizon's colour.
+        const float v = std::max(0.0f, elevation) / kHalfPi;
         for (int s = 0; s <= kSegments; ++s) {
             const float u = static_cast<float>(s) / kSegments;
             const float heading = u * 2.0f * std::numbers::pi_v<float>;
@@ -97,13 +96,13 @@ void PlainSky::Awake() {
 }
 
 void PlainSky::LateUpdate() {
-    if (LightController* lc = LightController::Instance()) {
+    if (auto lc = LightController::Instance()) {
         // Only what changed is handed on, so a held day (the home screen's) redraws nothing.
         if (lc->CurrentSkyTexture != m_Current) m_Material->SetTexture("_MainTex", m_Current = lc->CurrentSkyTexture);
         if (lc->NextSkyTexture != m_Next) m_Material->SetTexture("_NextTex", m_Next = lc->NextSkyTexture);
         if (lc->Progress != m_Progress) m_Material->SetFloat("_Progress", m_Progress = lc->Progress);
     }
-    if (Moon* moon = Moon::Instance())
+    if (auto moon = Moon::Instance())
         moon->UpdateHolder(transform()->position() + engine::Vector3(0.0f, YOffset, 0.0f));
 }
 

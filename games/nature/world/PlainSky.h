@@ -27,8 +27,8 @@ public:
 
     // Registers the sky's shader (idempotent; the front door calls it).
     static void RegisterShader();
-    // A dome of the given radius: rings from 20 degrees below the horizon to the zenith, its v
-    // running 0 at the lowest ring to 1 at the top (the sky textures are vertical gradients).
+    // A sphere of the given radius around the sky's position, its v running from 0 at the horizon
+    // (and everywhere below it) to 1 at the zenith (the sky textures are vertical gradients).
     static engine::Ref<engine::Mesh> MakeDome(float radius);
 
     // The material the dome draws with (made at Awake).

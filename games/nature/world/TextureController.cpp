@@ -14,6 +14,8 @@
 namespace Feldra {
 namespace {
 
+bool TierPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) { return filter && filter->Passed(); }
+
 TextureController* s_TextureController = nullptr;
 const bool kTextureControllerReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
@@ -38,15 +40,17 @@ void SetTextureIf(const engine::Ref<engine::Material>& m, const char* property, 
 TextureController* TextureController::Instance() { return s_TextureController; }
 
 std::string TextureController::GroundTexturePath(const char* name) const {
-    return std::string(BASE_PATH) + "Nature/" + name + (HighResTextureLock.passed ? "_2048" : "_1024") + ".png";
+    return std::string(BASE_PATH) + "Nature/" + name + (TierPassed(HighResTextureLock) ? "_2048" : "_1024") + ".png";
 }
 
 std::string TextureController::DetailTexturePath(const char* name) const {
-    return std::string(BASE_PATH) + "Nature/" + name + (SuperHighResTextureLock.passed ? "_4096" : "_2048") + ".png";
+    return std::string(BASE_PATH) + "Nature/" + name + (TierPassed(SuperHighResTextureLock) ? "_4096" : "_2048") +
+           ".png";
 }
 
 std::string TextureController::SkyTexturePath(const std::string& name) const {
-    return std::string(BASE_PATH) + "Skybox/" + name + (HighResSkyboxTextureLock.passed ? "_4096" : "_2048") + ".png";
+    return std::string(BASE_PATH) + "Skybox/" + name + (TierPassed(HighResSkyboxTextureLock) ? "_4096" : "_2048") +
+           ".png";
 }
 
 void TextureController::Init(const TextureLevels& levels) {

@@ -10,6 +10,8 @@
 
 #include "games/nature/Export.h"
 
+#include "games/kit/DeviceLockFilter.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -30,16 +32,12 @@ struct TextureLevels {
     float MountainLevel = 0.0f;
 };
 
-// Stands for a device filter until the scene hands in the game's filters: only `passed` is read.
-struct TextureLock {
-    bool passed = false;
-};
-
 class GAMES_NATURE_API TextureController : public engine::Component {
 public:
-    TextureLock HighResTextureLock;
-    TextureLock HighResSkyboxTextureLock;
-    TextureLock SuperHighResTextureLock;
+    // The device filters of the three tiers; a missing one does not pass.
+    engine::Ref<GamesKit::Zuduze::DeviceLockFilter> HighResTextureLock;
+    engine::Ref<GamesKit::Zuduze::DeviceLockFilter> HighResSkyboxTextureLock;
+    engine::Ref<GamesKit::Zuduze::DeviceLockFilter> SuperHighResTextureLock;
     engine::Ref<engine::Material> TreeMaterial;
     engine::Ref<engine::Material> FadeTreeMaterial;
     engine::Ref<engine::Material> EdgeMaterial;
@@ -48,7 +46,8 @@ public:
     engine::Ref<engine::Material> GroundSand;
     engine::Ref<engine::Material> GroundSnow;
     engine::Ref<engine::Material> GroundSnowSand;
-    std::vector<std::string> SkyboxTextures;
+    // The sky textures' names, in the order of the light sets' SkyTexture indices.
+    std::vector<std::string> SkyboxTextures{"skyDay", "skyDusk", "skyNight", "skyDawn"};
     static constexpr const char* BASE_PATH = "Textures/";
 
     // The controller that last finished Init and is still alive; none before.

@@ -2,10 +2,7 @@
 // refused whole with a logged reason and the built-in day in their place.
 #include "games/nature/world/LightSet.h"
 
-#include "engine/testing/EngineFixture.h"
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +10,9 @@ namespace Feldra {
 namespace {
 
 class FeldraLightSets : public engine::testing::EngineFixture {};
+class FeldraAuthoredLightSets : public testing::FeldraBundleFixture {};
 
-TEST_F(FeldraLightSets, TheAuthoredDayInTheBundleRunsThroughDayDuskNightAndDawn) {
-    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-    ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
+TEST_F(FeldraAuthoredLightSets, TheAuthoredDayInTheBundleRunsThroughDayDuskNightAndDawn) {
     LightSetTableRead read;
     read.sets = LightSetTable::Load();
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Light sets"), 0) << "the authored table, not the built-in one";

@@ -1,6 +1,7 @@
 // The moon on its circle, placed by a real light cycle's time of day: highest at midnight on the
 // holder's +z side, hidden once cos(angle) falls below -2/3, its cut-off height following the
 // holder, and the stand-in sky handing it its holder each frame.
+#include "engine/render/Mesh.h"
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/PlainSky.h"
@@ -12,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/EngineFixture.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,21 @@ TEST_F(FeldraMoon, TheStandInSkyHandsTheMoonItsPositionRaisedByItsOffsetEachFram
     EXPECT_TRUE(engine::ApproximatelyEqual(holder->position(), engine::Vector3(50, 125, 50)));
     EXPECT_EQ(sky->material()->GetTexture("_MainTex"), lc->CurrentSkyTexture);
     EXPECT_FLOAT_EQ(sky->material()->GetFloat("_Progress"), lc->Progress);
+}
+
+class FeldraMoonModel : public testing::FeldraBundleFixture {};
+
+TEST_F(FeldraMoonModel, TheBundlesMoonIsARoundCreamBallOfRadiusTwelve) {
+    auto mesh = Moon::LoadModel();
+    ASSERT_TRUE(mesh);
+    const auto& vertices = mesh->vertices();
+    ASSERT_GT(vertices.size(), 100u);
+    for (const auto& v : vertices) EXPECT_NEAR(glm::length(v), 12.0f, 0.05f);
+    const auto colours = mesh->colors();
+    ASSERT_EQ(colours.size(), vertices.size());
+    int cream = 0;
+    for (const auto& c : colours) cream += c.r > 0.85f && c.g > 0.8f && c.b > 0.6f && c.b < c.r;
+    EXPECT_GT(cream, static_cast<int>(colours.size()) / 2) << "mostly warm cream, with a few hollows";
 }
 
 } // namespace
