@@ -23,7 +23,6 @@ void RegisterGamesNature() {
     Feldra::PlainSky::RegisterShader();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
-
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before any scene of the game loads.
