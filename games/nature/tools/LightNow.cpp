@@ -6,7 +6,6 @@
 namespace Feldra::Runtime::Nature::ToolsInternal {
 
 bool IsDayNow() {
-    const auto light = LightController::Instance();
     auto light = LightController::Instance();
     return !light || light->DayTime() == DayTime::Day;
 }
