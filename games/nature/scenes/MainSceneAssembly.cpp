@@ -5,6 +5,7 @@
 // [SECTION] World
 // [SECTION] Touch and sound
 // [SECTION] Cameras
+// [SECTION] Tools and interface
 // [SECTION] Assembly
 #include "games/nature/scenes/MainSceneAssembly.h"
 
@@ -19,6 +20,11 @@
 #include "games/nature/camera/CameraWorld.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/GuiTemplates.h"
+#include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/PlayButton.h"
+#include "games/nature/tools/ToolController.h"
 #include "games/nature/world/Ambience.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/LightController.h"
@@ -52,6 +58,7 @@ using engine::Ref;
 using engine::Vector3;
 namespace Cam = Runtime::Camera;
 namespace Nat = Runtime::Nature;
+namespace Gui = Runtime::Gui;
 
 namespace {
 
@@ -205,6 +212,42 @@ void AddCameras(Parts& p) {
     w.MapFailed = [] { ShellBridge::LeaveGame(); };
 }
 
+// [SECTION] Tools and interface ----------------------------------------------------------------------
+
+void AddToolsAndInterface(Parts& p) {
+    auto tools = Child(p.root, "ToolController")->AddComponent<Nat::ToolController>();
+    auto guiObject = Child(p.root, "GUI", p.guiCamera->transform()->position() + Vector3{0, 0, 10});
+    auto gui = guiObject->AddComponent<Gui::GuiController>();
+    gui->GuiCamera = p.guiCamera;
+    Gui::BuildGuiTemplates(*gui);
+    // The play button waits inactive: the home screen's showing starts the flight down.
+    auto play = Child(guiObject, "PlayButton");
+    play->SetActive(false);
+    gui->playButton = play->AddComponent<Gui::PlayButton>();
+    gui->Logo = Child(guiObject, "Logo")->AddComponent<Gui::LogoController>();
+    LightController* light = p.light.get();
+    gui->hooks.ScrollTime = [light](float amount) { light->ScrollTime(amount); };
+    gui->hooks.AmbienceViewChanged = [](bool toOverview) {
+        if (auto ambience = Ambience::Instance()) ambience->ViewChanged(toOverview);
+    };
+
+    Gui::GuiController* g = gui.get();
+    Nat::ToolController* t = tools.get();
+    auto& h = p.cameras->hooks;
+    h.ShowHomeScreen = [g] { g->ShowHomeScreen(); };
+    h.HideHomeScreen = [g] {
+        g->HideHomeScreen();
+        if (g->Logo) g->Logo->Hide();
+    };
+    h.ShowOverViewToolBar = [g] { g->ShowOverViewToolBar(); };
+    h.HideOverViewToolBar = [g] { g->HideOverViewToolBar(); };
+    h.ShowHomeButton = [g] { g->ShowHomeButton(); };
+    h.EnableOverViewToolBar = [g] { g->EnableOverViewToolBar(); };
+    h.ShowZoomViewGUI = [g] { g->ShowZoomViewGUI(); };
+    h.HideZoomViewGUI = [g] { g->HideZoomViewGUI(); };
+    h.DisableTools = [t] { t->Disable(); };
+}
+
 } // namespace
 
 // [SECTION] Assembly -------------------------------------------------------------------------------
@@ -217,6 +260,7 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddLightAndSky(p);
     AddTouchAndSound(p);
     AddCameras(p);
+    AddToolsAndInterface(p);
 }
 
 } // namespace Feldra
