@@ -81,14 +81,6 @@ private:
 
 } // namespace
 
-const char* ToString(NatureViewMode mode) {
-    switch (mode) {
-    case NatureViewMode::OverView: return "OverView";
-    case NatureViewMode::ZoomView: return "ZoomView";
-    }
-    return "?";
-}
-
 NatureController::NatureController() : m_VegetationWorld(std::make_unique<WorldRootVegetation>(*this)) {}
 
 NatureController::~NatureController() {

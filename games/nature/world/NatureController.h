@@ -14,6 +14,7 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/world/VegetationWorld.h"
 
 #include "engine/core/Component.h"
@@ -42,9 +43,8 @@ class NatureSegment;
 class Terrain;
 class TreeController;
 
-enum class NatureViewMode : int { OverView = 0, ZoomView = 1 };
-GAMES_NATURE_API const char* ToString(NatureViewMode mode);
-inline void PrintTo(NatureViewMode mode, std::ostream* os) { *os << ToString(mode); }
+// The game's view modes (base/NatureEnums.h).
+using Feldra::NatureViewMode;
 
 // The materials the segments draw with; the texture controller fills them, and what it leaves
 // empty gets the world's own ground and water materials.
