@@ -12,6 +12,7 @@
 #include "games/nature/base/SceneNames.h"
 #include "games/nature/scenes/LoaderController.h"
 #include "games/nature/scenes/MainSceneAssembly.h"
+#include "games/nature/scenes/SceneParts.h"
 #include "games/nature/scenes/ShellBridge.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -45,12 +46,6 @@ namespace {
 // A soft morning sky behind the loader's hare.
 constexpr engine::Color kLoaderSky{0.99f, 0.93f, 0.80f, 1.0f};
 
-Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
-    auto go = GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    return go;
-}
-
 // The game's resources folder in its bundle.
 constexpr const char* kResources = "Assets/Games/Feldra/Content/_Resources_/";
 
@@ -74,7 +69,7 @@ class MainSceneController : public VumoNavigation::SceneController {};
 
 Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at, engine::Vector3 euler,
                                 engine::Color sky) {
-    auto go = Child(root, "Main Camera");
+    auto go = Scenes::AddPart(root, "Main Camera");
     go->SetTag("MainCamera");
     go->transform()->SetPosition(at);
     go->transform()->SetRotation(engine::Quat::Euler(euler));
@@ -96,7 +91,7 @@ void BuildLoader() {
     root->AddComponent<IntroController>();
     root->AddComponent<FrameRate>();
     auto camera = SceneCamera(root, {0, 0.9f, -4.2f}, {8, 0, 0}, kLoaderSky);
-    auto sun = Child(root, "Sun");
+    auto sun = Scenes::AddPart(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
     auto light = sun->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);

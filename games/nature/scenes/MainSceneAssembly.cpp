@@ -9,6 +9,7 @@
 // [SECTION] Assembly
 #include "games/nature/scenes/MainSceneAssembly.h"
 
+#include "games/nature/scenes/SceneParts.h"
 #include "games/nature/scenes/ShellBridge.h"
 
 #include "games/nature/base/CullableCamera.h"
@@ -64,13 +65,6 @@ namespace {
 
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
-Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
 struct Parts {
     Ref<GameObject> root;
     Ref<Nat::NatureController> nature;
@@ -86,10 +80,10 @@ struct Parts {
 // [SECTION] Light and sky --------------------------------------------------------------------------
 
 void AddLightAndSky(Parts& p) {
-    auto key = Child(p.root, "KeyLight")->AddComponent<engine::Light>();
+    auto key = Scenes::AddPart(p.root, "KeyLight")->AddComponent<engine::Light>();
     key->SetType(engine::LightType::Directional);
     key->transform()->SetRotation(engine::Quat::Euler(50.0f, 30.0f, 0.0f));
-    auto fill = Child(p.root, "FillLight")->AddComponent<engine::Light>();
+    auto fill = Scenes::AddPart(p.root, "FillLight")->AddComponent<engine::Light>();
     fill->SetType(engine::LightType::Directional);
     fill->transform()->SetRotation(engine::Quat::Euler(30.0f, 210.0f, 0.0f));
     fill->SetIntensity(0.35f);
@@ -97,10 +91,10 @@ void AddLightAndSky(Parts& p) {
     p.light->FillLight = fill;
     p.light->LightCycle = LightSetTable::Load();
 
-    auto sky = Child(p.root, "Sky");
+    auto sky = Scenes::AddPart(p.root, "Sky");
     p.sky = sky->AddComponent<PlainSky>();
-    auto moonHolder = Child(sky, "MoonHolder");
-    auto moonObject = Child(moonHolder, "Moon");
+    auto moonHolder = Scenes::AddPart(sky, "MoonHolder");
+    auto moonObject = Scenes::AddPart(moonHolder, "Moon");
     moonObject->AddComponent<engine::MeshFilter>()->SetSharedMesh(Moon::LoadModel());
     moonObject->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
         engine::MakeRef<engine::Material>(engine::Shader::Find(Moon::kShaderName)));
@@ -112,7 +106,7 @@ void AddLightAndSky(Parts& p) {
 // [SECTION] World ----------------------------------------------------------------------------------
 
 void AddWorld(Parts& p) {
-    auto world = Child(p.root, "NatureController");
+    auto world = Scenes::AddPart(p.root, "NatureController");
     auto trees = world->AddComponent<Nat::TreeController>();
     trees->treeBrushes = Nat::TreeBrush::LoadAll();
     world->AddComponent<Nat::SubFoilageController>();
@@ -125,16 +119,16 @@ void AddWorld(Parts& p) {
 // [SECTION] Touch and sound ------------------------------------------------------------------------
 
 void AddTouchAndSound(Parts& p) {
-    auto touchObject = Child(p.root, "TouchDispatcher");
+    auto touchObject = Scenes::AddPart(p.root, "TouchDispatcher");
     p.touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
     p.touch->policy = kNaturePolicy;
-    auto sound = Child(p.root, "Sound");
+    auto sound = Scenes::AddPart(p.root, "Sound");
     sound->AddComponent<GamesKit::Zuduze::VovadiDudov>()->policy = kNaturePolicy;
     auto hub = sound->AddComponent<Nat::AudioHub>();
     hub->LoadSets();
     auto ambience = sound->AddComponent<Ambience>();
     ambience->LoadContent();
-    Child(p.root, "Tween")->AddComponent<SimplyTween>();
+    Scenes::AddPart(p.root, "Tween")->AddComponent<SimplyTween>();
 }
 
 // [SECTION] Cameras --------------------------------------------------------------------------------
@@ -150,7 +144,7 @@ void AddCameras(Parts& p) {
         nature->SetViewMode(static_cast<Nat::NatureViewMode>(mode), force);
     };
 
-    auto guiObject = Child(p.root, "GUICamera", {0, -1000, 0});
+    auto guiObject = Scenes::AddPart(p.root, "GUICamera", {0, -1000, 0});
     p.guiCamera = guiObject->AddComponent<engine::Camera>();
     p.guiCamera->SetOrthographic(true);
     p.guiCamera->SetOrthographicSize(5);
@@ -158,7 +152,7 @@ void AddCameras(Parts& p) {
     p.guiCamera->SetDepth(10);
     auto fade = guiObject->AddComponent<Cam::CameraFade>();
 
-    auto overviewObject = Child(p.root, "OverViewCamera");
+    auto overviewObject = Scenes::AddPart(p.root, "OverViewCamera");
     auto overviewCamera = overviewObject->AddComponent<engine::Camera>();
     overviewCamera->SetFieldOfView(54);
     overviewCamera->SetFarClipPlane(2000);
@@ -169,7 +163,7 @@ void AddCameras(Parts& p) {
     PlainSky* sky = p.sky.get();
     p.overview->OnSkyYOffset = [sky](float y) { sky->YOffset = y; };
 
-    auto zoomObject = Child(p.root, "ZoomViewCamera");
+    auto zoomObject = Scenes::AddPart(p.root, "ZoomViewCamera");
     auto zoomCamera = zoomObject->AddComponent<engine::Camera>();
     zoomCamera->SetFieldOfView(60);
     zoomCamera->SetFarClipPlane(1000);
@@ -179,12 +173,12 @@ void AddCameras(Parts& p) {
     p.zoom = zoomObject->AddComponent<Cam::ZoomViewCameraController>();
     zoomObject->SetActive(false);
 
-    auto globeObject = Child(p.root, "Globe", {0, -1000, 5});
+    auto globeObject = Scenes::AddPart(p.root, "Globe", {0, -1000, 5});
     auto globe = globeObject->AddComponent<Cam::CameraRotation>();
     globe->Globe = globeObject->transform();
     globe->guiCamera = p.guiCamera;
 
-    auto controllerObject = Child(p.root, "CameraController");
+    auto controllerObject = Scenes::AddPart(p.root, "CameraController");
     p.cameras = controllerObject->AddComponent<Cam::CameraController>();
     p.cameras->guiCamera = p.guiCamera;
     p.cameras->overviewCamera = p.overview;
@@ -215,16 +209,16 @@ void AddCameras(Parts& p) {
 // [SECTION] Tools and interface ----------------------------------------------------------------------
 
 void AddToolsAndInterface(Parts& p) {
-    auto tools = Child(p.root, "ToolController")->AddComponent<Nat::ToolController>();
-    auto guiObject = Child(p.root, "GUI", p.guiCamera->transform()->position() + Vector3{0, 0, 10});
+    auto tools = Scenes::AddPart(p.root, "ToolController")->AddComponent<Nat::ToolController>();
+    auto guiObject = Scenes::AddPart(p.root, "GUI", p.guiCamera->transform()->position() + Vector3{0, 0, 10});
     auto gui = guiObject->AddComponent<Gui::GuiController>();
     gui->GuiCamera = p.guiCamera;
     Gui::BuildGuiTemplates(*gui);
     // The play button waits inactive: the home screen's showing starts the flight down.
-    auto play = Child(guiObject, "PlayButton");
+    auto play = Scenes::AddPart(guiObject, "PlayButton");
     play->SetActive(false);
     gui->playButton = play->AddComponent<Gui::PlayButton>();
-    gui->Logo = Child(guiObject, "Logo")->AddComponent<Gui::LogoController>();
+    gui->Logo = Scenes::AddPart(guiObject, "Logo")->AddComponent<Gui::LogoController>();
     LightController* light = p.light.get();
     gui->hooks.ScrollTime = [light](float amount) { light->ScrollTime(amount); };
     gui->hooks.AmbienceViewChanged = [](bool toOverview) {
