@@ -63,9 +63,7 @@ engine::Vector3 SkirtSideNormal(int side) {
     }
 }
 
-bool SegmentFilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& f) {
-    return f && f->Passed();
-}
+bool SegmentFilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& f) { return f && f->Passed(); }
 
 engine::Ref<engine::Camera> CullingCameraOf(const CullableCamera* cull) {
     if (!cull) return nullptr;
