@@ -6,6 +6,7 @@
 #include "games/nature/camera/CameraFade.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/camera/internal/CameraInstance.h"
 
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/VovadiDudov.h"
@@ -16,24 +17,15 @@
 namespace Feldra::Runtime::Camera {
 
 namespace {
-CameraController*& ControllerSlot() {
-    static CameraController* instance = nullptr;
-    return instance;
-}
-const bool kControllerReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Objects, "camera: the controller", [] { ControllerSlot() = nullptr; });
-
 constexpr const char* kUnblockRoutine = "UnblockInput";
 constexpr float kBlockSeconds = 1.0f;
 } // namespace
 
-CameraController* CameraController::Instance() { return ControllerSlot(); }
+CameraController* CameraController::Instance() { return CameraInstance<CameraController>::Get(); }
 
-void CameraController::OnEnable() { ControllerSlot() = this; }
+void CameraController::OnEnable() { CameraInstance<CameraController>::Enabled(this); }
 
-void CameraController::OnDisable() {
-    if (ControllerSlot() == this) ControllerSlot() = nullptr;
-}
+void CameraController::OnDisable() { CameraInstance<CameraController>::Disabled(this); }
 
 void CameraController::ReleaseAllTouches() {
     if (auto st = GamesKit::Zuduze::DedozaZazad::Instance()) st->ReleaseAll();

@@ -61,6 +61,7 @@ public:
     };
 
     // The controller of this visit, set while enabled.
+    static constexpr const char* kInstanceName = "camera: the controller";
     static CameraController* Instance();
 
     engine::Ref<OverViewCameraController> overviewCamera;

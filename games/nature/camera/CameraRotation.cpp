@@ -5,6 +5,7 @@
 #include "games/nature/base/Statics.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraWorld.h"
+#include "games/nature/camera/internal/CameraInstance.h"
 
 #include "games/kit/DedozaZazad.h"
 
@@ -20,24 +21,15 @@
 namespace Feldra::Runtime::Camera {
 
 namespace {
-CameraRotation*& GlobeSlot() {
-    static CameraRotation* instance = nullptr;
-    return instance;
-}
-const bool kGlobeReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
-                                                        "camera: the globe", [] { GlobeSlot() = nullptr; });
-
 // One unit of accel turns the cameras 70 degrees a second.
 constexpr float kDegreesPerAccel = 70.0f;
 } // namespace
 
-CameraRotation* CameraRotation::Instance() { return GlobeSlot(); }
+CameraRotation* CameraRotation::Instance() { return CameraInstance<CameraRotation>::Get(); }
 
-void CameraRotation::OnEnable() { GlobeSlot() = this; }
+void CameraRotation::OnEnable() { CameraInstance<CameraRotation>::Enabled(this); }
 
-void CameraRotation::OnDisable() {
-    if (GlobeSlot() == this) GlobeSlot() = nullptr;
-}
+void CameraRotation::OnDisable() { CameraInstance<CameraRotation>::Disabled(this); }
 
 void CameraRotation::Start() {
     if (!cc) cc = CameraController::Instance();

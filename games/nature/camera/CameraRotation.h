@@ -26,6 +26,7 @@ class CameraController;
 
 class GAMES_NATURE_API CameraRotation : public engine::Component {
 public:
+    static constexpr const char* kInstanceName = "camera: the globe";
     static CameraRotation* Instance();
 
     // The finger turning the globe (the dispatcher's record), or null.

@@ -5,6 +5,7 @@
 #include "games/nature/base/Statics.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/CameraWorld.h"
+#include "games/nature/camera/internal/CameraInstance.h"
 #include "games/nature/camera/internal/CameraPose.h"
 
 #include "engine/core/GameObject.h"
@@ -18,23 +19,13 @@
 
 namespace Feldra::Runtime::Camera {
 
-namespace {
-OverViewCameraController*& OverViewSlot() {
-    static OverViewCameraController* instance = nullptr;
-    return instance;
+OverViewCameraController* OverViewCameraController::Instance() {
+    return CameraInstance<OverViewCameraController>::Get();
 }
-const bool kOverViewReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "camera: the overview camera",
-                                   [] { OverViewSlot() = nullptr; });
-} // namespace
 
-OverViewCameraController* OverViewCameraController::Instance() { return OverViewSlot(); }
+void OverViewCameraController::OnEnable() { CameraInstance<OverViewCameraController>::Enabled(this); }
 
-void OverViewCameraController::OnEnable() { OverViewSlot() = this; }
-
-void OverViewCameraController::OnDisable() {
-    if (OverViewSlot() == this) OverViewSlot() = nullptr;
-}
+void OverViewCameraController::OnDisable() { CameraInstance<OverViewCameraController>::Disabled(this); }
 
 void OverViewCameraController::Start() { Setup(); }
 

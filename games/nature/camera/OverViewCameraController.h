@@ -22,6 +22,7 @@ class CameraRotation;
 
 class GAMES_NATURE_API OverViewCameraController : public engine::Component, public IMainCameraController {
 public:
+    static constexpr const char* kInstanceName = "camera: the overview camera";
     static OverViewCameraController* Instance();
 
     float Dist = 50;

@@ -6,6 +6,7 @@
 #include "games/nature/base/Statics.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/CameraWorld.h"
+#include "games/nature/camera/internal/CameraInstance.h"
 #include "games/nature/camera/internal/CameraPose.h"
 
 #include "games/kit/DedozaZazad.h"
@@ -25,14 +26,6 @@
 namespace Feldra::Runtime::Camera {
 
 namespace {
-ZoomViewCameraController*& ZoomViewSlot() {
-    static ZoomViewCameraController* instance = nullptr;
-    return instance;
-}
-const bool kZoomViewReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "camera: the zoom view camera",
-                                   [] { ZoomViewSlot() = nullptr; });
-
 // A drag moves the view only when the finger moved more than this in a frame.
 constexpr float kDragPixels = 2.0f;
 
@@ -49,13 +42,13 @@ float LargestEdge(const engine::Bounds& b) {
 }
 } // namespace
 
-ZoomViewCameraController* ZoomViewCameraController::Instance() { return ZoomViewSlot(); }
-
-void ZoomViewCameraController::OnEnable() { ZoomViewSlot() = this; }
-
-void ZoomViewCameraController::OnDisable() {
-    if (ZoomViewSlot() == this) ZoomViewSlot() = nullptr;
+ZoomViewCameraController* ZoomViewCameraController::Instance() {
+    return CameraInstance<ZoomViewCameraController>::Get();
 }
+
+void ZoomViewCameraController::OnEnable() { CameraInstance<ZoomViewCameraController>::Enabled(this); }
+
+void ZoomViewCameraController::OnDisable() { CameraInstance<ZoomViewCameraController>::Disabled(this); }
 
 void ZoomViewCameraController::Start() { Setup(); }
 

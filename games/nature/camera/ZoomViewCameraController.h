@@ -46,6 +46,7 @@ public:
     static constexpr float kTapPixels = 120;
     static constexpr float kTapReach = 20;
 
+    static constexpr const char* kInstanceName = "camera: the zoom view camera";
     static ZoomViewCameraController* Instance();
 
     float Dist = 50;
