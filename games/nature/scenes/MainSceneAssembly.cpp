@@ -25,7 +25,12 @@
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/PlayButton.h"
+#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/ToolSounds.h"
+#include "games/nature/tools/TreeTool.h"
+#include "games/nature/tools/ZoomTool.h"
+#include "games/nature/camera/CameraCurves.h"
 #include "games/nature/world/Ambience.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/LightController.h"
@@ -40,6 +45,7 @@
 #include "games/nature/world/TreeController.h"
 
 #include "games/kit/DedozaZazad.h"
+#include "games/kit/SABase.h"
 #include "games/kit/VovadiDudov.h"
 
 #include "engine/core/GameObject.h"
@@ -128,6 +134,14 @@ void AddTouchAndSound(Parts& p) {
     hub->LoadSets();
     auto ambience = sound->AddComponent<Ambience>();
     ambience->LoadContent();
+    // The tools find their sounds in the sound table by name.
+    Nat::AudioHub* table = hub.get();
+    Nat::ToolSounds::FindEffect() = [table](std::string_view name) {
+        return table->Find(name).As<GamesKit::Zuduze::SAEffect>();
+    };
+    Nat::ToolSounds::FindLoop() = [table](std::string_view name) {
+        return table->Find(name).As<GamesKit::Zuduze::SALoop>();
+    };
     Scenes::AddPart(p.root, "Tween")->AddComponent<SimplyTween>();
 }
 
@@ -151,6 +165,7 @@ void AddCameras(Parts& p) {
     p.guiCamera->SetClearFlags(engine::CameraClearFlags::Depth);
     p.guiCamera->SetDepth(10);
     auto fade = guiObject->AddComponent<Cam::CameraFade>();
+    Cam::CameraCurves::Apply(*fade);
 
     auto overviewObject = Scenes::AddPart(p.root, "OverViewCamera");
     auto overviewCamera = overviewObject->AddComponent<engine::Camera>();
@@ -162,6 +177,9 @@ void AddCameras(Parts& p) {
     p.overview = overviewObject->AddComponent<Cam::OverViewCameraController>();
     PlainSky* sky = p.sky.get();
     p.overview->OnSkyYOffset = [sky](float y) { sky->YOffset = y; };
+    p.overview->PlayGotoHomeSound = [] { Nat::ToolSounds::PlayEffect("GotoHomeScreenSwosh"); };
+    p.overview->PlayLeaveHomeSound = [] { Nat::ToolSounds::PlayEffect("LeaveHomeScreenSwosh"); };
+    Cam::CameraCurves::Apply(*p.overview);
 
     auto zoomObject = Scenes::AddPart(p.root, "ZoomViewCamera");
     auto zoomCamera = zoomObject->AddComponent<engine::Camera>();
@@ -171,6 +189,7 @@ void AddCameras(Parts& p) {
     zoomCamera->SetBackgroundColor(engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
     zoomObject->AddComponent<Nat::CullableCamera>();
     p.zoom = zoomObject->AddComponent<Cam::ZoomViewCameraController>();
+    Cam::CameraCurves::Apply(*p.zoom);
     zoomObject->SetActive(false);
 
     auto globeObject = Scenes::AddPart(p.root, "Globe", {0, -1000, 5});
@@ -204,9 +223,20 @@ void AddCameras(Parts& p) {
     w.OverviewZoomTimer = [overview] { return overview->ZoomTimer; };
     w.OverviewZooming = [overview] { return overview->Zooming; };
     w.MapFailed = [] { ShellBridge::LeaveGame(); };
+    // Until the ecosystem sows it, the undergrowth is sown once the world is built.
+    w.WorldBuilt = [] {
+        if (auto* undergrowth = Nat::SubFoilageController::Instance()) undergrowth->SowAtWorldBuild();
+    };
 }
 
 // [SECTION] Tools and interface ----------------------------------------------------------------------
+
+// The zoom tool's lens: a plain round glass until the magnifying glass arrives.
+Nat::PlainLens* AddLens(Parts& p, const Ref<GameObject>& gui) {
+    auto lens = Scenes::AddPart(gui, "Lens")->AddComponent<Nat::PlainLens>();
+    lens->guiCamera = p.guiCamera;
+    return lens.get();
+}
 
 void AddToolsAndInterface(Parts& p) {
     auto tools = Scenes::AddPart(p.root, "ToolController")->AddComponent<Nat::ToolController>();
@@ -214,6 +244,19 @@ void AddToolsAndInterface(Parts& p) {
     auto gui = guiObject->AddComponent<Gui::GuiController>();
     gui->GuiCamera = p.guiCamera;
     Gui::BuildGuiTemplates(*gui);
+    Gui::GuiController* g0 = gui.get();
+    auto lens = AddLens(p, guiObject);
+    if (auto bar = gui->OverWorldToolBarPrefab) {
+        if (auto trees = bar->GetComponent<Nat::TreeTool>())
+            trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
+        if (auto zoomTool = bar->GetComponent<Nat::ZoomTool>()) {
+            zoomTool->mag = lens;
+            zoomTool->guiCam = p.guiCamera;
+            zoomTool->ViewChanged = [](bool toOverview) {
+                if (auto ambience = Ambience::Instance()) ambience->ViewChanged(toOverview);
+            };
+        }
+    }
     // The play button waits inactive: the home screen's showing starts the flight down.
     auto play = Scenes::AddPart(guiObject, "PlayButton");
     play->SetActive(false);
@@ -240,6 +283,10 @@ void AddToolsAndInterface(Parts& p) {
     h.ShowZoomViewGUI = [g] { g->ShowZoomViewGUI(); };
     h.HideZoomViewGUI = [g] { g->HideZoomViewGUI(); };
     h.DisableTools = [t] { t->Disable(); };
+    // A zoom-view tap on neither food nor an animal goes to the current tool.
+    p.zoom->hooks.LeftOverRelease = [t](const GamesKit::Zuduze::STTouch& touch) {
+        t->OnLeftOverRelease(std::make_shared<GamesKit::Zuduze::STTouch>(touch));
+    };
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the app's first scene), then the game's own clean-up.
 #include "games/nature/scenes/ShellBridge.h"
 
-#include "games/nature/base/Statics.h"
+#include "games/nature/base/GameController.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
@@ -47,8 +47,8 @@ bool ShellBridge::LeaveGame() {
     if (LeftThisVisit()) return false;
     LeftThisVisit() = true;
     AskShellToTakeOver();
-    // The island's terrain library state goes with its scene; what outlives the scene goes now.
-    ResetStatics();
+    // What outlives the scene goes now; the terrain library's map goes with the world root.
+    GameController::UnloadStaticObjects();
     return true;
 }
 
