@@ -346,19 +346,21 @@ void SceneNavigator::RegisterSceneController(const Ref<SceneController>& sceneCo
     if (!sceneController) return;
     if (!m_LoadOperationScene.IsEmpty()) reference = m_LoadOperationScene;
     sceneController->SetScene(reference);
+    // A scene that replaced the current one outside the navigator (a game's own background load,
+    // even of the same scene again) finds the current scene's controller gone.
+    bool currentGone = false;
+    if (!m_CurrentScene.IsEmpty()) {
+        auto current = m_SceneControllers.find(m_CurrentScene);
+        currentGone = current == m_SceneControllers.end() || !current->second;
+        if (currentGone && current != m_SceneControllers.end()) m_SceneControllers.erase(current);
+    }
     m_SceneControllers.erase(reference);
     m_SceneControllers.emplace(reference, sceneController);
-    if (!m_CurrentScene.IsEmpty()) {
-        // A scene loaded in the background waits hidden until a navigation shows it, unless the
-        // current scene is gone: a scene that replaced it outside the navigator (a game's own
-        // background load) is then the scene on screen, and becomes the current one.
-        auto current = m_SceneControllers.find(m_CurrentScene);
-        const bool currentGone = current == m_SceneControllers.end() || !current->second;
-        if (!currentGone || State() != States::Ready) {
-            SetActive(sceneController, false);
-            return;
-        }
-        m_SceneControllers.erase(current);
+    if (!m_CurrentScene.IsEmpty() && (!currentGone || State() != States::Ready)) {
+        // A scene loaded in the background waits hidden until a navigation shows it; one that
+        // replaced a scene that is gone is the scene on screen, and becomes the current one.
+        SetActive(sceneController, false);
+        return;
     }
     m_CurrentScene = reference;
     sceneController->OnSceneWillTransitionIn(sceneController, nullptr);

@@ -402,6 +402,12 @@ TEST_F(SceneNavigatorTest, ASceneThatReplacesTheCurrentOneOutsideTheNavigatorBec
     EXPECT_EQ(NameOf(n->CurrentSceneController()), "B");
     EXPECT_TRUE(GameObject::Find("B"));
     EXPECT_EQ(Take(), (std::vector<std::string>{"B will-in B (no transition)", "B did-in B Ready"}));
+    // B replaced by itself the same way is shown again.
+    SceneManager::LoadScene(kB.assetPath(), LoadSceneMode::Single);
+    Frames(1);
+    EXPECT_EQ(n->CurrentScene(), Ref_(kB));
+    EXPECT_TRUE(GameObject::Find("B"));
+    Take();
     // A scene loaded in the background while B is current still waits hidden.
     n->LoadScene(Ref_(kC));
     for (int i = 0; i < 5 && !n->SceneIsLoaded(Ref_(kC)); ++i) Frames(1);
