@@ -75,8 +75,7 @@ FrameTimes Frame() {
     Engine::Frame(dt);
     const auto end = std::chrono::steady_clock::now();
     const double drawing = g_drawEnded > g_drawStarted ? Ms(g_drawEnded - g_drawStarted).count() : 0.0;
-    return {(g_renderStartedCpu > 0 ? g_renderStartedCpu : ThreadCpuMs()) - start,
-            Ms(end - wall).count() - drawing};
+    return {(g_renderStartedCpu > 0 ? g_renderStartedCpu : ThreadCpuMs()) - start, Ms(end - wall).count() - drawing};
 }
 
 void Frames(int n) {
@@ -96,8 +95,9 @@ double BuildWorld() {
     const double first = Frame().undrawnMs;
     const double second = Frame().undrawnMs;
     auto* world = Nat::NatureController::Instance();
-    if (!world) Fail(SceneManager::IsRegistered(Feldra::ScenePath(Feldra::SceneNames::Main)) ? "no world root"
-                                                                                         : "\"Main\" is not registered");
+    if (!world)
+        Fail(SceneManager::IsRegistered(Feldra::ScenePath(Feldra::SceneNames::Main)) ? "no world root"
+                                                                                     : "\"Main\" is not registered");
     if (!world->HasMap()) Fail("the world has no map");
     return loading + first + second;
 }
@@ -142,7 +142,6 @@ int main() {
 
     std::vector<double> builds;
     for (int round = 0; round < 5; ++round) {
-        std::fprintf(stderr, "round %d\n", round);
         builds.push_back(BuildWorld());
     }
 
@@ -156,6 +155,7 @@ int main() {
     const float corner = world->Size / 2;
     auto at = [&](float x, float z) { return Vector3{x, world->terrain().GetDepth(x, z), z}; };
     std::vector<double> raises;
+    const float before = at(corner, corner).y;
     for (int i = 0; i < 200; ++i) {
         // A finger moving 2 units a step toward the corner of four segments edits there.
         raise->touchLastTouch = at(corner - 10, corner);
@@ -165,11 +165,14 @@ int main() {
         raises.push_back(Ms(std::chrono::steady_clock::now() - t).count());
         if (i % 20 == 19) Frame();
     }
+    if (at(corner, corner).y <= before) Fail("the raise steps did not raise the ground");
 
-    // The overview with a finger held on the island (the bar's tree tool plants under it), then
+    // The overview with a finger held on the island away from the raised corner (the bar's tree
+    // tool plants under it), then
     // the zoom view over the island's middle.
     std::vector<double> frames;
-    const Vector2 held = ScreenOf(camera, at(corner + 5, corner - 5));
+    const Vector2 held = ScreenOf(camera, at(corner - 20, corner + 12));
+    const int treesBefore = world->TreeVersion;
     Input::InjectTouch(7, TouchPhase::Began, held);
     for (int i = 0; i < 300; ++i) {
         Input::InjectTouch(7, TouchPhase::Stationary, held);
@@ -177,6 +180,7 @@ int main() {
     }
     Input::InjectTouch(7, TouchPhase::Ended, held);
     Frames(2);
+    if (world->TreeVersion == treesBefore) Fail("the held finger planted no tree");
     cameras->SwitchToZoomView(at(corner, corner));
     Frames(3 * 60);
     for (int i = 0; i < 300; ++i) frames.push_back(Frame().cpuMs);

@@ -16,6 +16,7 @@
 #include "games/nature/base/SimplyTween.h"
 #include "games/nature/base/Zuduze.h"
 #include "games/nature/camera/CameraController.h"
+#include "games/nature/camera/CameraCurves.h"
 #include "games/nature/camera/CameraFade.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/CameraWorld.h"
@@ -30,7 +31,6 @@
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/TreeTool.h"
 #include "games/nature/tools/ZoomTool.h"
-#include "games/nature/camera/CameraCurves.h"
 #include "games/nature/world/Ambience.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/LightController.h"
@@ -39,8 +39,8 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/PlainSky.h"
 #include "games/nature/world/SubFoilageController.h"
-#include "games/nature/world/TextureController.h"
 #include "games/nature/world/Terrain.h"
+#include "games/nature/world/TextureController.h"
 #include "games/nature/world/TreeBrush.h"
 #include "games/nature/world/TreeController.h"
 
@@ -55,8 +55,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 
 namespace Feldra {
 
@@ -212,8 +212,9 @@ void AddCameras(Parts& p) {
     Cam::ZoomViewCameraController* zoom = p.zoom.get();
     auto& w = p.nature->hooks;
     w.SetMainCamera = [cameras, overview, zoom](Nat::NatureViewMode mode) {
-        cameras->SetMainCamera(mode == Nat::NatureViewMode::ZoomView ? static_cast<Cam::IMainCameraController*>(zoom)
-                                                                      : static_cast<Cam::IMainCameraController*>(overview));
+        cameras->SetMainCamera(mode == Nat::NatureViewMode::ZoomView
+                                   ? static_cast<Cam::IMainCameraController*>(zoom)
+                                   : static_cast<Cam::IMainCameraController*>(overview));
     };
     auto overviewCull = overviewObject->GetComponent<Nat::CullableCamera>().get();
     auto zoomCull = zoomObject->GetComponent<Nat::CullableCamera>().get();
@@ -247,8 +248,7 @@ void AddToolsAndInterface(Parts& p) {
     Gui::GuiController* g0 = gui.get();
     auto lens = AddLens(p, guiObject);
     if (auto bar = gui->OverWorldToolBarPrefab) {
-        if (auto trees = bar->GetComponent<Nat::TreeTool>())
-            trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
+        if (auto trees = bar->GetComponent<Nat::TreeTool>()) trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
         if (auto zoomTool = bar->GetComponent<Nat::ZoomTool>()) {
             zoomTool->mag = lens;
             zoomTool->guiCam = p.guiCamera;
