@@ -40,6 +40,7 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<PlayButton>();
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
+    LogoBirdSoundController::RegisterEvents();
 }
 
 } // namespace Feldra::Runtime::Gui
