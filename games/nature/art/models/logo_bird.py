@@ -6,41 +6,26 @@
 # other), "Pick1" (one peck, "OnPick" when the beak is lowest) and "Pick2" (two pecks, two
 # "OnPick"). The perch is the origin; the bird faces -Y (the viewer, once turned in the scene).
 # Run as  blender -b --factory-startup -P logo_bird.py -- <out.glb>
-import json
 import math
+import os
 import sys
 
-import bmesh
-import bpy
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import creature_blender as creature  # noqa: E402
 
 out_path = sys.argv[sys.argv.index("--") + 1]
-bpy.ops.wm.read_factory_settings(use_empty=True)
-scene = bpy.context.scene
 FPS = 24
-scene.render.fps = FPS
-
-arm_data = bpy.data.armatures.new("LogoBirdRig")
-rig = bpy.data.objects.new("LogoBirdRig", arm_data)
-scene.collection.objects.link(rig)
-bpy.context.view_layer.objects.active = rig
-bpy.ops.object.mode_set(mode="EDIT")
-
-
-def bone(name, head, tail, parent=None):
-    b = arm_data.edit_bones.new(name)
-    b.head, b.tail = head, tail
-    if parent:
-        b.parent = arm_data.edit_bones[parent]
-    return b
-
+scene = creature.start(FPS)
 
 # Upright bones for the body and head (local y is up), sideways ones for the wings.
-bone("Body", (0, 0, 0.1), (0, 0, 0.5))
-bone("Head", (0, 0, 0.5), (0, 0, 0.8), "Body")
-bone("WingL", (0.26, 0.02, 0.42), (0.5, 0.06, 0.3), "Body")
-bone("WingR", (-0.26, 0.02, 0.42), (-0.5, 0.06, 0.3), "Body")
-bone("Tail", (0, 0.22, 0.22), (0, 0.42, 0.18), "Body")
-bpy.ops.object.mode_set(mode="OBJECT")
+BONES = ("Body", "Head", "WingL", "WingR", "Tail")
+rig = creature.rig(scene, "LogoBirdRig", [
+    ("Body", (0, 0, 0.1), (0, 0, 0.5), None),
+    ("Head", (0, 0, 0.5), (0, 0, 0.8), "Body"),
+    ("WingL", (0.26, 0.02, 0.42), (0.5, 0.06, 0.3), "Body"),
+    ("WingR", (-0.26, 0.02, 0.42), (-0.5, 0.06, 0.3), "Body"),
+    ("Tail", (0, 0.22, 0.22), (0, 0.42, 0.18), "Body"),
+])
 
 FEATHER = (0.93, 0.52, 0.27)
 CREAM = (1.0, 0.93, 0.80)
@@ -48,20 +33,8 @@ BEAK = (0.98, 0.78, 0.25)
 DARK = (0.16, 0.11, 0.12)
 WING = (0.78, 0.40, 0.22)
 
-bm = bmesh.new()
-colours = []
-groups = []
-
-
-def blob(center, scale, colour, group, segments=(14, 9), paint=None):
-    geom = bmesh.ops.create_uvsphere(bm, u_segments=segments[0], v_segments=segments[1], radius=0.5)
-    verts = list(geom["verts"])
-    bmesh.ops.scale(bm, vec=scale, verts=verts)
-    bmesh.ops.translate(bm, vec=center, verts=verts)
-    for v in verts:
-        colours.append(paint(v.co) if paint else colour)
-        groups.append(group)
-
+body = creature.Body()
+blob = body.blob
 
 # A round body with a cream breast, a round head, a little cone of a beak, eyes, wings and tail.
 blob((0, 0, 0.3), (0.5, 0.46, 0.46), FEATHER, "Body", paint=lambda co: CREAM if co.y < -0.12 and co.z < 0.36 else FEATHER)
@@ -73,48 +46,14 @@ for side in (1, -1):
     blob((0.06 * side, 0.0, 0.04), (0.05, 0.12, 0.06), BEAK, "Body", segments=(8, 6))
 blob((0, 0.3, 0.2), (0.16, 0.3, 0.08), WING, "Tail", segments=(10, 7))
 
-bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
-mesh = bpy.data.meshes.new("LogoBird")
-bm.to_mesh(mesh)
-bm.free()
-for poly in mesh.polygons:
-    poly.use_smooth = True
-mesh.uv_layers.new(name="UVMap")
-attr = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
-for v in mesh.vertices:
-    attr.data[v.index].color = (*colours[v.index], 1.0)
-bird = bpy.data.objects.new("LogoBird", mesh)
-scene.collection.objects.link(bird)
-NAMES = ("Body", "Head", "WingL", "WingR", "Tail")
-for name in NAMES:
-    bird.vertex_groups.new(name=name)
-for v in mesh.vertices:
-    bird.vertex_groups[groups[v.index]].add([v.index], 1.0, "REPLACE")
-bird.parent = rig
-bird.modifiers.new("Armature", "ARMATURE").object = rig
-
-rig.animation_data_create()
-poses = {name: rig.pose.bones[name] for name in NAMES}
-for pb in poses.values():
-    pb.rotation_mode = "XYZ"
+body.build(scene, "LogoBird", rig, BONES)
+clips = creature.Clips(rig, BONES)
 
 
 def clip(name, seconds, pose_at):
-    """Keys every bone every other frame from pose_at(t in seconds) -> {bone: (location, euler degrees)}."""
+    """Keys every bone every other frame from pose_at(t in seconds)."""
     frames = int(round(seconds * FPS))
-    action = bpy.data.actions.new(name)
-    rig.animation_data.action = action
-    for k in list(range(0, frames, 2)) + [frames]:
-        for bone_name, (loc, rot) in pose_at(k / FPS).items():
-            pb = poses[bone_name]
-            pb.location = loc
-            pb.rotation_euler = tuple(math.radians(a) for a in rot)
-            pb.keyframe_insert("location", frame=k + 1)
-            pb.keyframe_insert("rotation_euler", frame=k + 1)
-    track = rig.animation_data.nla_tracks.new()
-    track.name = name
-    track.strips.new(name, 1, action)
-    rig.animation_data.action = None
+    clips.clip(name, [(k, k / FPS) for k in list(range(0, frames, 2)) + [frames]], pose_at)
 
 
 def pose(body=(0, 0, 0), lean=0.0, turn=0.0, nod=0.0, wings=0.0, tail=0.0):
@@ -192,7 +131,4 @@ events = {
     "Pick1": [{"time": start + PECK, "marker": "OnPick"} for start in PICK1],
     "Pick2": [{"time": start + PECK, "marker": "OnPick"} for start in PICK2],
 }
-scene["pipkin_events"] = json.dumps(events)
-
-bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
-                          export_nla_strips=True, export_skins=True, export_colors=True, export_yup=True)
+creature.export(scene, out_path, events)
