@@ -62,6 +62,8 @@ void LogMissing(const std::string& name) {
 
 } // namespace
 
+void RegisterGuiShaders() { GuiPictureShader(); }
+
 std::string GuiPicturePath(const std::string& name) { return "Gui/" + name + ".svg"; }
 
 engine::Ref<engine::Sprite> LoadGuiSprite(const std::string& name) {

@@ -22,6 +22,10 @@ namespace Feldra::Runtime::Gui {
 // The shader's name ("_MainTex" times the vertex colour times "_Color", alpha times "_Alpha").
 inline constexpr const char* kGuiPictureShader = "Feldra/Gui Picture";
 
+// Registers the shader (once a process; the game's front door calls it through the interface's
+// types, so that the loader's warm-up compiles it).
+GAMES_NATURE_API void RegisterGuiShaders();
+
 // The scoped path of a picture: "Gui/<name>.svg".
 GAMES_NATURE_API std::string GuiPicturePath(const std::string& name);
 // The picture as a sprite (pivot in its middle); null when the bundle has none.

@@ -3,6 +3,7 @@
 
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
@@ -41,6 +42,7 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
     LogoBirdSoundController::RegisterEvents();
+    RegisterGuiShaders();
 }
 
 } // namespace Feldra::Runtime::Gui
