@@ -27,6 +27,10 @@ TOOLS = {
                    '<path d="M110,142 L130,142 L130,176 L110,176 Z" fill="#a86d3a"/>'),
     'BackButton': ('#f6c453', '#d69a2a', '<path d="M70,120 L130,72 L130,168 Z" fill="#fff4df"/>'
                    '<path d="M124,104 L176,104 L176,136 L124,136 Z" fill="#fff4df"/>'),
+    'CloseButton': ('#f08a5d', '#c25a34', '<path d="M82,94 L98,78 L158,138 L142,154 Z" fill="#fff4df"/>'
+                    '<path d="M142,78 L158,94 L98,154 L82,138 Z" fill="#fff4df"/>'),
+    'PlayButton': ('#7cc45e', '#3e9b63', '<path d="M96,72 L176,120 L96,168 Z" fill="#fff4df"/>'
+                   '<path d="M96,72 L120,86 L96,100 Z" fill="#ffffff"/>'),
     'CameraButton': ('#9b8cde', '#6c5cb8', '<path d="M64,92 L176,92 L176,168 L64,168 Z" fill="#fff4df"/>'
                      '<circle cx="120" cy="130" r="26" fill="#5a4a9a"/><circle cx="120" cy="130" r="14" fill="#bfe6ff"/>'),
 }
@@ -81,6 +85,7 @@ if __name__ == '__main__':
         write(out, name, svg(disc(base, shade, picture), f'The {name} icon on its round button.'))
     for name, (base, light, shape) in TREES.items():
         write(out, name + 'Icon', svg(tree(base, light, shape), f'The {name} kind on the tree bar.'))
+    write(out, 'ButtonDisc', svg(disc('#fff4df', '#e8c99a', ''), 'The plain round disc under a tree kind.'))
     write(out, 'Marker', svg('<circle cx="120" cy="120" r="40" fill="#d69a2a"/><circle cx="120" cy="114" r="36" fill="#f6c453"/>'
                              '<ellipse cx="106" cy="100" rx="12" ry="7" fill="#ffffff" fill-opacity="0.5"/>',
                              'The marker on the chosen tree kind.'))

@@ -6,8 +6,11 @@
 #include "games/nature/base/Zuduze.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/TreeBar.h"
 #include "games/nature/gui/TreeToolButton.h"
@@ -19,9 +22,20 @@
 #include "games/nature/tools/TreeTool.h"
 #include "games/nature/tools/ZoomTool.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
@@ -29,8 +43,8 @@ namespace Feldra::Runtime::Gui {
 
 namespace {
 
-engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent, const std::string& name,
-                                      engine::Vector3 at = {0, 0, 0}) {
+engine::Ref<engine::GameObject> TemplateChild(const engine::Ref<engine::GameObject>& parent, const std::string& name,
+                                              engine::Vector3 at = {0, 0, 0}) {
     auto go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent->transform(), false);
     go->transform()->SetLocalPosition(at);
@@ -44,19 +58,33 @@ engine::Ref<engine::GameObject> TemplateRoot(const std::string& name) {
     return go;
 }
 
-// A button of kind T at a local point: its box and collider button, its icon and its view.
+// The pictures' draw orders: a button's disc, the icon on it, a badge or marker above both.
+constexpr int kDiscOrder = 10;
+constexpr int kIconOrder = 11;
+constexpr int kBadgeOrder = 12;
+
+// A button's face on its "Icon" object: the picture filling the box, over a plain round disc
+// when the picture has none of its own (the tree kinds). The pictures sit a little in front of
+// the box's middle so the GUI camera draws them over what lies behind the bar.
+void AddFace(const engine::Ref<engine::GameObject>& view, const std::string& picture, float size, bool disc) {
+    auto icon = TemplateChild(view, "Icon", {0, 0, -0.1f});
+    if (disc) AddGuiPicture(TemplateChild(icon, "Disc", {0, 0, 0.01f}), "ButtonDisc", size, kDiscOrder);
+    AddGuiPicture(disc ? TemplateChild(icon, "Picture") : icon, picture, disc ? 0.86f * size : size, kIconOrder);
+}
+
+// A button of kind T at a local point: its box and collider button, its face and its view.
 template <class T>
 engine::Ref<T> AddButton(const engine::Ref<engine::GameObject>& parent, const std::string& name, engine::Vector3 at,
-                         float size = 1.0f) {
-    auto go = Child(parent, name, at);
+                         const std::string& picture, bool disc = false, float size = 1.0f) {
+    auto go = TemplateChild(parent, name, at);
     go->AddComponent<engine::BoxCollider>()->SetSize({size, size, size});
     auto touch = go->AddComponent<External::Zuduze::STColliderButton>();
     touch->Priority = TouchPriority::GUI;
     touch->AllowMouseout = true;
     auto button = go->AddComponent<T>();
-    auto view = Child(go, name + "View");
+    auto view = TemplateChild(go, name + "View");
     view->AddComponent<ButtonView>();
-    Child(view, "Icon");
+    AddFace(view, picture, size, disc);
     return button;
 }
 
@@ -70,28 +98,32 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
     root->AddComponent<Nature::TreeTool>();
     root->AddComponent<Nature::RemoveTreeTool>();
     root->AddComponent<OverViewToolBar>();
-    auto viewObject = Child(root, "View");
+    auto viewObject = TemplateChild(root, "View");
     auto view = viewObject->AddComponent<OverViewToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->HidePosition = {0, -1.5f, 0};
     const char* names[] = {"ZoomToolButton", "RaiseToolButton", "DigToolButton", "TreeToolButton",
                            "RemoveTreeToolButton"};
+    const char* pictures[] = {"ZoomTool", "RaiseTool", "DigTool", "TreeTool", "RemoveTreeTool"};
     for (int i = 0; i < 5; ++i) {
         const engine::Vector3 at{-2.4f + 1.2f * static_cast<float>(i), 0.7f, 0};
         if (i == 3) {
-            auto tree = AddButton<TreeToolButton>(viewObject, names[i], at);
+            auto tree = AddButton<TreeToolButton>(viewObject, names[i], at, pictures[i]);
+            // The chosen kind rides on the tool's disc as a badge at its upper right.
             auto icons = tree->gameObject();
             for (const char* icon : {"SpruceIcon", "BirchIcon", "PineIcon", "AspenIcon", "OakIcon"}) {
-                auto go = Child(icons, icon);
+                auto go = TemplateChild(icons, icon, {0.32f, 0.32f, -0.2f});
+                // The button swaps and grows the kind objects to scale 1: the picture sits below.
+                AddGuiPicture(TemplateChild(go, "Picture"), icon, 0.55f, kBadgeOrder);
                 go->SetActive(std::string(icon) == "SpruceIcon");
             }
         } else {
-            AddButton<Button>(viewObject, names[i], at);
+            AddButton<Button>(viewObject, names[i], at, pictures[i]);
         }
     }
-    auto strips = Child(viewObject, "BottomBar", {0, 0.35f, 0.5f});
-    Child(strips, "LeftBar", {-1.6f, 0, 0});
-    Child(strips, "RightBar", {1.6f, 0, 0});
+    auto strips = TemplateChild(viewObject, "BottomBar", {0, 0.35f, 0.5f});
+    TemplateChild(strips, "LeftBar", {-1.6f, 0, 0});
+    TemplateChild(strips, "RightBar", {1.6f, 0, 0});
     view->bottomBar = strips->AddComponent<BottomBar>();
     return root;
 }
@@ -99,27 +131,30 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
 engine::Ref<engine::GameObject> BuildTreeBar() {
     auto root = TemplateRoot("TreeBar");
     root->AddComponent<TreeBar>();
-    auto viewObject = Child(root, "View", {0, 2.2f, 0});
+    // The view is aligned to the screen's bottom middle like the overview bar's; its kinds sit a
+    // row above the tools.
+    auto viewObject = TemplateChild(root, "View");
     auto view = viewObject->AddComponent<TreeBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->SkipZ = true;
     const struct {
         const char* name;
         TreeCategory kind;
-    } kinds[] = {{"SpruceButton", TreeCategory::Spruce},
-                 {"BirchButton", TreeCategory::Birch},
-                 {"PineButton", TreeCategory::Pine},
-                 {"AspenButton", TreeCategory::Alder},
-                 {"OakButton", TreeCategory::Oak}};
+        const char* picture;
+    } kinds[] = {{"SpruceButton", TreeCategory::Spruce, "SpruceIcon"},
+                 {"BirchButton", TreeCategory::Birch, "BirchIcon"},
+                 {"PineButton", TreeCategory::Pine, "PineIcon"},
+                 {"AspenButton", TreeCategory::Alder, "AspenIcon"},
+                 {"OakButton", TreeCategory::Oak, "OakIcon"}};
     for (int i = 0; i < 5; ++i) {
         // The kinds fan out around the middle one; each swings about the edge nearest it.
         const float x = -2.4f + 1.2f * static_cast<float>(i);
-        auto button = AddButton<TreeButton>(viewObject, kinds[i].name, {x, 0, 0});
+        auto button = AddButton<TreeButton>(viewObject, kinds[i].name, {x, 2.0f, 0}, kinds[i].picture, true);
         button->TreeBrush = kinds[i].kind;
         button->pivot = {x < 0 ? 0.6f : -0.6f, 0, 0};
-        Child(button->gameObject(), "SelectedIndicator", {0, 0.6f, 0});
+        TemplateChild(button->gameObject(), "SelectedIndicator", {0, 0.6f, 0});
     }
-    Child(root, "Marker");
+    AddGuiPicture(TemplateChild(root, "Marker", {0, 0, -0.3f}), "Marker", 0.4f, kBadgeOrder);
     return root;
 }
 
@@ -127,7 +162,7 @@ engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     auto root = TemplateRoot("ZoomInToolBar");
     root->AddComponent<Nature::CameraTool>();
     root->AddComponent<ZoomInToolBar>();
-    auto view = Child(root, "View")->AddComponent<ZoomInToolBarView>();
+    auto view = TemplateChild(root, "View")->AddComponent<ZoomInToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->HidePosition = {0, -1.5f, 0};
     return root;
@@ -135,7 +170,7 @@ engine::Ref<engine::GameObject> BuildZoomInToolBar() {
 
 // A corner button: the button, its element and its view on one object.
 template <class T>
-engine::Ref<engine::GameObject> CornerButton(const std::string& name) {
+engine::Ref<engine::GameObject> CornerButton(const std::string& name, const std::string& picture) {
     auto root = TemplateRoot(name);
     root->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 1.2f, 1.2f});
     auto touch = root->AddComponent<External::Zuduze::STColliderButton>();
@@ -148,26 +183,86 @@ engine::Ref<engine::GameObject> CornerButton(const std::string& name) {
     element->HidePosition = {-1.5f, 0, 0};
     element->InsetOnIphoneX = true;
     element->Inset = {132, 0};
-    auto view = Child(root, name + "View");
+    auto view = TemplateChild(root, name + "View");
     view->AddComponent<ButtonView>();
-    Child(view, "Icon");
+    AddFace(view, picture, 1.2f, false);
     return root;
 }
 
-engine::Ref<engine::GameObject> BuildBackButton() { return CornerButton<BackButton>("BackButton"); }
+engine::Ref<engine::GameObject> BuildBackButton() { return CornerButton<BackButton>("BackButton", "BackButton"); }
 
-engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButton>("HomeButton"); }
+engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButton>("HomeButton", "HomeButton"); }
 
 engine::Ref<engine::GameObject> BuildCameraButton() {
     auto root = TemplateRoot("CameraButton");
-    AddButton<CameraButton>(root, "Button", {0, 0, 0}, 1.2f);
+    AddButton<CameraButton>(root, "Button", {0, 0, 0}, "CameraButton", false, 1.2f);
     return root;
 }
 
 engine::Ref<engine::GameObject> BuildCloseButton() {
     auto root = TemplateRoot("CloseButton");
-    AddButton<CloseButton>(root, "Button", {0, 0, 0});
+    AddButton<CloseButton>(root, "Button", {0, 0, 0}, "CloseButton");
     return root;
+}
+
+engine::Ref<PlayButton> BuildPlayButton() {
+    auto go = engine::GameObject::Create("PlayButton");
+    go->SetActive(false);
+    go->transform()->SetLocalPosition({0, -2.4f, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({2.2f, 2.2f, 2.2f});
+    auto touch = go->AddComponent<External::Zuduze::STColliderButton>();
+    touch->Priority = TouchPriority::GUI;
+    touch->AllowMouseout = true;
+    auto button = go->AddComponent<PlayButton>();
+    // The button fades through its own material, unseen until its intro raises the alpha.
+    button->mat = NewGuiPictureMaterial();
+    button->mat->SetFloat("_Alpha", 0.0f);
+    auto icon = TemplateChild(go, "Icon", {0, 0, -0.1f});
+    auto picture = TemplateChild(icon, "Picture");
+    AddGuiPicture(picture, "PlayButton", 2.2f, kIconOrder, button->mat);
+    return button;
+}
+
+// The bird that lands on the title: its model's six clips by the names the controller plays, its
+// events received beside its animation. Without the model the logo shows without a bird.
+void AddLogoBird(LogoController& logo) {
+    engine::Ref<engine::SkinnedModel> model;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/logo_bird.mesh"))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::SkinnedModel>(reference))
+            model = request->assetAs<engine::SkinnedModel>();
+    if (!model) {
+        engine::Debug::LogWarning("[Gui] no logo bird");
+        return;
+    }
+    auto bird = model->Instantiate(
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+    bird->SetName("LogoBird");
+    bird->transform()->SetParent(logo.transform(), false);
+    // Perched on the title's right shoulder, in front of it, facing the viewer.
+    bird->transform()->SetLocalPosition({1.9f, 0.4f, -0.6f});
+    bird->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    bird->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
+    LogoBirdSoundController::RegisterEvents();
+    bird->AddComponent<LogoBirdSoundController>();
+    logo.birdAnimator = bird->GetComponent<engine::Animation>();
+    logo.birdRender = bird->GetComponent<engine::Renderer>();
+    if (logo.birdAnimator)
+        if (auto* idle = logo.birdAnimator->GetState(logo.birdIdle)) idle->SetWrapMode(engine::WrapMode::Loop);
+}
+
+engine::Ref<LogoController> BuildLogo() {
+    auto root = engine::GameObject::Create("Logo");
+    root->transform()->SetLocalPosition({0, 2.4f, 0});
+    auto logo = root->AddComponent<LogoController>();
+    // Each piece fades through its own material; the controller finds it on the piece's renderer.
+    auto wexo = TemplateChild(root, "LogoWexo", {0, 1.5f, -0.1f});
+    AddGuiPicture(wexo, "LogoWexo", 2.4f, kIconOrder, NewGuiPictureMaterial());
+    auto nature = TemplateChild(root, "LogoNature", {0, 0, -0.1f});
+    AddGuiPicture(nature, "LogoNature", 6.4f, kIconOrder, NewGuiPictureMaterial());
+    logo->LogoWexo = wexo->transform();
+    logo->LogoNature = nature->transform();
+    AddLogoBird(*logo);
+    return logo;
 }
 
 void BuildGuiTemplates(GuiController& gui) {

@@ -15,6 +15,8 @@ class GameObject;
 namespace Feldra::Runtime::Gui {
 
 class GuiController;
+class LogoController;
+class PlayButton;
 
 // Builds the templates under an inactive holder below the controller and sets its seven
 // template fields; the bar's tools sit on the bar's own object, as the bars expect.
@@ -27,5 +29,11 @@ GAMES_NATURE_API engine::Ref<engine::GameObject> BuildBackButton();
 GAMES_NATURE_API engine::Ref<engine::GameObject> BuildHomeButton();
 GAMES_NATURE_API engine::Ref<engine::GameObject> BuildCameraButton();
 GAMES_NATURE_API engine::Ref<engine::GameObject> BuildCloseButton();
+
+// The home screen's pieces, for the scene to place under the GUI camera: the play button, built
+// inactive as the home screen expects (its showing starts it), faded through its own material;
+// the title logo with its two pieces ("LogoWexo", "LogoNature") drawn and faded by its controller.
+GAMES_NATURE_API engine::Ref<PlayButton> BuildPlayButton();
+GAMES_NATURE_API engine::Ref<LogoController> BuildLogo();
 
 } // namespace Feldra::Runtime::Gui

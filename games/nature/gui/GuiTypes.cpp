@@ -3,6 +3,7 @@
 
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
@@ -40,6 +41,8 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<PlayButton>();
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
+    LogoBirdSoundController::RegisterEvents();
+    RegisterGuiShaders();
 }
 
 } // namespace Feldra::Runtime::Gui

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationEvent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -203,5 +204,16 @@ void LogoBirdSoundController::OnPick() {
 void LogoBirdSoundController::OnFlyIn() { PlayLogoEffect("LogoBirdFlyIn"); }
 
 void LogoBirdSoundController::OnFlyOff() { PlayLogoEffect("LogoBirdFlyOff"); }
+
+void LogoBirdSoundController::RegisterEvents() {
+    // The handler table keeps every registration: a second one would call each handler twice.
+    static const bool registered = [] {
+        engine::AnimationEventHandlers::Register("OnPick", &LogoBirdSoundController::OnPick);
+        engine::AnimationEventHandlers::Register("OnFlyIn", &LogoBirdSoundController::OnFlyIn);
+        engine::AnimationEventHandlers::Register("OnFlyOff", &LogoBirdSoundController::OnFlyOff);
+        return true;
+    }();
+    (void)registered;
+}
 
 } // namespace Feldra::Runtime::Gui

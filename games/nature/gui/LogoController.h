@@ -76,6 +76,8 @@ public:
     void OnPick();
     void OnFlyIn();
     void OnFlyOff();
+    // Makes the clips' "OnPick", "OnFlyIn" and "OnFlyOff" reach the controller (once a process).
+    static void RegisterEvents();
 };
 
 } // namespace Feldra::Runtime::Gui
