@@ -232,6 +232,13 @@ void AddCameras(Parts& p) {
 
 // [SECTION] Tools and interface ----------------------------------------------------------------------
 
+// Under the GUI camera, its built place kept as seen from the camera, 10 in front of it.
+void InFrontOfGuiCamera(engine::Transform& part, const Parts& p) {
+    const Vector3 local = part.localPosition();
+    part.SetParent(p.guiCamera->transform(), false);
+    part.SetLocalPosition(local + Vector3{0, 0, 10});
+}
+
 // The zoom tool's lens: a plain round glass until the magnifying glass arrives.
 Nat::PlainLens* AddLens(Parts& p, const Ref<GameObject>& gui) {
     auto lens = Scenes::AddPart(gui, "Lens")->AddComponent<Nat::PlainLens>();
@@ -257,11 +264,16 @@ void AddToolsAndInterface(Parts& p) {
             };
         }
     }
-    // The play button waits inactive: the home screen's showing starts the flight down.
-    auto play = Scenes::AddPart(guiObject, "PlayButton");
-    play->SetActive(false);
-    gui->playButton = play->AddComponent<Gui::PlayButton>();
-    gui->Logo = Scenes::AddPart(guiObject, "Logo")->AddComponent<Gui::LogoController>();
+    // The home screen's play button waits inactive (its showing starts the flight down) and the
+    // logo stands in front of the GUI camera, shown with the start fade.
+    auto play = Gui::BuildPlayButton();
+    InFrontOfGuiCamera(*play->transform(), p);
+    play->gameObject()->SetActive(false);
+    gui->playButton = play;
+    auto logo = Gui::BuildLogo();
+    InFrontOfGuiCamera(*logo->transform(), p);
+    gui->Logo = logo;
+    logo->Show();
     LightController* light = p.light.get();
     gui->hooks.ScrollTime = [light](float amount) { light->ScrollTime(amount); };
     gui->hooks.AmbienceViewChanged = [](bool toOverview) {
@@ -271,9 +283,20 @@ void AddToolsAndInterface(Parts& p) {
     Gui::GuiController* g = gui.get();
     Nat::ToolController* t = tools.get();
     auto& h = p.cameras->hooks;
-    h.ShowHomeScreen = [g] { g->ShowHomeScreen(); };
+    h.ShowHomeScreen = [g] {
+        g->ShowHomeScreen();
+        if (auto button = g->playButton) {
+            button->gameObject()->SetActive(true);
+            button->StartCoroutine(button->Intro());
+        }
+    };
     h.HideHomeScreen = [g] {
         g->HideHomeScreen();
+        if (auto button = g->playButton) {
+            // The flight may start while the button is still coming in: its intro gives way.
+            button->StopAllCoroutines();
+            button->StartCoroutine(button->Outro());
+        }
         if (g->Logo) g->Logo->Hide();
     };
     h.ShowOverViewToolBar = [g] { g->ShowOverViewToolBar(); };
