@@ -46,23 +46,6 @@ namespace {
 // A soft morning sky behind the loader's hare.
 constexpr engine::Color kLoaderSky{0.99f, 0.93f, 0.80f, 1.0f};
 
-// The game's resources folder in its bundle.
-constexpr const char* kResources = "Assets/Games/Feldra/Content/_Resources_/";
-
-// An asset of the game by its scoped path: through the game's scope, or, while the shell has
-// loaded the game's bundle but not yet its scope (it builds the loader in between), from the
-// loaded bundles by its full path; null (logged) when there is none.
-template <class T>
-Ref<T> GameArt(const std::string& scopedPath) {
-    Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
-        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
-    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
-        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + scopedPath);
-    if (!asset) engine::Debug::LogWarning("Nature art missing: " + scopedPath);
-    return asset;
-}
-
 // The scenes' controllers, which the scene navigator shows and hides them by.
 class LoaderSceneController : public VumoNavigation::SceneController {};
 class MainSceneController : public VumoNavigation::SceneController {};
@@ -99,7 +82,7 @@ void BuildLoader() {
     light->SetIntensity(1.1f);
 
     auto loader = root->AddComponent<LoaderController>();
-    if (auto model = GameArt<engine::SkinnedModel>("Models/hare.mesh")) {
+    if (auto model = Scenes::GameArt<engine::SkinnedModel>("Models/hare.mesh")) {
         auto hare = model->Instantiate(
             engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
         hare->SetName("Hare");

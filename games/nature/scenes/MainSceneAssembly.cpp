@@ -50,6 +50,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -57,6 +58,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+
+#include <algorithm>
 
 namespace Feldra {
 
@@ -192,7 +195,18 @@ void AddCameras(Parts& p) {
     Cam::CameraCurves::Apply(*p.zoom);
     zoomObject->SetActive(false);
 
-    auto globeObject = Scenes::AddPart(p.root, "Globe", {0, -1000, 5});
+    // The globe: the island's little world in the bottom-right corner of the interface, turned by
+    // a drag on it.
+    const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
+                         static_cast<float>(std::max(1, engine::Screen::height()));
+    // (the globe sizes itself to 0.12 of the interface's width as it starts; its rim stays inside)
+    const float inset = 0.14f * 10.0f * aspect;
+    auto globeObject = Scenes::AddPart(guiObject, "Globe", {5 * aspect - inset, -5 + inset, 10});
+    if (auto mesh = Scenes::GameArt<engine::Mesh>("Models/Globe.mesh")) {
+        globeObject->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        globeObject->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+    }
     auto globe = globeObject->AddComponent<Cam::CameraRotation>();
     globe->Globe = globeObject->transform();
     globe->guiCamera = p.guiCamera;
