@@ -1,9 +1,10 @@
-// Small helpers the benchmarks share for their figures: the median of a run's samples and the
-// process's peak memory.
+// Small helpers the benchmarks share for their figures: the median of a run's samples, the
+// process's peak memory and the calling thread's processor time.
 #pragma once
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ inline long PeakKilobytes() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return 0;
+}
+
+// The calling thread's processor time so far, in milliseconds.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 } // namespace bench

@@ -16,6 +16,8 @@
 // Prints each figure as name=value, lit_frame_ms last.
 #include "engine/testing/LinkedLibraries.h"
 
+#include "BenchFigures.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -62,11 +64,7 @@ namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench::ThreadCpuMs;
 
 double WallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -57,11 +57,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 using bench::Median;
 using bench::PeakKilobytes;
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::ThreadCpuMs;
 
 // The main thread's processor time and the wall clock when the frame's drawing began.
 double g_renderStartedCpu = 0;

@@ -50,11 +50,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 using bench::Median;
 using bench::PeakKilobytes;
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::ThreadCpuMs;
 
 // The main thread's processor time when the frame's drawing began, and the drawing's wall time.
 double g_renderStartedCpu = 0;

@@ -6,6 +6,8 @@
 // and, last, frame_ms=<mean>.
 #include "engine/testing/LinkedLibraries.h"
 
+#include "BenchFigures.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -26,11 +28,7 @@ using namespace engine;
 
 namespace {
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench::ThreadCpuMs;
 
 constexpr int kWidth = 1280, kHeight = 720;
 

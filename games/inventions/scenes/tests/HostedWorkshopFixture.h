@@ -12,8 +12,7 @@
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/kit/TweenTransform.h"
 
-#include "app/startup/AppStartup.h"
-#include "app/startup/tests/ShellTestReset.h"
+#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "hosting/HostingEntryPoints.h"
@@ -42,47 +41,16 @@ using PipkinApp::Project::ProjectNavigator;
 using State = PipkinApp::Project::ProjectNavigatorState;
 namespace Menu = Scripts::GUI::MenuScene;
 
-class HostedWorkshopFixture : public pipkin_test::RenderTest {
+class HostedWorkshopFixture : public pipkin_test::HostedGameFixture {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        PipkinApp::Hosting::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        engine::Input::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::Install();
+    void RegisterGame() override {
         RegisterInventionsScenes();
         Menu::RegisterMenuScene();
-        PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
-        Frames(2);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        pipkin_test::ResetShellForTesting();
     }
     // Into the workshop from the home menu as its tile asks, up to its menu scene.
     void Enter() {
-        auto navigator = ProjectNavigator::ExistingInstance();
-        ASSERT_TRUE(navigator);
-        engine::Ref<PipkinApp::Content::ContentInfo> tinkra;
-        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-            if (c && c->SubmoduleName() == "Tinkra") tinkra = c;
-        ASSERT_TRUE(tinkra);
-        ASSERT_TRUE(navigator->TryNavigateToContent(tinkra, false));
-        ASSERT_TRUE(WaitFor(State::Content));
+        EnterGame("Tinkra");
         ASSERT_TRUE(SettledOn<Scripts::MenuSceneController>()) << "the intro moves on to the menu by itself";
-    }
-    bool WaitFor(State state) {
-        return FramesUntil(
-            [&] {
-                auto n = ProjectNavigator::ExistingInstance();
-                return n && n->State() == state && n->IsReady();
-            },
-            60.0);
     }
     template <class T>
     T* Current() {

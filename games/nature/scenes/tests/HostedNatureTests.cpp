@@ -11,23 +11,11 @@
 #include "games/nature/scenes/ShellBridge.h"
 #include "games/nature/world/NatureController.h"
 
-#include "app/startup/AppStartup.h"
-#include "app/startup/tests/ShellTestReset.h"
-#include "menu/scene/MenuScene.h"
+#include "app/startup/tests/HostedGameFixture.h"
 
-#include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectNavigator.h"
-#include "hosting/project/ProjectOptions.h"
 
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Touch/TouchDispatcher.h"
-#include "framework/presentation/tests/RenderTestSupport.h"
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -35,42 +23,15 @@
 namespace Feldra {
 namespace {
 
-using PipkinApp::Project::ProjectNavigator;
-using State = PipkinApp::Project::ProjectNavigatorState;
 namespace Cam = Runtime::Camera;
 namespace Nat = Runtime::Nature;
 
-class NatureHosted : public pipkin_test::RenderTest {
+class NatureHosted : public pipkin_test::HostedGameFixture {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        PipkinApp::Hosting::ResetForTesting();
-        engine::Physics::ResetForTesting();
-        engine::Physics2D::ResetForTesting();
-        engine::Input::ResetForTesting();
-        VumoNavigation::SceneNavigator::ResetForTesting();
-        VumoTouch::TouchDispatcher::ResetForTesting();
-        engine::Input::Install();
-        RegisterNatureScenes();
-        PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
-        Frames(2);
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        pipkin_test::ResetShellForTesting();
-    }
+    void RegisterGame() override { RegisterNatureScenes(); }
     // Into the game as its tile asks, up to the island built behind the loader.
     void Enter() {
-        auto navigator = ProjectNavigator::ExistingInstance();
-        ASSERT_TRUE(navigator);
-        engine::Ref<PipkinApp::Content::ContentInfo> feldra;
-        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-            if (c && c->SubmoduleName() == "Feldra") feldra = c;
-        ASSERT_TRUE(feldra);
-        ASSERT_TRUE(navigator->TryNavigateToContent(feldra, false));
-        ASSERT_TRUE(WaitFor(State::Content));
+        EnterGame("Feldra");
         ASSERT_TRUE(FramesUntil(
             [] {
                 auto* world = Nat::NatureController::Instance();
@@ -78,14 +39,6 @@ protected:
             },
             60.0))
             << "the loader lets \"Main\" in and the world root builds the island";
-    }
-    bool WaitFor(State state) {
-        return FramesUntil(
-            [&] {
-                auto n = ProjectNavigator::ExistingInstance();
-                return n && n->State() == state && n->IsReady();
-            },
-            60.0);
     }
 };
 

@@ -1,0 +1,77 @@
+// A game hosted by the app, for the tests that play it as a child does: the app started on the
+// home menu with the shell's state put back around each case, the way into a game as its tile
+// asks, and the wait for the project navigator to settle. A game's fixture registers its scenes in
+// RegisterGame, before the app's start-up.
+#pragma once
+
+#include "app/startup/AppStartup.h"
+#include "app/startup/tests/ShellTestReset.h"
+#include "menu/scene/MenuScene.h"
+
+#include "hosting/HostingEntryPoints.h"
+#include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/ProjectOptions.h"
+
+#include "framework/presentation/Navigation/SceneNavigator.h"
+#include "framework/presentation/Touch/TouchDispatcher.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pipkin_test {
+
+class HostedGameFixture : public RenderTest {
+protected:
+    using State = PipkinApp::Project::ProjectNavigatorState;
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        window->SetSize(1024, 640);
+        PipkinApp::Hosting::ResetForTesting();
+        engine::Physics::ResetForTesting();
+        engine::Physics2D::ResetForTesting();
+        engine::Input::ResetForTesting();
+        VumoNavigation::SceneNavigator::ResetForTesting();
+        VumoTouch::TouchDispatcher::ResetForTesting();
+        engine::Input::Install();
+        RegisterGame();
+        PipkinApp::AppStartup::Register({});
+        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
+        Frames(2);
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        ResetShellForTesting();
+    }
+    // The game's scenes and whatever else it registers for the case.
+    virtual void RegisterGame() = 0;
+
+    // Into the game of that submodule name as its tile asks, until the shell shows its content.
+    void EnterGame(const std::string& submodule) {
+        auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+        ASSERT_TRUE(navigator);
+        engine::Ref<PipkinApp::Content::ContentInfo> game;
+        for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
+            if (c && c->SubmoduleName() == submodule) game = c;
+        ASSERT_TRUE(game) << submodule;
+        ASSERT_TRUE(navigator->TryNavigateToContent(game, false));
+        ASSERT_TRUE(WaitFor(State::Content));
+    }
+    bool WaitFor(State state) {
+        return FramesUntil(
+            [&] {
+                auto n = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+                return n && n->State() == state && n->IsReady();
+            },
+            60.0);
+    }
+};
+
+} // namespace pipkin_test
