@@ -195,13 +195,13 @@ void AddCameras(Parts& p) {
     Cam::CameraCurves::Apply(*p.zoom);
     zoomObject->SetActive(false);
 
-    // The globe: the island's little world in the bottom-right corner of the interface, turned by
+    // The globe: the island's little world in the top-right corner of the interface, turned by
     // a drag on it.
     const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
                          static_cast<float>(std::max(1, engine::Screen::height()));
     // (the globe sizes itself to 0.12 of the interface's width as it starts; its rim stays inside)
     const float inset = 0.14f * 10.0f * aspect;
-    auto globeObject = Scenes::AddPart(guiObject, "Globe", {5 * aspect - inset, -5 + inset, 10});
+    auto globeObject = Scenes::AddPart(guiObject, "Globe", {5 * aspect - inset, 5 - inset, 10});
     if (auto mesh = Scenes::GameArt<engine::Mesh>("Models/Globe.mesh")) {
         globeObject->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         globeObject->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
