@@ -1,12 +1,11 @@
 // A game hosted by the app, for the tests that play it as a child does: the app started on the
 // home menu with the shell's state put back around each case, the way into a game as its tile
 // asks, and the wait for the project navigator to settle. A game's fixture registers its scenes in
-// RegisterGame, before the app's start-up.
+// RegisterGame, before the app's start-up, and names the home menu's scene in HomeScene.
 #pragma once
 
 #include "app/startup/AppStartup.h"
 #include "app/startup/tests/ShellTestReset.h"
-#include "menu/scene/MenuScene.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/project/ProjectNavigator.h"
@@ -43,7 +42,7 @@ protected:
         engine::Input::Install();
         RegisterGame();
         PipkinApp::AppStartup::Register({});
-        engine::Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
+        engine::Engine::Startup(HomeScene());
         Frames(2);
     }
     void TearDown() override {
@@ -52,6 +51,8 @@ protected:
     }
     // The game's scenes and whatever else it registers for the case.
     virtual void RegisterGame() = 0;
+    // The scene the app starts on: the home menu's.
+    virtual const char* HomeScene() const = 0;
 
     // Into the game of that submodule name as its tile asks, until the shell shows its content.
     void EnterGame(const std::string& submodule) {

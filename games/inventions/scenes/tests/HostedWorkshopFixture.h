@@ -47,6 +47,7 @@ protected:
         RegisterInventionsScenes();
         Menu::RegisterMenuScene();
     }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
     // Into the workshop from the home menu as its tile asks, up to its menu scene.
     void Enter() {
         EnterGame("Tinkra");

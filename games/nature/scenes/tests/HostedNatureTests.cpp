@@ -12,6 +12,7 @@
 #include "games/nature/world/NatureController.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
@@ -29,6 +30,7 @@ namespace Nat = Runtime::Nature;
 class NatureHosted : public pipkin_test::HostedGameFixture {
 protected:
     void RegisterGame() override { RegisterNatureScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
     // Into the game as its tile asks, up to the island built behind the loader.
     void Enter() {
         EnterGame("Feldra");
