@@ -19,6 +19,7 @@
 #include "engine/video/RegisterEngineVideo.h"
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
+#include "games/character_maker/Game.h"
 #include "games/ghost_house/Game.h"
 #include "games/inventions/Game.h"
 #include "games/kit/RegisterGamesKit.h"
@@ -57,6 +58,7 @@ void RegisterLibraries() {
     RegisterGamesGhostHouse();
     RegisterGamesInventions();
     RegisterGamesNature();
+    RegisterGamesCharacterMaker();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS

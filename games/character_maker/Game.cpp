@@ -1,0 +1,8 @@
+// The character maker's front door: what the game registers, in the order it does so.
+#include "games/character_maker/Game.h"
+
+void RegisterGamesCharacterMaker() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+}
