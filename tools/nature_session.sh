@@ -6,8 +6,9 @@
 # The run: the grown-up's get-started, the home menu's tree icon and its tile; the loader's hare,
 # the home screen under the logo and the flight down to a new island. With the overview bar the
 # finger plants trees (the tree tool is chosen when the bar shows), raises and digs the land, chops
-# a tree with the axe and opens the tree bar; then a day on a fast clock (dusk, moonlit night,
-# dawn) and home to the home menu.
+# a tree with the axe and opens the tree bar; the glass dragged onto the island flies into the zoom
+# view, a drag looks about, the back button returns to the overview; then a day on a fast clock
+# (dusk, moonlit night, dawn) and home to the home menu.
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
 # pictures.
@@ -18,8 +19,10 @@ taps="$taps;2200:484,632;2260:700,300>720,330/120"                            # 
 taps="$taps;2450:640,632;2510:560,470>600,480/120"                            # dig it
 taps="$taps;2700:948,632;2760:400,440>470,470/60"                             # the axe through a wood
 taps="$taps;2900:792,632;3000:792,632"                                        # the tree tool: its bar
-taps="$taps;4100:40,40"                                                       # home, after a day on a fast clock
+taps="$taps;3100:332,632>640,360/60"                                          # the glass onto the island
+taps="$taps;3300:900,400>700,430/40;3450:40,40"                               # look about, back
+taps="$taps;4700:40,40"                                                       # home, after a day on a fast clock
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 4500 --seed 1 --time-scale 16@3200 \
+  "$root/build/app/pipkin" --headless --frames 5100 --seed 1 --time-scale 16@3800 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "nature_session: pictures and log in $out"

@@ -18,6 +18,11 @@ enum class NatureViewMode { OverView = 0, ZoomView = 1 };
 // The priorities of the game's touch handlers: a higher one sees a frame's touches first.
 enum TouchPriority : int { TOOL = 0, CAMERA = 1, CAMERA_ROTATION = 2, GUI = 3 };
 
+// The scene layer of the tool controller's object. A touch a tool holds carries it as its holder
+// layer, so the interface's buttons (on the default layer, where a finger may slide from one
+// button onto the next) let a finger carried out of a tool button pass over them.
+inline constexpr int kToolsLayer = 9;
+
 inline constexpr int kAnimalCategoryCount = 7;
 inline constexpr int kFoodCategoryCount = 5;
 inline constexpr int kTreeCategoryCount = 5; // Pine to Oak

@@ -135,8 +135,9 @@ engine::Ref<engine::GameObject> BuildTreeBar() {
     // row above the tools.
     auto viewObject = TemplateChild(root, "View");
     auto view = viewObject->AddComponent<TreeBarView>();
+    // Its depth comes from the interface's layers as the overview bar's does: the template's own
+    // z (0) is the GUI camera's plane, where nothing is drawn.
     view->Alignment = GuiAlignmentPoint::BottomCenter;
-    view->SkipZ = true;
     const struct {
         const char* name;
         TreeCategory kind;
@@ -168,30 +169,40 @@ engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     return root;
 }
 
-// A corner button: the button, its element and its view on one object.
+// A corner button: the button, its alignment and its view on one object. The home button slides
+// in and out (its element starts hidden and is shown by the interface); the back button stands in
+// its corner from its creation to its hide, which destroys it, so it only aligns.
 template <class T>
-engine::Ref<engine::GameObject> CornerButton(const std::string& name, const std::string& picture) {
+engine::Ref<engine::GameObject> CornerButton(const std::string& name, const std::string& picture, bool slides) {
     auto root = TemplateRoot(name);
     root->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 1.2f, 1.2f});
     auto touch = root->AddComponent<External::Zuduze::STColliderButton>();
     touch->Priority = TouchPriority::GUI;
     touch->AllowMouseout = true;
     root->AddComponent<T>();
-    auto element = root->AddComponent<GuiElement>();
-    element->Alignment = GuiAlignmentPoint::TopLeft;
-    element->Anchor = GuiAlignmentPoint::TopLeft;
-    element->HidePosition = {-1.5f, 0, 0};
-    element->InsetOnIphoneX = true;
-    element->Inset = {132, 0};
+    GuiAlignment* alignment = nullptr;
+    if (slides) {
+        auto element = root->AddComponent<GuiElement>();
+        element->HidePosition = {-1.5f, 0, 0};
+        alignment = element.get();
+    } else {
+        alignment = root->AddComponent<GuiAlignment>().get();
+    }
+    alignment->Alignment = GuiAlignmentPoint::TopLeft;
+    alignment->Anchor = GuiAlignmentPoint::TopLeft;
+    alignment->InsetOnIphoneX = true;
+    alignment->Inset = {132, 0};
     auto view = TemplateChild(root, name + "View");
     view->AddComponent<ButtonView>();
     AddFace(view, picture, 1.2f, false);
     return root;
 }
 
-engine::Ref<engine::GameObject> BuildBackButton() { return CornerButton<BackButton>("BackButton", "BackButton"); }
+engine::Ref<engine::GameObject> BuildBackButton() {
+    return CornerButton<BackButton>("BackButton", "BackButton", false);
+}
 
-engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButton>("HomeButton", "HomeButton"); }
+engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButton>("HomeButton", "HomeButton", true); }
 
 engine::Ref<engine::GameObject> BuildCameraButton() {
     auto root = TemplateRoot("CameraButton");

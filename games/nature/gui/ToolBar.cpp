@@ -107,6 +107,9 @@ void ToolBar::OnPressOut() {
         };
         StartCoroutine(CarryToolOut(this, pressedTool, button, touch, &m_PressSerial, m_PressSerial, carry));
         button->ReleaseTouch();
+        // The finger is on its way to the tools, which take it next frame: marked as theirs now,
+        // so that a quick finger already over the next button of the bar is not taken by it.
+        if (touch) touch->HolderLayer = kToolsLayer;
     }
     pressedTool = {};
     pressedToolButton = nullptr;

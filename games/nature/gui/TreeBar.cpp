@@ -54,10 +54,22 @@ void TreeBarView::CollectButtons() {
 
 void TreeBarView::LateStart() {
     ToolBarView::LateStart();
+    // The kinds are folded with the view: they must be known before the first showing finds them.
+    if (buttons.empty()) CollectButtons();
     Rotate(1.0f, 0.0f);
+    m_Started = true;
+    if (m_ShowPending) {
+        m_ShowPending = false;
+        Show(m_ShowReversed);
+    }
 }
 
 void TreeBarView::Show(bool reversed) {
+    if (!m_Started) {
+        m_ShowPending = true;
+        m_ShowReversed = reversed;
+        return;
+    }
     ToolBarView::Show(reversed);
     if (state == State::Outro) {
         state = State::Intro;
@@ -66,6 +78,7 @@ void TreeBarView::Show(bool reversed) {
 }
 
 void TreeBarView::Hide() {
+    m_ShowPending = false;
     ToolBarView::Hide();
     if (state != State::Outro) Rotate(1.0f, 0.5f);
     state = State::Outro;
@@ -81,6 +94,15 @@ void TreeBarView::Rotate(float sign, float time) {
                  {PineButton, sign * 90.0f, sign < 0},
                  {AspenButton, sign * -90.0f, false},
                  {OakButton, sign * -90.0f, sign < 0}};
+    // A swing in no time (the fold as the bar starts) turns at once, here: a routine would take its
+    // first step later in the frame, and the showing that may follow at once stops the view's
+    // routines, which would leave the bar unfolded and send the intro past it.
+    if (time <= 0.0f) {
+        for (const auto& part : parts)
+            if (part.button) Turn(*part.button->transform(), part.button->pivot, engine::Vec3::up, part.angle);
+        Turn(*transform(), {0, -2, 0}, engine::Vec3::right, sign * 90.0f);
+        return;
+    }
     // Every swing is counted before the first starts: one done at once must not end the intro.
     for (const auto& part : parts)
         if (part.button) ++m_Swinging;
@@ -92,6 +114,10 @@ void TreeBarView::Rotate(float sign, float time) {
                              part.hidesIcon ? part.button : nullptr));
     }
     StartCoroutine(Swing(transform(), {0, -2, 0}, engine::Vec3::right, sign * 90.0f, time * 0.75f, nullptr));
+}
+
+void TreeBarView::Turn(engine::Transform& part, engine::Vector3 pivot, engine::Vector3 axis, float angle) {
+    part.RotateAround(part.TransformPoint(pivot), part.TransformDirection(axis), angle);
 }
 
 engine::Routine TreeBarView::Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis,

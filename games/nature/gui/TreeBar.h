@@ -51,10 +51,17 @@ public:
     void Rotate(float sign, float time);
 
 private:
+    // One part turned by the whole angle about its pivot, at once.
+    static void Turn(engine::Transform& part, engine::Vector3 pivot, engine::Vector3 axis, float angle);
     engine::Routine Swing(engine::Ref<engine::Transform> part, engine::Vector3 pivot, engine::Vector3 axis, float angle,
                           float time, Button* hiddenIcon);
     // Swings still running; the intro ends (Idle) when its last one does, not its first.
     int m_Swinging = 0;
+    // A bar shown in the frame it was made in (the first tap on the tree tool) swings in once its
+    // start has folded it away, not before: the fold would undo the intro's first frames.
+    bool m_Started = false;
+    bool m_ShowPending = false;
+    bool m_ShowReversed = false;
 };
 GAMES_NATURE_API void PrintTo(TreeBarView::State state, std::ostream* os);
 

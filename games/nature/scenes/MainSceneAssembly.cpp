@@ -193,6 +193,12 @@ void AddCameras(Parts& p) {
     zoomObject->AddComponent<Nat::CullableCamera>();
     p.zoom = zoomObject->AddComponent<Cam::ZoomViewCameraController>();
     Cam::CameraCurves::Apply(*p.zoom);
+    // Our island is 100 units across: the zoom view looks at a spot from close by, low over the
+    // ground, so its look-at point may come within 14 units of the edge (the component's own
+    // distance is half the island, which would pin the view to the middle).
+    p.zoom->Dist = 14;
+    p.zoom->Angle = 0.6f;
+    p.zoom->CutsceneInDist = 40;
     zoomObject->SetActive(false);
 
     // The globe: the island's little world in the top-right corner of the interface, turned by
@@ -261,7 +267,9 @@ Nat::PlainLens* AddLens(Parts& p, const Ref<GameObject>& gui) {
 }
 
 void AddToolsAndInterface(Parts& p) {
-    auto tools = Scenes::AddPart(p.root, "ToolController")->AddComponent<Nat::ToolController>();
+    auto toolsObject = Scenes::AddPart(p.root, "ToolController");
+    toolsObject->SetLayer(kToolsLayer);
+    auto tools = toolsObject->AddComponent<Nat::ToolController>();
     auto guiObject = Scenes::AddPart(p.root, "GUI", p.guiCamera->transform()->position() + Vector3{0, 0, 10});
     auto gui = guiObject->AddComponent<Gui::GuiController>();
     gui->GuiCamera = p.guiCamera;

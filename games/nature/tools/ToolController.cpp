@@ -74,7 +74,10 @@ void ToolController::Disable() {
 
 void ToolController::BeginDrag(const STTouchRef& t) {
     if (!currentTool || !t) return;
+    // Held is claimed: a finger carried out of a tool button and across the bar must not be
+    // taken by the buttons it passes over (they see the frame's touches before the tools do).
     touch = t;
+    t->Used = true;
     currentToolActive = true;
     currentTool->BeginDrag(t);
     SetHolderLayer(*t);

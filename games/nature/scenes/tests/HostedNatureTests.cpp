@@ -1,11 +1,15 @@
 // The nature sandbox hosted by the app as a child meets it: in from the home menu's tile through
 // the loader to "Main", the island built, the flight down from the home screen by itself, the
 // home button asked twice in one frame leaving once for the home menu, and a second visit on a
-// fresh map with one subscriber of the terrain library's updates.
+// fresh map with one subscriber of the terrain library's updates; the glass carried by a finger
+// across the bar onto the island, into the zoom view and back.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/OverViewCameraController.h"
+#include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/SpecialButtons.h"
+#include "games/nature/gui/TreeBar.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/ShellBridge.h"
@@ -17,6 +21,9 @@
 #include "hosting/project/ProjectNavigator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +81,68 @@ TEST_F(NatureHosted, InFromTheTileDownFromTheHomeScreenAndHomeOnceOnAFreshIsland
         EXPECT_EQ(Nat::NatureController::Instance(), nullptr);
         EXPECT_EQ(NatureLib::OnSegmentsUpdated.Count(), 0u);
     }
+}
+
+// A finger put down on the glass, slid along the bar over the raise button and up onto the middle
+// of the island, and lifted: the glass goes with it (the buttons it crosses let it pass, as the
+// tools hold it), the view flies down to the spot and the back button stands in its corner; the
+// back button's tap returns to the overview with its bar.
+TEST_F(NatureHosted, TheGlassCarriedAcrossTheBarZoomsWhereItIsLetGoAndBackReturns) {
+    Enter();
+    Frames(10 * 60); // down from the home screen, the bar slid in and open to touches
+    auto gui = Runtime::Gui::GuiController::Instance();
+    auto cameras = Cam::CameraController::Instance();
+    ASSERT_TRUE(gui && cameras && gui->overViewToolBar && gui->overViewToolBar->view);
+    auto onScreen = [&](Runtime::Gui::Button* button) {
+        const auto p = gui->GuiCamera->WorldToScreenPoint(button->transform()->position());
+        return engine::Vector2(p.x, p.y);
+    };
+    const engine::Vector2 glass = onScreen(gui->overViewToolBar->view->ZoomToolButton);
+    const engine::Vector2 raise = onScreen(gui->overViewToolBar->view->RaiseToolButton);
+    const engine::Vector2 island(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    auto slide = [&](engine::Vector2 from, engine::Vector2 to, int steps) {
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+            Frames(1);
+        }
+    };
+    // The tree tool is the bar's first choice: a tap on its button opens the tree bar.
+    const engine::Vector2 trees = onScreen(gui->overViewToolBar->view->TreeToolButton);
+    auto tap = [&](int finger, engine::Vector2 at) {
+        engine::Input::InjectTouch(finger, engine::TouchPhase::Began, at);
+        Frames(3);
+        engine::Input::InjectTouch(finger, engine::TouchPhase::Ended, at);
+        Frames(30);
+    };
+    tap(2, trees);
+    Frames(60);
+    ASSERT_TRUE(gui->treeBar && gui->currentToolBar == gui->treeBar.get()) << "the tree bar is open";
+    ASSERT_TRUE(gui->treeBar->view && gui->treeBar->view->OakButton);
+    const auto oak = gui->GuiCamera->WorldToScreenPoint(gui->treeBar->view->OakButton->transform()->position());
+    EXPECT_GT(oak.z, gui->GuiCamera->nearClipPlane()) << "its kinds stand in the interface's view, not on the camera";
+    EXPECT_LT(oak.z, gui->GuiCamera->farClipPlane());
+    tap(3, trees);
+    EXPECT_EQ(gui->currentToolBar, nullptr) << "a second tap closes it";
+
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, glass);
+    Frames(2);
+    slide(glass, raise, 8);
+    slide(raise, island, 20);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, island);
+    Frames(2 * 60);
+    ASSERT_TRUE(cameras->MainCamera());
+    auto zoom = Cam::ZoomViewCameraController::Instance();
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(cameras->MainCamera()->gameObject(), zoom->gameObject()) << "the zoom view's camera took over";
+    const auto at = cameras->MainCamera()->transform()->position();
+    EXPECT_LT(at.y, 60.0f) << "down near the ground, not at the overview's height";
+    ASSERT_TRUE(gui->backButton) << "the zoom view's back button";
+    EXPECT_TRUE(gui->backButton->gameObject()->activeInHierarchy());
+
+    tap(1, onScreen(gui->backButton.get()));
+    Frames(3 * 60);
+    EXPECT_EQ(cameras->MainCamera()->gameObject(), Cam::OverViewCameraController::Instance()->gameObject());
+    EXPECT_FALSE(gui->backButton) << "the back button goes with its hide";
 }
 
 } // namespace

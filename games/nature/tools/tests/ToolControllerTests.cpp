@@ -123,8 +123,9 @@ TEST_F(ToolControl, SelectionHooksFollowTheContract) {
 TEST_F(ToolControl, AFingerDraggedOutOfAButtonContinuesWithoutBegin) {
     tools->SelectTool(first, false);
     auto finger = Finger(7, Px(50, 50), STTouchState::Hold);
-    finger->Used = true; // the button had it
+    finger->Used = false; // the button let it go as it handed it over
     tools->BeginDrag(finger);
+    EXPECT_TRUE(finger->Used) << "the tool holds it: the buttons it crosses on its way out pass it by";
     EXPECT_TRUE(tools->currentToolActive);
     EXPECT_EQ(finger->HolderLayer, 9);
     Frame({finger});
