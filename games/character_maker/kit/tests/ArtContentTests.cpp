@@ -152,6 +152,30 @@ TEST_F(ArtContent, Eye7BlinksShut_AndItsReverseOpensItAgain) {
     EXPECT_FALSE(animator->HasClip("Eye_7_BlinkReverseReverse_1")) << "a reverse of a reverse is no clip";
 }
 
+// A sprite's picture at a fraction of its rectangle, read from the atlas texture it was packed into.
+engine::Color At(const Ref<engine::Sprite>& sprite, float fx, float fy) {
+    const engine::Rect& r = sprite->rect();
+    return sprite->texture()->GetPixel(static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy));
+}
+
+TEST_F(ArtContent, AFacePartsFramesLineUpInItsAtlas_OpenShowingThePupil_ShutShowingNone) {
+    auto eye = Load<engine::GameObject>(std::string(kFacePartTemplatesFolder) + "/Eye_7" + kTemplateExtension);
+    ASSERT_TRUE(eye);
+    const engine::SpriteAtlas& atlas = *eye->GetComponent<engine::SpriteAnimator>()->atlas();
+    const Ref<engine::Sprite> rest = atlas.GetSprite("Eye_7_Rest"), shut = atlas.GetSprite("Eye_7_Blink_b");
+    ASSERT_TRUE(rest && shut);
+    ASSERT_TRUE(rest->texture()->isReadable());
+    for (const std::string& name : atlas.spriteNames()) {
+        EXPECT_EQ(atlas.GetSprite(name)->rect().width, rest->rect().width) << name << ": one canvas for every frame";
+        EXPECT_EQ(atlas.GetSprite(name)->rect().height, rest->rect().height) << name;
+    }
+    const engine::Color pupil = At(rest, 0.5f, 0.5f), lid = At(shut, 0.5f, 0.5f), corner = At(rest, 0.02f, 0.02f);
+    EXPECT_GT(pupil.a, 0.9f) << "the open eye shows its dark pupil in the middle";
+    EXPECT_LT(pupil.r + pupil.g + pupil.b, 1.0f);
+    EXPECT_LT(lid.a, 0.1f) << "the shut eye is a band below the middle";
+    EXPECT_LT(corner.a, 0.1f) << "the canvas around the eye is clear";
+}
+
 TEST_F(ArtContent, EveryStickerKeyGivesItsPicture) {
     const nlohmann::json manifest = Manifest("Stickers");
     ASSERT_EQ(manifest["stickers"].size(), 40u);
