@@ -15,6 +15,7 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/render/Material.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -252,6 +254,14 @@ TEST_F(ArtContent, TheFacePartMenuHasItsSheetsAndMaterial) {
     EXPECT_TRUE(VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Materials/StampPaintMaterial.mat"));
 }
 
+// The loudest sample of a clip, 0 for none.
+float Peak(const Ref<engine::AudioClip>& clip) {
+    float peak = 0.0f;
+    if (auto data = clip ? clip->data() : nullptr)
+        for (float v : data->mixerData()) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
 TEST_F(ArtContent, EverySoundListHasClipsThatPlay) {
     const nlohmann::json manifest = Manifest("Sounds");
     ASSERT_EQ(manifest["lists"].size(), 55u);
@@ -263,6 +273,7 @@ TEST_F(ArtContent, EverySoundListHasClipsThatPlay) {
             ASSERT_TRUE(clip) << key;
             EXPECT_GT(clip->length(), 0.1f);
             EXPECT_LT(clip->length(), 4.0f) << "a short sound";
+            EXPECT_GT(Peak(clip), 0.1f) << key << ": heard";
         }
     }
     // Scratching and the box's sounds are no voices; every other list is.
@@ -273,7 +284,7 @@ TEST_F(ArtContent, EverySoundListHasClipsThatPlay) {
         EXPECT_FALSE(voices.count(notVoice)) << notVoice;
     EXPECT_EQ(manifest["userInteraction"].size(), 18u);
     for (const auto& [field, key] : manifest["userInteraction"].items())
-        EXPECT_TRUE(Load<engine::AudioClip>(key.get<std::string>())) << field;
+        EXPECT_GT(Peak(Load<engine::AudioClip>(key.get<std::string>())), 0.1f) << field;
     EXPECT_TRUE(Load<engine::AudioClip>(manifest["music"].get<std::string>())) << "the editor's music";
 }
 
