@@ -1,8 +1,11 @@
 // The character maker's front door: what the game registers, in the order it does so.
 #include "games/character_maker/Game.h"
 
+#include "games/character_maker/kit/ArtTemplates.h"
+
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Dolbo::RegisterArtTemplates();
 }
