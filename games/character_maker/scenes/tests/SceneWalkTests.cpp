@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,16 @@ protected:
             return engine::SceneManager::GetActiveScene().name() == name && engine::GameObject::Find("Character");
         });
     }
-    // Every scene loaded, in order.
+    // Every scene loaded, in order, and the game time of each load.
     std::vector<std::string> seen;
+    std::vector<double> loadedAt;
 
 private:
     engine::Event<engine::Scene, engine::LoadSceneMode>::Handler m_Noted{
-        [this](engine::Scene scene, engine::LoadSceneMode) { seen.push_back(scene.name()); }};
+        [this](engine::Scene scene, engine::LoadSceneMode) {
+            seen.push_back(scene.name());
+            loadedAt.push_back(engine::Time::timeAsDouble());
+        }};
 };
 
 TEST_F(SceneWalk, FromTheIntroThroughTheMenuTheEmptySceneAndTheLoaderToTheEditor) {
@@ -61,6 +66,9 @@ TEST_F(SceneWalk, FromTheIntroThroughTheMenuTheEmptySceneAndTheLoaderToTheEditor
                                               SceneNames::EmptySceneBeforeLoader, SceneNames::LoadingScene,
                                               SceneNames::EditCharacter}));
     EXPECT_EQ(engine::SceneManager::sceneCount(), 1) << "every step is a single-scene load";
+    ASSERT_EQ(loadedAt.size(), 5u);
+    EXPECT_GE(loadedAt[4] - loadedAt[3], LoadingScene::kWaitSeconds - 1e-6) << "the loader waits 0.1 s first";
+    EXPECT_LE(loadedAt[4] - loadedAt[3], LoadingScene::kWaitSeconds + 4.0 / 60.0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 
     // The objects the editor's parts find by name, layer or tag.
