@@ -2,6 +2,7 @@
 // portrait, through the intro, the start menu's stand-in and the loader to the editor's first
 // frame, and home through the intro with the game's state reset and the orientation given back;
 // twice, with nothing of the first visit left behind.
+#include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -13,6 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,21 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
         ASSERT_TRUE(FramesUntil(&InEditor, 60.0)) << "the intro, the menu's stand-in and the loader lead on";
         Frames(1); // the editor's first frame drawn
         EXPECT_EQ(GameScenesLoaded(), 1);
+        // The character is the game's model, split into its six parts with their paint layers.
+        for (const BodyPart& part : kBodyParts) {
+            SCOPED_TRACE(part.objectName);
+            auto go = engine::GameObject::Find(part.objectName);
+            ASSERT_TRUE(go);
+            auto renderer = go->GetComponent<engine::SkinnedMeshRenderer>();
+            ASSERT_TRUE(renderer);
+            EXPECT_EQ(renderer->sharedMesh()->subMeshCount(), 1);
+            ASSERT_TRUE(renderer->sharedMaterial());
+            EXPECT_TRUE(renderer->sharedMaterial()->mainTexture()) << "the authored paint layer";
+            EXPECT_EQ(go->layer(), part.colliderLayer);
+            auto tap = engine::GameObject::Find(part.colliderName);
+            ASSERT_TRUE(tap);
+            EXPECT_EQ(tap->layer(), part.tapLayer);
+        }
         EXPECT_EQ(Game::gameState, GameState::EditCharacter);
         EXPECT_EQ(Game::menuState, MenuState::Paint);
 
