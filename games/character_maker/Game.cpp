@@ -1,8 +1,19 @@
 // The character maker's front door: what the game registers, in the order it does so.
 #include "games/character_maker/Game.h"
 
+#include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/flow/SceneFlow.h"
+#include "games/character_maker/scenes/GameScenes.h"
+
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The editor's game-wide state component.
+    Dolbo::RegisterBase();
+    // The scene flow's components, found by name.
+    Dolbo::RegisterFlow();
+    // The five scenes, from the intro the shell opens by the content description's main scene.
+    Dolbo::RegisterCharacterMakerScenes();
 }
