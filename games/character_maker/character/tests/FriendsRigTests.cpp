@@ -3,7 +3,8 @@
 // the same script): the rig and its head joint where the scenes find them, the six parts each a
 // sub-mesh of its name with both UV sets laid out as painting and stickers read them, a touch
 // collider that covers its part, the start paint readable at its size, every clip the catalogue
-// and the animation director play, cross-fade safe; and one picture of the creature, headless.
+// and the animation director play, cross-fade safe, and long enough for every catalogue row's keys
+// and sound; and one picture of the creature, headless.
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -31,6 +32,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+// The catalogue's check joins once the catalogue is in the tree beside the model.
+#if __has_include("games/character_maker/character/Animation3D.h")
+#include "games/character_maker/character/Animation3D.h"
+#define FRIENDS_RIG_HAS_CATALOGUE 1
+#endif
 
 #include <algorithm>
 #include <array>
@@ -296,6 +303,36 @@ TEST_F(FriendsRigTest, EveryClipTheCatalogueAndTheDirectorPlayIsOnTheRigAtItsLen
         }
     }
 }
+
+#ifdef FRIENDS_RIG_HAS_CATALOGUE
+TEST_F(FriendsRigTest, EveryCatalogueRowPlaysAClipOfTheRigLongEnoughForItsKeysAndSound) {
+    auto holder = engine::GameObject::Create("Character");
+    holder->AddComponent<Animation3D>();
+    std::set<std::string> tableEntries;
+    for (const auto& entry : table.at("catalogue")) tableEntries.insert(entry.at("entry").get<std::string>());
+    size_t rows = 0;
+    for (const auto& e : Animation3D::Entries()) {
+        SCOPED_TRACE(std::string(e.name));
+        EXPECT_TRUE(tableEntries.count(std::string(e.name))) << "an entry the rig's table knows";
+        std::vector<Animations3DRow> set = e.set ? *e.set : std::vector<Animations3DRow>{*e.row};
+        for (const auto& row : set) {
+            ASSERT_TRUE(row);
+            ++rows;
+            auto clip = model->GetClip(row->anim3D);
+            ASSERT_TRUE(clip) << row->anim3D;
+            // Every key fires and the sound is due while the clip still plays.
+            for (const auto* times : {&row->exprTimeEyes, &row->exprTimeMouth}) {
+                for (float t : *times) EXPECT_LT(t, clip->length()) << row->anim3D << " key at " << t;
+            }
+            if (row->sound) {
+                EXPECT_LT(row->soundDelay, clip->length()) << row->anim3D << " sound";
+            }
+        }
+    }
+    EXPECT_EQ(tableEntries.size(), Animation3D::Entries().size());
+    EXPECT_EQ(rows, 114u);
+}
+#endif
 
 TEST_F(FriendsRigTest, TheCreatureShowsItsPaintAndWavesInAHeadlessPicture) {
     engine::WindowSettings settings;
