@@ -1,11 +1,22 @@
 // The character maker's front door: what the game registers, in the order it does so.
 #include "games/character_maker/Game.h"
 
+#include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
+#include "games/character_maker/scenes/GameScenes.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The editor's game-wide state component.
+    Dolbo::RegisterBase();
+    // The atlases' and face parts' template types, by the names their content files give.
     Dolbo::RegisterArtTemplates();
+    // The scene flow's components, found by name.
+    Dolbo::RegisterFlow();
+    // The five scenes, from the intro the shell opens by the content description's main scene.
+    Dolbo::RegisterCharacterMakerScenes();
 }
