@@ -68,6 +68,20 @@ public:
         std::function<void()> resetFaceAnimation;             // the eyes and mouth of "Character"
         // The character's drag rotation (unset: a sideways drag turns "Character" about y).
         std::function<void(const TFDragEvent&)> rotateCharacter;
+        // The name of the body-part collider a sticker on the character was last baked onto (the
+        // gesture router takes a sticker only on the zoomed part); unset: any part.
+        std::function<std::string(const engine::GameObject&)> stampPreviousColliderName;
+        // The paint and sticker components: the brush colour of a body collider's line painter,
+        // a sticker's tint, whether a sticker lies on a part (its collider and object exist), and
+        // putting a sticker away.
+        std::function<void(engine::GameObject&, engine::Color32)> setLinePaintColor;
+        std::function<void(engine::GameObject&, engine::Color)> setStampColor;
+        std::function<bool(engine::GameObject&)> stampLiesOnPart;
+        std::function<void(engine::GameObject&)> disableStamp;
+        // The body-part layers of "Character", made when the scene starts.
+        std::function<void()> createRenderTextures;
+        // Marks a menu tab's checkbox checked.
+        std::function<void(engine::GameObject&)> checkTab;
         // The colour choosers.
         std::function<void()> centreColorPicker;
         std::function<void()> openColorWheel;
@@ -136,6 +150,9 @@ public:
     std::map<GameState, std::map<std::string, float>> previousScaleForGameStateAndStamp,
         previousRotationForGameStateAndStamp;
     bool facepartCheckReturnValue = false;
+    // Until the box intro shows them, the start routine shows the edit buttons and enables input
+    // itself once it has hidden them.
+    bool showButtonsAtStart = true;
 
     // Lifecycle: set-up, the start routine, the back key, the save on quit and pause.
     void Awake() override;
@@ -179,6 +196,9 @@ public:
     void ActuallyLoadStartMenu();
     // Saves the zoomed part now, as leaving its view does (nothing in the full body).
     void SaveZoomedPart();
+    // A one-finger drag nothing else took: the drag rotation's hook, else a sideways turn of
+    // "Character" about its up axis.
+    void RotateCharacter(const TFDragEvent& e);
     // Plays a clip through the audio manager, at once or after a delay.
     void PlayClip(const engine::Ref<engine::AudioClip>& clip, float delay = 0.0f);
 
