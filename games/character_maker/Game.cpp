@@ -2,6 +2,8 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/UserInteraction.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -10,4 +12,8 @@ void RegisterGamesCharacterMaker() {
 
     // The editor's game-wide state component.
     Dolbo::RegisterBase();
+
+    // The editor controller's and the gesture router's operations by name.
+    Dolbo::RegisterUserInteraction();
+    Dolbo::RegisterInputManager();
 }

@@ -97,8 +97,7 @@ public:
     bool ShouldPaint(const engine::Gesture& e) const;
 
 private:
-    void OnTwoFingerGesture(const engine::Gesture& e, bool& inProgress, bool otherInProgress,
-                            std::string_view message);
+    void OnTwoFingerGesture(const engine::Gesture& e, bool& inProgress, bool otherInProgress, std::string_view message);
     engine::Ref<engine::GameObject> FacePartOnTop(const engine::Ray& ray, int layerMask);
     void PlayButtonSound(const engine::GameObject& item);
     int m_Listener = -1;
