@@ -3,6 +3,7 @@
 
 #include "games/character_maker/base/RegisterBase.h"
 #include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/UserInteraction.h"
 
 void RegisterGamesCharacterMaker() {
@@ -16,4 +17,5 @@ void RegisterGamesCharacterMaker() {
     // The editor controller's and the gesture router's operations by name.
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
+    Dolbo::RegisterMenuIcons();
 }

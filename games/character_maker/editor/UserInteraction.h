@@ -78,6 +78,11 @@ public:
         std::function<void(engine::GameObject&, engine::Color)> setStampColor;
         std::function<bool(engine::GameObject&)> stampLiesOnPart;
         std::function<void(engine::GameObject&)> disableStamp;
+        // A sticker or face part taken out of its strip: the stamp starts its drag with the
+        // sticker's name at the finger ("Stamp<n>", screen pixels); a face part is made from its
+        // template under its name and starts its drag (returns the part, none when it cannot).
+        std::function<void(engine::GameObject& stamp, const std::string& name, engine::Vector2 at)> startStampDrag;
+        std::function<engine::Ref<engine::GameObject>(const std::string& name, engine::Vector2 at)> startFacePartDrag;
         // The body-part layers of "Character", made when the scene starts.
         std::function<void()> createRenderTextures;
         // The colour choosers.
