@@ -61,21 +61,21 @@ bool HitCounts(const engine::RaycastHit& hit) { return hit.collider() && hit.col
 
 int InputManager::LayerMaskForState(MenuState menu) {
     switch (menu) {
-    case MenuState::Accessories: return 1 << 20;
-    case MenuState::Headparts: return 1 << 21;
-    case MenuState::Faceparts: return 1 << kFacePartLayer;
-    case MenuState::Stamps: return 1 << kStampLayer;
+    case MenuState::Accessories: return MaskOf(Layers::kAccessories);
+    case MenuState::Headparts: return MaskOf(Layers::kHeadparts);
+    case MenuState::Faceparts: return MaskOf(kFacePartLayer);
+    case MenuState::Stamps: return MaskOf(kStampLayer);
     default: return 0;
     }
 }
 
 int InputManager::LayerMaskForPaint(GameState view) {
     switch (view) {
-    case GameState::ZoomedInHead: return 1 << 25;
-    case GameState::ZoomedInBody: return 1 << 26;
-    case GameState::ZoomedInLeftArm: return 1 << 27;
-    case GameState::ZoomedInRightArm: return 1 << 28;
-    case GameState::ZoomedInLegs: return 1 << 29;
+    case GameState::ZoomedInHead: return MaskOf(Layers::kHeadCollider);
+    case GameState::ZoomedInBody: return MaskOf(Layers::kBodyCollider);
+    case GameState::ZoomedInLeftArm: return MaskOf(Layers::kArmLCollider);
+    case GameState::ZoomedInRightArm: return MaskOf(Layers::kArmRCollider);
+    case GameState::ZoomedInLegs: return MaskOf(Layers::kLegsCollider);
     default: return 0;
     }
 }
@@ -233,7 +233,7 @@ void InputManager::OnFingerDown(const engine::Gesture&) {
 
 void InputManager::OnFingerUp(const engine::Gesture& e) {
     --numberOfFingers;
-    if (e.fingerId == 0) dragInProgress = false;
+    if (e.fingerIndex == 0) dragInProgress = false;
     if (numberOfFingers < 0) {
         engine::Debug::LogError("ERROR! numberOfFingers is less than zero!");
         numberOfFingers = 0;

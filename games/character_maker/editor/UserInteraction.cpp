@@ -93,7 +93,7 @@ engine::Routine FadeCanvasGroup(engine::Ref<engine::CanvasGroup> group, float to
 void UserInteraction::Awake() {
     // 1. The back button hidden and unpressable.
     if (newBackButtonRaycaster) newBackButtonRaycaster->SetEnabled(false);
-    FadeButton(newBackButton, nullptr, 0.0f, 0.0f);
+    if (newBackButton) StartCoroutine(FadeCanvasGroup(newBackButton, 0.0f, 0.0f, 0.2f));
     // 2. The shown panels clear the notch.
     if (auto notch = GetComponent<GamesKit::GuiNotchPositioner>()) {
         int offset = EditorLimits::NotchCompensation(notch->GetNotchOffsetInPixels());
@@ -532,12 +532,12 @@ void UserInteraction::TweenToEditCharacterState() {
     if (newBackButtonRaycaster) newBackButtonRaycaster->SetEnabled(false);
     DisableInput();
     // A menu that was never opened (previousMenu None, as when the back key meets a pending exit
-    // before any zoom) has no paper to slide out.
+    // before any zoom) has no paper to slide out, and the full body no zoom buttons to put away.
     auto paper = menuPanelsDictionary.find(previousMenu);
     if (paper != menuPanelsDictionary.end())
         SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_OUT), 0.0f, 0.3f, EaseInExpo);
     auto buttons = zoomPanelsDictionary.find(previousState);
-    if (buttons != zoomPanelsDictionary.end())
+    if (buttons != zoomPanelsDictionary.end() && previousState != GameState::EditCharacter)
         SlidePanel(PanelNamed(buttons->second), static_cast<float>(BUTTONPANEL_Y_POSITION_OUT), 0.2f, 0.2f, EaseInExpo);
     PlayClip(toolsButtonsOutClip, 0.2f);
     SlidePanel(panelBackDrop, static_cast<float>(BACKDROP_Y_POSITION_OUT), 0.2f, 0.3f, EaseInExpo);

@@ -3,6 +3,9 @@
 // pause and quit), the colour wheel's first visits, the back key and the exits.
 #include "games/character_maker/editor/tests/EditorScene.h"
 
+#include "games/kit/UISprite.h"
+
+#include "engine/input/SystemInfo.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +89,7 @@ TEST_F(DolboUserInteraction, LeavingAZoomedViewSavesThatPart) {
     EXPECT_FLOAT_EQ(LocalY(ui->panelColorPicker), -790.0f);
     EXPECT_FLOAT_EQ(LocalY(ui->panelZoomedInChest), -790.0f);
     EXPECT_FLOAT_EQ(LocalY(ui->panelZoomedInHead), -1020.0f);
-    EXPECT_FALSE(ui->panelFaceStamps->activeSelf());
+    EXPECT_FLOAT_EQ(LocalY(ui->panelFaceStamps), -1650.0f);
     // The legs, then the other leg: only the selection changes.
     TapAt(PixelOf("LegLCollider"));
     Settle();
@@ -153,7 +156,8 @@ TEST_F(DolboUserInteraction, BackKey) {
         SCOPED_TRACE(static_cast<int>(c.before));
         Build();
         Frames(30);
-        float stampsY = LocalY(ui->panelStamps), pickerY = LocalY(ui->panelColorPicker);
+        float stampsY = LocalY(ui->panelStamps), pickerY = LocalY(ui->panelColorPicker),
+              editY = LocalY(ui->panelEditCharacter);
         switch (c.before) {
         case Before::FullBody: break;
         case Before::Zoomed:
@@ -172,11 +176,52 @@ TEST_F(DolboUserInteraction, BackKey) {
             EXPECT_EQ(calls.navigations, 0); // not yet: the exit waits a second
             EXPECT_FLOAT_EQ(LocalY(ui->panelStamps), stampsY);
             EXPECT_FLOAT_EQ(LocalY(ui->panelColorPicker), pickerY);
+            EXPECT_FLOAT_EQ(LocalY(ui->panelEditCharacter), editY);
         }
         Settle();
         EXPECT_EQ(Game::gameState, c.after);
         EXPECT_EQ(calls.navigations, c.navigations);
         EXPECT_EQ(calls.photoDone, c.photoDone);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DolboUserInteraction, TheFacePartLimitFollowsMemoryAndDimsTheKindsIcons) {
+    struct Case {
+        int graphicsMB; // with 512 MB of system memory
+        const char* asked;
+        bool refused;
+        float eyeIconAlpha;
+    };
+    const Case cases[] = {
+        {187, "Eye_3", true, 0.2f},      // 699 MB: two eyes are the most
+        {188, "Eye_3", false, 1.0f},     // 700 MB: four
+        {187, "Eyebrow_2", false, 1.0f}, // brows are counted apart from eyes
+        {187, "Sticker_1", false, 1.0f}, // no kind: nothing checked, no icon changed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        engine::SystemInfo::SetSystemMemorySize(512);
+        engine::SystemInfo::SetGraphicsMemorySize(c.graphicsMB);
+        Build();
+        for (int i = 0; i < 2; ++i) {
+            auto eye = engine::GameObject::Create("Eye_" + std::to_string(i + 1));
+            eye->SetTag("Eye");
+            eye->SetLayer(15);
+        }
+        auto loose = engine::GameObject::Create("Eye_9"); // hanging under the finger: not on the face
+        loose->SetTag("Eye");
+        loose->SetLayer(18);
+        auto icon = engine::GameObject::Create("Eye_3");
+        icon->SetTag("MenuEye");
+        auto background = engine::GameObject::Create("Background");
+        background->transform()->SetParent(icon->transform(), false);
+        auto sprite = background->AddComponent<GamesKit::UISprite>();
+        EXPECT_EQ(ui->CheckMaxFaceparts(c.asked), c.refused);
+        Frames(20); // the icons' fade
+        EXPECT_FLOAT_EQ(sprite->alpha(), c.eyeIconAlpha);
+        EXPECT_EQ(UserInteraction::GetDeviceSpecificMaxEyes(), c.graphicsMB == 187 ? 2 : 4);
         TearDown();
         SetUp();
     }
