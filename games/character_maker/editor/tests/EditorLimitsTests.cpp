@@ -29,7 +29,7 @@ TEST(DolboEditorLimits, AtlasSetFollowsScreenAndSystemMemory) {
         {1920, 1200, 701, false},  {1280, 1920, 2048, false}, // only one side small
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.memory << " MB");
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.memory << " MB");
         EXPECT_EQ(UsesSmallAtlases(c.width, c.height, c.memory), c.small);
     }
     EXPECT_EQ(AtlasNamesFor(true).stamps1, "Textures/Stamps_Small/StampAtlas1_Small");
@@ -97,7 +97,7 @@ TEST(DolboEditorLimits, CameraStandsPerViewAndScreen) {
         {GameState::ZoomedInLegs, 1080, 2400, {0, 0.205f, -0.287f}, {9.6f, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << ToString(c.view) << " " << c.width << "x" << c.height);
+        SCOPED_TRACE(::testing::Message() << ToString(c.view) << " " << c.width << "x" << c.height);
         engine::Vector3 p = CameraZoomPosition(c.view, c.width, c.height);
         EXPECT_FLOAT_EQ(p.x, c.position.x);
         EXPECT_FLOAT_EQ(p.y, c.position.y);

@@ -24,7 +24,7 @@ TEST_F(DolboInputManager, AnIconIsPulledOutOfItsStripWhenTheDragLeavesNearlyUpwa
     };
     const Case cases[] = {{30, 10, true}, {80, 10, false}, {30, 4, false}, {-30, 10, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.pixels << " px");
+        SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, " << c.pixels << " px");
         Build();
         Frames(30);
         Game::menuState = MenuState::Stamps;

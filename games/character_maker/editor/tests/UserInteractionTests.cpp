@@ -35,7 +35,7 @@ TEST_F(DolboUserInteraction, FullBodyCameraStandsBackOnTallScreens) {
         float z;
     };
     for (const Case& c : {Case{1080, 2400, -0.9f}, Case{1536, 2048, -0.76f}}) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
         Build(c.width, c.height);
         EXPECT_FLOAT_EQ(ui->cameraZoomPosDictionary[GameState::EditCharacter].z, c.z);
         TapAt(PixelOf("HeadCollider"));
