@@ -105,7 +105,7 @@ protected:
     virtual void AdvanceBody(float local);
     void Finish();
 
-    Ease m_Ease;
+    Ease m_Ease = Ease::OutQuad;
     float m_Delay = 0.0f;
     float m_Duration = 0.0f;
     float m_Time = 0.0f;
@@ -138,7 +138,7 @@ protected:
 private:
     struct Item {
         float at = 0.0f;
-        TweenRef tween;            // or
+        TweenRef tween;             // or
         std::function<void()> call; // a call made once when the time line passes `at`
         bool called = false;
     };
@@ -160,8 +160,7 @@ public:
 
     // World and local position, absolute targets.
     static TweenRef Move(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration);
-    static TweenRef LocalMove(const engine::Ref<engine::Transform>& target, const engine::Vector3& to,
-                              float duration);
+    static TweenRef LocalMove(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration);
     // One axis of the local position; the other two are left as they are each frame.
     static TweenRef LocalMoveX(const engine::Ref<engine::Transform>& target, float to, float duration);
     static TweenRef LocalMoveY(const engine::Ref<engine::Transform>& target, float to, float duration);
