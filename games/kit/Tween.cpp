@@ -392,6 +392,34 @@ TweenRef Tweens::To(std::function<engine::Vector3()> get, std::function<void(eng
                                                              std::move(owner), &TweenLerpVector));
 }
 
+TweenRef Tweens::Alpha(const engine::Ref<UIWidget>& widget, float to, float duration) {
+    engine::WeakRef<UIWidget> w(widget);
+    return To([w] { return w.Lock() ? w.Lock()->alpha() : 0.0f; },
+              [w](float v) {
+                  if (auto x = w.Lock()) x->SetAlpha(v);
+              },
+              to, duration, engine::WeakRef<engine::Object>(widget));
+}
+
+TweenRef Tweens::Color(const engine::Ref<UIWidget>& widget, const engine::Color& to, float duration) {
+    engine::WeakRef<UIWidget> w(widget);
+    return To([w] { return w.Lock() ? w.Lock()->color() : engine::Color::white(); },
+              [w](engine::Color v) {
+                  if (auto x = w.Lock()) x->SetColor(v);
+              },
+              to, duration, engine::WeakRef<engine::Object>(widget));
+}
+
+TweenRef Tweens::MaterialFloat(const engine::Ref<engine::Material>& material, std::string property, float to,
+                               float duration) {
+    engine::WeakRef<engine::Material> m(material);
+    return To([m, property] { return m.Lock() ? m.Lock()->GetFloat(property) : 0.0f; },
+              [m, property](float v) {
+                  if (auto x = m.Lock()) x->SetFloat(property, v);
+              },
+              to, duration, engine::WeakRef<engine::Object>(material));
+}
+
 SequenceRef Tweens::NewSequence() { return std::static_pointer_cast<Sequence>(Add(std::make_shared<Sequence>())); }
 
 int Tweens::ActiveCount() {

@@ -14,9 +14,12 @@
 
 #include "games/kit/Export.h"
 
+#include "games/kit/UIWidget.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 
 #include <functional>
 #include <memory>
@@ -178,6 +181,11 @@ public:
                        const engine::Color& to, float duration, engine::WeakRef<engine::Object> owner = {});
     static TweenRef To(std::function<engine::Vector3()> get, std::function<void(engine::Vector3)> set,
                        const engine::Vector3& to, float duration, engine::WeakRef<engine::Object> owner = {});
+    // A widget's alpha or whole colour, and a material's float property ("_Alpha").
+    static TweenRef Alpha(const engine::Ref<UIWidget>& widget, float to, float duration);
+    static TweenRef Color(const engine::Ref<UIWidget>& widget, const engine::Color& to, float duration);
+    static TweenRef MaterialFloat(const engine::Ref<engine::Material>& material, std::string property, float to,
+                                  float duration);
     static SequenceRef NewSequence();
 
     // Tweens on their own (not inside a sequence) that are still active.

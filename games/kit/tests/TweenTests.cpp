@@ -3,9 +3,13 @@
 // object the exit destroys by name.
 #include "games/kit/Tween.h"
 
+#include "games/kit/UISprite.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +68,8 @@ TEST_F(TweenTest, EachKindOfValueIsHalfwayAtHalfTimeAndEndsOnItsAbsoluteTarget) 
     thing->SetParent(parent, false);
     float alpha = 1.0f;
     engine::Color colour(0, 0, 0, 1);
+    auto widget = engine::GameObject::Create("Sprite")->AddComponent<UISprite>();
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Sprites/Default"));
     struct Row {
         const char* name;
         std::function<void()> reset;

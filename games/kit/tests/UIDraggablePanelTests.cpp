@@ -5,19 +5,13 @@
 
 #include "games/kit/UIDraggablePanel.h"
 
-#include <cstdlib>
-
 namespace GamesKit::testing {
 namespace {
 
 using engine::Color32;
 using engine::Vector2;
 
-const Color32 kRed(230, 60, 50), kBlue(40, 110, 220);
-
-bool Near(Color32 a, Color32 b, int tol = 4) {
-    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
+const Color32 kCellRed(230, 60, 50), kCellBlue(40, 110, 220);
 
 class UIDraggablePanelTest : public UIFixture {
 protected:
@@ -25,7 +19,7 @@ protected:
     // x -100 to 100; the panel drags sideways only.
     void SetUp() override {
         UIFixture::SetUp();
-        atlas = MakeAtlas("Atlas", {{"Red", kRed}, {"Blue", kBlue}});
+        atlas = MakeAtlas("Atlas", {{"Red", kCellRed}, {"Blue", kCellBlue}});
         panel = MakePanel("Strip");
         panel->SetClipping(UIClipping::HardClip);
         panel->SetClipRange({0, 0, 40, 20});
@@ -119,16 +113,17 @@ TEST_F(UIDraggablePanelTest, TheWindowCutsWhatThePanelDraws) {
         Color32 expected;
     };
     const Probe probes[] = {
-        {"inside, a red cell", cx - 10, cy, kRed},
-        {"inside, a blue cell", cx + 10, cy, kBlue},
-        {"inside, the next red cell", cx + 18, cy + 3, kRed},
+        {"inside, a red cell", cx - 10, cy, kCellRed},
+        {"inside, a blue cell", cx + 10, cy, kCellBlue},
+        {"inside, the next red cell", cx + 18, cy + 3, kCellRed},
         {"left of the window", cx - 24, cy, Color32(25, 25, 25)},
         {"right of the window", cx + 24, cy, Color32(25, 25, 25)},
         {"above the window, on a cell", cx, cy + 7, Color32(25, 25, 25)},
     };
     for (const Probe& p : probes) {
         const Color32 got = PixelAt(img, p.x, p.y);
-        EXPECT_TRUE(Near(got, p.expected, 6)) << p.what << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        EXPECT_TRUE(ColorNear(got, p.expected, 6))
+            << p.what << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
     }
     EXPECT_TRUE(panel->IsVisible({0, 0, 0}));
     EXPECT_FALSE(panel->IsVisible({30, 0, 0}));
