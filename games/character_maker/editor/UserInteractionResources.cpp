@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kAtlasTemplateExtension = ".prefab";
 constexpr const char* kFacePartsMenuMaterialPath = "Materials/FacePartSheets.mat";
 constexpr const char* kCopyShader = "Pipkin/Content/Dolbo/Custom/SimpleShader";
-constexpr const char* kStampLayerProperty = "_Current";
+constexpr const char* kPartStampLayerProperty = "_Current";
 constexpr float kDimmedIconAlpha = 0.2f;
 constexpr float kIconTweenSeconds = 0.15f;
 
@@ -70,11 +70,11 @@ std::string AtlasNameOf(const engine::Ref<GamesKit::UIAtlas>& atlas) {
     return object ? object->name() : std::string();
 }
 
-engine::Ref<engine::RenderTexture> StampLayerOf(const std::string& part) {
+engine::Ref<engine::RenderTexture> PartStampLayer(const std::string& part) {
     auto object = engine::GameObject::Find(part);
     auto renderer = object ? object->GetComponentInChildren<engine::Renderer>(true) : nullptr;
     auto material = renderer ? renderer->sharedMaterial() : nullptr;
-    return material ? material->GetTexture(kStampLayerProperty).As<engine::RenderTexture>() : nullptr;
+    return material ? material->GetTexture(kPartStampLayerProperty).As<engine::RenderTexture>() : nullptr;
 }
 
 engine::Routine TweenIcon(engine::Ref<GamesKit::UISprite> sprite, engine::Ref<engine::Transform> icon,
@@ -225,8 +225,8 @@ void UserInteraction::CreateStampBackups() {
         rt->Create();
         return rt;
     };
-    previousStampTexture = make(StampLayerOf("Head"));
-    previousStampTextureSmall = make(StampLayerOf("LegL"));
+    previousStampTexture = make(PartStampLayer("Head"));
+    previousStampTextureSmall = make(PartStampLayer("LegL"));
     ClearPreviousStampTextures();
 }
 
@@ -254,7 +254,7 @@ void ClearBackup(const engine::Ref<engine::RenderTexture>& target) {
 } // namespace
 
 void UserInteraction::SavePreviousStampTexture(const std::string& bodyPart) {
-    auto layer = StampLayerOf(bodyPart);
+    auto layer = PartStampLayer(bodyPart);
     if (!layer) return;
     auto backup = previousStampTexture && previousStampTexture->width() == layer->width() ? previousStampTexture
                                                                                           : previousStampTextureSmall;
@@ -264,7 +264,7 @@ void UserInteraction::SavePreviousStampTexture(const std::string& bodyPart) {
 }
 
 void UserInteraction::RestorePreviousStampTexture(const std::string& bodyPart) {
-    auto layer = StampLayerOf(bodyPart);
+    auto layer = PartStampLayer(bodyPart);
     if (!layer) return;
     auto backup = previousStampTexture && previousStampTexture->width() == layer->width() ? previousStampTexture
                                                                                           : previousStampTextureSmall;
@@ -283,7 +283,7 @@ void UserInteraction::UnloadRenderTextures() {
         rt->Release();
         engine::Object::Destroy(rt);
     };
-    for (const BodyPart& part : kBodyParts) free(StampLayerOf(part.objectName));
+    for (const BodyPart& part : kBodyParts) free(PartStampLayer(part.objectName));
     free(previousStampTexture);
     free(previousStampTextureSmall);
     previousStampTexture = nullptr;
