@@ -2,6 +2,9 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/MenuIcons.h"
+#include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -15,6 +18,10 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterBase();
     // The atlases' and face parts' template types, by the names their content files give.
     Dolbo::RegisterArtTemplates();
+    // The editor controller's and the gesture router's operations by name.
+    Dolbo::RegisterUserInteraction();
+    Dolbo::RegisterInputManager();
+    Dolbo::RegisterMenuIcons();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.
