@@ -40,6 +40,12 @@ void ShellBridge::InstallIntroHooks() {
     LeaveEditorHook() = [] { LeaveEditor(); };
 }
 
+void ShellBridge::AddIntroSceneActivator(const engine::Ref<engine::GameObject>& go,
+                                         const engine::Ref<engine::GameObject>& introSceneController) {
+    InstallIntroHooks();
+    go->AddComponent<IntroSceneActivator>()->IntroSceneController = introSceneController;
+}
+
 void ShellBridge::LeaveEditor() {
     IntroSceneActivator::ManuelActivate() = true;
     engine::SceneManager::LoadScene(SceneNames::IntroScene, engine::LoadSceneMode::Single);
