@@ -67,16 +67,24 @@ def paint_rows(part):
     rows = []
     for y in range(size):
         v = 1.0 - (y + 0.5) / size
-        row = bytearray()
-        for x in range(size):
-            u = (x + 0.5) / size
-            t = 0.0
-            for cu, cv, hu, hv in regions:
+        row = bytearray(bytes(base) * size)
+        for cu, cv, hu, hv in regions:
+            if abs(v - cv) > hv + edge:
+                continue
+            # Only the columns the patch can reach (it may wrap over the seam at u 0/1).
+            reach = min(size, int((hu + 2 * edge) * size) + 1)
+            centre = int(cu * size)
+            for x in {(centre + dx) % size for dx in range(-reach, reach + 1)}:
+                u = (x + 0.5) / size
                 du = min(abs(u - cu), 1 - abs(u - cu)) / hu
                 dv = (v - cv) / hv
                 d = (math.sqrt(du * du + dv * dv) - 1.0) * min(hu, hv)
-                t = max(t, min(1.0, max(0.0, 0.5 - d / edge)))
-            row.extend(round(b + (c - b) * t) for b, c in zip(base, cream))
+                t = min(1.0, max(0.0, 0.5 - d / edge))
+                if t <= 0.0:
+                    continue
+                old = row[3 * x:3 * x + 3]
+                row[3 * x:3 * x + 3] = bytes(max(o, round(b + (c - b) * t)) if c >= b else
+                                             min(o, round(b + (c - b) * t)) for o, b, c in zip(old, base, cream))
         rows.append(bytes(row))
     return rows
 
@@ -122,7 +130,7 @@ def table():
         'bones': [{'name': name, 'parent': parent, 'head': rounded(rig.engine_point(head))}
                   for name, (parent, head) in bones.items()],
         'parts': parts,
-        'clips': [{'name': name, 'length': rig.CLIPS[name][0], 'loop': rig.CLIPS[name][1]}
+        'clips': [{'name': name, 'length': round(rig.clip_length(name), 6), 'loop': rig.CLIPS[name][1]}
                   for name in rig.clip_names()],
         'catalogue': [{'entry': e, 'clip': rig.clip_of_entry(e)} for e in rig.CATALOGUE],
         'directorClips': rig.DIRECTOR_CLIPS,

@@ -80,8 +80,8 @@ PAINT_BASE = (0.96, 0.62, 0.32)
 PAINT_CREAM = (1.0, 0.91, 0.76)
 PAINT_REGIONS = {
     # part: [(centre u, centre v, half width u, half height v)] ellipses of cream
-    "Head": [(0.5, 0.3, 0.13, 0.16)],
-    "Body": [(0.5, 0.5, 0.17, 0.34)],
+    "Head": [(0.5, 0.3, 0.06, 0.11)],
+    "Body": [(0.5, 0.5, 0.14, 0.3)],
     "ArmL": [(0.5, 0.0, 1.0, 0.22)],
     "ArmR": [(0.5, 0.0, 1.0, 0.22)],
     "LegL": [(0.5, 0.0, 1.0, 0.16)],
@@ -166,10 +166,13 @@ def pose_scale(p, k):
     return {bone: [v * k for v in values] for bone, values in p.items()}
 
 
-def arm(side, up=0.0, forward=0.0, swing=0.0, elbow=0.0):
+def arm(side, up=0.0, forward=0.0, swing=0.0, elbow=0.0, lift=0.0):
+    """up: the arm out sideways (90 level with the shoulder; the head hides an arm above ~130);
+    forward: to the front; swing: the hand across the front; elbow: the forearm to the front;
+    lift: the forearm further up the way the arm is raised."""
     s = SIDES[side]
     return {"arm%s_JNT" % side: [0, 0, 0, forward, s * up, -s * swing],
-            "lowerArm%s_JNT" % side: [0, 0, 0, elbow, 0, 0]}
+            "lowerArm%s_JNT" % side: [0, 0, 0, elbow, s * lift, 0]}
 
 
 def head(nod=0.0, turn=0.0, tilt=0.0):
@@ -210,8 +213,8 @@ def jumps(t, length, count, height, start=0.0, end=None):
                     leg("L", knee=20 * hop), leg("R", knee=20 * hop))
 
 
-def handwave(side, t, speed=0.45, up=150, swing=0.0):
-    return arm(side, up=up, swing=swing + 25 * wave(t, speed), elbow=-20)
+def handwave(side, t, speed=0.45, up=95, swing=0.0):
+    return arm(side, up=up, swing=swing, lift=55 + 25 * wave(t, speed))
 
 
 # Each motion is f(t, length) -> pose. Families with a parameter are made by the makers below.
@@ -240,7 +243,7 @@ def m_scratch(side, where):
         e = env(t, length, 0.5)
         rub = 12 * wave(t, 0.25)
         if where == "head":
-            p = pose_sum(arm(side, up=150, forward=20, swing=30 + rub, elbow=-60), head(tilt=-SIDES[side] * 12))
+            p = pose_sum(arm(side, up=105, forward=25, lift=70 + rub, elbow=10), head(tilt=-SIDES[side] * 12))
         else:
             p = pose_sum(spine(lean=18, side=SIDES[side] * 10), leg(side, forward=40, knee=30),
                          arm(side, forward=50 + rub, up=10, elbow=10), head(nod=-15))
@@ -308,8 +311,8 @@ def m_falling(height, tumble):
         x = t / length
         fall = 1 - smooth(x / 0.35)
         land = smooth((x - 0.33) / 0.05) * (1 - smooth((x - 0.45) / 0.25))
-        p = pose_sum(root(lift=height * fall * fall, tip=tumble * fall), arm("L", up=150 * fall + 30 * land),
-                     arm("R", up=150 * fall + 30 * land), leg("L", knee=30 * fall), leg("R", knee=30 * fall),
+        p = pose_sum(root(lift=height * fall * fall, tip=tumble * fall), arm("L", up=110 * fall + 30 * land, lift=30 * fall),
+                     arm("R", up=110 * fall + 30 * land, lift=30 * fall), leg("L", knee=30 * fall), leg("R", knee=30 * fall),
                      hips(drop=0.02 * land), head(nod=15 * fall - 10 * land))
         return pose_scale(p, smooth((length - t) / 0.4))
     return f
@@ -340,7 +343,7 @@ def m_react_part(part, strength):
             p = pose_sum(arm(part, up=60 + 20 * j, forward=20, elbow=-20 * strength),
                          head(turn=SIDES[part] * 30, nod=-10), spine(side=-SIDES[part] * 6))
         elif part == "Arms":
-            p = pose_sum(arm("L", up=120 + 25 * j), arm("R", up=120 - 25 * j), head(nod=10))
+            p = pose_sum(arm("L", up=100 + 20 * j, lift=40), arm("R", up=100 - 20 * j, lift=40), head(nod=10))
         elif part in ("LegL", "LegR"):
             side = part[-1]
             p = pose_sum(leg(side, forward=45 + 15 * j, knee=25), spine(side=SIDES[side] * 8, lean=8),
@@ -374,11 +377,11 @@ def m_ending(kind):
     def f(t, length):
         e = env(t, length, 0.4)
         if kind == "Hand":
-            p = pose_sum(arm("R", up=110, forward=20, elbow=-40), head(tilt=-8))
+            p = pose_sum(arm("R", up=100, forward=20, lift=40), head(tilt=-8))
         elif kind == "DoubleHandWave":
             p = pose_sum(handwave("L", t), handwave("R", t + 0.2), hips(sway=4 * wave(t, 0.9)))
         elif kind == "Salute":
-            p = pose_sum(arm("R", up=140, forward=30, swing=45, elbow=-75), head(nod=6), spine(lean=-4))
+            p = pose_sum(arm("R", up=95, forward=35, swing=30, lift=80), head(nod=6), spine(lean=-4))
         elif kind == "SadWave":
             p = pose_sum(arm("R", up=70 + 12 * wave(t, 0.9), elbow=-25), head(nod=-18, tilt=8), spine(lean=10))
         elif kind == "HandWave":
@@ -406,14 +409,14 @@ def m_box_intro(kind):
             p = pose_sum(leg("L", forward=45 * max(0.0, s)), leg("R", forward=45 * max(0.0, -s)),
                          arm("L", up=40), arm("R", up=40))
         elif kind == "StretchBody":
-            p = pose_sum(spine(side=20 * s), arm("L", up=160), arm("R", up=160), head(tilt=10 * s))
+            p = pose_sum(spine(side=20 * s), arm("L", up=110, lift=50), arm("R", up=110, lift=50), head(tilt=10 * s))
         elif kind == "StretchArms":
-            p = pose_sum(arm("L", up=170, elbow=-10 * s), arm("R", up=170, elbow=10 * s), head(nod=18),
+            p = pose_sum(arm("L", up=115, lift=55 + 10 * s), arm("R", up=115, lift=55 - 10 * s), head(nod=18),
                          spine(lean=-8), root(lift=0.01 * abs(s)))
         elif kind == "WaveHand":
             p = pose_sum(handwave("R", t), head(tilt=-8))
         else:  # WaveFinger
-            p = pose_sum(arm("R", up=120, forward=20, swing=15 * wave(t, 0.4), elbow=-30), head(tilt=8 * wave(t, 0.8)))
+            p = pose_sum(arm("R", up=100, forward=20, swing=15 * wave(t, 0.4), lift=50), head(tilt=8 * wave(t, 0.8)))
         return pose_scale(p, e)
     return f
 
@@ -529,6 +532,12 @@ for _word, _count in (("Head", 6), ("Chest", 2), ("LeftArm", 4), ("RightArm", 4)
 for _i, (_start, _loop, _turns) in enumerate(((0.5, 0.8, 1), (0.4, 0.6, 1), (0.6, 1.0, 1)), start=1):
     CLIPS["Rotate%dStart" % _i] = (_start, False, m_spin("Start", _turns))
     CLIPS["Rotate%dLoop" % _i] = (_loop, True, m_spin("Loop", _turns))
+
+
+def clip_length(name):
+    """A clip's length in seconds, a whole number of key steps."""
+    steps = max(1, round(CLIPS[name][0] * FPS / KEY_STEP))
+    return steps * KEY_STEP / FPS
 
 
 def clip_names():
@@ -688,11 +697,9 @@ def build(out_path):
     for pb in rig.pose.bones:
         pb.rotation_mode = "QUATERNION"
     for name in clip_names():
-        length, _, motion = CLIPS[name]
-        frames = max(KEY_STEP, int(round(length * FPS)))
+        length, motion = clip_length(name), CLIPS[name][2]
+        frames = round(length * FPS)
         keys = list(range(0, frames + 1, KEY_STEP))
-        if keys[-1] != frames:
-            keys.append(frames)
         action = bpy.data.actions.new(name)
         action.id_root = "OBJECT"
         samples = {b[0]: [] for b in BONES}
