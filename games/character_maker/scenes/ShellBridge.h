@@ -9,14 +9,10 @@
 
 #include "games/character_maker/Export.h"
 
+#include "engine/core/GameObject.h"
+
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-template <class T>
-class Ref;
-} // namespace engine
 
 namespace Dolbo {
 
