@@ -3,6 +3,8 @@
 
 #include "games/character_maker/base/Statics.h"
 
+#include "games/kit/Tween.h"
+
 #include "engine/io/ProcessState.h"
 
 namespace Dolbo {
@@ -10,7 +12,6 @@ namespace Dolbo {
 GameState Game::gameState = GameState::EditCharacter;
 MenuState Game::menuState = MenuState::Paint;
 std::string Game::editedBodyPart;
-std::function<void()> Game::clearTweenEngine;
 
 namespace {
 const bool kGameStateReset =
@@ -25,7 +26,8 @@ void Game::CleanStaticVariables() {
 }
 
 void Game::Start() {
-    if (clearTweenEngine) clearTweenEngine();
+    // Every running tween killed without its call, the engine's stores freed.
+    GamesKit::Tweens::Clear(true);
 }
 
 } // namespace Dolbo

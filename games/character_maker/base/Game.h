@@ -3,8 +3,8 @@
 // write. They live for the process; CleanStaticVariables puts them back, and it is registered
 // under the game's reset scope, so every way out of the game restores them.
 //
-// As a component of a scene it clears the tween engine when it starts; the tween engine lives
-// above this floor's knowledge, so the clear is a hook the scenes fill.
+// As a component of a scene it clears the kit's tween engine when it starts, so that no tween of
+// the scene before runs on.
 #pragma once
 
 #include "games/character_maker/Export.h"
@@ -13,7 +13,6 @@
 
 #include "engine/core/Component.h"
 
-#include <functional>
 #include <string>
 
 namespace Dolbo {
@@ -25,9 +24,6 @@ public:
     // The body-part object name last painted or stamped; "None" while the editor shows the whole
     // character, empty before the editor first starts.
     static std::string editedBodyPart;
-
-    // Kills every running tween and clears the tween engine's caches and pools; null does nothing.
-    static std::function<void()> clearTweenEngine;
 
     // gameState EditCharacter, menuState Paint, editedBodyPart empty.
     static void CleanStaticVariables();

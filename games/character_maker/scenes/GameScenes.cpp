@@ -20,8 +20,6 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
-#include "hosting/project/GlueComponents.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,10 +72,9 @@ void BuildIntro() {
     auto camera = AddCamera(controller, "Main Camera", kIntroSky);
     camera->gameObject()->SetTag("MainCamera");
 
-    ShellBridge::InstallIntroHooks();
     auto intro = AddChild(controller, "Intro");
     intro->AddComponent<IntroScene>();
-    intro->AddComponent<IntroSceneActivator>()->IntroSceneController = controller;
+    ShellBridge::AddIntroSceneActivator(intro, controller);
     intro->AddComponent<MoviePlayer>();
     AddSceneBasics(intro);
 }

@@ -5,6 +5,8 @@
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/flow/SceneFlow.h"
 
+#include "games/kit/Tween.h"
+
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/GlueComponents.h"
 #include "hosting/project/LayerMask.h"
@@ -20,7 +22,7 @@ namespace {
 
 // The persistent objects the game's toolkits keep across scenes, destroyed on the way out: the
 // tween engine's last.
-constexpr const char* kPersistentObjects[] = {"[Tweens]"};
+constexpr const char* kPersistentObjects[] = {GamesKit::Tweens::kObjectName};
 
 void DestroyPersistentObjects() {
     for (const char* name : kPersistentObjects) {
@@ -38,6 +40,12 @@ void ShellBridge::InstallIntroHooks() {
     hooks.ResetAfterLeaving = {[] { ResetStatics(); }};
     hooks.DestroyPersistentObjects = {[] { DestroyPersistentObjects(); }};
     LeaveEditorHook() = [] { LeaveEditor(); };
+}
+
+void ShellBridge::AddIntroSceneActivator(const engine::Ref<engine::GameObject>& go,
+                                         const engine::Ref<engine::GameObject>& introSceneController) {
+    InstallIntroHooks();
+    go->AddComponent<IntroSceneActivator>()->IntroSceneController = introSceneController;
 }
 
 void ShellBridge::LeaveEditor() {

@@ -9,6 +9,8 @@
 
 #include "games/character_maker/Export.h"
 
+#include "engine/core/GameObject.h"
+
 #include <string>
 #include <vector>
 
@@ -18,8 +20,11 @@ struct GAMES_CHARACTER_MAKER_API ShellBridge {
     // Fills the intro's IntroSceneActivator hooks with the game's: the movie player's flag, the
     // game's statics (the whole "Dolbo" scope, after the navigator was asked, so that nothing the
     // navigator's first step reads is gone) and the persistent objects of the kit's toolkits.
-    // The intro scene calls it before it makes its activator.
     static void InstallIntroHooks();
+    // The intro's activator on `go`, with the hooks installed first; `introSceneController` is
+    // the object it switches on when the intro is the way out.
+    static void AddIntroSceneActivator(const engine::Ref<engine::GameObject>& go,
+                                       const engine::Ref<engine::GameObject>& introSceneController);
     // The editor's exit: sets ManuelActivate and loads the intro with a single-scene load.
     static void LeaveEditor();
     // How many times the intro ran the exit clean-up in this process (tests read it).

@@ -2,6 +2,12 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/Statics.h"
 
+#include "games/kit/Tween.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +39,23 @@ TEST(DolboGame, TheGamesResetPutsTheEditorStateBack) {
     EXPECT_EQ(Game::gameState, GameState::EditCharacter);
     EXPECT_EQ(Game::menuState, MenuState::Paint);
     EXPECT_EQ(Game::editedBodyPart, "");
+}
+
+using DolboGameScene = engine::testing::EngineFixture;
+
+TEST_F(DolboGameScene, AScenesGameComponentStopsTheTweensOfTheSceneBefore) {
+    auto thing = engine::GameObject::Create("Thing");
+    GamesKit::Tweens::LocalMoveX(thing->transform(), 10.0f, 1.0f);
+    Frames(6);
+    ASSERT_EQ(GamesKit::Tweens::ActiveCount(), 1);
+    const float stoppedAt = thing->transform()->localPosition().x;
+    ASSERT_GT(stoppedAt, 0.0f);
+
+    engine::GameObject::Create("Scene")->AddComponent<Game>();
+    Frames(6);
+    EXPECT_EQ(GamesKit::Tweens::ActiveCount(), 0);
+    EXPECT_EQ(thing->transform()->localPosition().x, stoppedAt) << "killed where it was, without its end";
+    EXPECT_FALSE(engine::GameObject::Find(GamesKit::Tweens::kObjectName));
 }
 
 } // namespace

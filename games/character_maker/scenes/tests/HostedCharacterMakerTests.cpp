@@ -8,6 +8,8 @@
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
+#include "games/kit/Tween.h"
+
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
@@ -82,6 +84,7 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
         EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), PipkinBundle::Menu::Scene::kMenuScene);
         EXPECT_EQ(GameScenesLoaded(), 0);
         EXPECT_FALSE(engine::GameObject::Find("Character"));
+        EXPECT_FALSE(engine::GameObject::Find(GamesKit::Tweens::kObjectName)) << "the tween engine's object goes too";
         EXPECT_EQ(engine::Screen::orientation(), homeOrientation) << "the orientation from before the game";
         EXPECT_EQ(Game::gameState, GameState::EditCharacter);
         EXPECT_EQ(Game::menuState, MenuState::Paint);
