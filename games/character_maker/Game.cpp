@@ -2,6 +2,11 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/character/SetupCharacterTextures.h"
+#include "games/character_maker/editor/LinePaint.h"
+#include "games/character_maker/editor/StampPaint.h"
+#include "games/character_maker/editor/StampPaintBase.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -10,4 +15,10 @@ void RegisterGamesCharacterMaker() {
 
     // The editor's game-wide state component.
     Dolbo::RegisterBase();
+    // The body-part layers, the brush and the stickers.
+    Dolbo::RegisterCharacterShaders();
+    Dolbo::RegisterSetupCharacterTextures();
+    Dolbo::RegisterLinePaint();
+    Dolbo::RegisterStampPaintBase();
+    Dolbo::RegisterStampPaint();
 }

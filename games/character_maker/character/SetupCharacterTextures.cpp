@@ -8,29 +8,33 @@
 #include "engine/core/TypeOf.h"
 #include "engine/input/SystemInfo.h"
 #include "engine/render/GL.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace Dolbo {
 
 std::array<int, 2> SetupCharacterTextures::SizesForMemory(int totalMemoryMb) {
-    return {StampLayerSize(StampLayerClass::Small, totalMemoryMb), StampLayerSize(StampLayerClass::Large, totalMemoryMb)};
+    return {StampLayerSize(StampLayerClass::Small, totalMemoryMb),
+            StampLayerSize(StampLayerClass::Large, totalMemoryMb)};
 }
 
 void SetupCharacterTextures::CreateRenderTextures() {
-    const auto sizes = SizesForMemory(engine::SystemInfo::graphicsMemorySize() + engine::SystemInfo::systemMemorySize());
+    const auto sizes =
+        SizesForMemory(engine::SystemInfo::graphicsMemorySize() + engine::SystemInfo::systemMemorySize());
     smallTexWidth = sizes[0];
     largeTexWidth = sizes[1];
     const engine::Ref<engine::GameObject> parts[6] = {head, body, leftArm, rightArm, leftFoot, rightFoot};
     engine::Ref<engine::RenderTexture>* layers[6] = {&rt1, &rt2, &rt3, &rt4, &rt5, &rt6};
     for (int i = 0; i < 6; ++i) {
-        const int size = kBodyParts[static_cast<size_t>(i)].stampLayer == StampLayerClass::Large ? largeTexWidth
-                                                                                                 : smallTexWidth;
+        const int size =
+            kBodyParts[static_cast<size_t>(i)].stampLayer == StampLayerClass::Large ? largeTexWidth : smallTexWidth;
         auto rt = engine::MakeRef<engine::RenderTexture>(size, size, 0, engine::RenderTextureFormat::ARGB32);
         rt->SetName(std::string(kBodyParts[static_cast<size_t>(i)].objectName) + kStampLayerProperty);
         CreateRenderTexture(rt);
         *layers[i] = rt;
         if (!parts[i]) {
-            engine::Debug::LogWarning(std::string("SetupCharacterTextures: no ") + kBodyParts[static_cast<size_t>(i)].objectName);
+            engine::Debug::LogWarning(std::string("SetupCharacterTextures: no ") +
+                                      kBodyParts[static_cast<size_t>(i)].objectName);
             continue;
         }
         if (auto renderer = parts[i]->GetComponent<engine::Renderer>())

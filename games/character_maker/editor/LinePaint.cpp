@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -110,7 +111,8 @@ void LinePaint::Drag(const TFDragEvent& e) {
         currentLayerMask = LayerMaskForState(Game::gameState);
         engine::RaycastHit hit;
         if (auto camera = engine::Camera::main()) {
-            const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(e.gesture.position.x, e.gesture.position.y, 0));
+            const engine::Ray ray =
+                camera->ScreenPointToRay(engine::Vector3(e.gesture.position.x, e.gesture.position.y, 0));
             if (engine::Physics::Raycast(ray, hit, kRayLength, currentLayerMask) && hit.collider())
                 if (auto go = hit.collider()->gameObject()) currentLayerMask = 1 << go->layer();
         }
@@ -150,8 +152,7 @@ bool LinePaint::PaintingAllowed() const {
     bool maskFits = false;
     if (s == GameState::ZoomedInLegs)
         maskFits = currentLayerMask == 4096 || currentLayerMask == 8192 || currentLayerMask == 12288;
-    else
-        maskFits = currentLayerMask == LayerMaskForState(s);
+    else maskFits = currentLayerMask == LayerMaskForState(s);
     return maskFits && !Zooming() && isDragging;
 }
 
