@@ -290,9 +290,11 @@ void StampPaint::BuildLooseQuad() {
     myTrans->SetRotation(engine::Quat::identity);
     if (auto camera = mainCamera ? mainCamera : engine::Camera::main()) {
         const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(fingerPosition.x, fingerPosition.y, 0.0f));
-        const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0.0f));
-        float enter = 0.0f;
-        if (plane.Raycast(ray, enter) && enter > 0.0f) myTrans->SetPosition(ray.GetPoint(enter));
+        // Where the ray meets the plane z = 0, when that lies in front of the camera.
+        if (std::fabs(ray.direction.z) > 1e-6f) {
+            const float enter = -ray.origin.z / ray.direction.z;
+            if (enter > 0.0f) myTrans->SetPosition(ray.GetPoint(enter));
+        }
     }
     if (auto renderer = GetComponent<engine::MeshRenderer>())
         if (auto material = renderer->material()) material->SetShader(draggingStampShader);
@@ -321,7 +323,7 @@ void StampPaint::CreateMesh() {
     right = glm::length(side) <= 1e-5f ? engine::Vector3(0.0f) : glm::normalize(side);
     const engine::Vector3 upSide = glm::cross(normal, right);
     up = glm::length(upSide) <= 1e-5f ? engine::Vector3(0.0f) : -glm::normalize(upSide);
-    myTrans->SetRotation(engine::Quat::LookRotation(normal, glm::length(up) > 0.0f ? up : engine::Vec3::up));
+    myTrans->LookAt(hit.point() + normal, glm::length(up) > 0.0f ? up : engine::Vec3::up);
     if (auto box = GetComponent<engine::BoxCollider>()) {
         if (Game::gameState == GameState::ZoomedInLegs)
             box->SetSize(engine::Vector3(1.5f * decalScale, 1.5f * decalScale, 0.03f));

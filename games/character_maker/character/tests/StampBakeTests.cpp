@@ -5,6 +5,8 @@
 
 #include "games/character_maker/character/tests/SyntheticPart.h"
 
+#include "engine/render/GL.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

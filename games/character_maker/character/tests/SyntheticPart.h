@@ -56,7 +56,7 @@ protected:
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
         cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -3.0f));
-        cameraObject->transform()->SetRotation(engine::Quat::LookRotation(engine::Vector3(0, 0, 1)));
+        cameraObject->transform()->LookAt(engine::Vector3(0.0f));
         camera->SetFieldOfView(30.0f);
     }
 

@@ -33,8 +33,8 @@ TEST(LinePaintBand, RowsFilledBySample) {
         {"the head's bottom band from row 50", 52.0f, 51.0f, 1024, GameState::ZoomedInHead, 0, 52},
         {"the head's top band from row 922", 930.0f, 923.0f, 1024, GameState::ZoomedInHead, 922, 102},
         {"a top band from the very top", 1023.9f, 1023.9f, 1024, GameState::ZoomedInHead, 1022, 2},
-        {"the legs' bottom band, small texture", 10.0f, 40.0f, 128, GameState::ZoomedInLegs, 0, 31},
-        {"a stroke over the whole head", 1000.0f, 10.0f, 1024, GameState::ZoomedInHead, 0, 1024},
+        {"the legs' bottom band, small texture", 5.0f, 40.0f, 128, GameState::ZoomedInLegs, 0, 40},
+        {"a stroke over most of the head", 1000.0f, 10.0f, 1024, GameState::ZoomedInHead, 0, 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,8 +54,9 @@ protected:
         image->SetPixels32(std::vector<engine::Color32>(64 * 64, engine::Color32{255, 255, 255, 255}));
         image->Apply(false);
     }
-    // A part with a stamp layer of `side` texels.
-    engine::Ref<engine::GameObject> MakeLayeredPart(const testing::PartSpec& spec, int side) {
+    // A part with a stamp layer of `side` texels and a paint layer as high.
+    engine::Ref<engine::GameObject> MakeLayeredPart(testing::PartSpec spec, int side) {
+        spec.paintHeight = side;
         auto part = MakePart(spec);
         auto layer = engine::MakeRef<engine::RenderTexture>(side, side, 0, engine::RenderTextureFormat::ARGB32);
         EXPECT_TRUE(SetupCharacterTextures::CreateRenderTexture(layer));
