@@ -38,6 +38,8 @@ struct PartSpec {
     // Where the seam of the first UV set faces: 0 towards the camera, pi away from it.
     float seamAngle = 3.14159265f;
     int paintWidth = 16, paintHeight = 1024;
+    // The second UV set's v runs from the top ring down instead (to tell the two sets apart).
+    bool secondVFlipped = false;
 };
 
 class SyntheticPartFixture : public engine::testing::EngineFixture {
@@ -93,7 +95,7 @@ protected:
                 positions.push_back(n * spec.radius + engine::Vector3(0.0f, (v - 0.5f) * spec.height, 0.0f));
                 normals.push_back(n);
                 uv0.push_back({u, v});
-                uv1.push_back({u, v});
+                uv1.push_back({u, spec.secondVFlipped ? 1.0f - v : v});
             }
         }
         std::vector<int> triangles;
