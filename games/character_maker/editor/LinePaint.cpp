@@ -4,6 +4,7 @@
 
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
+#include "games/character_maker/editor/internal/StateTables.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,29 +37,19 @@ constexpr PaintRow kPaintRows[] = {
     {GameState::ZoomedInLegs, 12288, "Legs", 0.045f, 0.86f},
 };
 
-const PaintRow* PaintRowFor(GameState s) {
-    for (const PaintRow& r : kPaintRows)
-        if (r.state == s) return &r;
-    return nullptr;
-}
-
 } // namespace
 
 int LinePaint::LayerMaskForState(GameState s) {
-    const PaintRow* r = PaintRowFor(s);
-    return r ? r->mask : 0;
+    return editor_internal::FieldForState(kPaintRows, s, &PaintRow::mask, 0);
 }
 const char* LinePaint::BodyPartForState(GameState s) {
-    const PaintRow* r = PaintRowFor(s);
-    return r ? r->bodyPart : "";
+    return editor_internal::FieldForState(kPaintRows, s, &PaintRow::bodyPart, static_cast<const char*>(""));
 }
 float LinePaint::MinUVForState(GameState s) {
-    const PaintRow* r = PaintRowFor(s);
-    return r ? r->minUV : 0.0f;
+    return editor_internal::FieldForState(kPaintRows, s, &PaintRow::minUV, 0.0f);
 }
 float LinePaint::MaxUVForState(GameState s) {
-    const PaintRow* r = PaintRowFor(s);
-    return r ? r->maxUV : 0.0f;
+    return editor_internal::FieldForState(kPaintRows, s, &PaintRow::maxUV, 0.0f);
 }
 
 LinePaint::Band LinePaint::BandFor(float y, float oldY, int h, float minFraction, float maxFraction) {

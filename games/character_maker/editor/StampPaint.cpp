@@ -6,6 +6,7 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/character/CharacterShaders.h"
 #include "games/character_maker/character/SetupCharacterTextures.h"
+#include "games/character_maker/editor/internal/StateTables.h"
 
 #include "framework/core/Easing/Sine.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -41,12 +42,6 @@ constexpr StampRange kStampRanges[] = {
     {GameState::ZoomedInLegs, 0.09f, 0.94f},
 };
 
-const StampRange* StampRangeFor(GameState s) {
-    for (const StampRange& r : kStampRanges)
-        if (r.state == s) return &r;
-    return nullptr;
-}
-
 bool IsInvalidVertex(const engine::Vector3& v) {
     const engine::Vector3 d = v - engine::Vector3(StampPaint::kInvalid);
     return glm::dot(d, d) < 1e-10f;
@@ -71,12 +66,10 @@ constexpr float kHopUp = 0.01f, kHopTime = 0.15f, kFallDown = 0.3f, kFallTime = 
 } // namespace
 
 float StampPaint::MinYValueForState(GameState s) {
-    const StampRange* r = StampRangeFor(s);
-    return r ? r->minY : 0.0f;
+    return editor_internal::FieldForState(kStampRanges, s, &StampRange::minY, 0.0f);
 }
 float StampPaint::MaxYValueForState(GameState s) {
-    const StampRange* r = StampRangeFor(s);
-    return r ? r->maxY : 0.0f;
+    return editor_internal::FieldForState(kStampRanges, s, &StampRange::maxY, 0.0f);
 }
 
 float StampPaint::PinchedScale(GameState s, float scale, float delta) {
@@ -180,6 +173,14 @@ void StampPaint::PickUp() {
         editor.restorePreviousStampTexture(previousBodyPart);
 }
 
+void StampPaint::StartTwoFingerGesture(bool& flag) {
+    BeginGesture();
+    flag = true;
+    // A hidden sticker with a bake behind it is picked up again.
+    if (!Shown() && previousCollider && !previousBodyPart.empty()) PickUp();
+    Show(true);
+}
+
 void StampPaint::Drag(const TFDragEvent& e) {
     if (isScaling || isRotating) return;
     StampPaintBase::Drag(e);
@@ -190,12 +191,7 @@ void StampPaint::Drag(const TFDragEvent& e) {
 
 void StampPaint::Pinch(const TFPinchEvent& e) {
     switch (e.gesture.phase) {
-    case engine::GesturePhase::Started:
-        BeginGesture();
-        isScaling = true;
-        if (!Shown() && previousCollider && !previousBodyPart.empty()) PickUp();
-        Show(true);
-        break;
+    case engine::GesturePhase::Started: StartTwoFingerGesture(isScaling); break;
     case engine::GesturePhase::Updated:
         Show(true);
         decalScale = PinchedScale(Game::gameState, decalScale, e.gesture.deltaPixels);
@@ -207,12 +203,7 @@ void StampPaint::Pinch(const TFPinchEvent& e) {
 
 void StampPaint::Twist(const TFTwistEvent& e) {
     switch (e.gesture.phase) {
-    case engine::GesturePhase::Started:
-        BeginGesture();
-        isRotating = true;
-        if (!Shown() && previousCollider && !previousBodyPart.empty()) PickUp();
-        Show(true);
-        break;
+    case engine::GesturePhase::Started: StartTwoFingerGesture(isRotating); break;
     case engine::GesturePhase::Updated:
         Show(true);
         decalRotation = TwistedRotation(decalRotation, e.gesture.deltaRotation);

@@ -105,6 +105,7 @@ public:
 
 private:
     void PickUp();
+    void StartTwoFingerGesture(bool& flag);
     void PlayClip(const engine::Ref<engine::AudioClip>& clip);
     void FillHoles();
     void CalculateUVCoordinates();

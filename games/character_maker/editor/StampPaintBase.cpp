@@ -2,6 +2,7 @@
 #include "games/character_maker/editor/StampPaintBase.h"
 
 #include "games/character_maker/base/Game.h"
+#include "games/character_maker/editor/internal/StateTables.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -25,33 +26,22 @@ constexpr StampRow kStampRows[] = {
     {GameState::ZoomedInLegs, 12288, "Legs", 0.015f, 0.7f, 1.3f},
 };
 
-const StampRow* StampRowFor(GameState s) {
-    for (const StampRow& r : kStampRows)
-        if (r.state == s) return &r;
-    return nullptr;
-}
-
 } // namespace
 
 int StampPaintBase::LayerMaskForState(GameState s) {
-    const StampRow* r = StampRowFor(s);
-    return r ? r->mask : 0;
+    return editor_internal::FieldForState(kStampRows, s, &StampRow::mask, 0);
 }
 const char* StampPaintBase::BodyPartForState(GameState s) {
-    const StampRow* r = StampRowFor(s);
-    return r ? r->bodyPart : "";
+    return editor_internal::FieldForState(kStampRows, s, &StampRow::bodyPart, static_cast<const char*>(""));
 }
 float StampPaintBase::OriginalScaleForState(GameState s) {
-    const StampRow* r = StampRowFor(s);
-    return r ? r->originalScale : 0.0f;
+    return editor_internal::FieldForState(kStampRows, s, &StampRow::originalScale, 0.0f);
 }
 float StampPaintBase::MinScaleForState(GameState s) {
-    const StampRow* r = StampRowFor(s);
-    return r ? r->minScale : 0.0f;
+    return editor_internal::FieldForState(kStampRows, s, &StampRow::minScale, 0.0f);
 }
 float StampPaintBase::MaxScaleForState(GameState s) {
-    const StampRow* r = StampRowFor(s);
-    return r ? r->maxScale : 0.0f;
+    return editor_internal::FieldForState(kStampRows, s, &StampRow::maxScale, 0.0f);
 }
 
 void StampPaintBase::Start() { Setup(); }
