@@ -7,6 +7,8 @@
 #include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
+#include "games/character_maker/flow/SceneFlow.h"
+#include "games/character_maker/scenes/GameScenes.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -21,4 +23,8 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterLinePaint();
     Dolbo::RegisterStampPaintBase();
     Dolbo::RegisterStampPaint();
+    // The scene flow's components, found by name.
+    Dolbo::RegisterFlow();
+    // The five scenes, from the intro the shell opens by the content description's main scene.
+    Dolbo::RegisterCharacterMakerScenes();
 }

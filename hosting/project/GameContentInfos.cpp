@@ -2,7 +2,19 @@
 // authored descriptions ("$type": "Wispen.ContentInfo") can be read.
 #include "hosting/project/GameContentInfos.h"
 
+#include "hosting/project/PortraitAppHelper.h"
+
 #include "engine/core/TypeOf.h"
+
+void Dolbo::ContentInfo::OnWillActivateContent() {
+    AssetBundlesContentInfo::OnWillActivateContent();
+    PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
+}
+
+void Dolbo::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+}
 
 // Called by RegisterHosting() (hosting/RegisterHosting.cpp).
 void RegisterGameContentInfos() {

@@ -3,6 +3,9 @@
 // to AssetBundlesContentInfo and the game shows its placeholder scene; when a game's own folder
 // is built it takes its description over (with the game's activation hooks) and its line here
 // goes.
+//
+// The character maker's description is its own: it plays in portrait, from the hook before its
+// bundles load to the hook after its content was unloaded.
 #pragma once
 
 #include "hosting/project/ContentInfo.h"
@@ -15,7 +18,6 @@
 PIPKIN_GAME_CONTENT_INFO(Wispen) // the ghost house
 PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
 PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
-PIPKIN_GAME_CONTENT_INFO(Dolbo)  // the character maker
 PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
 PIPKIN_GAME_CONTENT_INFO(Zintra) // the elements lab
 PIPKIN_GAME_CONTENT_INFO(Pawlo)  // the animal doctor
@@ -23,3 +25,11 @@ PIPKIN_GAME_CONTENT_INFO(Brasko) // the cooking kitchen
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 
 #undef PIPKIN_GAME_CONTENT_INFO
+
+namespace Dolbo { // the character maker
+class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
+public:
+    void OnWillActivateContent() override;
+    void OnDidDeactivateContent() override;
+};
+} // namespace Dolbo

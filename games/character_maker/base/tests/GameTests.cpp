@@ -10,27 +10,15 @@ namespace Dolbo {
 namespace {
 
 TEST(DolboGame, EnumerationNumbersAndNames) {
-    struct Case {
-        int value;
-        int expected;
-        std::string name;
-        std::string expectedName;
-    };
-    const Case cases[] = {
-        {int(GameState::EditCharacter), 0, ToString(GameState::EditCharacter), "EditCharacter"},
-        {int(GameState::ZoomedInHead), 1, ToString(GameState::ZoomedInHead), "ZoomedInHead"},
-        {int(GameState::ZoomedInLegs), 3, ToString(GameState::ZoomedInLegs), "ZoomedInLegs"},
-        {int(GameState::ZoomedInRightArm), 5, ToString(GameState::ZoomedInRightArm), "ZoomedInRightArm"},
-        {int(MenuState::Paint), 0, ToString(MenuState::Paint), "Paint"},
-        {int(MenuState::Faceparts), 2, ToString(MenuState::Faceparts), "Faceparts"},
-        {int(MenuState::Stamps), 3, ToString(MenuState::Stamps), "Stamps"},
-        {int(MenuState::None), 5, ToString(MenuState::None), "None"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expectedName);
-        EXPECT_EQ(c.value, c.expected);
-        EXPECT_EQ(c.name, c.expectedName);
-    }
+    // Every value in order: its number is its place, its name as the tests print it.
+    const char* views[] = {"EditCharacter", "ZoomedInHead",    "ZoomedInBody",
+                           "ZoomedInLegs",  "ZoomedInLeftArm", "ZoomedInRightArm"};
+    const char* menus[] = {"Paint", "Headparts", "Faceparts", "Stamps", "Accessories", "None"};
+    static_assert(std::size(views) == kGameStateCount && std::size(menus) == kMenuStateCount);
+    for (int i = 0; i < kGameStateCount; ++i) EXPECT_STREQ(ToString(static_cast<GameState>(i)), views[i]);
+    for (int i = 0; i < kMenuStateCount; ++i) EXPECT_STREQ(ToString(static_cast<MenuState>(i)), menus[i]);
+    EXPECT_EQ(int(GameState::ZoomedInLegs), 3);
+    EXPECT_EQ(int(MenuState::None), 5);
 }
 
 TEST(DolboGame, TheGamesResetPutsTheEditorStateBack) {

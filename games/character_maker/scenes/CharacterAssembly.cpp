@@ -1,0 +1,236 @@
+// The editor's character, "Character" with the rig "friends_rig", from the game's model
+// (Models/friends_rig.mesh) and its table (Models/friends_rig.json): the model's one skinned mesh
+// is split by sub-mesh material into the six part objects "Head"..., each with its own renderer,
+// material (its authored paint layer as _MainTex, readable), and mesh collider on the part's
+// layer; the touch colliders "HeadCollider"... are capsules on the parts' bones. Without the model
+// (the scenes opened outside the game's bundle) a stand-in of six smooth bodies with the same
+// names, layers and colliders takes its place, its meshes carrying both UV sets as the model's do.
+#include "games/character_maker/scenes/GameScenes.h"
+
+#include "games/character_maker/base/BodyParts.h"
+
+#include "framework/core/Resources/AssetLinkLoader.h"
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetBundle.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TextAsset.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace Dolbo {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// An ellipsoid of the radii, `rings` bands from bottom to top and `segments` around, coloured.
+Ref<engine::Mesh> StandInEllipsoid(Vector3 radii, engine::Color32 colour) {
+    constexpr int rings = 16, segments = 24;
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> around, along;
+    std::vector<engine::Color32> colours;
+    for (int r = 0; r <= rings; ++r) {
+        const float v = float(r) / rings;
+        const float theta = std::numbers::pi_v<float> * (v - 0.5f);
+        for (int s = 0; s <= segments; ++s) {
+            const float u = float(s) / segments;
+            const float phi = 2.0f * std::numbers::pi_v<float> * u;
+            const Vector3 n{std::cos(theta) * std::sin(phi), std::sin(theta), -std::cos(theta) * std::cos(phi)};
+            vertices.push_back(n * radii);
+            normals.push_back(n);
+            around.push_back({u, v});
+            along.push_back({v, u});
+            colours.push_back(colour);
+        }
+    }
+    std::vector<int> triangles;
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const int a = r * (segments + 1) + s, b = a + segments + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUVs(0, std::move(around));
+    mesh->SetUVs(1, std::move(along));
+    mesh->SetColors32(std::move(colours));
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+struct PartShape {
+    Vector3 at, radii;
+    engine::Color32 colour;
+};
+
+// Head, body, arms and legs in the body-part table's order: a big round head over a pear body.
+constexpr PartShape kShapes[] = {
+    {{0.0f, 0.42f, 0.0f}, {0.17f, 0.15f, 0.16f}, {255, 190, 120, 255}},
+    {{0.0f, 0.16f, 0.0f}, {0.15f, 0.16f, 0.13f}, {255, 175, 105, 255}},
+    {{-0.19f, 0.19f, 0.0f}, {0.09f, 0.045f, 0.045f}, {250, 165, 100, 255}},
+    {{0.19f, 0.19f, 0.0f}, {0.09f, 0.045f, 0.045f}, {250, 165, 100, 255}},
+    {{-0.07f, -0.03f, 0.0f}, {0.055f, 0.08f, 0.06f}, {245, 158, 95, 255}},
+    {{0.07f, -0.03f, 0.0f}, {0.055f, 0.08f, 0.06f}, {245, 158, 95, 255}},
+};
+
+void BuildStandIn(const Ref<GameObject>& character) {
+    auto rig = GameObject::Create("friends_rig");
+    rig->transform()->SetParent(character->transform(), false);
+    auto headJoint = GameObject::Create("head_JNT");
+    headJoint->transform()->SetParent(rig->transform(), false);
+    headJoint->transform()->SetLocalPosition(kShapes[0].at);
+
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    for (size_t i = 0; i < kBodyParts.size(); ++i) {
+        const BodyPart& part = kBodyParts[i];
+        const PartShape& shape = kShapes[i];
+        auto mesh = StandInEllipsoid(shape.radii, shape.colour);
+        auto go = GameObject::Create(part.objectName);
+        go->transform()->SetParent(rig->transform(), false);
+        go->transform()->SetLocalPosition(shape.at);
+        go->SetLayer(part.colliderLayer);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::MakeRef<engine::Material>(*material));
+        go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+
+        // The tap collider, a little larger than the part so that a child's finger finds it.
+        auto tap = GameObject::Create(part.colliderName);
+        tap->transform()->SetParent(rig->transform(), false);
+        tap->transform()->SetLocalPosition(shape.at);
+        tap->SetLayer(part.tapLayer);
+        tap->SetTag(kBodyCollidersTag);
+        tap->AddComponent<engine::SphereCollider>()->SetRadius(1.15f *
+                                                               std::max({shape.radii.x, shape.radii.y, shape.radii.z}));
+    }
+}
+
+// [SECTION] The model ------------------------------------------------------------------------------
+
+constexpr const char* kResources = "Assets/Games/Dolbo/Content/_Resources_/";
+constexpr const char* kModel = "Models/friends_rig.mesh";
+constexpr const char* kTable = "Models/friends_rig.json";
+// The part's look until the layered part material is put on by the part's own set-up.
+constexpr const char* kPartShader = "Unlit/Texture";
+
+// An asset of the game by its scoped path: through the game's scope, or from the loaded bundles
+// by its full path; null when there is none.
+template <class T>
+Ref<T> GameArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + scopedPath);
+    return asset;
+}
+
+Vector3 ReadVector(const nlohmann::json& v) {
+    return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()};
+}
+
+// The bone of that name under the model's tree; the root bone when there is none.
+Ref<engine::Transform> FindBone(const engine::SkinnedModel& model, const Ref<GameObject>& rig,
+                                const std::string& name) {
+    for (size_t b = 0; b < model.skeleton().size(); ++b)
+        if (model.skeleton()[b].name == name) return rig->transform()->Find(model.BonePath(int(b)));
+    return model.skeleton().empty() ? nullptr : rig->transform()->Find(model.BonePath(0));
+}
+
+// The model split into its parts under `character`; false (nothing made) when the model, its
+// table or a part is missing.
+bool BuildFromModel(const Ref<GameObject>& character) {
+    auto model = GameArt<engine::SkinnedModel>(kModel);
+    auto tableText = GameArt<engine::TextAsset>(kTable);
+    if (!model || !tableText) return false;
+    const auto table = nlohmann::json::parse(tableText->text(), nullptr, false);
+    if (!table.is_object() || !table.contains("parts") || !table["parts"].is_array()) {
+        engine::Debug::LogWarning(std::string("The character's table does not read: ") + kTable);
+        return false;
+    }
+    for (const BodyPart& part : kBodyParts)
+        if (model->FindSubMesh(part.objectName) < 0) {
+            engine::Debug::LogWarning(std::string("The character's model has no part ") + part.objectName);
+            return false;
+        }
+
+    auto shader = engine::Shader::Find(kPartShader);
+    auto rig = model->Instantiate(engine::MakeRef<engine::Material>(shader));
+    rig->SetName(table.value("rig", std::string("friends_rig")));
+    rig->transform()->SetParent(character->transform(), false);
+    auto whole = rig->GetComponent<engine::SkinnedMeshRenderer>();
+    whole->SetEnabled(false);
+
+    for (const auto& entry : table["parts"]) {
+        const std::string name = entry.value("name", std::string());
+        const BodyPart* part = FindBodyPart(name);
+        if (!part || !entry.contains("touchCollider")) continue;
+        auto mesh = model->mesh()->CloneAsset().As<engine::Mesh>();
+        mesh->SetTriangles(model->mesh()->GetTriangles(model->FindSubMesh(name)));
+
+        auto go = GameObject::Create(name);
+        go->transform()->SetParent(rig->transform(), false);
+        go->SetLayer(part->colliderLayer);
+        go->SetTag(entry.value("tag", std::string()));
+        auto renderer = go->AddComponent<engine::SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+        renderer->SetBones(whole->bones());
+        renderer->SetRootBone(whole->rootBone());
+        auto material = engine::MakeRef<engine::Material>(shader);
+        if (auto paint = GameArt<engine::Texture2D>(entry.value("paint", std::string())))
+            material->SetMainTexture(paint);
+        renderer->SetSharedMaterial(material);
+        go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+
+        // The touch capsule, placed at rest in the model's space and then carried by its bone.
+        const auto& touch = entry["touchCollider"];
+        auto tap = GameObject::Create(part->colliderName);
+        tap->transform()->SetParent(rig->transform(), false);
+        tap->transform()->SetLocalPosition(ReadVector(touch.at("center")));
+        if (auto bone = FindBone(*model, rig, touch.value("bone", std::string())))
+            tap->transform()->SetParent(bone, true);
+        tap->SetLayer(part->tapLayer);
+        tap->SetTag(kBodyCollidersTag);
+        auto capsule = tap->AddComponent<engine::CapsuleCollider>();
+        // Along the local axis nearest the part's direction (the parts lie along the axes).
+        const Vector3 along = glm::abs(ReadVector(touch.at("direction")));
+        capsule->SetDirection(along.x >= along.y && along.x >= along.z ? 0 : along.y >= along.z ? 1 : 2);
+        capsule->SetRadius(touch.value("radius", 0.1f));
+        capsule->SetHeight(touch.value("height", 0.2f));
+    }
+    return true;
+}
+
+} // namespace
+
+Ref<GameObject> BuildCharacter(const Ref<GameObject>& parent) {
+    auto character = GameObject::Create("Character");
+    character->transform()->SetParent(parent->transform(), false);
+    if (!BuildFromModel(character)) {
+        engine::Debug::LogWarning("The character's model is not at hand: the editor shows a stand-in");
+        BuildStandIn(character);
+    }
+    return character;
+}
+
+} // namespace Dolbo
