@@ -7,6 +7,7 @@
 #include "games/character_maker/character/StampBake.h"
 
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
 
 #include <string>
 
@@ -45,18 +46,8 @@ void main() {
 }
 )";
 
-// The sticker's vertex stage: its grid's uv and the vertex colour through.
-const char* kStampVertex = R"(
-out vec2 v_UV;
-out vec4 v_Color;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_UV = a_UV;
-    v_Color = a_Color;
-}
-)";
-
-// The turned, tinted image; `PREMULTIPLY` writes colour times alpha (the bake).
+// The sticker's image turned about its centre and tinted (the engine's textured vertex stage gives
+// v_UV and v_Color); `PREMULTIPLY` writes colour times alpha (the bake).
 const char* kStampFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -86,7 +77,7 @@ std::vector<engine::ShaderProperty> StampProperties() {
 void RegisterStampShader(const char* name, engine::CompareFunction zTest, bool premultiply, engine::BlendMode blend) {
     engine::ShaderDesc d;
     d.name = name;
-    d.vertexSource = kStampVertex;
+    d.vertexSource = engine::ShaderSources::kTexturedVertex;
     d.fragmentSource = std::string(premultiply ? "#define PREMULTIPLY 1\n" : "") + kStampFragment;
     d.properties = StampProperties();
     d.renderQueue = engine::RenderQueue::Transparent;
