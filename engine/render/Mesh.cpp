@@ -44,6 +44,7 @@ void Mesh::ReleaseGpu() {
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Vbo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_Ibo);
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_SkinVbo);
+    GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, m_UV2Vbo);
 }
 
 void Mesh::Changed() {
@@ -431,6 +432,7 @@ void Mesh::Upload() {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(BatchVertex)), verts.data(), usage);
     UploadSkin(usage);
+    UploadUV2(usage);
 
     m_Uploaded32 = m_IndexFormat == IndexFormat::UInt32 || n > 65535;
     size_t total = 0;
@@ -502,6 +504,25 @@ void Mesh::UploadSkin(GLenum usage) {
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
     glEnableVertexAttribArray(5);
     glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vbo.id);
+}
+
+// The second UV set goes in a buffer of its own (attribute 6), so meshes without one keep the
+// plain vertex layout; shaders read it as a_UV2.
+void Mesh::UploadUV2(GLenum usage) {
+    if (m_UV2.empty()) {
+        glDisableVertexAttribArray(6);
+        return;
+    }
+    if (!m_UV2Vbo.Valid()) {
+        GLuint vbo = 0;
+        glGenBuffers(1, &vbo);
+        m_UV2Vbo = {vbo, GraphicsDevice::generation()};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_UV2Vbo.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UV2.size() * sizeof(Vector2)), m_UV2.data(), usage);
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vbo.id);
 }
 

@@ -170,6 +170,7 @@ private:
     void ReleaseGpu();
     void Upload();
     void UploadSkin(GLenum usage);
+    void UploadUV2(GLenum usage);
 
     std::vector<Vector3> m_Vertices;
     std::vector<Vector3> m_Normals;
@@ -190,6 +191,7 @@ private:
 
     render_internal::GpuHandle m_Vao, m_Vbo, m_Ibo;
     render_internal::GpuHandle m_SkinVbo; // bone indices and weights (attributes 4 and 5)
+    render_internal::GpuHandle m_UV2Vbo;  // the second UV set (attribute 6)
     std::vector<size_t> m_SubMeshOffsets; // in indices, for the uploaded index buffer
     std::vector<int> m_SubMeshCounts;
     bool m_Uploaded32 = false;

@@ -60,6 +60,7 @@ std::string VariantHeader(const ShaderDesc& desc, uint64_t mask, bool fragment) 
 // What both vertex preludes declare besides their positions and normals.
 const char* kVertexCommon = R"(layout(location = 2) in vec2 a_UV;
 layout(location = 3) in vec4 a_Color;
+layout(location = 6) in vec2 a_UV2;
 uniform mat4 u_ObjectToWorld;
 uniform mat4 u_MatrixV;
 uniform mat4 u_MatrixP;

@@ -9,7 +9,8 @@
 //
 // Sources are written after a common prelude that the engine puts in front of them:
 //   vertex:   #version 330 core, inputs a_Position (vec3, location 0), a_Normal (vec3, 1),
-//             a_UV (vec2, 2), a_Color (vec4, 3, 0..1), and uniforms u_ObjectToWorld, u_MatrixV,
+//             a_UV (vec2, 2), a_Color (vec4, 3, 0..1), the mesh's second UV set a_UV2 (vec2, 6;
+//             zero for meshes without one), and uniforms u_ObjectToWorld, u_MatrixV,
 //             u_MatrixP, u_MatrixVP (mat4)
 //   fragment: #version 330 core and the output o_Color (vec4)
 // A skinned variant of every shader is made on first use for meshes skinned on the GPU: its

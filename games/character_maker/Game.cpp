@@ -2,8 +2,13 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/character/SetupCharacterTextures.h"
 #include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/MenuIcons.h"
+#include "games/character_maker/editor/StampPaint.h"
+#include "games/character_maker/editor/StampPaintBase.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
@@ -22,6 +27,12 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
     Dolbo::RegisterMenuIcons();
+    // The body-part layers, the brush and the stickers.
+    Dolbo::RegisterCharacterShaders();
+    Dolbo::RegisterSetupCharacterTextures();
+    Dolbo::RegisterLinePaint();
+    Dolbo::RegisterStampPaintBase();
+    Dolbo::RegisterStampPaint();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.
