@@ -2,6 +2,7 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/character/RegisterCharacterAnim.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -10,4 +11,6 @@ void RegisterGamesCharacterMaker() {
 
     // The editor's game-wide state component.
     Dolbo::RegisterBase();
+    // The animation catalogue, the face's animator and the director.
+    Dolbo::RegisterCharacterAnim();
 }
