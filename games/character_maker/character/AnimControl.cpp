@@ -33,8 +33,10 @@ void CollectFaceSprites(const engine::GameObject& root, std::string_view tag,
     }
 }
 
-// Plays "<object name>_<expression>" on each sprite that has that clip; the others keep their frame.
-void PlayOnSprites(const std::vector<engine::Ref<engine::SpriteAnimator>>& sprites, const std::string& anim2d) {
+} // namespace
+
+void AnimControl::PlayOnSprites(const std::vector<engine::Ref<engine::SpriteAnimator>>& sprites,
+                                const std::string& anim2d) {
     for (auto& sprite : sprites) {
         auto* go = sprite ? sprite->gameObjectPtr() : nullptr;
         if (!go) continue;
@@ -43,9 +45,7 @@ void PlayOnSprites(const std::vector<engine::Ref<engine::SpriteAnimator>>& sprit
     }
 }
 
-// The expression names of a track's keys: a NEUTRAL plays the key before it backwards. A track
-// that starts with NEUTRAL (no catalogue row does) gets an empty name there, which plays nothing.
-std::vector<std::string> TrackNames(const std::vector<Expressions>& track) {
+std::vector<std::string> AnimControl::TrackNames(const std::vector<Expressions>& track) {
     std::vector<std::string> names(track.size());
     for (size_t i = 0; i < track.size(); ++i) {
         if (track[i] != Expressions::NEUTRAL) names[i] = AnimControl::ExpressionName(track[i]);
@@ -53,8 +53,6 @@ std::vector<std::string> TrackNames(const std::vector<Expressions>& track) {
     }
     return names;
 }
-
-} // namespace
 
 std::string AnimControl::ExpressionName(Expressions e) {
     switch (e) {

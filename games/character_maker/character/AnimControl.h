@@ -84,6 +84,12 @@ public:
     // "Happy_1" -> "HappyReverse_1": the text before the first "_", "Reverse_", the text between
     // the first and the second "_".
     static std::string ReverseName(std::string_view name);
+    // The expression names of a track's keys, a NEUTRAL taking the reverse of the name before it
+    // ("" for a track that starts with NEUTRAL, which plays nothing).
+    static std::vector<std::string> TrackNames(const std::vector<Expressions>& track);
+    // Plays "<object name>_<expression>" on each sprite that has that clip; the others keep their frame.
+    static void PlayOnSprites(const std::vector<engine::Ref<engine::SpriteAnimator>>& sprites,
+                              const std::string& anim2d);
 
     void Awake() override;
     void Start() override;

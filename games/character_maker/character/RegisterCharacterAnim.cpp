@@ -3,6 +3,7 @@
 
 #include "games/character_maker/character/AnimControl.h"
 #include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/AnimationMaker.h"
 #include "games/character_maker/character/CharacterAnimation.h"
 
 #include "engine/core/Type.h"
@@ -14,6 +15,7 @@ void RegisterCharacterAnim() {
     engine::TypeRegistry::Register<Animation3D>();
     engine::TypeRegistry::Register<AnimControl>();
     engine::TypeRegistry::Register<CharacterAnimation>();
+    engine::TypeRegistry::Register<AnimationMaker>();
     AnimControl::RegisterMessages();
 }
 
