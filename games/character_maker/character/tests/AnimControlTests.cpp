@@ -4,6 +4,7 @@
 #include "games/character_maker/character/AnimControl.h"
 
 #include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/tests/SmallRig.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioEngine.h"
@@ -39,8 +40,7 @@ class AnimControlTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Dolbo_EditCharacter_Zelvie"));
+        anim_testing::EnterEditorScene();
         BuildCharacter();
     }
 
@@ -48,20 +48,9 @@ protected:
     void BuildCharacter() {
         if (character) engine::Object::DestroyImmediate(character);
         control = nullptr;
-        character = GameObject::Create("Character");
-        auto rig = GameObject::Create("friends_rig");
-        rig->transform()->SetParent(character->transform());
-        clips = rig->AddComponent<engine::Animation>();
-        clips->SetPlayAutomatically(false);
-        for (const char* name : {"Hop", "Long", "CharacterIdle14Tiger", "CharacterIdle1Looking"})
-            AddRigClip(name, 2.0f);
-    }
-
-    void AddRigClip(const std::string& name, float seconds) {
-        auto clip = engine::MakeRef<engine::AnimationClip>();
-        clip->SetLength(seconds);
-        clip->SetName(name);
-        clips->AddClip(clip, name);
+        rig = anim_testing::BuildSmallRig({"Hop", "Long", "CharacterIdle14Tiger", "CharacterIdle1Looking"}, 2.0f);
+        character = rig.character;
+        clips = rig.clips;
     }
 
     // A face part under the character with a clip "<name>_<expression>" for every expression name
@@ -117,6 +106,7 @@ protected:
 
     void Step(int frames = 1) { Frames(frames, kStep); }
 
+    anim_testing::SmallRig rig;
     Ref<GameObject> character;
     Ref<engine::Animation> clips;
     Ref<AnimControl> control;

@@ -6,6 +6,7 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/tests/SmallRig.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioEngine.h"
@@ -30,24 +31,14 @@ class DirectorStandInTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Dolbo_EditCharacter_Zelvie"));
-        character = GameObject::Create("Character");
-        auto rig = GameObject::Create("friends_rig");
-        rig->transform()->SetParent(character->transform());
-        clips = rig->AddComponent<engine::Animation>();
-        clips->SetPlayAutomatically(false);
+        anim_testing::EnterEditorScene();
         std::vector<std::string> names(Animation3D::CatalogueClipNames().begin(),
                                        Animation3D::CatalogueClipNames().end());
-        names.push_back("PoseHeadFreeze");
-        for (const auto& name : names) {
-            auto clip = engine::MakeRef<engine::AnimationClip>();
-            clip->SetLength(1.0f);
-            clip->SetName(name);
-            // A held pose stays on its last frame.
-            if (name.ends_with("Freeze")) clip->SetWrapMode(engine::WrapMode::ClampForever);
-            clips->AddClip(clip, name);
-        }
+        auto rig = anim_testing::BuildSmallRig(names, 1.0f);
+        // A held pose stays on its last frame.
+        rig.AddClip("PoseHeadFreeze", 1.0f, engine::WrapMode::ClampForever);
+        character = rig.character;
+        clips = rig.clips;
         character->AddComponent<Animation3D>();
         control = character->AddComponent<AnimControl>();
         director = character->AddComponent<CharacterAnimation>();
