@@ -139,7 +139,7 @@ public:
 private:
     void BuildTriangles();
     void CreateLooseMesh(const FacePartSpriteFrame& frame);
-    void ApplyMesh();
+    void ApplyMesh(const std::vector<int>& meshTriangles);
 
     FacePartSpriteFrame m_Frame;
 };
