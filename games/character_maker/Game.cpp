@@ -1,8 +1,13 @@
 // The character maker's front door: what the game registers, in the order it does so.
 #include "games/character_maker/Game.h"
 
+#include "games/character_maker/base/RegisterBase.h"
+
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The editor's game-wide state component.
+    Dolbo::RegisterBase();
 }
