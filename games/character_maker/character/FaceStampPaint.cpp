@@ -20,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,12 @@ FaceStampPaint::GridSize FaceStampPaint::GridFor(float areaTexels, float aspect,
     size.quadsHigh = std::min(size.quadsHigh, 2 * maxQuads);
     size.quadsWide = std::min(size.quadsWide, 2 * maxQuads);
     return size;
+}
+
+engine::Ref<engine::Transform> FaceStampPaint::RootBoneOf(const engine::Ref<engine::Collider>& part) {
+    if (!part) return nullptr;
+    auto skinned = part->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    return skinned ? skinned->rootBone() : nullptr;
 }
 
 bool FaceStampPaint::IsInvalid(const engine::Vector3& v) {
@@ -176,8 +183,8 @@ void FaceStampPaint::CreateMesh() {
     lastHitPoint = point;
     lastHitNormal = normal;
     myTrans->SetPosition(point);
-    if (hooks.rootBoneOf)
-        if (auto bone = hooks.rootBoneOf(currentCollider)) myTrans->SetParent(bone, true);
+    if (auto bone = hooks.rootBoneOf ? hooks.rootBoneOf(currentCollider) : RootBoneOf(currentCollider))
+        myTrans->SetParent(bone, true);
     raycastOrigin = point + normal * 10.0f;
     const engine::Vector3 side = glm::cross(normal, engine::Vector3(0, 1, 0));
     right = glm::length(side) > 1e-5f ? glm::normalize(side) : engine::Vector3(0);
