@@ -67,7 +67,9 @@ void Component::CancelInvoke(std::string_view name) {
     PlayerLoop::Get().CancelInvokes(this, &n);
 }
 
-bool Component::IsInvoking() const { return PlayerLoop::Get().HasInvokes(this); }
+bool Component::IsInvoking() const { return PlayerLoop::Get().HasInvokes(this, nullptr); }
+
+bool Component::IsInvoking(std::string_view name) const { return PlayerLoop::Get().HasInvokes(this, &name); }
 
 // The base hooks take the component off their list the first time they run, so only components
 // that override them cost anything per frame.

@@ -89,6 +89,8 @@ public:
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
+    // Whether a call made under this name is still pending (a call that ran or was cancelled is not).
+    bool IsInvoking(std::string_view name) const;
 
     // Update and LateUpdate have nothing to do before Time::time reaches `time` (a slow
     // animation's next pose): a loop that paces itself may sleep until then while nothing else is

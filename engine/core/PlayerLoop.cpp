@@ -507,9 +507,9 @@ void PlayerLoop::CancelInvokes(Component* host, const std::string* name) {
     }
 }
 
-bool PlayerLoop::HasInvokes(const Component* host) const {
+bool PlayerLoop::HasInvokes(const Component* host, const std::string_view* name) const {
     for (auto& inv : m_Invokes)
-        if (inv.host == host) return true;
+        if (inv.host == host && (!name || inv.name == *name)) return true;
     return false;
 }
 

@@ -47,6 +47,10 @@ struct Gesture {
     // Tap, double tap, long press and swipe happen at once and report Ended.
     GesturePhase phase = GesturePhase::Ended;
     int fingerId = 0; // the first finger of the gesture
+    // The finger's place among those down: the first finger down has index 0, the next free index
+    // goes to each further finger and a finger keeps its index until it lifts (two-finger
+    // gestures: the first finger's).
+    int fingerIndex = 0;
     int fingerCount = 1;
     Vector2 position{0.0f};      // pixels; the fingers' midpoint for two-finger gestures
     Vector2 startPosition{0.0f}; // where it began
@@ -57,6 +61,7 @@ struct Gesture {
     float speed = 0.0f;         // swipe, inches per second
     float scale = 1.0f;         // pinch: finger distance now over the distance when the pinch began
     float deltaDistance = 0.0f; // pinch: change of the finger distance since the last report, inches
+    float deltaPixels = 0.0f;   // pinch: the same change in pixels
     float deltaRotation = 0.0f; // twist: degrees since the last report, counter-clockwise positive
     float totalRotation = 0.0f; // twist: degrees since it began
 };
@@ -91,6 +96,7 @@ public:
 private:
     struct Finger {
         int id = 0;
+        int index = 0;
         Vector2 start{0.0f}, position{0.0f}, reported{0.0f};
         float startTime = 0.0f;
         bool moved = false, longPressed = false, dragging = false;

@@ -26,6 +26,9 @@ public:
     // Replaces an added clip of the same name.
     void AddClip(SpriteClip clip);
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+    // The clip of that name; null, without a message, when there is none (a caller that may ask
+    // for a missing clip checks here first, as Play logs the miss).
+    const SpriteClip* GetClipByName(std::string_view name) const { return FindClip(name); }
 
     // Starts the clip from its first frame; false (with an error logged) when there is none.
     bool Play(std::string_view name);

@@ -5,6 +5,7 @@
 //   { "texture": "Assets/.../faces.png",            required
 //     "pixelsPerUnit": 100,                          optional, for every sprite
 //     "sprites": { "Eye_0": { "rect": [x, y, w, h], "pivot": [0.5, 0.5] }, ... },
+//                 (a trimmed sprite adds "untrimmed": [offsetX, offsetY, width, height], Sprite.h)
 //     "clips": { "Blink": { "frames": ["Eye_0", "Eye_1"], "frameRate": 12, "wrap": "loop" } } }
 // "wrap" is "once" (the default), "loop" or "pingPong". A clip naming a sprite the atlas lacks,
 // a rect outside the texture or a frame rate that is not positive refuses the whole atlas.
@@ -43,6 +44,9 @@ struct ENGINE_RENDER_API SpriteClip {
     int FrameAt(double time) const;
     // A clip played once is done from its length on; the others never are.
     bool IsDoneAt(double time) const;
+    // The smallest box holding the trimmed bounds of every frame (empty bounds without frames): a
+    // quad of this size shows any frame of the clip uncut.
+    Bounds LargestTrimmedBounds() const;
 };
 
 class ENGINE_RENDER_API SpriteAtlas final : public Object {

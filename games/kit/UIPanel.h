@@ -3,6 +3,9 @@
 // each run of widgets that share a material. The mesh is built again only when something a widget
 // shows changed (its place relative to the panel, size, colour, depth, art), so an idle interface
 // costs a comparison per widget and no upload. The panel's alpha multiplies its widgets' alpha.
+// A clipping panel shows only what lies inside its clip range (a rectangle in the panel's local
+// space: centre and size): quads are cut at its edges, their texture coordinates with them, and
+// quads wholly outside are left out.
 #pragma once
 
 #include "games/kit/Export.h"
@@ -16,16 +19,29 @@
 
 namespace GamesKit {
 
+enum class UIClipping { None, HardClip };
+
 class GAMES_KIT_API UIPanel : public engine::Component {
 public:
     UIPanel() = default;
     // A copy (a template's instance) starts without widgets and mesh: its own widgets join it as
     // they are enabled, and it builds its own mesh when it wakes.
-    UIPanel(const UIPanel& other) : engine::Component(other), m_Alpha(other.m_Alpha) {}
+    UIPanel(const UIPanel& other)
+        : engine::Component(other), m_Alpha(other.m_Alpha), m_Clipping(other.m_Clipping), m_ClipRange(other.m_ClipRange) {}
     UIPanel& operator=(const UIPanel&) = delete;
 
     float alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = alpha; }
+
+    UIClipping clipping() const { return m_Clipping; }
+    void SetClipping(UIClipping clipping);
+    // Centre (x, y) and size (z, w) of the clip rectangle, panel-local units.
+    const engine::Vector4& clipRange() const { return m_ClipRange; }
+    void SetClipRange(const engine::Vector4& range);
+    // The clip rectangle; without clipping an unbounded one.
+    engine::Rect clipRect() const;
+    // Whether a world point lies inside the clip rectangle (always without clipping).
+    bool IsVisible(const engine::Vector3& worldPosition) const;
 
     // Draws of the last build (sub-meshes), and how many builds there were.
     int drawCalls() const { return m_DrawCalls; }
@@ -60,6 +76,8 @@ private:
     std::vector<Entry> m_Drawn;
     engine::Ref<engine::Mesh> m_Mesh;
     float m_Alpha = 1.0f;
+    UIClipping m_Clipping = UIClipping::None;
+    engine::Vector4 m_ClipRange{0.0f};
     int m_DrawCalls = 0;
     int m_Builds = 0;
     bool m_Dirty = true;

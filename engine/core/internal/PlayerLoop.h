@@ -47,7 +47,8 @@ public:
     // Delayed calls.
     void AddInvoke(Component* host, std::function<void()> fn, float delay, std::string name);
     void CancelInvokes(Component* host, const std::string* name);
-    bool HasInvokes(const Component* host) const;
+    // Any pending call of the host, or only those made under `name` when one is given.
+    bool HasInvokes(const Component* host, const std::string_view* name) const;
 
     // Update lists.
     void RemoveFromLists(Component* c);

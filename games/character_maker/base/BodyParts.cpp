@@ -3,6 +3,21 @@
 
 namespace Dolbo {
 
+const std::array<BodyPart, 6> kBodyParts{{
+    {"Head", "HeadCollider", GameState::ZoomedInHead, Layers::kHead, MaskOf(Layers::kHead), "Head",
+     StampLayerClass::Large, Layers::kHeadCollider},
+    {"Body", "BodyCollider", GameState::ZoomedInBody, Layers::kBody, MaskOf(Layers::kBody), "Chest",
+     StampLayerClass::Large, Layers::kBodyCollider},
+    {"ArmL", "ArmLCollider", GameState::ZoomedInLeftArm, Layers::kArmL, MaskOf(Layers::kArmL), "LeftArm",
+     StampLayerClass::Small, Layers::kArmLCollider},
+    {"ArmR", "ArmRCollider", GameState::ZoomedInRightArm, Layers::kArmR, MaskOf(Layers::kArmR), "RightArm",
+     StampLayerClass::Small, Layers::kArmRCollider},
+    {"LegL", "LegLCollider", GameState::ZoomedInLegs, Layers::kLegL, MaskOf(Layers::kLegL) | MaskOf(Layers::kLegR),
+     "Legs", StampLayerClass::Small, Layers::kLegsCollider},
+    {"LegR", "LegRCollider", GameState::ZoomedInLegs, Layers::kLegR, MaskOf(Layers::kLegL) | MaskOf(Layers::kLegR),
+     "Legs", StampLayerClass::Small, Layers::kLegsCollider},
+}};
+
 const BodyPart* FindBodyPart(std::string_view objectName) {
     for (const BodyPart& part : kBodyParts)
         if (objectName == part.objectName) return &part;

@@ -61,20 +61,8 @@ struct BodyPart {
     int tapLayer; // the tap collider's layer (25 to 29)
 };
 
-inline constexpr std::array<BodyPart, 6> kBodyParts{{
-    {"Head", "HeadCollider", GameState::ZoomedInHead, Layers::kHead, MaskOf(Layers::kHead), "Head",
-     StampLayerClass::Large, Layers::kHeadCollider},
-    {"Body", "BodyCollider", GameState::ZoomedInBody, Layers::kBody, MaskOf(Layers::kBody), "Chest",
-     StampLayerClass::Large, Layers::kBodyCollider},
-    {"ArmL", "ArmLCollider", GameState::ZoomedInLeftArm, Layers::kArmL, MaskOf(Layers::kArmL), "LeftArm",
-     StampLayerClass::Small, Layers::kArmLCollider},
-    {"ArmR", "ArmRCollider", GameState::ZoomedInRightArm, Layers::kArmR, MaskOf(Layers::kArmR), "RightArm",
-     StampLayerClass::Small, Layers::kArmRCollider},
-    {"LegL", "LegLCollider", GameState::ZoomedInLegs, Layers::kLegL, MaskOf(Layers::kLegL) | MaskOf(Layers::kLegR),
-     "Legs", StampLayerClass::Small, Layers::kLegsCollider},
-    {"LegR", "LegRCollider", GameState::ZoomedInLegs, Layers::kLegR, MaskOf(Layers::kLegL) | MaskOf(Layers::kLegR),
-     "Legs", StampLayerClass::Small, Layers::kLegsCollider},
-}};
+// One instance for the whole program (the look-ups below return pointers into it).
+GAMES_CHARACTER_MAKER_API extern const std::array<BodyPart, 6> kBodyParts;
 
 // The part with that scene-object name; null for any other name.
 GAMES_CHARACTER_MAKER_API const BodyPart* FindBodyPart(std::string_view objectName);

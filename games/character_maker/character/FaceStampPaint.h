@@ -133,12 +133,14 @@ public:
     static void FillHoles(std::vector<engine::Vector3>& grid, std::vector<engine::Vector3>& gridNormals, int quadsWide,
                           int quadsHigh);
     static bool IsInvalid(const engine::Vector3& v);
+    // The root bone of the skinned mesh on a body part's object; null without one.
+    static engine::Ref<engine::Transform> RootBoneOf(const engine::Ref<engine::Collider>& part);
     static const engine::Vector3 kInvalidVertex;
 
 private:
     void BuildTriangles();
     void CreateLooseMesh(const FacePartSpriteFrame& frame);
-    void ApplyMesh();
+    void ApplyMesh(const std::vector<int>& meshTriangles);
 
     FacePartSpriteFrame m_Frame;
 };

@@ -10,10 +10,11 @@
 
 #include "games/character_maker/Export.h"
 
+#include "games/character_maker/editor/TFEvents.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/input/GestureRecognizer.h"
 
 #include <functional>
 #include <string>
@@ -57,10 +58,10 @@ public:
 
     // The menu's start of a drag at a screen position (pixels from the lower left).
     void DragStarted(engine::Vector2 position);
-    void LongPress(const engine::Gesture& g);
-    void Drag(const engine::Gesture& g);
-    void Pinch(const engine::Gesture& g);
-    void Twist(const engine::Gesture& g);
+    void LongPress(const TFLongPressEvent& e);
+    void Drag(const TFDragEvent& e);
+    void Pinch(const TFPinchEvent& e);
+    void Twist(const TFTwistEvent& e);
     void GestureEnded();
     void DragEnded();
     // Decides the drop: on the head within the band it stays (on top), else it falls away.
@@ -73,6 +74,8 @@ public:
 
 private:
     void TakeUp();
+    void BeginGesture();
+    void FollowFinger(engine::Vector2 movement);
     engine::Routine FallAway();
 };
 
