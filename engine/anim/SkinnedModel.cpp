@@ -78,6 +78,7 @@ Ref<SkinnedModel> SkinnedModel::Read(const uint8_t* data, size_t size, std::stri
     model->m_Bones = std::move(file.bones);
     for (const MeshFileBone& b : model->m_Bones)
         model->m_Paths.push_back(b.parent < 0 ? b.name : model->m_Paths[static_cast<size_t>(b.parent)] + "/" + b.name);
+    for (const MeshFileSubMesh& sm : file.subMeshes) model->m_SubMeshMaterials.push_back(sm.material);
     for (const MeshFileClip& c : file.clips) model->m_Clips.push_back(ClipOf(c, model->m_Bones, model->m_Paths));
     return model;
 }
@@ -90,6 +91,12 @@ Ref<SkinnedModel> SkinnedModel::Load(const std::filesystem::path& path, std::str
     }
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Read(bytes.data(), bytes.size(), error);
+}
+
+int SkinnedModel::FindSubMesh(const std::string& material) const {
+    for (size_t i = 0; i < m_SubMeshMaterials.size(); ++i)
+        if (m_SubMeshMaterials[i] == material) return static_cast<int>(i);
+    return -1;
 }
 
 Ref<AnimationClip> SkinnedModel::GetClip(const std::string& name) const {

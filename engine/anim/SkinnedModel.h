@@ -41,6 +41,11 @@ public:
     const std::vector<MeshFileBone>& skeleton() const { return m_Bones; }
     // The path from the root to bone i ("Hips/Spine").
     const std::string& BonePath(int bone) const { return m_Paths[static_cast<size_t>(bone)]; }
+    // The art's material name of each sub-mesh (empty where it had none): a model made of parts
+    // names each part's sub-mesh by its material, so that its scenes find the part by name.
+    const std::vector<std::string>& subMeshMaterials() const { return m_SubMeshMaterials; }
+    // The sub-mesh whose material has that name, or -1.
+    int FindSubMesh(const std::string& material) const;
 
     // A new tree drawn with `material` on every sub-mesh.
     Ref<GameObject> Instantiate(const Ref<Material>& material) const;
@@ -49,6 +54,7 @@ private:
     Ref<Mesh> m_Mesh;
     std::vector<MeshFileBone> m_Bones;
     std::vector<std::string> m_Paths;
+    std::vector<std::string> m_SubMeshMaterials;
     std::vector<Ref<AnimationClip>> m_Clips;
 };
 

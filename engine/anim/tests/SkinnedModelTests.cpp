@@ -325,6 +325,28 @@ TEST_F(SkinnedModelTest, TheRigMidWalkIsLitAndCastsItsPosedShadowOnTheFloor) {
     EXPECT_LE(differing, 10) << "pixels that differ between the two skins";
 }
 
+TEST_F(SkinnedModelTest, EachSubMeshKeepsItsMaterialNameToBeFoundBy) {
+    // The rig's triangles split in two named halves and an unnamed third, as a model of parts has them.
+    MeshFileData parts = file;
+    std::vector<uint32_t> all;
+    for (const auto& sm : file.subMeshes) all.insert(all.end(), sm.indices.begin(), sm.indices.end());
+    const size_t third = all.size() / 9 * 3;
+    parts.subMeshes = {{{all.begin(), all.begin() + static_cast<long>(third)}, "Head"},
+                       {{all.begin() + static_cast<long>(third), all.begin() + static_cast<long>(2 * third)}, "Body"},
+                       {{all.begin() + static_cast<long>(2 * third), all.end()}, ""}};
+    const std::vector<uint8_t> bytes = WriteMeshFile(parts);
+    std::string error;
+    auto read = SkinnedModel::Read(bytes.data(), bytes.size(), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->subMeshMaterials(), (std::vector<std::string>{"Head", "Body", ""}));
+    EXPECT_EQ(read->mesh()->subMeshCount(), 3);
+    const struct {
+        const char* material;
+        int subMesh;
+    } cases[] = {{"Head", 0}, {"Body", 1}, {"Arm", -1}};
+    for (const auto& c : cases) EXPECT_EQ(read->FindSubMesh(c.material), c.subMesh) << c.material;
+}
+
 TEST_F(SkinnedModelTest, AFileThatDoesNotReadGivesAReasonAndNoModel) {
     std::vector<uint8_t> bytes = RigBytes();
     struct Case {
